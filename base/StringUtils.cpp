@@ -1,0 +1,578 @@
+#include "base/StringUtils.h"
+
+#include "base/Exception.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstring>
+#include <istream>
+#include <limits>
+#include <type_traits>
+
+#include <sys/statvfs.h>
+
+namespace ZBL {
+
+namespace {
+
+const char * const WHITESPACE = " \t\r";
+
+/// Lower-case of one byte as in the classic locale: only A-Z change, so the
+/// result never depends on the process locale.
+inline unsigned char lowerByte(unsigned char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c - 'A' + 'a') : c;
+}
+
+inline unsigned char upperByte(unsigned char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<unsigned char>(c - 'a' + 'A') : c;
+}
+
+/// White space as the classic locale's stream extraction skips it.
+inline bool isStreamSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+/// True when only blanks, tabs and carriage returns (or nothing) are in \a line.
+inline bool isBlankLine(const std::string & line) {
+    return line.find_first_not_of(WHITESPACE) == std::string::npos;
+}
+
+inline bool startsWith(const char * first, const char * last, const char * word) {
+    std::size_t n = std::strlen(word);
+    return static_cast<std::size_t>(last - first) >= n && std::memcmp(first, word, n) == 0;
+}
+
+/// The texts a Windows runtime writes for special values. Returns 1 for a
+/// not-a-number form, 2 for infinity, 0 otherwise; \a len receives the length.
+int specialValueWord(const char * first, const char * last, std::size_t & len) {
+    static const struct { const char * word; int kind; } WORDS[] = {
+        { "1.#QNAN", 1 }, { "1.#SNAN", 1 }, { "1.#IND", 1 }, { "1.#INF", 2 }
+    };
+    for (const auto & w : WORDS) {
+        if (startsWith(first, last, w.word)) {
+            len = std::strlen(w.word);
+            return w.kind;
+        }
+    }
+    return 0;
+}
+
+/// Reads one floating-point number from [first, last), locale-independent.
+/// On success \a end points behind the number.
+template <typename T>
+bool parseFloat(const char * first, const char * last, T & val, const char *& end) {
+    const char * p = first;
+    while (p != last && isStreamSpace(*p))
+        ++p;
+    bool negative = false;
+    if (p != last && (*p == '+' || *p == '-')) {
+        negative = (*p == '-');
+        ++p;
+        // a second sign is no number
+        if (p != last && (*p == '+' || *p == '-'))
+            return false;
+    }
+    std::size_t len = 0;
+    int kind = specialValueWord(p, last, len);
+    if (kind != 0) {
+        val = (kind == 1) ? std::numeric_limits<T>::quiet_NaN() : std::numeric_limits<T>::infinity();
+        if (negative)
+            val = -val;
+        end = p + len;
+        return true;
+    }
+    T v = 0;
+    std::from_chars_result res = std::from_chars(p, last, v, std::chars_format::general);
+    if (res.ec == std::errc::result_out_of_range) {
+        // Decide between underflow (a value of 0, as stream extraction gives)
+        // and overflow (a failure) on this rare path.
+        std::istringstream in(std::string(p, res.ptr));
+        in.imbue(std::locale::classic());
+        if (!(in >> v))
+            return false;
+    }
+    else if (res.ec != std::errc())
+        return false;
+    val = negative ? -v : v;
+    end = res.ptr;
+    return true;
+}
+
+template <typename T>
+T string2float(const std::string & str) {
+    T val;
+    const char * end = nullptr;
+    if (!parseFloat(str.data(), str.data() + str.size(), val, end))
+        detail::throwString2valError(str);
+    return val;
+}
+
+template <typename T>
+T string2int(const std::string & str) {
+    const char * p = str.data();
+    const char * last = p + str.size();
+    while (p != last && isStreamSpace(*p))
+        ++p;
+    bool negative = false;
+    if (p != last && (*p == '+' || *p == '-')) {
+        negative = (*p == '-');
+        ++p;
+    }
+    std::size_t len = 0;
+    if (specialValueWord(p, last, len) == 1)
+        return T(0); // the not-a-number of an integer type
+    if (negative) {
+        // A negative number never fits an unsigned type: no wrap-around.
+        if (std::is_unsigned<T>::value)
+            detail::throwString2valError(str);
+        --p; // let from_chars read the minus sign
+    }
+    T val = 0;
+    std::from_chars_result res = std::from_chars(p, last, val, 10);
+    if (res.ec != std::errc())
+        detail::throwString2valError(str);
+    return val;
+}
+
+template <typename T>
+std::string float2string(T val) {
+    if (std::isnan(val))
+        return "1.#QNAN";
+    char buf[64];
+    std::to_chars_result res = std::to_chars(buf, buf + sizeof(buf), static_cast<double>(val),
+                                             std::chars_format::general, 6);
+    return std::string(buf, res.ptr);
+}
+
+template <typename T>
+std::string int2string(T val) {
+    char buf[32];
+    std::to_chars_result res = std::to_chars(buf, buf + sizeof(buf), val);
+    return std::string(buf, res.ptr);
+}
+
+template <typename Container>
+int explodeImpl(const std::string & str, Container & tokens, char delim, bool trimTokens) {
+    tokens.clear();
+    std::string token;
+    auto flush = [&]() {
+        if (token.empty())
+            return;
+        if (trimTokens)
+            trim(token, WHITESPACE);
+        tokens.push_back(token);
+        token.clear();
+    };
+    for (char c : str) {
+        if (c == delim)
+            flush();
+        else
+            token += c;
+    }
+    flush();
+    return static_cast<int>(tokens.size());
+}
+
+/// Index of \a line among \a titles when it is a header line, else -1.
+int headerIndex(const std::string & line, const std::vector<std::string> & titles) {
+    std::string header = trim_copy(line, WHITESPACE);
+    strip_brackets(header);
+    for (std::size_t i = 0; i < titles.size(); ++i) {
+        if (titles[i] == header)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+/// True when \a line is to be skipped by explode_sections(): blank, or a comment.
+bool skippedLine(const std::string & line, const std::string & commentChars) {
+    std::string::size_type pos = line.find_first_not_of(WHITESPACE);
+    if (pos == std::string::npos)
+        return true;
+    return commentChars.find(line[pos]) != std::string::npos;
+}
+
+[[noreturn]] void throwMissingHeader(const std::string & line) {
+    throw Exception("Expected section header in first non-empty line:\n'" + line + "'",
+                    "[ZBL::explode_sections]");
+}
+
+} // namespace
+
+
+namespace detail {
+
+void throwString2valError(const std::string & str) {
+    throw Exception("Could not convert '" + str + "' into value.", "[string2val]");
+}
+
+} // namespace detail
+
+
+// ---------------------------------------------------------------------------
+// Trimming and keyword lines
+// ---------------------------------------------------------------------------
+
+void trim(std::string & str, const std::string & trimChars) {
+    std::string::size_type first = str.find_first_not_of(trimChars);
+    if (first == std::string::npos) {
+        str.clear();
+        return;
+    }
+    std::string::size_type last = str.find_last_not_of(trimChars);
+    str.erase(last + 1);
+    str.erase(0, first);
+}
+
+
+std::string trim_copy(const std::string & str, const std::string & trimChars) {
+    std::string::size_type first = str.find_first_not_of(trimChars);
+    if (first == std::string::npos)
+        return std::string();
+    std::string::size_type last = str.find_last_not_of(trimChars);
+    return str.substr(first, last - first + 1);
+}
+
+
+std::string & strip_brackets(std::string & str) {
+    if (str.empty())
+        return str;
+    std::size_t end = str.size();
+    if (str[end - 1] == ']')
+        --end;
+    // "]" alone leaves nothing to test for "="
+    if (end > 0 && str[end - 1] == '=')
+        --end;
+    std::size_t start = (str[0] == '[') ? 1 : 0;
+    if (start >= end)
+        str.clear();
+    else
+        str = str.substr(start, end - start);
+    return str;
+}
+
+
+std::string & strip_comment(std::string & str) {
+    std::string::size_type pos = str.find(';');
+    if (pos != std::string::npos)
+        str.erase(pos);
+    return str;
+}
+
+
+bool split_keyword_value(const std::string & line, std::string & keyword, std::string & value) {
+    std::string::size_type pos = line.find('=');
+    if (pos == std::string::npos) {
+        keyword.clear();
+        value = line;
+        return false;
+    }
+    keyword = trim_copy(line.substr(0, pos), WHITESPACE);
+    value = trim_copy(line.substr(pos + 1), WHITESPACE);
+    return true;
+}
+
+
+// ---------------------------------------------------------------------------
+// Case-insensitive comparison and search
+// ---------------------------------------------------------------------------
+
+bool string_nocase_equal(const std::string & first, const std::string & second) {
+    if (first.size() != second.size())
+        return false;
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        if (lowerByte(static_cast<unsigned char>(first[i])) != lowerByte(static_cast<unsigned char>(second[i])))
+            return false;
+    }
+    return true;
+}
+
+
+bool string_nocase_less(const std::string & first, const std::string & second) {
+    std::size_t n = std::min(first.size(), second.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        unsigned char a = lowerByte(static_cast<unsigned char>(first[i]));
+        unsigned char b = lowerByte(static_cast<unsigned char>(second[i]));
+        if (a != b)
+            return a < b;
+    }
+    return first.size() < second.size();
+}
+
+
+int string_nocase_find(const std::string & text, const std::string & pattern) {
+    if (text.empty())
+        return -1;
+    if (pattern.empty())
+        return 0;
+    if (pattern.size() > text.size())
+        return -1;
+    std::size_t lastStart = text.size() - pattern.size();
+    for (std::size_t i = 0; i <= lastStart; ++i) {
+        std::size_t j = 0;
+        while (j < pattern.size() &&
+               lowerByte(static_cast<unsigned char>(text[i + j])) == lowerByte(static_cast<unsigned char>(pattern[j])))
+            ++j;
+        if (j == pattern.size())
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+
+// ---------------------------------------------------------------------------
+// Splitting
+// ---------------------------------------------------------------------------
+
+int explode(const std::string & str, std::list<std::string> & tokens, char delim, bool trimTokens) {
+    return explodeImpl(str, tokens, delim, trimTokens);
+}
+
+
+int explode(const std::string & str, std::vector<std::string> & tokens, char delim, bool trimTokens) {
+    return explodeImpl(str, tokens, delim, trimTokens);
+}
+
+
+int explode_with_separators(const std::string & str, std::list<std::string> & tokens,
+                            std::string & separatorRecord, const std::string & separators)
+{
+    tokens.clear();
+    separatorRecord.resize(EXPLODE_SEPARATOR_RECORD_SIZE, '\0');
+    std::string token;
+    std::size_t k = 0;
+    for (char c : str) {
+        if (k >= EXPLODE_SEPARATOR_RECORD_SIZE)
+            break;
+        if (separators.find(c) != std::string::npos) {
+            tokens.push_back(token);
+            separatorRecord[k++] = c;
+            token.clear();
+        }
+        else
+            token += c;
+    }
+    if (!token.empty()) {
+        tokens.push_back(token);
+        if (k < EXPLODE_SEPARATOR_RECORD_SIZE)
+            separatorRecord[k] = ' ';
+    }
+    return static_cast<int>(tokens.size());
+}
+
+
+std::string extract_token(std::string & str, char delim) {
+    std::string::size_type pos = str.find(delim);
+    if (pos == std::string::npos)
+        return std::string();
+    std::string token = str.substr(0, pos);
+    str.erase(0, pos + 1);
+    return token;
+}
+
+
+void explode_sections(std::istream & in, const std::vector<std::string> & titles,
+                      std::vector<std::string> & sections, const std::string & commentChars)
+{
+    sections.clear();
+    sections.resize(titles.size());
+    int current = -1;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (skippedLine(line, commentChars))
+            continue;
+        int idx = headerIndex(line, titles);
+        if (idx != -1) {
+            current = idx;
+            continue;
+        }
+        if (current == -1)
+            throwMissingHeader(line);
+        sections[static_cast<std::size_t>(current)] += line;
+        sections[static_cast<std::size_t>(current)] += '\n';
+    }
+}
+
+
+void explode_sections(const std::vector<std::string> & lines, const std::vector<std::string> & titles,
+                      std::vector<std::vector<std::string> > & sections, const std::string & commentChars)
+{
+    sections.clear();
+    sections.resize(titles.size());
+    int current = -1;
+    for (const std::string & line : lines) {
+        if (skippedLine(line, commentChars))
+            continue;
+        int idx = headerIndex(line, titles);
+        if (idx != -1) {
+            current = idx;
+            continue;
+        }
+        if (current == -1)
+            throwMissingHeader(line);
+        sections[static_cast<std::size_t>(current)].push_back(line);
+    }
+}
+
+
+void explode_section(const std::string & str, const std::string & title, std::vector<std::string> & blocks) {
+    blocks.clear();
+    std::istringstream in(str);
+    std::string line;
+    while (std::getline(in, line)) {
+        strip_comment(line);
+        trim(line, WHITESPACE);
+        if (line.empty())
+            continue;
+        std::string header = line;
+        strip_brackets(header);
+        if (header == title) {
+            blocks.emplace_back();
+            continue;
+        }
+        if (blocks.empty())
+            throw Exception(std::string("Expected keyword/section title!"), "[explode_section]");
+        blocks.back() += line;
+        blocks.back() += '\n';
+    }
+}
+
+
+// ---------------------------------------------------------------------------
+// Numbers
+// ---------------------------------------------------------------------------
+
+template <> double string2val<double>(const std::string & str) { return string2float<double>(str); }
+template <> float string2val<float>(const std::string & str) { return string2float<float>(str); }
+template <> long double string2val<long double>(const std::string & str) { return string2float<long double>(str); }
+template <> short string2val<short>(const std::string & str) { return string2int<short>(str); }
+template <> unsigned short string2val<unsigned short>(const std::string & str) { return string2int<unsigned short>(str); }
+template <> int string2val<int>(const std::string & str) { return string2int<int>(str); }
+template <> unsigned int string2val<unsigned int>(const std::string & str) { return string2int<unsigned int>(str); }
+template <> long string2val<long>(const std::string & str) { return string2int<long>(str); }
+template <> unsigned long string2val<unsigned long>(const std::string & str) { return string2int<unsigned long>(str); }
+template <> long long string2val<long long>(const std::string & str) { return string2int<long long>(str); }
+template <> unsigned long long string2val<unsigned long long>(const std::string & str) {
+    return string2int<unsigned long long>(str);
+}
+
+template <> std::string val2string<double>(const double & val) { return float2string(val); }
+template <> std::string val2string<float>(const float & val) { return float2string(val); }
+template <> std::string val2string<int>(const int & val) { return int2string(val); }
+template <> std::string val2string<unsigned int>(const unsigned int & val) { return int2string(val); }
+template <> std::string val2string<long>(const long & val) { return int2string(val); }
+template <> std::string val2string<unsigned long>(const unsigned long & val) { return int2string(val); }
+template <> std::string val2string<long long>(const long long & val) { return int2string(val); }
+template <> std::string val2string<unsigned long long>(const unsigned long long & val) { return int2string(val); }
+template <> std::string val2string<bool>(const bool & val) { return val ? "1" : "0"; }
+
+
+void string2vector(const std::string & str, std::vector<double> & vec) {
+    const char * p = str.data();
+    const char * last = p + str.size();
+    double val;
+    const char * end = nullptr;
+    while (parseFloat(p, last, val, end)) {
+        vec.push_back(val);
+        p = end;
+    }
+}
+
+
+// ---------------------------------------------------------------------------
+// Replacement and case
+// ---------------------------------------------------------------------------
+
+std::string replace_string(const std::string & str, const std::string & search,
+                           const std::string & replacement, int mode)
+{
+    // An empty search text would match everywhere and never let the scan move on.
+    if (search.empty() || search == replacement)
+        return str;
+    std::string result = str;
+    switch (mode) {
+        case 1: {
+            std::string::size_type pos = 0;
+            while ((pos = result.find(search, pos)) != std::string::npos) {
+                result.replace(pos, search.size(), replacement);
+                pos += replacement.size();
+            }
+            break;
+        }
+        case 2: {
+            std::string::size_type pos = result.find(search);
+            if (pos != std::string::npos)
+                result.replace(pos, search.size(), replacement);
+            break;
+        }
+        case 3: {
+            std::string::size_type pos = result.rfind(search);
+            if (pos != std::string::npos)
+                result.replace(pos, search.size(), replacement);
+            break;
+        }
+        default:
+            break;
+    }
+    return result;
+}
+
+
+std::string string_tolower(const std::string & str) {
+    std::string result(str);
+    for (char & c : result)
+        c = static_cast<char>(lowerByte(static_cast<unsigned char>(c)));
+    return result;
+}
+
+
+std::string string_toupper(const std::string & str) {
+    std::string result(str);
+    for (char & c : result)
+        c = static_cast<char>(upperByte(static_cast<unsigned char>(c)));
+    return result;
+}
+
+
+// ---------------------------------------------------------------------------
+// Disk space
+// ---------------------------------------------------------------------------
+
+int freeDiskSpace(const std::string & path) {
+    std::string dir = path.empty() ? std::string(".") : path;
+    struct statvfs info;
+    // A file that is yet to be written: measure the folder it will go into.
+    while (::statvfs(dir.c_str(), &info) != 0) {
+        if (errno != ENOENT && errno != ENOTDIR)
+            return 0;
+        // drop trailing separators, then the last name
+        while (dir.size() > 1 && dir.back() == '/')
+            dir.pop_back();
+        std::string::size_type pos = dir.rfind('/');
+        if (pos == std::string::npos) {
+            if (dir == ".")
+                return 0;
+            dir = ".";
+        }
+        else if (pos == 0) {
+            if (dir == "/")
+                return 0;
+            dir = "/";
+        }
+        else
+            dir.erase(pos);
+    }
+    // 128-bit product: block counts times block size exceed 32 bits (and may
+    // exceed 64 bits on huge file systems).
+    unsigned __int128 bytes = static_cast<unsigned __int128>(info.f_bavail) *
+                              static_cast<unsigned __int128>(info.f_frsize ? info.f_frsize : info.f_bsize);
+    unsigned __int128 mib = bytes / 1048576u;
+    if (mib > static_cast<unsigned __int128>(INT_MAX))
+        return INT_MAX;
+    return static_cast<int>(mib);
+}
+
+} // namespace ZBL
