@@ -1,0 +1,45 @@
+#include "platform/SystemError.h"
+
+#include <cerrno>
+#include <cstring>
+
+namespace PLATFORM {
+
+namespace {
+
+// strerror_r comes in two forms: the GNU one returns the text, the POSIX one
+// fills the buffer and returns 0 on success. Overloading picks the right one.
+const char * errorText(char * result, const char * /*buf*/) { return result; }
+const char * errorText(int result, const char * buf) { return result == 0 ? buf : nullptr; }
+
+bool knownError(int code, const char * text) {
+    if (code <= 0 || text == nullptr || *text == '\0')
+        return false;
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 32))
+    return strerrorname_np(code) != nullptr;
+#else
+    return std::strncmp(text, "Unknown error", 13) != 0;
+#endif
+}
+
+} // namespace
+
+
+int lastSystemError() {
+    return errno;
+}
+
+
+bool systemErrorText(int code, std::string & text) {
+    text.clear();
+    char buf[512] = { 0 };
+    const char * msg = errorText(strerror_r(code, buf, sizeof(buf)), buf);
+    if (!knownError(code, msg))
+        return false;
+    text = msg;
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+        text.pop_back();
+    return true;
+}
+
+} // namespace PLATFORM
