@@ -9,6 +9,10 @@ Exception::Exception(const std::string & text, const std::string & location) {
     m_msgs.emplace_back(text, location);
 }
 
+Exception::Exception(const char * text, const std::string & location) {
+    m_msgs.emplace_back(text ? std::string(text) : std::string(), location);
+}
+
 Exception::Exception(const FormatString & text, const std::string & location) {
     m_msgs.emplace_back(text.str(), location);
 }
@@ -17,6 +21,12 @@ Exception::Exception(const Exception & previous, const std::string & text, const
     : m_msgs(previous.m_msgs)
 {
     m_msgs.emplace_back(text, location);
+}
+
+Exception::Exception(const Exception & previous, const char * text, const std::string & location)
+    : m_msgs(previous.m_msgs)
+{
+    m_msgs.emplace_back(text ? std::string(text) : std::string(), location);
 }
 
 Exception::Exception(const Exception & previous, const FormatString & text, const std::string & location)

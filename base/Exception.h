@@ -25,8 +25,10 @@ public:
 
     Exception() = default;
     Exception(const std::string & text, const std::string & location);
+    Exception(const char * text, const std::string & location);
     Exception(const FormatString & text, const std::string & location);
     Exception(const Exception & previous, const std::string & text, const std::string & location);
+    Exception(const Exception & previous, const char * text, const std::string & location);
     Exception(const Exception & previous, const FormatString & text, const std::string & location);
 
     ~Exception() noexcept override;
