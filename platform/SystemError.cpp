@@ -9,8 +9,8 @@ namespace {
 
 // strerror_r comes in two forms: the GNU one returns the text, the POSIX one
 // fills the buffer and returns 0 on success. Overloading picks the right one.
-const char * errorText(char * result, const char * /*buf*/) { return result; }
-const char * errorText(int result, const char * buf) { return result == 0 ? buf : nullptr; }
+[[maybe_unused]] const char * errorText(char * result, const char * /*buf*/) { return result; }
+[[maybe_unused]] const char * errorText(int result, const char * buf) { return result == 0 ? buf : nullptr; }
 
 bool knownError(int code, const char * text) {
     if (code <= 0 || text == nullptr || *text == '\0')

@@ -1,0 +1,464 @@
+#include "base/StringUtils.h"
+#include "base/Exception.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <limits>
+#include <list>
+#include <locale>
+#include <sstream>
+#include <stdexcept>
+
+using namespace ZBL;
+
+namespace {
+
+template <typename F>
+std::string exceptionText(F f, std::string * location = nullptr) {
+    try {
+        f();
+    }
+    catch (const Exception & ex) {
+        if (location)
+            *location = ex.location();
+        return ex.what();
+    }
+    return "<no exception>";
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Trimming and keyword lines
+// ---------------------------------------------------------------------------
+
+TEST(StringUtils, TrimRemovesOnlyGivenCharacters) {
+    std::string s = "  \t ";
+    trim(s);
+    EXPECT_EQ(s, "");
+    s = "\tA B\r";
+    trim(s, " \t\r");
+    EXPECT_EQ(s, "A B");
+    s = " x\n";
+    trim(s, " \t\r");
+    EXPECT_EQ(s, "x\n") << "a line feed is not white space here";
+    s = "\n x \n";
+    trim(s, " \t\r\n");
+    EXPECT_EQ(s, "x");
+
+    std::string in = "\tA B\r";
+    EXPECT_EQ(trim_copy(in, " \t\r"), "A B");
+    EXPECT_EQ(in, "\tA B\r");
+    EXPECT_EQ(trim_copy(" \r\t", " \t\r"), "");
+    EXPECT_EQ(trim_copy("", " \t\r"), "");
+}
+
+TEST(StringUtils, StripBrackets) {
+    const struct { const char * in; const char * out; } cases[] = {
+        { "[MODEL]", "MODEL" }, { "MODEL", "MODEL" }, { "[x=]", "x" }, { "KEY =", "KEY " },
+        { "[", "" }, { "[]", "" }, { "=", "" }, { "", "" },
+        { "]", "" },   // must not raise a range error
+        { "[=", "" }, { "=]", "" }, { "[A", "A" }, { "A]", "A" },
+    };
+    for (const auto & c : cases) {
+        std::string s = c.in;
+        EXPECT_NO_THROW(strip_brackets(s)) << c.in;
+        EXPECT_EQ(s, c.out) << "input '" << c.in << "'";
+    }
+}
+
+TEST(StringUtils, StripComment) {
+    std::string s = "a = 1 ; c ; d";
+    EXPECT_EQ(strip_comment(s), "a = 1 ");
+    s = "no comment";
+    EXPECT_EQ(strip_comment(s), "no comment");
+    s = ";";
+    EXPECT_EQ(strip_comment(s), "");
+}
+
+TEST(StringUtils, SplitKeywordValue) {
+    std::string k = "old", v = "old";
+    EXPECT_TRUE(split_keyword_value(" A = b = c ", k, v));
+    EXPECT_EQ(k, "A");
+    EXPECT_EQ(v, "b = c");
+
+    EXPECT_FALSE(split_keyword_value(" KEY ", k, v));
+    EXPECT_EQ(k, "");
+    EXPECT_EQ(v, " KEY ") << "without '=' the value is the untrimmed line";
+
+    EXPECT_TRUE(split_keyword_value("A =", k, v));
+    EXPECT_EQ(k, "A");
+    EXPECT_EQ(v, "");
+
+    EXPECT_TRUE(split_keyword_value("\tX\t=\t1.5 m\r", k, v));
+    EXPECT_EQ(k, "X");
+    EXPECT_EQ(v, "1.5 m");
+}
+
+// ---------------------------------------------------------------------------
+// Case-insensitive comparison
+// ---------------------------------------------------------------------------
+
+TEST(StringUtils, NocaseCompareAndFind) {
+    EXPECT_TRUE(string_nocase_equal("Hello", "hELLO"));
+    EXPECT_FALSE(string_nocase_equal("Hello", "Hello "));
+    EXPECT_FALSE(string_nocase_equal("\xC3\xA4", "\xC3\x84")) << "only A-Z change case";
+
+    EXPECT_TRUE(string_nocase_less("ab", "ABC"));
+    EXPECT_FALSE(string_nocase_less("ABC", "ab"));
+    EXPECT_FALSE(string_nocase_less("B", "a"));
+    EXPECT_TRUE(string_nocase_less("a", "B"));
+    EXPECT_FALSE(string_nocase_less("Abc", "aBC"));
+    EXPECT_FALSE(string_nocase_less("", ""));
+    EXPECT_TRUE(string_nocase_less("", "a"));
+
+    EXPECT_EQ(string_nocase_find("ABC", ""), 0);
+    EXPECT_EQ(string_nocase_find("", ""), -1);
+    EXPECT_EQ(string_nocase_find("", "a"), -1);
+    EXPECT_EQ(string_nocase_find("aBcAbC", "CA"), 2);
+    EXPECT_EQ(string_nocase_find("ab", "abc"), -1);
+    EXPECT_EQ(string_nocase_find("xxAB", "ab"), 2);
+    EXPECT_EQ(string_nocase_find("abc", "x"), -1);
+}
+
+TEST(StringUtils, CaseConversionIgnoresLocale) {
+    EXPECT_EQ(string_tolower("AbC-Z\xC3\x84"), "abc-z\xC3\x84");
+    EXPECT_EQ(string_toupper("aBc-z\xC3\xA4"), "ABC-Z\xC3\xA4");
+}
+
+// ---------------------------------------------------------------------------
+// Splitting
+// ---------------------------------------------------------------------------
+
+TEST(StringUtils, Explode) {
+    const struct { const char * in; bool trim; std::vector<std::string> tokens; } cases[] = {
+        { "a,,b,", false, { "a", "b" } },
+        { ",a", false, { "a" } },
+        { "", false, {} },
+        { ",,,", false, {} },
+        { "a, ,b", true, { "a", "", "b" } },
+        { "x , y ", true, { "x", "y" } },
+        { "x , y ", false, { "x ", " y " } },
+    };
+    for (const auto & c : cases) {
+        std::vector<std::string> vec = { "stale" };
+        std::list<std::string> lst = { "stale" };
+        EXPECT_EQ(explode(c.in, vec, ',', c.trim), static_cast<int>(c.tokens.size())) << c.in;
+        EXPECT_EQ(vec, c.tokens) << c.in;
+        EXPECT_EQ(explode(c.in, lst, ',', c.trim), static_cast<int>(c.tokens.size())) << c.in;
+        EXPECT_EQ(std::vector<std::string>(lst.begin(), lst.end()), c.tokens) << c.in;
+    }
+}
+
+TEST(StringUtils, ExplodeWithSeparators) {
+    std::list<std::string> tokens;
+    std::string record;
+    EXPECT_EQ(explode_with_separators("a;;b", tokens, record, ";,"), 3);
+    EXPECT_EQ(std::vector<std::string>(tokens.begin(), tokens.end()), (std::vector<std::string>{ "a", "", "b" }));
+    ASSERT_EQ(record.size(), 500u);
+    EXPECT_EQ(record.substr(0, 3), ";; ");
+    EXPECT_EQ(record[3], '\0');
+
+    record.clear();
+    EXPECT_EQ(explode_with_separators("a;b,", tokens, record, ";,"), 2);
+    EXPECT_EQ(record.substr(0, 2), ";,");
+    EXPECT_EQ(record[2], '\0');
+
+    record = std::string(600, 'x');
+    EXPECT_EQ(explode_with_separators("ab", tokens, record, ";,"), 1);
+    EXPECT_EQ(tokens.front(), "ab");
+    ASSERT_EQ(record.size(), 500u);
+    EXPECT_EQ(record[0], ' ');
+}
+
+TEST(StringUtils, ExplodeWithSeparatorsStopsAt500Separators) {
+    std::string text;
+    for (int i = 0; i < 600; ++i)
+        text += "t;";
+    std::list<std::string> tokens;
+    std::string record;
+    EXPECT_EQ(explode_with_separators(text + "tail", tokens, record, ";"), 500);
+    EXPECT_EQ(record.size(), 500u);
+    EXPECT_EQ(record.find('\0'), std::string::npos);
+}
+
+TEST(StringUtils, ExtractToken) {
+    std::string s = "abc";
+    EXPECT_EQ(extract_token(s, '='), "");
+    EXPECT_EQ(s, "abc");
+    s = "k=v=w";
+    EXPECT_EQ(extract_token(s, '='), "k");
+    EXPECT_EQ(s, "v=w");
+    s = "=v";
+    EXPECT_EQ(extract_token(s, '='), "");
+    EXPECT_EQ(s, "v");
+}
+
+// ---------------------------------------------------------------------------
+// Sections
+// ---------------------------------------------------------------------------
+
+TEST(StringUtils, ExplodeSectionsStream) {
+    std::istringstream in("# note\n\n[B]\n x = 1 ; c\n[A]\ny\n[B]\nz\n");
+    std::vector<std::string> sections = { "stale" };
+    explode_sections(in, { "A", "B" }, sections, ";#");
+    ASSERT_EQ(sections.size(), 2u);
+    EXPECT_EQ(sections[0], "y\n");
+    EXPECT_EQ(sections[1], " x = 1 ; c\nz\n");
+}
+
+TEST(StringUtils, ExplodeSectionsHeaderForms) {
+    // header trimmed and with or without brackets; a header with a comment is content;
+    // CRLF lines keep their carriage return; unknown sections stay empty
+    std::istringstream in(" [A] \r\n[A] ; c\r\nB\nv\n");
+    std::vector<std::string> sections;
+    explode_sections(in, { "A", "B", "C" }, sections, ";");
+    ASSERT_EQ(sections.size(), 3u);
+    EXPECT_EQ(sections[0], "[A] ; c\r\n");
+    EXPECT_EQ(sections[1], "v\n");
+    EXPECT_EQ(sections[2], "");
+}
+
+TEST(StringUtils, ExplodeSectionsErrors) {
+    std::string loc;
+    std::vector<std::string> sections;
+    {
+        std::istringstream in("; c\n  x = 1\r\n[A]\n");
+        EXPECT_EQ(exceptionText([&] { explode_sections(in, { "A" }, sections, ";"); }, &loc),
+                  "Expected section header in first non-empty line:\n'  x = 1\r'");
+        EXPECT_EQ(loc, "[ZBL::explode_sections]");
+    }
+    {
+        // a line "]" is an ordinary content line, not a crash
+        std::istringstream in("[A]\n]\n");
+        EXPECT_NO_THROW(explode_sections(in, { "A" }, sections, ";"));
+        EXPECT_EQ(sections[0], "]\n");
+        std::istringstream in2("]\n");
+        EXPECT_EQ(exceptionText([&] { explode_sections(in2, { "A" }, sections, ";"); }),
+                  "Expected section header in first non-empty line:\n']'");
+    }
+}
+
+TEST(StringUtils, ExplodeSectionsLines) {
+    std::vector<std::string> lines = { "# note", "", "[B]", " x = 1 ; c", "[A]", "y", "[B]", "z" };
+    std::vector<std::vector<std::string> > sections;
+    explode_sections(lines, { "A", "B" }, sections, ";#");
+    ASSERT_EQ(sections.size(), 2u);
+    EXPECT_EQ(sections[0], (std::vector<std::string>{ "y" }));
+    EXPECT_EQ(sections[1], (std::vector<std::string>{ " x = 1 ; c", "z" }));
+
+    std::string loc;
+    EXPECT_EQ(exceptionText([&] { explode_sections(std::vector<std::string>{ " x" }, { "A" }, sections, ";"); },
+                            &loc),
+              "Expected section header in first non-empty line:\n' x'");
+    EXPECT_EQ(loc, "[ZBL::explode_sections]");
+}
+
+TEST(StringUtils, ExplodeSection) {
+    std::vector<std::string> blocks;
+    explode_section("[MODEL]\na = 1 ; c\n\n[MODEL]\nb = 2", "MODEL", blocks);
+    EXPECT_EQ(blocks, (std::vector<std::string>{ "a = 1\n", "b = 2\n" }));
+
+    explode_section("; only comment\r\n MODEL \r\n", "MODEL", blocks);
+    EXPECT_EQ(blocks, (std::vector<std::string>{ "" }));
+
+    std::string loc;
+    EXPECT_EQ(exceptionText([&] { explode_section("a = 1\n[MODEL]\n", "MODEL", blocks); }, &loc),
+              "Expected keyword/section title!");
+    EXPECT_EQ(loc, "[explode_section]");
+}
+
+// ---------------------------------------------------------------------------
+// Numbers
+// ---------------------------------------------------------------------------
+
+TEST(StringUtils, String2ValDouble) {
+    const struct { const char * in; double value; } cases[] = {
+        { "  2.5e3", 2500 }, { "0.5", 0.5 }, { "-1.25", -1.25 }, { "+3", 3 }, { ".5", 0.5 },
+        { "12abc", 12 }, { "1.5 m", 1.5 }, { "\t\n7", 7 }, { "1e-400", 0 }, { "1,5", 1 },
+        { "inf", std::numeric_limits<double>::infinity() },
+        { "-1.#INF", -std::numeric_limits<double>::infinity() },
+    };
+    for (const auto & c : cases)
+        EXPECT_EQ(string2val<double>(c.in), c.value) << c.in;
+
+    for (const char * nanText : { "1.#QNAN", "nan", "NaN", "-nan", " 1.#QNAN", "-1.#IND", "1.#QNAN0" }) {
+        EXPECT_TRUE(std::isnan(string2val<double>(nanText))) << nanText;
+        EXPECT_TRUE(std::isnan(string2val<float>(nanText))) << nanText;
+    }
+    EXPECT_FLOAT_EQ(string2val<float>("0.1"), 0.1f);
+}
+
+TEST(StringUtils, String2ValIntegers) {
+    EXPECT_EQ(string2val<int>("7x"), 7);
+    EXPECT_EQ(string2val<int>("1.5"), 1);
+    EXPECT_EQ(string2val<int>(" -42"), -42);
+    EXPECT_EQ(string2val<int>("+42"), 42);
+    EXPECT_EQ(string2val<int>("1.#QNAN"), 0);
+    EXPECT_EQ(string2val<unsigned int>("4294967295"), 4294967295u);
+    EXPECT_EQ(string2val<long long>("-9000000000"), -9000000000LL);
+    EXPECT_EQ(string2val<unsigned short>("65535"), 65535);
+}
+
+TEST(StringUtils, String2ValErrors) {
+    const char * doubles[] = { "abc", "", "   ", "-", "+-1", "--1", "1e400", "#", ".e1" };
+    for (const char * s : doubles) {
+        std::string loc;
+        EXPECT_EQ(exceptionText([&] { string2val<double>(s); }, &loc),
+                  std::string("Could not convert '") + s + "' into value.");
+        EXPECT_EQ(loc, "[string2val]");
+    }
+    // out of range, negative for unsigned (no wrap-around), no number at all
+    const char * ints[] = { "abc", "2147483648", "-2147483649", "x1", "" };
+    for (const char * s : ints)
+        EXPECT_THROW(string2val<int>(s), Exception) << s;
+    EXPECT_THROW(string2val<unsigned int>("-1"), Exception);
+    EXPECT_THROW(string2val<unsigned int>("4294967296"), Exception);
+    EXPECT_THROW(string2val<short>("40000"), Exception);
+}
+
+TEST(StringUtils, String2ValGenericTypeUsesClassicStream) {
+    EXPECT_EQ(string2val<char>(" x"), 'x');
+    EXPECT_EQ(string2val<std::string>(" word rest"), "word");
+    EXPECT_THROW(string2val<char>(""), Exception);
+}
+
+TEST(StringUtils, Val2String) {
+    EXPECT_EQ(val2string(0.5), "0.5");
+    EXPECT_EQ(val2string(1234567.0), "1.23457e+06");
+    EXPECT_EQ(val2string(100000.0), "100000");
+    EXPECT_EQ(val2string(1e-5), "1e-05");
+    EXPECT_EQ(val2string(0.1 + 0.2), "0.3");
+    EXPECT_EQ(val2string(-2.5), "-2.5");
+    EXPECT_EQ(val2string(std::numeric_limits<double>::quiet_NaN()), "1.#QNAN");
+    EXPECT_EQ(val2string(-std::numeric_limits<double>::quiet_NaN()), "1.#QNAN");
+    EXPECT_EQ(val2string(std::numeric_limits<double>::infinity()), "inf");
+    EXPECT_EQ(val2string(0.25f), "0.25");
+    EXPECT_EQ(val2string(-7), "-7");
+    EXPECT_EQ(val2string(42u), "42");
+    EXPECT_EQ(val2string(true), "1");
+    EXPECT_EQ(val2string(false), "0");
+    EXPECT_EQ(val2string(std::string("a b")), "a b");
+}
+
+TEST(StringUtils, Val2StringMatchesDefaultStream) {
+    const double values[] = { 0, -0.0, 1, 3.14159265358979, 123456.5, 999999.5, 1e15, 1.5e-7, 293.15, -1e300, 5e-320 };
+    for (double v : values) {
+        std::ostringstream os;
+        os.imbue(std::locale::classic());
+        os << v;
+        EXPECT_EQ(val2string(v), os.str()) << v;
+    }
+}
+
+TEST(StringUtils, NumbersRoundTripThroughText) {
+    for (double v : { 0.5, -1.25e-3, 1e10, 293.15, std::numeric_limits<double>::infinity() })
+        EXPECT_EQ(string2val<double>(val2string(v)), v) << v;
+    EXPECT_TRUE(std::isnan(string2val<double>(val2string(std::nan("")))));
+}
+
+// Restores the classic locale even when a check fails.
+class GermanLocale : public ::testing::Test {
+protected:
+    void SetUp() override {
+        try {
+            std::locale::global(std::locale("de_DE.UTF-8"));
+        }
+        catch (const std::runtime_error &) {
+            GTEST_SKIP() << "locale de_DE.UTF-8 not installed";
+        }
+        std::setlocale(LC_ALL, "de_DE.UTF-8");
+    }
+    void TearDown() override {
+        std::locale::global(std::locale::classic());
+        std::setlocale(LC_ALL, "C");
+    }
+};
+
+TEST_F(GermanLocale, NumbersIgnoreProcessLocale) {
+    // the German locale uses "," as decimal separator and "." for grouping
+    EXPECT_EQ(string2val<double>("0.5"), 0.5);
+    EXPECT_EQ(string2val<double>("1,5"), 1.0);
+    EXPECT_EQ(string2val<double>("1.234"), 1.234);
+    EXPECT_EQ(string2val<int>("1.234"), 1);
+    EXPECT_EQ(string2val<long double>("0.5"), 0.5L);
+    EXPECT_EQ(string2val<char>("x"), 'x');
+    EXPECT_EQ(val2string(0.5), "0.5");
+    EXPECT_EQ(val2string(1234567.0), "1.23457e+06");
+    EXPECT_EQ(val2string(1234567), "1234567");
+    EXPECT_EQ(val2string(1234567LL), "1234567");
+
+    std::vector<double> vec;
+    string2vector("0.5 1.5", vec);
+    EXPECT_EQ(vec, (std::vector<double>{ 0.5, 1.5 }));
+    EXPECT_EQ(string_toupper("a\xE4"), "A\xE4");
+}
+
+TEST(StringUtils, String2Vector) {
+    std::vector<double> vec = { 9 };
+    string2vector("1 2 x 3", vec);
+    EXPECT_EQ(vec, (std::vector<double>{ 9, 1, 2 }));
+
+    vec.clear();
+    string2vector("  0.1\t-2e2\n1.#QNAN 4", vec);
+    ASSERT_EQ(vec.size(), 4u);
+    EXPECT_EQ(vec[0], 0.1);
+    EXPECT_EQ(vec[1], -200);
+    EXPECT_TRUE(std::isnan(vec[2]));
+    EXPECT_EQ(vec[3], 4);
+
+    vec.clear();
+    string2vector("", vec);
+    string2vector("abc 1", vec);
+    EXPECT_TRUE(vec.empty());
+}
+
+// ---------------------------------------------------------------------------
+// Replacement
+// ---------------------------------------------------------------------------
+
+TEST(StringUtils, ReplaceString) {
+    const struct { const char * in; const char * search; const char * repl; int mode; const char * out; } cases[] = {
+        { "a b c", " ", "_", 1, "a_b_c" },
+        { "aaa", "a", "aa", 1, "aaaaaa" },    // inserted text is not searched again
+        { "abab", "ab", "x", 1, "xx" },
+        { "abab", "ab", "x", 2, "xab" },
+        { "abab", "ab", "x", 3, "abx" },
+        { "abab", "ab", "x", 0, "abab" },
+        { "abab", "ab", "x", 7, "abab" },
+        { "abab", "ab", "x", -1, "abab" },
+        { "abab", "zz", "x", 1, "abab" },
+        { "${PROJECT}/x", "${PROJECT}", "/home/u", 1, "/home/u/x" },
+        { "abab", "ab", "ab", 1, "abab" },
+        { "abab", "ab", "ab", 2, "abab" },
+        { "abab", "ab", "ab", 3, "abab" },
+        { "abab", "ab", "", 1, "" },
+        // an empty search text must end and leave the text alone
+        { "abc", "", "x", 1, "abc" },
+        { "abc", "", "x", 2, "abc" },
+        { "abc", "", "x", 3, "abc" },
+    };
+    for (const auto & c : cases)
+        EXPECT_EQ(replace_string(c.in, c.search, c.repl, c.mode), c.out)
+            << "'" << c.in << "' '" << c.search << "' -> '" << c.repl << "' mode " << c.mode;
+}
+
+// ---------------------------------------------------------------------------
+// Disk space
+// ---------------------------------------------------------------------------
+
+TEST(StringUtils, FreeDiskSpace) {
+    int root = freeDiskSpace("/");
+    EXPECT_GT(root, 0);
+    int here = freeDiskSpace("");
+    EXPECT_GT(here, 0);
+    // a file that does not exist yet is measured at its folder
+    std::string tmp = ::testing::TempDir();
+    int tmpSpace = freeDiskSpace(tmp);
+    EXPECT_GT(tmpSpace, 0);
+    int newFile = freeDiskSpace(tmp + "/not/yet/existing.file");
+    EXPECT_NEAR(newFile, tmpSpace, 64);
+    EXPECT_GT(freeDiskSpace("relative-name-that-does-not-exist"), 0);
+}
