@@ -27,7 +27,7 @@ void BandMatrix::resize(unsigned int n_, unsigned int upperBandwidth_, unsigned 
 int BandMatrix::lu() {
     const char * const FUNC_ID = "[BandMatrix::lu]";
     if (n == 0)
-        throw ZBL::Exception("Matrix is empty.", FUNC_ID);
+        throw ZBL::Exception(std::string("Matrix is empty."), FUNC_ID);
     if (pivots.size() != n)
         throw ZBL::Exception(ZBL::FormatString("Mismatching sizes of matrix (n = %1) and pivots vector (size = %2).")
                              .arg(n).arg(static_cast<unsigned int>(pivots.size())), FUNC_ID);
