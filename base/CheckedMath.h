@@ -78,7 +78,7 @@ inline double f_log10(double x) {
     Not clamped: outside [0, 1] the cubic goes on. */
 inline double scale(double x) {
     double a = 1 - x;
-    return (2 * a - 3) * a * a + 1;
+    return (2 * a - 3) * (a * a) + 1;
 }
 
 /*! Smooth step over [0, width], clamped: 0 for x <= 0 (and not-a-number),
@@ -89,7 +89,7 @@ inline double scale2(double x, double width) {
     if (x >= width)
         return 1;
     double c = 1 - x / width;
-    return (2 * c - 3) * c * c + 1;
+    return (2 * c - 3) * (c * c) + 1;
 }
 
 } // namespace ZBL
