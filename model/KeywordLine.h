@@ -1,0 +1,87 @@
+#ifndef MODEL_KEYWORDLINE_H
+#define MODEL_KEYWORDLINE_H
+
+#include <iosfwd>
+#include <string>
+
+/*! The line layout of the project file, shared by all section writers.
+
+    A keyword line is: the indentation (blanks), the keyword left-aligned and
+    padded with blanks to KEYWORD_WIDTH characters (a longer keyword is
+    written in full, without padding), " = ", the value and a line feed:
+
+        "  GEOMETRY                 = PLANE2D\n"
+
+    Nested sub-sections are indented by two more blanks than their parent.
+    A top-level section closes with an empty line, "; " followed by 78
+    asterisks, and an empty line (writeSectionEnd).
+
+    Numbers are written with the flags and precision of the target stream
+    (the project writer sets none: general notation, six significant digits)
+    but always with the classic locale; a not-a-number is written "1.#QNAN".
+    The stream's own flags are left as they were.
+
+    Parameters with units (ZBL::Parameter) write their own line with
+    ZBL::Parameter::write(out, indent, KEYWORD_WIDTH).
+*/
+namespace MORVENA {
+
+/*! Width of the keyword column of a keyword line. */
+const unsigned int KEYWORD_WIDTH = 24;
+
+/*! Writes \a indent blanks, \a keyword left-aligned in \a width characters
+    and " = " (no value, no line end). Returns \a out. */
+std::ostream & writeKeywordField(std::ostream & out, unsigned int indent, const std::string & keyword,
+                                 unsigned int width = KEYWORD_WIDTH);
+
+/*! Writes one keyword line with a text value: indentation, padded keyword,
+    " = ", \a value and "\n". */
+void writeKeywordLine(std::ostream & out, unsigned int indent, const std::string & keyword,
+                      const std::string & value, unsigned int width = KEYWORD_WIDTH);
+
+/*! Same, with a text literal as value (keeps literals from choosing the
+    number overloads). */
+void writeKeywordLine(std::ostream & out, unsigned int indent, const std::string & keyword,
+                      const char * value, unsigned int width = KEYWORD_WIDTH);
+
+/*! Same, with a floating-point value formatted by the stream's flags and
+    precision in the classic locale ("1.#QNAN" for a not-a-number). */
+void writeKeywordLine(std::ostream & out, unsigned int indent, const std::string & keyword,
+                      double value, unsigned int width = KEYWORD_WIDTH);
+
+/*! Same, with an integer value (decimal, classic locale). */
+void writeKeywordLine(std::ostream & out, unsigned int indent, const std::string & keyword,
+                      int value, unsigned int width = KEYWORD_WIDTH);
+void writeKeywordLine(std::ostream & out, unsigned int indent, const std::string & keyword,
+                      unsigned int value, unsigned int width = KEYWORD_WIDTH);
+void writeKeywordLine(std::ostream & out, unsigned int indent, const std::string & keyword,
+                      unsigned long value, unsigned int width = KEYWORD_WIDTH);
+
+/*! Switches are written as "yes"/"no": pass yesNo(flag). A bare bool would
+    otherwise be written as "1"/"0". */
+void writeKeywordLine(std::ostream & out, unsigned int indent, const std::string & keyword,
+                      bool value, unsigned int width = KEYWORD_WIDTH) = delete;
+
+/*! "yes" for true, "no" for false: the switch words of the project file. */
+const char * yesNo(bool flag);
+
+/*! Writes \a value as writeKeywordLine formats a number, without anything
+    around it: the stream's flags and precision, classic locale, "1.#QNAN"
+    for a not-a-number. */
+void writeNumber(std::ostream & out, double value);
+
+/*! "; " followed by 78 asterisks (no line end): the separator line that
+    closes a top-level section. */
+const std::string & sectionSeparator();
+
+/*! Writes "\n; " + 78 asterisks + "\n\n": an empty line after the last
+    keyword line, the separator line and an empty line. */
+void writeSectionEnd(std::ostream & out);
+
+/*! Writes "[" + \a name + "]\n\n": a top-level section header followed by an
+    empty line. */
+void writeSectionHeader(std::ostream & out, const std::string & name);
+
+} // namespace MORVENA
+
+#endif // MODEL_KEYWORDLINE_H
