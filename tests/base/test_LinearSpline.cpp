@@ -146,8 +146,18 @@ TEST(LinearSpline, MakeSplineDimensions) {
     std::vector<double> xs{0, 1, 1}, ys{1, 2};
     s.setValues(xs.begin(), xs.begin() + 2, ys.begin());
     EXPECT_FALSE(s.valid);
+    // evaluation does not need the slopes: also before makeSpline
+    s.extrapolationMethod = LinearSpline::Linear;
+    EXPECT_EQ(s.value(2), 3);
+    EXPECT_EQ(s.value(0.5), 1.5);
     EXPECT_TRUE(s.makeSpline(err));
     EXPECT_TRUE(s.valid);
+    EXPECT_EQ(s.value(2), 3);
+
+    // a spline without points refuses evaluation instead of reading outside its vectors
+    LinearSpline empty;
+    EXPECT_EQ(exceptionText([&] { empty.value(1); }), "Linear spline has no points.");
+    EXPECT_EQ(exceptionText([&] { empty.stepValue(1); }), "Linear spline has no points.");
 }
 
 TEST(LinearSpline, OnePoint) {
