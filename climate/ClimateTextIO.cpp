@@ -1,0 +1,166 @@
+#include "climate/ClimateTextIO.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <istream>
+#include <limits>
+
+namespace CCONF {
+
+namespace {
+
+/*! Skips a UTF-8 byte-order mark at the current (start) position of \a in. */
+void skipBOM(std::istream & in) {
+    char bom[3];
+    in.read(bom, 3);
+    if (in.gcount() == 3 && static_cast<unsigned char>(bom[0]) == 0xEF
+        && static_cast<unsigned char>(bom[1]) == 0xBB && static_cast<unsigned char>(bom[2]) == 0xBF)
+        return;
+    in.clear();
+    in.seekg(0);
+}
+
+/*! True when the text at \a p (up to \a end) begins with \a word,
+    ASCII letters compared without regard to case. */
+bool startsWithNoCase(const char * p, const char * end, const char * word) {
+    for (; *word; ++word, ++p) {
+        if (p == end)
+            return false;
+        char c = *p;
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+        if (c != *word)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+
+bool openTextFile(std::ifstream & in, const std::string & path) {
+    // a folder opens as a stream on some systems, but is no text file
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec))
+        return false;
+    in.open(path.c_str(), std::ios_base::in | std::ios_base::binary);
+    if (!in.is_open())
+        return false;
+    skipBOM(in);
+    return true;
+}
+
+
+bool readTextFile(const std::string & path, std::string & content) {
+    content.clear();
+    std::FILE * f = std::fopen(path.c_str(), "rb");
+    if (f == nullptr)
+        return false;
+    char buf[65536];
+    bool ok = true;
+    for (;;) {
+        std::size_t n = std::fread(buf, 1, sizeof(buf), f);
+        content.append(buf, n);
+        if (n < sizeof(buf)) {
+            ok = (std::ferror(f) == 0);
+            break;
+        }
+    }
+    std::fclose(f);
+    if (!ok) {
+        content.clear();
+        return false;
+    }
+    if (content.size() >= 3 && static_cast<unsigned char>(content[0]) == 0xEF
+        && static_cast<unsigned char>(content[1]) == 0xBB && static_cast<unsigned char>(content[2]) == 0xBF)
+        content.erase(0, 3);
+    return true;
+}
+
+
+std::istream & getTextLine(std::istream & in, std::string & line) {
+    std::getline(in, line);
+    dropCarriageReturn(line);
+    return in;
+}
+
+
+const char * parseUnsigned(const char * p, const char * end, unsigned int & value) {
+    while (p != end && isStreamSpace(*p))
+        ++p;
+    if (p != end && *p == '+')
+        ++p;
+    if (p == end || *p < '0' || *p > '9')
+        return nullptr;
+    std::from_chars_result res = std::from_chars(p, end, value, 10);
+    if (res.ec != std::errc())
+        return nullptr;
+    return res.ptr;
+}
+
+
+const char * parseDouble(const char * p, const char * end, double & value) {
+    while (p != end && isStreamSpace(*p))
+        ++p;
+    if (p == end)
+        return nullptr;
+    bool negative = false;
+    const char * q = p;
+    if (*q == '+' || *q == '-') {
+        negative = (*q == '-');
+        ++q;
+    }
+    // the text the runtime library of the old program wrote for a not-a-number
+    static const char QNAN[] = "1.#QNAN";
+    const std::size_t qnanLen = sizeof(QNAN) - 1;
+    if (static_cast<std::size_t>(end - q) >= qnanLen && std::memcmp(q, QNAN, qnanLen) == 0) {
+        value = std::numeric_limits<double>::quiet_NaN();
+        return q + qnanLen;
+    }
+    if (q == end)
+        return nullptr;
+    // from_chars takes no leading '+'; a second sign is no number
+    if (*q == '+' || *q == '-')
+        return nullptr;
+    // accept only what a decimal number, "inf"/"infinity" or "nan" may begin with
+    if (!((*q >= '0' && *q <= '9') || *q == '.' || startsWithNoCase(q, end, "inf")
+          || startsWithNoCase(q, end, "nan")))
+        return nullptr;
+    double v = 0;
+    std::from_chars_result res = std::from_chars(q, end, v, std::chars_format::general);
+    if (res.ec == std::errc::result_out_of_range) {
+        // a stream extraction fails on numbers out of range as well
+        return nullptr;
+    }
+    if (res.ec != std::errc())
+        return nullptr;
+    value = negative ? -v : v;
+    return res.ptr;
+}
+
+
+void appendValue(std::string & out, double value) {
+    if (std::isnan(value)) {
+        out += "1.#QNAN";
+        return;
+    }
+    char buf[64];
+    std::to_chars_result res = std::to_chars(buf, buf + sizeof(buf), value, std::chars_format::general, 6);
+    out.append(buf, res.ptr);
+}
+
+
+void appendInt(std::string & out, long long value, unsigned int width, char fill) {
+    char buf[32];
+    std::to_chars_result res = std::to_chars(buf, buf + sizeof(buf), value);
+    std::size_t len = static_cast<std::size_t>(res.ptr - buf);
+    if (len < width)
+        out.append(width - len, fill);
+    out.append(buf, len);
+}
+
+} // namespace CCONF

@@ -1,0 +1,55 @@
+#ifndef CLIMATE_SAFEFILEWRITER_H
+#define CLIMATE_SAFEFILEWRITER_H
+
+#include <cstdio>
+#include <string>
+
+namespace CCONF {
+
+/*! Writes a file so that it either appears complete or not at all.
+
+    The content goes into a new temporary file beside the target (same
+    folder, so that the final rename stays on one file system). commit()
+    flushes it to disk and renames it over the target; an existing target
+    keeps its old content until that moment. When writing fails, or the
+    writer is destroyed without commit(), the temporary file is removed and
+    the target is left as it was.
+*/
+class SafeFileWriter {
+public:
+    /*! Prepares writing \a target; opens nothing yet. */
+    explicit SafeFileWriter(const std::string & target);
+    /*! Removes the temporary file unless commit() succeeded. */
+    ~SafeFileWriter();
+
+    SafeFileWriter(const SafeFileWriter &) = delete;
+    SafeFileWriter & operator=(const SafeFileWriter &) = delete;
+
+    /*! Creates the temporary file. False when it cannot be created. */
+    bool open();
+    /*! Appends \a data. False when the file is not open or the write fails;
+        the writer then stays failed. */
+    bool write(const std::string & data);
+    /*! Flushes, closes and renames the temporary file over the target.
+        False when anything failed before or now; the temporary file is then
+        removed and the target is unchanged. */
+    bool commit();
+    /*! Closes and removes the temporary file; the target is unchanged. */
+    void discard();
+
+    /*! The file that commit() replaces. */
+    const std::string & target() const { return m_target; }
+    /*! The temporary file (empty until open() succeeded). */
+    const std::string & tempFile() const { return m_tempFile; }
+
+private:
+    std::string     m_target;
+    std::string     m_tempFile;
+    std::FILE *     m_file = nullptr;
+    bool            m_failed = false;
+    bool            m_committed = false;
+};
+
+} // namespace CCONF
+
+#endif // CLIMATE_SAFEFILEWRITER_H

@@ -1,0 +1,370 @@
+// Reading and writing of CCD climate data files.
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "climate/ClimateFiles.h"
+
+#include "ClimateTestUtils.h"
+
+using climate_test::TempDir;
+using climate_test::readFile;
+using climate_test::writeFile;
+
+namespace {
+
+struct CCDContent {
+    bool                ok = false;
+    std::vector<double> t;
+    std::vector<double> v;
+    std::string         quantity;
+    std::string         unit;
+    std::string         comment;
+    std::string         errmsg;
+};
+
+CCDContent readCCD(const std::string & path) {
+    CCDContent c;
+    c.ok = read_CCD(path, c.t, c.v, c.quantity, c.unit, c.comment, c.errmsg);
+    return c;
+}
+
+CCDContent readCCDText(const TempDir & dir, const std::string & text) {
+    std::string path = dir.file("in.ccd");
+    writeFile(path, text);
+    return readCCD(path);
+}
+
+} // namespace
+
+
+TEST(CCDFile, WriteExactLayout) {
+    TempDir dir("ccd_layout");
+    std::string p = dir.file("a.ccd");
+    write_CCD(p, {90061}, {20.5}, "TEMPER", "C", "");
+    EXPECT_EQ(readFile(p), "TEMPER   C\n\n     1  1:01:01  20.5\n");
+
+    // large values in exponent notation with six significant digits, NaN as 1.#QNAN
+    write_CCD(p, {0, 3600, 7200, 10800}, {101325, 1234567, 0.000012345678, std::nan("")}, "GASPRESS", "Pa", "");
+    EXPECT_EQ(readFile(p), "GASPRESS   Pa\n\n"
+                           "     0  0:00:00  101325\n"
+                           "     0  1:00:00  1.23457e+06\n"
+                           "     0  2:00:00  1.23457e-05\n"
+                           "     0  3:00:00  1.#QNAN\n");
+}
+
+
+TEST(CCDFile, WriteOneLinePerWholeSecond) {
+    TempDir dir("ccd_seconds");
+    std::string p = dir.file("a.ccd");
+    write_CCD(p, {0, 0.4, 0.9, 1.5}, {1, 2, 3, 4}, "TEMPER", "C", "");
+    EXPECT_EQ(readFile(p), "TEMPER   C\n\n     0  0:00:00  1\n     0  0:00:01  4\n");
+}
+
+
+TEST(CCDFile, ReadBackWrittenFile) {
+    TempDir dir("ccd_roundtrip");
+    std::string p = dir.file("a.ccd");
+    write_CCD(p, {90061}, {20.5}, "TEMPER", "C", "");
+    CCDContent c = readCCD(p);
+    ASSERT_TRUE(c.ok) << c.errmsg;
+    ASSERT_EQ(c.t.size(), 1u);
+    EXPECT_EQ(c.t[0], 90061);
+    EXPECT_EQ(c.v[0], 20.5);
+    EXPECT_EQ(c.quantity, "TEMPER");
+    EXPECT_EQ(c.unit, "C");
+    EXPECT_EQ(c.comment, "");
+
+    // a not-a-number written as 1.#QNAN reads back as not-a-number
+    write_CCD(p, {0, 3600}, {std::nan(""), 2}, "TEMPER", "C", "");
+    c = readCCD(p);
+    ASSERT_TRUE(c.ok) << c.errmsg;
+    ASSERT_EQ(c.v.size(), 2u);
+    EXPECT_TRUE(std::isnan(c.v[0]));
+    EXPECT_EQ(c.v[1], 2);
+}
+
+
+TEST(CCDFile, CanonicalFileRewritesByteIdentical) {
+    TempDir dir("ccd_canonical");
+    const std::string canonical =
+            "# Synthetic test data\n"
+            "# second line, with  two blanks\n"
+            "# \n"
+            "# after an empty comment line\n"
+            "\n"
+            "RELHUM   %\n"
+            "\n"
+            "     0  1:00:00  65.5\n"
+            "     0  2:00:00  70\n"
+            "     1  0:00:00  -0.5\n"
+            "   364 23:59:59  1e-07\n";
+    std::string in = dir.file("in.ccd");
+    std::string out = dir.file("out.ccd");
+    writeFile(in, canonical);
+    CCDContent c = readCCD(in);
+    ASSERT_TRUE(c.ok) << c.errmsg;
+    EXPECT_EQ(c.comment, "Synthetic test data\nsecond line, with  two blanks\n\nafter an empty comment line");
+    write_CCD(out, c.t, c.v, c.quantity, c.unit, c.comment);
+    EXPECT_EQ(readFile(out), canonical);
+}
+
+
+TEST(CCDFile, CommentWrapping) {
+    TempDir dir("ccd_wrap");
+    std::string comment;
+    for (int i = 0; i < 100; ++i) {
+        if (i > 0)
+            comment += ' ';
+        comment += "abcdefghi";
+    }
+    std::string p = dir.file("a.ccd");
+    write_CCD(p, {0}, {1}, "TEMPER", "C", comment);
+    std::string text = readFile(p);
+    // every comment line carries at most 77 characters of text; the block ends with an empty line
+    std::istringstream in(text);
+    std::string line;
+    int commentLines = 0;
+    while (std::getline(in, line) && !line.empty()) {
+        ASSERT_EQ(line.substr(0, 2), "# ");
+        EXPECT_LE(line.size() - 2, 77u);
+        ++commentLines;
+    }
+    EXPECT_GT(commentLines, 10);
+    EXPECT_EQ(line, "");
+    std::getline(in, line);
+    EXPECT_EQ(line, "TEMPER   C");
+
+    // reading back gives the same words, with line feeds in place of some blanks
+    CCDContent c = readCCD(p);
+    ASSERT_TRUE(c.ok) << c.errmsg;
+    std::string rejoined = c.comment;
+    for (char & ch : rejoined)
+        if (ch == '\n')
+            ch = ' ';
+    EXPECT_EQ(rejoined, comment);
+
+    // tabs become blanks, a word longer than a line stands on a line of its own
+    std::string longWord(90, 'x');
+    write_CCD(p, {0}, {1}, "TEMPER", "C", "a\tb " + longWord + " c");
+    EXPECT_EQ(readFile(p), "# a b\n# " + longWord + "\n# c\n\nTEMPER   C\n\n     0  0:00:00  1\n");
+}
+
+
+TEST(CCDFile, ReadHeaderAndComments) {
+    TempDir dir("ccd_header");
+    // comments before the header, blank lines, '#' with and without blank
+    CCDContent c = readCCDText(dir, "# abc\n#abc\n#\n   \t\n  TEMPER C extra\n# after header\n0 01:00:00 20\n");
+    ASSERT_TRUE(c.ok) << c.errmsg;
+    EXPECT_EQ(c.comment, "abc\nabc\n");
+    EXPECT_EQ(c.quantity, "TEMPER");
+    EXPECT_EQ(c.unit, "C");
+    ASSERT_EQ(c.t.size(), 1u);
+    EXPECT_EQ(c.t[0], 3600);
+    EXPECT_EQ(c.v[0], 20);
+
+    // only comments: success, no data, quantity and unit unchanged
+    std::string path = dir.file("empty.ccd");
+    writeFile(path, "# just a comment\n\n");
+    std::vector<double> t{1}, v{2};
+    std::string q = "Q", u = "U", comment, err;
+    EXPECT_TRUE(read_CCD(path, t, v, q, u, comment, err));
+    EXPECT_TRUE(t.empty());
+    EXPECT_TRUE(v.empty());
+    EXPECT_EQ(q, "Q");
+    EXPECT_EQ(u, "U");
+    EXPECT_EQ(err, "");
+
+    // a line that begins with a blank before '#' is the header line before the header ...
+    c = readCCDText(dir, " # x\n0 1:00:00 5\n");
+    ASSERT_TRUE(c.ok) << c.errmsg;
+    EXPECT_EQ(c.quantity, "#");
+    EXPECT_EQ(c.unit, "x");
+    // ... and a data file without header takes its first data line as the header
+    c = readCCDText(dir, "0 00:00:00 1\n0 01:00:00 2\n");
+    ASSERT_TRUE(c.ok) << c.errmsg;
+    EXPECT_EQ(c.quantity, "0");
+    EXPECT_EQ(c.unit, "00:00:00");
+    ASSERT_EQ(c.t.size(), 1u);
+    EXPECT_EQ(c.t[0], 3600);
+}
+
+
+TEST(CCDFile, ReadDataLineForms) {
+    TempDir dir("ccd_forms");
+    struct Case {
+        const char *    line;
+        double          t;
+        double          v;
+    };
+    const Case cases[] = {
+        {"0 01:00:00 20", 3600, 20},
+        {"0 01 00 00 20", 3600, 20},
+        {"0 01:00:00 20 # a comment", 3600, 20},
+        {"\t  2 24:00:00   -1.5e2  \t", 3 * 86400, -150},
+        {"1 0:0:1 .5", 86401, 0.5},
+        {"0 1:00:00 +7", 3600, 7},
+    };
+    for (const Case & cs : cases) {
+        CCDContent c = readCCDText(dir, std::string("TEMPER C\n") + cs.line + "\n");
+        ASSERT_TRUE(c.ok) << cs.line << ": " << c.errmsg;
+        ASSERT_EQ(c.t.size(), 1u) << cs.line;
+        EXPECT_EQ(c.t[0], cs.t) << cs.line;
+        EXPECT_EQ(c.v[0], cs.v) << cs.line;
+    }
+    // CRLF line ends, a UTF-8 byte-order mark and a last line without line feed
+    CCDContent c = readCCDText(dir, "\xEF\xBB\xBF# note\r\nTEMPER   C\r\n\r\n     0  1:00:00  20\r\n     0  2:00:00  21");
+    ASSERT_TRUE(c.ok) << c.errmsg;
+    EXPECT_EQ(c.comment, "note");
+    EXPECT_EQ(c.unit, "C");
+    ASSERT_EQ(c.t.size(), 2u);
+    EXPECT_EQ(c.t[1], 7200);
+    EXPECT_EQ(c.v[1], 21);
+    // equal time points are allowed and both kept
+    c = readCCDText(dir, "TEMPER C\n0 1:00:00 1\n0 1:00:00 2\n");
+    ASSERT_TRUE(c.ok) << c.errmsg;
+    EXPECT_EQ(c.t.size(), 2u);
+}
+
+
+TEST(CCDFile, ReadErrors) {
+    TempDir dir("ccd_errors");
+    struct Case {
+        const char * text;
+        const char * message;
+    };
+    const Case cases[] = {
+        {"TEMPER C\n0 01:00:00 20 extra\n",
+         "Error reading data entry in line #2, line data was '0 01:00:00 20 extra'!"},
+        {"TEMPER C\n0 01:00:00 20\n0 00:30:00 5\n",
+         "Time point in line #3 lies before the previous time point, line data was '0 00 30 00 5'!"},
+        {"# c\n\nTEMPER\n0 01:00:00 20\n",
+         "Could not read climate component type and unit in line #3, line data was 'TEMPER'!"},
+        {"TEMPER C\n0 01:00 20\n",
+         "Error reading data entry in line #2, line data was '0 01:00 20'!"},
+        {"TEMPER C\n0 01:00:00 abc\n",
+         "Error reading data entry in line #2, line data was '0 01:00:00 abc'!"},
+        {"TEMPER C\n-1 01:00:00 5\n",
+         "Error reading data entry in line #2, line data was '-1 01:00:00 5'!"},
+        {"TEMPER C\n0 1.5:00:00 5\n",
+         "Error reading data entry in line #2, line data was '0 1.5:00:00 5'!"},
+    };
+    for (const Case & cs : cases) {
+        CCDContent c = readCCDText(dir, cs.text);
+        EXPECT_FALSE(c.ok) << cs.text;
+        EXPECT_EQ(c.errmsg, cs.message);
+    }
+    // what was read before the failing line stays
+    CCDContent c = readCCDText(dir, "TEMPER C\n0 01:00:00 20\n0 02:00:00 x\n");
+    EXPECT_FALSE(c.ok);
+    EXPECT_EQ(c.t.size(), 1u);
+
+    std::string missing = dir.file("missing.ccd");
+    c = readCCD(missing);
+    EXPECT_FALSE(c.ok);
+    EXPECT_EQ(c.errmsg, "Could not open CCD file '" + missing + "'!");
+    // a folder is no file
+    c = readCCD(dir.str());
+    EXPECT_FALSE(c.ok);
+    EXPECT_EQ(c.errmsg, "Could not open CCD file '" + dir.str() + "'!");
+}
+
+
+TEST(CCDFile, WriteErrorsLeaveNoFile) {
+    TempDir dir("ccd_write_errors");
+    std::string p = dir.file("a.ccd");
+    struct Case {
+        std::vector<double> t;
+        std::vector<double> v;
+        std::string         quantity;
+        std::string         unit;
+    };
+    const Case cases[] = {
+        {{0}, {1}, "TEMPER", ""},
+        {{0}, {1}, "", "C"},
+        {{}, {}, "TEMPER", "C"},
+        {{0, 1}, {1}, "TEMPER", "C"},
+        {{10, 5}, {1, 2}, "TEMPER", "C"},        // decreasing: the reader would refuse the file
+        {{-1}, {1}, "TEMPER", "C"},
+        {{std::nan("")}, {1}, "TEMPER", "C"},
+    };
+    for (const Case & cs : cases) {
+        try {
+            write_CCD(p, cs.t, cs.v, cs.quantity, cs.unit, "");
+            ADD_FAILURE() << "no exception";
+        }
+        catch (std::runtime_error & ex) {
+            EXPECT_EQ(std::string(ex.what()), "[write_CCD]  Invalid data for writing CCD file '" + p + "'!");
+        }
+        EXPECT_TRUE(dir.entries().empty());
+    }
+
+    // a missing folder: the file cannot be created
+    std::string bad = dir.file("no_such_folder/a.ccd");
+    try {
+        write_CCD(bad, {0}, {1}, "TEMPER", "C", "");
+        ADD_FAILURE() << "no exception";
+    }
+    catch (std::runtime_error & ex) {
+        EXPECT_EQ(std::string(ex.what()), "[write_CCD]  Could not write CCD file '" + bad + "'!");
+    }
+}
+
+
+TEST(CCDFile, FailedWriteKeepsOldFile) {
+    TempDir dir("ccd_keep_old");
+    std::string p = dir.file("a.ccd");
+    write_CCD(p, {0}, {1}, "TEMPER", "C", "old");
+    std::string old = readFile(p);
+    EXPECT_THROW(write_CCD(p, {0}, {1}, "TEMPER", "", "new"), std::runtime_error);
+    EXPECT_EQ(readFile(p), old);
+
+    // the target is a folder: writing fails at the final rename, nothing is left behind
+    std::string folder = dir.file("folder.ccd");
+    std::filesystem::create_directory(folder);
+    std::filesystem::create_directory(folder + "/inside");
+    try {
+        write_CCD(folder, {0}, {1}, "TEMPER", "C", "");
+        ADD_FAILURE() << "no exception";
+    }
+    catch (std::runtime_error & ex) {
+        EXPECT_EQ(std::string(ex.what()), "[write_CCD]  Error writing CCD file '" + folder + "'!");
+    }
+    EXPECT_EQ(dir.entries(), (std::vector<std::string>{"a.ccd", "folder.ccd"}));
+
+    // a successful write replaces the old content
+    write_CCD(p, {0}, {2}, "TEMPER", "C", "");
+    EXPECT_EQ(readFile(p), "TEMPER   C\n\n     0  0:00:00  2\n");
+}
+
+
+TEST(CCDFile, LocaleDoesNotChangeNumbers) {
+    // a process locale with a decimal comma must not change what is written or read
+    const char * locales[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8"};
+    std::locale previous;
+    bool set = false;
+    for (const char * name : locales) {
+        try {
+            std::locale::global(std::locale(name));
+            set = true;
+            break;
+        }
+        catch (...) {
+        }
+    }
+    if (!set)
+        GTEST_SKIP() << "no locale with a decimal comma installed";
+    TempDir dir("ccd_locale");
+    std::string p = dir.file("a.ccd");
+    write_CCD(p, {0}, {20.5}, "TEMPER", "C", "");
+    std::string text = readFile(p);
+    CCDContent c = readCCD(p);
+    std::locale::global(previous);
+    EXPECT_EQ(text, "TEMPER   C\n\n     0  0:00:00  20.5\n");
+    ASSERT_TRUE(c.ok);
+    EXPECT_EQ(c.v[0], 20.5);
+}

@@ -1,0 +1,155 @@
+// Reading the description of a climate database location.
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "base/Exception.h"
+#include "base/Message.h"
+
+#include "climate/ClimateDataLoader.h"
+
+#include "ClimateTestUtils.h"
+
+using climate_test::MessageCollector;
+using climate_test::TempDir;
+using climate_test::writeFile;
+
+namespace {
+
+const char * const SAMPLE =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<!-- location of the test station -->\n"
+        "<ClimateDataLocation>\n"
+        "  <Other><Position latitude=\"1\" longitude=\"2\" altitude=\"3\"/></Other>\n"
+        "  <Description langid=\"de\">Berlin, Deutschland</Description>\n"
+        "  <Position latitude=\"52.5\" longitude=\"13.4\"/>\n"
+        "  <Description langid=\"en\">  Berlin ,  Germany </Description>\n"
+        "</ClimateDataLocation>\n";
+
+/*! Reads \a xml as description file; returns the what() text of a ZBL::Exception, or "" on success. */
+std::string readDescription(const TempDir & dir, const std::string & xml, ZQM::ClimateDataLoader & loader) {
+    std::string p = dir.file("description.xml");
+    writeFile(p, xml);
+    try {
+        loader.readDescriptionCCD(ZBL::Path(p));
+    }
+    catch (ZBL::Exception & ex) {
+        return ex.what();
+    }
+    return "";
+}
+
+} // namespace
+
+
+TEST(ClimateDataLoader, ReadSample) {
+    TempDir dir("loader_sample");
+    MessageCollector messages;
+    ZQM::ClimateDataLoader loader;
+    ASSERT_EQ(readDescription(dir, SAMPLE, loader), "");
+    EXPECT_EQ(loader.latitude, 52.5);
+    EXPECT_EQ(loader.longitude, 13.4);
+    EXPECT_EQ(loader.altitude, 0);
+    EXPECT_EQ(loader.timeZone, 1);
+    EXPECT_EQ(loader.city, "DE: Berlin |EN: Berlin");
+    EXPECT_EQ(loader.country, "DE: Deutschland |EN: Germany");
+    EXPECT_EQ(loader.source, dir.str());
+    EXPECT_EQ(loader.comment, "Data converted from CCD format");
+
+    std::string p = dir.file("description.xml");
+    ASSERT_EQ(messages.texts.size(), 2u);
+    EXPECT_EQ(messages.texts[0], "Expected attribute 'altitude' in 'Position' tag in description XML file " + p + ".");
+    EXPECT_EQ(messages.texts[1], "Expected tag 'TimeZone' in description XML file " + p + ".");
+    EXPECT_EQ(messages.types[0], ZBL::MSG_WARNING);
+    EXPECT_EQ(messages.ids[1], "[ClimateDataLoader::readDescriptionCCD]");
+}
+
+
+TEST(ClimateDataLoader, AllElements) {
+    TempDir dir("loader_all");
+    MessageCollector messages;
+    ZQM::ClimateDataLoader loader;
+    ASSERT_EQ(readDescription(dir,
+            "<ClimateDataLocation>\n"
+            "  <Position latitude=\"-33.9\" longitude=\"18.4\" altitude=\"42\"/>\n"
+            "  <TimeZone>2</TimeZone>\n"
+            "  <Description langid=\"en\">Cape Town, South Africa, ZA</Description>\n"
+            "  <Description langid=\"en\">Kaapstad,,Suid-Afrika</Description>\n"
+            "  <Source/>\n"
+            "  <Comment>Synthetic data</Comment>\n"
+            "</ClimateDataLocation>\n", loader), "");
+    EXPECT_TRUE(messages.texts.empty());
+    EXPECT_EQ(loader.altitude, 42);
+    EXPECT_EQ(loader.timeZone, 2);
+    // a later description of the same language replaces the names; doubled commas count as one
+    EXPECT_EQ(loader.city, "EN: Kaapstad");
+    EXPECT_EQ(loader.country, "EN: Suid-Afrika");
+    EXPECT_EQ(loader.source, "");
+    EXPECT_EQ(loader.comment, "Synthetic data");
+}
+
+
+TEST(ClimateDataLoader, Errors) {
+    TempDir dir("loader_errors");
+    MessageCollector messages;
+    const std::string p = dir.file("description.xml");
+    struct Case {
+        std::string xml;
+        std::string message;
+    };
+    const std::string pos = "<Position latitude=\"1\" longitude=\"2\" altitude=\"3\"/><TimeZone>1</TimeZone>";
+    const Case cases[] = {
+        {"<?xml version=\"1.0\"?>\n<!-- c -->\n<Other/>\n",
+         "Expected 'ClimateDataLocation' as root node in description XML file " + p + "."},
+        {"<?xml version=\"1.0\"?>\n<!-- only a comment -->\n", "" /* see below */},
+        {"<ClimateDataLocation><Description langid=\"en\">a,b</Description></ClimateDataLocation>",
+         "Expected tag 'Position' in description XML file " + p + "."},
+        {"<ClimateDataLocation><Position longitude=\"2\"/></ClimateDataLocation>",
+         "Expected attribute 'latitude' in 'Position' tag in description XML file " + p + "."},
+        {"<ClimateDataLocation><Position latitude=\"2\"/></ClimateDataLocation>",
+         "Expected attribute 'longitude' in 'Position' tag in description XML file " + p + "."},
+        {"<ClimateDataLocation>" + pos + "</ClimateDataLocation>",
+         "Expected tag 'Description' in description XML file " + p + "."},
+        {"<ClimateDataLocation>" + pos + "<Description>a,b</Description></ClimateDataLocation>",
+         "Expected attribute 'langid' in 'Description' tag in description XML file " + p + "."},
+        {"<ClimateDataLocation>" + pos + "<Description langid=\"en\">Berlin</Description></ClimateDataLocation>",
+         "Expected city and country inside 'Description' tag in description XML file " + p + "."},
+        {"<ClimateDataLocation>" + pos + "<Description langid=\"en\">Berlin,</Description></ClimateDataLocation>",
+         "Expected city and country inside 'Description' tag in description XML file " + p + "."},
+        {"<ClimateDataLocation><Position latitude=\"1\" longitude=\"2\"/><TimeZone/></ClimateDataLocation>",
+         "Could not convert '' into value."},
+        {"<ClimateDataLocation><Position latitude=\"north\" longitude=\"2\"/></ClimateDataLocation>",
+         "Could not convert 'north' into value."},
+        {"<ClimateDataLocation>" + pos + "<Description langid=\"all\">a,b</Description></ClimateDataLocation>",
+         "Cannot use 'all' as language ID for MultiLanguageString."},
+    };
+    for (const Case & cs : cases) {
+        ZQM::ClimateDataLoader loader;
+        std::string msg = readDescription(dir, cs.xml, loader);
+        if (cs.message.empty()) {
+            // a document without any element: TinyXML refuses it as empty, or the root is missing
+            EXPECT_FALSE(msg.empty()) << cs.xml;
+            continue;
+        }
+        EXPECT_EQ(msg, cs.message) << cs.xml;
+    }
+
+    // malformed XML: the line of the error and TinyXML's description
+    ZQM::ClimateDataLoader loader;
+    std::string msg = readDescription(dir, "<ClimateDataLocation>\n<Position latitude=\"1\"\n</ClimateDataLocation>", loader);
+    EXPECT_EQ(msg.rfind("Error in line ", 0), 0u) << msg;
+    EXPECT_NE(msg.find(" of project file '" + p + "':\n"), std::string::npos) << msg;
+
+    // a missing file and a folder
+    std::string missing = dir.file("missing.xml");
+    try {
+        loader.readDescriptionCCD(ZBL::Path(missing));
+        ADD_FAILURE() << "no exception";
+    }
+    catch (ZBL::Exception & ex) {
+        EXPECT_EQ(std::string(ex.what()), "File '" + missing + "' does not exist or cannot be opened for reading.");
+        EXPECT_EQ(std::string(ex.location()), "[ClimateDataLoader::readDescriptionCCD]");
+    }
+    EXPECT_THROW(loader.readDescriptionCCD(ZBL::Path(dir.str())), ZBL::Exception);
+}
