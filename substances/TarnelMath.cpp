@@ -1,0 +1,92 @@
+#include "substances/TarnelMath.h"
+
+#include <cmath>
+
+namespace TARNEL {
+
+double temperatureFunction(const TemperatureCoefficients & a, double T) {
+    const double Tr = REFERENCE_TEMPERATURE;
+    return a[0]
+         + a[1] * (1.0 / T - 1.0 / Tr)
+         + a[2] * std::log(T / Tr)
+         + a[3] * (T - Tr)
+         + a[4] * (T * T - Tr * Tr)
+         + a[5] * std::log(T - 225.0);
+}
+
+double debyeHueckelAphi(double T) {
+    const double T2 = T * T;
+    return -0.817653
+         - 0.8685276 / (T - 222.0)
+         + 19251.0 / T2
+         + 0.005251284 * T
+         - 7.149397e-6 * T2
+         + 9.338559e-12 * T2 * T2;
+}
+
+namespace {
+
+// Chebyshev coefficients of J(x) for x < 1 (column I) and x >= 1 (column II).
+const double CHEBYSHEV_I[21] = {
+     1.925154014814667, -0.060076477753119, -0.029779077456514, -0.007299499690937,
+     0.000388260636404,  0.000636874599598,  3.6583601823e-05,  -4.5036975204e-05,
+    -4.53789571e-06,     2.937706971e-06,    3.96566462e-07,    -2.02099617e-07,
+    -2.5267769e-08,      1.352261e-09,       1.229405e-09,      -8.21969e-10,
+    -5.0847e-11,         4.6333e-11,         1.943e-12,         -2.563e-12,
+    -1.0991e-11
+};
+
+const double CHEBYSHEV_II[21] = {
+     0.628023320520852,  0.462762985338493,  0.150044637187895, -0.028796057604906,
+    -0.036552745910311, -0.001668087945272,  0.006519840398744,  0.001130378079086,
+    -0.000887171310131, -0.000242107641309,  8.7294451594e-05,   3.4682122751e-05,
+    -4.583768938e-06,   -3.548684306e-06,   -2.5045388e-08,      2.16991779e-07,
+     8.077957e-09,       4.558555e-09,      -6.944757e-09,      -2.849257e-09,
+     2.37816e-10
+};
+
+} // namespace
+
+void electrostaticJ(double x, double & J, double & Jprime) {
+    const double * a;
+    double u, dudx;
+    if (x < 1.0) {
+        u = 4.0 * std::pow(x, 0.2) - 2.0;
+        dudx = 0.8 * std::pow(x, -0.8);
+        a = CHEBYSHEV_I;
+    }
+    else {
+        u = (40.0 * std::pow(x, -0.1) - 22.0) / 9.0;
+        dudx = -(4.0 / 9.0) * std::pow(x, -1.1);
+        a = CHEBYSHEV_II;
+    }
+    // Clenshaw recurrence for the series and its derivative with respect to u;
+    // b1/b2 hold b_(k+1)/b_(k+2), d1/d2 likewise.
+    double b1 = 0, b2 = 0, d1 = 0, d2 = 0;
+    double b0 = 0, d0 = 0;
+    for (int k = 20; k >= 0; --k) {
+        b0 = u * b1 - b2 + a[k];
+        d0 = u * d1 + b1 - d2;
+        if (k > 0) {
+            b2 = b1; b1 = b0;
+            d2 = d1; d1 = d0;
+        }
+    }
+    // after the loop: b0/d0 are b_0/d_0, b1/d1 are b_1/d_1, b2/d2 are b_2/d_2
+    J = 0.25 * x - 1.0 + 0.5 * (b0 - b2);
+    Jprime = 0.25 + dudx * 0.5 * (d0 - d2);
+}
+
+double pitzerG(double x) {
+    if (x == 0.0)
+        return 0.0;
+    return 2.0 * (1.0 - (1.0 + x) * std::exp(-x)) / (x * x);
+}
+
+double pitzerGPrime(double x) {
+    if (x == 0.0)
+        return 0.0;
+    return 2.0 * (std::exp(-x) * (1.0 + x + 0.5 * x * x) - 1.0) / (x * x);
+}
+
+} // namespace TARNEL
