@@ -177,10 +177,10 @@ bool Sorvel::readIons(const std::string & text, std::string & errmsg) {
     std::string::size_type start = 0;
     while (true) {
         std::string::size_type pos = text.find(';', start);
-        std::string piece = text.substr(start, pos == std::string::npos ? std::string::npos : pos - start);
-        if (hasContent(piece)) {
+        std::string entry = text.substr(start, pos == std::string::npos ? std::string::npos : pos - start);
+        if (hasContent(entry)) {
             Ion ion;
-            if (!ion.read(piece)) {
+            if (!ion.read(entry)) {
                 errmsg = "Error reading ion definition #" + std::to_string(ions.size() + 1) + "!";
                 return false;
             }
@@ -199,13 +199,13 @@ bool Sorvel::readIonPairs(const std::string & text, std::string & errmsg) {
     std::string::size_type start = 0;
     while (true) {
         std::string::size_type pos = text.find(keyword, start);
-        std::string piece = text.substr(start, pos == std::string::npos ? std::string::npos : pos - start);
-        for (char & ch : piece)
+        std::string entry = text.substr(start, pos == std::string::npos ? std::string::npos : pos - start);
+        for (char & ch : entry)
             if (ch == ';')
                 ch = ' ';
-        if (hasContent(piece)) {
+        if (hasContent(entry)) {
             IonPair pair;
-            if (!pair.read(piece)) {
+            if (!pair.read(entry)) {
                 errmsg = "Error reading ion pair definition #" + std::to_string(ionPairs.size() + 1) + "!";
                 return false;
             }
