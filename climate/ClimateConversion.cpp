@@ -13,7 +13,7 @@
 
 #include "climate/ClimateConfigUtils.h"
 #include "climate/ClimateTextIO.h"
-#include "climate/SafeFileWriter.h"
+#include "base/SafeFileWriter.h"
 
 namespace CCONF {
 
@@ -282,7 +282,7 @@ void writeClimateDataFiles(const ZBL::Path & outputFolder, const std::string & l
 
     // All files go to temporary files first; the targets are replaced only
     // when every file was written completely.
-    std::vector<std::unique_ptr<SafeFileWriter> > writers;
+    std::vector<std::unique_ptr<ZBL::SafeFileWriter> > writers;
     std::string out;
     for (const ClimateData & column : data) {
         ZBL::Path target = outputFolder / (column.element.key + ".ccd");
@@ -290,7 +290,7 @@ void writeClimateDataFiles(const ZBL::Path & outputFolder, const std::string & l
         std::error_code ec;
         if (std::filesystem::is_directory(target.str(), ec))
             throw std::runtime_error("Cannot write climate file '" + target.str() + "'");
-        std::unique_ptr<SafeFileWriter> writer(new SafeFileWriter(target.str()));
+        std::unique_ptr<ZBL::SafeFileWriter> writer(new ZBL::SafeFileWriter(target.str()));
         if (!writer->open())
             throw std::runtime_error("Cannot write climate file '" + target.str() + "'");
         out.clear();
@@ -311,7 +311,7 @@ void writeClimateDataFiles(const ZBL::Path & outputFolder, const std::string & l
             throw std::runtime_error("Cannot write climate file '" + target.str() + "'");
         writers.push_back(std::move(writer));
     }
-    for (std::unique_ptr<SafeFileWriter> & writer : writers)
+    for (std::unique_ptr<ZBL::SafeFileWriter> & writer : writers)
         if (!writer->commit())
             throw std::runtime_error("Cannot write climate file '" + writer->target() + "'");
 }

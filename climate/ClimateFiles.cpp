@@ -8,7 +8,7 @@
 #include "base/StringUtils.h"
 
 #include "climate/ClimateTextIO.h"
-#include "climate/SafeFileWriter.h"
+#include "base/SafeFileWriter.h"
 
 namespace {
 
@@ -313,7 +313,7 @@ void write_CCD(const std::string & path,
     if (!valid)
         throw std::runtime_error("[write_CCD]  Invalid data for writing CCD file '" + path + "'!");
 
-    CCONF::SafeFileWriter writer(path);
+    ZBL::SafeFileWriter writer(path);
     if (!writer.open())
         throw std::runtime_error("[write_CCD]  Could not write CCD file '" + path + "'!");
 

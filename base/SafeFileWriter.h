@@ -1,10 +1,10 @@
-#ifndef CLIMATE_SAFEFILEWRITER_H
-#define CLIMATE_SAFEFILEWRITER_H
+#ifndef BASE_SAFEFILEWRITER_H
+#define BASE_SAFEFILEWRITER_H
 
-#include <cstdio>
+#include <fstream>
 #include <string>
 
-namespace CCONF {
+namespace ZBL {
 
 /*! Writes a file so that it either appears complete or not at all.
 
@@ -14,10 +14,12 @@ namespace CCONF {
     keeps its old content until that moment. When writing fails, or the
     writer is destroyed without commit(), the temporary file is removed and
     the target is left as it was.
+
+    Content is written either through write() or through the stream().
 */
 class SafeFileWriter {
 public:
-    /*! Prepares writing \a target; opens nothing yet. */
+    /*! Prepares writing \a target (UTF-8 path); opens nothing yet. */
     explicit SafeFileWriter(const std::string & target);
     /*! Removes the temporary file unless commit() succeeded. */
     ~SafeFileWriter();
@@ -25,14 +27,16 @@ public:
     SafeFileWriter(const SafeFileWriter &) = delete;
     SafeFileWriter & operator=(const SafeFileWriter &) = delete;
 
-    /*! Creates the temporary file. False when it cannot be created. */
+    /*! Creates the temporary file (binary mode). False when it cannot be created. */
     bool open();
     /*! Appends \a data. False when the file is not open or the write fails;
         the writer then stays failed. */
     bool write(const std::string & data);
-    /*! Flushes, closes and renames the temporary file over the target.
-        False when anything failed before or now; the temporary file is then
-        removed and the target is unchanged. */
+    /*! The stream of the temporary file; valid after a successful open(). */
+    std::ostream & stream() { return m_stream; }
+    /*! Flushes, syncs, closes and renames the temporary file over the target.
+        False when anything failed before or now (including a stream error);
+        the temporary file is then removed and the target is unchanged. */
     bool commit();
     /*! Closes and removes the temporary file; the target is unchanged. */
     void discard();
@@ -45,11 +49,12 @@ public:
 private:
     std::string     m_target;
     std::string     m_tempFile;
-    std::FILE *     m_file = nullptr;
+    std::ofstream   m_stream;
+    bool            m_open = false;
     bool            m_failed = false;
     bool            m_committed = false;
 };
 
-} // namespace CCONF
+} // namespace ZBL
 
-#endif // CLIMATE_SAFEFILEWRITER_H
+#endif // BASE_SAFEFILEWRITER_H
