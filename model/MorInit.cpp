@@ -1,0 +1,308 @@
+#include "model/MorInit.h"
+
+#include <locale>
+#include <ostream>
+#include <sstream>
+#include <stdexcept>
+
+#include <tinyxml.h>
+
+#include "base/Exception.h"
+#include "base/FormatString.h"
+#include "base/Message.h"
+#include "base/StringUtils.h"
+#include "base/XmlForms.h"
+#include "model/KeywordLine.h"
+#include "model/KeywordList.h"
+
+namespace MORVENA {
+
+namespace {
+
+const char * const SECTIONS_TYPE = "MorInit::sections_t";
+const char * const BE_TYPE = "MorInit::balance_equations_t";
+
+/*! Appends an element \a name with the text \a text (no text node when the
+    text is empty) and returns it. */
+TiXmlElement * appendTextElement(TiXmlElement * parent, const char * name, const std::string & text) {
+    TiXmlElement * e = new TiXmlElement(name);
+    parent->LinkEndChild(e);
+    if (!text.empty())
+        e->LinkEndChild(new TiXmlText(text.c_str()));
+    return e;
+}
+
+/*! Appends a "ZBL:Flag" element with the attribute name and the text
+    "true" or "false". */
+void appendFlag(TiXmlElement * parent, const char * name, bool flag) {
+    TiXmlElement * e = appendTextElement(parent, "ZBL:Flag", flag ? "true" : "false");
+    e->SetAttribute("name", name);
+}
+
+void appendComment(TiXmlElement * parent, const std::string & text) {
+    TiXmlComment * c = new TiXmlComment();
+    c->SetValue(text.c_str());
+    parent->LinkEndChild(c);
+}
+
+/*! A parameter as a "ZBL:Parameter" element: the value in its IO unit. */
+void appendParameter(TiXmlElement * parent, const char * name, const ZBL::Parameter & p) {
+    ZBL::appendXmlParameter(parent, name, p.IO_unit.name(), p.get_IO_value(), false);
+}
+
+/*! Sets \a target from the "value unit" text, or throws the invalid-value
+    error of the keyword. A rejected text leaves \a target unchanged. */
+void readParameter(ZBL::Parameter & target, const std::string & keyword, const std::string & value,
+                   const char * funcId)
+{
+    ZBL::Parameter p;
+    if (!p.set(keyword, value))
+        throw ZBL::Exception(ZBL::FormatString("Invalid parameter value '%1' for keyword '%2'!")
+                             .arg(value).arg(keyword), funcId);
+    target = p;
+}
+
+/*! Converts an integer, or sends the conversion error and throws the
+    invalid-value error of the keyword. */
+std::int32_t readInteger(const std::string & keyword, const std::string & value, const char * funcId) {
+    try {
+        return ZBL::string2val<std::int32_t>(value);
+    }
+    catch (ZBL::Exception & ex) {
+        ZBL::message(ex.what(), ZBL::MSG_ERROR, funcId, -1);
+        throw ZBL::Exception(ZBL::FormatString("Invalid parameter value '%1' for keyword '%2'!")
+                             .arg(value).arg(keyword), funcId);
+    }
+}
+
+} // namespace
+
+MorInit::MorInit() {
+    clear();
+}
+
+void MorInit::clear() {
+    balanceEquations.reset();
+    useKirchhoff = true;
+    useGravity = false;
+    useBuoyancy = false;
+    useHydrostatic = false;
+    pressureUpdateInterval.set("PRESSURE_UPDATE_INTERVAL", "10 min");
+    externalModelUpdateInterval.set("EXTERNAL_MODEL_UPDATE_INTERVAL", "10 min");
+    duration.set("DURATION", "10 d");
+    isothermalTRef.set("ISOTHERMAL_T_REF", "20 C");
+    startYear = 2000;
+    startTime = 0;
+    saltSettings.clear();
+    solverSettings.clear();
+    vocDatabase.clear();
+    vocIds.clear();
+}
+
+void MorInit::read(const std::string & data) {
+    const char * const FUNC_ID = "[MorInit::read]";
+    try {
+        std::string texts[NUM_MS];
+        int current = -1;
+        std::istringstream in(data);
+        std::string line;
+        while (std::getline(in, line)) {
+            std::string content = line;
+            ZBL::strip_comment(content);
+            std::string word = ZBL::trim_copy(content);
+            // blank and comment lines carry nothing (the project reader drops
+            // them anyway); skipping them lets a written section read back
+            if (word.empty())
+                continue;
+            ZBL::strip_brackets(word);
+            if (!word.empty() && KeywordList::KeywordExists(SECTIONS_TYPE, word))
+                current = KeywordList::Enumeration(SECTIONS_TYPE, word);
+            else if (current < 0)
+                throw std::runtime_error(ZBL::FormatString("Expected subsection header, got: '%1'!")
+                                         .arg(line).str() + FUNC_ID);
+            else
+                texts[current] += content + '\n';
+        }
+        readGeneralParameters(texts[MS_GENERAL]);
+        saltSettings.read(texts[MS_SALT_SETTINGS]);
+        solverSettings.read(texts[MS_SOLVER_SETTINGS]);
+    }
+    catch (std::exception & ex) {
+        ZBL::message(ex.what(), ZBL::MSG_ERROR, FUNC_ID, -1);
+        throw ZBL::Exception("Error reading modeling/simulation (init) data!", FUNC_ID);
+    }
+}
+
+void MorInit::readGeneralParameters(const std::string & data) {
+    const char * const FUNC_ID = "[MorInit::readGeneralParameters]";
+    std::istringstream in(data);
+    std::string line;
+    while (std::getline(in, line)) {
+        try {
+            std::string keyword, value;
+            if (!ZBL::split_keyword_value(line, keyword, value))
+                throw ZBL::Exception(ZBL::FormatString("Expected keyword, got '%1'!").arg(line), FUNC_ID);
+            if (value.empty())
+                throw ZBL::Exception(ZBL::FormatString("Missing value for keyword '%1'!").arg(keyword), FUNC_ID);
+
+            if (keyword == "BALANCE_EQUATIONS") {
+                balanceEquations.reset();
+                std::istringstream words(value);
+                std::string w;
+                while (words >> w) {
+                    int be;
+                    try {
+                        be = KeywordList::Enumeration(BE_TYPE, w);
+                    }
+                    catch (ZBL::Exception & ex) {
+                        ZBL::message(ex.what(), ZBL::MSG_ERROR, FUNC_ID, -1);
+                        throw ZBL::Exception(ZBL::FormatString("Invalid parameter value '%1' for keyword '%2'!")
+                                             .arg(value).arg(keyword), FUNC_ID);
+                    }
+                    balanceEquations.set(static_cast<std::size_t>(be));
+                }
+            }
+            else if (keyword == "USE_KIRCHHOFF")
+                useKirchhoff = ZBL::string_nocase_equal(value, "yes");
+            else if (keyword == "USE_GRAVITY")
+                useGravity = ZBL::string_nocase_equal(value, "yes");
+            else if (keyword == "USE_BUOYANCY")
+                useBuoyancy = ZBL::string_nocase_equal(value, "yes");
+            else if (keyword == "USE_HYDROSTATIC")
+                useHydrostatic = ZBL::string_nocase_equal(value, "yes");
+            else if (keyword == "PRESSURE_UPDATE_INTERVAL")
+                readParameter(pressureUpdateInterval, keyword, value, FUNC_ID);
+            else if (keyword == "EXTERNAL_MODEL_UPDATE_INTERVAL")
+                readParameter(externalModelUpdateInterval, keyword, value, FUNC_ID);
+            else if (keyword == "DURATION")
+                readParameter(duration, keyword, value, FUNC_ID);
+            else if (keyword == "ISOTHERMAL_T_REF")
+                readParameter(isothermalTRef, keyword, value, FUNC_ID);
+            else if (keyword == "START_YEAR")
+                startYear = readInteger(keyword, value, FUNC_ID);
+            else if (keyword == "START_TIME")
+                startTime = readInteger(keyword, value, FUNC_ID);
+            else if (keyword == "VOC_DATABASE")
+                vocDatabase = ZBL::Path(value);
+            else if (keyword == "VOC_IDS")
+                vocIds = value;
+            else {
+                ZBL::message(ZBL::FormatString("Invalid or deprecated keyword '%1' in this section!").arg(keyword),
+                             ZBL::MSG_WARNING, FUNC_ID, 3);
+                // keywords of older project files
+                if (keyword == "INCLUDE_AIR_FLOW" || keyword == "USE_AIR_FLOW") {
+                    if (ZBL::string_nocase_equal(value, "yes"))
+                        balanceEquations.set(BE_AIR);
+                }
+                else if (keyword == "FORCE_KL")
+                    useKirchhoff = ZBL::string_nocase_equal(value, "no");
+                else if (keyword == "GRAVITY") {
+                    useGravity = ZBL::string_nocase_equal(value, "yes");
+                    useBuoyancy = useGravity;
+                }
+            }
+        }
+        catch (std::exception & ex) {
+            ZBL::message(ex.what(), ZBL::MSG_ERROR, FUNC_ID, -1);
+            std::string text = "Error reading simulation settings from the text:\n-----\n" + data;
+            if (!data.empty() && data[data.size() - 1] != '\n')
+                text += '\n';
+            text += "-----";
+            throw ZBL::Exception(text, FUNC_ID);
+        }
+    }
+}
+
+void MorInit::write(std::ostream & out) const {
+    out << '[' << KeywordList::Keyword("MorProject::projectParts_t", 2) << "]\n";
+    writeGeneralParameters(out, 2);
+    saltSettings.write(out, 2);
+    solverSettings.write(out, 2);
+    out << "\n\n" << sectionSeparator() << "\n\n\n";
+    out.flush();
+}
+
+void MorInit::writeGeneralParameters(std::ostream & out, unsigned int indent) const {
+    out << '\n' << std::string(indent, ' ') << "[GENERAL]\n";
+    const unsigned int k = indent + 2;
+    if (balanceEquations.any()) {
+        // AIR is written before ICE
+        static const balance_equations_t ORDER[] = {BE_ENERGY, BE_MOISTURE, BE_AIR, BE_ICE, BE_SALT, BE_POLLUTANT};
+        writeKeywordField(out, k, "BALANCE_EQUATIONS");
+        for (balance_equations_t be : ORDER) {
+            if (balanceEquations.test(be))
+                out << KeywordList::Keyword(BE_TYPE, be) << ' ';
+        }
+        out << '\n';
+    }
+    writeKeywordLine(out, k, "USE_KIRCHHOFF", yesNo(useKirchhoff));
+    writeKeywordLine(out, k, "USE_GRAVITY", yesNo(useGravity));
+    writeKeywordLine(out, k, "USE_BUOYANCY", yesNo(useBuoyancy));
+    writeKeywordLine(out, k, "USE_HYDROSTATIC", yesNo(useHydrostatic));
+    // parameters under their keyword, whatever name they carry
+    writeKeywordField(out, k, "PRESSURE_UPDATE_INTERVAL");
+    pressureUpdateInterval.write(out, 0, 0, false);
+    writeKeywordLine(out, k, "START_YEAR", static_cast<int>(startYear));
+    writeKeywordLine(out, k, "START_TIME", static_cast<int>(startTime));
+    writeKeywordField(out, k, "DURATION");
+    duration.write(out, 0, 0, false);
+    writeKeywordField(out, k, "ISOTHERMAL_T_REF");
+    isothermalTRef.write(out, 0, 0, false);
+    if (vocDatabase.isValid()) {
+        // the absolute form; when it cannot be formed (unknown current
+        // directory) the stored path is written rather than lost
+        ZBL::Path p = vocDatabase.absolutePath();
+        writeKeywordLine(out, k, "VOC_DATABASE", p.isValid() ? p.str() : vocDatabase.str());
+    }
+    if (!vocIds.empty())
+        writeKeywordLine(out, k, "VOC_IDS", vocIds);
+}
+
+void MorInit::writeXML(TiXmlElement * parent) const {
+    appendComment(parent, "Model data, solver settings, general parameters");
+    TiXmlElement * init = new TiXmlElement("Init");
+    parent->LinkEndChild(init);
+    TiXmlElement * sim = new TiXmlElement("SimulationParameter");
+    init->LinkEndChild(sim);
+
+    std::string module = "BE";
+    if (balanceEquations.test(BE_ENERGY))
+        module += "Heat";
+    if (balanceEquations.test(BE_AIR))
+        module += "Air";
+    if (balanceEquations.test(BE_MOISTURE))
+        module += "Moisture";
+    if (balanceEquations.test(BE_SALT))
+        module += "Salt";
+    appendTextElement(sim, "BalanceEquationModule", module);
+
+    TiXmlElement * interval = new TiXmlElement("Interval");
+    sim->LinkEndChild(interval);
+    ZBL::appendXmlParameter(interval, "Start", "s", static_cast<int>(startTime), false);
+    appendParameter(interval, "Duration", duration);
+
+    appendParameter(sim, "IsothermalTRef", isothermalTRef);
+    appendFlag(sim, "UseKirchhoffPotential", useKirchhoff);
+    appendFlag(sim, "UseBouyancyLiquid", useGravity);
+    appendFlag(sim, "UseBouyancyGas", useBuoyancy);
+    if (!latitude.name.empty())
+        appendParameter(sim, "Latitude", latitude);
+    if (!longitude.name.empty())
+        appendParameter(sim, "Longitude", longitude);
+    appendParameter(sim, "Height", height);
+    for (const ZBL::Parameter & ic : defaultInitialConditions) {
+        if (ic.name.empty())
+            continue;
+        std::ostringstream value;
+        value.imbue(std::locale::classic());
+        writeNumber(value, ic.get_IO_value());
+        TiXmlElement * e = appendTextElement(sim, "DefaultInitialCondition", value.str());
+        e->SetAttribute("name", ic.name.c_str());
+        e->SetAttribute("unit", ic.IO_unit.name().c_str());
+    }
+
+    solverSettings.writeXML(init);
+    appendComment(parent, "\n" + std::string(100, '~') + "\n");
+}
+
+} // namespace MORVENA
