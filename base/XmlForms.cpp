@@ -98,4 +98,35 @@ void appendXmlLinearSpline(TiXmlNode * parent, const std::string & name, const s
     appendXmlUnitVector(e, "Y", yUnit, y, true);
 }
 
+
+TiXmlElement * appendXmlTextElement(TiXmlNode * parent, const std::string & name,
+                                    const std::string & attribute, const std::string & attributeValue,
+                                    const std::string & text)
+{
+    TiXmlElement * e = new TiXmlElement(name);
+    if (!attribute.empty())
+        e->SetAttribute(attribute, attributeValue);
+    if (!text.empty())
+        e->LinkEndChild(new TiXmlText(text));
+    parent->LinkEndChild(e);
+    return e;
+}
+
+
+TiXmlElement * appendXmlFlag(TiXmlNode * parent, const std::string & name, bool flag) {
+    return appendXmlTextElement(parent, "ZBL:Flag", "name", name, flag ? "true" : "false");
+}
+
+
+void appendXmlComment(TiXmlNode * parent, const std::string & text) {
+    TiXmlComment * c = new TiXmlComment();
+    c->SetValue(text);
+    parent->LinkEndChild(c);
+}
+
+
+void appendXmlSeparator(TiXmlNode * parent) {
+    appendXmlComment(parent, "\n" + std::string(100, '~') + "\n");
+}
+
 } // namespace ZBL

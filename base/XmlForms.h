@@ -5,6 +5,7 @@
 #include <vector>
 
 class TiXmlNode;
+class TiXmlElement;
 
 namespace ZBL {
 
@@ -37,6 +38,23 @@ void appendXmlUnitVector(TiXmlNode * parent, const std::string & name, const std
 void appendXmlLinearSpline(TiXmlNode * parent, const std::string & name, const std::string & interpolation,
                            const std::string & xUnit, const std::vector<double> & x,
                            const std::string & yUnit, const std::vector<double> & y);
+
+/*! Appends a child element \a name to \a parent and returns it. Sets the
+    attribute \a attribute = \a attributeValue when \a attribute is not
+    empty; appends a text node only when \a text is not empty. */
+TiXmlElement * appendXmlTextElement(TiXmlNode * parent, const std::string & name,
+                                    const std::string & attribute, const std::string & attributeValue,
+                                    const std::string & text);
+
+/*! Appends a "ZBL:Flag" element with the attribute name = \a name and the
+    text "true" or "false". */
+TiXmlElement * appendXmlFlag(TiXmlNode * parent, const std::string & name, bool flag);
+
+/*! Appends an XML comment with \a text (an empty text gives an empty comment). */
+void appendXmlComment(TiXmlNode * parent, const std::string & text);
+
+/*! Appends the separator comment: a line break, 100 '~' and a line break. */
+void appendXmlSeparator(TiXmlNode * parent);
 
 } // namespace ZBL
 

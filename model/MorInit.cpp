@@ -22,29 +22,6 @@ namespace {
 const char * const SECTIONS_TYPE = "MorInit::sections_t";
 const char * const BE_TYPE = "MorInit::balance_equations_t";
 
-/*! Appends an element \a name with the text \a text (no text node when the
-    text is empty) and returns it. */
-TiXmlElement * appendTextElement(TiXmlElement * parent, const char * name, const std::string & text) {
-    TiXmlElement * e = new TiXmlElement(name);
-    parent->LinkEndChild(e);
-    if (!text.empty())
-        e->LinkEndChild(new TiXmlText(text.c_str()));
-    return e;
-}
-
-/*! Appends a "ZBL:Flag" element with the attribute name and the text
-    "true" or "false". */
-void appendFlag(TiXmlElement * parent, const char * name, bool flag) {
-    TiXmlElement * e = appendTextElement(parent, "ZBL:Flag", flag ? "true" : "false");
-    e->SetAttribute("name", name);
-}
-
-void appendComment(TiXmlElement * parent, const std::string & text) {
-    TiXmlComment * c = new TiXmlComment();
-    c->SetValue(text.c_str());
-    parent->LinkEndChild(c);
-}
-
 /*! A parameter as a "ZBL:Parameter" element: the value in its IO unit. */
 void appendParameter(TiXmlElement * parent, const char * name, const ZBL::Parameter & p) {
     ZBL::appendXmlParameter(parent, name, p.IO_unit.name(), p.get_IO_value(), false);
@@ -259,7 +236,7 @@ void MorInit::writeGeneralParameters(std::ostream & out, unsigned int indent) co
 }
 
 void MorInit::writeXML(TiXmlElement * parent) const {
-    appendComment(parent, "Model data, solver settings, general parameters");
+    ZBL::appendXmlComment(parent, "Model data, solver settings, general parameters");
     TiXmlElement * init = new TiXmlElement("Init");
     parent->LinkEndChild(init);
     TiXmlElement * sim = new TiXmlElement("SimulationParameter");
@@ -274,7 +251,7 @@ void MorInit::writeXML(TiXmlElement * parent) const {
         module += "Moisture";
     if (balanceEquations.test(BE_SALT))
         module += "Salt";
-    appendTextElement(sim, "BalanceEquationModule", module);
+    ZBL::appendXmlTextElement(sim, "BalanceEquationModule", "", "", module);
 
     TiXmlElement * interval = new TiXmlElement("Interval");
     sim->LinkEndChild(interval);
@@ -282,9 +259,9 @@ void MorInit::writeXML(TiXmlElement * parent) const {
     appendParameter(interval, "Duration", duration);
 
     appendParameter(sim, "IsothermalTRef", isothermalTRef);
-    appendFlag(sim, "UseKirchhoffPotential", useKirchhoff);
-    appendFlag(sim, "UseBouyancyLiquid", useGravity);
-    appendFlag(sim, "UseBouyancyGas", useBuoyancy);
+    ZBL::appendXmlFlag(sim, "UseKirchhoffPotential", useKirchhoff);
+    ZBL::appendXmlFlag(sim, "UseBouyancyLiquid", useGravity);
+    ZBL::appendXmlFlag(sim, "UseBouyancyGas", useBuoyancy);
     if (!latitude.name.empty())
         appendParameter(sim, "Latitude", latitude);
     if (!longitude.name.empty())
@@ -296,13 +273,13 @@ void MorInit::writeXML(TiXmlElement * parent) const {
         std::ostringstream value;
         value.imbue(std::locale::classic());
         writeNumber(value, ic.get_IO_value());
-        TiXmlElement * e = appendTextElement(sim, "DefaultInitialCondition", value.str());
+        TiXmlElement * e = ZBL::appendXmlTextElement(sim, "DefaultInitialCondition", "", "", value.str());
         e->SetAttribute("name", ic.name.c_str());
         e->SetAttribute("unit", ic.IO_unit.name().c_str());
     }
 
     solverSettings.writeXML(init);
-    appendComment(parent, "\n" + std::string(100, '~') + "\n");
+    ZBL::appendXmlSeparator(parent);
 }
 
 } // namespace MORVENA

@@ -109,3 +109,25 @@ TEST(XmlForms, DocumentRoundTripThroughTinyXml) {
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(std::string(s->Attribute("name")), "F");
 }
+
+namespace {
+
+TEST(XmlHelpers, TextElementsFlagsCommentsAndSeparators) {
+    TiXmlElement root("Root");
+    ZBL::appendXmlTextElement(&root, "Empty", "", "", "");
+    ZBL::appendXmlTextElement(&root, "Named", "unit", "m", "0.5");
+    ZBL::appendXmlFlag(&root, "BinaryFormat", false);
+    ZBL::appendXmlComment(&root, "general parameters");
+    ZBL::appendXmlComment(&root, "");
+    ZBL::appendXmlSeparator(&root);
+    TiXmlPrinter printer;
+    printer.SetIndent("");
+    printer.SetLineBreak("");
+    root.Accept(&printer);
+    EXPECT_EQ(printer.Str(),
+              "<Root><Empty /><Named unit=\"m\">0.5</Named>"
+              "<ZBL:Flag name=\"BinaryFormat\">false</ZBL:Flag>"
+              "<!--general parameters--><!----><!--\n" + std::string(100, '~') + "\n--></Root>");
+}
+
+} // namespace
