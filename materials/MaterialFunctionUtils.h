@@ -1,0 +1,47 @@
+#ifndef MATERIALS_MATERIALFUNCTIONUTILS_H
+#define MATERIALS_MATERIALFUNCTIONUTILS_H
+
+#include <iosfwd>
+#include <string>
+
+namespace ZBL {
+class LinearSpline;
+}
+
+namespace MM {
+
+class Material;
+
+/*! Writes the indentation text, then the keyword left-aligned in a field of
+    fieldWidth characters, then " = ". Returns the stream for the value and
+    the line end that the caller writes. */
+std::ostream & writeKeywordPrefix(std::ostream & out, const std::string & indent,
+                                  unsigned int fieldWidth, const std::string & keyword);
+
+/*! Writes nothing for an empty table; otherwise the indentation text,
+    "FUNCTION = " left-aligned in a field of fieldWidth characters, the
+    function id and a line end, then the table's x and y lines indented by
+    the indentation's length plus 4 blanks, in the stream's number format. */
+std::ostream & writeFunctionBlock(std::ostream & out, const std::string & indent,
+                                  unsigned int fieldWidth, const ZBL::LinearSpline & table,
+                                  const std::string & functionId);
+
+/*! Range test of storage base parameter \a index (Material::ParaStorage).
+    Missing parameter, a value below \a minimum or above \a maximum each give
+    a warning (level 3, location \a functionId) and the result false. */
+bool checkParaStorage(const Material & mat, int index, const std::string & purpose,
+                      const char * functionId, double minimum, double maximum);
+
+/*! The same for transport base parameter \a index (Material::ParaTransport). */
+bool checkParaTransport(const Material & mat, int index, const std::string & purpose,
+                        const char * functionId, double minimum, double maximum);
+
+/*! True when the material's function-availability mask (its balance-equation
+    flags: 1 thermal transport, 2 vapour transport, 4 liquid transport, 8 air
+    transport) shows thermal transport, and liquid transport or the flag
+    WATER_TIGHT, and vapour transport or the flag VAPOR_TIGHT. */
+bool isCompleteForCalculation(const Material & mat);
+
+} // namespace MM
+
+#endif // MATERIALS_MATERIALFUNCTIONUTILS_H
