@@ -67,7 +67,9 @@ public:
 
     /*! Prepares the species set of a calculation from the species IDs in
         speciesIds (rewritten in the order ions, solutions, solids), chooses
-        the single-salt or mixture model and initialises both models. */
+        the single-salt or mixture model and initialises both models. The
+        salts of the Pitzer model are then exactly the named solids, in their
+        order (none when no solid is named). */
     bool initCalculation(std::string & speciesIds, std::vector<const Species *> & calcSpecies,
                          std::string & errmsg);
 

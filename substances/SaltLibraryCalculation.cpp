@@ -21,8 +21,19 @@ void progress(const std::string & text) {
     ZBL::message(text, ZBL::MSG_PROGRESS, "", -1);
 }
 
-/*! Checks that every dissociation term of a solid names a species of the ion
-    text (plain substring search, as the IDs in the text are blank-separated). */
+/*! True when the white-space separated list holds the word: the whole word,
+    so that "SO4" is not found in "HSO4 ". */
+bool containsWord(const std::string & list, const std::string & word) {
+    std::istringstream in(list);
+    std::string w;
+    while (in >> w)
+        if (w == word)
+            return true;
+    return false;
+}
+
+/*! Checks that every dissociation term of a solid names an ion of the ion
+    text (whole IDs are compared). */
 bool checkSolid(const Species & solid, const std::string & ionText, const std::string & cannotCrystallizeMsg,
                 std::string & errmsg)
 {
@@ -39,7 +50,7 @@ bool checkSolid(const Species & solid, const std::string & ionText, const std::s
         return false;
     }
     for (const dissociation_ref_t & ref : base->m_dissociationRefs) {
-        if (ref.species == nullptr || ionText.find(ref.species->m_id) == std::string::npos) {
+        if (ref.species == nullptr || !containsWord(ionText, ref.species->m_id)) {
             errmsg = "Solid species '" + solid.m_id + cannotCrystallizeMsg;
             return false;
         }
@@ -238,6 +249,13 @@ bool SaltLibrary::initCalculation(std::string & speciesIds, std::vector<const Sp
         errmsg += "\nError initializing Tarnel library!";
         return false;
     }
+    // Without salt names the model keeps every salt whose ions are present;
+    // the per-solid vectors of the calculation have one entry per named solid,
+    // so the model's salts must be exactly the named solids: none here.
+    if (m_solidCount == 0) {
+        m_tarnel->salts.clear();
+        m_tarnel->lnK.clear();
+    }
 
     // 13. higher hydrates of every solid
     for (int i = 0; i < m_solidCount; ++i) {
@@ -253,7 +271,9 @@ bool SaltLibrary::initCalculation(std::string & speciesIds, std::vector<const Sp
             if (j == i)
                 continue;
             const SaltBaseData * other = m_calcSpecies[m_dissolvedCount + j]->saltBaseData();
-            if (other->m_anhydrate == base.m_anhydrate && !(base.m_waterCount >= other->m_waterCount))
+            // water counts that the records do not give count as 0, as in the
+            // reaction rates: equal counts are not higher hydrates of each other
+            if (other->m_anhydrate == base.m_anhydrate && waterCount(base) < waterCount(*other))
                 base.m_higherHydrates.push_back(static_cast<unsigned int>(m_dissolvedCount + j));
         }
     }

@@ -178,4 +178,12 @@ double SaltSolution::diffusionCoefficient(double /*T*/, double molality) const {
     return m_Ds.value(molality);
 }
 
+
+double SaltSolution::density(double molality) const {
+    if (m_density.empty())
+        throw std::runtime_error("Missing density function for solution species '" + m_id
+                                 + "'. Please add this function to the salt database!");
+    return m_density.value(molality);
+}
+
 } // namespace SALT_LIB

@@ -38,6 +38,12 @@ public:
         temperature [K] does not enter. Throws std::runtime_error without Ds. */
     double diffusionCoefficient(double T, double molality) const;
 
+    /*! Density of the solution [kg/m3] at the molality [mol/kg], from the
+        function "density". Throws std::runtime_error without that function
+        (a database need not give it when densities come from the ion-interaction
+        model). */
+    double density(double molality) const;
+
     std::string         m_id;
     std::string         m_dissociation;
     std::string         m_solidSpeciesIDs;

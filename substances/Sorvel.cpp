@@ -3,6 +3,7 @@
 #include <cmath>
 #include <locale>
 #include <sstream>
+#include <stdexcept>
 
 namespace SORVEL {
 
@@ -282,8 +283,13 @@ double Sorvel::waterDensity(double theta) {
 
 double Sorvel::density(double T, const std::vector<double> & molalities) const {
     const std::size_t n = static_cast<std::size_t>(cationCount + anionCount);
-    if (molalities.size() < n)
-        return -1.0;
+    if (molalities.size() < n) {
+        // a density is stored and divided by: a failure must never pass as one
+        std::ostringstream msg;
+        msg << "[Sorvel::density]  Input parameter size mismatch: " << molalities.size()
+            << " molalities given, but the model has " << n << " ions!";
+        throw std::runtime_error(msg.str());
+    }
     double mass = 0;    // g of ions per kg of water
     double volume = 0;  // cm3 of ions per kg of water
     for (std::size_t i = 0; i < n && i < ions.size(); ++i) {

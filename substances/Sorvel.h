@@ -38,7 +38,9 @@ public:
     bool selectIons(const std::string & selection, std::string & errmsg);
 
     /*! Density of the solution in kg/m3 at temperature T [K] for the ion
-        molalities [mol/kg] in selection order; -1 when the vector is too short. */
+        molalities [mol/kg] in selection order (entries behind the model's
+        ions are ignored). Throws std::runtime_error when the vector holds
+        fewer molalities than the model has ions. */
     double density(double T, const std::vector<double> & molalities) const;
 
     /*! Molar volume of an ion in cm3/mol at temperature T [K]. */

@@ -97,26 +97,49 @@ TEST_F(Fixture, singleSaltModel) {
     EXPECT_TRUE(lib.querySpecies("NaCl")->saltBaseData()->m_higherHydrates.empty());
 }
 
-TEST_F(Fixture, solutionAloneKeepsEverySaltOfItsIons) {
+// Without a named solid the per-solid vectors of a calculation are empty: the
+// Pitzer model must then hold no salt either, in both models, or every
+// evaluation would fail on the size check of the model (or overrun ln K).
+TEST_F(Fixture, withoutSolidsTheModelHasNoSalts) {
+    struct Case { const char * ids; double m[3]; } cases[] = {
+        { "NaCl(aq)", { 1, 1, 0 } },
+        { "Na Cl SO4", { 3, 1, 1 } },   // all three salts of the database could form
+    };
+    for (const Case & c : cases) {
+        std::string err;
+        ASSERT_TRUE(prepare(c.ids, err)) << c.ids << ": " << err;
+        EXPECT_EQ(lib.m_solidCount, 0) << c.ids;
+        EXPECT_TRUE(lib.m_tarnel->salts.empty()) << c.ids;
+        EXPECT_TRUE(lib.m_tarnel->lnK.empty()) << c.ids;
+        const std::size_t ionCount = lib.m_tarnel->ions.size();
+        std::vector<double> molal(c.m, c.m + ionCount), lnA(ionCount), S, lnK;
+        double lnAw = 1;
+        EXPECT_NO_THROW(lib.calculate(298.15, molal, &lnAw, lnA, S, lnK)) << c.ids;
+        EXPECT_LT(lnAw, 0) << c.ids;
+    }
+    // the sodium chloride solution alone gives the water activity of the model
     std::string err;
     ASSERT_TRUE(prepare("NaCl(aq)", err)) << err;
-    EXPECT_EQ(speciesIds, "NaCl(aq) ");
-    EXPECT_EQ(lib.m_solidCount, 0);
-    EXPECT_EQ(lib.m_calcSpeciesCount, 1);
-    // no salt named: the Pitzer model keeps the salts whose ions are present
-    ASSERT_EQ(lib.m_tarnel->salts.size(), 1u);
-    std::vector<double> lnA(2), S(1), lnK0, lnK1(1);
-    double lnAw;
-    // a ln K vector sized by the number of solids would overrun: refused
+    std::vector<double> lnA(2), none;
+    double lnAw = 0;
+    lib.calculate(298.15, { 1, 1 }, &lnAw, lnA, none, none);
+    EXPECT_NEAR(lnAw, -0.0337211, 1e-7);
+}
+
+TEST_F(Fixture, lnKVectorTooShortIsRefused) {
+    std::string err;
+    ASSERT_TRUE(prepare("NaCl(aq) NaCl", err)) << err;
+    std::vector<double> lnA(2), S(1), lnK;
+    double lnAw = 0;
     try {
-        lib.calculate(298.15, { 1, 1 }, &lnAw, lnA, S, lnK0);
+        lib.calculate(298.15, { 1, 1 }, &lnAw, lnA, S, lnK);
         FAIL() << "no exception";
     }
     catch (std::runtime_error & ex) {
-        EXPECT_NE(std::string(ex.what()).find("[SaltLibrary::calculate]"), std::string::npos);
+        EXPECT_EQ(std::string(ex.what()),
+                  "[SaltLibrary::calculate]  Vector for ln K holds 0 values, but the Pitzer model has 1 salts!");
     }
-    lib.calculate(298.15, { 1, 1 }, &lnAw, lnA, S, lnK1);
-    EXPECT_DOUBLE_EQ(lnK1[0], 3.63);
+    EXPECT_TRUE(lnK.empty());
 }
 
 TEST_F(Fixture, mixtureModel) {
@@ -214,4 +237,66 @@ TEST_F(Fixture, solidWithoutAnhydrateName) {
     EXPECT_FALSE(prepare("NaCl(aq) NaCl", err));
     EXPECT_EQ(err, "Definition for solid species 'NaCl' misses chemical name of anhydrate.");
     EXPECT_FALSE(lib.m_tarnel->ions.empty());   // both models were initialised before
+}
+
+
+namespace {
+
+const std::string VARIANTS = std::string(MORVENA_TEST_DATA) + "/variants.sdb";
+
+/*! Library with the variants database: a hydrogen sulfate ion and a second
+    anhydrous sodium sulfate phase written with "0 H2O". */
+struct Variants : public Fixture {
+    void SetUp() override {
+        std::string err;
+        ASSERT_TRUE(lib.readDatabase(VARIANTS, err)) << err;
+        ASSERT_TRUE(lib.initSpeciesData(err)) << err;
+    }
+};
+
+} // namespace
+
+
+// The ions of a solid are compared with the given ions as whole IDs: sulfate
+// is not present because hydrogen sulfate is.
+TEST_F(Variants, solidCheckComparesWholeIonIds) {
+    struct Case { const char * ids; const char * message; } cases[] = {
+        { "Na HSO4 Na2SO4",
+          "Solid species 'Na2SO4' cannot crystallize if only the ions given in the init string are considered in the solution!" },
+        { "NaHSO4(aq) Na2SO4", "Solid species 'Na2SO4' cannot crystallize from the given solution!" },
+    };
+    for (const Case & c : cases) {
+        std::string err;
+        EXPECT_FALSE(prepare(c.ids, err)) << c.ids;
+        EXPECT_EQ(err, c.message) << c.ids;
+    }
+}
+
+// Two anhydrous phases of one anhydrate, one without a water term and one
+// with "0 H2O", hold the same water: neither is a higher hydrate of the other,
+// so the reaction rates see only the transitions to the decahydrate.
+TEST_F(Variants, missingWaterCountCountsAsZero) {
+    std::string err;
+    ASSERT_TRUE(prepare("Na SO4 Na2SO4 Na2SO4_III Na2SO4_10", err)) << err;
+    ASSERT_EQ(lib.m_calcSpeciesCount, 5);
+    EXPECT_EQ(lib.querySpecies("Na2SO4")->saltBaseData()->m_higherHydrates, (std::vector<unsigned int>{ 4 }));
+    EXPECT_EQ(lib.querySpecies("Na2SO4_III")->saltBaseData()->m_higherHydrates, (std::vector<unsigned int>{ 4 }));
+    EXPECT_TRUE(lib.querySpecies("Na2SO4_10")->saltBaseData()->m_higherHydrates.empty());
+
+    // both anhydrous phases take up water at 0.9 against an equilibrium of 0.8:
+    // r = -0.001 * (0.9/0.8 - 1) = -1.25e-4 mol/(m3 s) each
+    const std::vector<double> masses = { 1, 1, 1, 1, 1 }, S = { 1, 1, 1 };
+    const std::vector<double> lnK = { 0, 0, 10 * std::log(0.8) };
+    std::vector<double> q(5);
+    double qw = 0;
+    ASSERT_NO_THROW(lib.calculateReactionRates(0, 298.15, masses, 1.0, S, lnK, 0.9, 0.0, 0.2, q, qw));
+    const double r = -1.25e-4;
+    EXPECT_NEAR(q[2], r * 0.14204, 1e-15);
+    EXPECT_NEAR(q[3], r * 0.14204, 1e-15);
+    EXPECT_NEAR(q[4], -2 * r * 0.32219, 1e-15);
+    EXPECT_NEAR(qw, 2 * r * 10 * 0.01801528, 1e-15);
+    EXPECT_EQ(q[0], 0.0);
+    EXPECT_EQ(q[1], 0.0);
+    // mass is conserved (322.19 = 142.04 + 10 * 18.015 within the data's digits)
+    EXPECT_NEAR(q[2] + q[3] + q[4] + qw, 0.0, 1e-9);
 }

@@ -66,8 +66,9 @@ TEST_F(Example, readsAndLinks) {
 
 TEST_F(Example, sodiumChlorideSolution) {
     prepare("NaCl(aq) NaCl");
-    // Robinson & Stokes (1959): gamma+- 0.657 and phi 0.9355 at 1 mol/kg,
-    // gamma+- 0.986 and phi 1.2706 at 6 mol/kg
+    // Robinson & Stokes, Electrolyte Solutions (2nd ed. 1959), sodium chloride
+    // at 25 C: gamma+- 0.657 and phi 0.9355 at 1 mol/kg, gamma+- 0.986 and
+    // phi 1.2706 at 6 mol/kg; the Pitzer parameters meet them within 0.003
     struct Row { double m, gamma, phi; } rows[] = { { 1.0, 0.657, 0.9355 }, { 6.0, 0.986, 1.2706 } };
     for (const Row & r : rows) {
         evaluate({ r.m, r.m });

@@ -158,6 +158,32 @@ TEST(SaltSolution, readsEntry) {
     }
 }
 
+// The solver takes a solution's density from its tabulated function when the
+// run does not use the ion-interaction model; a database need not give the
+// function, so its absence is reported instead of evaluating an empty table.
+TEST(SaltSolution, densityFunction) {
+    SaltSolution s;
+    std::string err;
+    ASSERT_TRUE(s.read("ENTITY NaCl(aq)\n1 Na 1 Cl\nNaCl\n298.15 0\n"
+                       "Function density\n0 2 6\n997 1072 1204\n", err)) << err;
+    ASSERT_TRUE(s.init(err)) << err;
+    EXPECT_DOUBLE_EQ(s.density(0.0), 997);
+    EXPECT_DOUBLE_EQ(s.density(1.0), 1034.5);
+    EXPECT_DOUBLE_EQ(s.density(8.0), 1204);     // constant beyond the table
+
+    SaltSolution noDensity;
+    ASSERT_TRUE(noDensity.read("ENTITY KCl(aq)\n1 K 1 Cl\nKCl\n298.15 0\nFunction Ds\n0\n1.9e-9\n", err)) << err;
+    ASSERT_TRUE(noDensity.init(err)) << err;
+    try {
+        noDensity.density(1.0);
+        FAIL() << "no exception";
+    }
+    catch (std::runtime_error & ex) {
+        EXPECT_EQ(std::string(ex.what()), "Missing density function for solution species 'KCl(aq)'. "
+                                          "Please add this function to the salt database!");
+    }
+}
+
 TEST(SaltSolution, readMessages) {
     struct Case { const char * entry; std::string message; } cases[] = {
         { "", "[SaltSolution::read]  Expected keyword 'ENTITY' in line ''.\n" },

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "substances/Sorvel.h"
 
 using namespace SORVEL;
@@ -33,7 +35,15 @@ TEST(Sorvel, builtInTablesAndSelection) {
     EXPECT_DOUBLE_EQ(s.ionPairs[0].parameterSets[2][0], 0.0);     // set 3 not listed: zeros
     EXPECT_DOUBLE_EQ(s.ionPairs[0].alpha1, 2.0);
     EXPECT_NEAR(s.density(298.15, { 1, 1 }), 1038.108, 1e-3);
-    EXPECT_EQ(s.density(298.15, { 1 }), -1.0);
+    // too few molalities: a failure, never a density the caller would store
+    try {
+        s.density(298.15, { 1 });
+        FAIL() << "no exception";
+    }
+    catch (std::runtime_error & ex) {
+        EXPECT_EQ(std::string(ex.what()), "[Sorvel::density]  Input parameter size mismatch: "
+                                          "1 molalities given, but the model has 2 ions!");
+    }
     EXPECT_NEAR(s.density(298.15, { 1, 1, 5 }), 1038.108, 1e-3);  // extra entries ignored
 
     ASSERT_TRUE(s.init("Cl Na", err));

@@ -209,8 +209,10 @@ TEST(TarnelSelection, pairsAndTriplesGetIndicesAndKinds) {
 
 
 // Published values: R.A. Robinson, R.H. Stokes, Electrolyte Solutions, 2nd ed.
-// (Butterworths 1959), Appendix 8.10, sodium chloride at 25 C. The Pitzer
-// parameters reproduce them within about 0.002 in gamma and phi.
+// revised (Butterworths 1959), appendix tables of sodium chloride at 25 C
+// (gamma+- to three digits, phi to four). The parameters of Pitzer & Mayorga
+// (1973) reproduce them within 0.003; the largest differences are at
+// 6 mol/kg (phi 1.2732 against 1.2706, gamma+- 0.988 against 0.986).
 TEST(TarnelPublished, sodiumChlorideAt25C) {
     SingleSalt nacl(1, -1, 0.0765, 0.2664, 0.00127, 3.63);
     struct Row { double m, gamma, phi; } rows[] = {
