@@ -466,7 +466,12 @@ void Material::write(const ZBL::Path & fname, bool binary) {
     encodeVersionWords(MATERIAL_FILE_VERSION, header + 8, header + 12);
     text.write(header, HEADER_SIZE);
     text << '\n';
-    writeASCII(text, 0, false);
+    try {
+        writeASCII(text, 0, false);
+    }
+    catch (ZBL::Exception & ex) {
+        throw ZBL::Exception(ex, ZBL::FormatString("Couldn't write material file '%1'.").arg(m_filePath), loc);
+    }
     if (!text)
         throw ZBL::Exception(ZBL::FormatString("Couldn't write material file '%1'.").arg(m_filePath), loc);
     const std::string content = text.str();

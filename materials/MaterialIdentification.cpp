@@ -1,6 +1,7 @@
 #include "materials/MaterialIdentification.h"
 
 #include <ios>
+#include <locale>
 #include <ostream>
 #include <sstream>
 
@@ -372,6 +373,7 @@ void MaterialIdentification::readLinePreV6(const std::string & line) {
     else if (has("CLASSIFICATION")) {
         ZBL::message("CLASSIFICATION is obsolete!", ZBL::MSG_WARNING, READLINE_LOCATION, 2);
         std::istringstream in(value);
+        in.imbue(std::locale::classic());
         int n;
         // only ids of the category list are taken, so that the category can
         // be written again

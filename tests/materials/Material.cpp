@@ -248,7 +248,13 @@ TEST_F(MaterialFiles, failedWriteKeepsTheOldFile) {
 
     // a category id without keyword cannot be written
     m.m_identification.category.ids[0] = 99;
-    EXPECT_THROW(m.write(path("keep_5.m6")), ZBL::Exception);
+    try {
+        m.write(path("keep_5.m6"));
+        FAIL();
+    }
+    catch (ZBL::Exception & ex) {
+        EXPECT_EQ("Couldn't write material file '" + path("keep_5.m6").str() + "'.", std::string(ex.what()));
+    }
     EXPECT_EQ(before, readFile("keep_5.m6"));
     int files = 0;
     for (auto & entry : fs::directory_iterator(dir)) {
@@ -340,6 +346,41 @@ TEST_F(MaterialFiles, preV6File) {
     MM::Material back;
     back.read(path("old_7.m6"));
     EXPECT_EQ(m.writeASCII(0, false), back.writeASCII(0, false));
+}
+
+TEST_F(MaterialFiles, lineEndsAndByteOrderMark) {
+    writeFile("crlf_2.m6", "Q6MAZIZ! 006.001\r\n[IDENTIFICATION]\r\n  NAME = EN: Crlf\r\n"
+                           "[STORAGE_BASE_PARAMETERS]\r\n  RHO = 1200 kg/m3\r\n");
+    writeFile("bom_2.mat", "\xEF\xBB\xBF; old file\r\n[MATERIAL]\r\n[IDENTIFICATION]\r\nNAME = EN: Bom\r\n"
+                           "[GENERAL]\r\nRHO = 900 kg/m3\r\n");
+    MM::Material a, b;
+    a.read(path("crlf_2.m6"));
+    b.read(path("bom_2.mat"));
+    EXPECT_EQ("Crlf", a.m_identification.name.string("en", false));
+    EXPECT_DOUBLE_EQ(1200, a.m_paraStorage[MM::Material::MP_RHO].value);
+    EXPECT_EQ("Bom", b.m_identification.name.string("en", false));
+    EXPECT_DOUBLE_EQ(900, b.m_paraStorage[MM::Material::MP_RHO].value);
+    EXPECT_EQ(5, b.m_versionMajor);
+
+}
+
+TEST(MaterialText, numbersIgnoreTheGlobalLocale) {
+    std::locale previous;
+    try {
+        std::locale::global(std::locale("de_DE.UTF-8"));
+    }
+    catch (std::runtime_error &) {
+        GTEST_SKIP() << "locale de_DE.UTF-8 not installed";
+    }
+    MM::Material c;
+    c.readASCII("[STORAGE_BASE_PARAMETERS]\nRHO = 1234.5 kg/m3\n[MOISTURE_STORAGE]\nFUNCTION = Theta_l(pC)_de\n"
+                "0 2.5 7\n0.25 0.125 0\n");
+    const std::string text = c.writeASCII(0, false);
+    std::locale::global(previous);
+    EXPECT_DOUBLE_EQ(1234.5, c.m_paraStorage[MM::Material::MP_RHO].value);
+    EXPECT_NE(std::string::npos, text.find("= 1234.5 kg/m3"));
+    EXPECT_NE(std::string::npos, text.find("2.5  "));
+    EXPECT_EQ(std::string::npos, text.find("2,5"));
 }
 
 TEST_F(MaterialFiles, directionsAndDuplicateSections) {
