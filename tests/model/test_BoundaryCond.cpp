@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <functional>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,6 +16,8 @@
 #include "model/ClimateDependency.h"
 #include "model/MorBoundaryCond.h"
 #include "model/MorClimateCond.h"
+#include "model/MorInitialCond.h"
+#include "model/MorSolutionDefinition.h"
 #include "model/MorWallData.h"
 
 using MORVENA::MorBoundaryCond;
@@ -584,4 +588,89 @@ TEST(BoundaryCondXml, EdgeCases) {
     EXPECT_EQ(MorBoundaryCond::para2Q6String(30), "FlowCoefficient");
     EXPECT_EQ(MorBoundaryCond::para2Q6String(MorBoundaryCond::MINRFLUX), "");
     EXPECT_EQ(MorBoundaryCond::kind2Q6String(MorBoundaryCond::FLOWCOEFF), "FlowCoefficientModel");
+}
+
+
+// ---------------------------------------------------------------------------
+// A hand-written set of entries of every entry class (CRLF line ends, tabs)
+// ---------------------------------------------------------------------------
+
+namespace {
+
+/*! Reads one entry into a T, writes it, reads that again and writes it
+    again: both written forms must agree. Returns the first written form. */
+template <class T>
+std::string roundTrip(const std::string & entry) {
+    T first;
+    first.read(entry);
+    std::ostringstream w1;
+    first.write(w1, 4);
+    T second;
+    second.read(entryText(w1.str()));
+    std::ostringstream w2;
+    second.write(w2, 4);
+    EXPECT_EQ(w2.str(), w1.str());
+    return w1.str();
+}
+
+} // namespace
+
+TEST(HandWrittenEntries, EveryEntryClassRoundTrips) {
+    std::ifstream in(std::string(MORVENA_TEST_DATA) + "/conditions/hand_written_entries.txt");
+    ASSERT_TRUE(in.good());
+    // split at the entry headings, as the conditions section does
+    std::vector<std::pair<std::string, std::string>> entries;
+    std::string line;
+    while (std::getline(in, line)) {
+        std::string candidate = line;
+        while (!candidate.empty() && (candidate.back() == '\r' || candidate.back() == ' '))
+            candidate.pop_back();
+        if (!candidate.empty() && candidate.front() == '[') {
+            entries.emplace_back(candidate, std::string());
+            continue;
+        }
+        ASSERT_FALSE(entries.empty());
+        entries.back().second += line + "\n";
+    }
+    ASSERT_EQ(entries.size(), 14u);
+
+    CaptureHandler h;
+    std::map<std::string, int> counts;
+    for (const auto & e : entries) {
+        SCOPED_TRACE(e.first + "\n" + e.second);
+        ++counts[e.first];
+        std::string w;
+        if (e.first == "[WALL_DATA]")
+            w = roundTrip<MorWallData>(e.second);
+        else if (e.first == "[CLIMATE_COND]")
+            w = roundTrip<MorClimateCond>(e.second);
+        else if (e.first == "[BOUND_COND]")
+            w = roundTrip<MorBoundaryCond>(e.second);
+        else if (e.first == "[INIT_COND]")
+            w = roundTrip<MORVENA::MorInitialCond>(e.second);
+        else if (e.first == "[SOLUTION_DEFINITION]")
+            w = roundTrip<MORVENA::MorSolutionDefinition>(e.second);
+        else
+            ADD_FAILURE() << "unexpected heading";
+        EXPECT_EQ(w.substr(0, 4 + e.first.size() + 1), "    " + e.first + "\n");
+    }
+    EXPECT_TRUE(h.msgs.empty());    // no warnings, no errors
+    EXPECT_EQ(counts["[CLIMATE_COND]"], 4);
+    EXPECT_EQ(counts["[BOUND_COND]"], 5);
+
+    // a few values that show the lines were understood
+    MorBoundaryCond lw;
+    lw.read(entries[7].second);
+    EXPECT_EQ(lw.name, "Sky radiation");
+    EXPECT_TRUE(lw.flags.test(MorBoundaryCond::INCLUDE_RH_CLOUD));
+    EXPECT_TRUE(lw.flags.test(MorBoundaryCond::INCLUDE_GROUND));
+    EXPECT_DOUBLE_EQ(lw.endTime.value, 30 * 86400.0);
+    EXPECT_TRUE(lw.checkParameters());
+    MorClimateCond rh;
+    rh.read(entries[2].second);
+    EXPECT_EQ(rh.type, MorClimateCond::RELHUM);
+    EXPECT_DOUBLE_EQ(rh.para[MorClimateCond::CP_PHASESHIFT1].value, -30 * 86400.0);
+    MorWallData wall;
+    wall.read(entries[0].second);
+    EXPECT_NO_THROW(wall.checkParameters());
 }
