@@ -1,0 +1,284 @@
+#include "model/OutputReduction.h"
+
+#include <cmath>
+#include <cstring>
+#include <iomanip>
+#include <locale>
+#include <ostream>
+#include <sstream>
+
+#include "base/Exception.h"
+#include "base/FormatString.h"
+#include "base/StringUtils.h"
+#include "base/Unit.h"
+#include "base/UnitList.h"
+
+#if defined(__BYTE_ORDER__) && (__BYTE_ORDER__ != __ORDER_LITTLE_ENDIAN__)
+#error "Binary result records are written in the byte order of a little-endian host."
+#endif
+
+namespace MORVENA {
+
+namespace {
+
+/*! The value at \a index, or an exception when the caller handed over too
+    few values (which would otherwise read past the vector). */
+template <typename T>
+const T & valueAt(const std::vector<T> & values, long long index, const char * funcId) {
+    if (index < 0 || static_cast<unsigned long long>(index) >= values.size())
+        throw ZBL::Exception(ZBL::FormatString("Missing output value for index %1 (%2 values given).")
+                                 .arg(index).arg(static_cast<unsigned long long>(values.size())), funcId);
+    return values[static_cast<std::size_t>(index)];
+}
+
+/*! The output time converted from seconds into the format's time unit. */
+double convertTime(double t, const MorOutputFormat & fmt) {
+    static const ZBL::Unit seconds("s");
+    ZBL::UnitList::instance().convert(seconds.id(), fmt.timeUnit.id(), t);
+    return t;
+}
+
+/*! Formats numbers as the result stream would, but always in the classic
+    locale and with "1.#QNAN" for a not-a-number. */
+class NumberText {
+public:
+    explicit NumberText(const std::ostream & out) {
+        m_s.imbue(std::locale::classic());
+        m_s.flags(out.flags() & ~std::ios_base::adjustfield);
+        m_s.precision(out.precision());
+    }
+    const std::string & operator()(double v) {
+        if (std::isnan(v))
+            m_text = "1.#QNAN";
+        else {
+            m_s.str(std::string());
+            m_s.clear();
+            m_s << v;
+            m_text = m_s.str();
+        }
+        return m_text;
+    }
+private:
+    std::ostringstream  m_s;
+    std::string         m_text;
+};
+
+void writeDouble(std::ostream & out, double v) {
+    char bytes[sizeof(double)];
+    std::memcpy(bytes, &v, sizeof(double));
+    out.write(bytes, sizeof(double));
+}
+
+/*! Writes the time column of a text record. */
+void writeTimeColumn(std::ostream & out, double timeInUnit) {
+    out << std::left << std::setw(12) << ZBL::val2string(timeInUnit) << " \t";
+}
+
+/*! Flushes and turns a failed stream into an exception: a result file that
+    can no longer be written must stop the run, not lose its records. */
+void finishRecord(std::ostream & out, const MorOutputFormat & fmt, const char * funcId) {
+    out.flush();
+    if (!out.good())
+        throw ZBL::Exception(ZBL::FormatString("Error writing record to the result file of output format '%1'!")
+                                 .arg(fmt.name), funcId);
+}
+
+/*! The signed flow of a side: the flow across a horizontal side counts
+    upwards-positive in the result files, so its sign is reversed. */
+double signedFlow(const MorSide & s, double v) {
+    return s.horizontal ? -v : v;
+}
+
+double sideValue(const std::vector<double> & values, const MorSide * s, std::size_t position, bool byPosition,
+                 const char * funcId)
+{
+    return byPosition ? valueAt(values, static_cast<long long>(position), funcId)
+                      : valueAt(values, s->number, funcId);
+}
+
+} // namespace
+
+
+std::string outputTimeText(double t, const std::string & timeUnitName) {
+    static const ZBL::Unit seconds("s");
+    ZBL::Unit target(timeUnitName);
+    ZBL::UnitList::instance().convert(seconds.id(), target.id(), t);
+    return ZBL::val2string(t);
+}
+
+
+bool isBinaryRecord(const MorOutputFormat & fmt, std::size_t count) {
+    return fmt.binary && fmt.spaceType == MorOutputFormat::ST_SINGLE && count >= 2;
+}
+
+
+double elementMean(const std::vector<double> & values, OutputElementIterator begin, OutputElementIterator end) {
+    double sum = 0, volume = 0;
+    for (OutputElementIterator it = begin; it != end; ++it) {
+        sum += valueAt(values, (*it)->number, "[elementMean]") * (*it)->volume;
+        volume += (*it)->volume;
+    }
+    return volume == 0 ? 0.0 : sum / volume;
+}
+
+
+double elementIntegral(const std::vector<double> & values, OutputElementIterator begin, OutputElementIterator end) {
+    double sum = 0;
+    for (OutputElementIterator it = begin; it != end; ++it)
+        sum += valueAt(values, (*it)->number, "[elementIntegral]") * (*it)->volume;
+    return sum;
+}
+
+
+double countMean(const std::vector<std::uint32_t> & counts, OutputElementIterator begin, OutputElementIterator end) {
+    double sum = 0, volume = 0;
+    for (OutputElementIterator it = begin; it != end; ++it) {
+        sum += static_cast<double>(valueAt(counts, (*it)->number, "[countMean]")) * (*it)->volume;
+        volume += (*it)->volume;
+    }
+    return volume == 0 ? 0.0 : sum / volume;
+}
+
+
+double countIntegral(const std::vector<std::uint32_t> & counts, OutputElementIterator begin,
+                     OutputElementIterator end)
+{
+    double sum = 0;
+    for (OutputElementIterator it = begin; it != end; ++it)
+        sum += static_cast<double>(valueAt(counts, (*it)->number, "[countIntegral]")) * (*it)->volume;
+    return sum;
+}
+
+
+double sideMean(const std::vector<double> & values, OutputSideIterator begin, OutputSideIterator end,
+                bool byPosition)
+{
+    double sum = 0, area = 0;
+    std::size_t pos = 0;
+    for (OutputSideIterator it = begin; it != end; ++it, ++pos) {
+        sum += signedFlow(**it, sideValue(values, *it, pos, byPosition, "[sideMean]"));
+        area += (*it)->area;
+    }
+    return area == 0 ? 0.0 : sum / area;
+}
+
+
+double sideIntegral(const std::vector<double> & values, OutputSideIterator begin, OutputSideIterator end,
+                    bool byPosition)
+{
+    double sum = 0;
+    std::size_t pos = 0;
+    for (OutputSideIterator it = begin; it != end; ++it, ++pos)
+        sum += signedFlow(**it, sideValue(values, *it, pos, byPosition, "[sideIntegral]"));
+    return sum;
+}
+
+
+void writeFieldRecord(std::ostream & out, const MorOutputFormat & fmt, double t, const std::vector<double> & values,
+                      OutputElementIterator begin, OutputElementIterator end)
+{
+    const char * const FUNC_ID = "[writeFieldRecord]";
+    const double time = convertTime(t, fmt);
+    const std::size_t count = static_cast<std::size_t>(end - begin);
+
+    if (isBinaryRecord(fmt, count)) {
+        // check every index before the first byte is written
+        for (OutputElementIterator it = begin; it != end; ++it)
+            valueAt(values, (*it)->number, FUNC_ID);
+        writeDouble(out, time);
+        for (OutputElementIterator it = begin; it != end; ++it)
+            writeDouble(out, values[static_cast<std::size_t>((*it)->number)]);
+    }
+    else if (fmt.spaceType == MorOutputFormat::ST_MEAN || fmt.spaceType == MorOutputFormat::ST_INTEGRAL) {
+        const double v = (fmt.spaceType == MorOutputFormat::ST_MEAN) ? elementMean(values, begin, end)
+                                                                    : elementIntegral(values, begin, end);
+        NumberText text(out);
+        writeTimeColumn(out, time);
+        out << text(v) << '\n';
+    }
+    else {
+        for (OutputElementIterator it = begin; it != end; ++it)
+            valueAt(values, (*it)->number, FUNC_ID);
+        NumberText text(out);
+        writeTimeColumn(out, time);
+        for (OutputElementIterator it = begin; it != end; ++it)
+            out << std::left << std::setw(15) << text(values[static_cast<std::size_t>((*it)->number)]) << ' ';
+        out << '\n';
+    }
+    finishRecord(out, fmt, FUNC_ID);
+}
+
+
+void writeCountRecord(std::ostream & out, const MorOutputFormat & fmt, double t,
+                      const std::vector<std::uint32_t> & counts, OutputElementIterator begin,
+                      OutputElementIterator end)
+{
+    const char * const FUNC_ID = "[writeCountRecord]";
+    const double time = convertTime(t, fmt);
+    const std::size_t count = static_cast<std::size_t>(end - begin);
+    for (OutputElementIterator it = begin; it != end; ++it)
+        valueAt(counts, (*it)->number, FUNC_ID);
+
+    if (isBinaryRecord(fmt, count)) {
+        writeDouble(out, time);
+        for (OutputElementIterator it = begin; it != end; ++it)
+            writeDouble(out, static_cast<double>(counts[static_cast<std::size_t>((*it)->number)]));
+    }
+    else if (fmt.spaceType == MorOutputFormat::ST_MEAN || fmt.spaceType == MorOutputFormat::ST_INTEGRAL) {
+        const double v = (fmt.spaceType == MorOutputFormat::ST_MEAN) ? countMean(counts, begin, end)
+                                                                    : countIntegral(counts, begin, end);
+        NumberText text(out);
+        writeTimeColumn(out, time);
+        out << text(v) << '\n';
+    }
+    else {
+        writeTimeColumn(out, time);
+        for (OutputElementIterator it = begin; it != end; ++it)
+            out << std::left << std::setw(15)
+                << ZBL::val2string(counts[static_cast<std::size_t>((*it)->number)]) << ' ';
+        out << '\n';
+    }
+    finishRecord(out, fmt, FUNC_ID);
+}
+
+
+void writeFluxRecord(std::ostream & out, const MorOutputFormat & fmt, double t, const std::vector<double> & values,
+                     OutputSideIterator begin, OutputSideIterator end, bool byPosition)
+{
+    const char * const FUNC_ID = "[writeFluxRecord]";
+    const double time = convertTime(t, fmt);
+    const std::size_t count = static_cast<std::size_t>(end - begin);
+
+    if (fmt.spaceType == MorOutputFormat::ST_MEAN || fmt.spaceType == MorOutputFormat::ST_INTEGRAL) {
+        const double v = (fmt.spaceType == MorOutputFormat::ST_MEAN) ? sideMean(values, begin, end, byPosition)
+                                                                    : sideIntegral(values, begin, end, byPosition);
+        NumberText text(out);
+        writeTimeColumn(out, time);
+        out << text(v) << '\n';
+    }
+    else {
+        // the single values: signed flow per area, 0 for a side without area
+        std::vector<double> single;
+        single.reserve(count);
+        std::size_t pos = 0;
+        for (OutputSideIterator it = begin; it != end; ++it, ++pos) {
+            const double f = signedFlow(**it, sideValue(values, *it, pos, byPosition, FUNC_ID));
+            single.push_back((*it)->area == 0 ? 0.0 : f / (*it)->area);
+        }
+        if (isBinaryRecord(fmt, count)) {
+            writeDouble(out, time);
+            for (double v : single)
+                writeDouble(out, v);
+        }
+        else {
+            NumberText text(out);
+            writeTimeColumn(out, time);
+            for (double v : single)
+                out << std::left << std::setw(15) << text(v) << ' ';
+            out << '\n';
+        }
+    }
+    finishRecord(out, fmt, FUNC_ID);
+}
+
+} // namespace MORVENA
