@@ -9,6 +9,8 @@
 #include "model/HeatPipeModel.h"
 #include "model/MorBoundaryCond.h"
 #include "model/MorClimateCond.h"
+#include "model/MorElement.h"
+#include "model/MorSide.h"
 
 using MORVENA::MorBoundaryCond;
 using MORVENA::MorClimateCond;
@@ -365,4 +367,66 @@ TEST(HeatPipeStep, FullChainThroughTheCalculationInterface) {
     c.calculateModel(g.elements, std::vector<double>(9, 0.0), T);
     EXPECT_NEAR(c.heatPipe.ambientTemperature, 293.15, 1e-12);
     EXPECT_NEAR(c.heatPipe.heatFlow, 13.99719, 1e-5);
+}
+
+
+// ---------------------------------------------------------------------------
+// The calculation's own element and side records
+// ---------------------------------------------------------------------------
+
+TEST(HeatPipeWeights, CalculationElementsLinkedBySides) {
+    // 3 x 3 grid, column widths 0.1, 0.2, 0.3 m, row heights (from the top)
+    // 0.4, 0.1, 0.25 m; the pipe cell is the centre (0.2 m by 0.1 m)
+    const double widths[3] = {0.1, 0.2, 0.3};
+    const double heights[3] = {0.4, 0.1, 0.25};
+    std::vector<MORVENA::MorElement> elements(9);
+    std::vector<MORVENA::MorSide> sides;
+    sides.reserve(12);      // no reallocation: elements point into it
+    double top = 0.75;
+    for (int r = 0; r < 3; ++r) {
+        double x = 0;
+        for (int c = 0; c < 3; ++c) {
+            MORVENA::MorElement & e = elements[static_cast<std::size_t>(r * 3 + c)];
+            e.x = c;
+            e.y = r;
+            e.number = r * 3 + c;
+            e.dx = widths[c];
+            e.dy = heights[r];
+            e.xCenter = x + widths[c] / 2;
+            e.yCenter = top - heights[r] / 2;
+            x += widths[c];
+        }
+        top -= heights[r];
+    }
+    auto link = [&](MORVENA::MorElement & first, MORVENA::MorElement & second, bool horizontal) {
+        sides.emplace_back();
+        MORVENA::MorSide & s = sides.back();
+        s.horizontal = horizontal;
+        s.element1 = &first;
+        s.element2 = &second;
+        if (horizontal) {
+            first.bottomSide = &s;
+            second.topSide = &s;
+        }
+        else {
+            first.rightSide = &s;
+            second.leftSide = &s;
+        }
+    };
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) {
+            std::size_t i = static_cast<std::size_t>(r * 3 + c);
+            if (c < 2)
+                link(elements[i], elements[i + 1], false);
+            if (r < 2)
+                link(elements[i], elements[i + 3], true);
+        }
+
+    MorBoundaryCond bc = heatPipeCondition();
+    bc.elementNumbers = {3, 5, 7};      // left, right and below the pipe cell
+    bc.computeHeatPipeWeights(elements);
+    ASSERT_EQ(bc.heatPipe.weights.size(), 3u);
+    EXPECT_NEAR(bc.heatPipe.weights[3], std::atan(0.5) / PI, 1e-12);
+    EXPECT_NEAR(bc.heatPipe.weights[5], std::atan(0.5) / PI, 1e-12);
+    EXPECT_NEAR(bc.heatPipe.weights[7], std::atan(2.0) / PI, 1e-12);
 }
