@@ -1,0 +1,461 @@
+#include "model/MorFieldCond.h"
+
+#include <ostream>
+#include <sstream>
+#include <stdexcept>
+
+#include <tinyxml.h>
+
+#include "base/Message.h"
+#include "base/StringUtils.h"
+#include "base/Unit.h"
+#include "base/XmlForms.h"
+#include "model/KeywordLine.h"
+
+namespace MORVENA {
+
+namespace {
+
+const char * const CONDITION_TYPE = "MorFieldCond::condition_t";
+const char * const PARA_TYPE = "MorFieldCond::para_t";
+const char * const FLAG_TYPE = "MorFieldCond::flag_t";
+const char * const CLIMATE_TYPE = "MorClimateCond::condition_t";
+
+const char * const CONDITION_NAMES[MorFieldCond::NUM_C] = {
+    "WaterSource", "VOCSource", "EnergySource", "LongWaveRadiation", "RemoteWaterSource", "RemoteWaterSink",
+    "RemoteEnergySource", "RemoteEnergySink", "PCMEnergySource", "PCMEnergySink", "AirChange", "WaterFlow",
+    "VOCAdsorption", "VOCSorption", "GasConvection", "ConvectiveSource", "AmbientRadiation", "ImpressedAirFlow",
+    "ImpressedMediaFlow"
+};
+
+const char * const PARA_NAMES[MorFieldCond::NUM_FP] = {
+    "WaterTransferCoefficient", "ENETRANSFCOEFF", "PCM_MELT_TEMP", "PCM_DEL_TEMP", "FLUID_CAPACITY",
+    "LimitingSaturation", "LIM_SNK_TEMPERATURE", "WaterTransferExponent", "LeftEmissionCoefficient",
+    "RightEmissionCoefficient", "TopEmissionCoefficient", "BottomEmissionCoefficient", "GAS2SOLID_TRANSFER_COEFF",
+    "CHEMISORPTION_CONST", "GasConvectionGastype", "GasConvectionProportion", "GasConvectionInclination",
+    "MaxWaterContent", "MinWaterContent", "FlowDirection"
+};
+
+const char * const FLAG_NAMES[MorFieldCond::NUM_F] = {
+    "UseFlowRate", "LongWaveRadiationX", "LongWaveRadiationY", "ConvectionSourceFlowDirection"
+};
+
+/*! Writes parameter \a p under \a keyword, so that the reader finds it again
+    whatever name the parameter carries. */
+void writeParameter(std::ostream & out, unsigned int indent, const ZBL::Parameter & p, const std::string & keyword) {
+    ZBL::Parameter named = p;
+    named.name = keyword;
+    named.write(out, indent, KEYWORD_WIDTH);
+}
+
+bool setFromText(ZBL::Parameter & p, const std::string & name, const std::string & text) {
+    try {
+        return p.set(name, text);
+    }
+    catch (std::exception &) {
+        return false;
+    }
+}
+
+/*! Bound checks of a parameter: value >= limit (atLeast) or > limit, and
+    value <= limit (atMost) or < limit. */
+void checkAtLeast(const ZBL::Parameter & p, const char * name, double value, const char * unit, bool inclusive = true) {
+    p.checkIfValueIsUpperBound(ZBL::Parameter(name, value, unit), inclusive);
+}
+
+void checkAtMost(const ZBL::Parameter & p, const char * name, double value, const char * unit, bool inclusive = true) {
+    p.checkIfValueIsLowerBound(ZBL::Parameter(name, value, unit), inclusive);
+}
+
+void checkBetween(const ZBL::Parameter & p, const char * name, double low, double high, const char * unit) {
+    checkAtLeast(p, name, low, unit);
+    checkAtMost(p, name, high, unit);
+}
+
+void appendTextElement(TiXmlElement * parent, const char * elementName, const char * attrName,
+                       const std::string & attrValue, const std::string & text)
+{
+    TiXmlElement * e = new TiXmlElement(elementName);
+    if (attrName != nullptr)
+        e->SetAttribute(attrName, attrValue);
+    if (!text.empty())
+        e->LinkEndChild(new TiXmlText(text));
+    parent->LinkEndChild(e);
+}
+
+} // namespace
+
+
+void MorFieldCond::clear() {
+    type = NUM_C;
+    name.clear();
+    startTime.clear();
+    endTime.clear();
+    for (ZBL::Parameter & p : para)
+        p.clear();
+    for (int i = 0; i < MorClimateCond::NUM_CT; ++i) {
+        climateCondNames[i].clear();
+        climateConds[i] = nullptr;
+    }
+    remoteCondName.clear();
+    remoteCondition = nullptr;
+    activeStart = 0;
+    activeEnd = 0;
+    totalVolume = 0;
+    waterAggregate = 0;
+    energyAggregate = 0;
+    wtaModel.clear();
+    gasConvectionModel.clear();
+    ambientRadiationModel.clear();
+    schedule.clear();
+    m_flags.reset();
+    used = false;
+    equalElementVolumes = false;
+}
+
+
+void MorFieldCond::read(const std::string & data) {
+    const char * const FUNC_ID = "[MorFieldCond::read]";
+    type = NUM_C;
+    std::istringstream in(data);
+    std::string line;
+    try {
+        // the TYPE line decides how the other lines are read
+        bool typeFound = false;
+        while (!typeFound && std::getline(in, line)) {
+            if (ZBL::trim_copy(line).empty())
+                continue;
+            std::string keyword, value;
+            if (!ZBL::split_keyword_value(line, keyword, value))
+                throw ZBL::Exception(ZBL::FormatString("Expected keyword, got '%1'!").arg(line), FUNC_ID);
+            if (value.empty())
+                throw ZBL::Exception(ZBL::FormatString("Missing value for keyword '%1'!").arg(keyword), FUNC_ID);
+            if (keyword != "TYPE")
+                continue;
+            try {
+                type = KeywordList::Enumeration(CONDITION_TYPE, value);
+            }
+            catch (std::exception &) {
+                throw ZBL::Exception("Error reading condition type!", FUNC_ID);
+            }
+            typeFound = true;
+        }
+        if (!typeFound) {
+            ZBL::message("Error reading condition type!", ZBL::MSG_ERROR, FUNC_ID, -1);
+            throw ZBL::Exception("No condition found", FUNC_ID);
+        }
+    }
+    catch (std::exception & ex) {
+        ZBL::message(ex.what(), ZBL::MSG_ERROR, FUNC_ID, -1);
+        ZBL::message("Error reading field condition data!", ZBL::MSG_ERROR, FUNC_ID, -1);
+        throw ZBL::Exception("Error reading field condition data!", FUNC_ID);
+    }
+
+    if (type == CONVECTIVE_SOURCE) {
+        // the model reads the rest and reports its own failures
+        wtaModel.read(*this, in);
+        return;
+    }
+
+    try {
+        while (std::getline(in, line)) {
+            if (ZBL::trim_copy(line).empty())
+                continue;
+            std::string keyword, value;
+            if (!ZBL::split_keyword_value(line, keyword, value))
+                throw ZBL::Exception(ZBL::FormatString("Expected keyword, got '%1'!").arg(line), FUNC_ID);
+            if (value.empty())
+                throw ZBL::Exception(ZBL::FormatString("Missing value for keyword '%1'!").arg(keyword), FUNC_ID);
+
+            if (keyword == "NAME") {
+                name = value;
+            }
+            else if (keyword == "START_TIME" || keyword == "END_TIME") {
+                ZBL::Parameter & p = (keyword == "START_TIME") ? startTime : endTime;
+                if (!setFromText(p, keyword, value))
+                    throw ZBL::Exception(ZBL::FormatString("Invalid parameter value '%1' for keyword '%2'!")
+                                             .arg(value).arg(keyword), FUNC_ID);
+            }
+            else if (keyword == "FLAGS") {
+                clearFlags();
+                std::istringstream words(value);
+                std::string word;
+                while (words >> word) {
+                    try {
+                        setFlag(KeywordList::Enumeration(FLAG_TYPE, word), true);
+                    }
+                    catch (std::exception & ex) {
+                        ZBL::message(ex.what(), ZBL::MSG_ERROR, FUNC_ID, -1);
+                        throw ZBL::Exception(ZBL::FormatString("Invalid parameter value '%1' for keyword '%2'!")
+                                                 .arg(value).arg(keyword), FUNC_ID);
+                    }
+                }
+            }
+            else if (KeywordList::KeywordExists(PARA_TYPE, keyword)) {
+                ZBL::Parameter & p = para[KeywordList::Enumeration(PARA_TYPE, keyword)];
+                if (!setFromText(p, keyword, value))
+                    throw ZBL::Exception(ZBL::FormatString("Invalid parameter value '%1' for keyword '%2'!")
+                                             .arg(value).arg(keyword), FUNC_ID);
+            }
+            else if (keyword == "REMOTE_COND") {
+                remoteCondName = value;
+            }
+            else if (KeywordList::KeywordExists(CLIMATE_TYPE, keyword)) {
+                climateCondNames[KeywordList::Enumeration(CLIMATE_TYPE, keyword)] = value;
+            }
+            else {
+                throw ZBL::Exception(ZBL::FormatString("Invalid keyword '%1' in this section!").arg(keyword), FUNC_ID);
+            }
+        }
+    }
+    catch (std::exception & ex) {
+        ZBL::message(ex.what(), ZBL::MSG_ERROR, FUNC_ID, -1);
+        ZBL::message("Error reading field condition data!", ZBL::MSG_ERROR, FUNC_ID, -1);
+        throw ZBL::Exception("Error reading field condition data!", FUNC_ID);
+    }
+}
+
+
+void MorFieldCond::write(std::ostream & out, unsigned int indent) const {
+    try {
+        const unsigned int ind = indent + 2;
+        out << std::string(indent, ' ') << '[' << KeywordList::Keyword("MorConditions::conditionType_t", 4) << "]\n";
+        writeKeywordLine(out, ind, "TYPE", KeywordList::Keyword(CONDITION_TYPE, type));
+        // an empty value could not be read back
+        if (!name.empty())
+            writeKeywordLine(out, ind, "NAME", name);
+        if (!startTime.name.empty())
+            writeParameter(out, ind, startTime, "START_TIME");
+        if (!endTime.name.empty())
+            writeParameter(out, ind, endTime, "END_TIME");
+        if (m_flags.any()) {
+            writeKeywordField(out, ind, "FLAGS");
+            for (int f = 0; f < NUM_F; ++f)
+                if (m_flags.test(static_cast<std::size_t>(f)))
+                    out << KeywordList::Keyword(FLAG_TYPE, f) << ' ';
+            out << '\n';
+        }
+        if (type == CONVECTIVE_SOURCE) {
+            wtaModel.write(out, indent);
+        }
+        else {
+            for (int p = 0; p < NUM_FP; ++p)
+                if (!para[p].name.empty())
+                    writeParameter(out, ind, para[p], KeywordList::Keyword(PARA_TYPE, p));
+            for (int i = 0; i < MorClimateCond::NUM_CT; ++i)
+                if (!climateCondNames[i].empty())
+                    writeKeywordLine(out, ind, KeywordList::Keyword(CLIMATE_TYPE, i), climateCondNames[i]);
+            if (!remoteCondName.empty())
+                writeKeywordLine(out, ind, "REMOTE_COND", remoteCondName);
+        }
+        out << std::endl;
+    }
+    catch (std::exception & ex) {
+        ZBL::message(std::string(ex.what()) + "\nin '" + name + "'", ZBL::MSG_ERROR, "[MorFieldCond::write]", -1);
+    }
+}
+
+
+void MorFieldCond::writeXML(TiXmlElement * parent) const {
+    parent->LinkEndChild(new TiXmlComment(""));
+    TiXmlElement * e = new TiXmlElement("FieldCondition");
+    parent->LinkEndChild(e);
+    e->SetAttribute("name", name);
+    e->SetAttribute("type", condition2Q6String(type));
+    if (!schedule.empty())
+        appendTextElement(e, "Schedule", nullptr, "", schedule);
+    if (type == CONVECTIVE_SOURCE) {
+        wtaModel.writeXML(e);
+        return;
+    }
+    for (int f = 0; f < NUM_F; ++f)
+        appendTextElement(e, "ZBL:Flag", "name", flag2Q6String(f), flag(f) ? "true" : "false");
+    for (int p = 0; p < NUM_FP; ++p)
+        if (!para[p].name.empty())
+            ZBL::appendXmlParameter(e, para2Q6String(p), para[p].IO_unit.name(), para[p].get_IO_value(), false);
+    for (int i = 0; i < MorClimateCond::NUM_CT; ++i)
+        if (!climateCondNames[i].empty())
+            appendTextElement(e, "CCReference", "type", MorClimateCond::condition2Q6String(i), climateCondNames[i]);
+    if (!remoteCondName.empty())
+        appendTextElement(e, "FCReference", nullptr, "", remoteCondName);
+}
+
+
+void MorFieldCond::checkParameters() const {
+    const char * const FUNC_ID = "[MorFieldCond::checkParameters]";
+    try {
+        switch (type) {
+            case WATSOURCE:
+                if (!para[MAX_WATCONT].name.empty())
+                    checkAtLeast(para[MAX_WATCONT], "MAX_WATCONT", 0, "m3/m3");
+                if (!para[MIN_WATCONT].name.empty())
+                    checkAtLeast(para[MIN_WATCONT], "MIN_WATCONT", 0, "m3/m3");
+                break;
+            case LW_RADIATION:
+                if (flag(LW_RADIATION_X)) {
+                    checkBetween(para[LEFT_EMISS_COEFF], "LEFT_EMISS_COEFF", 0, 1, "-");
+                    checkBetween(para[RIGHT_EMISS_COEFF], "RIGHT_EMISS_COEFF", 0, 1, "-");
+                }
+                if (flag(LW_RADIATION_Y)) {
+                    checkBetween(para[TOP_EMISS_COEFF], "TOP_EMISS_COEFF", 0, 1, "-");
+                    checkBetween(para[BOTTOM_EMISS_COEFF], "BOTTOM_EMISS_COEFF", 0, 1, "-");
+                }
+                break;
+            case REMWATSOUR:
+                checkAtLeast(para[WATTRANSFCOEFF], "WATTRANSFCOEFF", 0, "kg/s");
+                checkBetween(para[LIM_SATDEGREE], "LIM_SATDEGREE", 0, 1, "-");
+                checkAtLeast(para[WATTRANS_EXPONENT], "WATTRANS_EXPONENT", 0, "-", false);
+                break;
+            case REMWATSINK:
+                checkBetween(para[LIM_SATDEGREE], "LIM_SATDEGREE", 0, 1, "-");
+                checkAtLeast(para[WATTRANS_EXPONENT], "WATTRANS_EXPONENT", 0, "-", false);
+                break;
+            case REMENESOUR:
+                checkAtLeast(para[FLUID_CAPACITY], "FLUID_CAPACITY", 0, "J/m3K");
+                break;
+            case REMENESINK:
+                checkAtLeast(para[LIM_SNK_TEMPERATURE], "LIM_SNK_TEMPERATURE", -273.15, "C");
+                break;
+            case PCMENESOUR:
+                checkAtLeast(para[ENETRANSFCOEFF], "ENETRANSFCOEFF", 0, "J/s");
+                checkAtLeast(para[PCM_MELT_TEMP], "PCM_MELT_TEMP", -273.15, "C", false);
+                checkAtLeast(para[PCM_DEL_TEMP], "PCM_DEL_TEMP", 0, "K", false);
+                break;
+            case GAS_CONVECTION:
+                checkAtLeast(para[GC_GASTYPE], "GC_GASTYPE", 0, "-");
+                checkAtMost(para[GC_GASTYPE], "GC_GASTYPE", 4, "-", false);
+                checkBetween(para[GC_GASPROPORTION], "GC_GASPROPORTION", 0, 100, "%");
+                checkBetween(para[GC_INCLINATION], "GC_INCLINATION", 0, 90, "Deg");
+                break;
+            case CONVECTIVE_SOURCE: {
+                const ZBL::Parameter * wp = wtaModel.para;
+                checkAtLeast(wp[WTAConvectionModel::CMP_Q50], "CMP_Q50", 0, "m3/m2s");
+                checkAtLeast(wp[WTAConvectionModel::CMP_HEIGHT], "CMP_HEIGHT", 0, "m", false);
+                checkAtLeast(wp[WTAConvectionModel::CMP_DIFFPRESSURE_MECH], "CMP_DIFFPRESSURE_MECH", 0, "Pa");
+                break;
+            }
+            case AMBIENTRADIATION: {
+                const int coefficients[4] = { LEFT_EMISS_COEFF, RIGHT_EMISS_COEFF, TOP_EMISS_COEFF, BOTTOM_EMISS_COEFF };
+                for (int c : coefficients)
+                    if (!para[c].name.empty())
+                        checkBetween(para[c], KeywordList::Keyword(PARA_TYPE, c), 0, 1, "-");
+                break;
+            }
+            default:
+                break;
+        }
+    }
+    catch (std::exception & ex) {
+        ZBL::message(ex.what(), ZBL::MSG_ERROR, FUNC_ID, -1);
+        ZBL::message("Error in field condition '" + name + "' with type '" + typeText() + "'", ZBL::MSG_ERROR,
+                     FUNC_ID, -1);
+        throw std::runtime_error("");
+    }
+}
+
+
+void MorFieldCond::assignClimateCond(std::vector<MorClimateCond> & climateConds_) {
+    const char * const FUNC_ID = "[MorFieldCond::assignClimateCond]";
+    for (int i = 0; i < MorClimateCond::NUM_CT; ++i) {
+        const std::string & ccName = climateCondNames[i];
+        if (ccName.empty())
+            continue;
+        const MorClimateCond * found = nullptr;
+        for (const MorClimateCond & cc : climateConds_)
+            if (cc.name == ccName) {
+                found = &cc;
+                break;
+            }
+        if (found == nullptr) {
+            ZBL::message(ZBL::FormatString("Could not find climate condition with type '%1' and name '%2'!")
+                             .arg(KeywordList::Keyword(CLIMATE_TYPE, i)).arg(ccName), ZBL::MSG_ERROR, FUNC_ID, -1);
+            throw std::runtime_error("");
+        }
+        if (found->type != i) {
+            ZBL::message(ZBL::FormatString("Invalid climate condition assignment with name '%1', should be of type '%2'")
+                             .arg(ccName).arg(KeywordList::Keyword(CLIMATE_TYPE, i)), ZBL::MSG_ERROR, FUNC_ID, -1);
+            throw std::runtime_error("");
+        }
+        climateConds[i] = found;
+    }
+    wtaModel.assignClimateCond(climateConds_);
+}
+
+
+void MorFieldCond::assignRemoteFieldCond(const std::vector<MorFieldCond> & fieldConds) {
+    const char * const FUNC_ID = "[MorFieldCond::assignRemoteFieldCond]";
+    if (remoteCondName.empty())
+        return;
+    for (const MorFieldCond & fc : fieldConds)
+        if (fc.name == remoteCondName) {
+            remoteCondition = &fc;
+            return;
+        }
+    ZBL::message(ZBL::FormatString("Could not find remote field condition with name '%1'!").arg(remoteCondName),
+                 ZBL::MSG_ERROR, FUNC_ID, -1);
+    ZBL::message("Error linking remote field condition to field condtions!", ZBL::MSG_ERROR, FUNC_ID, -1);
+    throw std::runtime_error("");
+}
+
+
+void MorFieldCond::setActiveInterval(double endTime_) {
+    static const ZBL::Unit SECONDS("s");
+    activeStart = startTime.name.empty() ? 0 : startTime.get_value(SECONDS);
+    activeEnd = endTime.name.empty() ? endTime_ + 10000 : endTime.get_value(SECONDS);
+}
+
+
+void MorFieldCond::setFlag(int f, bool value) {
+    m_flags.set(static_cast<std::size_t>(f), value);
+    wtaModel.transportX = m_flags.test(CONVECTION_X);
+}
+
+
+void MorFieldCond::clearFlags() {
+    m_flags.reset();
+    wtaModel.transportX = false;
+}
+
+
+bool MorFieldCond::refersToClimateCond(const std::string & ccName) const {
+    for (const std::string & n : climateCondNames)
+        if (ccName.empty() ? !n.empty() : n == ccName)
+            return true;
+    for (const std::string & n : wtaModel.climateCondNames)
+        if (ccName.empty() ? !n.empty() : n == ccName)
+            return true;
+    return false;
+}
+
+
+std::string MorFieldCond::condition2Q6String(int t) {
+    if (t < 0 || t >= NUM_C)
+        throw std::runtime_error("Implement field condition type!!!");
+    return CONDITION_NAMES[t];
+}
+
+
+std::string MorFieldCond::para2Q6String(int p) {
+    if (p < 0 || p >= NUM_FP)
+        throw std::runtime_error("Implement field condition parameter!!!");
+    return PARA_NAMES[p];
+}
+
+
+std::string MorFieldCond::flag2Q6String(int f) {
+    if (f < 0 || f >= NUM_F)
+        throw std::runtime_error("Implement field condition flag!!!");
+    return FLAG_NAMES[f];
+}
+
+
+std::string MorFieldCond::typeText() const {
+    try {
+        return KeywordList::Description(CONDITION_TYPE, type);
+    }
+    catch (std::exception &) {
+        return "undefined";
+    }
+}
+
+} // namespace MORVENA

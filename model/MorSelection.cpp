@@ -1,0 +1,237 @@
+#include "model/MorSelection.h"
+
+#include <algorithm>
+#include <locale>
+#include <ostream>
+#include <sstream>
+#include <stdexcept>
+
+#include <tinyxml.h>
+
+#include "base/Exception.h"
+#include "base/FormatString.h"
+#include "base/Message.h"
+#include "base/StringUtils.h"
+#include "model/KeywordLine.h"
+#include "model/KeywordList.h"
+
+namespace MORVENA {
+
+namespace {
+
+const char * const ASSIGNMENT_TYPE = "MorSelection::assignment_t";
+const char * const LOCATION_TYPE = "MorSelection::location_t";
+
+/*! Reads exactly four integers separated by white space from the start of
+    \a text into \a r; text after the fourth number is ignored. */
+bool readRange(const std::string & text, ZBL::rectangle<int> & r) {
+    std::istringstream in(text);
+    in.imbue(std::locale::classic());
+    int v[4];
+    for (int & x : v)
+        if (!(in >> x))
+            return false;
+    r.set(v[0], v[1], v[2], v[3]);
+    return true;
+}
+
+} // namespace
+
+
+MorSelection::MorSelection() :
+    type(NUM_A),
+    range(-1, -1, -1, -1),
+    referenceId(0)
+{
+}
+
+
+MorSelection::MorSelection(assignment_t t) :
+    type(t),
+    range(0, 0, 0, 0),
+    referenceId(0)
+{
+}
+
+
+void MorSelection::read(const std::string & data) {
+    const char * const FUNC_ID = "[MorSelection::read]";
+    referenceId = 0;
+    std::istringstream in(data);
+    std::string line;
+    try {
+        while (std::getline(in, line)) {
+            if (ZBL::trim_copy(line).empty())
+                continue;
+            std::string keyword, value;
+            if (!ZBL::split_keyword_value(line, keyword, value))
+                throw ZBL::Exception(ZBL::FormatString("Expected keyword, got '%1'!").arg(line), FUNC_ID);
+            if (value.empty())
+                throw ZBL::Exception(ZBL::FormatString("Missing value for keyword '%1'!").arg(keyword), FUNC_ID);
+
+            if (keyword == "TYPE") {
+                try {
+                    type = KeywordList::Enumeration(ASSIGNMENT_TYPE, value);
+                }
+                catch (std::exception & ex) {
+                    ZBL::message(ex.what(), ZBL::MSG_ERROR, FUNC_ID, -1);
+                    throw ZBL::Exception("Error reading assignment type!", FUNC_ID);
+                }
+            }
+            else if (keyword == "RANGE") {
+                if (!readRange(value, range))
+                    throw ZBL::Exception(ZBL::FormatString("Error reading selection range from string '%1'!")
+                                             .arg(value), FUNC_ID);
+            }
+            else if (keyword == "NAME") {
+                name = value;
+            }
+            else if (keyword == "CONDITION_TYPE") {
+                conditionType = value;
+            }
+            else if (keyword == "LOCATION") {
+                std::istringstream words(value);
+                std::string word;
+                while (words >> word) {
+                    try {
+                        location.set(static_cast<std::size_t>(KeywordList::Enumeration(LOCATION_TYPE, word)));
+                    }
+                    catch (std::exception & ex) {
+                        ZBL::message(ex.what(), ZBL::MSG_ERROR, FUNC_ID, -1);
+                        throw ZBL::Exception(ZBL::FormatString("Invalid parameter value '%1' for keyword '%2'!")
+                                                 .arg(value).arg(keyword), FUNC_ID);
+                    }
+                }
+            }
+            else {
+                ZBL::message(ZBL::FormatString("Invalid or deprecated keyword '%1' in this section!").arg(keyword),
+                             ZBL::MSG_WARNING, FUNC_ID, 3);
+            }
+        }
+    }
+    catch (std::exception & ex) {
+        ZBL::message(ex.what(), ZBL::MSG_ERROR, FUNC_ID, -1);
+        throw ZBL::Exception("Error reading selection/assignment definition!", FUNC_ID);
+    }
+}
+
+
+void MorSelection::write(std::ostream & out, unsigned int indent) const {
+    try {
+        out << std::string(indent, ' ') << "[SELECTION]\n";
+        writeKeywordLine(out, indent + 2, "TYPE", KeywordList::Keyword(ASSIGNMENT_TYPE, type));
+        std::ostringstream r;
+        r.imbue(std::locale::classic());
+        range.write(r);
+        writeKeywordLine(out, indent + 2, "RANGE", r.str());
+        // an empty value could not be read back: such lines are left out
+        if (!name.empty())
+            writeKeywordLine(out, indent + 2, "NAME", name);
+        if (location.any()) {
+            writeKeywordField(out, indent + 2, "LOCATION");
+            for (int i = 0; i < NUM_L; ++i)
+                if (location.test(static_cast<std::size_t>(i)))
+                    out << KeywordList::Keyword(LOCATION_TYPE, i) << ' ';
+            out << '\n';
+        }
+        if ((type == BOUNDARYCOND || type == INITIALCOND || type == FIELDCOND) && !conditionType.empty())
+            writeKeywordLine(out, indent + 2, "CONDITION_TYPE", conditionType);
+        out << std::endl;
+    }
+    catch (std::exception & ex) {
+        ZBL::message(ex.what(), ZBL::MSG_ERROR, "[MorSelection::write]", -1);
+    }
+}
+
+
+void MorSelection::writeXML(TiXmlElement * parent) const {
+    if (type == BOUNDARYCOND)
+        return;
+    parent->LinkEndChild(new TiXmlComment(""));
+    TiXmlElement * e = new TiXmlElement("Assignment");
+    parent->LinkEndChild(e);
+    e->SetAttribute("type", assignment2Q6String(type));
+    for (int i = 0; i < NUM_L; ++i)
+        if (location.test(static_cast<std::size_t>(i)))
+            e->SetAttribute("location", location2Q6String(i));
+
+    TiXmlElement * ref = new TiXmlElement("Reference");
+    if (!name.empty())
+        ref->LinkEndChild(new TiXmlText(name));
+    e->LinkEndChild(ref);
+
+    // rows are written smaller first, compared as unsigned numbers
+    unsigned int r1 = static_cast<unsigned int>(range.top);
+    unsigned int r2 = static_cast<unsigned int>(range.bottom);
+    if (r1 > r2)
+        std::swap(r1, r2);
+    std::ostringstream r;
+    r.imbue(std::locale::classic());
+    r << range.left << ' ' << r1 << ' ' << range.right << ' ' << r2;
+    TiXmlElement * rangeElem = new TiXmlElement("Range");
+    rangeElem->LinkEndChild(new TiXmlText(r.str()));
+    e->LinkEndChild(rangeElem);
+}
+
+
+bool MorSelection::operator==(const MorSelection & other) const {
+    return type == other.type
+        && location == other.location
+        && range.left == other.range.left
+        && range.top == other.range.top
+        && range.right == other.range.right
+        && range.bottom == other.range.bottom
+        && name == other.name
+        && conditionType == other.conditionType;
+}
+
+
+void MorSelection::setReference(int id, const std::string & refName) {
+    referenceId = id;
+    if (id == -1)
+        name = "VOID";
+    else
+        name = refName;
+}
+
+
+std::string MorSelection::rangeText() const {
+    std::ostringstream s;
+    s.imbue(std::locale::classic());
+    s << range.left << ',' << range.top << " - " << range.right << ',' << range.bottom;
+    if (!location.test(ELEMENT)) {
+        for (int i = LEFT; i < NUM_L; ++i)
+            if (location.test(static_cast<std::size_t>(i)))
+                s << " : " << location2Q6String(i);
+    }
+    return s.str();
+}
+
+
+std::string MorSelection::assignment2Q6String(int t) {
+    switch (t) {
+        case MATERIAL:      return "Material";
+        case BOUNDARYCOND:  return "";
+        case INITIALCOND:   return "InitialCondition";
+        case FIELDCOND:     return "FieldCondition";
+        case CONTACTCOND:   return "ContactCondition";
+        case FIELDOUTPUT:   return "Output";
+        case FLUXOUTPUT:    return "Output";
+        case INTERFACE:     return "Interface";
+        default:            throw std::runtime_error("Implement selection assignment type!!!");
+    }
+}
+
+
+std::string MorSelection::location2Q6String(int loc) {
+    switch (loc) {
+        case ELEMENT:   return "Element";
+        case LEFT:      return "Left";
+        case RIGHT:     return "Right";
+        case TOP:       return "Top";
+        case BOTTOM:    return "Bottom";
+        default:        throw std::runtime_error("Implement selection location type!!!");
+    }
+}
+
+} // namespace MORVENA

@@ -1,0 +1,258 @@
+#include "model/WTAConvectionModel.h"
+
+#include <ostream>
+#include <sstream>
+#include <stdexcept>
+
+#include <tinyxml.h>
+
+#include "base/Constants.h"
+#include "base/Exception.h"
+#include "base/FormatString.h"
+#include "base/Message.h"
+#include "base/StringUtils.h"
+#include "base/Unit.h"
+#include "base/XmlForms.h"
+#include "model/KeywordLine.h"
+#include "model/KeywordList.h"
+#include "model/MorClimateCond.h"
+#include "model/MorFieldCond.h"
+
+namespace MORVENA {
+
+const double WTAConvectionModel::AIR_DENSITY = 1.3;
+
+namespace {
+
+const char * const CLIMATE_TYPE = "WTAConvectionModel::convectionModelClimate_t";
+const char * const PARAM_TYPE = "WTAConvectionModel::convectionModelParam_t";
+
+/*! The climate quantity each link requires. */
+MorClimateCond::condition_t requiredQuantity(int link) {
+    return link == WTAConvectionModel::CMC_INDOOR_RELHUM ? MorClimateCond::RELHUM : MorClimateCond::TEMPER;
+}
+
+bool setFromText(ZBL::Parameter & p, const std::string & name, const std::string & text) {
+    try {
+        return p.set(name, text);
+    }
+    catch (std::exception &) {
+        return false;
+    }
+}
+
+void appendCCReference(TiXmlElement * e, const char * type, const std::string & name) {
+    TiXmlElement * ref = new TiXmlElement("CCReference");
+    ref->SetAttribute("type", type);
+    if (!name.empty())
+        ref->LinkEndChild(new TiXmlText(name));
+    e->LinkEndChild(ref);
+}
+
+} // namespace
+
+
+void WTAConvectionModel::clear() {
+    for (int i = 0; i < NUM_CMC; ++i) {
+        climateCondNames[i].clear();
+        climateConds[i] = nullptr;
+    }
+    for (ZBL::Parameter & p : para)
+        p.clear();
+    thickness = 0;
+    flowCoefficient = 0;
+    minTemperature = 0;
+    satVapourDensity = 0;
+    moistureSource = 0;
+    airFlow = 0;
+    transportX = false;
+    condName.clear();
+    elementNumbers.clear();
+}
+
+
+void WTAConvectionModel::write(std::ostream & out, unsigned int indent) const {
+    try {
+        for (int i = 0; i < NUM_CMP; ++i) {
+            if (para[i].name.empty())
+                continue;
+            // under its keyword, so that the reader finds it again
+            ZBL::Parameter p = para[i];
+            p.name = KeywordList::Keyword(PARAM_TYPE, i);
+            p.write(out, indent + 2, KEYWORD_WIDTH);
+        }
+        for (int i = 0; i < NUM_CMC; ++i)
+            if (!climateCondNames[i].empty())
+                writeKeywordLine(out, indent + 2, KeywordList::Keyword(CLIMATE_TYPE, i), climateCondNames[i]);
+    }
+    catch (std::exception & ex) {
+        ZBL::message(std::string(ex.what()) + "\nin '" + condName + "'", ZBL::MSG_ERROR,
+                     "[WTAConvectionModel::write]", -1);
+    }
+}
+
+
+void WTAConvectionModel::read(MorFieldCond & fc, std::istream & in) {
+    const char * const FUNC_ID = "[WTAConvectionModel::read]";
+    std::string line;
+    try {
+        while (std::getline(in, line)) {
+            if (ZBL::trim_copy(line).empty())
+                continue;
+            std::string keyword, value;
+            if (!ZBL::split_keyword_value(line, keyword, value))
+                throw ZBL::Exception(ZBL::FormatString("Expected keyword, got '%1'!").arg(line), FUNC_ID);
+            if (value.empty())
+                throw ZBL::Exception(ZBL::FormatString("Missing value for keyword '%1'!").arg(keyword), FUNC_ID);
+
+            if (keyword == "NAME") {
+                fc.name = value;
+                condName = value;
+            }
+            else if (keyword == "START_TIME" || keyword == "END_TIME") {
+                ZBL::Parameter & p = (keyword == "START_TIME") ? fc.startTime : fc.endTime;
+                if (!setFromText(p, keyword, value)) {
+                    ZBL::message(ZBL::FormatString("Invalid parameter value '%1' for keyword '%2'!")
+                                     .arg(value).arg(keyword), ZBL::MSG_ERROR, FUNC_ID, -1);
+                    throw std::runtime_error("");
+                }
+            }
+            else if (keyword == "FLAGS") {
+                fc.clearFlags();
+                std::istringstream words(value);
+                std::string word;
+                while (words >> word) {
+                    try {
+                        fc.setFlag(KeywordList::Enumeration("MorFieldCond::flag_t", word), true);
+                    }
+                    catch (std::exception & ex) {
+                        ZBL::message(ex.what(), ZBL::MSG_ERROR, FUNC_ID, -1);
+                        throw ZBL::Exception(ZBL::FormatString("Invalid parameter value '%1' for keyword '%2'!")
+                                                 .arg(value).arg(keyword), FUNC_ID);
+                    }
+                }
+                transportX = fc.flag(MorFieldCond::CONVECTION_X);
+            }
+            else if (KeywordList::KeywordExists(PARAM_TYPE, keyword)) {
+                const int p = KeywordList::Enumeration(PARAM_TYPE, keyword);
+                if (!setFromText(para[p], keyword, value)) {
+                    ZBL::message(ZBL::FormatString("Invalid parameter value '%1' for keyword '%2'!")
+                                     .arg(value).arg(keyword), ZBL::MSG_ERROR, FUNC_ID, -1);
+                    throw std::runtime_error("");
+                }
+                if (p == CMP_Q50)
+                    updateFlowCoefficient();
+            }
+            else if (KeywordList::KeywordExists(CLIMATE_TYPE, keyword)) {
+                climateCondNames[KeywordList::Enumeration(CLIMATE_TYPE, keyword)] = value;
+            }
+            else {
+                ZBL::message(ZBL::FormatString("Invalid keyword '%1' in this section!").arg(keyword),
+                             ZBL::MSG_ERROR, FUNC_ID, -1);
+                throw std::runtime_error("");
+            }
+        }
+    }
+    catch (std::exception & ex) {
+        ZBL::message(std::string(ex.what()) + "\nin '" + fc.name + "'", ZBL::MSG_ERROR, FUNC_ID, -1);
+        ZBL::message("Error reading field condition data!", ZBL::MSG_ERROR, FUNC_ID, -1);
+        // a half-read entry must not be kept: the entry fails
+        throw ZBL::Exception("Error reading field condition data!", FUNC_ID);
+    }
+}
+
+
+void WTAConvectionModel::updateFlowCoefficient() {
+    static const ZBL::Unit M3_PER_M2S("m3/m2s");
+    flowCoefficient = para[CMP_Q50].get_value(M3_PER_M2S) / 750;
+}
+
+
+void WTAConvectionModel::assignClimateCond(std::vector<MorClimateCond> & climateConds_) {
+    const char * const FUNC_ID = "[WTAConvectionModel::assignClimateCond]";
+    try {
+        for (int link : { CMC_OUTDOOR_TEMPER, CMC_INDOOR_TEMPER, CMC_INDOOR_RELHUM }) {
+            const std::string & ccName = climateCondNames[link];
+            if (ccName.empty()) {
+                climateConds[link] = nullptr;
+                continue;
+            }
+            const MorClimateCond * found = nullptr;
+            for (const MorClimateCond & cc : climateConds_)
+                if (cc.name == ccName) {
+                    found = &cc;
+                    break;
+                }
+            if (found == nullptr) {
+                ZBL::message(ZBL::FormatString("Could not find climate condition with type '%1' and name '%2'!")
+                                 .arg(KeywordList::Keyword(CLIMATE_TYPE, link)).arg(ccName),
+                             ZBL::MSG_ERROR, FUNC_ID, -1);
+                throw std::runtime_error("");
+            }
+            if (found->type != requiredQuantity(link)) {
+                ZBL::message(ZBL::FormatString("Invalid climate condition assignment with name '%1', should be of type '%2'")
+                                 .arg(ccName).arg(KeywordList::Keyword("MorClimateCond::condition_t",
+                                                                       requiredQuantity(link))),
+                             ZBL::MSG_ERROR, FUNC_ID, -1);
+                throw std::runtime_error("");
+            }
+            climateConds[link] = found;
+        }
+    }
+    catch (std::exception & ex) {
+        if (*ex.what() != '\0')
+            ZBL::message(ex.what(), ZBL::MSG_ERROR, FUNC_ID, -1);
+        throw std::runtime_error("");
+    }
+}
+
+
+void WTAConvectionModel::writeXML(TiXmlElement * e) const {
+    ZBL::appendXmlParameter(e, "ConvectiveSourceQ50Value", para[CMP_Q50].IO_unit.name(),
+                            para[CMP_Q50].get_IO_value(), false);
+    ZBL::appendXmlParameter(e, "ConvectiveSourceHeight", para[CMP_HEIGHT].IO_unit.name(),
+                            para[CMP_HEIGHT].get_IO_value(), false);
+    ZBL::appendXmlParameter(e, "ConvectiveSourcePressure", para[CMP_DIFFPRESSURE_MECH].IO_unit.name(),
+                            para[CMP_DIFFPRESSURE_MECH].get_IO_value(), false);
+    ZBL::appendXmlParameter(e, "FlowDirection", "-", transportX ? 0u : 2u, false);
+    appendCCReference(e, "AmbientTemperature", climateCondNames[CMC_OUTDOOR_TEMPER]);
+    appendCCReference(e, "Temperature", climateCondNames[CMC_INDOOR_TEMPER]);
+    appendCCReference(e, "RelativeHumidity", climateCondNames[CMC_INDOOR_RELHUM]);
+}
+
+
+double WTAConvectionModel::saturationVapourPressure(double T) {
+    if (!(T >= 124.6))
+        T = 124.6;
+    const double t = T - 273.15;
+    if (T < 130)
+        return 1.35e-15;
+    if (T < 273.1269) {
+        // over ice
+        return 100 * (6.109177956 + t * (0.503469897 + t * (0.01886013408 + t * (4.176223716e-4
+                    + t * (5.82472028e-6 + t * (4.838803174e-8 + t * 1.838826904e-10))))));
+    }
+    if (T <= 373) {
+        // over water
+        return 100 * (6.107799961 + t * (0.4436518521 + t * (0.01428945805 + t * (2.650648471e-4
+                    + t * (3.031240396e-6 + t * (2.034080948e-8 + t * 6.136820929e-11))))));
+    }
+    return 109347;
+}
+
+
+void WTAConvectionModel::computeSource(double Ti, double Te, double phi, double rhoSat) {
+    const double h = para[CMP_HEIGHT].value;
+    const double dpMech = para[CMP_DIFFPRESSURE_MECH].value;
+    const double dp = ZBL::GRAVITY * h * 0.5 * AIR_DENSITY * (Ti - Te) / Ti + dpMech;
+    moistureSource = 0;
+    airFlow = 0;
+    if (!(dp > 0))
+        return;
+    airFlow = dp * flowCoefficient;
+    const double rhoVi = saturationVapourPressure(Ti) * phi / (ZBL::GAS_CONSTANT_VAPOUR * Ti);
+    if (rhoVi - rhoSat > 0 && thickness > 0)
+        moistureSource = (rhoVi - rhoSat) * airFlow / thickness;
+}
+
+} // namespace MORVENA
