@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/Exception.h"
+#include "base/StringUtils.h"
 #include "base/FormatString.h"
 #include "platform/SystemError.h"
 
@@ -80,7 +81,7 @@ bool Parameter::set(const std::string & name_, const std::string & text, std::st
     in.imbue(std::locale::classic());
     double number = 0;
     std::string unitName;
-    const bool numberRead = detail::readNumber(in, number);
+    const bool numberRead = readNumber(in, number);
     if (numberRead)
         in >> unitName;
     if (!numberRead || unitName.empty() || in.fail()) {
@@ -126,7 +127,7 @@ void Parameter::read(std::istream & in, bool valueOnly) {
     double number = 0;
     if (!valueOnly)
         in >> newName >> separator;
-    detail::readNumber(in, number);
+    readNumber(in, number);
     in >> unitName;
     if (in.fail() || in.bad())
         throw Exception("Error reading parameter.", FUNC_ID);
@@ -146,7 +147,7 @@ void Parameter::write(std::ostream & out, unsigned int indent, unsigned int name
     out << std::string(indent, ' ');
     if (!name.empty() && writeName)
         out << std::left << std::setw(static_cast<int>(nameWidth)) << name << " = ";
-    detail::writeNumber(out, v);
+    writeNumber(out, v);
     out << ' ' << IO_unit.name() << std::endl;
 }
 

@@ -9,6 +9,9 @@
 #include <cmath>
 #include <cstring>
 #include <istream>
+#include <sstream>
+#include <ostream>
+#include <locale>
 #include <limits>
 #include <type_traits>
 
@@ -573,6 +576,98 @@ int freeDiskSpace(const std::string & path) {
     if (mib > static_cast<unsigned __int128>(INT_MAX))
         return INT_MAX;
     return static_cast<int>(mib);
+}
+
+namespace {
+
+/*! Reads the characters of \a word (lower case) from \a sb, ignoring case.
+    On a mismatch the characters taken are put back (as far as the buffer
+    allows), so that the caller can read them again as a word. */
+bool readWord(std::streambuf * sb, const char * word) {
+    int taken = 0;
+    for (; word[taken] != '\0'; ++taken) {
+        const int c = sb->sgetc();
+        if (c == std::char_traits<char>::eof())
+            break;
+        const char lc = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : static_cast<char>(c);
+        if (lc != word[taken])
+            break;
+        sb->sbumpc();
+    }
+    if (word[taken] == '\0')
+        return true;
+    while (taken-- > 0)
+        sb->sungetc();
+    return false;
+}
+
+} // namespace
+
+
+bool readNumber(std::istream & in, double & value) {
+    std::istream::sentry sentry(in);    // skips white space when the stream asks for it
+    if (!sentry)
+        return false;                   // the sentry has set the fail bit
+
+    std::streambuf * sb = in.rdbuf();
+    const int first = sb->sgetc();
+    if (first == 'n' || first == 'N' || first == 'i' || first == 'I') {
+        const bool isNan = (first == 'n' || first == 'N');
+        bool ok = readWord(sb, isNan ? "nan" : "inf");
+        const int next = sb->sgetc();
+        if (ok && ((next >= 'a' && next <= 'z') || (next >= 'A' && next <= 'Z'))) {
+            // a word such as "nanometre" or "Infrared" is no number: give it back whole
+            for (int i = 0; i < 3; ++i)
+                sb->sungetc();
+            ok = false;
+        }
+        if (!ok) {
+            in.setstate(std::ios_base::failbit);
+            return false;
+        }
+        value = isNan ? std::numeric_limits<double>::quiet_NaN() : std::numeric_limits<double>::infinity();
+        return true;
+    }
+
+    // Extract through a second stream on the same buffer that carries the
+    // classic locale, so that neither the caller's stream nor its buffer
+    // change their locale.
+    std::istream classic(nullptr);
+    classic.imbue(std::locale::classic());
+    classic.rdbuf(sb);
+    double v;
+    classic >> v;
+    if (classic.fail()) {
+        in.setstate(classic.eof() ? std::ios_base::failbit | std::ios_base::eofbit : std::ios_base::failbit);
+        return false;
+    }
+    if (classic.eof()) {
+        in.setstate(std::ios_base::eofbit);
+    }
+    else if (v == 1 && sb->sgetc() == '#') {
+        // "1.#QNAN", the not-a-number text of our files
+        if (!readWord(sb, "#qnan")) {
+            in.setstate(std::ios_base::failbit);
+            return false;
+        }
+        v = std::numeric_limits<double>::quiet_NaN();
+    }
+    value = v;
+    return true;
+}
+
+
+void writeNumber(std::ostream & out, double value) {
+    if (std::isnan(value)) {
+        out << "1.#QNAN";
+        return;
+    }
+    std::ostringstream s;
+    s.imbue(std::locale::classic());
+    s.flags(out.flags());
+    s.precision(out.precision());
+    s << value;
+    out << s.str();
 }
 
 } // namespace ZBL

@@ -68,21 +68,7 @@ private:
 std::ostream & operator<<(std::ostream & out, const Unit & unit);
 
 
-namespace detail {
 
-/*! Reads one floating-point number from \a in as formatted extraction does
-    (leading white space skipped; the number ends at the first character
-    that cannot continue it, so "3mm" gives 3 and leaves "mm"), but always
-    with the classic locale, whatever locale the stream or the process uses.
-    The texts "1.#QNAN" and "nan" give a not-a-number, "inf" infinity.
-    On failure the stream's fail bit is set and \a value is unchanged. */
-bool readNumber(std::istream & in, double & value);
-
-/*! Writes \a value with the flags, precision, width and fill of \a out, but
-    always with the classic locale. A not-a-number is written "1.#QNAN". */
-void writeNumber(std::ostream & out, double value);
-
-} // namespace detail
 
 } // namespace ZBL
 

@@ -6,6 +6,7 @@
 
 #include "base/BinaryStream.h"
 #include "base/Exception.h"
+#include "base/StringUtils.h"
 #include "base/FormatString.h"
 #include "base/Message.h"
 #include "base/UnitConversions.h"
@@ -25,7 +26,7 @@ void UnitVector::read(const std::string & text, bool convertToBaseUnit) {
     std::istringstream in(text);
     in.imbue(std::locale::classic());
     double v;
-    while (detail::readNumber(in, v))
+    while (readNumber(in, v))
         values.push_back(v);
     if (values.empty())
         throw Exception("Error reading vector data. String was empty or did not contain any values "
@@ -68,7 +69,7 @@ void UnitVector::write(std::ostream & out, unsigned int indent, bool writeUnit, 
         }
         out << std::string(indent, ' ');
         for (double v : src->values) {
-            detail::writeNumber(out, v);
+            writeNumber(out, v);
             out << ' ';
         }
         if (writeUnit)

@@ -63,22 +63,6 @@ const char * yesNo(bool flag) {
     return flag ? "yes" : "no";
 }
 
-void writeNumber(std::ostream & out, double value) {
-    if (std::isnan(value)) {
-        out << "1.#QNAN";
-        return;
-    }
-    // Format in a classic-locale stream with the target's flags and
-    // precision, so a process locale with decimal commas never leaks into
-    // the project file.
-    std::ostringstream s;
-    s.imbue(std::locale::classic());
-    s.flags(out.flags());
-    s.precision(out.precision());
-    s << value;
-    out << s.str();
-}
-
 const std::string & sectionSeparator() {
     static const std::string line = "; " + std::string(78, '*');
     return line;

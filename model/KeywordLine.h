@@ -4,6 +4,8 @@
 #include <iosfwd>
 #include <string>
 
+#include "base/StringUtils.h"
+
 /*! The line layout of the project file, shared by all section writers.
 
     A keyword line is: the indentation (blanks), the keyword left-aligned and
@@ -65,10 +67,9 @@ void writeKeywordLine(std::ostream & out, unsigned int indent, const std::string
 /*! "yes" for true, "no" for false: the switch words of the project file. */
 const char * yesNo(bool flag);
 
-/*! Writes \a value as writeKeywordLine formats a number, without anything
-    around it: the stream's flags and precision, classic locale, "1.#QNAN"
-    for a not-a-number. */
-void writeNumber(std::ostream & out, double value);
+/*! Numbers are written as writeKeywordLine formats them: the stream's flags
+    and precision, classic locale, "1.#QNAN" for a not-a-number. */
+using ZBL::writeNumber;
 
 /*! "; " followed by 78 asterisks (no line end): the separator line that
     closes a top-level section. */

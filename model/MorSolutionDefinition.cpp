@@ -89,7 +89,7 @@ void MorSolutionDefinition::read(const std::string & text) {
                 // numbers up to the end or the first text that is no number
                 std::istringstream numbers(value);
                 double v;
-                while (ZBL::detail::readNumber(numbers, v))
+                while (ZBL::readNumber(numbers, v))
                     speciesConcentrations.push_back(v);
             }
             else if (keyword == "PERCENTAGE") {
