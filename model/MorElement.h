@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "model/Point2D.h"
+#include "base/Point2D.h"
 
 namespace MORVENA {
 

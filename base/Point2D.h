@@ -1,5 +1,5 @@
-#ifndef MODEL_POINT2D_H
-#define MODEL_POINT2D_H
+#ifndef BASE_POINT2D_H
+#define BASE_POINT2D_H
 
 namespace ZBL {
 
@@ -39,4 +39,4 @@ inline bool operator<(const point2D<T> & a, const point2D<T> & b) {
 
 } // namespace ZBL
 
-#endif // MODEL_POINT2D_H
+#endif // BASE_POINT2D_H
