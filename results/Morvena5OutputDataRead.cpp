@@ -156,6 +156,13 @@ bool Morvena5OutputData::read(const std::string & filename, bool headerOnly, std
 
     bool climateFile = isClimateFileName(filename);
     {
+        // A folder opens as a stream here, but holds no file content: it
+        // must not read as an empty climate series or a headless file.
+        struct stat st;
+        if (::stat(filename.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+            errmsg = cantOpen;
+            return false;
+        }
         std::ifstream in(filename.c_str());
         if (!in) {
             errmsg = cantOpen;

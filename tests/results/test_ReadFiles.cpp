@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include <sys/stat.h>
+
 using namespace MORVENA5_OUTPUT_FILE_FILTERS;
 using namespace result_test;
 
@@ -264,6 +266,21 @@ TEST(ReadFile, OpeningErrors) {
             err = "old";
             EXPECT_FALSE(r.read(path, false, err, true, nullptr, cStyle)) << c.name;
             EXPECT_EQ(err, c.error) << c.name;
+        }
+    }
+
+    // a folder is no file, whatever its name says: it must neither read as an
+    // empty climate series nor get a file size
+    for (const char * name : { "folder.ccd", "folder.out" }) {
+        const std::string folder = dir.file(name);
+        ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0) << name;
+        for (bool cStyle : { false, true }) {
+            Morvena5OutputData r;
+            err = "old";
+            EXPECT_FALSE(r.read(folder, false, err, true, nullptr, cStyle)) << name;
+            EXPECT_EQ(err, "Can't open output file '" + folder + "'!") << name;
+            EXPECT_EQ(r.m_fileSize, 0) << name;
+            EXPECT_TRUE(r.m_filename.str().empty()) << name;
         }
     }
 
