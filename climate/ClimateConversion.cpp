@@ -300,7 +300,7 @@ void writeClimateDataFiles(const ZBL::Path & outputFolder, const std::string & l
             out += ' ';
             appendInt(out, d.hour);
             out += ":00:00 ";
-            appendValue(out, d.value);
+            out += ZBL::val2string<double>(d.value);
             out += '\n';
             if (out.size() > (1u << 20)) {
                 writer->write(out);

@@ -380,7 +380,7 @@ void write_CCD(const std::string & path,
         out += ':';
         CCONF::appendInt(out, s % 60, 2, '0');
         out += "  ";
-        CCONF::appendValue(out, values[i]);
+        out += ZBL::val2string<double>(values[i]);
         out += '\n';
         if (out.size() > (1u << 20) - 128) {
             writer.write(out);

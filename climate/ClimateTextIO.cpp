@@ -9,6 +9,8 @@
 #include <istream>
 #include <limits>
 
+#include "base/StringUtils.h"
+
 namespace CCONF {
 
 namespace {
@@ -143,24 +145,11 @@ const char * parseDouble(const char * p, const char * end, double & value) {
 }
 
 
-void appendValue(std::string & out, double value) {
-    if (std::isnan(value)) {
-        out += "1.#QNAN";
-        return;
-    }
-    char buf[64];
-    std::to_chars_result res = std::to_chars(buf, buf + sizeof(buf), value, std::chars_format::general, 6);
-    out.append(buf, res.ptr);
-}
-
-
 void appendInt(std::string & out, long long value, unsigned int width, char fill) {
-    char buf[32];
-    std::to_chars_result res = std::to_chars(buf, buf + sizeof(buf), value);
-    std::size_t len = static_cast<std::size_t>(res.ptr - buf);
-    if (len < width)
-        out.append(width - len, fill);
-    out.append(buf, len);
+    const std::string digits = ZBL::val2string<long long>(value);
+    if (digits.size() < width)
+        out.append(width - digits.size(), fill);
+    out += digits;
 }
 
 } // namespace CCONF

@@ -50,11 +50,6 @@ const char * parseUnsigned(const char * p, const char * end, unsigned int & valu
     position after the number, or nullptr when no number could be read. */
 const char * parseDouble(const char * p, const char * end, double & value);
 
-/*! Appends \a value in the default notation of a standard text stream
-    (general notation, six significant digits, classic locale); a
-    not-a-number is written as "1.#QNAN". */
-void appendValue(std::string & out, double value);
-
 /*! Appends \a value in decimal, right-aligned in a field of \a width
     characters filled with \a fill. */
 void appendInt(std::string & out, long long value, unsigned int width = 0, char fill = ' ');

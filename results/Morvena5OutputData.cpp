@@ -9,6 +9,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "base/StringUtils.h"
 #include "results/Morvena5BinaryPrimitives.h"
 #include "results/Morvena5Keywords.h"
 #include "results/Morvena5TextNumbers.h"
@@ -60,7 +61,7 @@ bool hasLineBreak(const std::string & text) {
 /// Left-aligned integer in a field of \a width characters.
 void appendIntField(std::string & out, long long value, std::size_t width) {
     std::size_t start = out.size();
-    appendInt(out, value);
+    out += ZBL::val2string<long long>(value);
     padField(out, start, width);
 }
 
@@ -291,7 +292,7 @@ bool Morvena5OutputData::writeHeader(std::ostream & out, bool withGeometry, std:
         // file of one element or of a mean keeps its element list.
         header += (m_type == OT_FIELD) ? "ELEMENTS = " : "SIDES = ";
         for (int n : m_nums) {
-            appendInt(header, n);
+            header += ZBL::val2string<int>(n);
             header += ' ';
         }
         header += "\n\n";
@@ -355,7 +356,7 @@ void Morvena5OutputData::writeGeometryData(std::ostream & out) const {
         text += ' ';
         appendIntField(text, e.j, 5);
         text += ' ';
-        appendInt(text, e.material);
+        text += ZBL::val2string<int>(e.material);
         text += '\n';
     }
     text += '\n';

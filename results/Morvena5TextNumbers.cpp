@@ -121,10 +121,4 @@ void appendDouble(std::string & out, double value, std::ios_base::fmtflags flags
     out.append(buf, res.ptr);
 }
 
-void appendInt(std::string & out, long long value) {
-    char buf[24];
-    std::to_chars_result res = std::to_chars(buf, buf + sizeof(buf), value);
-    out.append(buf, res.ptr);
-}
-
 } // namespace MORVENA5_OUTPUT_FILE_FILTERS

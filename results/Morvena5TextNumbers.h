@@ -34,9 +34,6 @@ const char * parseInt(const char * p, const char * end, int & value);
     A not-a-number is written "1.#QNAN". */
 void appendDouble(std::string & out, double value, std::ios_base::fmtflags flags, std::streamsize precision);
 
-/*! Appends \a value in decimal. */
-void appendInt(std::string & out, long long value);
-
 /*! Pads the text appended since \a start with \a fill up to \a width
     characters (left-aligned field). */
 inline void padField(std::string & out, std::size_t start, std::size_t width, char fill = ' ') {
