@@ -1,5 +1,6 @@
 #include "climate/ClimateTextIO.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -135,8 +136,13 @@ const char * parseDouble(const char * p, const char * end, double & value) {
     double v = 0;
     std::from_chars_result res = std::from_chars(q, end, v, std::chars_format::general);
     if (res.ec == std::errc::result_out_of_range) {
-        // a stream extraction fails on numbers out of range as well
-        return nullptr;
+        // As a stream extraction does: a number too large for a double is no
+        // number, one too small to be represented reads as 0.
+        const char * e = std::find_if(q, res.ptr, [](char c) { return c == 'e' || c == 'E'; });
+        if (e == res.ptr || e + 1 == res.ptr || e[1] != '-')
+            return nullptr;
+        value = negative ? -0.0 : 0.0;
+        return res.ptr;
     }
     if (res.ec != std::errc())
         return nullptr;

@@ -46,8 +46,9 @@ const char * parseUnsigned(const char * p, const char * end, unsigned int & valu
 
 /*! Reads a floating-point number from \a p: leading white space skipped, an
     optional sign, the number with "." as decimal separator and an optional
-    exponent; "inf", "nan" and "1.#QNAN" are accepted as well. Returns the
-    position after the number, or nullptr when no number could be read. */
+    exponent; "inf", "nan" and "1.#QNAN" are accepted as well. A number too
+    small to be represented reads as 0, one too large is no number. Returns
+    the position after the number, or nullptr when no number could be read. */
 const char * parseDouble(const char * p, const char * end, double & value);
 
 /*! Appends \a value in decimal, right-aligned in a field of \a width

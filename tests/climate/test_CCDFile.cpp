@@ -208,6 +208,9 @@ TEST(CCDFile, ReadDataLineForms) {
         {"\t  2 24:00:00   -1.5e2  \t", 3 * 86400, -150},
         {"1 0:0:1 .5", 86401, 0.5},
         {"0 1:00:00 +7", 3600, 7},
+        // too small for a double: 0, as a stream extraction reads it
+        {"0 1:00:00 1e-400", 3600, 0},
+        {"0 1:00:00 -2.5E-999", 3600, 0},
     };
     for (const Case & cs : cases) {
         CCDContent c = readCCDText(dir, std::string("TEMPER C\n") + cs.line + "\n");
@@ -248,6 +251,8 @@ TEST(CCDFile, ReadErrors) {
          "Error reading data entry in line #2, line data was '0 01:00 20'!"},
         {"TEMPER C\n0 01:00:00 abc\n",
          "Error reading data entry in line #2, line data was '0 01:00:00 abc'!"},
+        {"TEMPER C\n0 01:00:00 1e400\n",
+         "Error reading data entry in line #2, line data was '0 01:00:00 1e400'!"},
         {"TEMPER C\n-1 01:00:00 5\n",
          "Error reading data entry in line #2, line data was '-1 01:00:00 5'!"},
         {"TEMPER C\n0 1.5:00:00 5\n",
