@@ -23,18 +23,41 @@ void UnitVector::read(const std::string & text, bool convertToBaseUnit) {
     const char * const FUNC_ID = "[UnitVector::read]";
     values.clear();
 
+    // The text is taken word by word. A word that is a number whole is a
+    // value. Otherwise it ends the values: a unit name is the unit word
+    // (also names that begin like a number, such as "1/K", "---" or "-",
+    // which a number reader would take apart); a word that begins with a
+    // number ("3mm") gives that number and the rest as unit word; any other
+    // word is the unit word as it stands.
     std::istringstream in(text);
     in.imbue(std::locale::classic());
-    double v;
-    while (readNumber(in, v))
-        values.push_back(v);
+    std::string word;
+    std::string token;
+    while (in >> token) {
+        std::istringstream tokenStream(token);
+        double v = 0;
+        const bool numberRead = readNumber(tokenStream, v);
+        if (numberRead && (tokenStream.eof() || tokenStream.peek() == std::char_traits<char>::eof())) {
+            values.push_back(v);
+            continue;
+        }
+        if (numberRead && UnitList::instance().find(token) == nullptr) {
+            values.push_back(v);
+            tokenStream.clear();
+            const std::streamoff pos = tokenStream.tellg();
+            word = (pos > 0 && static_cast<std::size_t>(pos) < token.size()) ? token.substr(static_cast<std::size_t>(pos))
+                                                                            : std::string();
+        }
+        else {
+            word = token;
+        }
+        break;
+    }
     if (values.empty())
         throw Exception("Error reading vector data. String was empty or did not contain any values "
                         "(started with string or similar)!", FUNC_ID);
 
-    in.clear();
-    std::string word;
-    if (!(in >> word))
+    if (word.empty())
         return; // no unit given: the unit stays
 
     if (convertToBaseUnit) {

@@ -52,9 +52,10 @@ public:
     void clear();
 
     /*! Reads values and a unit from a line of text such as "10 20 mm".
-        The numbers are read until a word is met that does not begin like a
-        number ("3mm" gives 3, then the unit word "mm"); "1.#QNAN" and "nan"
-        read as not-a-number.
+        The numbers are read until a word is met that is no number whole: a
+        unit name is the unit word (also "1/K", "---" or "-"), a word that
+        begins with a number gives that number and the rest as unit word
+        ("3mm" gives 3, then "mm"); "1.#QNAN" and "nan" read as not-a-number.
         - No number at all: throws ZBL::Exception "Error reading vector data.
           String was empty or did not contain any values (started with string
           or similar)!"; the vector is then empty and the unit unchanged.

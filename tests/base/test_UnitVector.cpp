@@ -76,6 +76,13 @@ TEST(UnitVector, ReadConvertsIntoTheBaseUnit) {
         { "20 25 C",         { 293.15, 298.15 },      "K" },
         { "\t1e3  2.5e-1 s\r", { 1000, 0.25 },        "s" },
         { "90 min trailing", { 5400 },                "s" },
+        // unit names that begin like a number are unit words, not numbers
+        { "5 6 ---",         { 5, 6 },                "---" },
+        { "5 6 -",           { 5, 6 },                "-" },
+        { "5 6 1/K",         { 5, 6 },                "1/K" },
+        { "5 6 1/10",        { 0.5, 0.6 },            "---" },
+        { "2 ---/d",         { 2 },                   "---/d" },
+        { "4\t5 %/d",         { 0.04, 0.05 },          "---/d" },
     };
     for (const Case & c : cases) {
         UnitVector v;
@@ -117,6 +124,8 @@ TEST(UnitVector, ReadErrors) {
     // a word that begins like "nan" or "inf" is read back whole as the unit word
     expectError([&] { v.read("1 2 nonsense", true); }, "Invalid vector unit 'nonsense'!", "[UnitVector::read]");
     expectError([&] { v.read("1 2 Infrared", true); }, "Invalid vector unit 'Infrared'!", "[UnitVector::read]");
+    // a word that begins with a sign but is no unit is reported whole
+    expectError([&] { v.read("1 2 -x", true); }, "Invalid vector unit '-x'!", "[UnitVector::read]");
 }
 
 TEST(UnitVector, NotANumberRoundTrips) {
