@@ -123,6 +123,9 @@ T string2int(const std::string & str) {
     if (p != last && (*p == '+' || *p == '-')) {
         negative = (*p == '-');
         ++p;
+        // a second sign is no number
+        if (p != last && (*p == '+' || *p == '-'))
+            detail::throwString2valError(str);
     }
     std::size_t len = 0;
     if (specialValueWord(p, last, len) == 1)

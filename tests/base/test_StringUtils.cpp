@@ -311,7 +311,7 @@ TEST(StringUtils, String2ValErrors) {
         EXPECT_EQ(loc, "[string2val]");
     }
     // out of range, negative for unsigned (no wrap-around), no number at all
-    const char * ints[] = { "abc", "2147483648", "-2147483649", "x1", "" };
+    const char * ints[] = { "abc", "2147483648", "-2147483649", "x1", "", "+-5", "-+5", "--5" };
     for (const char * s : ints)
         EXPECT_THROW(string2val<int>(s), Exception) << s;
     EXPECT_THROW(string2val<unsigned int>("-1"), Exception);
