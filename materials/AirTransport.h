@@ -7,6 +7,8 @@
 
 namespace MM {
 
+class Material;
+
 /*! The air permeability of a material in one direction (sections
     "AIR_TRANSPORT", "AIR_TRANSPORT_V", "AIR_TRANSPORT_W"), as a table
     Kg(Theta_l) or from the dry air permeability KG. */
@@ -27,6 +29,21 @@ public:
     void write(std::ostream & out, unsigned int indent, int direction, bool writeEmpty) const override;
     void writeBinary(std::ostream & out) const override;
     void clear() override;
+
+    /*! Prepares the air permeability of \a direction (0 u, 1 v, 2 w). May add
+        the flag AIR_TIGHT to \a mat and set its THETA_POR and THETA_EFF (air).
+        Throws ZBL::Exception, also when the table fails a check. */
+    void prepareCalculation(Material & mat, int direction);
+    /*! Checks the table against the base parameters; throws ZBL::Exception
+        at the first violation. */
+    void checkLimits(const Material & mat);
+
+    /*! Air permeability (s) at the liquid water content \a Thetal (m3/m3) by
+        the model in force; 0 without air transport. Never throws. */
+    double Kg_Thetal(double Thetal) const;
+
+    /*! The model in force (modelType). */
+    int kgType() const { return modelType; }
 
     ZBL::LinearSpline functions[NUM_F];
     /*! Air transport model: 0 table, 1 standard air-flow model, 2 none. */

@@ -1,18 +1,19 @@
 #include "materials/Material.h"
 
-#include <cstdio>
-#include <fstream>
+#include <algorithm>
 #include <ios>
 #include <locale>
 #include <sstream>
 
-#include <unistd.h>
-
+#include "base/CheckedMath.h"
+#include "base/Constants.h"
 #include "base/Exception.h"
 #include "base/FileReader.h"
 #include "base/FormatString.h"
 #include "base/Message.h"
 #include "base/MessageIndentor.h"
+#include "base/Psat.h"
+#include "base/SafeFileWriter.h"
 #include "base/StringUtils.h"
 
 #include "materials/KeywordList.h"
@@ -234,8 +235,8 @@ void Material::readSections(std::vector<Content> & s, bool preV6) {
     m_vaporContactResistance.read(s[S_VAPOR_CONTACT_RESISTANCE]);
     m_measuredData.read(s[S_MEASURED_DATA]);
 
-    // The preparation for a calculation, which completes every read, follows
-    // here once the material functions can be prepared.
+    // every read ends with the preparation for a calculation
+    prepareCalculation();
 }
 
 
@@ -477,24 +478,114 @@ void Material::write(const ZBL::Path & fname, bool binary) {
     const std::string content = text.str();
 
     // Write beside the target and replace it only when the file is complete.
-    const std::string target = m_filePath.str();
-    const std::string temp = target + ".tmp" + std::to_string(static_cast<long>(::getpid()));
-    {
-        std::ofstream out(temp.c_str(), std::ios_base::binary | std::ios_base::trunc);
-        if (!out)
-            throw ZBL::Exception(ZBL::FormatString("Couldn't write material file '%1'.").arg(m_filePath), loc);
-        out.write(content.data(), static_cast<std::streamsize>(content.size()));
-        out.flush();
-        out.close();
-        if (!out) {
-            std::remove(temp.c_str());
-            throw ZBL::Exception(ZBL::FormatString("Couldn't write material file '%1'.").arg(m_filePath), loc);
+    ZBL::SafeFileWriter writer(m_filePath.str());
+    if (!writer.open() || !writer.write(content) || !writer.commit())
+        throw ZBL::Exception(ZBL::FormatString("Couldn't write material file '%1'.").arg(m_filePath), loc);
+}
+
+
+// ---------------------------------------------------------------------------
+// Preparation for a calculation
+// ---------------------------------------------------------------------------
+
+namespace {
+
+/*! Number of directions whose transport sections count, by the direction
+    count code (0: u; 1: u, v; 2: u, v, w; anything else: none). */
+int directionsInUse(int code) {
+    return (code >= 0 && code <= 2) ? code + 1 : 0;
+}
+
+} // namespace
+
+
+void Material::prepareCalculation() {
+    const char * const loc = "[Material::prepareCalculation]";
+    const std::string enName = m_identification.name.string("en", true);
+    ZBL::message(ZBL::FormatString("Preparing material '%1' ID: %2 for calculation.\n").arg(enName).arg(m_id),
+                 ZBL::MSG_PROGRESS, loc, 2);
+    ZBL::MessageIndentor indentor;
+
+    m_thermalStorage.prepareCalculation(*this);
+    m_moistureStorage.prepareCalculation(*this);
+
+    // THETA_80, the content at 80 % relative humidity and 20 C. The storage
+    // of air is not prepared from tables (its storage type stays "none"), so
+    // for air a storage table or model in the section counts.
+    const bool air = (m_identification.flags & MaterialIdentification::AIR) != 0;
+    const MoistureStorage & ms = m_moistureStorage;
+    const bool hasStorage = air
+        ? (!ms.functions[MoistureStorage::F_THETA_L_PC_DE].empty()
+           || !ms.functions[MoistureStorage::F_THETA_L_RH].empty() || !ms.modelData.empty())
+        : ms.storageType != MoistureStorage::MST_NONE;
+    if (m_paraStorage[MP_THETA_80].name.empty() && hasStorage) {
+        const double T = ZBL::T_REF_20C;
+        double theta80;
+        if (air)
+            theta80 = ZBL::f_psat(T) * 0.8 / (ZBL::GAS_CONSTANT_VAPOUR * T) / ZBL::DENSITY_WATER;
+        else
+            theta80 = ms.Thetal_pl(ZBL::f_log(0.8) * ZBL::DENSITY_WATER * ZBL::GAS_CONSTANT_VAPOUR * T, T);
+        m_paraStorage[MP_THETA_80].set("THETA_80", theta80, std::string("m3/m3"));
+    }
+
+    try {
+        // a material without directions (cleared) is prepared in direction u
+        const int directions = std::max(1, directionsInUse(m_directions));
+        for (int d = 0; d < directions; ++d) {
+            m_airTransport[d].prepareCalculation(*this, d);
+            m_thermalTransport[d].prepareCalculation(*this, d);
+            m_moistureTransport[d].prepareCalculation(*this, d);
         }
     }
-    if (std::rename(temp.c_str(), target.c_str()) != 0) {
-        std::remove(temp.c_str());
-        throw ZBL::Exception(ZBL::FormatString("Couldn't write material file '%1'.").arg(m_filePath), loc);
+    catch (ZBL::Exception & ex) {
+        throw ZBL::Exception(ex, ZBL::FormatString("Error initializing material '%1'.").arg(enName), loc);
     }
+
+    m_balanceEquationFlags = computeBalanceEquationFlags();
+}
+
+
+int Material::computeBalanceEquationFlags() const {
+    const unsigned int F = m_identification.flags;
+    const int directions = directionsInUse(m_directions);
+
+    int flags = BE_ENERGY;
+    for (int d = 0; d < directions; ++d)
+        if (m_thermalTransport[d].lambdaType() == 4)
+            flags &= ~BE_ENERGY;
+
+    if ((F & MaterialIdentification::AIR_TIGHT) == 0) {
+        flags |= BE_AIR;
+        for (int d = 0; d < directions; ++d)
+            if (m_airTransport[d].kgType() == 2)
+                flags &= ~BE_AIR;
+    }
+
+    if (m_moistureStorage.type() == MoistureStorage::MST_NONE && (F & MaterialIdentification::AIR) == 0)
+        return flags;
+
+    if ((F & (MaterialIdentification::WATER_TIGHT | MaterialIdentification::AIR)) == 0) {
+        flags |= BE_LIQUID;
+        for (int d = 0; d < directions; ++d)
+            if (m_moistureTransport[d].liquidType() == MoistureTransport::LTM_NONE)
+                flags &= ~BE_LIQUID;
+    }
+    if ((F & MaterialIdentification::VAPOR_TIGHT) == 0) {
+        flags |= BE_VAPOR;
+        for (int d = 0; d < directions; ++d)
+            if (m_moistureTransport[d].vapourType() == MoistureTransport::VTM_NONE)
+                flags &= ~BE_VAPOR;
+    }
+    return flags;
+}
+
+
+bool Material::usableForHygrothermal() const {
+    const unsigned int F = m_identification.flags;
+    const int mask = m_balanceEquationFlags;
+    return (mask & BE_ENERGY) != 0
+        && ((F & MaterialIdentification::WATER_TIGHT) != 0 || (mask & BE_LIQUID) != 0)
+        && ((F & MaterialIdentification::VAPOR_TIGHT) != 0 || (mask & BE_VAPOR) != 0);
 }
 
 } // namespace MM

@@ -120,10 +120,36 @@ public:
         parameter only with \a writeEmpty). */
     void writeASCIIParameters(std::ostream & out, unsigned int indent, bool writeEmpty) const;
 
+    /*! Bits of the balance-equation flags. */
+    enum BalanceEquation {
+        BE_ENERGY = 1,      ///< heat conduction in every direction in use
+        BE_VAPOR  = 2,      ///< vapour transport of the moisture balance
+        BE_LIQUID = 4,      ///< liquid water transport of the moisture balance
+        BE_AIR    = 8       ///< air flow
+    };
+
+    /*! Prepares every function section for a calculation: the thermal and
+        moisture storage, then per direction in use the air, thermal and
+        moisture transport; derives THETA_80 when it is not given and the
+        material has a moisture storage function; stores the
+        balance-equation flags. Throws ZBL::Exception; a failed preparation
+        keeps the flags of the previous one. Called at the end of every read
+        of a material, and again by the material editor after changes. */
+    void prepareCalculation();
+
     /*! The balance-equation flags stored by the last preparation for a
-        calculation: 1 energy, 2 vapour transport, 4 liquid water transport,
-        8 air flow; 0 before. */
+        calculation (bits of BalanceEquation); 0 before. */
     int balanceEquationFlags() const { return m_balanceEquationFlags; }
+
+    /*! The balance-equation flags that the present state of the prepared
+        sections and the identification flags give. */
+    int computeBalanceEquationFlags() const;
+
+    /*! True when the stored balance-equation flags hold the energy balance,
+        liquid transport or the flag WATER_TIGHT, and vapour transport or the
+        flag VAPOR_TIGHT: the material serves coupled heat and moisture
+        calculations, not only thermal ones. */
+    bool usableForHygrothermal() const;
 
     /*! File the material was read from or last written to. */
     ZBL::Path                    m_filePath;

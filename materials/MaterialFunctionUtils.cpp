@@ -2,6 +2,7 @@
 
 #include <iomanip>
 #include <ostream>
+#include <vector>
 
 #include "base/FormatString.h"
 #include "base/LinearSpline.h"
@@ -33,6 +34,22 @@ std::ostream & writeFunctionBlock(std::ostream & out, const std::string & indent
     out << functionId << '\n';
     table.write(out, static_cast<unsigned int>(indent.size() + 4));
     return out;
+}
+
+
+void transformTable(ZBL::LinearSpline & table, double xFactor, double yFactor, double yShift) {
+    std::vector<double> x = table.x();
+    std::vector<double> y = table.y();
+    for (double & v : x)
+        v *= xFactor;
+    for (double & v : y)
+        v = v * yFactor + yShift;
+    table.setValues(x, y);
+}
+
+
+bool samePoints(const ZBL::LinearSpline & a, const ZBL::LinearSpline & b) {
+    return a.x() == b.x() && a.y() == b.y();
 }
 
 
@@ -77,11 +94,7 @@ bool checkParaTransport(const Material & mat, int index, const std::string & pur
 
 
 bool isCompleteForCalculation(const Material & mat) {
-    const unsigned int flags = mat.m_identification.flags;
-    const int mask = mat.balanceEquationFlags();
-    return (mask & 1) != 0
-        && ((flags & MaterialIdentification::WATER_TIGHT) != 0 || (mask & 4) != 0)
-        && ((flags & MaterialIdentification::VAPOR_TIGHT) != 0 || (mask & 2) != 0);
+    return mat.usableForHygrothermal();
 }
 
 } // namespace MM

@@ -36,10 +36,20 @@ bool checkParaStorage(const Material & mat, int index, const std::string & purpo
 bool checkParaTransport(const Material & mat, int index, const std::string & purpose,
                         const char * functionId, double minimum, double maximum);
 
+/*! Replaces the points of \a table by (x * xFactor, y * yFactor + yShift)
+    through ZBL::LinearSpline::setValues (which prepares the table). Used by
+    the preparations to turn normalised tables into physical ones. The table
+    must hold points. */
+void transformTable(ZBL::LinearSpline & table, double xFactor, double yFactor, double yShift);
+
+/*! True when both tables hold exactly the same points. */
+bool samePoints(const ZBL::LinearSpline & a, const ZBL::LinearSpline & b);
+
 /*! True when the material's function-availability mask (its balance-equation
     flags: 1 thermal transport, 2 vapour transport, 4 liquid transport, 8 air
     transport) shows thermal transport, and liquid transport or the flag
-    WATER_TIGHT, and vapour transport or the flag VAPOR_TIGHT. */
+    WATER_TIGHT, and vapour transport or the flag VAPOR_TIGHT. The same test
+    as Material::usableForHygrothermal(), which it calls. */
 bool isCompleteForCalculation(const Material & mat);
 
 } // namespace MM

@@ -1,5 +1,7 @@
 #include "materials/ThermalStorage.h"
 
+#include "base/Exception.h"
+
 #include "materials/SectionBinary.h"
 
 namespace MM {
@@ -44,6 +46,28 @@ void ThermalStorage::clear() {
     MaterialFunctionBase::clear();
     for (ZBL::LinearSpline & s : functions)
         s.clear();
+}
+
+
+void ThermalStorage::prepareCalculation(const Material & /*mat*/) {
+    const char * const loc = "[ThermalStorage::prepareCalculation]";
+    ZBL::LinearSpline & uT = functions[F_U_T];
+    ZBL::LinearSpline & Tu = functions[F_T_U];
+    try {
+        Tu.clear();
+        if (uT.empty())
+            return;
+        // the same points with the axes exchanged; consecutive equal u values
+        // are reduced to the first (with warnings)
+        Tu.setValues(uT.y(), uT.x());
+        std::string errmsg;
+        if (!Tu.makeSpline(errmsg))
+            throw ZBL::Exception("Error generating inverse thermal storage function T(u):\n" + errmsg, loc);
+    }
+    catch (ZBL::Exception & ex) {
+        Tu.clear();
+        throw ZBL::Exception(ex, "Error initializing moisture storage functionality for calculation.", loc);
+    }
 }
 
 } // namespace MM

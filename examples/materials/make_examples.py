@@ -20,7 +20,9 @@ The tables are computed from these values:
   one hygroscopic mode), Theta_l(pC) = THETA_EFF * (1 - sum_i W_i *
   (Phi((pC - c_i)/s_i) - Phi(-c_i/s_i)) / (1 - Phi(-c_i/s_i))), with the
   weight of the hygroscopic mode chosen so that the curve meets THETA_80 at
-  80 % relative humidity and 20 C;
+  80 % relative humidity and 20 C, tabulated up to pC 10.5 and ending at
+  (pC 12, 0); and its inverse pC(Theta_l), the same points with the axes
+  exchanged;
 - liquid water conductivity: KLEFF from the water absorption coefficient by
   the sharp-front estimate AW^2 = 2 rho_w THETA_EFF KLEFF p_c with p_c the
   capillary pressure at the centre of the capillary mode, and lgKl(Theta_l)
@@ -71,7 +73,8 @@ def retention(theta_eff, theta_80, cap_centre, cap_sigma, hyg_centre, hyg_sigma)
           5.75, 6.0, 6.25, 6.5, 6.75, 7.0, 7.25, 7.5, 7.75, 8.0, 8.25, 8.5, 8.75, 9.0, 9.5, 10.0, 10.5]
     ys = [float("%.6g" % theta(x)) for x in xs]
     ys[0] = theta_eff
-    xs.append(11.0)
+    # the dry end: the content reaches 0 at pC 12
+    xs.append(12.0)
     ys.append(0.0)
     # strictly falling tables: drop points that round to the value before
     px, py = [xs[0]], [ys[0]]
@@ -150,7 +153,9 @@ def section_text(m):
         lines += ["AW = %g kg/m2s05" % m["aw"], "KLEFF = %g s" % kl]
     lines.append("KG = %g s" % m["kg"])
     xs, ys = retention(m["eff"], m["t80"], *m["modes"])
-    lines += ["[MOISTURE_STORAGE]", "FUNCTION = Theta_l(pC)_de", fmt(xs), fmt(ys)]
+    lines += ["[MOISTURE_STORAGE]", "FUNCTION = Theta_l(pC)_de", fmt(xs), fmt(ys),
+              # its inverse, the same points with the axes exchanged
+              "FUNCTION = pC(Theta_l)_de", fmt(ys[::-1]), fmt(xs[::-1])]
     if kl is not None:
         lx, ly = liquid_table(m["eff"], kl)
         lines += ["[MOISTURE_TRANSPORT]", "FUNCTION = lgKl(Theta_l)", fmt(lx), fmt(ly)]

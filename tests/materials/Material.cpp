@@ -150,7 +150,9 @@ TEST_F(MaterialFiles, writeHeaderAndReadBack) {
     EXPECT_EQ("Brick", back.m_identification.name.string("en", false));
     EXPECT_EQ(m.m_identification.color.toHtml(), back.m_identification.color.toHtml());
     EXPECT_EQ(m.m_identification.date, back.m_identification.date);
-    EXPECT_EQ(0, back.balanceEquationFlags());
+    // reading ends with the preparation: LAMBDA gives the energy balance,
+    // the missing KG makes the material air tight
+    EXPECT_EQ(MM::Material::BE_ENERGY, back.balanceEquationFlags());
 
     // only the storage section holds a parameter of its own kind, the
     // mechanical section is left out
@@ -316,7 +318,12 @@ TEST_F(MaterialFiles, fileNameIdWarning) {
     MM::Material b;
     b.read(path("old.mat"));
     EXPECT_EQ(0, b.m_id);
-    EXPECT_EQ(0, messages.countType(ZBL::MSG_WARNING));
+    // the preparation warns about missing parameters, the reader does not
+    for (const auto & e : messages.entries) {
+        if (e.type == ZBL::MSG_WARNING) {
+            EXPECT_NE("[Material::read]", e.location) << e.text;
+        }
+    }
 }
 
 TEST_F(MaterialFiles, preV6File) {
