@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "base/Exception.h"
 #include "base/FormatString.h"
 #include "base/Message.h"
+#include "base/SafeFileWriter.h"
 #include "base/StringUtils.h"
 #include "platform/SystemError.h"
 #include "platform/UserFolders.h"
@@ -93,24 +95,37 @@ std::vector<std::string> homeFolders() {
     return homes;
 }
 
-// Copies a regular file to dst through a temporary file beside dst that is
-// renamed on success, so that a failed copy leaves an existing dst intact.
+// Copies a regular file to dst through the temporary-file writer, so that a
+// failed copy leaves an existing dst intact. The copy gets the source's
+// permissions.
 bool copyFileSafely(const fs::path & src, const fs::path & dst, std::string & err) {
-    std::string tmpl = dst.string() + ".tmp.XXXXXX";
-    int fd = ::mkstemp(&tmpl[0]);
-    if (fd < 0) {
+    std::ifstream in(src, std::ios::binary);
+    if (!in.is_open()) {
         err = errorText(errno);
         return false;
     }
-    ::close(fd);
+    SafeFileWriter writer(dst.string());
+    if (!writer.open()) {
+        err = errorText(errno);
+        return false;
+    }
+    std::vector<char> buffer(1 << 16);
+    while (in) {
+        in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+        const std::streamsize n = in.gcount();
+        if (n > 0 && !writer.stream().write(buffer.data(), n))
+            break;
+    }
+    if (in.bad() || !writer.stream()) {
+        err = "Error copying the file content.";
+        return false;   // the writer removes its temporary file
+    }
     std::error_code ec;
-    fs::copy_file(src, tmpl, fs::copy_options::overwrite_existing, ec);
+    const fs::perms perms = fs::status(src, ec).permissions();
     if (!ec)
-        fs::rename(tmpl, dst, ec);
-    if (ec) {
-        err = ec.message();
-        std::error_code ignored;
-        fs::remove(tmpl, ignored);
+        fs::permissions(writer.tempFile(), perms, fs::perm_options::replace, ec);
+    if (!writer.commit()) {
+        err = errorText(errno);
         return false;
     }
     return true;

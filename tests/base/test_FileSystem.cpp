@@ -279,8 +279,14 @@ TEST_F(FileSystemTest, CopyFile) {
     EXPECT_EQ(ZBL::MSG_WARNING, handler.messages[0].type);
     EXPECT_EQ("[Path::copy]", handler.messages[0].functionId);
 
+    fs::permissions(dir / "a/f.txt", fs::perms::owner_all | fs::perms::group_read, fs::perm_options::replace);
     EXPECT_TRUE(at("a/f.txt").copy(at("b/renamed.txt")));
     EXPECT_EQ("new", readFile(dir / "b/renamed.txt"));
+    EXPECT_EQ(fs::perms::owner_all | fs::perms::group_read, fs::status(dir / "b/renamed.txt").permissions());
+    // an empty file is copied too
+    writeFile(dir / "a/empty.txt", "");
+    EXPECT_TRUE(at("a/empty.txt").copy(at("b/renamed.txt")));
+    EXPECT_EQ("", readFile(dir / "b/renamed.txt"));
     // no temporary files stay behind
     std::size_t count = 0;
     for (const auto & e : fs::directory_iterator(dir / "b")) {
