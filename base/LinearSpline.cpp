@@ -172,11 +172,25 @@ std::size_t LinearSpline::lowerIndex(double x) const {
 }
 
 
+namespace {
+
+/*! Refuses evaluation of a spline whose x and y values differ in number (read
+    from a damaged binary file and not prepared since), so that no look-up
+    reads outside the vectors. */
+void checkPoints(std::size_t xCount, std::size_t yCount, const char * location) {
+    if (xCount == 0)
+        throw Exception(std::string("Linear spline has no points."), location);
+    if (xCount != yCount)
+        throw Exception(std::string("Linear spline not properly initialized!"), location);
+}
+
+} // namespace
+
+
 double LinearSpline::value(double x) const {
     const std::size_t n = m_x.size();
-    if (n <= 1) {
-        if (n == 0)
-            throw Exception(std::string("Linear spline has no points."), "[LinearSpline::value]");
+    if (n <= 1 || m_y.size() != n) {
+        checkPoints(n, m_y.size(), "[LinearSpline::value]");
         return m_y[0];
     }
     // The extrapolation slopes are taken from the end points themselves (equal
@@ -204,9 +218,11 @@ double LinearSpline::value(double x) const {
 
 
 double LinearSpline::slope(double x) const {
-    if (!valid)
-        throw Exception(std::string("Linear spline not properly initialized!"), "[LinearSpline::value]");
     const std::size_t n = m_x.size();
+    // the slopes must belong to the present points (readBinary() replaces the
+    // points without preparing them)
+    if (!valid || m_y.size() != n || m_slope.size() + 1 != n)
+        throw Exception(std::string("Linear spline not properly initialized!"), "[LinearSpline::value]");
     if (n == 1)
         return 0;
     const std::size_t k = lowerIndex(x);
@@ -220,9 +236,8 @@ double LinearSpline::slope(double x) const {
 
 double LinearSpline::stepValue(double x) const {
     const std::size_t n = m_x.size();
-    if (n <= 1) {
-        if (n == 0)
-            throw Exception(std::string("Linear spline has no points."), "[LinearSpline::stepValue]");
+    if (n <= 1 || m_y.size() != n) {
+        checkPoints(n, m_y.size(), "[LinearSpline::stepValue]");
         return m_y[0];
     }
     if (x > m_x.back())

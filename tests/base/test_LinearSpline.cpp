@@ -313,6 +313,21 @@ TEST(LinearSpline, BinaryRoundTripAndLimit) {
     ZBL::write_vector_binary(ok, xs);
     r.readBinary(ok);
     EXPECT_EQ(r.size(), 10000u);
+    // the slopes still belong to the three points read before: refused, not
+    // read outside the slope vector
+    EXPECT_EQ(exceptionText([&] { r.slope(5000.5); }, &loc), "Linear spline not properly initialized!");
+    EXPECT_EQ(loc, "[LinearSpline::value]");
+    EXPECT_TRUE(r.makeSpline(err));
+    EXPECT_EQ(r.slope(5000.5), 1.0);
+
+    // a damaged file with more x than y values is not evaluated
+    std::stringstream damaged;
+    ZBL::write_vector_binary(damaged, std::vector<double>{0, 1, 2});
+    ZBL::write_vector_binary(damaged, std::vector<double>{5});
+    r.readBinary(damaged);
+    EXPECT_EQ(exceptionText([&] { r.value(1.5); }), "Linear spline not properly initialized!");
+    EXPECT_EQ(exceptionText([&] { r.stepValue(1.5); }), "Linear spline not properly initialized!");
+    EXPECT_EQ(exceptionText([&] { r.slope(1.5); }), "Linear spline not properly initialized!");
 }
 
 TEST(LinearSpline, CopiesAreIndependent) {
