@@ -140,11 +140,17 @@ void LinearSpline::write(std::ostream & out, unsigned int indent) const {
     const std::ios_base::fmtflags oldFlags = out.flags();
     const std::string indentation(indent, ' ');
     out << indentation;
-    for (double v : m_x)
-        out << std::left << std::setw(15) << v << "  ";
+    for (double v : m_x) {
+        out << std::left << std::setw(15);
+        writeNumber(out, v);
+        out << "  ";
+    }
     out << '\n' << indentation;
-    for (double v : m_y)
-        out << std::left << std::setw(15) << v << "  ";
+    for (double v : m_y) {
+        out << std::left << std::setw(15);
+        writeNumber(out, v);
+        out << "  ";
+    }
     out << '\n';
     out.flags(oldFlags);
     out.imbue(oldLocale);

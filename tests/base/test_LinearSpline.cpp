@@ -278,6 +278,16 @@ TEST(LinearSpline, WriteAndReadBack) {
     r.read(xl, yl);
     EXPECT_EQ(r.x(), s.x());
     EXPECT_EQ(r.y(), s.y());
+
+    // a not-a-number is written as "1.#QNAN" in its field and read back
+    s.setValues({0, 1}, {std::numeric_limits<double>::quiet_NaN(), 1});
+    os.str("");
+    s.write(os, 0);
+    EXPECT_EQ(os.str(),
+              "0                1                \n"
+              "1.#QNAN          1                \n");
+    r.read("0 1", "1.#QNAN 1");
+    EXPECT_TRUE(std::isnan(r.y()[0]));
 }
 
 TEST(LinearSpline, BinaryRoundTripAndLimit) {
