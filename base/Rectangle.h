@@ -1,7 +1,9 @@
 #ifndef BASE_RECTANGLE_H
 #define BASE_RECTANGLE_H
 
+#include <locale>
 #include <ostream>
+#include <sstream>
 #include <utility>
 
 namespace ZBL {
@@ -22,9 +24,19 @@ public:
         bottom = b;
     }
 
-    /*! Writes "left top right bottom" without line end, in the stream's current format. */
+    /*! Writes "left top right bottom" without line end, in the stream's current
+        format (flags, precision, width and fill) but always with the classic
+        locale, so that the numbers do not depend on the process locale. */
     virtual void write(std::ostream & out) const {
-        out << left << ' ' << top << ' ' << right << ' ' << bottom;
+        std::ostringstream s;
+        s.imbue(std::locale::classic());
+        s.flags(out.flags());
+        s.precision(out.precision());
+        s.fill(out.fill());
+        s.width(out.width());
+        out.width(0);
+        s << left << ' ' << top << ' ' << right << ' ' << bottom;
+        out << s.str();
     }
 
     T width() const { return right - left; }

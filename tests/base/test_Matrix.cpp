@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <locale>
 #include <sstream>
 
 #include "base/Exception.h"
@@ -113,4 +114,28 @@ TEST(Rectangle, WriteWidthHeightSwap) {
     d.write(os2);
     EXPECT_EQ(os2.str(), "0.5 0 2 1.25");
     EXPECT_DOUBLE_EQ(d.width(), 1.5);
+}
+
+namespace {
+// Decimal comma and grouping of thousands, as in a German locale.
+struct CommaNumpunct : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+};
+}
+
+TEST(Rectangle, WriteIgnoresTheStreamLocale) {
+    std::ostringstream os;
+    os.imbue(std::locale(std::locale::classic(), new CommaNumpunct));
+    ZBL::rectangle<double>(0.5, 0, 1234.5, 2).write(os);
+    EXPECT_EQ(os.str(), "0.5 0 1234.5 2");
+    os.str("");
+    ZBL::rectangle<int>(1000, 2, 5, 70000).write(os);
+    EXPECT_EQ(os.str(), "1000 2 5 70000");
+    // the stream's own format still applies
+    os.str("");
+    os.precision(2);
+    ZBL::rectangle<double>(0.125, 0, 1, 2).write(os);
+    EXPECT_EQ(os.str(), "0.12 0 1 2");
 }
