@@ -10,6 +10,7 @@
 #include "base/Exception.h"
 #include "base/FormatString.h"
 #include "base/Message.h"
+#include "base/Psat.h"
 #include "base/StringUtils.h"
 #include "base/Unit.h"
 #include "base/XmlForms.h"
@@ -221,26 +222,6 @@ void WTAConvectionModel::writeXML(TiXmlElement * e) const {
 }
 
 
-double WTAConvectionModel::saturationVapourPressure(double T) {
-    if (!(T >= 124.6))
-        T = 124.6;
-    const double t = T - 273.15;
-    if (T < 130)
-        return 1.35e-15;
-    if (T < 273.1269) {
-        // over ice
-        return 100 * (6.109177956 + t * (0.503469897 + t * (0.01886013408 + t * (4.176223716e-4
-                    + t * (5.82472028e-6 + t * (4.838803174e-8 + t * 1.838826904e-10))))));
-    }
-    if (T <= 373) {
-        // over water
-        return 100 * (6.107799961 + t * (0.4436518521 + t * (0.01428945805 + t * (2.650648471e-4
-                    + t * (3.031240396e-6 + t * (2.034080948e-8 + t * 6.136820929e-11))))));
-    }
-    return 109347;
-}
-
-
 void WTAConvectionModel::computeSource(double Ti, double Te, double phi, double rhoSat) {
     const double h = para[CMP_HEIGHT].value;
     const double dpMech = para[CMP_DIFFPRESSURE_MECH].value;
@@ -250,7 +231,7 @@ void WTAConvectionModel::computeSource(double Ti, double Te, double phi, double 
     if (!(dp > 0))
         return;
     airFlow = dp * flowCoefficient;
-    const double rhoVi = saturationVapourPressure(Ti) * phi / (ZBL::GAS_CONSTANT_VAPOUR * Ti);
+    const double rhoVi = ZBL::f_psat(Ti) * phi / (ZBL::GAS_CONSTANT_VAPOUR * Ti);
     if (rhoVi - rhoSat > 0 && thickness > 0)
         moistureSource = (rhoVi - rhoSat) * airFlow / thickness;
 }

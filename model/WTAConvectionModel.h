@@ -106,10 +106,6 @@ public:
         divided by 750). Throws ZBL::Exception when q50 is not convertible. */
     void updateFlowCoefficient();
 
-    /*! Saturation vapour pressure in Pa of water over ice (below
-        273.1269 K) and over water, for a temperature \a T in K. */
-    static double saturationVapourPressure(double T);
-
     /*! Moisture source and air flow for the given state: \a Ti, \a Te indoor
         and outdoor temperature (K), \a phi indoor relative humidity,
         \a rhoSat saturation vapour density at the coldest element. Sets

@@ -4,6 +4,7 @@
 #include "base/Constants.h"
 #include "base/Exception.h"
 #include "base/FormatString.h"
+#include "base/Psat.h"
 #include "model/KeywordList.h"
 #include "model/MorClimateCond.h"
 #include "model/MorSelection.h"
@@ -61,7 +62,7 @@ void WTAConvectionModel::calculate(const MorFieldCond & fc, const std::vector<El
         for (unsigned int n : elementNumbers)
             if (T[n] < minTemperature)
                 minTemperature = T[n];
-        satVapourDensity = saturationVapourPressure(minTemperature) / (ZBL::GAS_CONSTANT_VAPOUR * minTemperature);
+        satVapourDensity = ZBL::f_psat(minTemperature) / (ZBL::GAS_CONSTANT_VAPOUR * minTemperature);
     }
 
     for (int link : { CMC_OUTDOOR_TEMPER, CMC_INDOOR_TEMPER, CMC_INDOOR_RELHUM }) {

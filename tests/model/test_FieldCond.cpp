@@ -711,19 +711,6 @@ TEST(GasConvection, OneDimensionalConstructionCorrectsTheDirection) {
 // ---------------------------------------------------------------------------
 // WTA convective moisture source
 
-TEST(WTAConvection, SaturationVapourPressure) {
-    EXPECT_NEAR(WTAConvectionModel::saturationVapourPressure(273.15), 610.7799961, 1e-7);
-    EXPECT_NEAR(WTAConvectionModel::saturationVapourPressure(263.15), 259.6462, 1e-3);
-    EXPECT_NEAR(WTAConvectionModel::saturationVapourPressure(293.15), 2337.1156, 1e-3);
-    EXPECT_EQ(WTAConvectionModel::saturationVapourPressure(400), 109347);
-    EXPECT_EQ(WTAConvectionModel::saturationVapourPressure(100), 1.35e-15);
-    EXPECT_EQ(WTAConvectionModel::saturationVapourPressure(124.0), WTAConvectionModel::saturationVapourPressure(124.6));
-    // both polynomials meet at the switch
-    EXPECT_NEAR(WTAConvectionModel::saturationVapourPressure(273.1269),
-                WTAConvectionModel::saturationVapourPressure(273.12689999), 1e-3);
-}
-
-
 namespace {
 
 const char * const WTA_ENTRY =
