@@ -41,7 +41,12 @@ TEST(Psat, BranchesAndLimits) {
     EXPECT_EQ(109347.0, ZBL::f_psat(500));
     // the ice polynomial down to 130 K, a constant below; temperatures below
     // 124.6 K (and not-a-number) count as 124.6 K
-    EXPECT_NEAR(21499.53576507028, ZBL::f_psat(130), 1e-6);
+    // below -50 C the value keeps falling with the temperature
+    EXPECT_LT(ZBL::f_psat(130), 1e-6);
+    for (double T = 130; T < 373; T += 0.25)
+        EXPECT_LT(ZBL::f_psat(T), ZBL::f_psat(T + 0.25)) << T;
+    // -60 C over ice: 1.08 Pa (Murphy & Koop 2005)
+    EXPECT_NEAR(1.08, ZBL::f_psat(213.15), 0.02);
     EXPECT_EQ(1.35e-15, ZBL::f_psat(129.9));
     EXPECT_EQ(1.35e-15, ZBL::f_psat(50));
     EXPECT_EQ(1.35e-15, ZBL::f_psat(-10));
