@@ -10,13 +10,6 @@ namespace MORVENA {
 
 namespace {
 
-void appendTextElement(TiXmlElement * parent, const char * name, const std::string & text) {
-    TiXmlElement * e = new TiXmlElement(name);
-    if (!text.empty())
-        e->LinkEndChild(new TiXmlText(text));
-    parent->LinkEndChild(e);
-}
-
 const char * const TYPE_NAMES[Interface::NUM_T] = { "Standard", "Detailed", "External" };
 const char * const CLIMATE_NAMES[Interface::NUM_CT] = {
     "IndoorConstant", "IndoorDIN4108", "OutdoorDIN4108", "OutdoorStation", "OutdoorTRY", "OutdoorUserDefined"
@@ -47,18 +40,18 @@ void Interface::writeXML(TiXmlElement * parent) const {
     if (type >= 0 && type < NUM_T)
         e->SetAttribute("type", TYPE_NAMES[type]);
     for (const std::string & bc : bcReferences)
-        appendTextElement(e, "BCReference", bc);
+        ZBL::appendXmlTextElement(e, "BCReference", "", "", bc);
     if (trySpecification >= 0 && trySpecification < NUM_TRY)
-        appendTextElement(e, "TRYSpecification", TRY_NAMES[trySpecification]);
+        ZBL::appendXmlTextElement(e, "TRYSpecification", "", "", TRY_NAMES[trySpecification]);
     if (climateType >= 0 && climateType < NUM_CT)
-        appendTextElement(e, "ClimateType", CLIMATE_NAMES[climateType]);
+        ZBL::appendXmlTextElement(e, "ClimateType", "", "", CLIMATE_NAMES[climateType]);
     for (int i = 0; i < NUM_P; ++i) {
         const ZBL::Parameter & p = parameters[i];
         if (!p.name.empty())
             ZBL::appendXmlParameter(e, para2Q6String(i), p.IO_unit.name(), p.get_IO_value(), false);
     }
     if (!climateId.empty())
-        appendTextElement(e, "ClimateId", climateId);
+        ZBL::appendXmlTextElement(e, "ClimateId", "", "", climateId);
 }
 
 

@@ -10,6 +10,7 @@
 #include "base/FormatString.h"
 #include "base/Message.h"
 #include "base/StringUtils.h"
+#include "base/XmlForms.h"
 #include "model/KeywordLine.h"
 #include "model/KeywordList.h"
 #include "model/ReadRange.h"
@@ -68,12 +69,12 @@ void MorAssignments::write(std::ostream & out) const {
 void MorAssignments::writeXML(TiXmlElement * parent) const {
     if (empty())
         return;
-    parent->LinkEndChild(new TiXmlComment("List of all assignments of materials and conditions"));
+    ZBL::appendXmlComment(parent, "List of all assignments of materials and conditions");
     TiXmlElement * e = new TiXmlElement("Assignments");
     parent->LinkEndChild(e);
     for (const MorSelection & s : *this)
         s.writeXML(e);
-    parent->LinkEndChild(new TiXmlComment(("\n" + std::string(100, '~') + "\n").c_str()));
+    ZBL::appendXmlSeparator(parent);
 }
 
 } // namespace MORVENA

@@ -382,7 +382,7 @@ void MorBoundaryCond::initActivePeriod(double endTimeOfRun) {
 
 
 void MorBoundaryCond::writeXML(TiXmlElement * parent) const {
-    parent->LinkEndChild(new TiXmlComment(""));
+    ZBL::appendXmlComment(parent, "");
     TiXmlElement * e = new TiXmlElement("BoundaryCondition");
     parent->LinkEndChild(e);
     e->SetAttribute("name", name);
@@ -395,27 +395,15 @@ void MorBoundaryCond::writeXML(TiXmlElement * parent) const {
         if (!q6.empty())
             ZBL::appendXmlParameter(e, q6, para[i].IO_unit.name(), para[i].get_IO_value(), false);
     }
-    for (int i = 0; i < NUM_FLAGS; ++i) {
-        if (!flags.test(static_cast<std::size_t>(i)))
-            continue;
-        TiXmlElement * f = new TiXmlElement("ZBL:Flag");
-        e->LinkEndChild(f);
-        f->SetAttribute("name", flag2Q6String(i));
-        f->LinkEndChild(new TiXmlText("true"));
-    }
-    for (int i = 0; i < MorClimateCond::NUM_CT; ++i) {
-        if (climateCondNames[i].empty())
-            continue;
-        TiXmlElement * r = new TiXmlElement("CCReference");
-        e->LinkEndChild(r);
-        r->SetAttribute("type", MorClimateCond::condition2Q6String(i));
-        r->LinkEndChild(new TiXmlText(climateCondNames[i]));
-    }
-    if (!scheduleName.empty()) {
-        TiXmlElement * s = new TiXmlElement("Schedule");
-        e->LinkEndChild(s);
-        s->LinkEndChild(new TiXmlText(scheduleName));
-    }
+    for (int i = 0; i < NUM_FLAGS; ++i)
+        if (flags.test(static_cast<std::size_t>(i)))
+            ZBL::appendXmlFlag(e, flag2Q6String(i), true);
+    for (int i = 0; i < MorClimateCond::NUM_CT; ++i)
+        if (!climateCondNames[i].empty())
+            ZBL::appendXmlTextElement(e, "CCReference", "type", MorClimateCond::condition2Q6String(i),
+                                      climateCondNames[i]);
+    if (!scheduleName.empty())
+        ZBL::appendXmlTextElement(e, "Schedule", "", "", scheduleName);
 }
 
 

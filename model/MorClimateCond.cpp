@@ -220,22 +220,16 @@ void MorClimateCond::write(std::ostream & out, unsigned int indent) const {
 
 
 void MorClimateCond::writeXML(TiXmlElement * parent) const {
-    parent->LinkEndChild(new TiXmlComment(""));
+    ZBL::appendXmlComment(parent, "");
     TiXmlElement * e = new TiXmlElement("ClimateCondition");
     parent->LinkEndChild(e);
     e->SetAttribute("name", name);
     e->SetAttribute("type", condition2Q6String(type));
     e->SetAttribute("kind", kind2Q6String(kind));
-    if (filename.isValid()) {
-        TiXmlElement * f = new TiXmlElement("Filename");
-        f->LinkEndChild(new TiXmlText(filename.str()));
-        e->LinkEndChild(f);
-    }
-    if (!species.empty()) {
-        TiXmlElement * s = new TiXmlElement("Species");
-        s->LinkEndChild(new TiXmlText(species));
-        e->LinkEndChild(s);
-    }
+    if (filename.isValid())
+        ZBL::appendXmlTextElement(e, "Filename", "", "", filename.str());
+    if (!species.empty())
+        ZBL::appendXmlTextElement(e, "Species", "", "", species);
     for (int i = 0; i < NUM_CP; ++i) {
         if (para[i].name.empty())
             continue;

@@ -10,6 +10,7 @@
 #include "base/FormatString.h"
 #include "base/Message.h"
 #include "base/StringUtils.h"
+#include "base/XmlForms.h"
 #include "model/KeywordLine.h"
 #include "model/KeywordList.h"
 #include "model/ReadRange.h"
@@ -55,7 +56,7 @@ template <typename T>
 void writeXMLList(TiXmlElement * conditions, int list, const std::vector<T> & entries) {
     if (entries.empty())
         return;
-    conditions->LinkEndChild(new TiXmlComment(""));
+    ZBL::appendXmlComment(conditions, "");
     TiXmlElement * e = new TiXmlElement(MorConditions::conditionList2Q6String(list));
     conditions->LinkEndChild(e);
     for (const T & entry : entries)
@@ -227,7 +228,7 @@ void MorConditions::writeXML(TiXmlElement * parent) const {
     {
         return;
     }
-    parent->LinkEndChild(new TiXmlComment("Conditions data, specifies how construction interacts with environment"));
+    ZBL::appendXmlComment(parent, "Conditions data, specifies how construction interacts with environment");
     TiXmlElement * conditions = new TiXmlElement("Conditions");
     parent->LinkEndChild(conditions);
     writeXMLList(conditions, NCL_INTERFACES, interfaces);
@@ -238,7 +239,7 @@ void MorConditions::writeXML(TiXmlElement * parent) const {
     writeXMLList(conditions, NCL_FIELD_CONDITIONS, fieldConditions);
     writeXMLList(conditions, NCL_CONTACT_CONDITIONS, contactConditions);
     writeXMLList(conditions, NCL_SOLUTION_DEFINITIONS, solutionDefinitions);
-    parent->LinkEndChild(new TiXmlComment(("\n" + std::string(100, '~') + "\n").c_str()));
+    ZBL::appendXmlSeparator(parent);
 }
 
 

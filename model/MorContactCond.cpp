@@ -54,13 +54,6 @@ bool isSdValue(const ZBL::Parameter & p) {
     return p.IO_unit.baseUnitId() == ZBL::Unit("m").baseUnitId();
 }
 
-void appendTextElement(TiXmlElement * parent, const char * name, const std::string & text) {
-    TiXmlElement * e = new TiXmlElement(name);
-    if (!text.empty())
-        e->LinkEndChild(new TiXmlText(text));
-    parent->LinkEndChild(e);
-}
-
 /*! The limit parameter of a bound check. */
 ZBL::Parameter limit(const char * name, double value, const char * unit) {
     return ZBL::Parameter(name, value, unit);
@@ -245,7 +238,7 @@ void MorContactCond::write(std::ostream & out, unsigned int indent) const {
 
 
 void MorContactCond::writeXML(TiXmlElement * parent) const {
-    parent->LinkEndChild(new TiXmlComment(""));
+    ZBL::appendXmlComment(parent, "");
     TiXmlElement * e = new TiXmlElement("ContactCondition");
     parent->LinkEndChild(e);
     e->SetAttribute("name", name);
@@ -266,14 +259,10 @@ void MorContactCond::writeXML(TiXmlElement * parent) const {
         ZBL::appendXmlLinearSpline(e, function2Q6String(f), "linear", "---", functions[f].x(), "m",
                                    functions[f].y());
     }
-    if (condition == FOIL_ADAPTIVE) {
-        TiXmlElement * flag = new TiXmlElement("ZBL:Flag");
-        flag->SetAttribute("name", "SDPositiveDirection");
-        flag->LinkEndChild(new TiXmlText(sdPositiveDirection ? "true" : "false"));
-        e->LinkEndChild(flag);
-    }
+    if (condition == FOIL_ADAPTIVE)
+        ZBL::appendXmlFlag(e, "SDPositiveDirection", sdPositiveDirection);
     if (!foilName.empty())
-        appendTextElement(e, "FoilName", foilName);
+        ZBL::appendXmlTextElement(e, "FoilName", "", "", foilName);
 }
 
 

@@ -72,17 +72,6 @@ void checkBetween(const ZBL::Parameter & p, const char * name, double low, doubl
     checkAtMost(p, name, high, unit);
 }
 
-void appendTextElement(TiXmlElement * parent, const char * elementName, const char * attrName,
-                       const std::string & attrValue, const std::string & text)
-{
-    TiXmlElement * e = new TiXmlElement(elementName);
-    if (attrName != nullptr)
-        e->SetAttribute(attrName, attrValue);
-    if (!text.empty())
-        e->LinkEndChild(new TiXmlText(text));
-    parent->LinkEndChild(e);
-}
-
 } // namespace
 
 
@@ -257,27 +246,28 @@ void MorFieldCond::write(std::ostream & out, unsigned int indent) const {
 
 
 void MorFieldCond::writeXML(TiXmlElement * parent) const {
-    parent->LinkEndChild(new TiXmlComment(""));
+    ZBL::appendXmlComment(parent, "");
     TiXmlElement * e = new TiXmlElement("FieldCondition");
     parent->LinkEndChild(e);
     e->SetAttribute("name", name);
     e->SetAttribute("type", condition2Q6String(type));
     if (!schedule.empty())
-        appendTextElement(e, "Schedule", nullptr, "", schedule);
+        ZBL::appendXmlTextElement(e, "Schedule", "", "", schedule);
     if (type == CONVECTIVE_SOURCE) {
         wtaModel.writeXML(e);
         return;
     }
     for (int f = 0; f < NUM_F; ++f)
-        appendTextElement(e, "ZBL:Flag", "name", flag2Q6String(f), flag(f) ? "true" : "false");
+        ZBL::appendXmlFlag(e, flag2Q6String(f), flag(f));
     for (int p = 0; p < NUM_FP; ++p)
         if (!para[p].name.empty())
             ZBL::appendXmlParameter(e, para2Q6String(p), para[p].IO_unit.name(), para[p].get_IO_value(), false);
     for (int i = 0; i < MorClimateCond::NUM_CT; ++i)
         if (!climateCondNames[i].empty())
-            appendTextElement(e, "CCReference", "type", MorClimateCond::condition2Q6String(i), climateCondNames[i]);
+            ZBL::appendXmlTextElement(e, "CCReference", "type", MorClimateCond::condition2Q6String(i),
+                                      climateCondNames[i]);
     if (!remoteCondName.empty())
-        appendTextElement(e, "FCReference", nullptr, "", remoteCondName);
+        ZBL::appendXmlTextElement(e, "FCReference", "", "", remoteCondName);
 }
 
 

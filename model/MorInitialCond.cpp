@@ -133,17 +133,14 @@ void MorInitialCond::write(std::ostream & out, unsigned int indent) const {
 
 
 void MorInitialCond::writeXML(TiXmlElement * parent) const {
-    parent->LinkEndChild(new TiXmlComment(""));
+    ZBL::appendXmlComment(parent, "");
     TiXmlElement * e = new TiXmlElement("InitialCondition");
     parent->LinkEndChild(e);
     e->SetAttribute("name", name);
     if (type >= 0 && type < NUM_IC)
         e->SetAttribute("type", Q6_TYPES[type]);
-    if (!referencedName.empty()) {
-        TiXmlElement * r = new TiXmlElement("ReferencedName");
-        r->LinkEndChild(new TiXmlText(referencedName));
-        e->LinkEndChild(r);
-    }
+    if (!referencedName.empty())
+        ZBL::appendXmlTextElement(e, "ReferencedName", "", "", referencedName);
     ZBL::appendXmlParameter(e, value.name, value.IO_unit.name(), value.get_IO_value(), false);
 }
 

@@ -12,6 +12,7 @@
 #include "base/FormatString.h"
 #include "base/Message.h"
 #include "base/StringUtils.h"
+#include "base/XmlForms.h"
 #include "model/KeywordLine.h"
 #include "model/KeywordList.h"
 
@@ -147,7 +148,7 @@ void MorSelection::write(std::ostream & out, unsigned int indent) const {
 void MorSelection::writeXML(TiXmlElement * parent) const {
     if (type == BOUNDARYCOND)
         return;
-    parent->LinkEndChild(new TiXmlComment(""));
+    ZBL::appendXmlComment(parent, "");
     TiXmlElement * e = new TiXmlElement("Assignment");
     parent->LinkEndChild(e);
     e->SetAttribute("type", assignment2Q6String(type));
@@ -155,10 +156,7 @@ void MorSelection::writeXML(TiXmlElement * parent) const {
         if (location.test(static_cast<std::size_t>(i)))
             e->SetAttribute("location", location2Q6String(i));
 
-    TiXmlElement * ref = new TiXmlElement("Reference");
-    if (!name.empty())
-        ref->LinkEndChild(new TiXmlText(name));
-    e->LinkEndChild(ref);
+    ZBL::appendXmlTextElement(e, "Reference", "", "", name);
 
     // rows are written smaller first, compared as unsigned numbers
     unsigned int r1 = static_cast<unsigned int>(range.top);
@@ -168,9 +166,7 @@ void MorSelection::writeXML(TiXmlElement * parent) const {
     std::ostringstream r;
     r.imbue(std::locale::classic());
     r << range.left << ' ' << r1 << ' ' << range.right << ' ' << r2;
-    TiXmlElement * rangeElem = new TiXmlElement("Range");
-    rangeElem->LinkEndChild(new TiXmlText(r.str()));
-    e->LinkEndChild(rangeElem);
+    ZBL::appendXmlTextElement(e, "Range", "", "", r.str());
 }
 
 

@@ -11,6 +11,7 @@
 #include "base/Message.h"
 #include "base/StringUtils.h"
 #include "base/Unit.h"
+#include "base/XmlForms.h"
 
 #include "model/KeywordLine.h"
 #include "model/KeywordList.h"
@@ -140,7 +141,7 @@ void MorSolutionDefinition::write(std::ostream & out, unsigned int indent) const
 
 
 void MorSolutionDefinition::writeXML(TiXmlElement * parent) const {
-    parent->LinkEndChild(new TiXmlComment(""));
+    ZBL::appendXmlComment(parent, "");
     TiXmlElement * e = new TiXmlElement("SolutionDefinition");
     e->SetAttribute("name", name);
     parent->LinkEndChild(e);

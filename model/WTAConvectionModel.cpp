@@ -42,14 +42,6 @@ bool setFromText(ZBL::Parameter & p, const std::string & name, const std::string
     }
 }
 
-void appendCCReference(TiXmlElement * e, const char * type, const std::string & name) {
-    TiXmlElement * ref = new TiXmlElement("CCReference");
-    ref->SetAttribute("type", type);
-    if (!name.empty())
-        ref->LinkEndChild(new TiXmlText(name));
-    e->LinkEndChild(ref);
-}
-
 } // namespace
 
 
@@ -216,9 +208,9 @@ void WTAConvectionModel::writeXML(TiXmlElement * e) const {
     ZBL::appendXmlParameter(e, "ConvectiveSourcePressure", para[CMP_DIFFPRESSURE_MECH].IO_unit.name(),
                             para[CMP_DIFFPRESSURE_MECH].get_IO_value(), false);
     ZBL::appendXmlParameter(e, "FlowDirection", "-", transportX ? 0u : 2u, false);
-    appendCCReference(e, "AmbientTemperature", climateCondNames[CMC_OUTDOOR_TEMPER]);
-    appendCCReference(e, "Temperature", climateCondNames[CMC_INDOOR_TEMPER]);
-    appendCCReference(e, "RelativeHumidity", climateCondNames[CMC_INDOOR_RELHUM]);
+    ZBL::appendXmlTextElement(e, "CCReference", "type", "AmbientTemperature", climateCondNames[CMC_OUTDOOR_TEMPER]);
+    ZBL::appendXmlTextElement(e, "CCReference", "type", "Temperature", climateCondNames[CMC_INDOOR_TEMPER]);
+    ZBL::appendXmlTextElement(e, "CCReference", "type", "RelativeHumidity", climateCondNames[CMC_INDOOR_RELHUM]);
 }
 
 
