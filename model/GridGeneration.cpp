@@ -241,6 +241,14 @@ void generate_growing_steps(double length, double firstStep, double maxStep, dou
     bool limitReached = false;
     while (sumSteps < length) {
         rest = length - sumSteps;
+        if (rest < MIN_STEP_WIDTH && !result.empty()) {
+            // the steps so far fill the length but for a rounding residue:
+            // it goes to the last step, which is neither halved nor followed
+            // by a step of (almost) zero width
+            result.back() += rest;
+            rest = 0;
+            break;
+        }
         if (step >= rest) {
             // the last step would overshoot: share the rest with the one before
             if (result.empty()) {

@@ -327,6 +327,28 @@ TEST(GrowingSteps, RoundingResidueIsMergedNeverAppended) {
     EXPECT_NEAR(sum(steps), 0.03 + 1e-12, 1e-15);
 }
 
+TEST(GrowingSteps, LengthFilledButForARoundingResidueKeepsTheLastStep) {
+    // Without a maximum: the grown steps add up to the length exactly, but
+    // their floating-point sum falls short of it by some 1e-16 m. That
+    // residue must not make the last step split into two halves.
+    const struct {
+        double length, first, stretch;
+        std::size_t count;
+    } cases[] = {
+        { 1.0, 0.1, 1.0, 10 },          // ten steps of 0.1
+        { 0.74416, 0.1, 1.2, 5 },       // 0.1, 0.12, 0.144, 0.1728, 0.20736
+    };
+    for (const auto & c : cases) {
+        SCOPED_TRACE(c.length);
+        std::vector<double> steps;
+        generate_growing_steps(c.length, c.first, 0, c.stretch, steps);
+        ASSERT_EQ(steps.size(), c.count);
+        for (std::size_t i = 1; i < steps.size(); ++i)
+            EXPECT_GE(steps[i], steps[i - 1] * (1 - 1e-12)) << "step " << i;
+        EXPECT_NEAR(sum(steps), c.length, 1e-15);
+    }
+}
+
 TEST(GrowingSteps, AddUpToTheLengthWithoutTinySteps) {
     for (double length : { 0.05, 0.1, 0.365, 1.0, 2.5 }) {
         for (double maxStep : { 0.0, 0.01, 0.02, 0.5 }) {
