@@ -39,7 +39,9 @@ bool FreezeThaw::takePoreVolume(const ZBL::Parameter & thetaPor, const ZBL::Para
 
 
 void FreezeThaw::update(double rhoIce, double T, double threshold, int thawCriterion) {
-    iceRatio = rhoIce / ZBL::DENSITY_ICE / poreVolume;
+    // a material without pores (pore volume 0) holds no ice: its ratio is 0,
+    // not the not-a-number of 0/0 that would reach the outputs
+    iceRatio = (poreVolume > 0) ? rhoIce / ZBL::DENSITY_ICE / poreVolume : 0;
     if (!frozen) {
         frozen = (iceRatio >= threshold);
         return;

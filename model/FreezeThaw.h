@@ -39,7 +39,8 @@ public:
         density \a rhoIce (kg/m3), the temperature \a T (K), the freezing
         threshold \a threshold (an ice ratio) and the thaw criterion
         \a thawCriterion (0 by temperature, 1 by ice content, other values
-        clear the frozen state without counting). */
+        clear the frozen state without counting). A pore volume that is not
+        positive gives the ice ratio 0. */
     void update(double rhoIce, double T, double threshold, int thawCriterion);
 
     bool                    frozen;

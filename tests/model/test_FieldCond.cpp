@@ -930,3 +930,18 @@ TEST(FreezeThaw, Counting) {
     EXPECT_FALSE(h.frozen);
     EXPECT_EQ(h.cycles, 0);
 }
+
+
+TEST(FreezeThaw, MaterialWithoutPoresHoldsNoIce) {
+    // a non-porous material (THETA_POR 0) gives the ratio 0, never the
+    // not-a-number of 0/0 in the ice volume output
+    FreezeThaw f;
+    EXPECT_TRUE(f.takePoreVolume(ZBL::Parameter("THETA_POR", 0, "m3/m3"), ZBL::Parameter()));
+    for (int criterion : {0, 1, 2}) {
+        SCOPED_TRACE(criterion);
+        f.update(0, 260, 0.01, criterion);
+        EXPECT_EQ(f.iceRatio, 0.0);
+        EXPECT_FALSE(f.frozen);
+        EXPECT_EQ(f.cycles, 0);
+    }
+}
