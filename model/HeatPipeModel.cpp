@@ -51,7 +51,14 @@ void computeHeatPipeAngleWeights(const std::vector<HeatPipeElement> & assigned, 
     auto angle = [](double lo, double hi, double along, double across, double length) {
         const double g1 = std::sqrt((along / 2 - lo) * (along / 2 - lo) + across * across / 4);
         const double g2 = std::sqrt((along / 2 - hi) * (along / 2 - hi) + across * across / 4);
-        return std::acos((g1 * g1 + g2 * g2 - length * length) * 0.5 / g1 / g2);
+        // A face that ends on the axis is seen in one direction only. Far
+        // from the axis (an empty group leaves the rectangle at 1e15) the
+        // cosine rounds to just above 1; acos would give not-a-number there
+        // and spoil every heat flux of the pipe.
+        if (!(g1 > 0 && g2 > 0))
+            return 0.0;
+        const double cosine = (g1 * g1 + g2 * g2 - length * length) * 0.5 / g1 / g2;
+        return std::acos(std::min(1.0, std::max(-1.0, cosine)));
     };
 
     // faces at the sides of the pipe (C, then D), running along y

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <numeric>
 #include <stdexcept>
 #include <string>
@@ -216,6 +217,32 @@ TEST(HeatPipeWeights, FacesSplitIntoSeveralElements) {
     ASSERT_EQ(c.heatPipe.weights.size(), 8u);
     for (const auto & w : c.heatPipe.weights)
         EXPECT_NEAR(w.second, 0.125, 1e-12) << w.first;
+}
+
+
+TEST(HeatPipeWeights, DegenerateGroupsGiveFiniteWeights) {
+    // A pipe cell at the construction's left edge leaves group C empty (the
+    // rectangle's corner stays at 1e15): the cosine of the far faces rounds
+    // to just above 1. Two stacked side faces without a top or bottom face
+    // put the axis on the end of a face. Neither may give not-a-number.
+    struct Case { const char * what; std::vector<MORVENA::HeatPipeElement> elements; };
+    const std::vector<Case> cases = {
+        {"pipe at the left edge", {{0, 0.1, 0.1, 0.05, 0.25, false, true, true},
+                                   {1, 0.1, 0.1, 0.15, 0.35, false, true, false}}},
+        {"stacked side faces only", {{0, 0.1, 0.1, 0.15, 0.05, true, false, false},
+                                     {1, 0.1, 0.1, 0.15, 0.15, true, false, true}}},
+    };
+    for (const Case & cs : cases) {
+        SCOPED_TRACE(cs.what);
+        std::map<int, double> weights;
+        MORVENA::computeHeatPipeAngleWeights(cs.elements, weights);
+        ASSERT_EQ(weights.size(), cs.elements.size());
+        for (const auto & w : weights) {
+            EXPECT_TRUE(std::isfinite(w.second)) << w.first;
+            EXPECT_GE(w.second, 0.0) << w.first;
+            EXPECT_LE(w.second, 0.5) << w.first;
+        }
+    }
 }
 
 
