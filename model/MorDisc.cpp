@@ -163,10 +163,8 @@ void MorDisc::write(std::ostream & out) const {
 
 
 void MorDisc::writeXML(TiXmlNode * parent) const {
-    parent->LinkEndChild(new TiXmlComment("Discretization data (grid and sketches)"));
-
-    TiXmlElement * disc = new TiXmlElement("Discretization");
-    parent->LinkEndChild(disc);
+    ZBL::appendXmlComment(parent, "Discretization data (grid and sketches)");
+    TiXmlElement * disc = ZBL::appendXmlTextElement(parent, "Discretization", "", "", "");
 
     if (!xSteps.empty())
         ZBL::appendXmlUnitVector(disc, "XSteps", xSteps.unit.name(), xSteps.values, true);
@@ -177,7 +175,7 @@ void MorDisc::writeXML(TiXmlNode * parent) const {
     if (thetaZ != 0)
         ZBL::appendXmlParameter(disc, "ThetaZ", "", thetaZ, false);
 
-    parent->LinkEndChild(new TiXmlComment(("\n" + std::string(100, '~') + "\n").c_str()));
+    ZBL::appendXmlSeparator(parent);
 }
 
 } // namespace MORVENA

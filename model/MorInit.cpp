@@ -1,6 +1,5 @@
 #include "model/MorInit.h"
 
-#include <locale>
 #include <ostream>
 #include <sstream>
 #include <stdexcept>
@@ -237,10 +236,8 @@ void MorInit::writeGeneralParameters(std::ostream & out, unsigned int indent) co
 
 void MorInit::writeXML(TiXmlElement * parent) const {
     ZBL::appendXmlComment(parent, "Model data, solver settings, general parameters");
-    TiXmlElement * init = new TiXmlElement("Init");
-    parent->LinkEndChild(init);
-    TiXmlElement * sim = new TiXmlElement("SimulationParameter");
-    init->LinkEndChild(sim);
+    TiXmlElement * init = ZBL::appendXmlTextElement(parent, "Init", "", "", "");
+    TiXmlElement * sim = ZBL::appendXmlTextElement(init, "SimulationParameter", "", "", "");
 
     std::string module = "BE";
     if (balanceEquations.test(BE_ENERGY))
@@ -253,8 +250,7 @@ void MorInit::writeXML(TiXmlElement * parent) const {
         module += "Salt";
     ZBL::appendXmlTextElement(sim, "BalanceEquationModule", "", "", module);
 
-    TiXmlElement * interval = new TiXmlElement("Interval");
-    sim->LinkEndChild(interval);
+    TiXmlElement * interval = ZBL::appendXmlTextElement(sim, "Interval", "", "", "");
     ZBL::appendXmlParameter(interval, "Start", "s", static_cast<int>(startTime), false);
     appendParameter(interval, "Duration", duration);
 
@@ -270,11 +266,8 @@ void MorInit::writeXML(TiXmlElement * parent) const {
     for (const ZBL::Parameter & ic : defaultInitialConditions) {
         if (ic.name.empty())
             continue;
-        std::ostringstream value;
-        value.imbue(std::locale::classic());
-        writeNumber(value, ic.get_IO_value());
-        TiXmlElement * e = ZBL::appendXmlTextElement(sim, "DefaultInitialCondition", "", "", value.str());
-        e->SetAttribute("name", ic.name.c_str());
+        TiXmlElement * e = ZBL::appendXmlTextElement(sim, "DefaultInitialCondition", "name", ic.name,
+                                                     ZBL::val2string(ic.get_IO_value()));
         e->SetAttribute("unit", ic.IO_unit.name().c_str());
     }
 

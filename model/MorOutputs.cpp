@@ -187,13 +187,6 @@ const char * const FLUX_Q6_NAMES[MorOutputFormat::NUM_FX] = {
     "FluxRainRunoff", "FluxRainRunoffEnthalpy", "FluxWaterEnthalpy"
 };
 
-void appendTextElement(TiXmlElement * parent, const char * name, const std::string & text) {
-    TiXmlElement * e = new TiXmlElement(name);
-    parent->LinkEndChild(e);
-    if (!text.empty())
-        e->LinkEndChild(new TiXmlText(text));
-}
-
 } // namespace
 
 
@@ -427,48 +420,38 @@ void MorOutputs::writeOutputFiles(std::ostream & out, unsigned int indent) const
 
 void MorOutputs::writeXML(TiXmlElement * parent) const {
     const char * const FUNC_ID = "[MorOutputs::writeXML]";
-    TiXmlElement * outputsElem = new TiXmlElement("Outputs");
-    parent->LinkEndChild(outputsElem);
+    TiXmlElement * outputsElem = ZBL::appendXmlTextElement(parent, "Outputs", "", "", "");
 
-    outputsElem->LinkEndChild(new TiXmlComment("general parameters"));
+    ZBL::appendXmlComment(outputsElem, "general parameters");
     ZBL::appendXmlParameter(outputsElem, "MaximumHygricRH", maxHygRelHum.IO_unit.name(),
                             maxHygRelHum.get_value(maxHygRelHum.IO_unit), false);
     if (!files.empty()) {
         const MorOutputFormat * fmt = files.front().findFormat(formats);
         if (fmt != nullptr) {
-            TiXmlElement * unitElem = new TiXmlElement("ZBL:Unit");
-            outputsElem->LinkEndChild(unitElem);
-            unitElem->SetAttribute("name", "TimeUnit");
-            unitElem->LinkEndChild(new TiXmlText(fmt->timeUnit.name()));
+            ZBL::appendXmlTextElement(outputsElem, "ZBL:Unit", "name", "TimeUnit", fmt->timeUnit.name());
         }
         else
             ZBL::message(ZBL::FormatString("Output format '%1' of output file '%2' not found, time unit not "
                                            "exported.").arg(files.front().formatName).arg(files.front().name),
                          ZBL::MSG_WARNING, FUNC_ID, 1);
     }
-    TiXmlElement * flag = new TiXmlElement("ZBL:Flag");
-    outputsElem->LinkEndChild(flag);
-    flag->SetAttribute("name", "BinaryFormat");
-    flag->LinkEndChild(new TiXmlText("false"));
+    // version 6 writes text result files only, whatever the formats say
+    ZBL::appendXmlFlag(outputsElem, "BinaryFormat", false);
 
-    outputsElem->LinkEndChild(new TiXmlComment(""));
-    TiXmlElement * gridsElem = new TiXmlElement("OutputGrids");
-    outputsElem->LinkEndChild(gridsElem);
+    ZBL::appendXmlComment(outputsElem, "");
+    TiXmlElement * gridsElem = ZBL::appendXmlTextElement(outputsElem, "OutputGrids", "", "", "");
     for (const MorOutputGrid & g : grids)
         g.writeXML(gridsElem);
 
-    outputsElem->LinkEndChild(new TiXmlComment(""));
-    TiXmlElement * filesElem = new TiXmlElement("OutputFiles");
-    outputsElem->LinkEndChild(filesElem);
+    ZBL::appendXmlComment(outputsElem, "");
+    TiXmlElement * filesElem = ZBL::appendXmlTextElement(outputsElem, "OutputFiles", "", "", "");
     for (const MorOutputFile & f : files) {
-        filesElem->LinkEndChild(new TiXmlComment(""));
-        TiXmlElement * fileElem = new TiXmlElement("OutputFile");
-        filesElem->LinkEndChild(fileElem);
+        ZBL::appendXmlComment(filesElem, "");
         std::string fileName = f.name;
         const std::size_t pos = fileName.rfind(".out");
         if (pos != std::string::npos)
             fileName.erase(pos);
-        fileElem->SetAttribute("name", fileName);
+        TiXmlElement * fileElem = ZBL::appendXmlTextElement(filesElem, "OutputFile", "name", fileName, "");
 
         const MorOutputFormat * fmt = f.findFormat(formats);
         if (fmt == nullptr) {
@@ -483,23 +466,19 @@ void MorOutputs::writeXML(TiXmlElement * parent) const {
             else if (fmt->type == MorOutputFormat::FLUX && fmt->quantity >= 0 &&
                      fmt->quantity < MorOutputFormat::NUM_FX)
                 q6 = FLUX_Q6_NAMES[fmt->quantity];
-            if (q6 != nullptr && *q6 != '\0') {
-                TiXmlElement * q = new TiXmlElement("Quantity");
-                fileElem->LinkEndChild(q);
-                q->SetAttribute("unit", fmt->valueUnit.name());
-                q->LinkEndChild(new TiXmlText(q6));
-            }
+            if (q6 != nullptr && *q6 != '\0')
+                ZBL::appendXmlTextElement(fileElem, "Quantity", "unit", fmt->valueUnit.name(), q6);
             static const char * const TYPE_NAMES[3] = { "None", "Mean", "Integral" };
             static const char * const SPACE_NAMES[3] = { "Single", "Mean", "Integral" };
             if (fmt->timeType >= 0 && fmt->timeType < MorOutputFormat::NUM_TT)
-                appendTextElement(fileElem, "TimeType", TYPE_NAMES[fmt->timeType]);
+                ZBL::appendXmlTextElement(fileElem, "TimeType", "", "", TYPE_NAMES[fmt->timeType]);
             if (fmt->spaceType >= 0 && fmt->spaceType < MorOutputFormat::NUM_ST)
-                appendTextElement(fileElem, "SpaceType", SPACE_NAMES[fmt->spaceType]);
+                ZBL::appendXmlTextElement(fileElem, "SpaceType", "", "", SPACE_NAMES[fmt->spaceType]);
         }
-        appendTextElement(fileElem, "OutputGrid", f.gridName);
+        ZBL::appendXmlTextElement(fileElem, "OutputGrid", "", "", f.gridName);
     }
 
-    parent->LinkEndChild(new TiXmlComment(("\n" + std::string(100, '~') + "\n").c_str()));
+    ZBL::appendXmlSeparator(parent);
 }
 
 

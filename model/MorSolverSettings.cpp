@@ -46,8 +46,7 @@ void MorSolverSettings::write(std::ostream & out, unsigned int indent) const {
 }
 
 void MorSolverSettings::writeXML(TiXmlElement * parent) const {
-    TiXmlElement * e = new TiXmlElement("SolverParameter");
-    parent->LinkEndChild(e);
+    TiXmlElement * e = ZBL::appendXmlTextElement(parent, "SolverParameter", "", "", "");
     const ZBL::Parameter & maxDt = cvodeSettings.para[MorSolverCVODESettings::SP_MAX_DT];
     const ZBL::Parameter & minDt = cvodeSettings.para[MorSolverCVODESettings::SP_MIN_DT];
     const ZBL::Parameter & initialDt = cvodeSettings.para[MorSolverCVODESettings::SP_INITIAL_DT];
