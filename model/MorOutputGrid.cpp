@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <iomanip>
-#include <locale>
 #include <ostream>
 #include <sstream>
 #include <stdexcept>
@@ -28,8 +27,8 @@ const double TIME_TOLERANCE = 1.000001;
 /*! "value unit" of a parameter in its own unit, as the INTERVAL line holds it. */
 std::string intervalValueText(const ZBL::Parameter & p) {
     std::ostringstream s;
-    s.imbue(std::locale::classic());
-    s << p.get_IO_value() << ' ' << p.IO_unit.name();
+    ZBL::writeNumber(s, p.get_IO_value());
+    s << ' ' << p.IO_unit.name();
     return s.str();
 }
 
@@ -68,10 +67,10 @@ void MorOutputGrid::read(const std::string & data) {
             }
             else if (keyword == "INTERVAL") {
                 std::istringstream vs(value);
-                vs.imbue(std::locale::classic());
                 double duration = 0, step = 0;
                 std::string durationUnit, stepUnit;
-                if (!(vs >> duration >> durationUnit >> step >> stepUnit))
+                if (!ZBL::readNumber(vs, duration) || !(vs >> durationUnit) || !ZBL::readNumber(vs, step) ||
+                    !(vs >> stepUnit))
                     throw ZBL::Exception(ZBL::FormatString("Invalid parameter value '%1' for keyword '%2'!")
                                              .arg(value).arg(keyword), FUNC_ID);
                 // Both parameters are made before either is stored, so that
@@ -117,15 +116,12 @@ void MorOutputGrid::write(std::ostream & out, unsigned int indent) const {
 
 
 void MorOutputGrid::writeXML(TiXmlElement * parent) const {
-    parent->LinkEndChild(new TiXmlComment(""));
-    TiXmlElement * gridElem = new TiXmlElement("OutputGrid");
-    parent->LinkEndChild(gridElem);
-    gridElem->SetAttribute("name", name);
+    ZBL::appendXmlComment(parent, "");
+    TiXmlElement * gridElem = ZBL::appendXmlTextElement(parent, "OutputGrid", "name", name, "");
 
     ZBL::Parameter start("Start", 0, "d");
     for (std::size_t i = 0; i < durations.size(); ++i) {
-        TiXmlElement * interval = new TiXmlElement("Interval");
-        gridElem->LinkEndChild(interval);
+        TiXmlElement * interval = ZBL::appendXmlTextElement(gridElem, "Interval", "", "", "");
         ZBL::appendXmlParameter(interval, "Start", start.IO_unit.name(), start.get_IO_value(), false);
         ZBL::appendXmlParameter(interval, "Duration", durations[i].IO_unit.name(),
                                 durations[i].get_IO_value(), false);

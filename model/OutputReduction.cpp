@@ -1,11 +1,8 @@
 #include "model/OutputReduction.h"
 
-#include <cmath>
 #include <cstring>
 #include <iomanip>
-#include <locale>
 #include <ostream>
-#include <sstream>
 
 #include "base/Exception.h"
 #include "base/FormatString.h"
@@ -38,31 +35,6 @@ double convertTime(double t, const MorOutputFormat & fmt) {
     return t;
 }
 
-/*! Formats numbers as the result stream would, but always in the classic
-    locale and with "1.#QNAN" for a not-a-number. */
-class NumberText {
-public:
-    explicit NumberText(const std::ostream & out) {
-        m_s.imbue(std::locale::classic());
-        m_s.flags(out.flags() & ~std::ios_base::adjustfield);
-        m_s.precision(out.precision());
-    }
-    const std::string & operator()(double v) {
-        if (std::isnan(v))
-            m_text = "1.#QNAN";
-        else {
-            m_s.str(std::string());
-            m_s.clear();
-            m_s << v;
-            m_text = m_s.str();
-        }
-        return m_text;
-    }
-private:
-    std::ostringstream  m_s;
-    std::string         m_text;
-};
-
 void writeDouble(std::ostream & out, double v) {
     char bytes[sizeof(double)];
     std::memcpy(bytes, &v, sizeof(double));
@@ -72,6 +44,14 @@ void writeDouble(std::ostream & out, double v) {
 /*! Writes the time column of a text record. */
 void writeTimeColumn(std::ostream & out, double timeInUnit) {
     out << std::left << std::setw(12) << ZBL::val2string(timeInUnit) << " \t";
+}
+
+/*! Writes one value of a SINGLE text record: left-aligned in 15 characters
+    (the stream's precision and notation, classic locale), then a blank. */
+void writeSingleValue(std::ostream & out, double v) {
+    out << std::left << std::setw(15);
+    ZBL::writeNumber(out, v);
+    out << ' ';
 }
 
 /*! Flushes and turns a failed stream into an exception: a result file that
@@ -192,17 +172,16 @@ void writeFieldRecord(std::ostream & out, const MorOutputFormat & fmt, double t,
     else if (fmt.spaceType == MorOutputFormat::ST_MEAN || fmt.spaceType == MorOutputFormat::ST_INTEGRAL) {
         const double v = (fmt.spaceType == MorOutputFormat::ST_MEAN) ? elementMean(values, begin, end)
                                                                     : elementIntegral(values, begin, end);
-        NumberText text(out);
         writeTimeColumn(out, time);
-        out << text(v) << '\n';
+        ZBL::writeNumber(out, v);
+        out << '\n';
     }
     else {
         for (OutputElementIterator it = begin; it != end; ++it)
             valueAt(values, (*it)->number, FUNC_ID);
-        NumberText text(out);
         writeTimeColumn(out, time);
         for (OutputElementIterator it = begin; it != end; ++it)
-            out << std::left << std::setw(15) << text(values[static_cast<std::size_t>((*it)->number)]) << ' ';
+            writeSingleValue(out, values[static_cast<std::size_t>((*it)->number)]);
         out << '\n';
     }
     finishRecord(out, fmt, FUNC_ID);
@@ -227,9 +206,9 @@ void writeCountRecord(std::ostream & out, const MorOutputFormat & fmt, double t,
     else if (fmt.spaceType == MorOutputFormat::ST_MEAN || fmt.spaceType == MorOutputFormat::ST_INTEGRAL) {
         const double v = (fmt.spaceType == MorOutputFormat::ST_MEAN) ? countMean(counts, begin, end)
                                                                     : countIntegral(counts, begin, end);
-        NumberText text(out);
         writeTimeColumn(out, time);
-        out << text(v) << '\n';
+        ZBL::writeNumber(out, v);
+        out << '\n';
     }
     else {
         writeTimeColumn(out, time);
@@ -252,9 +231,9 @@ void writeFluxRecord(std::ostream & out, const MorOutputFormat & fmt, double t, 
     if (fmt.spaceType == MorOutputFormat::ST_MEAN || fmt.spaceType == MorOutputFormat::ST_INTEGRAL) {
         const double v = (fmt.spaceType == MorOutputFormat::ST_MEAN) ? sideMean(values, begin, end, byPosition)
                                                                     : sideIntegral(values, begin, end, byPosition);
-        NumberText text(out);
         writeTimeColumn(out, time);
-        out << text(v) << '\n';
+        ZBL::writeNumber(out, v);
+        out << '\n';
     }
     else {
         // the single values: signed flow per area, 0 for a side without area
@@ -271,10 +250,9 @@ void writeFluxRecord(std::ostream & out, const MorOutputFormat & fmt, double t, 
                 writeDouble(out, v);
         }
         else {
-            NumberText text(out);
             writeTimeColumn(out, time);
             for (double v : single)
-                out << std::left << std::setw(15) << text(v) << ' ';
+                writeSingleValue(out, v);
             out << '\n';
         }
     }

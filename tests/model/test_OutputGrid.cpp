@@ -80,6 +80,22 @@ TEST(OutputGridTest, ReadsAndWritesIntervals) {
         written(g));
 }
 
+TEST(OutputGridTest, NotANumberIsWrittenAsTheFileTextAndReadBack) {
+    // a duration that is not a number must not make the project unreadable
+    MorOutputGrid g = gridOf({{"1 d", "1 h"}});
+    g.durations[0].set("", std::nan(""), "d");
+    const std::string text = written(g, 0);
+    EXPECT_NE(std::string::npos, text.find("INTERVAL                 = 1.#QNAN d      1 h            \n")) << text;
+
+    MorOutputGrid back;
+    back.read(text.substr(text.find('\n') + 1, text.rfind("\n\n") - text.find('\n')));
+    ASSERT_EQ(1u, back.durations.size());
+    EXPECT_TRUE(std::isnan(back.durations[0].value));
+    EXPECT_DOUBLE_EQ(HOUR, back.stepSizes[0].value);
+    // and a run refuses it
+    EXPECT_THROW(back.prepareCalculation(10 * DAY), ZBL::Exception);
+}
+
 TEST(OutputGridTest, UnnamedGridWritesNothing) {
     MorOutputGrid g = gridOf({{"1 d", "1 h"}}, "");
     EXPECT_EQ("", written(g));
