@@ -4,6 +4,8 @@
 #include <iosfwd>
 #include <vector>
 
+#include "materials/MaterialIdentification.h"
+
 namespace MORVENA {
 
 class MorClimateCond;
@@ -48,13 +50,11 @@ public:
 
 namespace FieldConditionDetail {
 
-/*! Bit of the material identification flags that marks air. */
-const unsigned int AIR_FLAG = 1;
-
-/*! True when the material carries the AIR flag (a null material is not air). */
+/*! True when the material carries the AIR flag of its identification (a
+    null material is not air). */
 template <typename Mat>
 bool isAir(const Mat * m) {
-    return m != nullptr && (m->m_identification.flags & AIR_FLAG) != 0;
+    return m != nullptr && (m->m_identification.flags & MM::MaterialIdentification::AIR) != 0;
 }
 
 /*! True when element number \a n exists and is air. */
