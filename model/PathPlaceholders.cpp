@@ -258,7 +258,7 @@ void PathPlaceholders::writeDataDirectories(std::ostream & out) const {
     if (!any)
         return;
 
-    out << '[' << KeywordList::Keyword("MorProject::projectParts_t", 1) << "]\n\n";
+    writeSectionHeader(out, KeywordList::Keyword("MorProject::projectParts_t", 1));
     for (int i = MATERIALS; i <= USER_CLIMATE; ++i) {
         ZBL::Path dir = directory(i);
         std::string text = dir.str();
