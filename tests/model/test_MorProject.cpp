@@ -290,3 +290,17 @@ TEST(MorProject, CommentOfLineBreaksOnlyIsNotWritten) {
     const std::string text = projectInfo(p);
     EXPECT_EQ(text.find("COMMENTS:"), std::string::npos);
 }
+
+TEST(MorProject, GivesTheOutputsWhatTheyNeed) {
+    MorProject p;
+    p.projectFile = ZBL::Path("/t/wall.qpj");
+    p.init.balanceEquations.set(MorInit::BE_ENERGY);
+    p.outputs.setDefaultOutputFolder(p.projectFile);
+    p.placeholders.setPlaceholder(PathPlaceholders::PROJECT, ZBL::Path("/t"));
+    const MorOutputs::ProjectData d = MorOutputs::projectData(p);
+    EXPECT_EQ(d.projectFile.str(), "/t/wall.qpj");
+    EXPECT_EQ(d.disc, &p.disc);
+    EXPECT_TRUE(d.balanceEquations.test(MorInit::BE_ENERGY));
+    EXPECT_EQ(d.outputFolder.str(), "$(PROJECT_DIR)/wall.results");
+    EXPECT_EQ(d.placeholders.at("PROJECT_DIR").str(), "/t");
+}
