@@ -371,8 +371,11 @@ int MorProject::read(const ZBL::Path & projectFileArg, std::string & errorText) 
                 lastContent = line;
                 endsWithSeparator = false;
             }
-            // a file that was cut off ends inside a line
-            if (!terminated && !line.empty())
+            // A file that this program wrote ends every section with a
+            // closing line and a line break: when such a file ends inside a
+            // line, it was cut off. A hand-written file without closing
+            // lines may end without a line break.
+            if (!terminated && !line.empty() && hasSeparator)
                 throw ZBL::Exception(ZBL::FormatString("The project file '%1' ends inside line %2 ('%3'), "
                                                        "without a line break: it seems to be truncated. If the line "
                                                        "is complete, add a line break at its end.")

@@ -278,6 +278,18 @@ TEST_F(ProjectFile, MissingSectionsAndSuccessfulReadState) {
     EXPECT_EQ(p.disc.geometry, MorDisc::NUM_G);
 }
 
+// --- hand-written files ------------------------------------------------------------
+
+TEST_F(ProjectFile, HandWrittenFileWithoutFinalLineBreakReads) {
+    // no closing lines, no line break after the last value
+    const fs::path file = dir / "hand.qpj";
+    writeBytes(file, "[PROJECT_INFO]\n  FILE_VERSION = 5.9.6\n[INIT]\n  [GENERAL]\n    DURATION = 3 d");
+    Recorder rec;
+    MorProject p;
+    ASSERT_EQ(read(p, file), 0) << errorText << "\n" << rec.all();
+    EXPECT_DOUBLE_EQ(p.init.duration.value, 3 * 86400.0);
+}
+
 // --- damaged files ----------------------------------------------------------------
 
 TEST_F(ProjectFile, DamagedFilesNameTheLineAndStayUntouched) {
@@ -289,10 +301,12 @@ TEST_F(ProjectFile, DamagedFilesNameTheLineAndStayUntouched) {
     };
     std::vector<Case> cases;
     {
-        // cut inside a line of the assignments
-        std::string::size_type pos = good.find("RANGE = 2 0 3 1");
-        cases.push_back({"truncated", good.substr(0, pos + 11),
-                         "ends inside line " + std::to_string(std::count(good.begin(), good.begin() + pos, '\n') + 1)});
+        // a file written by the program, cut inside a line of the assignments
+        const std::string written = readBytes(MORVENA_SOURCE_DIR "/examples/projects/BrickWall_InteriorInsulation.qpj");
+        std::string::size_type pos = written.rfind("RANGE                    = 3 0 12 0");
+        ASSERT_NE(pos, std::string::npos);
+        cases.push_back({"truncated", written.substr(0, pos + 30),
+                         "ends inside line " + std::to_string(std::count(written.begin(), written.begin() + pos, '\n') + 1)});
     }
     {
         std::string t = good;
