@@ -82,7 +82,11 @@ void MorOutputFile::read(const std::string & data) {
 void MorOutputFile::write(std::ostream & out, unsigned int indent) const {
     try {
         out << std::string(indent, ' ') << "[OUTPUT_FILE]\n";
-        writeKeywordLine(out, indent + 2, "NAME", name);
+        // An empty NAME could not be read back ("Missing value"), so an
+        // unnamed output file (possible only in a hand-edited project) is
+        // written without its NAME line, as an unnamed format is.
+        if (!name.empty())
+            writeKeywordLine(out, indent + 2, "NAME", name);
         writeKeywordLine(out, indent + 2, "OUTPUT_GRID", gridName);
         writeKeywordLine(out, indent + 2, "OUTPUT_FORMAT", formatName);
         if (!species.empty())

@@ -71,6 +71,30 @@ TEST(OutputFileTest, FileWithoutGridAndFormatRoundTrips) {
     EXPECT_EQ(text, written(g, 0));
 }
 
+TEST(OutputFileTest, IncompleteBlocksRoundTrip) {
+    // blocks of a hand-edited project that read without error must read
+    // again after a save; an empty value is never written where the reader
+    // refuses one
+    const char * const blocks[] = {
+        "OUTPUT_GRID = g\nOUTPUT_FORMAT = fm\n",    // no NAME
+        "FOO = 1\n",                                // nothing known at all
+        "NAME = only.out\n",
+    };
+    for (const char * block : blocks) {
+        SCOPED_TRACE(block);
+        RecordingHandler rec;
+        MorOutputFile f;
+        f.read(block);
+        const std::string text = written(f, 0);
+        MorOutputFile g;
+        ASSERT_NO_THROW(g.read(text.substr(text.find('\n') + 1, text.size() - text.find('\n') - 2))) << text;
+        EXPECT_EQ(f.name, g.name);
+        EXPECT_EQ(f.gridName, g.gridName);
+        EXPECT_EQ(f.formatName, g.formatName);
+        EXPECT_EQ(text, written(g, 0));
+    }
+}
+
 TEST(OutputFileTest, ReadFailuresAndWarnings) {
     {
         RecordingHandler rec;
