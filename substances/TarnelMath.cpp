@@ -48,6 +48,14 @@ const double CHEBYSHEV_II[21] = {
 } // namespace
 
 void electrostaticJ(double x, double & J, double & Jprime) {
+    // x = 0 comes from an ion of charge 0 in a pair of the same sign. The
+    // series' variable x^-0.8 has its pole there, while J(0) = 0 and
+    // J'(x) -> 0 (x J'(x) -> 0) are the exact limits: the mixing terms vanish.
+    if (x == 0.0) {
+        J = 0.0;
+        Jprime = 0.0;
+        return;
+    }
     const double * a;
     double u, dudx;
     if (x < 1.0) {

@@ -17,7 +17,7 @@ double temperatureFunction(const TemperatureCoefficients & a, double T);
 double debyeHueckelAphi(double T);
 
 /*! The higher-order electrostatic integral J(x) and its derivative J'(x),
-    from a 21-term Chebyshev series (x > 0). */
+    from a 21-term Chebyshev series (x > 0); J(0) = J'(0) = 0. */
 void electrostaticJ(double x, double & J, double & Jprime);
 
 /*! g(x) = 2 (1 - (1 + x) e^-x) / x^2, 0 at x = 0. */

@@ -103,6 +103,11 @@ TEST(TarnelMath, electrostaticIntegral) {
     electrostaticJ(1.0, J2, Jp2);
     EXPECT_NEAR(J1, J2, 1e-6);
     EXPECT_NEAR(Jp1, Jp2, 1e-5);
+    // x = 0 (an ion of charge 0 in a same-sign pair): the exact limits
+    // J(0) = 0 and J'(0) = 0, not the pole of the series variable
+    electrostaticJ(0.0, J, Jp);
+    EXPECT_EQ(J, 0.0);
+    EXPECT_EQ(Jp, 0.0);
     // the derivative agrees with a difference quotient of J
     for (double x : { 0.05, 0.5, 3.0, 20.0 }) {
         double Ja, Jpa, Jb, Jpb, Jx, Jpx;
@@ -121,6 +126,16 @@ TEST(TarnelMath, temperatureFunction) {
     EXPECT_NEAR(temperatureFunction(a, 298.15), std::log(73.15), 1e-12);
     a = { 0.5, 0, 0, 1e-3, 0, 0 };
     EXPECT_NEAR(temperatureFunction(a, 308.15), 0.51, 1e-12);
+    // every term on its own away from Tr, at T = 350 K:
+    // 1/350 - 1/298.15, ln(350/298.15), 350 - 298.15, 350^2 - 298.15^2, ln(125)
+    struct Term { int k; double value; } terms[] = {
+        { 1, -4.968735775e-4 }, { 2, 0.1603364389 }, { 3, 51.85 }, { 4, 33606.5775 }, { 5, 4.828313737 },
+    };
+    for (const Term & t : terms) {
+        TemperatureCoefficients unit = {};
+        unit[t.k] = 1.0;
+        EXPECT_NEAR(temperatureFunction(unit, 350.0), t.value, 1e-9 * std::fabs(t.value)) << "a" << t.k;
+    }
     EXPECT_DOUBLE_EQ(pitzerG(0.0), 0.0);
     EXPECT_DOUBLE_EQ(pitzerGPrime(0.0), 0.0);
     EXPECT_NEAR(pitzerG(1e-4), 1.0, 1e-3);   // g(x) -> 1 for x -> 0
@@ -306,6 +321,31 @@ TEST(TarnelCalculation, unsymmetricalMixingTerms) {
     EXPECT_DOUBLE_EQ(t.ionPairsSameKind[0].phiValue, -0.012);
     EXPECT_DOUBLE_EQ(t.ionPairsSameKind[0].phiPhi, -0.012);
     EXPECT_DOUBLE_EQ(t.ionPairsSameKind[0].phiPrime, 0.0);
+}
+
+TEST(TarnelCalculation, sameSignPairWithUnchargedSpecies) {
+    // A species of charge 0 in a pair of the same sign: the mixing terms carry
+    // the factor z_i z_j = 0, so a pair with theta = 0 changes nothing against
+    // the same solution without the pair (and gives no not-a-number).
+    std::vector<Ion> ions = { makeIon("Na", 0, 1), makeIon("N0", 0, 0), makeIon("Cl", 1, -1) };
+    std::vector<IonPair> pairs = { makePair("Na", "Cl", 0.0765, 0.2664, 0.000635) };
+    IonPairSameKind p; p.ion1Name = "Na"; p.ion2Name = "N0";
+    Tarnel with, without;
+    std::string err;
+    ASSERT_TRUE(with.init("", err, ions, pairs, { p }, {}, {}));
+    ASSERT_TRUE(without.init("", err, ions, pairs, {}, {}, {}));
+    std::vector<double> m = { 1, 0.5, 1 }, lnA(3), lnB(3), S;
+    double lnAwA = 0, lnAwB = 0;
+    with.calculate(298.15, m, &lnAwA, lnA, S);
+    without.calculate(298.15, m, &lnAwB, lnB, S);
+    ASSERT_TRUE(std::isfinite(lnAwA));
+    EXPECT_DOUBLE_EQ(lnAwA, lnAwB);
+    for (std::size_t i = 0; i < 3; ++i) {
+        ASSERT_TRUE(std::isfinite(lnA[i])) << i;
+        EXPECT_DOUBLE_EQ(lnA[i], lnB[i]) << i;
+    }
+    EXPECT_EQ(with.ionPairsSameKind[0].phiValue, 0.0);
+    EXPECT_EQ(with.ionPairsSameKind[0].phiPrime, 0.0);
 }
 
 TEST(TarnelCalculation, mixtureTermsAreSymmetricInIonOrder) {
