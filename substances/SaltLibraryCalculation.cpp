@@ -289,10 +289,9 @@ void SaltLibrary::calculate(double T, const std::vector<double> & molalities,
 {
     const std::vector<double> & modelLnK = m_tarnel->lnK;
     if (lnK.size() < modelLnK.size()) {
-        std::ostringstream msg;
-        msg << "[SaltLibrary::calculate]  Vector for ln K holds " << lnK.size()
-            << " values, but the Pitzer model has " << modelLnK.size() << " salts!";
-        throw std::runtime_error(msg.str());
+        // std::to_string: the counts read the same whatever the process locale
+        throw std::runtime_error("[SaltLibrary::calculate]  Vector for ln K holds " + std::to_string(lnK.size())
+                                 + " values, but the Pitzer model has " + std::to_string(modelLnK.size()) + " salts!");
     }
     m_tarnel->calculate(T, molalities, lnWaterActivity, lnIonActivities, saturationRatios);
     std::copy(modelLnK.begin(), modelLnK.end(), lnK.begin());

@@ -285,10 +285,9 @@ double Sorvel::density(double T, const std::vector<double> & molalities) const {
     const std::size_t n = static_cast<std::size_t>(cationCount + anionCount);
     if (molalities.size() < n) {
         // a density is stored and divided by: a failure must never pass as one
-        std::ostringstream msg;
-        msg << "[Sorvel::density]  Input parameter size mismatch: " << molalities.size()
-            << " molalities given, but the model has " << n << " ions!";
-        throw std::runtime_error(msg.str());
+        // std::to_string: the counts read the same whatever the process locale
+        throw std::runtime_error("[Sorvel::density]  Input parameter size mismatch: " + std::to_string(molalities.size())
+                                 + " molalities given, but the model has " + std::to_string(n) + " ions!");
     }
     double mass = 0;    // g of ions per kg of water
     double volume = 0;  // cm3 of ions per kg of water
