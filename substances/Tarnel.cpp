@@ -21,6 +21,12 @@ const double MOLALITY_LIMIT = 30.0;             // mol/kg, inclusive
 const double DEBYE_HUECKEL_B = 1.2;
 const double MOLAR_MASS_WATER = 0.01801534;     // kg/mol
 const double LN_ZERO = 1e50;                    // subtracted for ions of zero molality
+/*! Ionic strength below which the higher-order electrostatic mixing terms are
+    left out. Their share of ln gamma vanishes with the ionic strength (about
+    I ln I, below 1e-90 here), but their formula divides by I^2, which
+    overflows for I below about 1e-154 and turned every result into
+    not-a-number. */
+const double MIN_IONIC_STRENGTH_MIXING = 1e-100;
 
 /*! Position of the first ion named \a name in \a ions, -1 when there is none. */
 int findIon(const std::vector<Ion> & ions, const std::string & name) {
@@ -293,7 +299,7 @@ void Tarnel::calculate(double T, const std::vector<double> & molalities,
         const double zi = ions[p.ion1Index].charge;
         const double zj = ions[p.ion2Index].charge;
         double Etheta = 0, EthetaPrime = 0;
-        if (zi != zj) {
+        if (zi != zj && I > MIN_IONIC_STRENGTH_MIXING) {
             const double xij = 6.0 * zi * zj * Aphi * sqrtI;
             const double xii = 6.0 * zi * zi * Aphi * sqrtI;
             const double xjj = 6.0 * zj * zj * Aphi * sqrtI;

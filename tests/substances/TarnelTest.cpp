@@ -348,6 +348,29 @@ TEST(TarnelCalculation, sameSignPairWithUnchargedSpecies) {
     EXPECT_EQ(with.ionPairsSameKind[0].phiPrime, 0.0);
 }
 
+TEST(TarnelCalculation, extremelyDiluteSolutionWithMixingTerms) {
+    // Na, Cl and SO4 with the Cl-SO4 pair (charges -1 and -2): far ahead of a
+    // salt front the molalities can become astronomically small. The solution
+    // is then ideal: ln gamma -> 0 and ln a_w = -M_w * sum m (no not-a-number).
+    IonPairSameKind aa; aa.ion1Name = "Cl"; aa.ion2Name = "SO4"; aa.theta[0] = 0.02;
+    IonTriple psi; psi.ion1Name = "Na"; psi.ion2Name = "Cl"; psi.ion3Name = "SO4"; psi.psi[0] = 0.0014;
+    Tarnel t;
+    std::string err;
+    ASSERT_TRUE(t.init("", err, { makeIon("Na", 0, 1), makeIon("Cl", 1, -1), makeIon("SO4", 1, -2) },
+                       { makePair("Na", "Cl", 0.0765, 0.2664, 0.000635), makePair("Na", "SO4", 0.01958, 1.113, 0.0017571) },
+                       { aa }, { psi }, { makeSalt("Na2SO4", {"Na", "SO4"}, {2, 1}, -0.412) }));
+    for (double m : { 1e-60, 1e-150, 1e-170, 1e-200, 1e-300 }) {
+        const std::vector<double> molal = { 3 * m, m, m };
+        std::vector<double> lnA(3), S(1);
+        double lnAw = 1;
+        t.calculate(298.15, molal, &lnAw, lnA, S);
+        EXPECT_NEAR(lnAw / (-0.01801534 * 5 * m), 1.0, 1e-12) << "m = " << m;
+        for (std::size_t i = 0; i < 3; ++i)
+            EXPECT_NEAR(lnA[i] - std::log(molal[i]), 0.0, 1e-12) << "m = " << m << ", ion " << i;
+        EXPECT_LT(S[0], 1e-100) << "m = " << m;     // (3m)^2 m / K: far from saturation
+    }
+}
+
 TEST(TarnelCalculation, mixtureTermsAreSymmetricInIonOrder) {
     // The same solution with the ions in another order gives the same results.
     IonPairSameKind aa; aa.ion1Name = "Cl"; aa.ion2Name = "SO4"; aa.theta[0] = 0.02;
