@@ -13,6 +13,19 @@
 
 namespace MM {
 
+namespace {
+
+/*! Smallest standard deviation (pC units) of a mode. The retention table is
+    sampled from pC 0 to 10 with at most 10000 points, so a narrower mode
+    cannot be represented by it; and the Romberg integration of such a spike
+    no longer converges within its 20 passes, so that sampling the model
+    would take hours. Measured pore-size distributions have deviations of
+    about 0.1 to 2. */
+const double MIN_DEVIATION = 1e-3;
+
+} // namespace
+
+
 void MrcGAUSS_dpC::setData(const std::string & weights, const std::string & radii, const std::string & deviations) {
     const char * const loc = "[MrcGAUSS_dpC::setData]";
     m_modes.clear();
@@ -31,6 +44,11 @@ void MrcGAUSS_dpC::setData(const std::string & weights, const std::string & radi
             throw ZBL::Exception(ZBL::FormatString("Invalid GAUSS model parameters in mode #%1: pore radius "
                                                    "and standard deviation must be > 0.")
                                  .arg(static_cast<unsigned int>(m_modes.size() + 1)), loc);
+        if (m.s < MIN_DEVIATION)
+            throw ZBL::Exception(ZBL::FormatString("Invalid GAUSS model parameters in mode #%1: the standard "
+                                                   "deviation (%2) must be at least %3.")
+                                 .arg(static_cast<unsigned int>(m_modes.size() + 1)).arg(m.s).arg(MIN_DEVIATION),
+                                 loc);
         m_modes.push_back(m);
         m_centres.push_back(std::log10(0.152 / m.r));
         sum += m.w;

@@ -26,8 +26,9 @@ public:
     /*! Replaces the modes by those of three texts of numbers, read in
         parallel (one number of each text per mode) up to the end of the
         shortest list. Throws ZBL::Exception at "[MrcGAUSS_dpC::setData]" when
-        a radius or a deviation is not greater than 0, or when the weights do
-        not sum up to 1 within 1e-4. */
+        a radius or a deviation is not greater than 0, when a deviation is
+        below 0.001 (narrower than the generated retention table can
+        resolve), or when the weights do not sum up to 1 within 1e-4. */
     void setData(const std::string & weights, const std::string & radii, const std::string & deviations);
 
     double operator()(double pC) const override;

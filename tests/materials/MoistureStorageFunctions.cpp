@@ -230,6 +230,21 @@ TEST(MoistureStorage, gaussModel) {
         EXPECT_EQ(0.7, d.modes()[1].s);
         EXPECT_THROW(d.setData("0.5 0.5", "1e-6 0", "0.5 0.7"), ZBL::Exception);
         EXPECT_THROW(d.setData("1", "1e-6", "0"), ZBL::Exception);
+        // a mode narrower than the sampled table can resolve is refused:
+        // its integral would not converge and sampling it would take hours
+        EXPECT_NO_THROW(d.setData("1", "1e-6", "0.001"));
+        EXPECT_THROW(d.setData("1", "1e-6", "0.0009"), ZBL::Exception);
+    }
+    {
+        Material m = gaussMaterial("0.6 0.4", "1e-6 1e-8", "0.5 0.0005");
+        try {
+            m.m_moistureStorage.prepareCalculation(m);
+            FAIL() << "no exception";
+        }
+        catch (ZBL::Exception & ex) {
+            EXPECT_EQ((std::vector<std::string>{"Invalid GAUSS model parameters in mode #2: the standard deviation "
+                                                "(0.0005) must be at least 0.001.", wrap}), chain(ex));
+        }
     }
     {
         Material m;
