@@ -62,7 +62,9 @@ bool checkPara(const ZBL::Parameter & para, const char * keyword, const std::str
                      ZBL::MSG_WARNING, functionId, 3);
         return false;
     }
-    if (para.value < minimum) {
+    // a value that is not a number fails here, instead of passing both tests
+    // and spreading through every function of the material
+    if (!(para.value >= minimum)) {
         ZBL::message(ZBL::FormatString("Parameter %1 (=%2) should be >= %3.").arg(keyword).arg(para.value).arg(minimum),
                      ZBL::MSG_WARNING, functionId, 3);
         return false;

@@ -27,8 +27,9 @@ std::ostream & writeFunctionBlock(std::ostream & out, const std::string & indent
                                   const std::string & functionId);
 
 /*! Range test of storage base parameter \a index (Material::ParaStorage).
-    Missing parameter, a value below \a minimum or above \a maximum each give
-    a warning (level 3, location \a functionId) and the result false. */
+    Missing parameter, a value below \a minimum (or not a number) or above
+    \a maximum each give a warning (level 3, location \a functionId) and the
+    result false. */
 bool checkParaStorage(const Material & mat, int index, const std::string & purpose,
                       const char * functionId, double minimum, double maximum);
 

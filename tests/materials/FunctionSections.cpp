@@ -2,6 +2,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <limits>
 #include <sstream>
 
 #include "base/Exception.h"
@@ -350,6 +351,17 @@ TEST(FunctionHelpers, parameterRangeChecks) {
     m.m_paraTransport[MM::Material::MP_MEW_V].set("MEW_V", 2e4, "-");
     EXPECT_FALSE(MM::checkParaTransport(m, MM::Material::MP_MEW_V, "standard vapor diffusion model", loc, 1e-20, 1e4));
     EXPECT_EQ(1, messages.count("Parameter MEW_V (=20000) should be <= 10000."));
+
+    // a value that is not a number ("1.#QNAN" in a file) is out of range
+    m.m_paraTransport[MM::Material::MP_LAMBDA].set("LAMBDA", std::numeric_limits<double>::quiet_NaN(), "W/mK");
+    const int before = messages.countType(ZBL::MSG_WARNING);
+    EXPECT_FALSE(MM::checkParaTransport(m, MM::Material::MP_LAMBDA, "thermal transport model", loc, 1e-20, DBL_MAX));
+    EXPECT_EQ(before + 1, messages.countType(ZBL::MSG_WARNING));
+    // so the conductivity of such a material is not prepared instead of
+    // being not a number everywhere
+    m.m_thermalTransport[0].prepareCalculation(m, 0);
+    EXPECT_EQ(4, m.m_thermalTransport[0].lambdaType());
+    EXPECT_EQ(0, m.m_thermalTransport[0].lambda(0.1, 293.15, 0));
 }
 
 TEST(FunctionHelpers, writeHelpers) {
