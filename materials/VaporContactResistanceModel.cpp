@@ -127,8 +127,12 @@ void VaporContactResistanceModel::write(std::ostream & out, unsigned int indent,
                                         bool writeEmpty) const {
     try {
         const std::string ind(indent + 2, ' ');
+        // numbers in the stream's precision, with full stops whatever the
+        // stream's locale, and not-a-number as "1.#QNAN" as the reader takes it
         auto writeParam = [&](int p) {
-            writeKeywordPrefix(out, ind, 24, KeywordList::Keyword(PARAM_ENUM, p)) << params[p] << '\n';
+            writeKeywordPrefix(out, ind, 24, KeywordList::Keyword(PARAM_ENUM, p));
+            ZBL::writeNumber(out, params[p]);
+            out << '\n';
         };
         out << '\n' << std::string(indent, ' ') << '[' << KeywordList::Keyword("Material::Sections", 16) << "]\n";
         writeFunctionBlock(out, ind, 24, functions[F_SD_PLUS_RH], KeywordList::Keyword(FUNCTIONS_ENUM, F_SD_PLUS_RH));

@@ -297,6 +297,13 @@ TEST(VaporContactResistance, readWriteAndBinary) {
     EXPECT_EQ(1, messages.count("Invalid or deprecated keyword 'FOO' in this section!"));
     EXPECT_EQ(2u, messages.entries.size());  // the lines after sd(rh) are not read as keywords
 
+    // not-a-number is written as it is read
+    const std::string nanText = written(v, 0);
+    EXPECT_NE(std::string::npos, nanText.find("  SCALING_A_NEG            = 1.#QNAN\n")) << nanText;
+    MM::VaporContactResistanceModel nanBack;
+    nanBack.read(bodyOf(nanText));
+    EXPECT_TRUE(std::isnan(nanBack.params[MM::VaporContactResistanceModel::P_SCALING_A_NEG]));
+
     v.params[MM::VaporContactResistanceModel::P_SCALING_A_NEG] = 0.25;
     MM::VaporContactResistanceModel back;
     back.read(bodyOf(written(v, 0)));
