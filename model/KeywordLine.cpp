@@ -76,4 +76,24 @@ void writeSectionHeader(std::ostream & out, const std::string & name) {
     out << '[' << name << "]\n\n";
 }
 
+void writeSubsectionHeader(std::ostream & out, unsigned int indent, const std::string & name) {
+    out << std::string(indent, ' ') << '[' << name << "]\n";
+}
+
+void writeParameterLine(std::ostream & out, unsigned int indent, const ZBL::Parameter & para,
+                        const std::string & keyword)
+{
+    ZBL::Parameter named = para;
+    named.name = keyword;
+    named.write(out, indent, KEYWORD_WIDTH, true);
+}
+
+void writeParameterLines(std::ostream & out, unsigned int indent, const ZBL::Parameter * para, int count,
+                         const char * enumType)
+{
+    for (int i = 0; i < count; ++i)
+        if (!para[i].name.empty())
+            writeParameterLine(out, indent, para[i], KeywordList::Keyword(enumType, i));
+}
+
 } // namespace MORVENA

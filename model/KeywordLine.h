@@ -1,10 +1,15 @@
 #ifndef MODEL_KEYWORDLINE_H
 #define MODEL_KEYWORDLINE_H
 
+#include <bitset>
+#include <cstddef>
 #include <iosfwd>
+#include <ostream>
 #include <string>
 
+#include "base/Parameter.h"
 #include "base/StringUtils.h"
+#include "model/KeywordList.h"
 
 /*! The line layout of the project file, shared by all section writers.
 
@@ -24,7 +29,8 @@
     The stream's own flags are left as they were.
 
     Parameters with units (ZBL::Parameter) write their own line with
-    ZBL::Parameter::write(out, indent, KEYWORD_WIDTH).
+    ZBL::Parameter::write(out, indent, KEYWORD_WIDTH); writeParameterLine()
+    writes it under a given keyword.
 */
 namespace MORVENA {
 
@@ -70,6 +76,40 @@ const char * yesNo(bool flag);
 /*! Numbers are written as writeKeywordLine formats them: the stream's flags
     and precision, classic locale, "1.#QNAN" for a not-a-number. */
 using ZBL::writeNumber;
+
+/*! Writes the line of \a para under \a keyword, whatever name the parameter
+    carries, so that the reader finds it again: indentation, padded keyword,
+    " = ", the value in its IO unit, a blank, the unit name and a line end
+    (ZBL::Parameter::write with KEYWORD_WIDTH). */
+void writeParameterLine(std::ostream & out, unsigned int indent, const ZBL::Parameter & para,
+                        const std::string & keyword);
+
+/*! Writes the line of each of the \a count parameters of \a para that has a
+    name, in order, under the keyword of its index in the keyword list
+    \a enumType. */
+void writeParameterLines(std::ostream & out, unsigned int indent, const ZBL::Parameter * para, int count,
+                         const char * enumType);
+
+/*! Writes a keyword line listing the set \a flags by the keywords of their
+    indexes in the keyword list \a enumType, in index order, each followed by
+    a blank: "  FLAGS                    = A B \n". Nothing is written when no
+    flag is set. */
+template <std::size_t N>
+void writeFlagsLine(std::ostream & out, unsigned int indent, const std::string & keyword, const char * enumType,
+                    const std::bitset<N> & flags)
+{
+    if (flags.none())
+        return;
+    writeKeywordField(out, indent, keyword);
+    for (std::size_t i = 0; i < N; ++i)
+        if (flags.test(i))
+            out << KeywordList::Keyword(enumType, static_cast<int>(i)) << ' ';
+    out << '\n';
+}
+
+/*! Writes \a indent blanks and "[" + \a name + "]\n": the header line of an
+    entry or a nested sub-section. */
+void writeSubsectionHeader(std::ostream & out, unsigned int indent, const std::string & name);
 
 /*! "; " followed by 78 asterisks (no line end): the separator line that
     closes a top-level section. */

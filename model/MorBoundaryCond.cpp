@@ -14,6 +14,7 @@
 #include "base/StringUtils.h"
 #include "base/XmlForms.h"
 
+#include "model/EntryReading.h"
 #include "model/KeywordLine.h"
 #include "model/KeywordList.h"
 #include "model/MorWallData.h"
@@ -28,50 +29,6 @@ const char * const KW_PARA      = "MorBoundaryCond::para_t";
 const char * const KW_ID_NAME   = "MorBoundaryCond::id_name_t";
 const char * const KW_FLAG      = "MorBoundaryCond::flag_t";
 const char * const KW_CLIMATE   = "MorClimateCond::condition_t";
-
-/*! Splits an entry line into keyword and value. Returns false for a blank
-    line; throws for a line without "=" and for an empty value. */
-bool splitEntryLine(const std::string & line, std::string & keyword, std::string & value,
-                    const char * functionId)
-{
-    const std::string trimmed = ZBL::trim_copy(line);
-    if (trimmed.empty())
-        return false;
-    if (!ZBL::split_keyword_value(trimmed, keyword, value))
-        throw ZBL::Exception(ZBL::FormatString("Expected keyword, got '%1'!").arg(trimmed), functionId);
-    if (value.empty())
-        throw ZBL::Exception(ZBL::FormatString("Missing value for keyword '%1'!").arg(keyword), functionId);
-    return true;
-}
-
-ZBL::Exception invalidValue(const std::string & value, const std::string & keyword, const char * functionId) {
-    return ZBL::Exception(ZBL::FormatString("Invalid parameter value '%1' for keyword '%2'!")
-                          .arg(value).arg(keyword), functionId);
-}
-
-/*! Sets \a para from "value unit"; the parameter is changed only on success. */
-void setParameter(ZBL::Parameter & para, const std::string & keyword, const std::string & value,
-                  const char * functionId)
-{
-    ZBL::Parameter p;
-    bool ok = false;
-    try {
-        ok = p.set(keyword, value);
-    }
-    catch (std::exception &) {
-        ok = false;     // unknown unit name
-    }
-    if (!ok)
-        throw invalidValue(value, keyword, functionId);
-    para = p;
-}
-
-/*! Writes a parameter line under \a keyword. */
-void writeParameter(std::ostream & out, unsigned int indent, const ZBL::Parameter & para, const char * keyword) {
-    ZBL::Parameter p = para;
-    p.name = keyword;
-    p.write(out, indent, KEYWORD_WIDTH, true);
-}
 
 } // namespace
 
@@ -110,107 +67,68 @@ void MorBoundaryCond::clear() {
 
 void MorBoundaryCond::read(const std::string & text) {
     const char * const FUNC_ID = "[MorBoundaryCond::read]";
-    try {
-        std::istringstream in(text);
-        std::string line;
-        while (std::getline(in, line)) {
-            std::string keyword, value;
-            if (!splitEntryLine(line, keyword, value, FUNC_ID))
-                continue;
-
-            if (keyword == "TYPE") {
-                try {
-                    type = static_cast<condition_t>(KeywordList::Enumeration(KW_CONDITION, value));
-                }
-                catch (ZBL::Exception & ex) {
-                    ZBL::message(ex.what(), ZBL::MSG_ERROR, FUNC_ID, -1);
-                    throw ZBL::Exception("Error reading condition type!", FUNC_ID);
-                }
-            }
-            else if (keyword == "NAME") {
-                name = value;
-            }
-            else if (keyword == "KIND") {
-                try {
-                    kind = static_cast<kind_t>(KeywordList::Enumeration(KW_KIND, value));
-                }
-                catch (ZBL::Exception & ex) {
-                    ZBL::message(ex.what(), ZBL::MSG_ERROR, FUNC_ID, -1);
-                    throw ZBL::Exception("Error reading kind of boundary condition!", FUNC_ID);
-                }
-            }
-            else if (keyword == "START_TIME") {
-                setParameter(startTime, keyword, value, FUNC_ID);
-            }
-            else if (keyword == "END_TIME") {
-                setParameter(endTime, keyword, value, FUNC_ID);
-            }
-            else if (keyword == "FLAGS") {
-                flags.reset();
-                std::istringstream words(value);
-                std::string w;
-                while (words >> w) {
-                    try {
-                        flags.set(static_cast<std::size_t>(KeywordList::Enumeration(KW_FLAG, w)));
-                    }
-                    catch (ZBL::Exception & ex) {
-                        ZBL::message(ex.what(), ZBL::MSG_ERROR, FUNC_ID, -1);
-                        throw invalidValue(value, keyword, FUNC_ID);
-                    }
-                }
-            }
-            else if (KeywordList::KeywordExists(KW_PARA, keyword)) {
-                setParameter(para[KeywordList::Enumeration(KW_PARA, keyword)], keyword, value, FUNC_ID);
-            }
-            else if (KeywordList::KeywordExists(KW_ID_NAME, keyword)) {
-                idNames[KeywordList::Enumeration(KW_ID_NAME, keyword)] = value;
-            }
-            else if (KeywordList::KeywordExists(KW_CLIMATE, keyword)) {
-                climateCondNames[KeywordList::Enumeration(KW_CLIMATE, keyword)] = value;
-            }
-            else {
-                ZBL::message(ZBL::FormatString("Invalid or deprecated keyword '%1' in this section!").arg(keyword),
-                             ZBL::MSG_WARNING, FUNC_ID, 3);
-                // switches of older files, read as a boolean number
-                if (keyword == "INCL_RH_CL" || keyword == "INCL_GROUND") {
-                    std::istringstream is(value);
-                    is.imbue(std::locale::classic());
-                    bool on = false;
-                    if ((is >> on) && on)
-                        flags.set(keyword == "INCL_RH_CL" ? INCLUDE_RH_CLOUD : INCLUDE_GROUND);
-                }
+    readEntryLines(text, "Error reading boundary condition data!", FUNC_ID,
+                   [&](const std::string & keyword, const std::string & value) {
+        if (keyword == "TYPE") {
+            type = static_cast<condition_t>(readEnumeration(KW_CONDITION, value, "Error reading condition type!",
+                                                            FUNC_ID));
+        }
+        else if (keyword == "NAME") {
+            name = value;
+        }
+        else if (keyword == "KIND") {
+            kind = static_cast<kind_t>(readEnumeration(KW_KIND, value, "Error reading kind of boundary condition!",
+                                                       FUNC_ID));
+        }
+        else if (keyword == "START_TIME") {
+            setParameter(startTime, keyword, value, FUNC_ID);
+        }
+        else if (keyword == "END_TIME") {
+            setParameter(endTime, keyword, value, FUNC_ID);
+        }
+        else if (keyword == "FLAGS") {
+            flags.reset();
+            readEnumerationWords(KW_FLAG, keyword, value, FUNC_ID,
+                                 [this](int f) { flags.set(static_cast<std::size_t>(f)); });
+        }
+        else if (KeywordList::KeywordExists(KW_PARA, keyword)) {
+            setParameter(para[KeywordList::Enumeration(KW_PARA, keyword)], keyword, value, FUNC_ID);
+        }
+        else if (KeywordList::KeywordExists(KW_ID_NAME, keyword)) {
+            idNames[KeywordList::Enumeration(KW_ID_NAME, keyword)] = value;
+        }
+        else if (KeywordList::KeywordExists(KW_CLIMATE, keyword)) {
+            climateCondNames[KeywordList::Enumeration(KW_CLIMATE, keyword)] = value;
+        }
+        else {
+            warnUnknownKeyword(keyword, FUNC_ID);
+            // switches of older files, read as a boolean number
+            if (keyword == "INCL_RH_CL" || keyword == "INCL_GROUND") {
+                std::istringstream is(value);
+                is.imbue(std::locale::classic());
+                bool on = false;
+                if ((is >> on) && on)
+                    flags.set(keyword == "INCL_RH_CL" ? INCLUDE_RH_CLOUD : INCLUDE_GROUND);
             }
         }
-    }
-    catch (std::exception & ex) {
-        ZBL::message(ex.what(), ZBL::MSG_ERROR, FUNC_ID, -1);
-        throw ZBL::Exception("Error reading boundary condition data!", FUNC_ID);
-    }
+    });
 }
 
 
 void MorBoundaryCond::write(std::ostream & out, unsigned int indent) const {
     try {
-        out << std::string(indent, ' ') << "[" << KeywordList::Keyword("MorConditions::conditionType_t", 2) << "]\n";
+        writeSubsectionHeader(out, indent, KeywordList::Keyword("MorConditions::conditionType_t", 2));
         const unsigned int ind = indent + 2;
         writeKeywordLine(out, ind, "TYPE", KeywordList::Keyword(KW_CONDITION, type));
         if (!name.empty())
             writeKeywordLine(out, ind, "NAME", name);
         writeKeywordLine(out, ind, "KIND", KeywordList::Keyword(KW_KIND, kind));
         if (!startTime.name.empty())
-            writeParameter(out, ind, startTime, "START_TIME");
+            writeParameterLine(out, ind, startTime, "START_TIME");
         if (!endTime.name.empty())
-            writeParameter(out, ind, endTime, "END_TIME");
-        if (flags.any()) {
-            writeKeywordField(out, ind, "FLAGS");
-            for (int i = 0; i < NUM_FLAGS; ++i)
-                if (flags.test(static_cast<std::size_t>(i)))
-                    out << KeywordList::Keyword(KW_FLAG, i) << ' ';
-            out << '\n';
-        }
-        for (int i = 0; i < NUM_BP; ++i)
-            if (!para[i].name.empty())
-                writeParameter(out, ind, para[i], KeywordList::Keyword(KW_PARA, i));
+            writeParameterLine(out, ind, endTime, "END_TIME");
+        writeFlagsLine(out, ind, "FLAGS", KW_FLAG, flags);
+        writeParameterLines(out, ind, para, NUM_BP, KW_PARA);
         for (int i = 0; i < NUM_ID; ++i)
             if (!idNames[i].empty())
                 writeKeywordLine(out, ind, KeywordList::Keyword(KW_ID_NAME, i), idNames[i]);

@@ -19,6 +19,7 @@
 
 #include "climate/ClimateFiles.h"
 
+#include "model/EntryReading.h"
 #include "model/KeywordLine.h"
 #include "model/KeywordList.h"
 
@@ -39,47 +40,13 @@ const double MAX_RELHUM = 1.0000001;
 
 const double PI = 3.141592653589793;
 
-/*! Splits an entry line into keyword and value. Returns false for a blank
-    line; throws for a line without "=" and for an empty value. */
-bool splitEntryLine(const std::string & line, std::string & keyword, std::string & value,
-                    const char * functionId)
-{
-    const std::string trimmed = ZBL::trim_copy(line);
-    if (trimmed.empty())
-        return false;
-    if (!ZBL::split_keyword_value(trimmed, keyword, value))
-        throw ZBL::Exception(ZBL::FormatString("Expected keyword, got '%1'!").arg(trimmed), functionId);
-    if (value.empty())
-        throw ZBL::Exception(ZBL::FormatString("Missing value for keyword '%1'!").arg(keyword), functionId);
-    return true;
-}
-
-/*! Sets \a para from "value unit"; the parameter is changed only on success. */
-void setParameter(ZBL::Parameter & para, const std::string & keyword, const std::string & value,
-                  const char * functionId)
-{
-    ZBL::Parameter p;
-    bool ok = false;
-    try {
-        ok = p.set(keyword, value);
-    }
-    catch (std::exception &) {
-        ok = false;     // unknown unit name
-    }
-    if (!ok)
-        throw ZBL::Exception(ZBL::FormatString("Invalid parameter value '%1' for keyword '%2'!")
-                             .arg(value).arg(keyword), functionId);
-    para = p;
-}
-
 /*! Reads a switch: "yes"/"1" or "no"/"0", exactly. */
 bool readSwitch(const std::string & keyword, const std::string & value, const char * functionId) {
     if (value == "yes" || value == "1")
         return true;
     if (value == "no" || value == "0")
         return false;
-    throw ZBL::Exception(ZBL::FormatString("Invalid parameter value '%1' for keyword '%2'!")
-                         .arg(value).arg(keyword), functionId);
+    throw invalidValueError(value, keyword, functionId);
 }
 
 /*! Reports every message of \a ex and its newest text once more at
@@ -126,70 +93,49 @@ void MorClimateCond::clear() {
 
 void MorClimateCond::read(const std::string & text) {
     const char * const FUNC_ID = "[MorClimateCond::read]";
-    try {
-        std::istringstream in(text);
-        std::string line;
-        while (std::getline(in, line)) {
-            std::string keyword, value;
-            if (!splitEntryLine(line, keyword, value, FUNC_ID))
-                continue;
-
-            if (keyword == "TYPE") {
-                try {
-                    type = static_cast<condition_t>(KeywordList::Enumeration(KW_CONDITION, value));
-                }
-                catch (ZBL::Exception & ex) {
-                    ZBL::message(ex.what(), ZBL::MSG_ERROR, FUNC_ID, -1);
-                    throw ZBL::Exception("Error reading condition type!", FUNC_ID);
-                }
-            }
-            else if (keyword == "NAME") {
-                name = value;
-            }
-            else if (keyword == "KIND") {
-                try {
-                    kind = static_cast<kind_t>(KeywordList::Enumeration(KW_KIND, value));
-                }
-                catch (ZBL::Exception & ex) {
-                    ZBL::message(ex.what(), ZBL::MSG_ERROR, FUNC_ID, -1);
-                    throw ZBL::Exception("Error reading kind of climate condition function!", FUNC_ID);
-                }
-            }
-            else if (keyword == "FILENAME") {
-                filename = ZBL::Path(value);
-            }
-            else if (keyword == "SPECIES") {
-                species = value;
-            }
-            else if (keyword == "USE_INTERPOLATION") {
-                useInterpolation = readSwitch(keyword, value, FUNC_ID);
-            }
-            else if (keyword == "EXTEND_DATA") {
-                extendData = readSwitch(keyword, value, FUNC_ID);
-            }
-            else if (keyword == "CYCLIC_DATA") {
-                cyclicData = readSwitch(keyword, value, FUNC_ID);
-            }
-            else if (KeywordList::KeywordExists(KW_PARA, keyword)) {
-                int idx = KeywordList::Enumeration(KW_PARA, keyword);
-                setParameter(para[idx], keyword, value, FUNC_ID);
-            }
-            else {
-                ZBL::message(ZBL::FormatString("Invalid or deprecated keyword '%1' in this section!").arg(keyword),
-                             ZBL::MSG_WARNING, FUNC_ID, 3);
-            }
+    readEntryLines(text, "Error reading climate condition data!", FUNC_ID,
+                   [&](const std::string & keyword, const std::string & value) {
+        if (keyword == "TYPE") {
+            type = static_cast<condition_t>(readEnumeration(KW_CONDITION, value, "Error reading condition type!",
+                                                            FUNC_ID));
         }
-    }
-    catch (std::exception & ex) {
-        ZBL::message(ex.what(), ZBL::MSG_ERROR, FUNC_ID, -1);
-        throw ZBL::Exception("Error reading climate condition data!", FUNC_ID);
-    }
+        else if (keyword == "NAME") {
+            name = value;
+        }
+        else if (keyword == "KIND") {
+            kind = static_cast<kind_t>(readEnumeration(KW_KIND, value,
+                                                       "Error reading kind of climate condition function!",
+                                                       FUNC_ID));
+        }
+        else if (keyword == "FILENAME") {
+            filename = ZBL::Path(value);
+        }
+        else if (keyword == "SPECIES") {
+            species = value;
+        }
+        else if (keyword == "USE_INTERPOLATION") {
+            useInterpolation = readSwitch(keyword, value, FUNC_ID);
+        }
+        else if (keyword == "EXTEND_DATA") {
+            extendData = readSwitch(keyword, value, FUNC_ID);
+        }
+        else if (keyword == "CYCLIC_DATA") {
+            cyclicData = readSwitch(keyword, value, FUNC_ID);
+        }
+        else if (KeywordList::KeywordExists(KW_PARA, keyword)) {
+            int idx = KeywordList::Enumeration(KW_PARA, keyword);
+            setParameter(para[idx], keyword, value, FUNC_ID);
+        }
+        else {
+            warnUnknownKeyword(keyword, FUNC_ID);
+        }
+    });
 }
 
 
 void MorClimateCond::write(std::ostream & out, unsigned int indent) const {
     try {
-        out << std::string(indent, ' ') << "[" << KeywordList::Keyword("MorConditions::conditionType_t", 1) << "]\n";
+        writeSubsectionHeader(out, indent, KeywordList::Keyword("MorConditions::conditionType_t", 1));
         const unsigned int ind = indent + 2;
         writeKeywordLine(out, ind, "TYPE", KeywordList::Keyword(KW_CONDITION, type));
         if (!name.empty())
@@ -203,14 +149,7 @@ void MorClimateCond::write(std::ostream & out, unsigned int indent) const {
         }
         if (!species.empty())
             writeKeywordLine(out, ind, "SPECIES", species);
-        for (int i = 0; i < NUM_CP; ++i) {
-            if (para[i].name.empty())
-                continue;
-            // written under its keyword, so that the reader finds it again
-            ZBL::Parameter p = para[i];
-            p.name = KeywordList::Keyword(KW_PARA, i);
-            p.write(out, ind, KEYWORD_WIDTH, true);
-        }
+        writeParameterLines(out, ind, para, NUM_CP, KW_PARA);
         out << "\n";
     }
     catch (std::exception & ex) {

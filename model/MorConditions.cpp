@@ -11,6 +11,7 @@
 #include "base/Message.h"
 #include "base/StringUtils.h"
 #include "base/XmlForms.h"
+#include "model/EntryReading.h"
 #include "model/KeywordLine.h"
 #include "model/KeywordList.h"
 #include "model/ReadRange.h"
@@ -144,20 +145,11 @@ void MorConditions::read(const std::string & data) {
                 throw ZBL::Exception(ZBL::FormatString("Expected keyword, got '%1'!").arg(line), FUNC_ID);
             if (KeywordList::KeywordExists(DEFAULT_TYPE, keyword)) {
                 ZBL::Parameter & p = defaultConditions[KeywordList::Enumeration(DEFAULT_TYPE, keyword)];
-                bool ok = false;
-                try {
-                    ok = p.set(keyword, value);
-                }
-                catch (std::exception &) {
-                    ok = false;
-                }
-                if (!ok)
-                    throw ZBL::Exception(ZBL::FormatString("Invalid parameter value '%1' for keyword '%2'!")
-                                             .arg(value).arg(keyword), FUNC_ID);
+                if (!trySetParameter(p, keyword, value))
+                    throw invalidValueError(value, keyword, FUNC_ID);
             }
             else {
-                ZBL::message(ZBL::FormatString("Invalid or deprecated keyword '%1' in this section!").arg(keyword),
-                             ZBL::MSG_WARNING, FUNC_ID, 3);
+                warnUnknownKeyword(keyword, FUNC_ID);
             }
         }
     }

@@ -16,6 +16,7 @@
 #include "base/StringUtils.h"
 #include "base/Unit.h"
 #include "base/XmlForms.h"
+#include "model/EntryReading.h"
 #include "model/KeywordLine.h"
 #include "model/KeywordList.h"
 
@@ -30,25 +31,6 @@ const char * const CONDITION_TYPE = "MorContactCond::condition_t";
 const char * const KIND_TYPE = "MorContactCond::kind_t";
 const char * const PARA_TYPE = "MorContactCond::para_t";
 const char * const FUNCTION_TYPE = "MorContactCond::function_t";
-
-/*! Writes parameter \a p under its keyword, so that the reader finds it again
-    whatever name the parameter carries. */
-void writeParameter(std::ostream & out, unsigned int indent, const ZBL::Parameter & p, int index) {
-    ZBL::Parameter named = p;
-    named.name = KeywordList::Keyword("MorContactCond::para_t", index);
-    named.write(out, indent, KEYWORD_WIDTH);
-}
-
-/*! Sets \a p from "value unit"; false (never an exception) when the text is
-    no number followed by a known unit. */
-bool setFromText(ZBL::Parameter & p, const std::string & name, const std::string & text) {
-    try {
-        return p.set(name, text);
-    }
-    catch (std::exception &) {
-        return false;
-    }
-}
 
 bool isSdValue(const ZBL::Parameter & p) {
     return p.IO_unit.baseUnitId() == ZBL::Unit("m").baseUnitId();
@@ -113,19 +95,10 @@ void MorContactCond::read(const std::string & data) {
             if (ZBL::trim_copy(line).empty())
                 continue;
             std::string keyword, value;
-            if (!ZBL::split_keyword_value(line, keyword, value))
-                throw ZBL::Exception(ZBL::FormatString("Expected keyword, got '%1'!").arg(line), FUNC_ID);
-            if (value.empty())
-                throw ZBL::Exception(ZBL::FormatString("Missing value for keyword '%1'!").arg(keyword), FUNC_ID);
+            splitKeywordLine(line, keyword, value, FUNC_ID);
 
             if (keyword == "TYPE") {
-                try {
-                    condition = KeywordList::Enumeration(CONDITION_TYPE, value);
-                }
-                catch (std::exception & ex) {
-                    ZBL::message(ex.what(), ZBL::MSG_ERROR, FUNC_ID, -1);
-                    throw ZBL::Exception("Error reading condition type!", FUNC_ID);
-                }
+                condition = readEnumeration(CONDITION_TYPE, value, "Error reading condition type!", FUNC_ID);
             }
             else if (keyword == "NAME") {
                 name = value;
@@ -135,9 +108,8 @@ void MorContactCond::read(const std::string & data) {
             }
             else if (KeywordList::KeywordExists(PARA_TYPE, keyword)) {
                 const int p = KeywordList::Enumeration(PARA_TYPE, keyword);
-                if (!setFromText(para[p], keyword, value)) {
-                    ZBL::message(ZBL::FormatString("Invalid parameter value '%1' for keyword '%2'!")
-                                     .arg(value).arg(keyword), ZBL::MSG_ERROR, FUNC_ID, -1);
+                if (!trySetParameter(para[p], keyword, value)) {
+                    ZBL::message(invalidValueText(value, keyword), ZBL::MSG_ERROR, FUNC_ID, -1);
                     throw std::runtime_error("");
                 }
             }
@@ -159,8 +131,7 @@ void MorContactCond::read(const std::string & data) {
                                          FUNC_ID);
                 }
                 if (!spline.read(xLine, yLine, &errmsg) || !spline.valid)
-                    throw ZBL::Exception(ZBL::FormatString("Invalid parameter value '%1' for keyword '%2'!")
-                                             .arg(xLine + ":" + yLine).arg(keyword), FUNC_ID);
+                    throw invalidValueError(xLine + ":" + yLine, keyword, FUNC_ID);
                 functions[f] = spline;
             }
             else if (keyword == "SD_POSITIVE_DIRECTION") {
@@ -189,7 +160,7 @@ void MorContactCond::read(const std::string & data) {
 void MorContactCond::write(std::ostream & out, unsigned int indent) const {
     try {
         const unsigned int ind = indent + 2;
-        out << std::string(indent, ' ') << '[' << KeywordList::Keyword("MorConditions::conditionType_t", 5) << "]\n";
+        writeSubsectionHeader(out, indent, KeywordList::Keyword("MorConditions::conditionType_t", 5));
         writeKeywordLine(out, ind, "TYPE", KeywordList::Keyword(CONDITION_TYPE, condition));
         // an empty value could not be read back
         if (!name.empty())
@@ -201,22 +172,20 @@ void MorContactCond::write(std::ostream & out, unsigned int indent) const {
         if (condition == FOIL || condition == FOIL_ADAPTIVE) {
             for (int p : { CP_VAPDIFFRES, CP_WEIGHT_FACTOR_POS, CP_WEIGHT_FACTOR_NEG })
                 if (!para[p].name.empty())
-                    writeParameter(out, ind, para[p], p);
+                    writeParameterLine(out, ind, para[p], KeywordList::Keyword(PARA_TYPE, p));
             for (int first : { CP_SCALING_A_POS, CP_SCALING_A_NEG }) {
                 if (para[first].name.empty() && para[first + 1].name.empty() && para[first + 2].name.empty())
                     continue;
                 for (int p = first; p < first + 3; ++p) {
                     if (!para[p].name.empty())
-                        writeParameter(out, ind, para[p], p);
+                        writeParameterLine(out, ind, para[p], KeywordList::Keyword(PARA_TYPE, p));
                     else
                         ZBL::Parameter(KeywordList::Keyword(PARA_TYPE, p), 0, "-").write(out, ind, KEYWORD_WIDTH);
                 }
             }
         }
         else {
-            for (int p = 0; p < NUM_CP; ++p)
-                if (!para[p].name.empty())
-                    writeParameter(out, ind, para[p], p);
+            writeParameterLines(out, ind, para, NUM_CP, PARA_TYPE);
         }
 
         for (int f = 0; f < NUM_F; ++f) {

@@ -12,6 +12,7 @@
 #include "base/Message.h"
 #include "base/StringUtils.h"
 #include "base/XmlForms.h"
+#include "model/EntryReading.h"
 #include "model/KeywordLine.h"
 #include "model/KeywordList.h"
 
@@ -73,19 +74,11 @@ void MorDisc::read(const std::string & data) {
             if (ZBL::trim_copy(line).empty())
                 continue;
             std::string keyword, value;
-            if (!ZBL::split_keyword_value(line, keyword, value))
-                throw ZBL::Exception(ZBL::FormatString("Expected keyword, got '%1'!").arg(line), FUNC_ID);
-            if (value.empty())
-                throw ZBL::Exception(ZBL::FormatString("Missing value for keyword '%1'!").arg(keyword), FUNC_ID);
+            splitKeywordLine(line, keyword, value, FUNC_ID);
 
             if (keyword == "GEOMETRY") {
-                try {
-                    geometry = static_cast<geometry_t>(KeywordList::Enumeration(GEOMETRY_TYPE, value));
-                }
-                catch (std::exception & ex) {
-                    ZBL::message(ex.what(), ZBL::MSG_ERROR, FUNC_ID, -1);
-                    throw ZBL::Exception("Error reading geometry type!", FUNC_ID);
-                }
+                geometry = static_cast<geometry_t>(readEnumeration(GEOMETRY_TYPE, value, "Error reading geometry type!",
+                                                                   FUNC_ID));
             }
             else if (keyword == "X_STEPS" || keyword == "Y_STEPS" || keyword == "Z_STEPS") {
                 ZBL::UnitVector & v = keyword[0] == 'X' ? xSteps : (keyword[0] == 'Y' ? ySteps : zSteps);
@@ -98,24 +91,15 @@ void MorDisc::read(const std::string & data) {
                 }
                 catch (std::exception & ex) {
                     ZBL::message(ex.what(), ZBL::MSG_ERROR, FUNC_ID, -1);
-                    throw ZBL::Exception(ZBL::FormatString("Invalid parameter value '%1' for keyword '%2'!")
-                                         .arg(value).arg(keyword), FUNC_ID);
+                    throw invalidValueError(value, keyword, FUNC_ID);
                 }
             }
             else if (keyword == "THETA_Z" || keyword == "PIE_SLICE_ANGLE") {
-                double number;
-                try {
-                    number = ZBL::string2val<double>(value);
-                }
-                catch (std::exception &) {
-                    throw ZBL::Exception(ZBL::FormatString("Invalid parameter value '%1' for keyword '%2'!")
-                                         .arg(value).arg(keyword), FUNC_ID);
-                }
+                const double number = readKeywordNumber<double>(keyword, value, FUNC_ID);
                 (keyword == "THETA_Z" ? thetaZ : pieSliceAngle) = number;
             }
             else {
-                ZBL::message(ZBL::FormatString("Invalid or deprecated keyword '%1' in this section!").arg(keyword),
-                             ZBL::MSG_WARNING, FUNC_ID, 3);
+                warnUnknownKeyword(keyword, FUNC_ID);
             }
         }
     }

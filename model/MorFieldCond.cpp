@@ -10,6 +10,7 @@
 #include "base/StringUtils.h"
 #include "base/Unit.h"
 #include "base/XmlForms.h"
+#include "model/EntryReading.h"
 #include "model/KeywordLine.h"
 
 namespace MORVENA {
@@ -39,23 +40,6 @@ const char * const PARA_NAMES[MorFieldCond::NUM_FP] = {
 const char * const FLAG_NAMES[MorFieldCond::NUM_F] = {
     "UseFlowRate", "LongWaveRadiationX", "LongWaveRadiationY", "ConvectionSourceFlowDirection"
 };
-
-/*! Writes parameter \a p under \a keyword, so that the reader finds it again
-    whatever name the parameter carries. */
-void writeParameter(std::ostream & out, unsigned int indent, const ZBL::Parameter & p, const std::string & keyword) {
-    ZBL::Parameter named = p;
-    named.name = keyword;
-    named.write(out, indent, KEYWORD_WIDTH);
-}
-
-bool setFromText(ZBL::Parameter & p, const std::string & name, const std::string & text) {
-    try {
-        return p.set(name, text);
-    }
-    catch (std::exception &) {
-        return false;
-    }
-}
 
 /*! Bound checks of a parameter: value >= limit (atLeast) or > limit, and
     value <= limit (atMost) or < limit. */
@@ -115,10 +99,7 @@ void MorFieldCond::read(const std::string & data) {
             if (ZBL::trim_copy(line).empty())
                 continue;
             std::string keyword, value;
-            if (!ZBL::split_keyword_value(line, keyword, value))
-                throw ZBL::Exception(ZBL::FormatString("Expected keyword, got '%1'!").arg(line), FUNC_ID);
-            if (value.empty())
-                throw ZBL::Exception(ZBL::FormatString("Missing value for keyword '%1'!").arg(keyword), FUNC_ID);
+            splitKeywordLine(line, keyword, value, FUNC_ID);
             if (keyword != "TYPE")
                 continue;
             try {
@@ -151,40 +132,24 @@ void MorFieldCond::read(const std::string & data) {
             if (ZBL::trim_copy(line).empty())
                 continue;
             std::string keyword, value;
-            if (!ZBL::split_keyword_value(line, keyword, value))
-                throw ZBL::Exception(ZBL::FormatString("Expected keyword, got '%1'!").arg(line), FUNC_ID);
-            if (value.empty())
-                throw ZBL::Exception(ZBL::FormatString("Missing value for keyword '%1'!").arg(keyword), FUNC_ID);
+            splitKeywordLine(line, keyword, value, FUNC_ID);
 
             if (keyword == "NAME") {
                 name = value;
             }
             else if (keyword == "START_TIME" || keyword == "END_TIME") {
                 ZBL::Parameter & p = (keyword == "START_TIME") ? startTime : endTime;
-                if (!setFromText(p, keyword, value))
-                    throw ZBL::Exception(ZBL::FormatString("Invalid parameter value '%1' for keyword '%2'!")
-                                             .arg(value).arg(keyword), FUNC_ID);
+                if (!trySetParameter(p, keyword, value))
+                    throw invalidValueError(value, keyword, FUNC_ID);
             }
             else if (keyword == "FLAGS") {
                 clearFlags();
-                std::istringstream words(value);
-                std::string word;
-                while (words >> word) {
-                    try {
-                        setFlag(KeywordList::Enumeration(FLAG_TYPE, word), true);
-                    }
-                    catch (std::exception & ex) {
-                        ZBL::message(ex.what(), ZBL::MSG_ERROR, FUNC_ID, -1);
-                        throw ZBL::Exception(ZBL::FormatString("Invalid parameter value '%1' for keyword '%2'!")
-                                                 .arg(value).arg(keyword), FUNC_ID);
-                    }
-                }
+                readEnumerationWords(FLAG_TYPE, keyword, value, FUNC_ID, [this](int f) { setFlag(f, true); });
             }
             else if (KeywordList::KeywordExists(PARA_TYPE, keyword)) {
                 ZBL::Parameter & p = para[KeywordList::Enumeration(PARA_TYPE, keyword)];
-                if (!setFromText(p, keyword, value))
-                    throw ZBL::Exception(ZBL::FormatString("Invalid parameter value '%1' for keyword '%2'!")
-                                             .arg(value).arg(keyword), FUNC_ID);
+                if (!trySetParameter(p, keyword, value))
+                    throw invalidValueError(value, keyword, FUNC_ID);
             }
             else if (keyword == "REMOTE_COND") {
                 remoteCondName = value;
@@ -208,29 +173,21 @@ void MorFieldCond::read(const std::string & data) {
 void MorFieldCond::write(std::ostream & out, unsigned int indent) const {
     try {
         const unsigned int ind = indent + 2;
-        out << std::string(indent, ' ') << '[' << KeywordList::Keyword("MorConditions::conditionType_t", 4) << "]\n";
+        writeSubsectionHeader(out, indent, KeywordList::Keyword("MorConditions::conditionType_t", 4));
         writeKeywordLine(out, ind, "TYPE", KeywordList::Keyword(CONDITION_TYPE, type));
         // an empty value could not be read back
         if (!name.empty())
             writeKeywordLine(out, ind, "NAME", name);
         if (!startTime.name.empty())
-            writeParameter(out, ind, startTime, "START_TIME");
+            writeParameterLine(out, ind, startTime, "START_TIME");
         if (!endTime.name.empty())
-            writeParameter(out, ind, endTime, "END_TIME");
-        if (m_flags.any()) {
-            writeKeywordField(out, ind, "FLAGS");
-            for (int f = 0; f < NUM_F; ++f)
-                if (m_flags.test(static_cast<std::size_t>(f)))
-                    out << KeywordList::Keyword(FLAG_TYPE, f) << ' ';
-            out << '\n';
-        }
+            writeParameterLine(out, ind, endTime, "END_TIME");
+        writeFlagsLine(out, ind, "FLAGS", FLAG_TYPE, m_flags);
         if (type == CONVECTIVE_SOURCE) {
             wtaModel.write(out, indent);
         }
         else {
-            for (int p = 0; p < NUM_FP; ++p)
-                if (!para[p].name.empty())
-                    writeParameter(out, ind, para[p], KeywordList::Keyword(PARA_TYPE, p));
+            writeParameterLines(out, ind, para, NUM_FP, PARA_TYPE);
             for (int i = 0; i < MorClimateCond::NUM_CT; ++i)
                 if (!climateCondNames[i].empty())
                     writeKeywordLine(out, ind, KeywordList::Keyword(CLIMATE_TYPE, i), climateCondNames[i]);

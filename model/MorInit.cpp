@@ -11,6 +11,7 @@
 #include "base/Message.h"
 #include "base/StringUtils.h"
 #include "base/XmlForms.h"
+#include "model/EntryReading.h"
 #include "model/KeywordLine.h"
 #include "model/KeywordList.h"
 
@@ -26,18 +27,6 @@ void appendParameter(TiXmlElement * parent, const char * name, const ZBL::Parame
     ZBL::appendXmlParameter(parent, name, p.IO_unit.name(), p.get_IO_value(), false);
 }
 
-/*! Sets \a target from the "value unit" text, or throws the invalid-value
-    error of the keyword. A rejected text leaves \a target unchanged. */
-void readParameter(ZBL::Parameter & target, const std::string & keyword, const std::string & value,
-                   const char * funcId)
-{
-    ZBL::Parameter p;
-    if (!p.set(keyword, value))
-        throw ZBL::Exception(ZBL::FormatString("Invalid parameter value '%1' for keyword '%2'!")
-                             .arg(value).arg(keyword), funcId);
-    target = p;
-}
-
 /*! Converts an integer, or sends the conversion error and throws the
     invalid-value error of the keyword. */
 std::int32_t readInteger(const std::string & keyword, const std::string & value, const char * funcId) {
@@ -46,8 +35,7 @@ std::int32_t readInteger(const std::string & keyword, const std::string & value,
     }
     catch (ZBL::Exception & ex) {
         ZBL::message(ex.what(), ZBL::MSG_ERROR, funcId, -1);
-        throw ZBL::Exception(ZBL::FormatString("Invalid parameter value '%1' for keyword '%2'!")
-                             .arg(value).arg(keyword), funcId);
+        throw invalidValueError(value, keyword, funcId);
     }
 }
 
@@ -111,32 +99,12 @@ void MorInit::read(const std::string & data) {
 
 void MorInit::readGeneralParameters(const std::string & data) {
     const char * const FUNC_ID = "[MorInit::readGeneralParameters]";
-    std::istringstream in(data);
-    std::string line;
-    while (std::getline(in, line)) {
-        try {
-            std::string keyword, value;
-            if (!ZBL::split_keyword_value(line, keyword, value))
-                throw ZBL::Exception(ZBL::FormatString("Expected keyword, got '%1'!").arg(line), FUNC_ID);
-            if (value.empty())
-                throw ZBL::Exception(ZBL::FormatString("Missing value for keyword '%1'!").arg(keyword), FUNC_ID);
-
+    try {
+        forEachKeywordLine(data, FUNC_ID, [&](const std::string & keyword, const std::string & value) {
             if (keyword == "BALANCE_EQUATIONS") {
                 balanceEquations.reset();
-                std::istringstream words(value);
-                std::string w;
-                while (words >> w) {
-                    int be;
-                    try {
-                        be = KeywordList::Enumeration(BE_TYPE, w);
-                    }
-                    catch (ZBL::Exception & ex) {
-                        ZBL::message(ex.what(), ZBL::MSG_ERROR, FUNC_ID, -1);
-                        throw ZBL::Exception(ZBL::FormatString("Invalid parameter value '%1' for keyword '%2'!")
-                                             .arg(value).arg(keyword), FUNC_ID);
-                    }
-                    balanceEquations.set(static_cast<std::size_t>(be));
-                }
+                readEnumerationWords(BE_TYPE, keyword, value, FUNC_ID,
+                                     [this](int be) { balanceEquations.set(static_cast<std::size_t>(be)); });
             }
             else if (keyword == "USE_KIRCHHOFF")
                 useKirchhoff = ZBL::string_nocase_equal(value, "yes");
@@ -147,13 +115,13 @@ void MorInit::readGeneralParameters(const std::string & data) {
             else if (keyword == "USE_HYDROSTATIC")
                 useHydrostatic = ZBL::string_nocase_equal(value, "yes");
             else if (keyword == "PRESSURE_UPDATE_INTERVAL")
-                readParameter(pressureUpdateInterval, keyword, value, FUNC_ID);
+                setParameter(pressureUpdateInterval, keyword, value, FUNC_ID, UnknownUnit::OwnError);
             else if (keyword == "EXTERNAL_MODEL_UPDATE_INTERVAL")
-                readParameter(externalModelUpdateInterval, keyword, value, FUNC_ID);
+                setParameter(externalModelUpdateInterval, keyword, value, FUNC_ID, UnknownUnit::OwnError);
             else if (keyword == "DURATION")
-                readParameter(duration, keyword, value, FUNC_ID);
+                setParameter(duration, keyword, value, FUNC_ID, UnknownUnit::OwnError);
             else if (keyword == "ISOTHERMAL_T_REF")
-                readParameter(isothermalTRef, keyword, value, FUNC_ID);
+                setParameter(isothermalTRef, keyword, value, FUNC_ID, UnknownUnit::OwnError);
             else if (keyword == "START_YEAR")
                 startYear = readInteger(keyword, value, FUNC_ID);
             else if (keyword == "START_TIME")
@@ -163,8 +131,7 @@ void MorInit::readGeneralParameters(const std::string & data) {
             else if (keyword == "VOC_IDS")
                 vocIds = value;
             else {
-                ZBL::message(ZBL::FormatString("Invalid or deprecated keyword '%1' in this section!").arg(keyword),
-                             ZBL::MSG_WARNING, FUNC_ID, 3);
+                warnUnknownKeyword(keyword, FUNC_ID);
                 // keywords of older project files
                 if (keyword == "INCLUDE_AIR_FLOW" || keyword == "USE_AIR_FLOW") {
                     if (ZBL::string_nocase_equal(value, "yes"))
@@ -177,15 +144,15 @@ void MorInit::readGeneralParameters(const std::string & data) {
                     useBuoyancy = useGravity;
                 }
             }
-        }
-        catch (std::exception & ex) {
-            ZBL::message(ex.what(), ZBL::MSG_ERROR, FUNC_ID, -1);
-            std::string text = "Error reading simulation settings from the text:\n-----\n" + data;
-            if (!data.empty() && data[data.size() - 1] != '\n')
-                text += '\n';
-            text += "-----";
-            throw ZBL::Exception(text, FUNC_ID);
-        }
+        });
+    }
+    catch (std::exception & ex) {
+        ZBL::message(ex.what(), ZBL::MSG_ERROR, FUNC_ID, -1);
+        std::string text = "Error reading simulation settings from the text:\n-----\n" + data;
+        if (!data.empty() && data[data.size() - 1] != '\n')
+            text += '\n';
+        text += "-----";
+        throw ZBL::Exception(text, FUNC_ID);
     }
 }
 
@@ -199,7 +166,8 @@ void MorInit::write(std::ostream & out) const {
 }
 
 void MorInit::writeGeneralParameters(std::ostream & out, unsigned int indent) const {
-    out << '\n' << std::string(indent, ' ') << "[GENERAL]\n";
+    out << '\n';
+    writeSubsectionHeader(out, indent, "GENERAL");
     const unsigned int k = indent + 2;
     if (balanceEquations.any()) {
         // AIR is written before ICE

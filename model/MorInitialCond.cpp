@@ -11,6 +11,7 @@
 #include "base/StringUtils.h"
 #include "base/XmlForms.h"
 
+#include "model/EntryReading.h"
 #include "model/KeywordLine.h"
 #include "model/KeywordList.h"
 
@@ -19,21 +20,6 @@ namespace MORVENA {
 namespace {
 
 const char * const KW_CONDITION = "MorInitialCond::condition_t";
-
-/*! Splits an entry line into keyword and value. Returns false for a blank
-    line; throws for a line without "=" and for an empty value. */
-bool splitEntryLine(const std::string & line, std::string & keyword, std::string & value,
-                    const char * functionId)
-{
-    const std::string trimmed = ZBL::trim_copy(line);
-    if (trimmed.empty())
-        return false;
-    if (!ZBL::split_keyword_value(trimmed, keyword, value))
-        throw ZBL::Exception(ZBL::FormatString("Expected keyword, got '%1'!").arg(trimmed), functionId);
-    if (value.empty())
-        throw ZBL::Exception(ZBL::FormatString("Missing value for keyword '%1'!").arg(keyword), functionId);
-    return true;
-}
 
 /*! The version-6 "type" attribute of each quantity. */
 const char * const Q6_TYPES[MorInitialCond::NUM_IC] = {
@@ -61,67 +47,37 @@ void MorInitialCond::clear() {
 
 void MorInitialCond::read(const std::string & text) {
     const char * const FUNC_ID = "[MorInitialCond::read]";
-    try {
-        std::istringstream in(text);
-        std::string line;
-        while (std::getline(in, line)) {
-            std::string keyword, val;
-            if (!splitEntryLine(line, keyword, val, FUNC_ID))
-                continue;
-            if (keyword == "TYPE") {
-                try {
-                    type = static_cast<condition_t>(KeywordList::Enumeration(KW_CONDITION, val));
-                }
-                catch (ZBL::Exception & ex) {
-                    ZBL::message(ex.what(), ZBL::MSG_ERROR, FUNC_ID, -1);
-                    throw ZBL::Exception("Error reading condition type!", FUNC_ID);
-                }
-            }
-            else if (keyword == "NAME") {
-                name = val;
-            }
-            else if (keyword == "REFERENCED_NAME") {
-                referencedName = val;
-            }
-            else if (keyword == "VALUE") {
-                ZBL::Parameter p;
-                bool ok = false;
-                try {
-                    ok = p.set("VALUE", val);
-                }
-                catch (std::exception &) {
-                    ok = false;     // unknown unit name
-                }
-                if (!ok)
-                    throw ZBL::Exception(ZBL::FormatString("Invalid parameter value '%1' for keyword '%2'!")
-                                         .arg(val).arg(keyword), FUNC_ID);
-                value = p;
-            }
-            else {
-                ZBL::message(ZBL::FormatString("Invalid or deprecated keyword '%1' in this section!").arg(keyword),
-                             ZBL::MSG_WARNING, FUNC_ID, 3);
-            }
+    readEntryLines(text, "Error reading initial condition data!", FUNC_ID,
+                   [&](const std::string & keyword, const std::string & val) {
+        if (keyword == "TYPE") {
+            type = static_cast<condition_t>(readEnumeration(KW_CONDITION, val, "Error reading condition type!",
+                                                            FUNC_ID));
         }
-    }
-    catch (std::exception & ex) {
-        ZBL::message(ex.what(), ZBL::MSG_ERROR, FUNC_ID, -1);
-        throw ZBL::Exception("Error reading initial condition data!", FUNC_ID);
-    }
+        else if (keyword == "NAME") {
+            name = val;
+        }
+        else if (keyword == "REFERENCED_NAME") {
+            referencedName = val;
+        }
+        else if (keyword == "VALUE") {
+            setParameter(value, keyword, val, FUNC_ID);
+        }
+        else {
+            warnUnknownKeyword(keyword, FUNC_ID);
+        }
+    });
 }
 
 
 void MorInitialCond::write(std::ostream & out, unsigned int indent) const {
     try {
-        out << std::string(indent, ' ') << "[" << KeywordList::Keyword("MorConditions::conditionType_t", 3) << "]\n";
+        writeSubsectionHeader(out, indent, KeywordList::Keyword("MorConditions::conditionType_t", 3));
         const unsigned int ind = indent + 2;
         if (!name.empty())
             writeKeywordLine(out, ind, "NAME", name);
         writeKeywordLine(out, ind, "TYPE", KeywordList::Keyword(KW_CONDITION, type));
-        if (!value.name.empty()) {
-            ZBL::Parameter p = value;
-            p.name = "VALUE";     // the reader knows it only under this keyword
-            p.write(out, ind, KEYWORD_WIDTH, true);
-        }
+        if (!value.name.empty())
+            writeParameterLine(out, ind, value, "VALUE");     // the reader knows it only under this keyword
         if (!referencedName.empty())
             writeKeywordLine(out, ind, "REFERENCED_NAME", referencedName);
         out << "\n";

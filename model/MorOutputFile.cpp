@@ -9,6 +9,7 @@
 #include "base/FormatString.h"
 #include "base/Message.h"
 #include "base/StringUtils.h"
+#include "model/EntryReading.h"
 #include "model/KeywordLine.h"
 #include "model/MorElement.h"
 #include "model/MorOutputFormat.h"
@@ -68,8 +69,7 @@ void MorOutputFile::read(const std::string & data) {
             else if (keyword == "SPECIES")
                 species = value;
             else
-                ZBL::message(ZBL::FormatString("Invalid or deprecated keyword '%1' in this section!").arg(keyword),
-                             ZBL::MSG_WARNING, FUNC_ID, 3);
+                warnUnknownKeyword(keyword, FUNC_ID);
         }
     }
     catch (std::exception & ex) {
@@ -81,7 +81,7 @@ void MorOutputFile::read(const std::string & data) {
 
 void MorOutputFile::write(std::ostream & out, unsigned int indent) const {
     try {
-        out << std::string(indent, ' ') << "[OUTPUT_FILE]\n";
+        writeSubsectionHeader(out, indent, "OUTPUT_FILE");
         // An empty NAME could not be read back ("Missing value"), so an
         // unnamed output file (possible only in a hand-edited project) is
         // written without its NAME line, as an unnamed format is.

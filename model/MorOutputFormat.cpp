@@ -8,6 +8,7 @@
 #include "base/FormatString.h"
 #include "base/Message.h"
 #include "base/StringUtils.h"
+#include "model/EntryReading.h"
 #include "model/KeywordLine.h"
 #include "model/KeywordList.h"
 
@@ -163,22 +164,13 @@ void MorOutputFormat::read(const std::string & data) {
     try {
         while (std::getline(in, line)) {
             std::string keyword, value;
-            if (!ZBL::split_keyword_value(line, keyword, value))
-                throw ZBL::Exception(ZBL::FormatString("Expected keyword, got '%1'!").arg(line), FUNC_ID);
-            if (value.empty())
-                throw ZBL::Exception(ZBL::FormatString("Missing value for keyword '%1'!").arg(keyword), FUNC_ID);
+            splitKeywordLine(line, keyword, value, FUNC_ID);
 
             if (keyword == "NAME") {
                 name = value;
             }
             else if (keyword == "TYPE") {
-                try {
-                    type = KeywordList::Enumeration(TYPE_T, value);
-                }
-                catch (std::exception & ex) {
-                    ZBL::message(ex.what(), ZBL::MSG_ERROR, FUNC_ID, -1);
-                    throw ZBL::Exception("Error reading output format type!", FUNC_ID);
-                }
+                type = readEnumeration(TYPE_T, value, "Error reading output format type!", FUNC_ID);
             }
             else if (keyword == "FIELD_TYPE" && value.find("ICEPROB") != std::string::npos) {
                 ZBL::message(ZBL::FormatString("Deprecated keyword '%1' found").arg(line),
@@ -209,8 +201,7 @@ void MorOutputFormat::read(const std::string & data) {
                 }
                 catch (std::exception & ex) {
                     ZBL::message(ex.what(), ZBL::MSG_ERROR, FUNC_ID, -1);
-                    throw ZBL::Exception(ZBL::FormatString("Invalid parameter value '%1' for keyword '%2'!")
-                                             .arg(value).arg(keyword), FUNC_ID);
+                    throw invalidValueError(value, keyword, FUNC_ID);
                 }
             }
             else if (keyword == "FORMAT") {
@@ -230,8 +221,7 @@ void MorOutputFormat::read(const std::string & data) {
                 binary = (value == "yes");
             }
             else {
-                ZBL::message(ZBL::FormatString("Invalid or deprecated keyword '%1' in this section!").arg(keyword),
-                             ZBL::MSG_WARNING, FUNC_ID, 3);
+                warnUnknownKeyword(keyword, FUNC_ID);
             }
         }
     }
@@ -252,7 +242,7 @@ void MorOutputFormat::write(std::ostream & out, unsigned int indent) const {
                              .arg(name), ZBL::MSG_WARNING, "[MorOutputFormat::write]", 1);
         }
         const unsigned int ind = indent + 2;
-        out << std::string(indent, ' ') << "[OUTPUT_FORMAT]\n";
+        writeSubsectionHeader(out, indent, "OUTPUT_FORMAT");
         // An empty value could not be read back ("Missing value"), so an
         // unnamed format is written without its NAME line.
         if (!name.empty())

@@ -14,6 +14,7 @@
 #include "base/Message.h"
 #include "base/StringUtils.h"
 #include "base/XmlForms.h"
+#include "model/EntryReading.h"
 #include "model/KeywordLine.h"
 
 namespace MORVENA {
@@ -52,44 +53,29 @@ void MorOutputGrid::clear() {
 
 void MorOutputGrid::read(const std::string & data) {
     const char * const FUNC_ID = "[MorOutputGrid::read]";
-    std::istringstream in(data);
-    std::string line;
-    try {
-        while (std::getline(in, line)) {
-            std::string keyword, value;
-            if (!ZBL::split_keyword_value(line, keyword, value))
-                throw ZBL::Exception(ZBL::FormatString("Expected keyword, got '%1'!").arg(line), FUNC_ID);
-            if (value.empty())
-                throw ZBL::Exception(ZBL::FormatString("Missing value for keyword '%1'!").arg(keyword), FUNC_ID);
-
-            if (keyword == "NAME") {
-                name = value;
-            }
-            else if (keyword == "INTERVAL") {
-                std::istringstream vs(value);
-                double duration = 0, step = 0;
-                std::string durationUnit, stepUnit;
-                if (!ZBL::readNumber(vs, duration) || !(vs >> durationUnit) || !ZBL::readNumber(vs, step) ||
-                    !(vs >> stepUnit))
-                    throw ZBL::Exception(ZBL::FormatString("Invalid parameter value '%1' for keyword '%2'!")
-                                             .arg(value).arg(keyword), FUNC_ID);
-                // Both parameters are made before either is stored, so that
-                // an unknown unit leaves the two vectors paired.
-                ZBL::Parameter d("", duration, durationUnit);
-                ZBL::Parameter s("", step, stepUnit);
-                durations.push_back(d);
-                stepSizes.push_back(s);
-            }
-            else {
-                ZBL::message(ZBL::FormatString("Invalid or deprecated keyword '%1' in this section!").arg(keyword),
-                             ZBL::MSG_WARNING, FUNC_ID, 3);
-            }
+    readKeywordLines(data, "Error reading output grid data!", FUNC_ID,
+                     [&](const std::string & keyword, const std::string & value) {
+        if (keyword == "NAME") {
+            name = value;
         }
-    }
-    catch (std::exception & ex) {
-        ZBL::message(ex.what(), ZBL::MSG_ERROR, FUNC_ID, -1);
-        throw ZBL::Exception("Error reading output grid data!", FUNC_ID);
-    }
+        else if (keyword == "INTERVAL") {
+            std::istringstream vs(value);
+            double duration = 0, step = 0;
+            std::string durationUnit, stepUnit;
+            if (!ZBL::readNumber(vs, duration) || !(vs >> durationUnit) || !ZBL::readNumber(vs, step) ||
+                !(vs >> stepUnit))
+                throw invalidValueError(value, keyword, FUNC_ID);
+            // Both parameters are made before either is stored, so that
+            // an unknown unit leaves the two vectors paired.
+            ZBL::Parameter d("", duration, durationUnit);
+            ZBL::Parameter s("", step, stepUnit);
+            durations.push_back(d);
+            stepSizes.push_back(s);
+        }
+        else {
+            warnUnknownKeyword(keyword, FUNC_ID);
+        }
+    });
 }
 
 
@@ -97,7 +83,7 @@ void MorOutputGrid::write(std::ostream & out, unsigned int indent) const {
     if (name.empty())
         return;
     try {
-        out << std::string(indent, ' ') << "[OUTPUT_GRID]\n";
+        writeSubsectionHeader(out, indent, "OUTPUT_GRID");
         writeKeywordLine(out, indent + 2, "NAME", name);
         const std::size_t n = std::min(durations.size(), stepSizes.size());
         for (std::size_t i = 0; i < n; ++i) {

@@ -14,6 +14,7 @@
 #include "base/SafeFileWriter.h"
 #include "base/StringUtils.h"
 #include "base/XmlForms.h"
+#include "model/EntryReading.h"
 #include "model/KeywordLine.h"
 #include "model/KeywordList.h"
 #include "model/MorDisc.h"
@@ -254,12 +255,7 @@ void MorOutputs::readOutputParameters(const std::string & data) {
     try {
         for (const std::string & line : textLines(data)) {
             std::string keyword, value;
-            if (!ZBL::split_keyword_value(line, keyword, value))
-                throw ZBL::Exception(ZBL::FormatString("Expected keyword, got '%1'!").arg(line), FUNC_ID);
-            if (value.empty())
-                throw ZBL::Exception(ZBL::FormatString("Missing value for keyword '%1'!").arg(keyword), FUNC_ID);
-            const ZBL::FormatString invalidValue =
-                ZBL::FormatString("Invalid parameter value '%1' for keyword '%2'!").arg(value).arg(keyword);
+            splitKeywordLine(line, keyword, value, FUNC_ID);
 
             if (keyword == "OUTPUT_FOLDER") {
                 outputFolder = value;
@@ -270,19 +266,8 @@ void MorOutputs::readOutputParameters(const std::string & data) {
                 ZBL::Parameter & p = (keyword == "MAX_HYG_RELHUM") ? maxHygRelHum
                                    : (keyword == "EXP_REF_TEMPER") ? expRefTemper
                                    : (keyword == "EXP_REF_RELHUM") ? expRefRelHum : freezeBegin;
-                // parse into a copy, so that a failing value leaves the
-                // parameter as it was
-                ZBL::Parameter parsed;
-                bool ok = false;
-                try {
-                    ok = parsed.set(keyword, value);
-                }
-                catch (std::exception &) {
-                    ok = false;
-                }
-                if (!ok)
-                    throw ZBL::Exception(invalidValue, FUNC_ID);
-                p = parsed;
+                // a failing value leaves the parameter as it was
+                setParameter(p, keyword, value, FUNC_ID);
             }
             else if (keyword == "THAW_BEGIN") {
                 int kind = -1;
@@ -293,12 +278,11 @@ void MorOutputs::readOutputParameters(const std::string & data) {
                     kind = -1;
                 }
                 if (kind != THAWZEROTEMPERATURE && kind != THAWICEVOLUMERATE)
-                    throw ZBL::Exception(invalidValue, FUNC_ID);
+                    throw invalidValueError(value, keyword, FUNC_ID);
                 thawBegin = kind;
             }
             else {
-                ZBL::message(ZBL::FormatString("Invalid or deprecated keyword '%1' in this section!").arg(keyword),
-                             ZBL::MSG_WARNING, FUNC_ID, 3);
+                warnUnknownKeyword(keyword, FUNC_ID);
             }
         }
     }
@@ -352,7 +336,8 @@ void MorOutputs::writeOutputParameters(std::ostream & out, unsigned int indent) 
         return;
     try {
         const unsigned int ind = indent + 2;
-        out << '\n' << std::string(indent, ' ') << '[' << KeywordList::Keyword(SECTIONS_T, OS_GENERAL) << "]\n";
+        out << '\n';
+        writeSubsectionHeader(out, indent, KeywordList::Keyword(SECTIONS_T, OS_GENERAL));
         writeKeywordLine(out, ind, "OUTPUT_FOLDER", outputFolder.str());
         maxHygRelHum.write(out, ind, KEYWORD_WIDTH, true);
         expRefTemper.write(out, ind, KEYWORD_WIDTH, true);

@@ -7,6 +7,7 @@
 #include "base/FormatString.h"
 #include "base/Message.h"
 #include "base/StringUtils.h"
+#include "model/EntryReading.h"
 #include "model/KeywordLine.h"
 
 namespace MORVENA {
@@ -28,50 +29,31 @@ void MorSaltSettings::clear() {
 
 void MorSaltSettings::read(const std::string & data) {
     const char * const FUNC_ID = "[MorSaltSettings::read]";
-    std::istringstream in(data);
-    std::string line;
-    while (std::getline(in, line)) {
-        try {
-            std::string keyword, value;
-            if (!ZBL::split_keyword_value(line, keyword, value))
-                throw ZBL::Exception(ZBL::FormatString("Expected keyword, got '%1'!").arg(line), FUNC_ID);
-            if (value.empty())
-                throw ZBL::Exception(ZBL::FormatString("Missing value for keyword '%1'!").arg(keyword), FUNC_ID);
-
-            if (keyword == "SALT_DATABASE")
-                saltDatabase = ZBL::Path(value);
-            else if (keyword == "SALT_SPECIES_IDS")
-                speciesDefinition = value;
-            else if (keyword == "USE_EXTRA_SALT_OUTPUT")
-                useExtraSaltOutput = ZBL::string_nocase_equal(value, "yes");
-            else if (keyword == "USE_OVERSATURATION")
-                useOversaturation = ZBL::string_nocase_equal(value, "yes");
-            else if (keyword == "USE_DENSITY")
-                useDensity = ZBL::string_nocase_equal(value, "yes");
-            else if (keyword == "FLOW_RESISTANCE_FACTOR") {
-                // the leading number counts, text behind it is ignored
-                try {
-                    flowResistanceFactor = ZBL::string2val<double>(value);
-                }
-                catch (ZBL::Exception &) {
-                    throw ZBL::Exception(ZBL::FormatString("Invalid parameter value '%1' for keyword '%2'!")
-                                         .arg(value).arg(keyword), FUNC_ID);
-                }
-            }
-            else {
-                ZBL::message(ZBL::FormatString("Invalid or deprecated keyword '%1' in this section!").arg(keyword),
-                             ZBL::MSG_WARNING, FUNC_ID, 3);
-            }
+    readKeywordLines(data, "Error reading salt specific solver data!", FUNC_ID,
+                     [&](const std::string & keyword, const std::string & value) {
+        if (keyword == "SALT_DATABASE")
+            saltDatabase = ZBL::Path(value);
+        else if (keyword == "SALT_SPECIES_IDS")
+            speciesDefinition = value;
+        else if (keyword == "USE_EXTRA_SALT_OUTPUT")
+            useExtraSaltOutput = ZBL::string_nocase_equal(value, "yes");
+        else if (keyword == "USE_OVERSATURATION")
+            useOversaturation = ZBL::string_nocase_equal(value, "yes");
+        else if (keyword == "USE_DENSITY")
+            useDensity = ZBL::string_nocase_equal(value, "yes");
+        else if (keyword == "FLOW_RESISTANCE_FACTOR") {
+            // the leading number counts, text behind it is ignored
+            flowResistanceFactor = readKeywordNumber<double>(keyword, value, FUNC_ID);
         }
-        catch (std::exception & ex) {
-            ZBL::message(ex.what(), ZBL::MSG_ERROR, FUNC_ID, -1);
-            throw ZBL::Exception("Error reading salt specific solver data!", FUNC_ID);
+        else {
+            warnUnknownKeyword(keyword, FUNC_ID);
         }
-    }
+    });
 }
 
 void MorSaltSettings::write(std::ostream & out, unsigned int indent) const {
-    out << '\n' << std::string(indent, ' ') << "[SALT_SETTINGS]\n";
+    out << '\n';
+    writeSubsectionHeader(out, indent, "SALT_SETTINGS");
     const unsigned int keyIndent = indent + 2;
     if (saltDatabase.isValid())
         writeKeywordLine(out, keyIndent, "SALT_DATABASE", saltDatabase.str());

@@ -13,6 +13,7 @@
 #include "base/Message.h"
 #include "base/StringUtils.h"
 #include "base/XmlForms.h"
+#include "model/EntryReading.h"
 #include "model/KeywordLine.h"
 #include "model/KeywordList.h"
 
@@ -65,19 +66,10 @@ void MorSelection::read(const std::string & data) {
             if (ZBL::trim_copy(line).empty())
                 continue;
             std::string keyword, value;
-            if (!ZBL::split_keyword_value(line, keyword, value))
-                throw ZBL::Exception(ZBL::FormatString("Expected keyword, got '%1'!").arg(line), FUNC_ID);
-            if (value.empty())
-                throw ZBL::Exception(ZBL::FormatString("Missing value for keyword '%1'!").arg(keyword), FUNC_ID);
+            splitKeywordLine(line, keyword, value, FUNC_ID);
 
             if (keyword == "TYPE") {
-                try {
-                    type = KeywordList::Enumeration(ASSIGNMENT_TYPE, value);
-                }
-                catch (std::exception & ex) {
-                    ZBL::message(ex.what(), ZBL::MSG_ERROR, FUNC_ID, -1);
-                    throw ZBL::Exception("Error reading assignment type!", FUNC_ID);
-                }
+                type = readEnumeration(ASSIGNMENT_TYPE, value, "Error reading assignment type!", FUNC_ID);
             }
             else if (keyword == "RANGE") {
                 if (!readRange(value, range))
@@ -91,22 +83,11 @@ void MorSelection::read(const std::string & data) {
                 conditionType = value;
             }
             else if (keyword == "LOCATION") {
-                std::istringstream words(value);
-                std::string word;
-                while (words >> word) {
-                    try {
-                        location.set(static_cast<std::size_t>(KeywordList::Enumeration(LOCATION_TYPE, word)));
-                    }
-                    catch (std::exception & ex) {
-                        ZBL::message(ex.what(), ZBL::MSG_ERROR, FUNC_ID, -1);
-                        throw ZBL::Exception(ZBL::FormatString("Invalid parameter value '%1' for keyword '%2'!")
-                                                 .arg(value).arg(keyword), FUNC_ID);
-                    }
-                }
+                readEnumerationWords(LOCATION_TYPE, keyword, value, FUNC_ID,
+                                     [this](int l) { location.set(static_cast<std::size_t>(l)); });
             }
             else {
-                ZBL::message(ZBL::FormatString("Invalid or deprecated keyword '%1' in this section!").arg(keyword),
-                             ZBL::MSG_WARNING, FUNC_ID, 3);
+                warnUnknownKeyword(keyword, FUNC_ID);
             }
         }
     }
@@ -119,7 +100,7 @@ void MorSelection::read(const std::string & data) {
 
 void MorSelection::write(std::ostream & out, unsigned int indent) const {
     try {
-        out << std::string(indent, ' ') << "[SELECTION]\n";
+        writeSubsectionHeader(out, indent, "SELECTION");
         writeKeywordLine(out, indent + 2, "TYPE", KeywordList::Keyword(ASSIGNMENT_TYPE, type));
         std::ostringstream r;
         r.imbue(std::locale::classic());
@@ -128,13 +109,7 @@ void MorSelection::write(std::ostream & out, unsigned int indent) const {
         // an empty value could not be read back: such lines are left out
         if (!name.empty())
             writeKeywordLine(out, indent + 2, "NAME", name);
-        if (location.any()) {
-            writeKeywordField(out, indent + 2, "LOCATION");
-            for (int i = 0; i < NUM_L; ++i)
-                if (location.test(static_cast<std::size_t>(i)))
-                    out << KeywordList::Keyword(LOCATION_TYPE, i) << ' ';
-            out << '\n';
-        }
+        writeFlagsLine(out, indent + 2, "LOCATION", LOCATION_TYPE, location);
         if ((type == BOUNDARYCOND || type == INITIALCOND || type == FIELDCOND) && !conditionType.empty())
             writeKeywordLine(out, indent + 2, "CONDITION_TYPE", conditionType);
         out << std::endl;

@@ -13,6 +13,7 @@
 #include "base/Unit.h"
 #include "base/XmlForms.h"
 
+#include "model/EntryReading.h"
 #include "model/KeywordLine.h"
 #include "model/KeywordList.h"
 
@@ -21,21 +22,6 @@ namespace MORVENA {
 namespace {
 
 const char * const KW_CONCENTRATION = "MorSolutionDefinition::concentration_t";
-
-/*! Splits an entry line into keyword and value. Returns false for a blank
-    line; throws for a line without "=" and for an empty value. */
-bool splitEntryLine(const std::string & line, std::string & keyword, std::string & value,
-                    const char * functionId)
-{
-    const std::string trimmed = ZBL::trim_copy(line);
-    if (trimmed.empty())
-        return false;
-    if (!ZBL::split_keyword_value(trimmed, keyword, value))
-        throw ZBL::Exception(ZBL::FormatString("Expected keyword, got '%1'!").arg(trimmed), functionId);
-    if (value.empty())
-        throw ZBL::Exception(ZBL::FormatString("Missing value for keyword '%1'!").arg(keyword), functionId);
-    return true;
-}
 
 } // namespace
 
@@ -60,58 +46,41 @@ void MorSolutionDefinition::clear() {
 
 void MorSolutionDefinition::read(const std::string & text) {
     const char * const FUNC_ID = "[MorSolutionDefinition::read]";
-    try {
-        std::istringstream in(text);
-        std::string line;
-        while (std::getline(in, line)) {
-            std::string keyword, value;
-            if (!splitEntryLine(line, keyword, value, FUNC_ID))
-                continue;
-            if (keyword == "NAME") {
-                name = value;
-            }
-            else if (keyword == "CONCENTRATION_TYPE") {
-                try {
-                    concentrationType = static_cast<concentration_t>(KeywordList::Enumeration(KW_CONCENTRATION, value));
-                }
-                catch (ZBL::Exception & ex) {
-                    ZBL::message(ex.what(), ZBL::MSG_ERROR, FUNC_ID, -1);
-                    throw ZBL::Exception(ZBL::FormatString("Invalid parameter value '%1' for keyword '%2'!")
-                                         .arg(value).arg(keyword), FUNC_ID);
-                }
-            }
-            else if (keyword == "SPECIES_NAMES") {
-                std::istringstream words(value);
-                std::string w;
-                while (words >> w)
-                    speciesNames.push_back(w);
-            }
-            else if (keyword == "SPECIES_CONCENTRATIONS") {
-                // numbers up to the end or the first text that is no number
-                std::istringstream numbers(value);
-                double v;
-                while (ZBL::readNumber(numbers, v))
-                    speciesConcentrations.push_back(v);
-            }
-            else if (keyword == "PERCENTAGE") {
-                percentage = value;
-            }
-            else {
-                ZBL::message(ZBL::FormatString("Invalid or deprecated keyword '%1' in this section!").arg(keyword),
-                             ZBL::MSG_WARNING, FUNC_ID, 3);
-            }
+    readEntryLines(text, "Error reading salt solution definition data!", FUNC_ID,
+                   [&](const std::string & keyword, const std::string & value) {
+        if (keyword == "NAME") {
+            name = value;
         }
-    }
-    catch (std::exception & ex) {
-        ZBL::message(ex.what(), ZBL::MSG_ERROR, FUNC_ID, -1);
-        throw ZBL::Exception("Error reading salt solution definition data!", FUNC_ID);
-    }
+        else if (keyword == "CONCENTRATION_TYPE") {
+            concentrationType = static_cast<concentration_t>(
+                readEnumerationOf(KW_CONCENTRATION, value, keyword, value, FUNC_ID));
+        }
+        else if (keyword == "SPECIES_NAMES") {
+            std::istringstream words(value);
+            std::string w;
+            while (words >> w)
+                speciesNames.push_back(w);
+        }
+        else if (keyword == "SPECIES_CONCENTRATIONS") {
+            // numbers up to the end or the first text that is no number
+            std::istringstream numbers(value);
+            double v;
+            while (ZBL::readNumber(numbers, v))
+                speciesConcentrations.push_back(v);
+        }
+        else if (keyword == "PERCENTAGE") {
+            percentage = value;
+        }
+        else {
+            warnUnknownKeyword(keyword, FUNC_ID);
+        }
+    });
 }
 
 
 void MorSolutionDefinition::write(std::ostream & out, unsigned int indent) const {
     try {
-        out << std::string(indent, ' ') << "[" << KeywordList::Keyword("MorConditions::conditionType_t", 6) << "]\n";
+        writeSubsectionHeader(out, indent, KeywordList::Keyword("MorConditions::conditionType_t", 6));
         const unsigned int ind = indent + 2;
         if (!name.empty())
             writeKeywordLine(out, ind, "NAME", name);

@@ -7,6 +7,7 @@
 #include "base/FormatString.h"
 #include "base/Message.h"
 #include "base/StringUtils.h"
+#include "model/EntryReading.h"
 #include "model/KeywordLine.h"
 #include "model/KeywordList.h"
 
@@ -15,19 +16,6 @@ namespace MORVENA {
 namespace {
 
 const char * const PARA_TYPE = "MorSolverCVODESettings::solver_para_t";
-
-/*! Converts \a value into a number of type T, or throws the invalid-value
-    error of the keyword. */
-template <typename T>
-T readNumber(const std::string & keyword, const std::string & value, const char * funcId) {
-    try {
-        return ZBL::string2val<T>(value);
-    }
-    catch (ZBL::Exception &) {
-        throw ZBL::Exception(ZBL::FormatString("Invalid parameter value '%1' for keyword '%2'!")
-                             .arg(value).arg(keyword), funcId);
-    }
-}
 
 } // namespace
 
@@ -62,65 +50,46 @@ void MorSolverCVODESettings::clear() {
 
 void MorSolverCVODESettings::read(const std::string & data) {
     const char * const FUNC_ID = "[MorSolverCVODESettings::read]";
-    std::istringstream in(data);
-    std::string line;
-    while (std::getline(in, line)) {
-        try {
-            std::string keyword, value;
-            if (!ZBL::split_keyword_value(line, keyword, value))
-                throw ZBL::Exception(ZBL::FormatString("Expected keyword, got '%1'!").arg(line), FUNC_ID);
-            if (value.empty())
-                throw ZBL::Exception(ZBL::FormatString("Missing value for keyword '%1'!").arg(keyword), FUNC_ID);
-
-            if (KeywordList::KeywordExists(PARA_TYPE, keyword)) {
-                int idx = KeywordList::Enumeration(PARA_TYPE, keyword);
-                // set a copy: a rejected text must not leave half a value behind
-                ZBL::Parameter p;
-                if (!p.set(keyword, value))
-                    throw ZBL::Exception(ZBL::FormatString("Invalid parameter value '%1' for keyword '%2'!")
-                                         .arg(value).arg(keyword), FUNC_ID);
-                para[idx] = p;
-            }
-            else if (keyword == "REL_TOL")
-                relTol = readNumber<double>(keyword, value, FUNC_ID);
-            else if (keyword == "ABS_TOL_ENERGY")
-                absTolEnergy = readNumber<double>(keyword, value, FUNC_ID);
-            else if (keyword == "ABS_TOL_MOISTURE")
-                absTolMoisture = readNumber<double>(keyword, value, FUNC_ID);
-            else if (keyword == "ABS_TOL_AIR")
-                absTolAir = readNumber<double>(keyword, value, FUNC_ID);
-            else if (keyword == "ABS_TOL_SALT")
-                absTolSalt = readNumber<double>(keyword, value, FUNC_ID);
-            else if (keyword == "ABS_TOL_POLLUTANT")
-                absTolPollutant = readNumber<double>(keyword, value, FUNC_ID);
-            else if (keyword == "MAX_ORDER")
-                maxOrder = readNumber<int>(keyword, value, FUNC_ID);
-            else if (keyword == "MAX_STEPS")
-                maxSteps = readNumber<int>(keyword, value, FUNC_ID);
-            else if (keyword == "USE_AUTO_RECOVER")
-                useAutoRecover = ZBL::string_nocase_equal(value, "yes");
-            else if (keyword == "USE_MONITORS_FILE")
-                useMonitorsFile = ZBL::string_nocase_equal(value, "yes");
-            else if (keyword == "USE_ONE_STEP_MONITORS")
-                useOneStepMonitors = ZBL::string_nocase_equal(value, "yes");
-            else if (keyword == "PREVENT_OVERFILLING")
-                preventOverfilling = ZBL::string_nocase_equal(value, "yes");
-            else if (keyword == "USE_STRICT_RANGE_CHECKING")
-                useStrictRangeChecking = ZBL::string_nocase_equal(value, "yes");
-            else {
-                ZBL::message(ZBL::FormatString("Invalid or deprecated keyword '%1' in this section!").arg(keyword),
-                             ZBL::MSG_WARNING, FUNC_ID, 3);
-            }
+    readKeywordLines(data, "Error reading CVODE solver settings!", FUNC_ID,
+                     [&](const std::string & keyword, const std::string & value) {
+        if (KeywordList::KeywordExists(PARA_TYPE, keyword)) {
+            int idx = KeywordList::Enumeration(PARA_TYPE, keyword);
+            setParameter(para[idx], keyword, value, FUNC_ID, UnknownUnit::OwnError);
         }
-        catch (std::exception & ex) {
-            ZBL::message(ex.what(), ZBL::MSG_ERROR, FUNC_ID, -1);
-            throw ZBL::Exception("Error reading CVODE solver settings!", FUNC_ID);
+        else if (keyword == "REL_TOL")
+            relTol = readKeywordNumber<double>(keyword, value, FUNC_ID);
+        else if (keyword == "ABS_TOL_ENERGY")
+            absTolEnergy = readKeywordNumber<double>(keyword, value, FUNC_ID);
+        else if (keyword == "ABS_TOL_MOISTURE")
+            absTolMoisture = readKeywordNumber<double>(keyword, value, FUNC_ID);
+        else if (keyword == "ABS_TOL_AIR")
+            absTolAir = readKeywordNumber<double>(keyword, value, FUNC_ID);
+        else if (keyword == "ABS_TOL_SALT")
+            absTolSalt = readKeywordNumber<double>(keyword, value, FUNC_ID);
+        else if (keyword == "ABS_TOL_POLLUTANT")
+            absTolPollutant = readKeywordNumber<double>(keyword, value, FUNC_ID);
+        else if (keyword == "MAX_ORDER")
+            maxOrder = readKeywordNumber<int>(keyword, value, FUNC_ID);
+        else if (keyword == "MAX_STEPS")
+            maxSteps = readKeywordNumber<int>(keyword, value, FUNC_ID);
+        else if (keyword == "USE_AUTO_RECOVER")
+            useAutoRecover = ZBL::string_nocase_equal(value, "yes");
+        else if (keyword == "USE_MONITORS_FILE")
+            useMonitorsFile = ZBL::string_nocase_equal(value, "yes");
+        else if (keyword == "USE_ONE_STEP_MONITORS")
+            useOneStepMonitors = ZBL::string_nocase_equal(value, "yes");
+        else if (keyword == "PREVENT_OVERFILLING")
+            preventOverfilling = ZBL::string_nocase_equal(value, "yes");
+        else if (keyword == "USE_STRICT_RANGE_CHECKING")
+            useStrictRangeChecking = ZBL::string_nocase_equal(value, "yes");
+        else {
+            warnUnknownKeyword(keyword, FUNC_ID);
         }
-    }
+    });
 }
 
 void MorSolverCVODESettings::write(std::ostream & out, unsigned int indent) const {
-    out << std::string(indent, ' ') << "[CVODE_SOLVER_SETTINGS]\n";
+    writeSubsectionHeader(out, indent, "CVODE_SOLVER_SETTINGS");
     const unsigned int keyIndent = indent + 2;
     for (const ZBL::Parameter & p : para) {
         if (!p.name.empty())

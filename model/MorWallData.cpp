@@ -8,6 +8,7 @@
 #include "base/Message.h"
 #include "base/StringUtils.h"
 
+#include "model/EntryReading.h"
 #include "model/KeywordLine.h"
 #include "model/KeywordList.h"
 
@@ -18,21 +19,6 @@ namespace {
 const char * const KW_PARA = "MorWallData::para_t";
 
 const double PI = 3.141592653589793;
-
-/*! Splits an entry line into keyword and value. Returns false for a blank
-    line; throws for a line without "=" and for an empty value. */
-bool splitEntryLine(const std::string & line, std::string & keyword, std::string & value,
-                    const char * functionId)
-{
-    const std::string trimmed = ZBL::trim_copy(line);
-    if (trimmed.empty())
-        return false;
-    if (!ZBL::split_keyword_value(trimmed, keyword, value))
-        throw ZBL::Exception(ZBL::FormatString("Expected keyword, got '%1'!").arg(trimmed), functionId);
-    if (value.empty())
-        throw ZBL::Exception(ZBL::FormatString("Missing value for keyword '%1'!").arg(keyword), functionId);
-    return true;
-}
 
 } // namespace
 
@@ -52,57 +38,28 @@ void MorWallData::clear() {
 
 void MorWallData::read(const std::string & text) {
     const char * const FUNC_ID = "[MorWallData::read]";
-    try {
-        std::istringstream in(text);
-        std::string line;
-        while (std::getline(in, line)) {
-            std::string keyword, value;
-            if (!splitEntryLine(line, keyword, value, FUNC_ID))
-                continue;
-            if (keyword == "NAME") {
-                name = value;
-            }
-            else if (KeywordList::KeywordExists(KW_PARA, keyword)) {
-                ZBL::Parameter p;
-                bool ok = false;
-                try {
-                    ok = p.set(keyword, value);
-                }
-                catch (std::exception &) {
-                    ok = false;     // unknown unit name
-                }
-                if (!ok)
-                    throw ZBL::Exception(ZBL::FormatString("Invalid parameter value '%1' for keyword '%2'!")
-                                         .arg(value).arg(keyword), FUNC_ID);
-                para[KeywordList::Enumeration(KW_PARA, keyword)] = p;
-            }
-            else {
-                ZBL::message(ZBL::FormatString("Invalid or deprecated keyword '%1' in this section!").arg(keyword),
-                             ZBL::MSG_WARNING, FUNC_ID, 3);
-            }
+    readEntryLines(text, "Error reading wall definition data!", FUNC_ID,
+                   [&](const std::string & keyword, const std::string & value) {
+        if (keyword == "NAME") {
+            name = value;
         }
-    }
-    catch (std::exception & ex) {
-        ZBL::message(ex.what(), ZBL::MSG_ERROR, FUNC_ID, -1);
-        throw ZBL::Exception("Error reading wall definition data!", FUNC_ID);
-    }
+        else if (KeywordList::KeywordExists(KW_PARA, keyword)) {
+            setParameter(para[KeywordList::Enumeration(KW_PARA, keyword)], keyword, value, FUNC_ID);
+        }
+        else {
+            warnUnknownKeyword(keyword, FUNC_ID);
+        }
+    });
 }
 
 
 void MorWallData::write(std::ostream & out, unsigned int indent) const {
     try {
-        out << std::string(indent, ' ') << "[" << KeywordList::Keyword("MorConditions::conditionType_t", 0) << "]\n";
+        writeSubsectionHeader(out, indent, KeywordList::Keyword("MorConditions::conditionType_t", 0));
         const unsigned int ind = indent + 2;
         if (!name.empty())
             writeKeywordLine(out, ind, "NAME", name);
-        for (int i = 0; i < NUM_WP; ++i) {
-            if (para[i].name.empty())
-                continue;
-            // written under its keyword, so that the reader finds it again
-            ZBL::Parameter p = para[i];
-            p.name = KeywordList::Keyword(KW_PARA, i);
-            p.write(out, ind, KEYWORD_WIDTH, true);
-        }
+        writeParameterLines(out, ind, para, NUM_WP, KW_PARA);
         out << "\n";
     }
     catch (std::exception & ex) {

@@ -14,6 +14,7 @@
 #include "base/StringUtils.h"
 #include "base/Unit.h"
 #include "base/XmlForms.h"
+#include "model/EntryReading.h"
 #include "model/KeywordLine.h"
 #include "model/KeywordList.h"
 #include "model/MorClimateCond.h"
@@ -31,15 +32,6 @@ const char * const PARAM_TYPE = "WTAConvectionModel::convectionModelParam_t";
 /*! The climate quantity each link requires. */
 MorClimateCond::condition_t requiredQuantity(int link) {
     return link == WTAConvectionModel::CMC_INDOOR_RELHUM ? MorClimateCond::RELHUM : MorClimateCond::TEMPER;
-}
-
-bool setFromText(ZBL::Parameter & p, const std::string & name, const std::string & text) {
-    try {
-        return p.set(name, text);
-    }
-    catch (std::exception &) {
-        return false;
-    }
 }
 
 } // namespace
@@ -66,14 +58,7 @@ void WTAConvectionModel::clear() {
 
 void WTAConvectionModel::write(std::ostream & out, unsigned int indent) const {
     try {
-        for (int i = 0; i < NUM_CMP; ++i) {
-            if (para[i].name.empty())
-                continue;
-            // under its keyword, so that the reader finds it again
-            ZBL::Parameter p = para[i];
-            p.name = KeywordList::Keyword(PARAM_TYPE, i);
-            p.write(out, indent + 2, KEYWORD_WIDTH);
-        }
+        writeParameterLines(out, indent + 2, para, NUM_CMP, PARAM_TYPE);
         for (int i = 0; i < NUM_CMC; ++i)
             if (!climateCondNames[i].empty())
                 writeKeywordLine(out, indent + 2, KeywordList::Keyword(CLIMATE_TYPE, i), climateCondNames[i]);
@@ -93,10 +78,7 @@ void WTAConvectionModel::read(MorFieldCond & fc, std::istream & in) {
             if (ZBL::trim_copy(line).empty())
                 continue;
             std::string keyword, value;
-            if (!ZBL::split_keyword_value(line, keyword, value))
-                throw ZBL::Exception(ZBL::FormatString("Expected keyword, got '%1'!").arg(line), FUNC_ID);
-            if (value.empty())
-                throw ZBL::Exception(ZBL::FormatString("Missing value for keyword '%1'!").arg(keyword), FUNC_ID);
+            splitKeywordLine(line, keyword, value, FUNC_ID);
 
             if (keyword == "NAME") {
                 fc.name = value;
@@ -104,33 +86,21 @@ void WTAConvectionModel::read(MorFieldCond & fc, std::istream & in) {
             }
             else if (keyword == "START_TIME" || keyword == "END_TIME") {
                 ZBL::Parameter & p = (keyword == "START_TIME") ? fc.startTime : fc.endTime;
-                if (!setFromText(p, keyword, value)) {
-                    ZBL::message(ZBL::FormatString("Invalid parameter value '%1' for keyword '%2'!")
-                                     .arg(value).arg(keyword), ZBL::MSG_ERROR, FUNC_ID, -1);
+                if (!trySetParameter(p, keyword, value)) {
+                    ZBL::message(invalidValueText(value, keyword), ZBL::MSG_ERROR, FUNC_ID, -1);
                     throw std::runtime_error("");
                 }
             }
             else if (keyword == "FLAGS") {
                 fc.clearFlags();
-                std::istringstream words(value);
-                std::string word;
-                while (words >> word) {
-                    try {
-                        fc.setFlag(KeywordList::Enumeration("MorFieldCond::flag_t", word), true);
-                    }
-                    catch (std::exception & ex) {
-                        ZBL::message(ex.what(), ZBL::MSG_ERROR, FUNC_ID, -1);
-                        throw ZBL::Exception(ZBL::FormatString("Invalid parameter value '%1' for keyword '%2'!")
-                                                 .arg(value).arg(keyword), FUNC_ID);
-                    }
-                }
+                readEnumerationWords("MorFieldCond::flag_t", keyword, value, FUNC_ID,
+                                     [&fc](int f) { fc.setFlag(f, true); });
                 transportX = fc.flag(MorFieldCond::CONVECTION_X);
             }
             else if (KeywordList::KeywordExists(PARAM_TYPE, keyword)) {
                 const int p = KeywordList::Enumeration(PARAM_TYPE, keyword);
-                if (!setFromText(para[p], keyword, value)) {
-                    ZBL::message(ZBL::FormatString("Invalid parameter value '%1' for keyword '%2'!")
-                                     .arg(value).arg(keyword), ZBL::MSG_ERROR, FUNC_ID, -1);
+                if (!trySetParameter(para[p], keyword, value)) {
+                    ZBL::message(invalidValueText(value, keyword), ZBL::MSG_ERROR, FUNC_ID, -1);
                     throw std::runtime_error("");
                 }
                 if (p == CMP_Q50)

@@ -1,0 +1,96 @@
+#include "model/EntryReading.h"
+
+#include <exception>
+
+#include "base/FormatString.h"
+#include "base/Message.h"
+#include "model/KeywordList.h"
+
+namespace MORVENA {
+
+std::string invalidValueText(const std::string & value, const std::string & keyword) {
+    return ZBL::FormatString("Invalid parameter value '%1' for keyword '%2'!").arg(value).arg(keyword).str();
+}
+
+
+ZBL::Exception invalidValueError(const std::string & value, const std::string & keyword, const char * functionId) {
+    return ZBL::Exception(invalidValueText(value, keyword), functionId);
+}
+
+
+void splitKeywordLine(const std::string & line, std::string & keyword, std::string & value,
+                      const char * functionId)
+{
+    if (!ZBL::split_keyword_value(line, keyword, value))
+        throw ZBL::Exception(ZBL::FormatString("Expected keyword, got '%1'!").arg(line), functionId);
+    if (value.empty())
+        throw ZBL::Exception(ZBL::FormatString("Missing value for keyword '%1'!").arg(keyword), functionId);
+}
+
+
+bool splitEntryLine(const std::string & line, std::string & keyword, std::string & value,
+                    const char * functionId)
+{
+    const std::string trimmed = ZBL::trim_copy(line);
+    if (trimmed.empty())
+        return false;
+    splitKeywordLine(trimmed, keyword, value, functionId);
+    return true;
+}
+
+
+void warnUnknownKeyword(const std::string & keyword, const char * functionId) {
+    ZBL::message(ZBL::FormatString("Invalid or deprecated keyword '%1' in this section!").arg(keyword),
+                 ZBL::MSG_WARNING, functionId, 3);
+}
+
+
+bool trySetParameter(ZBL::Parameter & para, const std::string & name, const std::string & text) {
+    try {
+        return para.set(name, text);
+    }
+    catch (std::exception &) {
+        return false;   // unknown unit name
+    }
+}
+
+
+void setParameter(ZBL::Parameter & para, const std::string & keyword, const std::string & value,
+                  const char * functionId, UnknownUnit unknownUnit)
+{
+    // set a copy: a rejected text must not leave half a value behind
+    ZBL::Parameter p;
+    const bool ok = (unknownUnit == UnknownUnit::InvalidValue) ? trySetParameter(p, keyword, value)
+                                                                : p.set(keyword, value);
+    if (!ok)
+        throw invalidValueError(value, keyword, functionId);
+    para = p;
+}
+
+
+int readEnumeration(const char * enumType, const std::string & value, const std::string & errorText,
+                    const char * functionId)
+{
+    try {
+        return KeywordList::Enumeration(enumType, value);
+    }
+    catch (ZBL::Exception & ex) {
+        ZBL::message(ex.what(), ZBL::MSG_ERROR, functionId, -1);
+        throw ZBL::Exception(errorText, functionId);
+    }
+}
+
+
+int readEnumerationOf(const char * enumType, const std::string & word, const std::string & keyword,
+                      const std::string & value, const char * functionId)
+{
+    try {
+        return KeywordList::Enumeration(enumType, word);
+    }
+    catch (ZBL::Exception & ex) {
+        ZBL::message(ex.what(), ZBL::MSG_ERROR, functionId, -1);
+        throw invalidValueError(value, keyword, functionId);
+    }
+}
+
+} // namespace MORVENA
