@@ -1,29 +1,18 @@
 #include "base/BinaryStream.h"
 #include "base/Exception.h"
+#include "tests/support/ExceptionChecks.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 
 using namespace ZBL;
+using test_support::exceptionText;
 
 namespace {
 
 std::string bytes(std::initializer_list<unsigned char> b) {
     return std::string(b.begin(), b.end());
-}
-
-template <typename F>
-std::string exceptionText(F f, std::string * location = nullptr) {
-    try {
-        f();
-    }
-    catch (const Exception & ex) {
-        if (location)
-            *location = ex.location();
-        return ex.what();
-    }
-    return "<no exception>";
 }
 
 const char * const TERM_ID = "[read_string_binary_with_termination_character]";

@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -18,25 +17,16 @@
 #include "base/MessageHandler.h"
 #include "base/MessageHandlerRegistry.h"
 #include "base/NotificationHandler.h"
+#include "tests/support/ExceptionChecks.h"
 
 using ZBL::FileReader;
 using ZBL::Path;
+using test_support::thrownBy;
 namespace fs = std::filesystem;
 
 namespace {
 
 typedef std::vector<std::string> Lines;
-
-ZBL::Exception thrownBy(const std::function<void()> & f) {
-    try {
-        f();
-    }
-    catch (ZBL::Exception & ex) {
-        return ex;
-    }
-    ADD_FAILURE() << "no ZBL::Exception thrown";
-    return ZBL::Exception();
-}
 
 // Texts and locations of an exception chain, oldest first.
 std::vector<std::string> chainOf(const ZBL::Exception & ex) {

@@ -18,37 +18,15 @@
 #include "base/MessageHandler.h"
 #include "base/MessageHandlerRegistry.h"
 #include "base/Path.h"
+#include "tests/support/MessageCapture.h"
+#include "tests/support/TempFolder.h"
 
 using ZBL::Path;
 namespace fs = std::filesystem;
+using test_support::readFile;
+using test_support::writeFile;
 
 namespace {
-
-struct Captured {
-    std::string text;
-    ZBL::msg_type_t type;
-    std::string functionId;
-};
-
-class CapturingHandler : public ZBL::MessageHandler {
-public:
-    void msg(const std::string & text, ZBL::msg_type_t type, const char * functionId, int) override {
-        messages.push_back(Captured{ text, type, functionId != nullptr ? functionId : "" });
-    }
-    std::vector<Captured> messages;
-};
-
-void writeFile(const fs::path & p, const std::string & content) {
-    std::ofstream out(p, std::ios::binary);
-    out << content;
-}
-
-std::string readFile(const fs::path & p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
 class FileSystemTest : public ::testing::Test {
 protected:
@@ -77,7 +55,7 @@ protected:
     fs::path dir;
     std::string savedHome;
     bool hadHome = false;
-    CapturingHandler handler;
+    test_support::MessageCapture handler;
 };
 
 } // namespace
@@ -127,7 +105,7 @@ TEST_F(FileSystemTest, Queries) {
     EXPECT_EQ(0, Path("C:").driveType());
     EXPECT_EQ(7, Path("C:/x").driveType());
     EXPECT_FALSE(Path("C:").isDrive());
-    EXPECT_TRUE(handler.messages.empty());
+    EXPECT_TRUE(handler.entries.empty());
 }
 
 TEST_F(FileSystemTest, CurrentDirectory) {
@@ -135,10 +113,10 @@ TEST_F(FileSystemTest, CurrentDirectory) {
     EXPECT_EQ(dir.string(), Path::current().str());
 
     EXPECT_FALSE(Path::setCurrent(at("missing")));
-    ASSERT_EQ(1u, handler.messages.size());
-    EXPECT_EQ("Path not found", handler.messages[0].text);
-    EXPECT_EQ(ZBL::MSG_ERROR, handler.messages[0].type);
-    EXPECT_EQ("[setCurrent()]", handler.messages[0].functionId);
+    ASSERT_EQ(1u, handler.entries.size());
+    EXPECT_EQ("Path not found", handler.entries[0].text);
+    EXPECT_EQ(ZBL::MSG_ERROR, handler.entries[0].type);
+    EXPECT_EQ("[setCurrent()]", handler.entries[0].functionId);
     EXPECT_EQ(dir.string(), Path::current().str());
 }
 
@@ -159,13 +137,13 @@ TEST_F(FileSystemTest, MakePath) {
     EXPECT_TRUE(fs::is_directory(dir / "r1/r2"));
 
     // a drive that does not exist gives false, never an exception
-    handler.messages.clear();
+    handler.entries.clear();
     bool made = true;
     EXPECT_NO_THROW(made = Path("Q:/x").makePath());
     EXPECT_FALSE(made);
     EXPECT_FALSE(fs::exists(dir / "Q:"));
-    ASSERT_FALSE(handler.messages.empty());
-    EXPECT_EQ("[ZBL_Path::makePath]", handler.messages[0].functionId);
+    ASSERT_FALSE(handler.entries.empty());
+    EXPECT_EQ("[ZBL_Path::makePath]", handler.entries[0].functionId);
 }
 
 TEST_F(FileSystemTest, RemoveFilesAndTrees) {
@@ -177,15 +155,15 @@ TEST_F(FileSystemTest, RemoveFilesAndTrees) {
     EXPECT_FALSE(fs::exists(dir / "f.txt"));
     EXPECT_TRUE(at("t").remove());
     EXPECT_FALSE(fs::exists(dir / "t"));
-    EXPECT_TRUE(handler.messages.empty());
+    EXPECT_TRUE(handler.entries.empty());
 
     EXPECT_FALSE(at("missing").remove(true));
-    EXPECT_TRUE(handler.messages.empty());
+    EXPECT_TRUE(handler.entries.empty());
     EXPECT_FALSE(at("missing").remove());
-    ASSERT_EQ(1u, handler.messages.size());
-    EXPECT_EQ("Cannot remove '" + (dir / "missing").string() + "'.\n'File doesn't exist' !", handler.messages[0].text);
-    EXPECT_EQ(ZBL::MSG_ERROR, handler.messages[0].type);
-    EXPECT_EQ("[Path::remove]", handler.messages[0].functionId);
+    ASSERT_EQ(1u, handler.entries.size());
+    EXPECT_EQ("Cannot remove '" + (dir / "missing").string() + "'.\n'File doesn't exist' !", handler.entries[0].text);
+    EXPECT_EQ(ZBL::MSG_ERROR, handler.entries[0].type);
+    EXPECT_EQ("[Path::remove]", handler.entries[0].functionId);
 }
 
 TEST_F(FileSystemTest, RemoveMovesCurrentDirectoryOutOfTheTree) {
@@ -221,13 +199,13 @@ TEST_F(FileSystemTest, RemoveRefusesDangerousPaths) {
         { at("{PROJECT_DIR}/x"),    "Path holds unresolved placeholders" },
     };
     for (const Refused & c : cases) {
-        handler.messages.clear();
+        handler.entries.clear();
         bool removed = true;
         EXPECT_NO_THROW(removed = c.path.remove());
         EXPECT_FALSE(removed) << c.path.str();
-        ASSERT_EQ(1u, handler.messages.size()) << c.path.str();
-        EXPECT_EQ("Cannot remove '" + c.path.str() + "'.\n'" + c.reason + "' !", handler.messages[0].text);
-        EXPECT_EQ("[Path::remove]", handler.messages[0].functionId);
+        ASSERT_EQ(1u, handler.entries.size()) << c.path.str();
+        EXPECT_EQ("Cannot remove '" + c.path.str() + "'.\n'" + c.reason + "' !", handler.entries[0].text);
+        EXPECT_EQ("[Path::remove]", handler.entries[0].functionId);
     }
     EXPECT_TRUE(fs::exists(dir / "home/u/data"));
     // below the home folder removing works
@@ -265,19 +243,19 @@ TEST_F(FileSystemTest, CopyFile) {
 
     EXPECT_FALSE(at("a/f.txt").copy(at("a")));            // its own folder
     EXPECT_FALSE(at("a/missing.txt").copy(at("b")));
-    EXPECT_TRUE(handler.messages.empty());
+    EXPECT_TRUE(handler.entries.empty());
 
     EXPECT_TRUE(at("a/f.txt").copy(at("b")));
     EXPECT_EQ("new", readFile(dir / "b/f.txt"));
-    EXPECT_TRUE(handler.messages.empty());
+    EXPECT_TRUE(handler.entries.empty());
 
     writeFile(dir / "b/old.txt", "old content");
     EXPECT_TRUE(at("a/f.txt").copy(at("b/old.txt")));
     EXPECT_EQ("new", readFile(dir / "b/old.txt"));
-    ASSERT_EQ(1u, handler.messages.size());
-    EXPECT_EQ("We will overwrite " + (dir / "b/old.txt").string(), handler.messages[0].text);
-    EXPECT_EQ(ZBL::MSG_WARNING, handler.messages[0].type);
-    EXPECT_EQ("[Path::copy]", handler.messages[0].functionId);
+    ASSERT_EQ(1u, handler.entries.size());
+    EXPECT_EQ("We will overwrite " + (dir / "b/old.txt").string(), handler.entries[0].text);
+    EXPECT_EQ(ZBL::MSG_WARNING, handler.entries[0].type);
+    EXPECT_EQ("[Path::copy]", handler.entries[0].functionId);
 
     fs::permissions(dir / "a/f.txt", fs::perms::owner_all | fs::perms::group_read, fs::perm_options::replace);
     EXPECT_TRUE(at("a/f.txt").copy(at("b/renamed.txt")));

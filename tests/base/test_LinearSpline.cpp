@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 #include <limits>
 #include <sstream>
 #include <string>
@@ -11,47 +10,11 @@
 #include "base/Exception.h"
 #include "base/LinearSpline.h"
 #include "base/MessageHandler.h"
-#include "base/MessageHandlerRegistry.h"
+#include "tests/support/ExceptionChecks.h"
+#include "tests/support/MessageCapture.h"
 
 using ZBL::LinearSpline;
-
-namespace {
-
-/*! Collects the messages written while it is installed. */
-class MessageCollector : public ZBL::MessageHandler {
-public:
-    struct Entry {
-        std::string text;
-        int type;
-        std::string functionId;
-        int level;
-    };
-    MessageCollector() { ZBL::MessageHandlerRegistry::instance().setMessageHandler(this); }
-    void msg(const std::string & text, ZBL::msg_type_t type, const char * functionId, int level) override {
-        entries.push_back(Entry{text, type, functionId != nullptr ? functionId : "", level});
-    }
-    std::vector<std::string> texts() const {
-        std::vector<std::string> t;
-        for (const Entry & e : entries)
-            t.push_back(e.text);
-        return t;
-    }
-    std::vector<Entry> entries;
-};
-
-std::string exceptionText(const std::function<void()> & f, std::string * location = nullptr) {
-    try {
-        f();
-    }
-    catch (ZBL::Exception & ex) {
-        if (location != nullptr)
-            *location = ex.location();
-        return ex.what();
-    }
-    return "<no exception>";
-}
-
-} // namespace
+using test_support::exceptionText;
 
 
 TEST(LinearSpline, DefaultState) {
@@ -90,7 +53,7 @@ TEST(LinearSpline, DuplicateRemovalWarnings) {
         {{0, 0.5, 1}, {1, 2, 3}, {0, 0.5, 1}, {1, 2, 3}, {}},
     };
     for (const Case & c : cases) {
-        MessageCollector collector;
+        test_support::MessageCapture collector;
         LinearSpline s;
         s.setValues(c.x, c.y);
         EXPECT_TRUE(s.valid);
@@ -114,7 +77,7 @@ TEST(LinearSpline, SetValuesErrors) {
 }
 
 TEST(LinearSpline, NotMonotonicLeavesSplineInvalid) {
-    MessageCollector collector;
+    test_support::MessageCapture collector;
     LinearSpline s;
     s.setValues({1, 3, 2}, {1, 2, 3});
     EXPECT_FALSE(s.valid);
@@ -248,7 +211,7 @@ TEST(LinearSpline, ReadChecks) {
     EXPECT_FALSE(s.valid);
     EXPECT_EQ(exceptionText([&] { s.read("", "1"); }), "Missing data to read!");
 
-    MessageCollector collector;
+    test_support::MessageCapture collector;
     EXPECT_TRUE(s.read("1 1 2", "1 2 3", nullptr));
     EXPECT_EQ(s.x(), (std::vector<double>{1, 2}));
     EXPECT_EQ(collector.entries.size(), 2u);

@@ -21,9 +21,13 @@
 #include "base/MessageIndentor.h"
 #include "platform/Console.h"
 #include "platform/UserFolders.h"
+#include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
 using namespace ZBL;
+using test_support::TempFolder;
+using test_support::readFile;
+using test_support::writeFile;
 
 namespace {
 
@@ -38,40 +42,6 @@ private:
     std::ostringstream  m_buf;
     std::streambuf *    m_old;
 };
-
-// A fresh temporary folder, removed with everything in it afterwards.
-class TempFolder {
-public:
-    TempFolder() {
-        std::string tmpl = (fs::temp_directory_path() / "morvena_msg_XXXXXX").string();
-        std::vector<char> buf(tmpl.begin(), tmpl.end());
-        buf.push_back('\0');
-        const char * p = ::mkdtemp(buf.data());
-        if (p == nullptr)
-            throw std::runtime_error("cannot create temporary folder");
-        m_path = p;
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        fs::remove_all(m_path, ec);
-    }
-    const fs::path & path() const { return m_path; }
-    std::string file(const std::string & name) const { return (m_path / name).string(); }
-private:
-    fs::path m_path;
-};
-
-std::string readFile(const std::string & name) {
-    std::ifstream in(name, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-void writeFile(const std::string & name, const std::string & content) {
-    std::ofstream out(name, std::ios::binary);
-    out << content;
-}
 
 // A handler of the test's own: installed for the test's lifetime, colours off,
 // console captured and a log file in a temporary folder.
@@ -93,7 +63,7 @@ protected:
     }
     std::string log() const { return readFile(logName); }
 
-    TempFolder                      tmp;
+    TempFolder                      tmp{"morvena_msg"};
     std::unique_ptr<MessageHandler> handler;
     std::string                     logName;
     CoutCapture                     console;
@@ -521,7 +491,7 @@ private:
 } // namespace
 
 TEST(UserFolders, XdgVariablesAndHomeFallback) {
-    TempFolder tmp;
+    TempFolder tmp("morvena_msg");
     const std::string home = tmp.file("home");
     fs::create_directory(home);
     EnvOverride h("HOME", home.c_str());
@@ -549,7 +519,7 @@ TEST(UserFolders, XdgVariablesAndHomeFallback) {
 }
 
 TEST(UserFolders, FolderThatCannotBeCreatedGivesEmptyPath) {
-    TempFolder tmp;
+    TempFolder tmp("morvena_msg");
     writeFile(tmp.file("afile"), "x");
     EnvOverride d("XDG_DATA_HOME", tmp.file("afile").c_str());
     EXPECT_EQ(PLATFORM::userDataFolder(), "");

@@ -11,22 +11,12 @@
 #include "base/Constants.h"
 #include "base/Exception.h"
 #include "base/Parameter.h"
+#include "tests/support/ExceptionChecks.h"
 
 using namespace ZBL;
+using test_support::expectError;
 
 namespace {
-
-template <typename F>
-void expectError(F f, const std::string & text, const std::string & location) {
-    try {
-        f();
-        ADD_FAILURE() << "no exception, expected: " << text;
-    }
-    catch (Exception & ex) {
-        EXPECT_EQ(text, ex.what());
-        EXPECT_EQ(location, ex.location());
-    }
-}
 
 std::string bytes(const std::string & s) {
     std::string hex;

@@ -11,22 +11,12 @@
 #include "base/Exception.h"
 #include "base/FormatString.h"
 #include "base/Path.h"
+#include "tests/support/ExceptionChecks.h"
 
 using ZBL::Path;
+using test_support::thrownBy;
 
 namespace {
-
-// Runs f and returns the ZBL::Exception it throws (a failure when none).
-ZBL::Exception thrownBy(const std::function<void()> & f) {
-    try {
-        f();
-    }
-    catch (ZBL::Exception & ex) {
-        return ex;
-    }
-    ADD_FAILURE() << "no ZBL::Exception thrown";
-    return ZBL::Exception();
-}
 
 void expectThrow(const std::function<void()> & f, const std::string & text, const std::string & location) {
     ZBL::Exception ex = thrownBy(f);

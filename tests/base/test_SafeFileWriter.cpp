@@ -9,26 +9,13 @@
 #include <unistd.h>
 
 #include "base/SafeFileWriter.h"
+#include "tests/support/TempFolder.h"
+
+using test_support::TempFolder;
+using test_support::readFile;
+using test_support::writeFile;
 
 namespace {
-
-std::string tempFolder() {
-    char tmpl[] = "/tmp/morvena_sfw_XXXXXX";
-    const char * d = ::mkdtemp(tmpl);
-    return d ? std::string(d) : std::string();
-}
-
-std::string readAll(const std::string & name) {
-    std::ifstream in(name, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void writeText(const std::string & name, const std::string & text) {
-    std::ofstream out(name, std::ios::binary);
-    out << text;
-}
 
 bool exists(const std::string & name) {
     struct stat st;
@@ -36,26 +23,28 @@ bool exists(const std::string & name) {
 }
 
 TEST(SafeFileWriter, CommitReplacesTheTargetWithTheWholeContent) {
-    std::string dir = tempFolder();
+    const TempFolder tmp("morvena_sfw");
+    const std::string dir = tmp.str();
     std::string target = dir + "/a.txt";
-    writeText(target, "old");
+    writeFile(target, "old");
     {
         ZBL::SafeFileWriter w(target);
         ASSERT_TRUE(w.open());
         EXPECT_TRUE(w.write("new "));
         w.stream() << "content " << 42;
-        EXPECT_EQ(readAll(target), "old");          // untouched until commit
+        EXPECT_EQ(readFile(target), "old");          // untouched until commit
         EXPECT_TRUE(exists(w.tempFile()));
         EXPECT_TRUE(w.commit());
         EXPECT_TRUE(w.tempFile().empty());
     }
-    EXPECT_EQ(readAll(target), "new content 42");
+    EXPECT_EQ(readFile(target), "new content 42");
 }
 
 TEST(SafeFileWriter, AbandonedWriteLeavesTheOldFileAndNoTemporary) {
-    std::string dir = tempFolder();
+    const TempFolder tmp("morvena_sfw");
+    const std::string dir = tmp.str();
     std::string target = dir + "/a.txt";
-    writeText(target, "old");
+    writeFile(target, "old");
     std::string temp;
     {
         ZBL::SafeFileWriter w(target);
@@ -64,7 +53,7 @@ TEST(SafeFileWriter, AbandonedWriteLeavesTheOldFileAndNoTemporary) {
         temp = w.tempFile();
         // no commit: as when a writer throws half-way
     }
-    EXPECT_EQ(readAll(target), "old");
+    EXPECT_EQ(readFile(target), "old");
     EXPECT_FALSE(exists(temp));
 }
 
@@ -76,15 +65,16 @@ TEST(SafeFileWriter, FailsInAMissingFolder) {
 }
 
 TEST(SafeFileWriter, FailedStreamIsNotCommitted) {
-    std::string dir = tempFolder();
+    const TempFolder tmp("morvena_sfw");
+    const std::string dir = tmp.str();
     std::string target = dir + "/a.txt";
-    writeText(target, "old");
+    writeFile(target, "old");
     ZBL::SafeFileWriter w(target);
     ASSERT_TRUE(w.open());
     w.stream() << "abc";
     w.stream().setstate(std::ios::badbit);   // as after a failed write
     EXPECT_FALSE(w.commit());
-    EXPECT_EQ(readAll(target), "old");
+    EXPECT_EQ(readFile(target), "old");
 }
 
 } // namespace

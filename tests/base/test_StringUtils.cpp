@@ -1,5 +1,6 @@
 #include "base/StringUtils.h"
 #include "base/Exception.h"
+#include "tests/support/ExceptionChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -12,23 +13,8 @@
 #include <stdexcept>
 
 using namespace ZBL;
+using test_support::exceptionText;
 
-namespace {
-
-template <typename F>
-std::string exceptionText(F f, std::string * location = nullptr) {
-    try {
-        f();
-    }
-    catch (const Exception & ex) {
-        if (location)
-            *location = ex.location();
-        return ex.what();
-    }
-    return "<no exception>";
-}
-
-} // namespace
 
 // ---------------------------------------------------------------------------
 // Trimming and keyword lines

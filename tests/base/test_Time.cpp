@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -9,24 +8,10 @@
 #include "base/Exception.h"
 #include "base/StopWatch.h"
 #include "base/Time.h"
+#include "tests/support/ExceptionChecks.h"
 
 using ZBL::Time;
-
-namespace {
-
-std::string exceptionText(const std::function<void()> & f, std::string * location = nullptr) {
-    try {
-        f();
-    }
-    catch (ZBL::Exception & ex) {
-        if (location != nullptr)
-            *location = ex.location();
-        return ex.what();
-    }
-    return "<no exception>";
-}
-
-} // namespace
+using test_support::exceptionText;
 
 
 TEST(Time, ConstructionFromYearAndSeconds) {

@@ -10,35 +10,16 @@
 
 #include "base/Exception.h"
 #include "base/MessageHandler.h"
-#include "base/MessageHandlerRegistry.h"
 #include "base/UnitVector.h"
+#include "tests/support/ExceptionChecks.h"
+#include "tests/support/MessageCapture.h"
 
 using namespace ZBL;
+using test_support::expectError;
 
 namespace {
 
 const std::string MICRO = "\xC2\xB5";
-
-template <typename F>
-void expectError(F f, const std::string & text, const std::string & location) {
-    try {
-        f();
-        ADD_FAILURE() << "no exception, expected: " << text;
-    }
-    catch (Exception & ex) {
-        EXPECT_EQ(text, ex.what());
-        EXPECT_EQ(location, ex.location());
-    }
-}
-
-struct RecordingHandler : public MessageHandler {
-    struct Msg { std::string text; msg_type_t type; std::string id; int level; };
-    RecordingHandler() { MessageHandlerRegistry::instance().setMessageHandler(this); }
-    void msg(const std::string & text, msg_type_t type, const char * functionId, int level) override {
-        msgs.push_back(Msg{text, type, functionId ? functionId : "", level});
-    }
-    std::vector<Msg> msgs;
-};
 
 UnitVector makeVector(std::vector<double> values, const std::string & unit) {
     return UnitVector(values.begin(), values.end(), Unit(unit));
@@ -186,16 +167,16 @@ TEST(UnitVector, ConvertThenWriteKeepsThePhysicalValues) {
 }
 
 TEST(UnitVector, WriteReportsAConversionErrorAndWritesNothing) {
-    RecordingHandler rec;
+    test_support::MessageCapture rec;
     UnitVector v = makeVector({ 1, 60 }, "log(kg/m3)");
     std::ostringstream os;
     expectError([&] { v.write(os, 2, true, true); }, "Error writing unit vector!", "[UnitVector::write]");
     EXPECT_EQ("", os.str());
-    ASSERT_EQ(1u, rec.msgs.size());
-    EXPECT_EQ("Exponent too large in power function, exponent = 60", rec.msgs[0].text);
-    EXPECT_EQ(MSG_ERROR, rec.msgs[0].type);
-    EXPECT_EQ("[UnitVector::write]", rec.msgs[0].id);
-    EXPECT_EQ(1, rec.msgs[0].level);
+    ASSERT_EQ(1u, rec.entries.size());
+    EXPECT_EQ("Exponent too large in power function, exponent = 60", rec.entries[0].text);
+    EXPECT_EQ(MSG_ERROR, rec.entries[0].type);
+    EXPECT_EQ("[UnitVector::write]", rec.entries[0].functionId);
+    EXPECT_EQ(1, rec.entries[0].level);
 }
 
 TEST(UnitVector, NumbersIgnoreTheProcessLocale) {

@@ -11,44 +11,23 @@
 #include "base/Exception.h"
 #include "base/FormatString.h"
 #include "base/MessageHandler.h"
-#include "base/MessageHandlerRegistry.h"
 #include "base/Unit.h"
 #include "base/UnitList.h"
 #include "base/ptr_list.h"
+#include "tests/support/ExceptionChecks.h"
+#include "tests/support/MessageCapture.h"
 
 using namespace ZBL;
+using test_support::expectError;
 
 namespace {
 
 const std::string MICRO = "\xC2\xB5";
 
-/*! Runs \a f and checks that it throws a ZBL::Exception with \a text at \a location. */
-template <typename F>
-void expectError(F f, const std::string & text, const std::string & location) {
-    try {
-        f();
-        ADD_FAILURE() << "no exception, expected: " << text;
-    }
-    catch (Exception & ex) {
-        EXPECT_EQ(text, ex.what());
-        EXPECT_EQ(location, ex.location());
-    }
-}
-
 double convert(double value, const std::string & src, const std::string & dst) {
     UnitList::instance().convert(Unit(src).id(), Unit(dst).id(), value);
     return value;
 }
-
-/*! Records all messages while it is installed. */
-struct RecordingHandler : public MessageHandler {
-    struct Msg { std::string text; msg_type_t type; std::string id; int level; };
-    RecordingHandler() { MessageHandlerRegistry::instance().setMessageHandler(this); }
-    void msg(const std::string & text, msg_type_t type, const char * functionId, int level) override {
-        msgs.push_back(Msg{text, type, functionId ? functionId : "", level});
-    }
-    std::vector<Msg> msgs;
-};
 
 /*! A unit list built from a definition text of the test's own. */
 struct TestUnitList : public UnitList {
@@ -389,17 +368,17 @@ TEST(UnitListDefinition, FactorThatIsNoNumber) {
 }
 
 TEST(UnitListDefinition, ZeroFactorWithoutSpecialIsSkippedWithAWarning) {
-    RecordingHandler rec;
+    test_support::MessageCapture rec;
     const TestUnitList list("m * 0 mm * 100 cm % 0 sq");
     ASSERT_EQ(3u, list.size());
     EXPECT_EQ(nullptr, list.find("mm"));
     EXPECT_EQ(1u, list["cm"].id);
     EXPECT_EQ(UnitData::OP_SPECIAL, list["sq"].operation);
-    ASSERT_EQ(1u, rec.msgs.size());
-    EXPECT_EQ("Invalid unit definition: factor = 0, but not a special unit conversion!", rec.msgs[0].text);
-    EXPECT_EQ(MSG_WARNING, rec.msgs[0].type);
-    EXPECT_EQ("UnitList::read_default", rec.msgs[0].id);
-    EXPECT_EQ(3, rec.msgs[0].level);
+    ASSERT_EQ(1u, rec.entries.size());
+    EXPECT_EQ("Invalid unit definition: factor = 0, but not a special unit conversion!", rec.entries[0].text);
+    EXPECT_EQ(MSG_WARNING, rec.entries[0].type);
+    EXPECT_EQ("UnitList::read_default", rec.entries[0].functionId);
+    EXPECT_EQ(3, rec.entries[0].level);
     // the skipped name still counts as defined
     expectError([] { TestUnitList l("m * 0 mm * 100 mm"); }, "Duplicate unit 'mm' defined.", "[UnitList::read_default]");
 }
