@@ -7,11 +7,11 @@
 #include "base/Exception.h"
 #include "model/MorAssignments.h"
 
-#include "conditions2_support.h"
+#include "ConditionTestSupport.h"
 
 using MORVENA::MorAssignments;
 using MORVENA::MorSelection;
-using conditions2::CaptureHandler;
+using condition_test::CaptureHandler;
 
 namespace {
 

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <fstream>
-#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -12,7 +11,6 @@
 
 #include "base/Exception.h"
 #include "base/MessageHandler.h"
-#include "base/MessageHandlerRegistry.h"
 #include "model/ClimateDependency.h"
 #include "model/MorBoundaryCond.h"
 #include "model/MorClimateCond.h"
@@ -20,61 +18,19 @@
 #include "model/MorSolutionDefinition.h"
 #include "model/MorWallData.h"
 
+#include "ConditionTestSupport.h"
+
 using MORVENA::MorBoundaryCond;
+using condition_test::CaptureHandler;
+using condition_test::entryText;
+using condition_test::written;
+using condition_test::xml;
 using MORVENA::MorClimateCond;
 using MORVENA::MorWallData;
 
 namespace {
 
-struct Msg {
-    std::string text;
-    ZBL::msg_type_t type;
-    std::string location;
-    int level;
-};
-
-/*! Collects the messages sent while it lives. */
-class CaptureHandler : public ZBL::MessageHandler {
-public:
-    CaptureHandler() { ZBL::MessageHandlerRegistry::instance().setMessageHandler(this); }
-    ~CaptureHandler() override { ZBL::MessageHandlerRegistry::instance().setMessageHandler(nullptr); }
-    void msg(const std::string & text, ZBL::msg_type_t type, const char * functionId, int level) override {
-        msgs.push_back({text, type, functionId ? functionId : "", level});
-    }
-    std::vector<Msg> ofType(ZBL::msg_type_t t) const {
-        std::vector<Msg> r;
-        for (const Msg & m : msgs)
-            if (m.type == t)
-                r.push_back(m);
-        return r;
-    }
-    std::vector<Msg> msgs;
-};
-
-std::string written(const MorBoundaryCond & c, unsigned int indent = 4) {
-    std::ostringstream os;
-    c.write(os, indent);
-    return os.str();
-}
-
-std::string entryText(const std::string & writtenEntry) {
-    return writtenEntry.substr(writtenEntry.find('\n') + 1);
-}
-
-MorBoundaryCond readEntry(const std::string & text) {
-    MorBoundaryCond c;
-    c.read(text);
-    return c;
-}
-
-std::string xml(const MorBoundaryCond & c) {
-    TiXmlElement root("Root");
-    c.writeXML(&root);
-    TiXmlPrinter printer;
-    printer.SetStreamPrinting();
-    root.Accept(&printer);
-    return printer.Str();
-}
+constexpr auto readEntry = &condition_test::readEntry<MorBoundaryCond>;
 
 const char * const SAMPLE_ENTRY =
     "    [BOUND_COND]\n"
@@ -106,7 +62,7 @@ TEST(BoundaryCondEntry, SampleEntryReadsAndWritesBackByteIdentically) {
     EXPECT_EQ(c.name, "Exterior surface");
     EXPECT_DOUBLE_EQ(c.para[MorBoundaryCond::EXCOEFF].value, 25);
     EXPECT_EQ(c.climateCondNames[MorClimateCond::TEMPER], "Outdoor temperature");
-    EXPECT_EQ(written(c), SAMPLE_ENTRY);
+    EXPECT_EQ(written(c, 4), SAMPLE_ENTRY);
 }
 
 TEST(BoundaryCondEntry, OnlyTypeNameAndKind) {
@@ -150,9 +106,9 @@ TEST(BoundaryCondEntry, HandWrittenEntriesOfEveryTypeAndKindRoundTrip) {
     for (const std::string & text : entries) {
         SCOPED_TRACE(text);
         MorBoundaryCond first = readEntry(text);
-        std::string w1 = written(first);
+        std::string w1 = written(first, 4);
         MorBoundaryCond second = readEntry(entryText(w1));
-        EXPECT_EQ(written(second), w1);
+        EXPECT_EQ(written(second, 4), w1);
         EXPECT_EQ(second.type, first.type);
         EXPECT_EQ(second.kind, first.kind);
         EXPECT_EQ(second.flags, first.flags);
@@ -260,18 +216,18 @@ TEST(BoundaryCondEntry, ReaderErrors) {
         ASSERT_EQ(errors.size(), c.errors.size());
         for (std::size_t i = 0; i < errors.size(); ++i) {
             EXPECT_EQ(errors[i].text, c.errors[i]);
-            EXPECT_EQ(errors[i].location, "[MorBoundaryCond::read]");
+            EXPECT_EQ(errors[i].functionId, "[MorBoundaryCond::read]");
         }
     }
 }
 
 TEST(BoundaryCondEntry, EmptyNameIsNotWrittenAndReadsBack) {
     MorBoundaryCond c = readEntry("TYPE = HEATCOND\nKIND = EXCHANGE\nEXCOEFF = 25 W/m2K\n");
-    std::string w = written(c);
+    std::string w = written(c, 4);
     EXPECT_EQ(w.find("NAME"), std::string::npos);
     MorBoundaryCond back;
     ASSERT_NO_THROW(back.read(entryText(w)));
-    EXPECT_EQ(written(back), w);
+    EXPECT_EQ(written(back, 4), w);
 }
 
 TEST(BoundaryCondEntry, UndefinedKindWritesPartlyThenReports) {
@@ -284,7 +240,7 @@ TEST(BoundaryCondEntry, UndefinedKindWritesPartlyThenReports) {
                              "  NAME                     = x\n");
     auto errors = h.ofType(ZBL::MSG_ERROR);
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0].location, "MorBoundaryCond::write");
+    EXPECT_EQ(errors[0].functionId, "MorBoundaryCond::write");
 }
 
 TEST(BoundaryCondEntry, ClearKeepsTheAssignedElements) {
@@ -373,7 +329,7 @@ TEST(BoundaryCondCheck, ParameterChecksByTypeAndKind) {
         }
         ASSERT_EQ(errors.size(), 1u);
         EXPECT_EQ(errors[0].text, c.error);
-        EXPECT_EQ(errors[0].location, "MorBoundaryCond::checkParameters");
+        EXPECT_EQ(errors[0].functionId, "MorBoundaryCond::checkParameters");
     }
 }
 
@@ -654,7 +610,7 @@ TEST(HandWrittenEntries, EveryEntryClassRoundTrips) {
             ADD_FAILURE() << "unexpected heading";
         EXPECT_EQ(w.substr(0, 4 + e.first.size() + 1), "    " + e.first + "\n");
     }
-    EXPECT_TRUE(h.msgs.empty());    // no warnings, no errors
+    EXPECT_TRUE(h.entries.empty());    // no warnings, no errors
     EXPECT_EQ(counts["[CLIMATE_COND]"], 4);
     EXPECT_EQ(counts["[BOUND_COND]"], 5);
 

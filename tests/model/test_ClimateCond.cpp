@@ -14,56 +14,20 @@
 
 #include "base/Exception.h"
 #include "base/MessageHandler.h"
-#include "base/MessageHandlerRegistry.h"
 #include "model/MorClimateCond.h"
 #include "model/PathPlaceholders.h"
 
+#include "ConditionTestSupport.h"
+#include "tests/support/TempFolder.h"
+
 using MORVENA::MorClimateCond;
+using condition_test::CaptureHandler;
+using condition_test::entryText;
+using condition_test::written;
 
 namespace {
 
-struct Msg {
-    std::string text;
-    ZBL::msg_type_t type;
-    std::string location;
-    int level;
-};
-
-/*! Collects the messages sent while it lives. */
-class CaptureHandler : public ZBL::MessageHandler {
-public:
-    CaptureHandler() { ZBL::MessageHandlerRegistry::instance().setMessageHandler(this); }
-    ~CaptureHandler() override { ZBL::MessageHandlerRegistry::instance().setMessageHandler(nullptr); }
-    void msg(const std::string & text, ZBL::msg_type_t type, const char * functionId, int level) override {
-        msgs.push_back({text, type, functionId ? functionId : "", level});
-    }
-    std::vector<Msg> ofType(ZBL::msg_type_t t) const {
-        std::vector<Msg> r;
-        for (const Msg & m : msgs)
-            if (m.type == t)
-                r.push_back(m);
-        return r;
-    }
-    std::vector<Msg> msgs;
-};
-
-std::string written(const MorClimateCond & c, unsigned int indent = 0) {
-    std::ostringstream os;
-    c.write(os, indent);
-    return os.str();
-}
-
-/*! The entry text of a written condition (without its header line), as the
-    conditions section hands it to read(). */
-std::string entryText(const std::string & writtenEntry) {
-    return writtenEntry.substr(writtenEntry.find('\n') + 1);
-}
-
-MorClimateCond readEntry(const std::string & text) {
-    MorClimateCond c;
-    c.read(text);
-    return c;
-}
+constexpr auto readEntry = &condition_test::readEntry<MorClimateCond>;
 
 /*! Runs f, expects a ZBL::Exception whose newest message is \a text and
     returns the exception's messages. */
@@ -78,27 +42,6 @@ std::vector<ZBL::Exception::MsgInfo> expectException(const std::function<void()>
     ADD_FAILURE() << "no ZBL::Exception, expected: " << text;
     return {};
 }
-
-/*! A temporary directory removed at the end of the test. */
-class TempDir {
-public:
-    TempDir() {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "climcond_XXXXXX").string();
-        if (mkdtemp(tmpl.data()) == nullptr)
-            throw std::runtime_error("mkdtemp failed");
-        path = tmpl;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-    std::string file(const std::string & name, const std::string & content) const {
-        std::string p = path + "/" + name;
-        std::ofstream(p) << content;
-        return p;
-    }
-    std::string path;
-};
 
 /*! A CCD file text: header line and "day hh:mm:ss value" lines for the
     given time points (s) and values. */
@@ -285,7 +228,7 @@ TEST(ClimateCondEntry, ReaderErrorsAreReportedThenSummarised) {
         ASSERT_EQ(errors.size(), c.errors.size());
         for (std::size_t i = 0; i < errors.size(); ++i) {
             EXPECT_EQ(errors[i].text, c.errors[i]);
-            EXPECT_EQ(errors[i].location, "[MorClimateCond::read]");
+            EXPECT_EQ(errors[i].functionId, "[MorClimateCond::read]");
             EXPECT_EQ(errors[i].level, -1);
         }
         // lines before the failing one stay set, later ones are not read
@@ -301,7 +244,7 @@ TEST(ClimateCondEntry, UndefinedTypeWritesHeaderThenReports) {
     EXPECT_EQ(written(c), "[CLIMATE_COND]\n");
     auto errors = h.ofType(ZBL::MSG_ERROR);
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0].location, "[MorClimateCond::write]");
+    EXPECT_EQ(errors[0].functionId, "[MorClimateCond::write]");
     EXPECT_EQ(errors[0].level, -1);
 }
 
@@ -499,12 +442,12 @@ protected:
     MorClimateCond tabulated(const std::string & type, const std::string & file, const std::string & extra = "") {
         return readEntry("TYPE = " + type + "\nNAME = X\nKIND = DATLINEAR\nFILENAME = " + file + "\n" + extra);
     }
-    TempDir dir;
+    const test_support::TempFolder dir{"climcond"};
     CaptureHandler handler;
 };
 
 TEST_F(ClimateCondData, StepsWithoutInterpolation) {
-    std::string f = dir.file("steps.ccd", ccd("TEMPER", "K", {{0, "1"}, {3600, "2"}}));
+    std::string f = dir.write("steps.ccd", ccd("TEMPER", "K", {{0, "1"}, {3600, "2"}}));
     MorClimateCond c = tabulated("TEMPER", f, "USE_INTERPOLATION = no\n");
     c.prepareCalculation(MORVENA::PathPlaceholders());
     const std::pair<double, double> table[] = {{0, 1}, {3599, 1}, {3600, 2}, {7200, 2}, {-10, 1}};
@@ -518,7 +461,7 @@ TEST_F(ClimateCondData, StepsWithoutInterpolation) {
 }
 
 TEST_F(ClimateCondData, FileValuesAreConvertedIntoTheBaseUnit) {
-    std::string f = dir.file("t.ccd", ccd("TEMPER", "C", {{0, "20"}, {3600, "30"}}));
+    std::string f = dir.write("t.ccd", ccd("TEMPER", "C", {{0, "20"}, {3600, "30"}}));
     MorClimateCond c = tabulated("TEMPER", f);
     c.prepareCalculation(MORVENA::PathPlaceholders());
     EXPECT_EQ(c.dataUnit.name(), "C");
@@ -529,7 +472,7 @@ TEST_F(ClimateCondData, FileValuesAreConvertedIntoTheBaseUnit) {
 TEST_F(ClimateCondData, CyclicFolding) {
     // the value equals the time, so the folded time can be read off directly
     const double Y = MorClimateCond::SECONDS_PER_YEAR;
-    std::string f = dir.file("lin.ccd", ccd("TEMPER", "K", {{0, "0"}, {31536000, "31536000"}}));
+    std::string f = dir.write("lin.ccd", ccd("TEMPER", "K", {{0, "0"}, {31536000, "31536000"}}));
     MorClimateCond c = tabulated("TEMPER", f);
     c.prepareCalculation(MORVENA::PathPlaceholders());
     const std::pair<double, double> table[] = {
@@ -541,7 +484,7 @@ TEST_F(ClimateCondData, CyclicFolding) {
 }
 
 TEST_F(ClimateCondData, ExtendDataOffAllowsOnlyATinyMargin) {
-    std::string f = dir.file("r.ccd", ccd("TEMPER", "K", {{3600, "1"}, {7200, "2"}}));
+    std::string f = dir.write("r.ccd", ccd("TEMPER", "K", {{3600, "1"}, {7200, "2"}}));
     MorClimateCond c = tabulated("TEMPER", f, "EXTEND_DATA = no\n");
     c.prepareCalculation(MORVENA::PathPlaceholders());
     c.calcCurrentValue(3600 - 0.00001);
@@ -565,7 +508,7 @@ TEST_F(ClimateCondData, UnpreparedTabulatedConditionHasNoData) {
 }
 
 TEST_F(ClimateCondData, RelativeHumidityShiftIsClampedAtEvaluation) {
-    std::string f = dir.file("rh.ccd", ccd("RELHUM", "---", {{0, "0.505"}, {3600, "0.9"}}));
+    std::string f = dir.write("rh.ccd", ccd("RELHUM", "---", {{0, "0.505"}, {3600, "0.9"}}));
     MorClimateCond c = tabulated("RELHUM", f, "SHIFTVALUE = -0.5 ---\n");
     c.prepareCalculation(MORVENA::PathPlaceholders());
     c.calcCurrentValue(0);
@@ -606,7 +549,7 @@ TEST_F(ClimateCondData, RangeChecksAfterTheShift) {
     };
     for (const Case & cs : cases) {
         SCOPED_TRACE(cs.type + " " + cs.value + " " + cs.shift);
-        std::string f = dir.file("v.ccd", ccd(cs.type, cs.unit, {{0, "0.5"}, {3600, cs.value}}));
+        std::string f = dir.write("v.ccd", ccd(cs.type, cs.unit, {{0, "0.5"}, {3600, cs.value}}));
         MorClimateCond c = tabulated(cs.type, f, cs.shift.empty() ? "" : "SHIFTVALUE = " + cs.shift + "\n");
         if (cs.error.empty()) {
             EXPECT_NO_THROW(c.prepareCalculation(MORVENA::PathPlaceholders()));
@@ -620,17 +563,17 @@ TEST_F(ClimateCondData, RangeChecksAfterTheShift) {
 
 TEST_F(ClimateCondData, QuantityOfTheFileIsChecked) {
     // compatible quantities are accepted
-    std::string temperFile = dir.file("t.ccd", ccd("TEMPER", "C", {{0, "1"}, {3600, "2"}}));
+    std::string temperFile = dir.write("t.ccd", ccd("TEMPER", "C", {{0, "1"}, {3600, "2"}}));
     for (const char * type : {"SKYTEMP", "GRNDTEMP"}) {
         MorClimateCond c = tabulated(type, temperFile);
         EXPECT_NO_THROW(c.prepareCalculation(MORVENA::PathPlaceholders())) << type;
     }
-    std::string rainFile = dir.file("r.ccd", ccd("NORRAIN", "kg/m2s", {{0, "0"}, {3600, "0.001"}}));
+    std::string rainFile = dir.write("r.ccd", ccd("NORRAIN", "kg/m2s", {{0, "0"}, {3600, "0.001"}}));
     MorClimateCond rain = tabulated("HORRAIN", rainFile);
     EXPECT_NO_THROW(rain.prepareCalculation(MORVENA::PathPlaceholders()));
 
     // an incompatible quantity fails, chained under the summary
-    handler.msgs.clear();
+    handler.entries.clear();
     MorClimateCond rh = tabulated("RELHUM", temperFile);
     auto chain = expectException([&] { rh.prepareCalculation(MORVENA::PathPlaceholders()); },
                                  "Reading of climate data file failed!");
@@ -644,8 +587,8 @@ TEST_F(ClimateCondData, QuantityOfTheFileIsChecked) {
     EXPECT_EQ(errors.back().level, -1);
 
     // an unknown quantity is a warning; the condition keeps its own type
-    handler.msgs.clear();
-    std::string oddFile = dir.file("o.ccd", ccd("SOMETHING", "---", {{0, "0.5"}, {3600, "0.6"}}));
+    handler.entries.clear();
+    std::string oddFile = dir.write("o.ccd", ccd("SOMETHING", "---", {{0, "0.5"}, {3600, "0.6"}}));
     MorClimateCond odd = tabulated("RELHUM", oddFile);
     odd.prepareCalculation(MORVENA::PathPlaceholders());
     auto warnings = handler.ofType(ZBL::MSG_WARNING);
@@ -657,18 +600,18 @@ TEST_F(ClimateCondData, QuantityOfTheFileIsChecked) {
 
 TEST_F(ClimateCondData, UnreadableFilesFailWithTheReadersText) {
     struct Case { std::string file; std::string cause; };
-    std::string noData = dir.file("empty.ccd", "TEMPER C\n");
-    std::string badUnit = dir.file("unit.ccd", ccd("TEMPER", "Kelvin", {{0, "1"}}));
-    std::string txt = dir.file("data.txt", "TEMPER C\n0 00:00:00 1\n");
+    std::string noData = dir.write("empty.ccd", "TEMPER C\n");
+    std::string badUnit = dir.write("unit.ccd", ccd("TEMPER", "Kelvin", {{0, "1"}}));
+    std::string txt = dir.write("data.txt", "TEMPER C\n0 00:00:00 1\n");
     const std::vector<Case> cases = {
         {txt, "[read_climate_file]  File extension 'txt' not recognized (only CCD and CLI supported)"},
         {badUnit, "Unrecognized unit 'Kelvin' in climate file!"},
         {noData, "No climate data in file."},
-        {dir.path + "/missing.ccd", "Could not open CCD file '" + dir.path + "/missing.ccd'!"},
+        {dir.str() + "/missing.ccd", "Could not open CCD file '" + dir.str() + "/missing.ccd'!"},
     };
     for (const Case & cs : cases) {
         SCOPED_TRACE(cs.file);
-        handler.msgs.clear();
+        handler.entries.clear();
         MorClimateCond c = tabulated("TEMPER", cs.file);
         std::string q;
         ZBL::Unit u;
@@ -689,10 +632,10 @@ TEST_F(ClimateCondData, UnreadableFilesFailWithTheReadersText) {
 }
 
 TEST_F(ClimateCondData, UpperCaseExtensionAndPlaceholderPaths) {
-    dir.file("UP.CCD", ccd("TEMPER", "K", {{0, "5"}}));
+    dir.write("UP.CCD", ccd("TEMPER", "K", {{0, "5"}}));
     MorClimateCond c = tabulated("TEMPER", "$(CLIMATE_DIR)/UP.CCD");
     MORVENA::PathPlaceholders p;
-    p.setPlaceholder(MORVENA::PathPlaceholders::CLIMATE, ZBL::Path(dir.path));
+    p.setPlaceholder(MORVENA::PathPlaceholders::CLIMATE, ZBL::Path(dir.str()));
     c.prepareCalculation(p);
     c.calcCurrentValue(100);
     EXPECT_DOUBLE_EQ(c.currentValue, 5);
@@ -701,7 +644,7 @@ TEST_F(ClimateCondData, UpperCaseExtensionAndPlaceholderPaths) {
 
 TEST_F(ClimateCondData, RepeatedTimePointsAreMerged) {
     // equal consecutive time points are merged, so the spline is valid
-    std::string f = dir.file("dup.ccd", ccd("TEMPER", "K", {{0, "1"}, {3600, "2"}, {3600, "2"}, {7200, "3"}}));
+    std::string f = dir.write("dup.ccd", ccd("TEMPER", "K", {{0, "1"}, {3600, "2"}, {3600, "2"}, {7200, "3"}}));
     MorClimateCond c = tabulated("TEMPER", f);
     c.prepareCalculation(MORVENA::PathPlaceholders());
     EXPECT_EQ(c.data.size(), 3u);

@@ -9,11 +9,11 @@
 #include "base/Exception.h"
 #include "model/MorConditions.h"
 
-#include "conditions2_support.h"
+#include "ConditionTestSupport.h"
 
 using MORVENA::MorConditions;
 using MORVENA::MorFieldCond;
-using conditions2::CaptureHandler;
+using condition_test::CaptureHandler;
 
 namespace {
 
@@ -52,7 +52,7 @@ std::vector<std::string> failedRead(const std::string & text, MorConditions * ta
     catch (std::runtime_error & ex) {
         EXPECT_STREQ(ex.what(), "");
     }
-    for (const conditions2::Msg & m : h.msgs) {
+    for (const condition_test::Msg & m : h.entries) {
         if (m.type == ZBL::MSG_ERROR) {
             EXPECT_EQ(m.level, -1);
         }
@@ -123,10 +123,10 @@ TEST(ConditionsSection, DefaultConditions) {
     MorConditions w;
     w.read("DEFAULT_CONDITIONS\nDEFAULT_RELHUM = 70 %\nUNKNOWN_KEY = 1\n");
     EXPECT_DOUBLE_EQ(w.defaultConditions[MorConditions::DEFAULT_RELHUM].value, 0.7);
-    ASSERT_EQ(h.msgs.size(), 1u);
-    EXPECT_EQ(h.msgs[0].type, ZBL::MSG_WARNING);
-    EXPECT_EQ(h.msgs[0].level, 3);
-    EXPECT_EQ(h.msgs[0].text, "Invalid or deprecated keyword 'UNKNOWN_KEY' in this section!");
+    ASSERT_EQ(h.entries.size(), 1u);
+    EXPECT_EQ(h.entries[0].type, ZBL::MSG_WARNING);
+    EXPECT_EQ(h.entries[0].level, 3);
+    EXPECT_EQ(h.entries[0].text, "Invalid or deprecated keyword 'UNKNOWN_KEY' in this section!");
 
     c.clear();
     EXPECT_DOUBLE_EQ(c.defaultConditions[MorConditions::DEFAULT_TEMPERATURE].value, 293.15);
@@ -278,7 +278,7 @@ TEST(ConditionsSection, VersionSixElement) {
     EXPECT_EQ(lists, (std::vector<std::string>{ "Interfaces", "Schedules", "ClimateConditions", "BoundaryConditions",
                                                  "InitialConditions", "FieldConditions", "ContactConditions",
                                                  "SolutionDefinitions" }));
-    EXPECT_EQ(conditions2::xmlText(*conditions->FirstChildElement("Schedules")->FirstChildElement()),
+    EXPECT_EQ(condition_test::xmlText(*conditions->FirstChildElement("Schedules")->FirstChildElement()),
               "<Schedule name=\"Default\" enabled=\"true\" />\n");
     int fieldConditions = 0;
     for (const TiXmlElement * e = conditions->FirstChildElement("FieldConditions")->FirstChildElement(); e;

@@ -8,12 +8,12 @@
 #include "base/Exception.h"
 #include "model/MorContactCond.h"
 
-#include "conditions2_support.h"
+#include "ConditionTestSupport.h"
 
 using MORVENA::MorContactCond;
-using conditions2::CaptureHandler;
-using conditions2::line;
-using conditions2::written;
+using condition_test::CaptureHandler;
+using condition_test::line;
+using condition_test::written;
 
 namespace {
 
@@ -108,7 +108,7 @@ TEST(ContactCond, KindNoneKeepsTheLinesAfterIt) {
     EXPECT_EQ(c.kind, MorContactCond::NUM_K);
     CaptureHandler h;
     const std::string text = written(c, 0);
-    EXPECT_TRUE(h.msgs.empty());
+    EXPECT_TRUE(h.entries.empty());
     EXPECT_EQ(text, "[CONTACT_COND]\n" + line(2, "TYPE", "AIR_MAT_HEATCOND") + line(2, "NAME", "H")
                     + line(2, "EXCOEFF", "8 W/m2K") + "\n");
     EXPECT_EQ(written(readCond(body(text)), 0), text);
@@ -151,9 +151,9 @@ TEST(ContactCond, ReadFailures) {
         std::vector<std::string> expected = c.errors;
         expected.push_back("Error reading contact condition data!");
         EXPECT_EQ(h.errors(), expected) << c.text;
-        for (const conditions2::Msg & m : h.msgs) {
+        for (const condition_test::Msg & m : h.entries) {
             EXPECT_EQ(m.level, -1);
-            EXPECT_EQ(m.location, "[MorContactCond::read]");
+            EXPECT_EQ(m.functionId, "[MorContactCond::read]");
         }
         EXPECT_EQ(cond.name, "Kept");
     }
@@ -203,7 +203,7 @@ TEST(ContactCond, CheckParameters) {
         CaptureHandler h;
         if (c.error == nullptr) {
             EXPECT_NO_THROW(cond.checkParameters()) << c.text;
-            EXPECT_TRUE(h.msgs.empty()) << c.text;
+            EXPECT_TRUE(h.entries.empty()) << c.text;
             continue;
         }
         try {

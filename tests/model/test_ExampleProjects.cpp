@@ -17,9 +17,11 @@
 #include "base/MessageHandler.h"
 #include "base/MessageHandlerRegistry.h"
 #include "model/MorProject.h"
+#include "tests/support/TempFolder.h"
 
 using namespace MORVENA;
 namespace fs = std::filesystem;
+using test_support::readFile;
 
 namespace {
 
@@ -34,13 +36,6 @@ public:
     }
     std::string problems;
 };
-
-std::string readBytes(const fs::path & p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 struct Example {
     const char *    file;
@@ -61,16 +56,8 @@ fs::path examplePath(const Example & e) {
 
 class ExampleProjects : public ::testing::TestWithParam<Example> {
 protected:
-    void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "examples_XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        dir = tmpl;
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
-    fs::path dir;
+    const test_support::TempFolder tmp{"examples"};
+    const fs::path dir = tmp.path();
 };
 
 } // namespace
@@ -174,7 +161,7 @@ TEST_P(ExampleProjects, WriteIsStable) {
     // a second save is byte-identical to the first
     const fs::path second = dir / "second.qpj";
     q.write(ZBL::Path(second.string()));
-    EXPECT_EQ(readBytes(first), readBytes(second));
+    EXPECT_EQ(readFile(first), readFile(second));
 
     // the shipped file is in the form the writer gives it: written without
     // moving its paths, and without the data directories that the reader
@@ -186,8 +173,8 @@ TEST_P(ExampleProjects, WriteIsStable) {
         r.placeholders.setPlaceholder(static_cast<PathPlaceholders::data_directories_t>(i), ZBL::Path());
     r.projectFile = ZBL::Path(copy.string());
     r.write(ZBL::Path(copy.string()));
-    const std::string written = readBytes(copy);
-    EXPECT_EQ(written, readBytes(examplePath(e)));
+    const std::string written = readFile(copy);
+    EXPECT_EQ(written, readFile(examplePath(e)));
 }
 
 TEST_P(ExampleProjects, VersionSixDocument) {

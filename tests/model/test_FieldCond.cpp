@@ -14,7 +14,7 @@
 #include "model/MorFieldCond.h"
 #include "model/MorSelection.h"
 
-#include "conditions2_support.h"
+#include "ConditionTestSupport.h"
 
 using MORVENA::FieldModelAmbientRadiation;
 using MORVENA::FreezeThaw;
@@ -23,9 +23,9 @@ using MORVENA::MorClimateCond;
 using MORVENA::MorFieldCond;
 using MORVENA::MorSelection;
 using MORVENA::WTAConvectionModel;
-using conditions2::CaptureHandler;
-using conditions2::line;
-using conditions2::written;
+using condition_test::CaptureHandler;
+using condition_test::line;
+using condition_test::written;
 
 namespace {
 
@@ -208,9 +208,9 @@ TEST(FieldCond, ReadFailuresFailTheEntry) {
         std::vector<std::string> expected = c.errors;
         expected.push_back("Error reading field condition data!");
         EXPECT_EQ(h.errors(), expected) << c.text;
-        for (const conditions2::Msg & m : h.msgs) {
+        for (const condition_test::Msg & m : h.entries) {
             EXPECT_EQ(m.level, -1);
-            EXPECT_EQ(m.location, "[MorFieldCond::read]");
+            EXPECT_EQ(m.functionId, "[MorFieldCond::read]");
         }
     }
 
@@ -750,8 +750,8 @@ TEST(WTAConvection, ReadFailureKeepsEarlierLinesAndFails) {
     EXPECT_TRUE(fc.wtaModel.para[WTAConvectionModel::CMP_Q50].name.empty());
     EXPECT_EQ(h.errors(), (std::vector<std::string>{ "Invalid keyword 'WIDTH' in this section!", "\nin 'C'",
                                                      "Error reading field condition data!" }));
-    for (const conditions2::Msg & m : h.msgs)
-        EXPECT_EQ(m.location, "[WTAConvectionModel::read]");
+    for (const condition_test::Msg & m : h.entries)
+        EXPECT_EQ(m.functionId, "[WTAConvectionModel::read]");
 
     CaptureHandler h2;
     MorFieldCond q;

@@ -11,8 +11,8 @@
 
 #include "base/Exception.h"
 #include "base/MessageHandler.h"
-#include "base/MessageHandlerRegistry.h"
 #include "model/GridGeneration.h"
+#include "tests/support/MessageCapture.h"
 
 using namespace MORVENA;
 
@@ -164,21 +164,6 @@ protected:
     }
     void TearDown() override { gridtest::materialList().clear(); }
     Material A{ "A" }, B{ "B" }, C{ "C" }, D{ "D" };
-};
-
-class RecordingHandler : public ZBL::MessageHandler {
-public:
-    RecordingHandler() { ZBL::MessageHandlerRegistry::instance().setMessageHandler(this); }
-    ~RecordingHandler() override { ZBL::MessageHandlerRegistry::instance().setDefaultMsgHandler(); }
-    void msg(const std::string & text, ZBL::msg_type_t type, const char * functionId, int level) override {
-        texts.push_back(text);
-        types.push_back(type);
-        ids.push_back(functionId ? functionId : "");
-        levels.push_back(level);
-    }
-    std::vector<std::string> texts, ids;
-    std::vector<ZBL::msg_type_t> types;
-    std::vector<int> levels;
 };
 
 } // namespace
@@ -505,7 +490,7 @@ TEST_F(GridFixture, MaterialGridFromAssignmentsInListOrder) {
 }
 
 TEST_F(GridFixture, GridThatCannotBeAllocatedGivesTheUndoAdvice) {
-    RecordingHandler h;
+    test_support::MessageCapture h;
     simple_matrix<gridtest::FailingCell> grid;
     gridtest::FailingCell::fail = true;
     try {
@@ -520,11 +505,11 @@ TEST_F(GridFixture, GridThatCannotBeAllocatedGivesTheUndoAdvice) {
                                 "discretisation.");
         EXPECT_STREQ(ex.location(), "update_mat_grid");
     }
-    ASSERT_EQ(h.texts.size(), 1u);
-    EXPECT_EQ(h.texts[0], "cannot create std::vector larger than max_size()");
-    EXPECT_EQ(h.types[0], ZBL::MSG_ERROR);
-    EXPECT_EQ(h.ids[0], "update_mat_grid");
-    EXPECT_EQ(h.levels[0], -1);
+    ASSERT_EQ(h.entries.size(), 1u);
+    EXPECT_EQ(h.entries[0].text, "cannot create std::vector larger than max_size()");
+    EXPECT_EQ(h.entries[0].type, ZBL::MSG_ERROR);
+    EXPECT_EQ(h.entries[0].functionId, "update_mat_grid");
+    EXPECT_EQ(h.entries[0].level, -1);
 }
 
 TEST_F(GridFixture, RemoveDiscretisationMergesRunsOfEqualColumns) {

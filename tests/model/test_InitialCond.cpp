@@ -8,62 +8,19 @@
 
 #include "base/Exception.h"
 #include "base/MessageHandler.h"
-#include "base/MessageHandlerRegistry.h"
 #include "model/MorInitialCond.h"
 
+#include "ConditionTestSupport.h"
+
 using MORVENA::MorInitialCond;
+using condition_test::CaptureHandler;
+using condition_test::entryText;
+using condition_test::written;
+using condition_test::xml;
 
 namespace {
 
-struct Msg {
-    std::string text;
-    ZBL::msg_type_t type;
-    std::string location;
-    int level;
-};
-
-/*! Collects the messages sent while it lives. */
-class CaptureHandler : public ZBL::MessageHandler {
-public:
-    CaptureHandler() { ZBL::MessageHandlerRegistry::instance().setMessageHandler(this); }
-    ~CaptureHandler() override { ZBL::MessageHandlerRegistry::instance().setMessageHandler(nullptr); }
-    void msg(const std::string & text, ZBL::msg_type_t type, const char * functionId, int level) override {
-        msgs.push_back({text, type, functionId ? functionId : "", level});
-    }
-    std::vector<Msg> ofType(ZBL::msg_type_t t) const {
-        std::vector<Msg> r;
-        for (const Msg & m : msgs)
-            if (m.type == t)
-                r.push_back(m);
-        return r;
-    }
-    std::vector<Msg> msgs;
-};
-
-std::string written(const MorInitialCond & c, unsigned int indent = 0) {
-    std::ostringstream os;
-    c.write(os, indent);
-    return os.str();
-}
-
-std::string entryText(const std::string & writtenEntry) {
-    return writtenEntry.substr(writtenEntry.find('\n') + 1);
-}
-
-MorInitialCond readEntry(const std::string & text) {
-    MorInitialCond c;
-    c.read(text);
-    return c;
-}
-
-std::string xml(const MorInitialCond & c) {
-    TiXmlElement root("Root");
-    c.writeXML(&root);
-    TiXmlPrinter printer;
-    printer.SetStreamPrinting();
-    root.Accept(&printer);
-    return printer.Str();
-}
+constexpr auto readEntry = &condition_test::readEntry<MorInitialCond>;
 
 } // namespace
 
@@ -158,7 +115,7 @@ TEST(InitialCond, UndefinedTypeWritesHeaderAndNameThenReports) {
     EXPECT_EQ(written(c), "[INIT_COND]\n  NAME                     = N\n");
     auto errors = h.ofType(ZBL::MSG_ERROR);
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0].location, "[MorInitialCond::write]");
+    EXPECT_EQ(errors[0].functionId, "[MorInitialCond::write]");
     EXPECT_EQ(errors[0].level, -1);
 }
 

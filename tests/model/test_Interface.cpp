@@ -7,11 +7,11 @@
 #include "model/Interface.h"
 #include "model/Interval.h"
 
-#include "conditions2_support.h"
+#include "ConditionTestSupport.h"
 
 using MORVENA::Interface;
 using MORVENA::Interval;
-using conditions2::xmlText;
+using condition_test::xmlText;
 
 TEST(Interface, ClearedInterfaceElement) {
     Interface i;

@@ -19,6 +19,7 @@
 #include "model/MaterialDescription.h"
 #include "model/MorMaterials.h"
 #include "model/PathPlaceholders.h"
+#include "tests/support/MessageCapture.h"
 
 using namespace MORVENA;
 
@@ -26,37 +27,16 @@ namespace {
 
 /*! Collects the messages sent while it lives; afterwards messages go
     nowhere (the material reader is talkative). */
-class Capture : public ZBL::MessageHandler {
+class Capture : public test_support::MessageCapture {
 public:
-    struct Msg {
-        std::string     text;
-        ZBL::msg_type_t type;
-        int             level;
-    };
-    Capture() { ZBL::MessageHandlerRegistry::instance().setMessageHandler(this); }
-    ~Capture() override { ZBL::MessageHandlerRegistry::instance().setMessageHandler(&silent()); }
-    void msg(const std::string & text, ZBL::msg_type_t type, const char *, int level) override {
-        msgs.push_back({text, type, level});
-    }
-    static Capture & silent() {
-        static Capture s(0);
-        return s;
-    }
-    std::vector<std::string> warnings() const {
-        std::vector<std::string> r;
-        for (const Msg & m : msgs)
-            if (m.type == ZBL::MSG_WARNING)
-                r.push_back(m.text);
-        return r;
-    }
-    std::vector<Msg> msgs;
-private:
-    explicit Capture(int) {}
+    Capture() : MessageCapture(&test_support::SilentHandler::instance()) {}
 };
 
 class QuietMessages : public ::testing::Environment {
 public:
-    void SetUp() override { ZBL::MessageHandlerRegistry::instance().setMessageHandler(&Capture::silent()); }
+    void SetUp() override {
+        ZBL::MessageHandlerRegistry::instance().setMessageHandler(&test_support::SilentHandler::instance());
+    }
 };
 const ::testing::Environment * const quiet = ::testing::AddGlobalTestEnvironment(new QuietMessages);
 

@@ -15,9 +15,9 @@
 
 #include "base/Exception.h"
 #include "base/MessageHandler.h"
-#include "base/MessageHandlerRegistry.h"
 #include "model/KeywordLine.h"
 #include "model/MorDisc.h"
+#include "tests/support/MessageCapture.h"
 
 using MORVENA::MorDisc;
 
@@ -26,21 +26,7 @@ namespace {
 const std::string STARS(78, '*');
 
 /*! Records every message while installed. */
-class RecordingHandler : public ZBL::MessageHandler {
-public:
-    struct Entry {
-        std::string text;
-        ZBL::msg_type_t type;
-        std::string functionId;
-        int level;
-    };
-    RecordingHandler() { ZBL::MessageHandlerRegistry::instance().setMessageHandler(this); }
-    ~RecordingHandler() override { ZBL::MessageHandlerRegistry::instance().setDefaultMsgHandler(); }
-    void msg(const std::string & text, ZBL::msg_type_t type, const char * functionId, int level) override {
-        entries.push_back(Entry{ text, type, functionId ? functionId : "", level });
-    }
-    std::vector<Entry> entries;
-};
+using RecordingHandler = test_support::MessageCapture;
 
 /*! A planar construction of three 5 cm columns, one row of 1 m, depth 1 m. */
 MorDisc threeColumns() {

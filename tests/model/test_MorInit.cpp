@@ -13,25 +13,11 @@
 #include "base/MessageHandlerRegistry.h"
 #include "base/Path.h"
 #include "model/MorInit.h"
+#include "tests/support/MessageCapture.h"
 
 using MORVENA::MorInit;
 
 namespace {
-
-struct Msg {
-    std::string text;
-    int         type;
-    std::string location;
-    int         level;
-};
-
-class RecordingHandler : public ZBL::MessageHandler {
-public:
-    void msg(const std::string & text, ZBL::msg_type_t type, const char * functionId, int level) override {
-        messages.push_back({text, type, functionId ? functionId : "", level});
-    }
-    std::vector<Msg> messages;
-};
 
 class MorInitTest : public ::testing::Test {
 protected:
@@ -39,13 +25,7 @@ protected:
     void TearDown() override { ZBL::MessageHandlerRegistry::instance().setDefaultMsgHandler(); }
 
     /*! Texts of the recorded error messages. */
-    std::vector<std::string> errors() const {
-        std::vector<std::string> r;
-        for (const Msg & m : handler.messages)
-            if (m.type == ZBL::MSG_ERROR)
-                r.push_back(m.text);
-        return r;
-    }
+    std::vector<std::string> errors() const { return handler.errors(); }
 
     /*! Reads \a text and expects the section-level failure. */
     void expectReadFailure(MorInit & init, const std::string & text) {
@@ -60,7 +40,7 @@ protected:
         }
     }
 
-    RecordingHandler handler;
+    test_support::MessageCapture handler;
 };
 
 const std::string DEFAULT_GENERAL =
@@ -189,15 +169,15 @@ TEST_F(MorInitTest, SwitchesAndOlderKeywords) {
     EXPECT_TRUE(init.useGravity);
     init.read("[GENERAL]\nUSE_KIRCHHOFF = 1\n");
     EXPECT_FALSE(init.useKirchhoff);
-    EXPECT_TRUE(handler.messages.empty());
+    EXPECT_TRUE(handler.entries.empty());
 
     init.read("[GENERAL]\nUSE_AIR_FLOW = yes\n");
     EXPECT_TRUE(init.balanceEquations.test(MorInit::BE_AIR));
-    ASSERT_EQ(handler.messages.size(), 1u);
-    EXPECT_EQ(handler.messages[0].text, "Invalid or deprecated keyword 'USE_AIR_FLOW' in this section!");
-    EXPECT_EQ(handler.messages[0].type, ZBL::MSG_WARNING);
-    EXPECT_EQ(handler.messages[0].level, 3);
-    EXPECT_EQ(handler.messages[0].location, "[MorInit::readGeneralParameters]");
+    ASSERT_EQ(handler.entries.size(), 1u);
+    EXPECT_EQ(handler.entries[0].text, "Invalid or deprecated keyword 'USE_AIR_FLOW' in this section!");
+    EXPECT_EQ(handler.entries[0].type, ZBL::MSG_WARNING);
+    EXPECT_EQ(handler.entries[0].level, 3);
+    EXPECT_EQ(handler.entries[0].functionId, "[MorInit::readGeneralParameters]");
 
     init.balanceEquations.reset();
     init.read("[GENERAL]\nINCLUDE_AIR_FLOW = no\n");
@@ -244,8 +224,8 @@ TEST_F(MorInitTest, BadIntegerFailsTheRead) {
     EXPECT_EQ(e[1], "Invalid parameter value 'abc' for keyword 'START_YEAR'!");
     // the summary of the sub-section shows its text
     EXPECT_NE(e[2].find("-----\nSTART_TIME = 60\nSTART_YEAR = abc\nDURATION = 1 d\n-----"), std::string::npos);
-    EXPECT_EQ(handler.messages.back().location, "[MorInit::read]");
-    EXPECT_EQ(handler.messages.back().level, -1);
+    EXPECT_EQ(handler.entries.back().functionId, "[MorInit::read]");
+    EXPECT_EQ(handler.entries.back().level, -1);
     // values before the failing line stay set, those after it are not read
     EXPECT_EQ(init.startTime, 60);
     EXPECT_DOUBLE_EQ(init.duration.value, 864000);
@@ -260,7 +240,7 @@ TEST_F(MorInitTest, LineFormatErrors) {
         {"[GENERAL]\nDURATION = 10 fortnights\n", "Unit 'fortnights' not found."},
     };
     for (const Case & c : cases) {
-        handler.messages.clear();
+        handler.entries.clear();
         MorInit init;
         expectReadFailure(init, c.text);
         ASSERT_FALSE(errors().empty());
@@ -283,7 +263,7 @@ TEST_F(MorInitTest, SubsectionErrorsFailTheRead) {
     expectReadFailure(salt, "[SALT_SETTINGS]\nFLOW_RESISTANCE_FACTOR = x\n");
     EXPECT_EQ(errors().back(), "Error reading salt specific solver data!");
 
-    handler.messages.clear();
+    handler.entries.clear();
     MorInit solver;
     expectReadFailure(solver, "[SOLVER_SETTINGS]\nMAX_ORDER = five\n");
     EXPECT_EQ(errors().back(), "Error reading CVODE solver settings!");
@@ -303,7 +283,7 @@ TEST_F(MorInitTest, HeadersCommentsAndBlankLines) {
     EXPECT_FALSE(init.saltSettings.useDensity);
     EXPECT_TRUE(init.useHydrostatic);
     EXPECT_EQ(init.solverSettings.cvodeSettings.maxOrder, 3);
-    EXPECT_TRUE(handler.messages.empty());
+    EXPECT_TRUE(handler.entries.empty());
 }
 
 TEST_F(MorInitTest, WholeSectionReadsBackByteIdentical) {
@@ -330,7 +310,7 @@ TEST_F(MorInitTest, WholeSectionReadsBackByteIdentical) {
     r.read(body(text));
     EXPECT_EQ(section(r), text);
     EXPECT_EQ(r.vocDatabase, init.vocDatabase);
-    EXPECT_TRUE(handler.messages.empty());
+    EXPECT_TRUE(handler.entries.empty());
     // written directly, with its blank lines, it reads back as well
     MorInit r2;
     std::string direct = text.substr(text.find('\n') + 1);

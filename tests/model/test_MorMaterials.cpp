@@ -21,6 +21,7 @@
 
 #include "model/MorMaterials.h"
 #include "model/PathPlaceholders.h"
+#include "tests/support/MessageCapture.h"
 
 using namespace MORVENA;
 
@@ -28,40 +29,26 @@ namespace {
 
 /*! Collects the messages sent while it lives; afterwards messages go
     nowhere (the material reader is talkative). */
-class Capture : public ZBL::MessageHandler {
+class Capture : public test_support::MessageCapture {
 public:
-    struct Msg {
-        std::string     text;
-        ZBL::msg_type_t type;
-        std::string     location;
-        int             level;
-    };
-    Capture() { ZBL::MessageHandlerRegistry::instance().setMessageHandler(this); }
-    ~Capture() override { ZBL::MessageHandlerRegistry::instance().setMessageHandler(&silent()); }
-    void msg(const std::string & text, ZBL::msg_type_t type, const char * location, int level) override {
-        msgs.push_back({text, type, location ? location : "", level});
-    }
+    typedef Entry Msg;
+    Capture() : MessageCapture(&test_support::SilentHandler::instance()) {}
     /*! The messages of one type sent by the material list (the material
         reader adds its own). */
     std::vector<Msg> of(ZBL::msg_type_t type) const {
         std::vector<Msg> r;
-        for (const Msg & m : msgs)
-            if (m.type == type && m.location.compare(0, 14, "[MorMaterials:") == 0)
+        for (const Msg & m : entries)
+            if (m.type == type && m.functionId.compare(0, 14, "[MorMaterials:") == 0)
                 r.push_back(m);
         return r;
     }
-    static Capture & silent() {
-        static Capture s(0);
-        return s;
-    }
-    std::vector<Msg> msgs;
-private:
-    explicit Capture(int) {}
 };
 
 class QuietMessages : public ::testing::Environment {
 public:
-    void SetUp() override { ZBL::MessageHandlerRegistry::instance().setMessageHandler(&Capture::silent()); }
+    void SetUp() override {
+        ZBL::MessageHandlerRegistry::instance().setMessageHandler(&test_support::SilentHandler::instance());
+    }
 };
 const ::testing::Environment * const quiet = ::testing::AddGlobalTestEnvironment(new QuietMessages);
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "base/MessageHandler.h"
-#include "base/MessageHandlerRegistry.h"
 #include "base/NotificationHandler.h"
 #include "model/MorProject.h"
+#include "tests/support/MessageCapture.h"
 
 using namespace MORVENA;
 
@@ -23,27 +23,7 @@ public:
     int count = 0;
 };
 
-/*! Records every message while installed. */
-class Recorder : public ZBL::MessageHandler {
-public:
-    struct Entry {
-        std::string text;
-        ZBL::msg_type_t type;
-        int level;
-    };
-    Recorder() { ZBL::MessageHandlerRegistry::instance().setMessageHandler(this); }
-    ~Recorder() override { ZBL::MessageHandlerRegistry::instance().setDefaultMsgHandler(); }
-    void msg(const std::string & text, ZBL::msg_type_t type, const char *, int level) override {
-        entries.push_back(Entry{text, type, level});
-    }
-    const Entry * find(const std::string & part) const {
-        for (const Entry & e : entries)
-            if (e.text.find(part) != std::string::npos)
-                return &e;
-        return nullptr;
-    }
-    std::vector<Entry> entries;
-};
+using Recorder = test_support::MessageCapture;
 
 const std::string STARS(78, '*');
 
@@ -238,7 +218,7 @@ TEST(MorProject, ReadProjectInfoKeys) {
     EXPECT_EQ(p.created, "yesterday");
     EXPECT_EQ(p.lastEdited, "today");
     EXPECT_EQ(p.comment, "\nfirst\nOUTPUT = 3");
-    const Recorder::Entry * e = rec.find("Invalid keyword 'OWNER' in this section!");
+    const Recorder::Entry * e = rec.findPart("Invalid keyword 'OWNER' in this section!");
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->type, ZBL::MSG_PROGRESS);
     EXPECT_EQ(e->level, -1);
@@ -278,7 +258,7 @@ TEST(MorProject, ProjectInfoRefusesTextsThatWouldNotReadBack) {
         p.writeProjectInfo(out);
         EXPECT_TRUE(out.fail()) << c.expect;
         EXPECT_TRUE(out.str().empty()) << c.expect;
-        const Recorder::Entry * e = rec.find(c.expect);
+        const Recorder::Entry * e = rec.findPart(c.expect);
         ASSERT_NE(e, nullptr) << c.expect;
         EXPECT_EQ(e->type, ZBL::MSG_ERROR);
     }

@@ -20,6 +20,7 @@
 #include "model/MorOutputs.h"
 #include "results/Morvena5OutputData.h"
 #include "test_OutputSupport.h"
+#include "tests/support/TempFolder.h"
 
 using MORVENA::MorDisc;
 using MORVENA::MorElement;
@@ -31,35 +32,13 @@ using MORVENA::MorSide;
 using MORVENA5_OUTPUT_FILE_FILTERS::Morvena5OutputData;
 using outputs_test::Calculation;
 using outputs_test::RecordingHandler;
+using test_support::readFile;
 
 namespace {
 
 /*! A fresh folder below the system's temporary folder, removed with its
     files at the end. */
-class TempDir {
-public:
-    TempDir() {
-        char tmpl[] = "/tmp/morvena_outputs_XXXXXX";
-        const char * p = mkdtemp(tmpl);
-        EXPECT_NE(nullptr, p);
-        m_path = p ? p : "";
-    }
-    ~TempDir() {
-        if (!m_path.empty())
-            std::system(("rm -rf '" + m_path + "'").c_str());
-    }
-    std::string file(const std::string & name) const { return m_path + "/" + name; }
-    const std::string & path() const { return m_path; }
-private:
-    std::string m_path;
-};
-
-std::string fileText(const std::string & path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using TempDir = test_support::TempFolder;
 
 bool exists(const std::string & path) {
     struct stat st;
@@ -115,7 +94,7 @@ Morvena5OutputData headerReadBack(const TempDir & dir, const MorOutputFile & fil
                                 calc.sides);
     }
     if (raw)
-        *raw = fileText(path);
+        *raw = readFile(path);
     Morvena5OutputData data;
     std::string errmsg;
     EXPECT_TRUE(data.read(path, true, errmsg, false)) << errmsg;
@@ -513,7 +492,7 @@ TEST(OutputFilesTest, ContinuedRunAppendsAndCompletesMissingFiles) {
     run.init();
     *run.streams.at(0) << "record 1\n";
     run.close();
-    const std::string firstA = fileText(run.results() + "/a.out");
+    const std::string firstA = readFile(run.results() + "/a.out");
     std::remove((run.results() + "/b.out").c_str());
     std::ofstream(run.results() + "/c.out", std::ios::trunc).close();   // empty file
 
@@ -522,7 +501,7 @@ TEST(OutputFilesTest, ContinuedRunAppendsAndCompletesMissingFiles) {
     *run.streams.at(0) << "record 2\n";
     run.close();
     // appended, without a second header
-    EXPECT_EQ(firstA + "record 2\n", fileText(run.results() + "/a.out"));
+    EXPECT_EQ(firstA + "record 2\n", readFile(run.results() + "/a.out"));
     // a file that had to be created, or was empty, gets its header
     EXPECT_NE(nullptr, rec.find("Output file '" + run.results() +
                                 "/b.out' does not exist. Creating new file...\n"));
@@ -570,7 +549,7 @@ TEST(OutputFilesTest, ConstructionOutline) {
               "0.5 0 0 1\n"
               "0.5 0 0.3 1\n"
               "\n",
-              fileText(run.results() + "/constr.txt"));
+              readFile(run.results() + "/constr.txt"));
 
     // a second material in the right column: the inner side becomes an outline too
     auto two = materialTable(2);
@@ -579,7 +558,7 @@ TEST(OutputFilesTest, ConstructionOutline) {
     run.calc.element(1, 0).material =
         reinterpret_cast<MORVENA::MaterialDescription *>(const_cast<void *>(two[1].identity));
     run.init();
-    EXPECT_NE(std::string::npos, fileText(run.results() + "/constr.txt").find("0.5 0 0.1 1\n"));
+    EXPECT_NE(std::string::npos, readFile(run.results() + "/constr.txt").find("0.5 0 0.1 1\n"));
 
     // without the output folder there is no outline and no message
     RecordingHandler rec;
@@ -598,7 +577,7 @@ TEST(OutputFilesTest, LastRowEdgeIsExactlyZero) {
     run.disc = discOf({0.1}, {0.1, 0.2});
     assignMaterial(tall, run.materials, 0);
     MorOutputs::initOutputFiles({}, run.project, run.materials, tall.elements, tall.sides, run.streams, false);
-    const std::string text = fileText(run.results() + "/constr.txt");
+    const std::string text = readFile(run.results() + "/constr.txt");
     // the vertical sides of the lower row end at exactly 0
     EXPECT_NE(std::string::npos, text.find("0.2 0 0 1\n")) << text;
     EXPECT_NE(std::string::npos, text.find("0 0.1 0 0\n")) << text;

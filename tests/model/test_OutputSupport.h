@@ -9,43 +9,14 @@
 #include <vector>
 
 #include "base/Matrix.h"
-#include "base/MessageHandler.h"
-#include "base/MessageHandlerRegistry.h"
 #include "model/MorElement.h"
 #include "model/MorSide.h"
+#include "tests/support/MessageCapture.h"
 
 namespace outputs_test {
 
 /*! Records every message while installed. */
-class RecordingHandler : public ZBL::MessageHandler {
-public:
-    struct Entry {
-        std::string text;
-        ZBL::msg_type_t type;
-        std::string functionId;
-        int level;
-    };
-    RecordingHandler() { ZBL::MessageHandlerRegistry::instance().setMessageHandler(this); }
-    ~RecordingHandler() override { ZBL::MessageHandlerRegistry::instance().setDefaultMsgHandler(); }
-    void msg(const std::string & text, ZBL::msg_type_t type, const char * functionId, int level) override {
-        entries.push_back(Entry{ text, type, functionId ? functionId : "", level });
-    }
-    /*! The first entry whose text equals \a text, or null. */
-    const Entry * find(const std::string & text) const {
-        for (const Entry & e : entries)
-            if (e.text == text)
-                return &e;
-        return nullptr;
-    }
-    /*! The first entry whose text contains \a part, or null. */
-    const Entry * findPart(const std::string & part) const {
-        for (const Entry & e : entries)
-            if (e.text.find(part) != std::string::npos)
-                return &e;
-        return nullptr;
-    }
-    std::vector<Entry> entries;
-};
+using RecordingHandler = test_support::MessageCapture;
 
 /*! Elements and sides of a construction of nx columns by ny rows, every
     cell filled. Elements are numbered row by row; the sides are the

@@ -12,12 +12,14 @@
 #include "base/Exception.h"
 #include "model/MorOutputs.h"
 #include "test_OutputSupport.h"
+#include "tests/support/TempFolder.h"
 
 using MORVENA::MorOutputFile;
 using MORVENA::MorOutputFormat;
 using MORVENA::MorOutputGrid;
 using MORVENA::MorOutputs;
 using outputs_test::RecordingHandler;
+using test_support::readFile;
 
 namespace {
 
@@ -32,13 +34,6 @@ std::string written(const MorOutputs & o) {
 /*! The body of a written section, as the project reader hands it over. */
 std::string body(const std::string & section) {
     return section.substr(section.find('\n') + 1);
-}
-
-std::string fileText(const std::string & path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
 }
 
 const std::string SAMPLE = std::string(MORVENA_TEST_DATA) + "/outputs/outputs_section.txt";
@@ -90,7 +85,7 @@ TEST(OutputsTest, WithoutFolderThereIsNoGeneralPart) {
 }
 
 TEST(OutputsTest, SampleSectionRoundTripsByteForByte) {
-    const std::string sample = fileText(SAMPLE);
+    const std::string sample = readFile(SAMPLE);
     ASSERT_FALSE(sample.empty());
     MorOutputs o;
     o.read(body(sample));
@@ -243,7 +238,7 @@ TEST(OutputsTest, LineBeforeTheFirstFormatFails) {
 
 TEST(OutputsTest, CopiesAreIndependent) {
     MorOutputs o;
-    o.read(body(fileText(SAMPLE)));
+    o.read(body(readFile(SAMPLE)));
     MorOutputs copy = o;
     copy.grids[0].name = "changed";
     copy.files.pop_back();
@@ -254,7 +249,7 @@ TEST(OutputsTest, CopiesAreIndependent) {
 TEST(OutputsTest, FailedStreamIsReported) {
     RecordingHandler rec;
     MorOutputs o;
-    o.read(body(fileText(SAMPLE)));
+    o.read(body(readFile(SAMPLE)));
     std::ostringstream out;
     out.setstate(std::ios::badbit);
     o.write(out);

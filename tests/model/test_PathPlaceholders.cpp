@@ -15,6 +15,7 @@
 #include "base/Path.h"
 #include "model/DataDirectories.h"
 #include "model/PathPlaceholders.h"
+#include "tests/support/MessageCapture.h"
 
 namespace ZBL {
 // readable paths in failure messages
@@ -26,20 +27,7 @@ using ZBL::Path;
 
 namespace {
 
-struct Msg {
-    std::string text;
-    int         type;
-    std::string location;
-    int         level;
-};
-
-class RecordingHandler : public ZBL::MessageHandler {
-public:
-    void msg(const std::string & text, ZBL::msg_type_t type, const char * functionId, int level) override {
-        messages.push_back({text, type, functionId ? functionId : "", level});
-    }
-    std::vector<Msg> messages;
-};
+using Msg = test_support::MessageCapture::Entry;
 
 void touch(const Path & p) {
     std::ofstream f(p.str());
@@ -74,7 +62,7 @@ protected:
     }
 
     Path root, install, userHome, userData;
-    RecordingHandler handler;
+    test_support::MessageCapture handler;
 };
 
 const std::string TRAILER = "\n\n; " + std::string(78, '*') + "\n\n\n";
@@ -185,16 +173,16 @@ TEST_F(PathPlaceholdersTest, DefaultsAndWrittenSection) {
     ASSERT_TRUE(p.readFromString("", install, root / "project"));
 
     const char * order[] = {"MATERIALS", "USER_MATERIALS", "CLIMATE", "USER_CLIMATE", "SALT", "VOC"};
-    ASSERT_EQ(handler.messages.size(), 6u);
+    ASSERT_EQ(handler.entries.size(), 6u);
     for (int i = 0; i < 6; ++i) {
-        const Msg & m = handler.messages[i];
+        const Msg & m = handler.entries[i];
         EXPECT_EQ(m.text.find(std::string("Setting path placeholder ") + order[i] + " = "), 0u) << m.text;
         EXPECT_EQ(m.type, ZBL::MSG_PROGRESS);
         EXPECT_EQ(m.level, 2);
-        EXPECT_EQ(m.location, "[PathPlaceholders::readFromString()]");
+        EXPECT_EQ(m.functionId, "[PathPlaceholders::readFromString()]");
     }
-    EXPECT_EQ(handler.messages[0].text, "Setting path placeholder MATERIALS = " + install.str() + "/DB_material_data\n");
-    EXPECT_EQ(handler.messages[1].text,
+    EXPECT_EQ(handler.entries[0].text, "Setting path placeholder MATERIALS = " + install.str() + "/DB_material_data\n");
+    EXPECT_EQ(handler.entries[1].text,
               "Setting path placeholder USER_MATERIALS = " + userData.str() + "/ZBL/material_data\n");
 
     EXPECT_EQ(p.directory(PathPlaceholders::PROJECT), root / "project");
@@ -216,20 +204,20 @@ TEST_F(PathPlaceholdersTest, DefaultsAndWrittenSection) {
     Path install2 = root / "moved";
     ASSERT_TRUE((install2 / "DB_climate_data").makePath());
     std::string bodyText = text.substr(std::string("[DIRECTORIES]\n").size());
-    handler.messages.clear();
+    handler.entries.clear();
     PathPlaceholders q(0);
     q.readFromString(bodyText, install2, Path());
     EXPECT_EQ(q.directory(PathPlaceholders::MATERIALS), install2 / "DB_material_data");
     EXPECT_EQ(q.directory(PathPlaceholders::CLIMATE), install2 / "DB_climate_data");
     EXPECT_EQ(q.directory(PathPlaceholders::USER_MATERIALS), userData / "ZBL/material_data");
     // existing directories keep their value: only the five missing ones are set
-    EXPECT_EQ(handler.messages.size(), 5u);
+    EXPECT_EQ(handler.entries.size(), 5u);
 }
 
 TEST_F(PathPlaceholdersTest, NoDefaultsWithoutInstallation) {
     PathPlaceholders p(0);
     p.readFromString("CLIMATE = /srv/climate\n", root / "missing", Path());
-    EXPECT_TRUE(handler.messages.empty());
+    EXPECT_TRUE(handler.entries.empty());
     EXPECT_EQ(p.directory(PathPlaceholders::CLIMATE).str(), "/srv/climate");
     EXPECT_FALSE(p.directory(PathPlaceholders::MATERIALS).isValid());
     EXPECT_FALSE(p.directory(PathPlaceholders::VOC).isValid());
@@ -261,13 +249,13 @@ TEST_F(PathPlaceholdersTest, SectionLines) {
     EXPECT_EQ(p.directory(PathPlaceholders::USER_CLIMATE).str(), "{INSTALL_DIR}/x");
 
     std::vector<Msg> warnings;
-    for (const Msg & m : handler.messages)
+    for (const Msg & m : handler.entries)
         if (m.type == ZBL::MSG_WARNING)
             warnings.push_back(m);
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_EQ(warnings[0].text, "Invalid keyword 'FOO' in this section!");
     EXPECT_EQ(warnings[0].level, 3);
-    EXPECT_EQ(warnings[0].location, "[PathPlaceholders::readFromString()]");
+    EXPECT_EQ(warnings[0].functionId, "[PathPlaceholders::readFromString()]");
 
     // relative values are made absolute against the current folder
     PathPlaceholders r(0);

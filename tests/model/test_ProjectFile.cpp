@@ -17,43 +17,19 @@
 
 #include "base/Exception.h"
 #include "base/MessageHandler.h"
-#include "base/MessageHandlerRegistry.h"
 #include "base/NotificationHandler.h"
 #include "model/MorProject.h"
+#include "tests/support/MessageCapture.h"
+#include "tests/support/TempFolder.h"
 
 using namespace MORVENA;
 namespace fs = std::filesystem;
+using test_support::readFile;
+using test_support::writeFile;
 
 namespace {
 
-/*! Records every message while installed. */
-class Recorder : public ZBL::MessageHandler {
-public:
-    struct Entry {
-        std::string text;
-        ZBL::msg_type_t type;
-        int level;
-    };
-    Recorder() { ZBL::MessageHandlerRegistry::instance().setMessageHandler(this); }
-    ~Recorder() override { ZBL::MessageHandlerRegistry::instance().setDefaultMsgHandler(); }
-    void msg(const std::string & text, ZBL::msg_type_t type, const char *, int level) override {
-        entries.push_back(Entry{text, type, level});
-    }
-    /*! The first entry that contains \a part (of \a type, when given). */
-    const Entry * find(const std::string & part, int type = -1) const {
-        for (const Entry & e : entries)
-            if (e.text.find(part) != std::string::npos && (type < 0 || e.type == type))
-                return &e;
-        return nullptr;
-    }
-    std::string all() const {
-        std::string s;
-        for (const Entry & e : entries)
-            s += e.text + "\n";
-        return s;
-    }
-    std::vector<Entry> entries;
-};
+using Recorder = test_support::MessageCapture;
 
 class CountingNotification : public ZBL::NotificationHandler {
 public:
@@ -62,18 +38,6 @@ public:
 };
 
 const std::string STARS(78, '*');
-
-std::string readBytes(const fs::path & p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void writeBytes(const fs::path & p, const std::string & text) {
-    std::ofstream out(p, std::ios::binary);
-    out << text;
-}
 
 std::vector<std::string> folderContent(const fs::path & dir) {
     std::vector<std::string> names;
@@ -120,15 +84,10 @@ const char * const SMALL_PROJECT =
 
 class ProjectFile : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "projfile_XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        dir = tmpl;
-    }
     void TearDown() override {
+        // a test may have taken the rights away; the folder must go all the same
         std::error_code ec;
         fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(dir, ec);
     }
 
     /*! Reads \a file into \a p; returns the result code. */
@@ -137,7 +96,8 @@ protected:
         return p.read(ZBL::Path(file.string()), errorText);
     }
 
-    fs::path dir;
+    const test_support::TempFolder tmp{"projfile"};
+    const fs::path dir = tmp.path();
     std::string errorText;
 };
 
@@ -171,12 +131,12 @@ TEST_F(ProjectFile, TextBeforeTheFirstSectionFails) {
     for (const Case & c : cases) {
         Recorder rec;
         const fs::path file = dir / "p.qpj";
-        writeBytes(file, c.text);
+        writeFile(file, c.text);
         MorProject p;
         EXPECT_EQ(read(p, file), 1) << c.text;
         EXPECT_EQ(errorText, "Error reading project file '" + file.string() + "'!");
-        EXPECT_NE(rec.find(c.expected, ZBL::MSG_ERROR), nullptr) << rec.all();
-        EXPECT_NE(rec.find(c.line, ZBL::MSG_ERROR), nullptr) << rec.all();
+        EXPECT_NE(rec.findPart(c.expected, ZBL::MSG_ERROR), nullptr) << rec.all();
+        EXPECT_NE(rec.findPart(c.line, ZBL::MSG_ERROR), nullptr) << rec.all();
         EXPECT_TRUE(p.modified);
     }
 }
@@ -191,7 +151,7 @@ TEST_F(ProjectFile, FileThatCannotBeReadFails) {
     MorProject p;
     EXPECT_EQ(read(p, mem), 1);
     EXPECT_EQ(errorText, "Error reading project file '/proc/self/mem'!");
-    EXPECT_NE(rec.find("Error while reading project file '/proc/self/mem'", ZBL::MSG_ERROR), nullptr) << rec.all();
+    EXPECT_NE(rec.findPart("Error while reading project file '/proc/self/mem'", ZBL::MSG_ERROR), nullptr) << rec.all();
     EXPECT_TRUE(p.modified);
 }
 
@@ -199,13 +159,13 @@ TEST_F(ProjectFile, ExistingButUnreadableFileFails) {
     if (geteuid() == 0)
         GTEST_SKIP() << "file permissions do not bind the super user";
     const fs::path file = dir / "locked.qpj";
-    writeBytes(file, SMALL_PROJECT);
+    writeFile(file, SMALL_PROJECT);
     fs::permissions(file, fs::perms::none);
     Recorder rec;
     MorProject p;
     EXPECT_EQ(read(p, file), 1);
     EXPECT_EQ(errorText, "Error reading project file '" + file.string() + "'!");
-    EXPECT_NE(rec.find("Cannot open project: '" + file.string() + "'", ZBL::MSG_ERROR), nullptr) << rec.all();
+    EXPECT_NE(rec.findPart("Cannot open project: '" + file.string() + "'", ZBL::MSG_ERROR), nullptr) << rec.all();
     EXPECT_TRUE(p.modified);
 }
 
@@ -215,7 +175,7 @@ TEST_F(ProjectFile, SectionHeaderForms) {
     const char * const headers[] = {"[INIT]", "INIT", "[INIT", "INIT=", "[INIT=]", "  \t[INIT]  ", "[INIT] ; settings"};
     for (const char * h : headers) {
         const fs::path file = dir / "p.qpj";
-        writeBytes(file, std::string("[PROJECT_INFO]\n") + h + "\n  [GENERAL]\n    DURATION = 5 d\n");
+        writeFile(file, std::string("[PROJECT_INFO]\n") + h + "\n  [GENERAL]\n    DURATION = 5 d\n");
         MorProject p;
         ASSERT_EQ(read(p, file), 0) << h;
         EXPECT_DOUBLE_EQ(p.init.duration.value, 5 * 86400.0) << h;
@@ -224,7 +184,7 @@ TEST_F(ProjectFile, SectionHeaderForms) {
 
 TEST_F(ProjectFile, LinesAreCutAtTheFirstSemicolon) {
     const fs::path file = dir / "p.qpj";
-    writeBytes(file, "[INIT] ; first\n  [GENERAL]\n    DURATION = 3 d ; not 10 d\n"
+    writeFile(file, "[INIT] ; first\n  [GENERAL]\n    DURATION = 3 d ; not 10 d\n"
                      "[PROJECT_INFO]\nCOMMENTS:\nkeep this ; drop this\n");
     MorProject p;
     ASSERT_EQ(read(p, file), 0);
@@ -242,7 +202,7 @@ TEST_F(ProjectFile, ByteOrderMarkAndWindowsLineEnds) {
         crlf += c;
     }
     const fs::path file = dir / "p.qpj";
-    writeBytes(file, crlf);
+    writeFile(file, crlf);
     MorProject p;
     ASSERT_EQ(read(p, file), 0) << errorText;
     EXPECT_EQ(p.created, "today");
@@ -252,7 +212,7 @@ TEST_F(ProjectFile, ByteOrderMarkAndWindowsLineEnds) {
 
 TEST_F(ProjectFile, SectionThatOccursTwiceContinues) {
     const fs::path file = dir / "p.qpj";
-    writeBytes(file, "[ASSIGNMENTS]\n  [SELECTION]\n    TYPE = MATERIAL\n    NAME = A\n"
+    writeFile(file, "[ASSIGNMENTS]\n  [SELECTION]\n    TYPE = MATERIAL\n    NAME = A\n"
                      "[INIT]\n"
                      "[ASSIGNMENTS]\n  [SELECTION]\n    TYPE = MATERIAL\n    NAME = B\n");
     MorProject p;
@@ -264,7 +224,7 @@ TEST_F(ProjectFile, SectionThatOccursTwiceContinues) {
 
 TEST_F(ProjectFile, MissingSectionsAndSuccessfulReadState) {
     const fs::path file = dir / "wall.qpj";
-    writeBytes(file, "[PROJECT_INFO]\n");
+    writeFile(file, "[PROJECT_INFO]\n");
     MorProject p;
     CountingNotification n;
     p.changeNotify = &n;
@@ -283,7 +243,7 @@ TEST_F(ProjectFile, MissingSectionsAndSuccessfulReadState) {
 TEST_F(ProjectFile, HandWrittenFileWithoutFinalLineBreakReads) {
     // no closing lines, no line break after the last value
     const fs::path file = dir / "hand.qpj";
-    writeBytes(file, "[PROJECT_INFO]\n  FILE_VERSION = 5.9.6\n[INIT]\n  [GENERAL]\n    DURATION = 3 d");
+    writeFile(file, "[PROJECT_INFO]\n  FILE_VERSION = 5.9.6\n[INIT]\n  [GENERAL]\n    DURATION = 3 d");
     Recorder rec;
     MorProject p;
     ASSERT_EQ(read(p, file), 0) << errorText << "\n" << rec.all();
@@ -293,7 +253,7 @@ TEST_F(ProjectFile, HandWrittenFileWithoutFinalLineBreakReads) {
 // --- damaged files ----------------------------------------------------------------
 
 TEST_F(ProjectFile, DamagedFilesNameTheLineAndStayUntouched) {
-    const std::string good = readBytes(EVERY_SECTION);
+    const std::string good = readFile(EVERY_SECTION);
     struct Case {
         std::string name;
         std::string text;
@@ -302,7 +262,7 @@ TEST_F(ProjectFile, DamagedFilesNameTheLineAndStayUntouched) {
     std::vector<Case> cases;
     {
         // a file written by the program, cut inside a line of the assignments
-        const std::string written = readBytes(MORVENA_SOURCE_DIR "/examples/projects/BrickWall_InteriorInsulation.qpj");
+        const std::string written = readFile(MORVENA_SOURCE_DIR "/examples/projects/BrickWall_InteriorInsulation.qpj");
         std::string::size_type pos = written.rfind("RANGE                    = 3 0 12 0");
         ASSERT_NE(pos, std::string::npos);
         cases.push_back({"truncated", written.substr(0, pos + 30),
@@ -334,14 +294,14 @@ TEST_F(ProjectFile, DamagedFilesNameTheLineAndStayUntouched) {
     // away from its material files, the project reads with warnings only
     const fs::path file = dir / "damaged.qpj";
     for (const Case & c : cases) {
-        writeBytes(file, c.text);
+        writeFile(file, c.text);
         const fs::file_time_type before = fs::last_write_time(file);
         Recorder rec;
         MorProject p;
         EXPECT_EQ(read(p, file), 1) << c.name;
         EXPECT_EQ(errorText, "Error reading project file '" + file.string() + "'!") << c.name;
-        EXPECT_NE(rec.find(c.expected, ZBL::MSG_ERROR), nullptr) << c.name << "\n" << rec.all();
-        EXPECT_EQ(readBytes(file), c.text) << c.name;
+        EXPECT_NE(rec.findPart(c.expected, ZBL::MSG_ERROR), nullptr) << c.name << "\n" << rec.all();
+        EXPECT_EQ(readFile(file), c.text) << c.name;
         EXPECT_EQ(fs::last_write_time(file), before) << c.name;
         EXPECT_FALSE(fs::exists(file.string() + ".bak")) << c.name;
         EXPECT_TRUE(p.modified) << c.name;
@@ -351,23 +311,23 @@ TEST_F(ProjectFile, DamagedFilesNameTheLineAndStayUntouched) {
 
 TEST_F(ProjectFile, UnknownSectionIsReported) {
     const fs::path file = dir / "p.qpj";
-    writeBytes(file, "[PROJECT_INFO]\n  CREATED = x\n[OLD_STUFF]\n");
+    writeFile(file, "[PROJECT_INFO]\n  CREATED = x\n[OLD_STUFF]\n");
     Recorder rec;
     MorProject p;
     EXPECT_EQ(read(p, file), 1);
-    EXPECT_NE(rec.find("Unknown section '[OLD_STUFF]' in line 3", ZBL::MSG_WARNING), nullptr) << rec.all();
-    EXPECT_NE(rec.find("Unexpected data in this section: '[OLD_STUFF]'!", ZBL::MSG_ERROR), nullptr) << rec.all();
-    EXPECT_NE(rec.find("Error in line 3 of project file", ZBL::MSG_ERROR), nullptr) << rec.all();
+    EXPECT_NE(rec.findPart("Unknown section '[OLD_STUFF]' in line 3", ZBL::MSG_WARNING), nullptr) << rec.all();
+    EXPECT_NE(rec.findPart("Unexpected data in this section: '[OLD_STUFF]'!", ZBL::MSG_ERROR), nullptr) << rec.all();
+    EXPECT_NE(rec.findPart("Error in line 3 of project file", ZBL::MSG_ERROR), nullptr) << rec.all();
 }
 
 TEST_F(ProjectFile, FileCutAfterACompleteLineIsWarnedAbout) {
     const fs::path file = dir / "p.qpj";
-    writeBytes(file, "[PROJECT_INFO]\n\n  CREATED = x\n\n; " + STARS + "\n\n[ASSIGNMENTS]\n  [SELECTION]\n"
+    writeFile(file, "[PROJECT_INFO]\n\n  CREATED = x\n\n; " + STARS + "\n\n[ASSIGNMENTS]\n  [SELECTION]\n"
                      "    TYPE = MATERIAL\n");
     Recorder rec;
     MorProject p;
     EXPECT_EQ(read(p, file), 0);
-    EXPECT_NE(rec.find("may be truncated after line 9 ('TYPE = MATERIAL')", ZBL::MSG_WARNING), nullptr)
+    EXPECT_NE(rec.findPart("may be truncated after line 9 ('TYPE = MATERIAL')", ZBL::MSG_WARNING), nullptr)
         << rec.all();
 }
 
@@ -382,7 +342,7 @@ TEST_F(ProjectFile, WriteStartsWithProjectInfoAndClearsModified) {
     p.write(ZBL::Path(file.string()));
     EXPECT_FALSE(p.modified);
     EXPECT_EQ(n.count, 1);
-    const std::string text = readBytes(file);
+    const std::string text = readFile(file);
     EXPECT_EQ(text.rfind("[PROJECT_INFO]\n\n  FILE_VERSION             = 5.9.6\n", 0), 0u) << text;
     // the project file member is the caller's to set
     EXPECT_FALSE(p.projectFile.isValid());
@@ -392,16 +352,16 @@ TEST_F(ProjectFile, WriteStartsWithProjectInfoAndClearsModified) {
 
 TEST_F(ProjectFile, SaveKeepsThePreviousFileAsBackup) {
     const fs::path file = dir / "wall.qpj";
-    writeBytes(file, "previous content\n");
+    writeFile(file, "previous content\n");
     MorProject p;
     p.created = "first";
     p.write(ZBL::Path(file.string()));
-    EXPECT_EQ(readBytes(dir / "wall.qpj.bak"), "previous content\n");
-    const std::string first = readBytes(file);
+    EXPECT_EQ(readFile(dir / "wall.qpj.bak"), "previous content\n");
+    const std::string first = readFile(file);
     p.created = "second";
     p.write(ZBL::Path(file.string()));
-    EXPECT_EQ(readBytes(dir / "wall.qpj.bak"), first);
-    EXPECT_NE(readBytes(file).find("CREATED                  = second"), std::string::npos);
+    EXPECT_EQ(readFile(dir / "wall.qpj.bak"), first);
+    EXPECT_NE(readFile(file).find("CREATED                  = second"), std::string::npos);
     EXPECT_EQ(folderContent(dir), (std::vector<std::string>{"wall.qpj", "wall.qpj.bak"}));
 }
 
@@ -438,14 +398,14 @@ TEST_F(ProjectFile, FailingSectionFailsTheSaveAndKeepsTheFile) {
     for (const Case & c : cases) {
         const fs::path file = dir / "A" / "p.qpj";
         fs::create_directories(file.parent_path());
-        writeBytes(file, SMALL_PROJECT);
+        writeFile(file, SMALL_PROJECT);
         MorProject p;
         ASSERT_EQ(read(p, file), 0) << errorText;
 
         // save into a sibling folder: the climate file path is moved first
         const fs::path target = dir / "B" / "p.qpj";
         fs::create_directories(target.parent_path());
-        writeBytes(target, "old content\n");
+        writeFile(target, "old content\n");
         c.breakIt(p);
         p.setModified(true);
         Recorder rec;
@@ -460,7 +420,7 @@ TEST_F(ProjectFile, FailingSectionFailsTheSaveAndKeepsTheFile) {
             EXPECT_EQ(std::string(ex.what()), "Error writing project data to file '" + target.string() + "'!");
         }
         EXPECT_TRUE(p.modified) << c.name;
-        EXPECT_EQ(readBytes(target), "old content\n") << c.name;
+        EXPECT_EQ(readFile(target), "old content\n") << c.name;
         EXPECT_EQ(folderContent(target.parent_path()), std::vector<std::string>{"p.qpj"}) << c.name;
         // the stored paths are as before the failed save
         EXPECT_EQ(p.conditions.climateConditions[0].filename.str(), "$(PROJECT_DIR)/climate/out.ccd") << c.name;
@@ -476,7 +436,7 @@ TEST_F(ProjectFile, EverySectionRoundTrip) {
     Recorder rec;
     MorProject original;
     ASSERT_EQ(read(original, EVERY_SECTION), 0) << errorText << "\n" << rec.all();
-    EXPECT_EQ(rec.find("", ZBL::MSG_ERROR), nullptr) << rec.all();
+    EXPECT_EQ(rec.findPart("", ZBL::MSG_ERROR), nullptr) << rec.all();
     EXPECT_EQ(original.fileVersion, "5.0.1");
     EXPECT_EQ(original.created, "Mon Mar 04 10:00:00 2024");
     EXPECT_EQ(original.lastEdited, "");
@@ -497,7 +457,7 @@ TEST_F(ProjectFile, EverySectionRoundTrip) {
     ASSERT_EQ(original.assignments.size(), 9u);
     // the material named by its full multi-language name follows the display name
     EXPECT_EQ(original.assignments[1].name, "Brick");
-    EXPECT_NE(rec.find("Renaming material assignment 'EN: Brick |DE: Ziegel' to 'Brick'."), nullptr);
+    EXPECT_NE(rec.findPart("Renaming material assignment 'EN: Brick |DE: Ziegel' to 'Brick'."), nullptr);
     EXPECT_EQ(original.assignments[8].name, "VOID");
 
     const fs::path b = dir / "B.qpj";
@@ -506,8 +466,8 @@ TEST_F(ProjectFile, EverySectionRoundTrip) {
     MorProject second;
     ASSERT_EQ(read(second, b), 0) << errorText << "\n" << rec.all();
     second.write(ZBL::Path(c.string()));
-    const std::string textB = readBytes(b);
-    EXPECT_EQ(textB, readBytes(c));
+    const std::string textB = readFile(b);
+    EXPECT_EQ(textB, readFile(c));
     EXPECT_EQ(textB.rfind("[PROJECT_INFO]\n\n  FILE_VERSION             = 5.9.6\n", 0), 0u);
 
     // the content survived

@@ -12,41 +12,15 @@
 
 #include "base/Exception.h"
 #include "base/MessageHandler.h"
-#include "base/MessageHandlerRegistry.h"
 #include "model/MorProject.h"
+#include "tests/support/MessageCapture.h"
 
 using namespace MORVENA;
 namespace fs = std::filesystem;
 
 namespace {
 
-/*! Records every message while installed. */
-class Recorder : public ZBL::MessageHandler {
-public:
-    struct Entry {
-        std::string text;
-        ZBL::msg_type_t type;
-        int level;
-    };
-    Recorder() { ZBL::MessageHandlerRegistry::instance().setMessageHandler(this); }
-    ~Recorder() override { ZBL::MessageHandlerRegistry::instance().setDefaultMsgHandler(); }
-    void msg(const std::string & text, ZBL::msg_type_t type, const char *, int level) override {
-        entries.push_back(Entry{text, type, level});
-    }
-    int count(const std::string & text) const {
-        int n = 0;
-        for (const Entry & e : entries)
-            n += e.text == text ? 1 : 0;
-        return n;
-    }
-    const Entry * find(const std::string & part) const {
-        for (const Entry & e : entries)
-            if (e.text.find(part) != std::string::npos)
-                return &e;
-        return nullptr;
-    }
-    std::vector<Entry> entries;
-};
+using Recorder = test_support::MessageCapture;
 
 MorClimateCond climateCond(MorClimateCond::kind_t kind, const std::string & file) {
     MorClimateCond c;
@@ -101,7 +75,7 @@ TEST(ProjectRelocation, PathThatCannotBeMadeRelativeBecomesAbsolute) {
     ZBL::Path p("$(PROJECT_DIR)/climate/out.ccd");
     EXPECT_FALSE(updateProjectDirRelativePath(p, ZBL::Path("/t/A"), ZBL::Path("D:/B")));
     EXPECT_EQ(p.str(), "/t/A/climate/out.ccd");
-    const Recorder::Entry * e = rec.find("Cannot create relative path while updating project internal directories.\n");
+    const Recorder::Entry * e = rec.findPart("Cannot create relative path while updating project internal directories.\n");
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->type, ZBL::MSG_WARNING);
 }
@@ -150,8 +124,8 @@ TEST(ProjectRelocation, FailuresAreWarnedAbout) {
     EXPECT_TRUE(p.updateProjectPaths(ZBL::Path("/t/A"), ZBL::Path("D:/B")));
     EXPECT_EQ(p.conditions.climateConditions[0].filename.str(), "/t/A/c.ccd");
     EXPECT_EQ(p.materials[0].filePath().str(), "/t/A/m.m6");
-    EXPECT_NE(rec.find("Cannot update realative path for climate directory:\n/t/A/c.ccd\nAbsolut path used"), nullptr);
-    EXPECT_NE(rec.find("Cannot update realtive path for material directory:\n/t/A/m.m6"), nullptr);
+    EXPECT_NE(rec.findPart("Cannot update realative path for climate directory:\n/t/A/c.ccd\nAbsolut path used"), nullptr);
+    EXPECT_NE(rec.findPart("Cannot update realtive path for material directory:\n/t/A/m.m6"), nullptr);
 }
 
 TEST(ProjectRelocation, SavingIntoASiblingFolder) {

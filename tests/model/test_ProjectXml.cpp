@@ -13,29 +13,16 @@
 #include <tinyxml.h>
 
 #include "base/Exception.h"
-#include "base/MessageHandler.h"
-#include "base/MessageHandlerRegistry.h"
 #include "base/Unit.h"
 #include "base/UnitVector.h"
 #include "model/MorProject.h"
+#include "tests/support/MessageCapture.h"
+#include "tests/support/TempFolder.h"
 
 using namespace MORVENA;
 namespace fs = std::filesystem;
 
 namespace {
-
-/*! Records every message while installed. */
-class Recorder : public ZBL::MessageHandler {
-public:
-    Recorder() { ZBL::MessageHandlerRegistry::instance().setMessageHandler(this); }
-    ~Recorder() override { ZBL::MessageHandlerRegistry::instance().setDefaultMsgHandler(); }
-    void msg(const std::string & text, ZBL::msg_type_t type, const char *, int level) override {
-        if (type == ZBL::MSG_ERROR)
-            errors.push_back(text);
-        (void)level;
-    }
-    std::vector<std::string> errors;
-};
 
 /*! Names of the child elements of \a e, in order. */
 std::vector<std::string> childElements(const TiXmlElement * e) {
@@ -87,16 +74,8 @@ MorProject fullProject() {
 
 class ProjectXml : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "projxml_XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        dir = tmpl;
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
-    fs::path dir;
+    const test_support::TempFolder tmp{"projxml"};
+    const fs::path dir = tmp.path();
 };
 
 } // namespace
@@ -185,7 +164,7 @@ TEST_F(ProjectXml, FailingPartLeavesNoDocument) {
         std::ofstream out(file);
         out << "previous export\n";
     }
-    Recorder rec;
+    test_support::MessageCapture rec;
     try {
         p.writeXML(ZBL::Path(file.string()));
         FAIL() << "no exception";
@@ -193,8 +172,8 @@ TEST_F(ProjectXml, FailingPartLeavesNoDocument) {
     catch (ZBL::Exception & ex) {
         EXPECT_EQ(std::string(ex.what()).rfind("Error while writing project file. Reason : ", 0), 0u) << ex.what();
     }
-    ASSERT_FALSE(rec.errors.empty());
-    EXPECT_EQ(rec.errors.back().rfind("Error while writing project file. Reason : ", 0), 0u);
+    ASSERT_FALSE(rec.errors().empty());
+    EXPECT_EQ(rec.errors().back().rfind("Error while writing project file. Reason : ", 0), 0u);
     std::ifstream in(file);
     std::stringstream text;
     text << in.rdbuf();

@@ -8,26 +8,11 @@
 #include "base/MessageHandler.h"
 #include "base/MessageHandlerRegistry.h"
 #include "model/MorSaltSettings.h"
+#include "tests/support/MessageCapture.h"
 
 using MORVENA::MorSaltSettings;
 
 namespace {
-
-struct Msg {
-    std::string text;
-    int         type;
-    std::string location;
-    int         level;
-};
-
-/*! Records every message while the fixture lives. */
-class RecordingHandler : public ZBL::MessageHandler {
-public:
-    void msg(const std::string & text, ZBL::msg_type_t type, const char * functionId, int level) override {
-        messages.push_back({text, type, functionId ? functionId : "", level});
-    }
-    std::vector<Msg> messages;
-};
 
 class SaltSettingsTest : public ::testing::Test {
 protected:
@@ -37,7 +22,7 @@ protected:
     /*! Reads \a text, expects the read to fail with one error message
         \a cause followed by the section-level exception. */
     void expectReadError(MorSaltSettings & s, const std::string & text, const std::string & cause) {
-        handler.messages.clear();
+        handler.entries.clear();
         try {
             s.read(text);
             ADD_FAILURE() << "no exception for: " << text;
@@ -46,13 +31,13 @@ protected:
             EXPECT_EQ(std::string(ex.what()), "Error reading salt specific solver data!");
             EXPECT_EQ(std::string(ex.location()), "[MorSaltSettings::read]");
         }
-        ASSERT_EQ(handler.messages.size(), 1u) << text;
-        EXPECT_EQ(handler.messages[0].text, cause);
-        EXPECT_EQ(handler.messages[0].type, ZBL::MSG_ERROR);
-        EXPECT_EQ(handler.messages[0].level, -1);
+        ASSERT_EQ(handler.entries.size(), 1u) << text;
+        EXPECT_EQ(handler.entries[0].text, cause);
+        EXPECT_EQ(handler.entries[0].type, ZBL::MSG_ERROR);
+        EXPECT_EQ(handler.entries[0].level, -1);
     }
 
-    RecordingHandler handler;
+    test_support::MessageCapture handler;
 };
 
 /*! The body of a written sub-section as the project reader hands it over:
@@ -105,7 +90,7 @@ TEST_F(SaltSettingsTest, Switches) {
             EXPECT_EQ(v, c.on) << key << " = " << c.value;
         }
     }
-    EXPECT_TRUE(handler.messages.empty());
+    EXPECT_TRUE(handler.entries.empty());
 }
 
 TEST_F(SaltSettingsTest, FlowResistanceFactorTakesTheLeadingNumber) {
@@ -136,10 +121,10 @@ TEST_F(SaltSettingsTest, EarlierLinesStaySetAfterAFailure) {
 TEST_F(SaltSettingsTest, UnknownKeyIsWarnedAndSkipped) {
     MorSaltSettings s;
     s.read("USE_PITZER = no\nUSE_DENSITY = no\n");
-    ASSERT_EQ(handler.messages.size(), 1u);
-    EXPECT_EQ(handler.messages[0].text, "Invalid or deprecated keyword 'USE_PITZER' in this section!");
-    EXPECT_EQ(handler.messages[0].type, ZBL::MSG_WARNING);
-    EXPECT_EQ(handler.messages[0].level, 3);
+    ASSERT_EQ(handler.entries.size(), 1u);
+    EXPECT_EQ(handler.entries[0].text, "Invalid or deprecated keyword 'USE_PITZER' in this section!");
+    EXPECT_EQ(handler.entries[0].type, ZBL::MSG_WARNING);
+    EXPECT_EQ(handler.entries[0].level, 3);
     EXPECT_FALSE(s.useDensity);
     EXPECT_TRUE(s.usePitzerDensitySingleSalt);
 }

@@ -5,7 +5,7 @@
 
 #include "model/Schedule.h"
 
-#include "conditions2_support.h"
+#include "ConditionTestSupport.h"
 
 using MORVENA::Interval;
 using MORVENA::Schedule;
@@ -24,7 +24,7 @@ TEST(Schedule, ClearedSchedule) {
 
     TiXmlElement root("Root");
     s.writeXML(&root);
-    EXPECT_EQ(conditions2::xmlText(root), "<Root>\n<Schedule name=\"Default\" enabled=\"true\" />\n</Root>\n");
+    EXPECT_EQ(condition_test::xmlText(root), "<Root>\n<Schedule name=\"Default\" enabled=\"true\" />\n</Root>\n");
 }
 
 

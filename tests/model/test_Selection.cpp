@@ -7,12 +7,12 @@
 #include "base/Exception.h"
 #include "model/MorSelection.h"
 
-#include "conditions2_support.h"
+#include "ConditionTestSupport.h"
 
 using MORVENA::MorSelection;
-using conditions2::CaptureHandler;
-using conditions2::line;
-using conditions2::written;
+using condition_test::CaptureHandler;
+using condition_test::line;
+using condition_test::written;
 
 namespace {
 
@@ -135,7 +135,7 @@ TEST(Selection, ReadFailures) {
             EXPECT_EQ(ex.messages().size(), 1u);
         }
         EXPECT_EQ(h.errors(), c.errors) << c.text;
-        for (const conditions2::Msg & m : h.msgs)
+        for (const condition_test::Msg & m : h.entries)
             EXPECT_EQ(m.level, -1);
         // what came before the failing line stays; a failed range is not changed
         EXPECT_EQ(s.name, "Kept");
@@ -149,10 +149,10 @@ TEST(Selection, UnknownKeywordIsAWarning) {
     CaptureHandler h;
     MorSelection s = readSelection("TYPE = MATERIAL\nCOLOUR = red\nNAME = Brick\n");
     EXPECT_EQ(s.name, "Brick");
-    ASSERT_EQ(h.msgs.size(), 1u);
-    EXPECT_EQ(h.msgs[0].type, ZBL::MSG_WARNING);
-    EXPECT_EQ(h.msgs[0].level, 3);
-    EXPECT_EQ(h.msgs[0].text, "Invalid or deprecated keyword 'COLOUR' in this section!");
+    ASSERT_EQ(h.entries.size(), 1u);
+    EXPECT_EQ(h.entries[0].type, ZBL::MSG_WARNING);
+    EXPECT_EQ(h.entries[0].level, 3);
+    EXPECT_EQ(h.entries[0].text, "Invalid or deprecated keyword 'COLOUR' in this section!");
 }
 
 
@@ -208,7 +208,7 @@ TEST(Selection, VersionSixElement) {
     s.range.set(3, 5, 1, 2);
     s.location.set(MorSelection::RIGHT);
     s.writeXML(&root);
-    EXPECT_EQ(conditions2::xmlText(root),
+    EXPECT_EQ(condition_test::xmlText(root),
               "<Root>\n<!---->\n<Assignment type=\"FieldCondition\" location=\"Right\">\n"
               "<Reference>Source</Reference>\n<Range>3 2 1 5</Range>\n</Assignment>\n</Root>\n");
 

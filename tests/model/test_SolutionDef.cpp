@@ -8,53 +8,18 @@
 
 #include "base/Exception.h"
 #include "base/MessageHandler.h"
-#include "base/MessageHandlerRegistry.h"
 #include "model/MorSolutionDefinition.h"
 
+#include "ConditionTestSupport.h"
+
 using MORVENA::MorSolutionDefinition;
+using condition_test::CaptureHandler;
+using condition_test::entryText;
+using condition_test::written;
 
 namespace {
 
-struct Msg {
-    std::string text;
-    ZBL::msg_type_t type;
-    std::string location;
-    int level;
-};
-
-/*! Collects the messages sent while it lives. */
-class CaptureHandler : public ZBL::MessageHandler {
-public:
-    CaptureHandler() { ZBL::MessageHandlerRegistry::instance().setMessageHandler(this); }
-    ~CaptureHandler() override { ZBL::MessageHandlerRegistry::instance().setMessageHandler(nullptr); }
-    void msg(const std::string & text, ZBL::msg_type_t type, const char * functionId, int level) override {
-        msgs.push_back({text, type, functionId ? functionId : "", level});
-    }
-    std::vector<Msg> ofType(ZBL::msg_type_t t) const {
-        std::vector<Msg> r;
-        for (const Msg & m : msgs)
-            if (m.type == t)
-                r.push_back(m);
-        return r;
-    }
-    std::vector<Msg> msgs;
-};
-
-std::string written(const MorSolutionDefinition & s, unsigned int indent = 0) {
-    std::ostringstream os;
-    s.write(os, indent);
-    return os.str();
-}
-
-std::string entryText(const std::string & writtenEntry) {
-    return writtenEntry.substr(writtenEntry.find('\n') + 1);
-}
-
-MorSolutionDefinition readEntry(const std::string & text) {
-    MorSolutionDefinition s;
-    s.read(text);
-    return s;
-}
+constexpr auto readEntry = &condition_test::readEntry<MorSolutionDefinition>;
 
 } // namespace
 
@@ -86,7 +51,7 @@ TEST(SolutionDefinition, ListsAppendAndConcentrationsStopAtText) {
     EXPECT_EQ(s.concentrationType, MorSolutionDefinition::MOLALITY);   // the default
     EXPECT_EQ(s.speciesNames, (std::vector<std::string>{"A", "B", "C"}));
     EXPECT_EQ(s.speciesConcentrations, (std::vector<double>{1.5, 3, 4}));
-    EXPECT_TRUE(h.msgs.empty());   // more names than concentrations is no error
+    EXPECT_TRUE(h.entries.empty());   // more names than concentrations is no error
 }
 
 TEST(SolutionDefinition, WithoutSpeciesNoSpeciesLines) {
@@ -117,11 +82,11 @@ TEST(SolutionDefinition, UnknownKeywordWarnsOnceAndKeepsTheRest) {
     MorSolutionDefinition s = readEntry("NAME = S\nCOLOR = blue\nSPECIES_NAMES = A\n");
     EXPECT_EQ(s.name, "S");
     EXPECT_EQ(s.speciesNames.size(), 1u);
-    ASSERT_EQ(h.msgs.size(), 1u);
-    EXPECT_EQ(h.msgs[0].type, ZBL::MSG_WARNING);
-    EXPECT_EQ(h.msgs[0].text, "Invalid or deprecated keyword 'COLOR' in this section!");
-    EXPECT_EQ(h.msgs[0].level, 3);
-    EXPECT_EQ(h.msgs[0].location, "[MorSolutionDefinition::read]");
+    ASSERT_EQ(h.entries.size(), 1u);
+    EXPECT_EQ(h.entries[0].type, ZBL::MSG_WARNING);
+    EXPECT_EQ(h.entries[0].text, "Invalid or deprecated keyword 'COLOR' in this section!");
+    EXPECT_EQ(h.entries[0].level, 3);
+    EXPECT_EQ(h.entries[0].functionId, "[MorSolutionDefinition::read]");
 }
 
 TEST(SolutionDefinition, ReaderErrors) {
@@ -149,7 +114,7 @@ TEST(SolutionDefinition, ReaderErrors) {
         ASSERT_EQ(errors.size(), c.errors.size());
         for (std::size_t i = 0; i < errors.size(); ++i) {
             EXPECT_EQ(errors[i].text, c.errors[i]);
-            EXPECT_EQ(errors[i].location, "[MorSolutionDefinition::read]");
+            EXPECT_EQ(errors[i].functionId, "[MorSolutionDefinition::read]");
             EXPECT_EQ(errors[i].level, -1);
         }
     }

@@ -11,32 +11,18 @@
 #include "base/MessageHandlerRegistry.h"
 #include "model/MorSolverSettings.h"
 #include "model/SolverFlags.h"
+#include "tests/support/MessageCapture.h"
 
 using MORVENA::MorSolverCVODESettings;
 using MORVENA::MorSolverSettings;
 
 namespace {
 
-struct Msg {
-    std::string text;
-    int         type;
-    std::string location;
-    int         level;
-};
-
-class RecordingHandler : public ZBL::MessageHandler {
-public:
-    void msg(const std::string & text, ZBL::msg_type_t type, const char * functionId, int level) override {
-        messages.push_back({text, type, functionId ? functionId : "", level});
-    }
-    std::vector<Msg> messages;
-};
-
 class SolverSettingsTest : public ::testing::Test {
 protected:
     void SetUp() override { ZBL::MessageHandlerRegistry::instance().setMessageHandler(&handler); }
     void TearDown() override { ZBL::MessageHandlerRegistry::instance().setDefaultMsgHandler(); }
-    RecordingHandler handler;
+    test_support::MessageCapture handler;
 };
 
 const std::string DEFAULT_TEXT =
@@ -90,7 +76,7 @@ TEST_F(SolverSettingsTest, DefaultTextAndRoundTrip) {
     r.cvodeSettings.relTol = 0.1;
     r.read(body(DEFAULT_TEXT));
     EXPECT_EQ(written(r), DEFAULT_TEXT);
-    EXPECT_TRUE(handler.messages.empty());
+    EXPECT_TRUE(handler.entries.empty());
 }
 
 TEST_F(SolverSettingsTest, ChangedValuesReadBack) {
@@ -149,7 +135,7 @@ TEST_F(SolverSettingsTest, ReadErrors) {
         {"MAX_STEPS 100\n", "Expected keyword, got 'MAX_STEPS 100'!"},
     };
     for (const Case & c : cases) {
-        handler.messages.clear();
+        handler.entries.clear();
         MorSolverSettings s;
         try {
             s.read(c.text);
@@ -159,10 +145,10 @@ TEST_F(SolverSettingsTest, ReadErrors) {
             EXPECT_EQ(std::string(ex.what()), "Error reading CVODE solver settings!");
             EXPECT_EQ(std::string(ex.location()), "[MorSolverCVODESettings::read]");
         }
-        ASSERT_EQ(handler.messages.size(), 1u) << c.text;
-        EXPECT_EQ(handler.messages[0].text, c.cause);
-        EXPECT_EQ(handler.messages[0].type, ZBL::MSG_ERROR);
-        EXPECT_EQ(handler.messages[0].level, -1);
+        ASSERT_EQ(handler.entries.size(), 1u) << c.text;
+        EXPECT_EQ(handler.entries[0].text, c.cause);
+        EXPECT_EQ(handler.entries[0].type, ZBL::MSG_ERROR);
+        EXPECT_EQ(handler.entries[0].level, -1);
         // a rejected time step keeps its value
         EXPECT_EQ(written(s), DEFAULT_TEXT);
     }
@@ -189,14 +175,14 @@ TEST_F(SolverSettingsTest, BlocksAndUnknownKeys) {
            "OLD_KEY = 1\n");
     EXPECT_EQ(s.cvodeSettings.maxOrder, 4);
     EXPECT_EQ(s.cvodeSettings.maxSteps, 77);
-    EXPECT_TRUE(handler.messages.empty());
+    EXPECT_TRUE(handler.entries.empty());
 
     s.read("OLD_KEY = 1\n");
-    ASSERT_EQ(handler.messages.size(), 1u);
-    EXPECT_EQ(handler.messages[0].text, "Invalid or deprecated keyword 'OLD_KEY' in this section!");
-    EXPECT_EQ(handler.messages[0].type, ZBL::MSG_WARNING);
-    EXPECT_EQ(handler.messages[0].level, 3);
-    EXPECT_EQ(handler.messages[0].location, "[MorSolverCVODESettings::read]");
+    ASSERT_EQ(handler.entries.size(), 1u);
+    EXPECT_EQ(handler.entries[0].text, "Invalid or deprecated keyword 'OLD_KEY' in this section!");
+    EXPECT_EQ(handler.entries[0].type, ZBL::MSG_WARNING);
+    EXPECT_EQ(handler.entries[0].level, 3);
+    EXPECT_EQ(handler.entries[0].functionId, "[MorSolverCVODESettings::read]");
 }
 
 TEST_F(SolverSettingsTest, ReadDoesNotClear) {

@@ -1,59 +1,23 @@
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "base/Exception.h"
 #include "base/MessageHandler.h"
-#include "base/MessageHandlerRegistry.h"
 #include "model/MorWallData.h"
 
+#include "ConditionTestSupport.h"
+
 using MORVENA::MorWallData;
+using condition_test::CaptureHandler;
+using condition_test::entryText;
+using condition_test::written;
 
 namespace {
 
-struct Msg {
-    std::string text;
-    ZBL::msg_type_t type;
-    std::string location;
-    int level;
-};
-
-/*! Collects the messages sent while it lives. */
-class CaptureHandler : public ZBL::MessageHandler {
-public:
-    CaptureHandler() { ZBL::MessageHandlerRegistry::instance().setMessageHandler(this); }
-    ~CaptureHandler() override { ZBL::MessageHandlerRegistry::instance().setMessageHandler(nullptr); }
-    void msg(const std::string & text, ZBL::msg_type_t type, const char * functionId, int level) override {
-        msgs.push_back({text, type, functionId ? functionId : "", level});
-    }
-    std::vector<Msg> ofType(ZBL::msg_type_t t) const {
-        std::vector<Msg> r;
-        for (const Msg & m : msgs)
-            if (m.type == t)
-                r.push_back(m);
-        return r;
-    }
-    std::vector<Msg> msgs;
-};
-
-std::string written(const MorWallData & w, unsigned int indent = 0) {
-    std::ostringstream os;
-    w.write(os, indent);
-    return os.str();
-}
-
-std::string entryText(const std::string & writtenEntry) {
-    return writtenEntry.substr(writtenEntry.find('\n') + 1);
-}
-
-MorWallData readEntry(const std::string & text) {
-    MorWallData w;
-    w.read(text);
-    return w;
-}
+constexpr auto readEntry = &condition_test::readEntry<MorWallData>;
 
 const char * const VALID =
     "NAME = W1\nORIENTATION = 180 Deg\nINCLINATION = 90 Deg\nLATITUDE = 51 Deg\n";
@@ -122,7 +86,7 @@ TEST(WallDataEntry, ReaderErrors) {
         ASSERT_EQ(errors.size(), 1u);
         EXPECT_EQ(errors[0].text, c.second);
         EXPECT_EQ(errors[0].level, -1);
-        EXPECT_EQ(errors[0].location, "[MorWallData::read]");
+        EXPECT_EQ(errors[0].functionId, "[MorWallData::read]");
     }
 }
 

@@ -13,9 +13,22 @@
 
 namespace test_support {
 
+/*! A handler that drops every message: for tests whose code under test is
+    talkative and whose output is of no interest. */
+class SilentHandler : public ZBL::MessageHandler {
+public:
+    void msg(const std::string &, ZBL::msg_type_t, const char *, int) override {}
+
+    /*! The one silent handler of the test program. */
+    static SilentHandler & instance() {
+        static SilentHandler handler;
+        return handler;
+    }
+};
+
 /*! Records every message while it lives: it makes itself the current
-    handler on construction and hands back to the default handler on
-    destruction. */
+    handler on construction and hands back on destruction, to \a handBackTo
+    when given and to the default handler otherwise. */
 class MessageCapture : public ZBL::MessageHandler {
 public:
     /*! One recorded message. */
@@ -26,8 +39,12 @@ public:
         int             level;
     };
 
-    MessageCapture() { ZBL::MessageHandlerRegistry::instance().setMessageHandler(this); }
-    ~MessageCapture() override { ZBL::MessageHandlerRegistry::instance().setDefaultMsgHandler(); }
+    explicit MessageCapture(ZBL::MessageHandler * handBackTo = nullptr) :
+        m_handBackTo(handBackTo)
+    {
+        ZBL::MessageHandlerRegistry::instance().setMessageHandler(this);
+    }
+    ~MessageCapture() override { ZBL::MessageHandlerRegistry::instance().setMessageHandler(m_handBackTo); }
 
     void msg(const std::string & text, ZBL::msg_type_t type, const char * functionId, int level) override {
         entries.push_back(Entry{text, type, functionId != nullptr ? functionId : "", level});
@@ -97,6 +114,9 @@ public:
     }
 
     std::vector<Entry> entries;
+
+private:
+    ZBL::MessageHandler * m_handBackTo;
 };
 
 } // namespace test_support

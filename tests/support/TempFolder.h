@@ -41,6 +41,15 @@ public:
     /*! The path of \a name inside the folder. */
     std::string file(const std::string & name) const { return (m_path / name).string(); }
 
+    /*! Writes \a content byte for byte to the file \a name inside the
+        folder and returns its path. */
+    std::string write(const std::string & name, const std::string & content) const {
+        const std::string p = file(name);
+        std::ofstream out(p, std::ios::binary | std::ios::trunc);
+        out << content;
+        return p;
+    }
+
     /*! Names of the entries of the folder, sorted. */
     std::vector<std::string> entries() const {
         std::vector<std::string> names;
