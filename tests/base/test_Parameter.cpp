@@ -12,23 +12,13 @@
 #include "base/Exception.h"
 #include "base/Parameter.h"
 #include "tests/support/ExceptionChecks.h"
+#include "tests/support/HexBytes.h"
 
 using namespace ZBL;
 using test_support::expectError;
+using test_support::hexBytes;
 
 namespace {
-
-std::string bytes(const std::string & s) {
-    std::string hex;
-    const char * digits = "0123456789ABCDEF";
-    for (unsigned char c : s) {
-        if (!hex.empty())
-            hex += ' ';
-        hex += digits[c >> 4];
-        hex += digits[c & 15];
-    }
-    return hex;
-}
 
 std::string le32(std::uint32_t n) {
     std::string s(4, '\0');
@@ -233,7 +223,7 @@ TEST(Parameter, BinaryForm) {
     Parameter t("T", 20, "C");
     std::ostringstream os;
     t.writeBinary(os);
-    EXPECT_EQ("01 00 00 00 54 66 66 66 66 66 52 72 40 B5 00 00 00", bytes(os.str()));
+    EXPECT_EQ("01 00 00 00 54 66 66 66 66 66 52 72 40 B5 00 00 00", hexBytes(os.str()));
 
     Parameter r;
     std::istringstream is(os.str());

@@ -13,9 +13,11 @@
 #include "base/UnitVector.h"
 #include "tests/support/ExceptionChecks.h"
 #include "tests/support/MessageCapture.h"
+#include "tests/support/HexBytes.h"
 
 using namespace ZBL;
 using test_support::expectError;
+using test_support::hexBytes;
 
 namespace {
 
@@ -29,18 +31,6 @@ void expectValues(const std::vector<double> & expected, const UnitVector & v, do
     ASSERT_EQ(expected.size(), v.size());
     for (std::size_t i = 0; i < expected.size(); ++i)
         EXPECT_NEAR(expected[i], v[i], tol * (1 + std::fabs(expected[i]))) << "value " << i;
-}
-
-std::string bytes(const std::string & s) {
-    std::string hex;
-    const char * digits = "0123456789ABCDEF";
-    for (unsigned char c : s) {
-        if (!hex.empty())
-            hex += ' ';
-        hex += digits[c >> 4];
-        hex += digits[c & 15];
-    }
-    return hex;
 }
 
 } // namespace
@@ -291,7 +281,7 @@ TEST(UnitVector, BinaryForm) {
     v.writeBinary(os);
     ASSERT_EQ(33u, os.str().size());
     EXPECT_EQ("01 00 00 00 78 03 00 00 00 00 00 00 00 00 00 F0 3F 00 00 00 00 00 00 00 40 "
-              "00 00 00 00 00 00 E0 BF", bytes(os.str()));
+              "00 00 00 00 00 00 E0 BF", hexBytes(os.str()));
 
     UnitVector r = makeVector({ 9 }, "s");
     std::istringstream is(os.str());
@@ -303,7 +293,7 @@ TEST(UnitVector, BinaryForm) {
     UnitVector empty;
     std::ostringstream e;
     empty.writeBinary(e);
-    EXPECT_EQ("00 00 00 00 00 00 00 00", bytes(e.str()));
+    EXPECT_EQ("00 00 00 00 00 00 00 00", hexBytes(e.str()));
 }
 
 TEST(UnitVector, BinaryReadErrorsLeaveTheVectorUnchanged) {

@@ -236,11 +236,11 @@ TEST(ClimateConfig, FindAndReadConfigs) {
     ASSERT_EQ(configs.size(), 2u);
     EXPECT_EQ(configs[0].name(), "A");
     EXPECT_EQ(configs[1].name(), "B");
-    ASSERT_EQ(messages.texts.size(), 2u);
-    EXPECT_EQ(messages.types[0], ZBL::MSG_WARNING);
-    EXPECT_EQ(messages.texts[0], "Skipping climate import configuration '" + dir.file("missing.cfg")
+    ASSERT_EQ(messages.entries.size(), 2u);
+    EXPECT_EQ(messages.entries[0].type, ZBL::MSG_WARNING);
+    EXPECT_EQ(messages.entries[0].text, "Skipping climate import configuration '" + dir.file("missing.cfg")
               + "': Cannot open config file");
-    EXPECT_EQ(messages.texts[1], "Skipping climate import configuration '" + dir.file("bad.cfg")
+    EXPECT_EQ(messages.entries[1].text, "Skipping climate import configuration '" + dir.file("bad.cfg")
               + "': Error in Config Header Section");
 }
 

@@ -58,11 +58,11 @@ TEST(ClimateDataLoader, ReadSample) {
     EXPECT_EQ(loader.comment, "Data converted from CCD format");
 
     std::string p = dir.file("description.xml");
-    ASSERT_EQ(messages.texts.size(), 2u);
-    EXPECT_EQ(messages.texts[0], "Expected attribute 'altitude' in 'Position' tag in description XML file " + p + ".");
-    EXPECT_EQ(messages.texts[1], "Expected tag 'TimeZone' in description XML file " + p + ".");
-    EXPECT_EQ(messages.types[0], ZBL::MSG_WARNING);
-    EXPECT_EQ(messages.ids[1], "[ClimateDataLoader::readDescriptionCCD]");
+    ASSERT_EQ(messages.entries.size(), 2u);
+    EXPECT_EQ(messages.entries[0].text, "Expected attribute 'altitude' in 'Position' tag in description XML file " + p + ".");
+    EXPECT_EQ(messages.entries[1].text, "Expected tag 'TimeZone' in description XML file " + p + ".");
+    EXPECT_EQ(messages.entries[0].type, ZBL::MSG_WARNING);
+    EXPECT_EQ(messages.entries[1].functionId, "[ClimateDataLoader::readDescriptionCCD]");
 }
 
 
@@ -79,7 +79,7 @@ TEST(ClimateDataLoader, AllElements) {
             "  <Source/>\n"
             "  <Comment>Synthetic data</Comment>\n"
             "</ClimateDataLocation>\n", loader), "");
-    EXPECT_TRUE(messages.texts.empty());
+    EXPECT_TRUE(messages.entries.empty());
     EXPECT_EQ(loader.altitude, 42);
     EXPECT_EQ(loader.timeZone, 2);
     // a later description of the same language replaces the names; doubled commas count as one

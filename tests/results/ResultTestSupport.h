@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "results/Morvena5OutputData.h"
+#include "tests/support/TempFolder.h"
 
 namespace result_test {
 
@@ -57,48 +58,10 @@ private:
     std::string m_data;
 };
 
-/// A folder of its own below the test temporary folder, removed at the end.
-class TempDir {
-public:
-    TempDir() {
-        std::string base = ::testing::TempDir();
-        if (base.empty() || base.back() != '/')
-            base += '/';
-        char templ[512];
-        std::snprintf(templ, sizeof(templ), "%smorvena_results_XXXXXX", base.c_str());
-        const char * made = ::mkdtemp(templ);
-        m_path = made ? made : "/tmp";
-    }
-    ~TempDir() {
-        for (const std::string & f : m_files)
-            std::remove(f.c_str());
-        ::rmdir(m_path.c_str());
-    }
-    /// Path of a file in the folder; the file is removed with the folder.
-    std::string file(const std::string & name) {
-        std::string p = m_path + "/" + name;
-        m_files.push_back(p);
-        return p;
-    }
-    /// Writes \a content to the file \a name and returns its path.
-    std::string write(const std::string & name, const std::string & content) {
-        std::string p = file(name);
-        std::ofstream out(p, std::ios::binary);
-        out << content;
-        return p;
-    }
+/// A folder of its own below the temporary folder, removed at the end.
+using TempDir = test_support::TempFolder;
 
-private:
-    std::string m_path;
-    std::vector<std::string> m_files;
-};
-
-inline std::string readFile(const std::string & path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using test_support::readFile;
 
 /// A field output over a grid of 3 columns (0.1, 0.2, 0.3 m) and 2 rows
 /// (0.4, 0.5 m), thickness 1 m; six elements numbered row by row, two
