@@ -14,6 +14,7 @@
 #include "base/StringUtils.h"
 #include "base/XmlForms.h"
 
+#include "model/ClimateCondLinks.h"
 #include "model/EntryReading.h"
 #include "model/KeywordLine.h"
 #include "model/KeywordList.h"
@@ -270,20 +271,12 @@ void MorBoundaryCond::assignClimateCond(const std::vector<MorClimateCond> & cond
         const std::string & ccName = climateCondNames[i];
         if (ccName.empty())
             continue;
-        const MorClimateCond * found = nullptr;
-        for (const MorClimateCond & c : conds) {
-            if (c.name == ccName) {
-                found = &c;
-                break;
-            }
-        }
+        const MorClimateCond * found = findClimateCond(conds, ccName);
         std::string error;
         if (found == nullptr)
-            error = ZBL::FormatString("Could not find climate condition with type '%1' and name '%2'!")
-                    .arg(KeywordList::Keyword(KW_CLIMATE, i)).arg(ccName).str();
+            error = missingClimateCondText(KeywordList::Keyword(KW_CLIMATE, i), ccName);
         else if (found->type != i)
-            error = ZBL::FormatString("Invalid climate condition assignment with name '%1', should be of type '%2'")
-                    .arg(ccName).arg(KeywordList::Keyword(KW_CLIMATE, i)).str();
+            error = wrongClimateCondTypeText(ccName, KeywordList::Keyword(KW_CLIMATE, i));
         if (!error.empty()) {
             ZBL::message(error, ZBL::MSG_ERROR, FUNC_ID, -1);
             throw ZBL::Exception("Error linking climate conditions to boundary condtions!", FUNC_ID);

@@ -10,6 +10,7 @@
 #include "base/StringUtils.h"
 #include "base/Unit.h"
 #include "base/XmlForms.h"
+#include "model/ClimateCondLinks.h"
 #include "model/EntryReading.h"
 #include "model/KeywordLine.h"
 
@@ -307,20 +308,15 @@ void MorFieldCond::assignClimateCond(std::vector<MorClimateCond> & climateConds_
         const std::string & ccName = climateCondNames[i];
         if (ccName.empty())
             continue;
-        const MorClimateCond * found = nullptr;
-        for (const MorClimateCond & cc : climateConds_)
-            if (cc.name == ccName) {
-                found = &cc;
-                break;
-            }
+        const MorClimateCond * found = findClimateCond(climateConds_, ccName);
         if (found == nullptr) {
-            ZBL::message(ZBL::FormatString("Could not find climate condition with type '%1' and name '%2'!")
-                             .arg(KeywordList::Keyword(CLIMATE_TYPE, i)).arg(ccName), ZBL::MSG_ERROR, FUNC_ID, -1);
+            ZBL::message(missingClimateCondText(KeywordList::Keyword(CLIMATE_TYPE, i), ccName), ZBL::MSG_ERROR,
+                         FUNC_ID, -1);
             throw std::runtime_error("");
         }
         if (found->type != i) {
-            ZBL::message(ZBL::FormatString("Invalid climate condition assignment with name '%1', should be of type '%2'")
-                             .arg(ccName).arg(KeywordList::Keyword(CLIMATE_TYPE, i)), ZBL::MSG_ERROR, FUNC_ID, -1);
+            ZBL::message(wrongClimateCondTypeText(ccName, KeywordList::Keyword(CLIMATE_TYPE, i)), ZBL::MSG_ERROR,
+                         FUNC_ID, -1);
             throw std::runtime_error("");
         }
         climateConds[i] = found;

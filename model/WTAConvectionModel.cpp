@@ -14,6 +14,7 @@
 #include "base/StringUtils.h"
 #include "base/Unit.h"
 #include "base/XmlForms.h"
+#include "model/ClimateCondLinks.h"
 #include "model/EntryReading.h"
 #include "model/KeywordLine.h"
 #include "model/KeywordList.h"
@@ -140,22 +141,15 @@ void WTAConvectionModel::assignClimateCond(std::vector<MorClimateCond> & climate
                 climateConds[link] = nullptr;
                 continue;
             }
-            const MorClimateCond * found = nullptr;
-            for (const MorClimateCond & cc : climateConds_)
-                if (cc.name == ccName) {
-                    found = &cc;
-                    break;
-                }
+            const MorClimateCond * found = findClimateCond(climateConds_, ccName);
             if (found == nullptr) {
-                ZBL::message(ZBL::FormatString("Could not find climate condition with type '%1' and name '%2'!")
-                                 .arg(KeywordList::Keyword(CLIMATE_TYPE, link)).arg(ccName),
+                ZBL::message(missingClimateCondText(KeywordList::Keyword(CLIMATE_TYPE, link), ccName),
                              ZBL::MSG_ERROR, FUNC_ID, -1);
                 throw std::runtime_error("");
             }
             if (found->type != requiredQuantity(link)) {
-                ZBL::message(ZBL::FormatString("Invalid climate condition assignment with name '%1', should be of type '%2'")
-                                 .arg(ccName).arg(KeywordList::Keyword("MorClimateCond::condition_t",
-                                                                       requiredQuantity(link))),
+                ZBL::message(wrongClimateCondTypeText(ccName, KeywordList::Keyword("MorClimateCond::condition_t",
+                                                                                   requiredQuantity(link))),
                              ZBL::MSG_ERROR, FUNC_ID, -1);
                 throw std::runtime_error("");
             }
