@@ -206,6 +206,24 @@ bool skippedLine(const std::string & line, const std::string & commentChars) {
                     "[ZBL::explode_sections]");
 }
 
+/// The index of the section whose content \a line is for explode_sections(),
+/// or -1 when the line holds none: a skipped line, or a header, which makes
+/// its section \a current. Throws for content before the first header.
+int contentSection(const std::string & line, const std::vector<std::string> & titles,
+                   const std::string & commentChars, int & current)
+{
+    if (skippedLine(line, commentChars))
+        return -1;
+    const int idx = headerIndex(line, titles);
+    if (idx != -1) {
+        current = idx;
+        return -1;
+    }
+    if (current == -1)
+        throwMissingHeader(line);
+    return current;
+}
+
 } // namespace
 
 
@@ -388,17 +406,11 @@ void explode_sections(std::istream & in, const std::vector<std::string> & titles
     int current = -1;
     std::string line;
     while (std::getline(in, line)) {
-        if (skippedLine(line, commentChars))
-            continue;
-        int idx = headerIndex(line, titles);
-        if (idx != -1) {
-            current = idx;
-            continue;
+        const int s = contentSection(line, titles, commentChars, current);
+        if (s != -1) {
+            sections[static_cast<std::size_t>(s)] += line;
+            sections[static_cast<std::size_t>(s)] += '\n';
         }
-        if (current == -1)
-            throwMissingHeader(line);
-        sections[static_cast<std::size_t>(current)] += line;
-        sections[static_cast<std::size_t>(current)] += '\n';
     }
 }
 
@@ -410,16 +422,9 @@ void explode_sections(const std::vector<std::string> & lines, const std::vector<
     sections.resize(titles.size());
     int current = -1;
     for (const std::string & line : lines) {
-        if (skippedLine(line, commentChars))
-            continue;
-        int idx = headerIndex(line, titles);
-        if (idx != -1) {
-            current = idx;
-            continue;
-        }
-        if (current == -1)
-            throwMissingHeader(line);
-        sections[static_cast<std::size_t>(current)].push_back(line);
+        const int s = contentSection(line, titles, commentChars, current);
+        if (s != -1)
+            sections[static_cast<std::size_t>(s)].push_back(line);
     }
 }
 
