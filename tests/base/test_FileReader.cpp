@@ -14,10 +14,11 @@
 #include "base/Exception.h"
 #include "base/FileReader.h"
 #include "base/Message.h"
-#include "base/MessageHandler.h"
 #include "base/MessageHandlerRegistry.h"
 #include "base/NotificationHandler.h"
 #include "tests/support/ExceptionChecks.h"
+#include "tests/support/MessageCapture.h"
+#include "tests/support/TempFolder.h"
 
 using ZBL::FileReader;
 using ZBL::Path;
@@ -76,15 +77,6 @@ private:
     std::string m_text;
 };
 
-class CapturingHandler : public ZBL::MessageHandler {
-public:
-    void msg(const std::string & text, ZBL::msg_type_t type, const char *, int) override {
-        if (type == ZBL::MSG_WARNING)
-            warnings.push_back(text);
-    }
-    Lines warnings;
-};
-
 Lines readWithBlocks(const std::string & text, unsigned int blockSize, std::int64_t * end = nullptr) {
     std::istringstream in(text);
     TestProcessor p;
@@ -96,23 +88,10 @@ Lines readWithBlocks(const std::string & text, unsigned int blockSize, std::int6
 
 class FileReaderTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/morvena_reader_XXXXXX";
-        ASSERT_NE(nullptr, ::mkdtemp(tmpl));
-        dir = tmpl;
-    }
-    void TearDown() override {
-        ZBL::MessageHandlerRegistry::instance().setDefaultMsgHandler();
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
-    Path file(const std::string & name, const std::string & content) {
-        const fs::path p = dir / name;
-        std::ofstream out(p, std::ios::binary);
-        out << content;
-        return Path(p.string());
-    }
-    fs::path dir;
+    void TearDown() override { ZBL::MessageHandlerRegistry::instance().setDefaultMsgHandler(); }
+    Path file(const std::string & name, const std::string & content) { return Path(tmp.write(name, content)); }
+    const test_support::TempFolder tmp{"morvena_reader"};
+    const fs::path dir = tmp.path();
 };
 
 } // namespace
@@ -328,20 +307,19 @@ TEST_F(FileReaderTest, ReadFirstFailures) {
     EXPECT_EQ("[FileReader::firstBytes]", std::string(ex.location()));
 
     // a header that takes the whole file, or more
-    CapturingHandler handler;
-    ZBL::MessageHandlerRegistry::instance().setMessageHandler(&handler);
+    test_support::MessageCapture handler;
     const Path f = file("header.bin", "0123456789");
     FileReader h(f, 4096);
     h.lines = { "kept" };
     EXPECT_EQ(2, h.readFirst(0, 100, nullptr));
     EXPECT_EQ(-1, h.filePos);
     EXPECT_EQ(Lines({ "kept" }), h.lines);
-    ASSERT_EQ(1u, handler.warnings.size());
-    EXPECT_EQ("No further content after reading 100 first bytes of file: " + f.str(), handler.warnings[0]);
+    ASSERT_EQ(1u, handler.warnings().size());
+    EXPECT_EQ("No further content after reading 100 first bytes of file: " + f.str(), handler.warnings()[0]);
 
     EXPECT_EQ(2, h.readFirst(0, 10, nullptr));
     EXPECT_TRUE(h.lines.empty());
-    EXPECT_EQ(1u, handler.warnings.size());
+    EXPECT_EQ(1u, handler.warnings().size());
 }
 
 TEST(FileReaderBOM, Codes) {
