@@ -39,6 +39,18 @@ bool splitEntryLine(const std::string & line, std::string & keyword, std::string
 }
 
 
+bool nextKeywordLine(std::istream & in, std::string & keyword, std::string & value, const char * functionId) {
+    std::string line;
+    while (std::getline(in, line)) {
+        if (ZBL::trim_copy(line).empty())
+            continue;
+        splitKeywordLine(line, keyword, value, functionId);
+        return true;
+    }
+    return false;
+}
+
+
 void warnUnknownKeyword(const std::string & keyword, const char * functionId) {
     ZBL::message(ZBL::FormatString("Invalid or deprecated keyword '%1' in this section!").arg(keyword),
                  ZBL::MSG_WARNING, functionId, 3);

@@ -41,6 +41,11 @@ void splitKeywordLine(const std::string & line, std::string & keyword, std::stri
 bool splitEntryLine(const std::string & line, std::string & keyword, std::string & value,
                     const char * functionId);
 
+/*! Reads the next line of \a in that is not blank and splits it with
+    splitKeywordLine() (the line as it stands, not trimmed). Returns false at
+    the end of \a in. */
+bool nextKeywordLine(std::istream & in, std::string & keyword, std::string & value, const char * functionId);
+
 /*! Sends "Invalid or deprecated keyword '<keyword>' in this section!" as a
     warning of level 3: an unknown keyword is passed over. */
 void warnUnknownKeyword(const std::string & keyword, const char * functionId);

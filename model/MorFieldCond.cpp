@@ -92,15 +92,11 @@ void MorFieldCond::read(const std::string & data) {
     const char * const FUNC_ID = "[MorFieldCond::read]";
     type = NUM_C;
     std::istringstream in(data);
-    std::string line;
+    std::string keyword, value;
     try {
         // the TYPE line decides how the other lines are read
         bool typeFound = false;
-        while (!typeFound && std::getline(in, line)) {
-            if (ZBL::trim_copy(line).empty())
-                continue;
-            std::string keyword, value;
-            splitKeywordLine(line, keyword, value, FUNC_ID);
+        while (!typeFound && nextKeywordLine(in, keyword, value, FUNC_ID)) {
             if (keyword != "TYPE")
                 continue;
             try {
@@ -129,12 +125,7 @@ void MorFieldCond::read(const std::string & data) {
     }
 
     try {
-        while (std::getline(in, line)) {
-            if (ZBL::trim_copy(line).empty())
-                continue;
-            std::string keyword, value;
-            splitKeywordLine(line, keyword, value, FUNC_ID);
-
+        while (nextKeywordLine(in, keyword, value, FUNC_ID)) {
             if (keyword == "NAME") {
                 name = value;
             }

@@ -60,14 +60,9 @@ void MorSelection::read(const std::string & data) {
     const char * const FUNC_ID = "[MorSelection::read]";
     referenceId = 0;
     std::istringstream in(data);
-    std::string line;
+    std::string keyword, value;
     try {
-        while (std::getline(in, line)) {
-            if (ZBL::trim_copy(line).empty())
-                continue;
-            std::string keyword, value;
-            splitKeywordLine(line, keyword, value, FUNC_ID);
-
+        while (nextKeywordLine(in, keyword, value, FUNC_ID)) {
             if (keyword == "TYPE") {
                 type = readEnumeration(ASSIGNMENT_TYPE, value, "Error reading assignment type!", FUNC_ID);
             }

@@ -73,14 +73,9 @@ void WTAConvectionModel::write(std::ostream & out, unsigned int indent) const {
 
 void WTAConvectionModel::read(MorFieldCond & fc, std::istream & in) {
     const char * const FUNC_ID = "[WTAConvectionModel::read]";
-    std::string line;
+    std::string keyword, value;
     try {
-        while (std::getline(in, line)) {
-            if (ZBL::trim_copy(line).empty())
-                continue;
-            std::string keyword, value;
-            splitKeywordLine(line, keyword, value, FUNC_ID);
-
+        while (nextKeywordLine(in, keyword, value, FUNC_ID)) {
             if (keyword == "NAME") {
                 fc.name = value;
                 condName = value;
