@@ -63,21 +63,30 @@ int specialValueWord(const char * first, const char * last, std::size_t & len) {
     return 0;
 }
 
+/// Skips the leading white space of a number in [p, last) and reads its
+/// optional sign into \a negative; \a p ends up behind both. False for a
+/// second sign, which makes the text no number.
+bool skipSpaceAndSign(const char *& p, const char * last, bool & negative) {
+    while (p != last && isStreamSpace(*p))
+        ++p;
+    negative = false;
+    if (p != last && (*p == '+' || *p == '-')) {
+        negative = (*p == '-');
+        ++p;
+        if (p != last && (*p == '+' || *p == '-'))
+            return false;
+    }
+    return true;
+}
+
 /// Reads one floating-point number from [first, last), locale-independent.
 /// On success \a end points behind the number.
 template <typename T>
 bool parseFloat(const char * first, const char * last, T & val, const char *& end) {
     const char * p = first;
-    while (p != last && isStreamSpace(*p))
-        ++p;
     bool negative = false;
-    if (p != last && (*p == '+' || *p == '-')) {
-        negative = (*p == '-');
-        ++p;
-        // a second sign is no number
-        if (p != last && (*p == '+' || *p == '-'))
-            return false;
-    }
+    if (!skipSpaceAndSign(p, last, negative))
+        return false;
     std::size_t len = 0;
     int kind = specialValueWord(p, last, len);
     if (kind != 0) {
@@ -117,16 +126,9 @@ template <typename T>
 T string2int(const std::string & str) {
     const char * p = str.data();
     const char * last = p + str.size();
-    while (p != last && isStreamSpace(*p))
-        ++p;
     bool negative = false;
-    if (p != last && (*p == '+' || *p == '-')) {
-        negative = (*p == '-');
-        ++p;
-        // a second sign is no number
-        if (p != last && (*p == '+' || *p == '-'))
-            detail::throwString2valError(str);
-    }
+    if (!skipSpaceAndSign(p, last, negative))
+        detail::throwString2valError(str);
     std::size_t len = 0;
     if (specialValueWord(p, last, len) == 1)
         return T(0); // the not-a-number of an integer type
