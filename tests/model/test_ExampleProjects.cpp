@@ -15,9 +15,9 @@
 #include <tinyxml.h>
 
 #include "base/MessageHandler.h"
-#include "base/MessageHandlerRegistry.h"
 #include "model/MorProject.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/MessageCapture.h"
 
 using namespace MORVENA;
 namespace fs = std::filesystem;
@@ -25,17 +25,15 @@ using test_support::readFile;
 
 namespace {
 
-/*! Records errors and warnings while installed. */
-class Recorder : public ZBL::MessageHandler {
-public:
-    Recorder() { ZBL::MessageHandlerRegistry::instance().setMessageHandler(this); }
-    ~Recorder() override { ZBL::MessageHandlerRegistry::instance().setDefaultMsgHandler(); }
-    void msg(const std::string & text, ZBL::msg_type_t type, const char *, int) override {
-        if (type == ZBL::MSG_ERROR || type == ZBL::MSG_WARNING)
-            problems += text + "\n";
-    }
-    std::string problems;
-};
+/*! The errors and warnings \a rec recorded, in order, each followed by a
+    line feed. */
+std::string problems(const test_support::MessageCapture & rec) {
+    std::string s;
+    for (const test_support::MessageCapture::Entry & e : rec.entries)
+        if (e.type == ZBL::MSG_ERROR || e.type == ZBL::MSG_WARNING)
+            s += e.text + "\n";
+    return s;
+}
 
 struct Example {
     const char *    file;
@@ -65,11 +63,11 @@ protected:
 
 TEST_P(ExampleProjects, ReadsCleanlyAndIsConsistent) {
     const Example & e = GetParam();
-    Recorder rec;
+    test_support::MessageCapture rec;
     MorProject p;
     std::string err;
-    ASSERT_EQ(p.read(ZBL::Path(examplePath(e).string()), err), 0) << err << "\n" << rec.problems;
-    EXPECT_EQ(rec.problems, "");
+    ASSERT_EQ(p.read(ZBL::Path(examplePath(e).string()), err), 0) << err << "\n" << problems(rec);
+    EXPECT_EQ(problems(rec), "");
     EXPECT_FALSE(p.modified);
     EXPECT_FALSE(p.comment.empty());
 
@@ -146,10 +144,10 @@ TEST_P(ExampleProjects, WriteIsStable) {
     // saved elsewhere, the project still finds its files
     const fs::path first = dir / "first.qpj";
     p.write(ZBL::Path(first.string()));
-    Recorder rec;
+    test_support::MessageCapture rec;
     MorProject q;
-    ASSERT_EQ(q.read(ZBL::Path(first.string()), err), 0) << err << "\n" << rec.problems;
-    EXPECT_EQ(rec.problems, "");
+    ASSERT_EQ(q.read(ZBL::Path(first.string()), err), 0) << err << "\n" << problems(rec);
+    EXPECT_EQ(problems(rec), "");
     ASSERT_EQ(q.assignments.size(), p.assignments.size());
     ASSERT_EQ(q.materials.size(), p.materials.size());
     for (std::size_t i = 0; i < q.materials.size(); ++i) {
