@@ -60,7 +60,7 @@ public:
     Interface() { clear(); }
 
     /*! Empty name, type DETAILED, all parameters cleared, climate type and
-        TRY specification undefined, empty climate id. The boundary-condition
+        test-reference-year kind undefined, empty climate id. The boundary-condition
         references and the two further texts stay as they are. */
     void clear();
 
