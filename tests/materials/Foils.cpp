@@ -4,7 +4,11 @@
 
 #include "materials/Foils.h"
 
-#include "MessageCapture.h"
+#include "tests/support/MessageCapture.h"
+
+#include "ExceptionChain.h"
+
+using test_support::MessageCapture;
 
 TEST(Foils, defaults) {
     MM::Foils f;

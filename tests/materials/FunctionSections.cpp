@@ -16,7 +16,11 @@
 #include "materials/ThermalTransport.h"
 #include "materials/VaporContactResistanceModel.h"
 
-#include "MessageCapture.h"
+#include "tests/support/MessageCapture.h"
+
+#include "ExceptionChain.h"
+
+using test_support::MessageCapture;
 
 namespace {
 
@@ -94,7 +98,7 @@ TEST(FunctionSections, synonymsAndUnknownFunctions) {
     const MessageCapture::Entry * e = messages.find("Unknown function type 'foo'.");
     EXPECT_EQ(ZBL::MSG_WARNING, e->type);
     EXPECT_EQ(3, e->level);
-    EXPECT_EQ("[MoistureStorage::read]", e->location);
+    EXPECT_EQ("[MoistureStorage::read]", e->functionId);
 
     messages.entries.clear();
     MM::ThermalTransport t;
@@ -212,7 +216,7 @@ TEST(FunctionSections, emptySectionsAndDirections) {
     ASSERT_NE(nullptr, e);
     EXPECT_EQ(ZBL::MSG_ERROR, e->type);
     EXPECT_EQ(-1, e->level);
-    EXPECT_EQ("[MoistureTransport::write]", e->location);
+    EXPECT_EQ("[MoistureTransport::write]", e->functionId);
 }
 
 TEST(FunctionSections, clearRestoresDefaults) {
@@ -350,7 +354,7 @@ TEST(FunctionHelpers, parameterRangeChecks) {
     ASSERT_NE(nullptr, e);
     EXPECT_EQ(ZBL::MSG_WARNING, e->type);
     EXPECT_EQ(3, e->level);
-    EXPECT_EQ(loc, e->location);
+    EXPECT_EQ(loc, e->functionId);
 
     m.m_paraStorage[MM::Material::MP_THETA_EFF].value = 1e-20;
     EXPECT_TRUE(MM::checkParaStorage(m, MM::Material::MP_THETA_EFF, "moisture storage models", loc, 1e-20, DBL_MAX));
@@ -361,9 +365,9 @@ TEST(FunctionHelpers, parameterRangeChecks) {
 
     // a value that is not a number ("1.#QNAN" in a file) is out of range
     m.m_paraTransport[MM::Material::MP_LAMBDA].set("LAMBDA", std::numeric_limits<double>::quiet_NaN(), "W/mK");
-    const int before = messages.countType(ZBL::MSG_WARNING);
+    const std::size_t before = messages.ofType(ZBL::MSG_WARNING).size();
     EXPECT_FALSE(MM::checkParaTransport(m, MM::Material::MP_LAMBDA, "thermal transport model", loc, 1e-20, DBL_MAX));
-    EXPECT_EQ(before + 1, messages.countType(ZBL::MSG_WARNING));
+    EXPECT_EQ(before + 1, messages.ofType(ZBL::MSG_WARNING).size());
     // so the conductivity of such a material is not prepared instead of
     // being not a number everywhere
     m.m_thermalTransport[0].prepareCalculation(m, 0);

@@ -11,7 +11,11 @@
 
 #include "materials/Material.h"
 
-#include "MessageCapture.h"
+#include "tests/support/MessageCapture.h"
+
+#include "ExceptionChain.h"
+
+using test_support::MessageCapture;
 
 namespace fs = std::filesystem;
 
@@ -321,7 +325,7 @@ TEST_F(MaterialFiles, fileNameIdWarning) {
     // the preparation warns about missing parameters, the reader does not
     for (const auto & e : messages.entries) {
         if (e.type == ZBL::MSG_WARNING) {
-            EXPECT_NE("[Material::read]", e.location) << e.text;
+            EXPECT_NE("[Material::read]", e.functionId) << e.text;
         }
     }
 }

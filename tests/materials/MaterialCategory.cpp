@@ -6,7 +6,9 @@
 
 #include "materials/MaterialCategory.h"
 
-#include "MessageCapture.h"
+#include "tests/support/MessageCapture.h"
+
+using test_support::MessageCapture;
 
 using MM::MaterialCategory;
 
@@ -78,7 +80,7 @@ TEST(MaterialCategory, invalidFirstPartOrIdThrows) {
             EXPECT_EQ(std::string("Invalid parameter value '") + t + "' for keyword 'CATEGORY'!", ex.what());
             EXPECT_STREQ("[MaterialCategory::set]  ", ex.location());
         }
-        EXPECT_EQ(1, messages.countType(ZBL::MSG_ERROR)) << t;
+        EXPECT_EQ(1u, messages.ofType(ZBL::MSG_ERROR).size()) << t;
         EXPECT_EQ(t, cat.text);
     }
 }

@@ -11,7 +11,6 @@
 #include "materials/MaterialFunctors.h"
 
 #include "FunctionFixtures.h"
-#include "MessageCapture.h"
 
 using MM::Material;
 using MM::MaterialIdentification;

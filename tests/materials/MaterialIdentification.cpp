@@ -7,7 +7,11 @@
 
 #include "materials/MaterialIdentification.h"
 
-#include "MessageCapture.h"
+#include "tests/support/MessageCapture.h"
+
+#include "ExceptionChain.h"
+
+using test_support::MessageCapture;
 
 using MM::MaterialIdentification;
 
@@ -106,7 +110,7 @@ TEST(MaterialIdentification, unknownFlagIsAnError) {
     ASSERT_NE(nullptr, e);
     EXPECT_EQ(ZBL::MSG_ERROR, e->type);
     EXPECT_EQ(1, e->level);
-    EXPECT_EQ("[MaterialIdentification::setFlags]  ", e->location);
+    EXPECT_EQ("[MaterialIdentification::setFlags]  ", e->functionId);
     // the words before the failing one were added
     EXPECT_EQ(16u, id.flags);
 }
@@ -249,7 +253,7 @@ TEST(MaterialIdentificationPreV6, flags) {
     messages.entries.clear();
     id.readASCIIPreV6Parameters("FLAGS = WOOD FOO");
     EXPECT_EQ(16u, id.flags);
-    EXPECT_EQ(1, messages.countType(ZBL::MSG_ERROR));
+    EXPECT_EQ(1u, messages.ofType(ZBL::MSG_ERROR).size());
 
     id.readASCIIPreV6Parameters("FLAGS =");
     EXPECT_EQ(0u, id.flags);

@@ -9,7 +9,11 @@
 #include "materials/ModelDataContainer.h"
 #include "materials/MoistureStorage.h"
 
-#include "MessageCapture.h"
+#include "tests/support/MessageCapture.h"
+
+#include "ExceptionChain.h"
+
+using test_support::MessageCapture;
 
 using MM::ModelDataContainer;
 

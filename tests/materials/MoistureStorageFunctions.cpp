@@ -14,7 +14,11 @@
 #include "materials/ScalarIntegration.h"
 
 #include "FunctionFixtures.h"
-#include "MessageCapture.h"
+#include "tests/support/MessageCapture.h"
+
+#include "ExceptionChain.h"
+
+using test_support::MessageCapture;
 
 using MM::Material;
 using MM::MoistureStorage;
@@ -130,7 +134,7 @@ TEST(MoistureStorage, denormalisation) {
     EXPECT_EQ(1, messages.count("Denormalizing Theta_l(pC) spline.\n"));
     EXPECT_EQ(1, messages.count("Denormalizing pC(Theta_l) spline.\n"));
     // the consistency check of the scaled tables finds nothing
-    EXPECT_EQ(0, messages.countType(ZBL::MSG_WARNING));
+    EXPECT_EQ(0u, messages.ofType(ZBL::MSG_WARNING).size());
 
     // a first value of 0.998 is not normalised
     Material n;

@@ -10,7 +10,11 @@
 #include "materials/MoistureTransport.h"
 
 #include "FunctionFixtures.h"
-#include "MessageCapture.h"
+#include "tests/support/MessageCapture.h"
+
+#include "ExceptionChain.h"
+
+using test_support::MessageCapture;
 
 using MM::Material;
 using MM::MoistureStorage;

@@ -14,7 +14,11 @@
 #include "materials/MaterialFunctionUtils.h"
 
 #include "FunctionFixtures.h"
-#include "MessageCapture.h"
+#include "tests/support/MessageCapture.h"
+
+#include "ExceptionChain.h"
+
+using test_support::MessageCapture;
 
 namespace fs = std::filesystem;
 
@@ -158,8 +162,8 @@ TEST(Preparation, exampleMaterials) {
         EXPECT_TRUE(m.usableForHygrothermal());
         EXPECT_TRUE(MM::isCompleteForCalculation(m));
         // the example data pass every check
-        EXPECT_EQ(0, messages.countType(ZBL::MSG_WARNING));
-        EXPECT_EQ(0, messages.countType(ZBL::MSG_ERROR));
+        EXPECT_EQ(0u, messages.ofType(ZBL::MSG_WARNING).size());
+        EXPECT_EQ(0u, messages.ofType(ZBL::MSG_ERROR).size());
 
         // a second preparation changes nothing
         const std::string once = m.writeASCII(0, false);

@@ -12,7 +12,11 @@
 #include "materials/ThermalTransport.h"
 
 #include "FunctionFixtures.h"
-#include "MessageCapture.h"
+#include "tests/support/MessageCapture.h"
+
+#include "ExceptionChain.h"
+
+using test_support::MessageCapture;
 
 using MM::AirTransport;
 using MM::Material;
@@ -62,7 +66,7 @@ TEST(ThermalTransport, normalisedTables) {
     EXPECT_EQ(1, messages.count("Denormalizing lambda(T) spline.\n"));
     EXPECT_NEAR(0.5, tt.lambda(0.3, 296.15, 0.1), 1e-15);   // no moisture and no ice term
     EXPECT_NEAR(0.475, tt.lambda(0, 273.15 + 11.5, 0), 1e-15);
-    EXPECT_EQ(0, messages.countType(ZBL::MSG_WARNING));
+    EXPECT_EQ(0u, messages.ofType(ZBL::MSG_WARNING).size());
 
     Material n;
     n.m_identification.name.setEncodedString("EN: Stone |DE: Stein");
@@ -93,7 +97,7 @@ TEST(ThermalTransport, bothTablesScaleLambda) {
     EXPECT_EQ(2, tt.lambdaType());
     EXPECT_EQ((std::vector<double>{1, 2}), tt.functions[0].y());      // neither is scaled
     EXPECT_NEAR(1.5 * 0.9 * 0.8 + 2.33 * 0.02, tt.lambda(0.1, 253.15, 0.02), 1e-15);
-    EXPECT_EQ(0, messages.countType(ZBL::MSG_WARNING));
+    EXPECT_EQ(0u, messages.ofType(ZBL::MSG_WARNING).size());
 
     tt.functions[ThermalTransport::F_LAMBDA_T] = table({-20, 23, 60}, {0.9, 1.002, 1.2});
     tt.prepareCalculation(m, 0);

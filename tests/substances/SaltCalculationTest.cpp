@@ -9,30 +9,16 @@
 #include <stdexcept>
 #include <unistd.h>
 
-#include "base/MessageHandler.h"
-#include "base/MessageHandlerRegistry.h"
-
 #include "substances/SaltLibrary.h"
 
+#include "tests/support/MessageCapture.h"
+
 using namespace SALT_LIB;
+using test_support::MessageCapture;
 
 namespace {
 
 const std::string FIXTURE = std::string(MORVENA_TEST_DATA) + "/fixture.sdb";
-
-/*! Collects the messages sent while it is installed. */
-struct CapturingHandler : public ZBL::MessageHandler {
-    CapturingHandler() { ZBL::MessageHandlerRegistry::instance().setMessageHandler(this); }
-    ~CapturingHandler() override { ZBL::MessageHandlerRegistry::instance().setDefaultMsgHandler(); }
-    void msg(const std::string & text, ZBL::msg_type_t type, const char *, int level) override {
-        texts.push_back(text);
-        types.push_back(type);
-        levels.push_back(level);
-    }
-    std::vector<std::string> texts;
-    std::vector<int> types;
-    std::vector<int> levels;
-};
 
 /*! Library with the fixture database read and linked. */
 struct Fixture : public ::testing::Test {
@@ -54,7 +40,7 @@ struct Fixture : public ::testing::Test {
 
 
 TEST_F(Fixture, singleSaltModel) {
-    CapturingHandler handler;
+    MessageCapture handler;
     std::string ids = "NaCl NaCl(aq)";
     std::vector<const Species *> calc = { nullptr, nullptr, nullptr };
     std::string err;
@@ -81,10 +67,10 @@ TEST_F(Fixture, singleSaltModel) {
         "      .Initializing Sorvel library using init string: Na Cl \n",
         "      .Initializing Tarnel library using init string: Na Cl NaCl \n",
     };
-    EXPECT_EQ(handler.texts, expected);
-    for (std::size_t i = 0; i < handler.types.size(); ++i) {
-        EXPECT_EQ(handler.types[i], ZBL::MSG_PROGRESS);
-        EXPECT_EQ(handler.levels[i], -1);
+    EXPECT_EQ(handler.texts(), expected);
+    for (const MessageCapture::Entry & e : handler.entries) {
+        EXPECT_EQ(e.type, ZBL::MSG_PROGRESS);
+        EXPECT_EQ(e.level, -1);
     }
 
     // the prepared models
@@ -143,7 +129,7 @@ TEST_F(Fixture, lnKVectorTooShortIsRefused) {
 }
 
 TEST_F(Fixture, mixtureModel) {
-    CapturingHandler handler;
+    MessageCapture handler;
     std::string err;
     ASSERT_TRUE(prepare("Na SO4 Na2SO4 Na2SO4_10", err)) << err;
     EXPECT_FALSE(lib.m_singleSaltModel);
@@ -165,8 +151,8 @@ TEST_F(Fixture, mixtureModel) {
     EXPECT_EQ(mirabilite.ionCoefficients, (std::vector<unsigned int>{ 2, 1 }));
     EXPECT_EQ(mirabilite.waterCount, 10u);
     EXPECT_EQ(mirabilite.ionIndices, (std::vector<unsigned int>{ 0, 1 }));
-    ASSERT_GE(handler.texts.size(), 4u);
-    EXPECT_EQ(handler.texts[3], "      .Mixture model, solution contains ions: Na SO4 \n");
+    ASSERT_GE(handler.texts().size(), 4u);
+    EXPECT_EQ(handler.texts()[3], "      .Mixture model, solution contains ions: Na SO4 \n");
     EXPECT_EQ(lib.m_sorvel->ions.size(), 2u);
 }
 

@@ -6,26 +6,20 @@
 #include <cstdio>
 #include <fstream>
 #include <stdexcept>
-#include <unistd.h>
 
 #include "substances/SaltLibrary.h"
 #include "substances/SaltTableReader.h"
+
+#include "tests/support/TempFolder.h"
 
 using namespace SALT_LIB;
 
 namespace {
 
-/*! A file in the temporary folder that is removed at the end of the test. */
+/*! A file in a temporary folder; both go at the end of the test. */
 struct TempFile {
-    explicit TempFile(const std::string & content) {
-        char name[] = "/tmp/salt_test_XXXXXX";
-        int fd = mkstemp(name);
-        close(fd);
-        path = name;
-        std::ofstream out(path, std::ios::binary);
-        out << content;
-    }
-    ~TempFile() { std::remove(path.c_str()); }
+    explicit TempFile(const std::string & content) : path(folder.write("salt_test.sdb", content)) {}
+    test_support::TempFolder folder;
     std::string path;
 };
 
