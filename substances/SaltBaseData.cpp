@@ -6,6 +6,7 @@
 #include "base/StringUtils.h"
 
 #include "substances/SaltConstants.h"
+#include "substances/SaltTableReader.h"
 #include "substances/Species.h"
 
 namespace SALT_LIB {
@@ -55,22 +56,9 @@ bool SaltBaseData::read(const std::string & entry, std::string & errmsg) {
     std::istringstream in(entry);
     std::string line;
 
-    // ENTITY line with the ID
-    std::getline(in, line);
-    std::string::size_type pos = line.find(ENTITY_KEYWORD);
-    if (pos == std::string::npos) {
-        errmsg += FUNC_ID + "Expected keyword '" + ENTITY_KEYWORD + "' in line '" + line + "'.\n";
+    // ENTITY line with the ID, dissociation string
+    if (!read_entry_head(in, FUNC_ID, m_id, m_dissociation, errmsg))
         return false;
-    }
-    m_id = line.substr(pos + std::string(ENTITY_KEYWORD).size());
-    ZBL::trim(m_id, " \t\r");
-
-    // dissociation string
-    if (!std::getline(in, line)) {
-        errmsg += FUNC_ID + "Missing dissociation information in entry '" + m_id + "'.\n";
-        return false;
-    }
-    m_dissociation = ZBL::trim_copy(line, " \t\r");
 
     // molar mass, density, third value
     if (!std::getline(in, line))
@@ -99,17 +87,9 @@ bool SaltBaseData::read(const std::string & entry, std::string & errmsg) {
             m_anhydrate = argument;
         }
         else if (keyword == "Function") {
-            std::string xdata, ydata;
-            if (!std::getline(in, xdata))
-                xdata.clear();
-            if (!std::getline(in, ydata))
-                ydata.clear();
             ZBL::LinearSpline spline;
-            std::string splineErr;
-            if (!spline.read(xdata, ydata, &splineErr)) {
-                errmsg += splineErr + "\n" + FUNC_ID + "Expected linear spline function data!\n";
+            if (!read_spline_block(in, FUNC_ID, spline, errmsg))
                 return false;
-            }
             if (argument == "Hdiss") {
                 m_Hdiss = spline;
             }
@@ -138,35 +118,8 @@ bool SaltBaseData::read(const std::string & entry, std::string & errmsg) {
 
 bool SaltBaseData::updateReferences(const std::vector<Species> & species, std::string & errmsg) {
     const std::string FUNC_ID = "[SaltBaseData::updateReferences]  ";
-    m_dissociationRefs.clear();
-    std::istringstream in(m_dissociation);
-    in.imbue(std::locale::classic());
-    int count;
-    std::string word;
-    while (in >> count >> word) {
-        if (word == "H2O") {
-            m_waterCount = count;
-            continue;
-        }
-        std::size_t i = 0;
-        for (; i < species.size(); ++i)
-            if (species[i].m_id == word)
-                break;
-        if (i == species.size()) {
-            errmsg += FUNC_ID + "Ion species '" + word + "' in dissoziation string is unknown in database!\n";
-            return false;
-        }
-        dissociation_ref_t ref;
-        ref.species = &species[i];
-        ref.index = static_cast<std::uint32_t>(i);
-        ref.count = count;
-        m_dissociationRefs.push_back(ref);
-    }
-    if (m_dissociationRefs.size() < 2) {
-        errmsg += FUNC_ID + "Invalid dissoziation information for solution species '" + m_id + "'!\n";
-        return false;
-    }
-    return true;
+    return resolve_dissociation(m_dissociation, m_id, species, FUNC_ID, false, &m_waterCount,
+                                m_dissociationRefs, errmsg);
 }
 
 

@@ -7,6 +7,7 @@
 #include "base/StringUtils.h"
 
 #include "substances/SaltConstants.h"
+#include "substances/SaltTableReader.h"
 #include "substances/Species.h"
 
 namespace SALT_LIB {
@@ -39,22 +40,9 @@ bool SaltSolution::read(const std::string & entry, std::string & errmsg) {
     std::istringstream in(entry);
     std::string line;
 
-    // 1. ENTITY line
-    std::getline(in, line);
-    std::string::size_type pos = line.find(ENTITY_KEYWORD);
-    if (pos == std::string::npos) {
-        errmsg += FUNC_ID + "Expected keyword '" + ENTITY_KEYWORD + "' in line '" + line + "'.\n";
+    // 1.-3. ENTITY line, ID, dissociation string
+    if (!read_entry_head(in, FUNC_ID, m_id, m_dissociation, errmsg))
         return false;
-    }
-    // 2. ID
-    m_id = ZBL::trim_copy(line.substr(pos + std::string(ENTITY_KEYWORD).size()), " \t\r");
-
-    // 3. dissociation string
-    if (!std::getline(in, line)) {
-        errmsg += FUNC_ID + "Missing dissociation information in entry '" + m_id + "'.\n";
-        return false;
-    }
-    m_dissociation = ZBL::trim_copy(line, " \t\r");
 
     // 4. solid species
     if (!std::getline(in, line)) {
@@ -89,17 +77,9 @@ bool SaltSolution::read(const std::string & entry, std::string & errmsg) {
             errmsg += FUNC_ID + "Expected keyword 'Function' in line '" + line + "'.\n";
             return false;
         }
-        std::string xdata, ydata;
-        if (!std::getline(in, xdata))
-            xdata.clear();
-        if (!std::getline(in, ydata))
-            ydata.clear();
         ZBL::LinearSpline spline;
-        std::string splineErr;
-        if (!spline.read(xdata, ydata, &splineErr)) {
-            errmsg += splineErr + "\n" + FUNC_ID + "Expected linear spline function data!\n";
+        if (!read_spline_block(in, FUNC_ID, spline, errmsg))
             return false;
-        }
         if (id == "density")
             m_density = spline;
         else if (id == "cT")
@@ -127,35 +107,7 @@ bool SaltSolution::read(const std::string & entry, std::string & errmsg) {
 
 bool SaltSolution::updateReferences(const std::vector<Species> & species, std::string & errmsg) {
     const std::string FUNC_ID = "[SaltSolution::updateReferences]  ";
-    m_dissociationRefs.clear();
-    std::istringstream in(m_dissociation);
-    in.imbue(std::locale::classic());
-    int count;
-    std::string word;
-    while (in >> count >> word) {
-        std::size_t i = 0;
-        for (; i < species.size(); ++i)
-            if (species[i].m_id == word)
-                break;
-        if (i == species.size()) {
-            errmsg += FUNC_ID + "Ion species '" + word + "' in dissoziation string is unknown in database!\n";
-            return false;
-        }
-        if (species[i].m_kind != Species::ION) {
-            errmsg += FUNC_ID + "Species '" + word + "' in dissoziation string is not defined as ion!\n";
-            return false;
-        }
-        dissociation_ref_t ref;
-        ref.species = &species[i];
-        ref.index = static_cast<std::uint32_t>(i);
-        ref.count = count;
-        m_dissociationRefs.push_back(ref);
-    }
-    if (m_dissociationRefs.size() < 2) {
-        errmsg += FUNC_ID + "Invalid dissoziation information for solution species '" + m_id + "'!\n";
-        return false;
-    }
-    return true;
+    return resolve_dissociation(m_dissociation, m_id, species, FUNC_ID, true, nullptr, m_dissociationRefs, errmsg);
 }
 
 

@@ -1,12 +1,18 @@
 #ifndef SUBSTANCES_SALTTABLEREADER_H
 #define SUBSTANCES_SALTTABLEREADER_H
 
+#include <istream>
 #include <string>
 #include <vector>
 
+#include "base/LinearSpline.h"
+
 #include "substances/SaltConstants.h"
+#include "substances/SaltDissociationRef.h"
 
 namespace SALT_LIB {
+
+class Species;
 
 /*! Splits a table text into entries: every line that contains \a keyword
     begins a new entry, every other line belongs to the entry before it; each
@@ -40,6 +46,28 @@ bool read_table(const std::string & text, std::vector<T> & table, const char * t
     }
     return true;
 }
+
+/*! Reads the first two lines of an entry: the ENTITY line, whose rest becomes
+    \a id, and the dissociation string. Both are stored trimmed; \a id is set
+    as soon as its line is read. Messages begin with \a funcId and are
+    appended to errmsg. */
+bool read_entry_head(std::istream & in, const std::string & funcId, std::string & id,
+                     std::string & dissociation, std::string & errmsg);
+
+/*! Reads the two data lines (x and y values) of a "Function" block into
+    \a spline. A missing line counts as empty. Messages begin with \a funcId
+    and are appended to errmsg. */
+bool read_spline_block(std::istream & in, const std::string & funcId, ZBL::LinearSpline & spline,
+                       std::string & errmsg);
+
+/*! Resolves the dissociation string of entry \a id ("count species ...")
+    against \a species into \a refs (cleared first). With \a waterCount
+    given, a term "H2O" sets it instead of becoming a reference; with
+    \a ionsOnly, every species must be an ion. Fewer than two references are
+    an error. Messages begin with \a funcId and are appended to errmsg. */
+bool resolve_dissociation(const std::string & dissociation, const std::string & id,
+                          const std::vector<Species> & species, const std::string & funcId, bool ionsOnly,
+                          double * waterCount, std::vector<dissociation_ref_t> & refs, std::string & errmsg);
 
 } // namespace SALT_LIB
 
