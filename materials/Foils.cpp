@@ -6,16 +6,13 @@
 #include "base/StringUtils.h"
 
 #include "materials/KeywordList.h"
+#include "materials/MaterialFunctionUtils.h"
 
 namespace MM {
 
 namespace {
 
 const char * const LOC = "[Foils::read]";
-
-bool blankLine(const std::string & line) {
-    return line.find_first_not_of(" \t\r") == std::string::npos;
-}
 
 } // namespace
 

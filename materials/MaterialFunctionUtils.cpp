@@ -13,6 +13,11 @@
 
 namespace MM {
 
+bool blankLine(const std::string & line) {
+    return line.find_first_not_of(" \t\r") == std::string::npos;
+}
+
+
 std::ostream & writeKeywordPrefix(std::ostream & out, const std::string & indent,
                                   unsigned int fieldWidth, const std::string & keyword) {
     out << indent << keyword;

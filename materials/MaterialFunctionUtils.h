@@ -2,7 +2,9 @@
 #define MATERIALS_MATERIALFUNCTIONUTILS_H
 
 #include <iosfwd>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace ZBL {
 class LinearSpline;
@@ -11,6 +13,49 @@ class LinearSpline;
 namespace MM {
 
 class Material;
+
+/*! True when \a line holds nothing but blanks, tabs and carriage returns. */
+bool blankLine(const std::string & line);
+
+/*! Hands every line of the text \a data for which skip(line) is false to
+    handle(line, nextLine). nextLine(l) reads the following line into l
+    (an empty text when there is none) and returns true; the lines it reads
+    are not handed on. */
+template <typename Skip, typename Handle>
+void forEachLine(const std::string & data, Skip skip, Handle handle) {
+    std::istringstream in(data);
+    auto nextLine = [&in](std::string & l) {
+        if (!std::getline(in, l))
+            l.clear();
+        return true;
+    };
+    std::string line;
+    while (std::getline(in, line)) {
+        if (skip(line))
+            continue;
+        handle(line, nextLine);
+    }
+}
+
+/*! Hands every element of \a data for which skip(element) is false to
+    handle(element, nextLine). nextLine(l) copies the following element into
+    l and returns true, or returns false when there is none; the elements it
+    takes are not handed on. */
+template <typename Skip, typename Handle>
+void forEachLine(const std::vector<std::string> & data, Skip skip, Handle handle) {
+    std::size_t i = 0;
+    auto nextLine = [&data, &i](std::string & l) {
+        if (i + 1 >= data.size())
+            return false;
+        l = data[++i];
+        return true;
+    };
+    for (; i < data.size(); ++i) {
+        if (skip(data[i]))
+            continue;
+        handle(data[i], nextLine);
+    }
+}
 
 /*! Writes the indentation text, then the keyword left-aligned in a field of
     fieldWidth characters, then " = ". Returns the stream for the value and

@@ -74,34 +74,17 @@ void ModelDataContainer::readLine(const std::string & line, NextLine nextLine) {
 
 
 void ModelDataContainer::read(const std::string & data) {
-    std::istringstream in(data);
-    std::string line;
     // In the text form the lines after FUNCTION are taken whatever they hold;
     // missing lines read as empty texts and the table read fails on them.
-    auto nextLine = [&in](std::string & l) {
-        if (!std::getline(in, l))
-            l.clear();
-        return true;
-    };
-    while (std::getline(in, line))
-        readLine(line, nextLine);
+    forEachLine(data, [](const std::string &) { return false; },
+                [this](const std::string & line, auto nextLine) { readLine(line, nextLine); });
 }
 
 
 void ModelDataContainer::read(const std::vector<std::string> & data) {
-    std::size_t i = 0;
-    auto nextLine = [&data, &i](std::string & l) {
-        if (i + 1 >= data.size())
-            return false;
-        l = data[++i];
-        return true;
-    };
-    for (; i < data.size(); ++i) {
-        if (data[i].find("[MODEL]") != std::string::npos)
-            continue;
-        // a FUNCTION line takes the next two elements (nextLine() advances i)
-        readLine(data[i], nextLine);
-    }
+    // a FUNCTION line takes the next two elements
+    forEachLine(data, [](const std::string & l) { return l.find("[MODEL]") != std::string::npos; },
+                [this](const std::string & line, auto nextLine) { readLine(line, nextLine); });
 }
 
 

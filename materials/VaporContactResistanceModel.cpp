@@ -20,10 +20,6 @@ const char * const READ_LOCATION = "[VaporContactResistanceModel::read]";
 const char * const WRITE_LOCATION = "[VaporContactResistanceModel::write]";
 const char * const PARAM_ENUM = "VaporContactResistanceModel::Param";
 const char * const FUNCTIONS_ENUM = "VaporContactResistanceModel::Functions";
-
-bool blankLine(const std::string & line) {
-    return line.find_first_not_of(" \t\r") == std::string::npos;
-}
 }
 
 
@@ -71,18 +67,7 @@ void VaporContactResistanceModel::readLine(const std::string & line, NextLine ne
 
 void VaporContactResistanceModel::read(const std::string & data) {
     try {
-        std::istringstream in(data);
-        auto nextLine = [&in](std::string & l) {
-            if (!std::getline(in, l))
-                l.clear();
-            return true;
-        };
-        std::string line;
-        while (std::getline(in, line)) {
-            if (blankLine(line))
-                continue;
-            readLine(line, nextLine);
-        }
+        forEachLine(data, blankLine, [this](const std::string & line, auto nextLine) { readLine(line, nextLine); });
     }
     catch (ZBL::Exception & ex) {
         throw ZBL::Exception(ex, "Error reading vapor transport resistance section!", READ_LOCATION);
@@ -92,18 +77,7 @@ void VaporContactResistanceModel::read(const std::string & data) {
 
 void VaporContactResistanceModel::read(const std::vector<std::string> & data) {
     try {
-        std::size_t i = 0;
-        auto nextLine = [&data, &i](std::string & l) {
-            if (i + 1 >= data.size())
-                return false;
-            l = data[++i];
-            return true;
-        };
-        for (; i < data.size(); ++i) {
-            if (blankLine(data[i]))
-                continue;
-            readLine(data[i], nextLine);
-        }
+        forEachLine(data, blankLine, [this](const std::string & line, auto nextLine) { readLine(line, nextLine); });
     }
     catch (ZBL::Exception & ex) {
         throw ZBL::Exception(ex, "Error reading material vapor transport resistance section!", READ_LOCATION);
