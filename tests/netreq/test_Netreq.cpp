@@ -157,6 +157,22 @@ TEST(HttpGet, RefusedResponses) {
         std::string                 errorText;  ///< The whole text, or what follows "Exception: " in it.
         bool                        exception;
     };
+    // sends head, then a byte every 20 ms for 5 s at most
+    const auto trickle = [](const std::string & head) {
+        return [head](Connection & c) {
+            c.send(head);
+            for (int i = 0; i < 250 && c.send("x"); ++i)
+                c.pause(20);
+        };
+    };
+    // sends head, then up to 6.4 MiB as fast as the client takes them
+    const auto flood = [](const std::string & head) {
+        return [head](Connection & c) {
+            c.send(head);
+            const std::string chunk(64 * 1024, 'x');
+            for (int i = 0; i < 100 && c.send(chunk); ++i) {}
+        };
+    };
     const std::string tooLarge = "the response is larger than 1048576 bytes";
     const std::string tooSlow = "no complete answer within 300 ms";
     const Case cases[] = {
@@ -183,35 +199,12 @@ TEST(HttpGet, RefusedResponses) {
           },
           "Connection reset by peer", true },
         { "never answers", [](Connection & c) { c.waitForClose(); }, tooSlow, true },
-        { "trickles the header one byte at a time",
-          [](Connection & c) {
-              for (int i = 0; i < 250 && c.send("x"); ++i)
-                  c.pause(20);
-          },
-          tooSlow, true },
-        { "trickles the body",
-          [](Connection & c) {
-              c.send("HTTP/1.0 200 OK\r\n\r\n");
-              for (int i = 0; i < 250 && c.send("x"); ++i)
-                  c.pause(20);
-          },
-          tooSlow, true },
+        { "trickles the header one byte at a time", trickle(""), tooSlow, true },
+        { "trickles the body", trickle("HTTP/1.0 200 OK\r\n\r\n"), tooSlow, true },
         { "one byte more than the largest size",
           replyWith("HTTP/1.0 200 OK\r\n\r\n" + std::string(MiB - 18, 'x')), tooLarge, true },
-        { "a body without end",
-          [](Connection & c) {
-              c.send("HTTP/1.0 200 OK\r\n\r\n");
-              const std::string chunk(64 * 1024, 'x');
-              for (int i = 0; i < 100 && c.send(chunk); ++i) {}
-          },
-          tooLarge, true },
-        { "a header line without end",
-          [](Connection & c) {
-              c.send("HTTP/1.0 200 OK\r\nA: ");
-              const std::string chunk(64 * 1024, 'y');
-              for (int i = 0; i < 100 && c.send(chunk); ++i) {}
-          },
-          tooLarge, true },
+        { "a body without end", flood("HTTP/1.0 200 OK\r\n\r\n"), tooLarge, true },
+        { "a header line without end", flood("HTTP/1.0 200 OK\r\nA: "), tooLarge, true },
     };
     for (const Case & c : cases) {
         LoopbackServer server(c.respond);
