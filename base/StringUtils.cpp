@@ -296,8 +296,16 @@ bool split_keyword_value(const std::string & line, std::string & keyword, std::s
         value = line;
         return false;
     }
-    keyword = trim_copy(line.substr(0, pos), WHITESPACE);
-    value = trim_copy(line.substr(pos + 1), WHITESPACE);
+    // the trimmed parts are taken directly, without copies of the halves
+    auto assignTrimmed = [&line](std::string & target, std::string::size_type first, std::string::size_type end) {
+        while (first < end && std::strchr(WHITESPACE, line[first]) != nullptr)
+            ++first;
+        while (end > first && std::strchr(WHITESPACE, line[end - 1]) != nullptr)
+            --end;
+        target.assign(line, first, end - first);
+    };
+    assignTrimmed(keyword, 0, pos);
+    assignTrimmed(value, pos + 1, line.size());
     return true;
 }
 

@@ -4,14 +4,17 @@
 
 namespace TARNEL {
 
-double temperatureFunction(const TemperatureCoefficients & a, double T) {
+TemperatureTerms::TemperatureTerms(double T) {
     const double Tr = REFERENCE_TEMPERATURE;
-    return a[0]
-         + a[1] * (1.0 / T - 1.0 / Tr)
-         + a[2] * std::log(T / Tr)
-         + a[3] * (T - Tr)
-         + a[4] * (T * T - Tr * Tr)
-         + a[5] * std::log(T - 225.0);
+    inverse = 1.0 / T - 1.0 / Tr;
+    logRatio = std::log(T / Tr);
+    difference = T - Tr;
+    squares = T * T - Tr * Tr;
+    logPole = std::log(T - 225.0);
+}
+
+double temperatureFunction(const TemperatureCoefficients & a, double T) {
+    return temperatureFunction(a, TemperatureTerms(T));
 }
 
 double debyeHueckelAphi(double T) {
@@ -86,15 +89,11 @@ void electrostaticJ(double x, double & J, double & Jprime) {
 }
 
 double pitzerG(double x) {
-    if (x == 0.0)
-        return 0.0;
-    return 2.0 * (1.0 - (1.0 + x) * std::exp(-x)) / (x * x);
+    return pitzerG(x, std::exp(-x));
 }
 
 double pitzerGPrime(double x) {
-    if (x == 0.0)
-        return 0.0;
-    return 2.0 * (std::exp(-x) * (1.0 + x + 0.5 * x * x) - 1.0) / (x * x);
+    return pitzerGPrime(x, std::exp(-x));
 }
 
 } // namespace TARNEL
