@@ -309,10 +309,11 @@ void Tarnel::calculate(double T, const std::vector<double> & molalities,
             const double xij = 6.0 * zi * zj * Aphi * sqrtI;
             const double xii = 6.0 * zi * zi * Aphi * sqrtI;
             const double xjj = 6.0 * zj * zj * Aphi * sqrtI;
-            double Jij, Jpij, Jii, Jpii, Jjj, Jpjj;
-            electrostaticJ(xij, Jij, Jpij);
-            electrostaticJ(xii, Jii, Jpii);
-            electrostaticJ(xjj, Jjj, Jpjj);
+            const double x[3] = { xij, xii, xjj };
+            double J[3], Jp[3];
+            electrostaticJ3(x, J, Jp);
+            const double Jij = J[0], Jii = J[1], Jjj = J[2];
+            const double Jpij = Jp[0], Jpii = Jp[1], Jpjj = Jp[2];
             Etheta = zi * zj / (4.0 * I) * (Jij - 0.5 * Jii - 0.5 * Jjj);
             EthetaPrime = zi * zj / (8.0 * I * I) * (xij * Jpij - 0.5 * xii * Jpii - 0.5 * xjj * Jpjj)
                         - Etheta / I;

@@ -42,6 +42,10 @@ double debyeHueckelAphi(double T);
     from a 21-term Chebyshev series (x > 0); J(0) = J'(0) = 0. */
 void electrostaticJ(double x, double & J, double & Jprime);
 
+/*! electrostaticJ() of three arguments at once (the same results, faster
+    than three calls). */
+void electrostaticJ3(const double (&x)[3], double (&J)[3], double (&Jprime)[3]);
+
 /*! g(x) = 2 (1 - (1 + x) e^-x) / x^2, 0 at x = 0. */
 double pitzerG(double x);
 
