@@ -134,6 +134,10 @@ const char * parseDouble(const char * p, const char * end, double & value) {
           || startsWithNoCase(q, end, "nan")))
         return nullptr;
     double v = 0;
+    if (const char * r = ZBL::parse_plain_decimal(q, end, v)) {
+        value = negative ? -v : v;
+        return r;
+    }
     std::from_chars_result res = std::from_chars(q, end, v, std::chars_format::general);
     if (res.ec == std::errc::result_out_of_range) {
         // As a stream extraction does: a number too large for a double is no
