@@ -10,6 +10,8 @@
 #include <istream>
 #include <limits>
 
+#include <sys/stat.h>
+
 #include "base/StringUtils.h"
 
 namespace CCONF {
@@ -63,6 +65,10 @@ bool readTextFile(const std::string & path, std::string & content) {
     std::FILE * f = std::fopen(path.c_str(), "rb");
     if (f == nullptr)
         return false;
+    // room for the whole file at once (it may still grow while being read)
+    struct stat st;
+    if (::fstat(::fileno(f), &st) == 0 && st.st_size > 0)
+        content.reserve(static_cast<std::size_t>(st.st_size));
     char buf[65536];
     bool ok = true;
     for (;;) {
