@@ -12,7 +12,6 @@
 #include "solver/MorvenaCvodeSolver.h"
 
 #include "tests/solver/DriverStubPhysics.h"
-#include "tests/solver/SetupFixture.h"
 #include "tests/support/MessageCapture.h"
 #include "tests/support/TempFolder.h"
 
@@ -25,15 +24,7 @@ const unsigned int ELEMENTS = 10000;
 
 /*! An initialised solver of ELEMENTS elements with one hourly output. */
 std::unique_ptr<MorvenaCvodeSolver> makeSolver(const test_support::TempFolder & tmp) {
-    MorProject p = setup_test::gridProject(setup_test::steps(ELEMENTS, 0.01), setup_test::steps(1), tmp.file("r"));
-    p.projectFile = ZBL::Path(tmp.file("bench.qpj"));
-    MaterialDescription & m = p.materials.front();
-    m.m_paraStorage[MM::Material::MP_RHO] = ZBL::Parameter("RHO", 1000, "kg/m3");
-    m.m_paraStorage[MM::Material::MP_CE] = ZBL::Parameter("CE", 1000, "J/kgK");
-    p.init.balanceEquations.reset();
-    p.init.balanceEquations.set(MorInit::BE_ENERGY);
-    p.init.duration = ZBL::Parameter("DURATION", 1000, "d");
-    p.assignments.push_back(setup_test::assignment(MorSelection::MATERIAL, "M", 0, 0, ELEMENTS - 1, 0));
+    MorProject p = stub_physics::relaxationProject(ELEMENTS, 0.01, tmp.file("r"), tmp.file("bench.qpj"), 1000);
     std::unique_ptr<MorvenaCvodeSolver> s(new MorvenaCvodeSolver);
     if (!s->init(p))
         return nullptr;
@@ -42,12 +33,18 @@ std::unique_ptr<MorvenaCvodeSolver> makeSolver(const test_support::TempFolder & 
     return s;
 }
 
+/*! A solver of the benchmark with its folder and silenced messages. */
+struct Bench {
+    test_support::MessageCapture        quiet;
+    test_support::TempFolder            tmp{"morvena_bench"};
+    std::unique_ptr<MorvenaCvodeSolver> s = makeSolver(tmp);
+};
+
 /*! One integrator step (right-hand sides, banded Jacobian and solve). */
 void BM_IntegratorStep(benchmark::State & state) {
-    test_support::MessageCapture quiet;
-    test_support::TempFolder tmp("morvena_bench");
-    std::unique_ptr<MorvenaCvodeSolver> s = makeSolver(tmp);
-    if (!s) {
+    Bench b;
+    MorvenaCvodeSolver * s = b.s.get();
+    if (s == nullptr) {
         state.SkipWithError("init failed");
         return;
     }
@@ -61,10 +58,9 @@ BENCHMARK(BM_IntegratorStep)->Unit(benchmark::kMicrosecond);
 /*! What the driver does after every successful step besides the integrator:
     error maxima, flux integration, the clock check and the abort check. */
 void BM_DriverBookkeepingPerStep(benchmark::State & state) {
-    test_support::MessageCapture quiet;
-    test_support::TempFolder tmp("morvena_bench");
-    std::unique_ptr<MorvenaCvodeSolver> s = makeSolver(tmp);
-    if (!s) {
+    Bench b;
+    MorvenaCvodeSolver * s = b.s.get();
+    if (s == nullptr) {
         state.SkipWithError("init failed");
         return;
     }

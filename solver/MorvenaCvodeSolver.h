@@ -552,6 +552,10 @@ private:
     /*! One field record of \a values. */
     void writeFieldValues(double t, const MORVENA::MorOutputFile & file, std::ostream & out,
                           const std::vector<double> & values);
+    /*! The per-element arrays of doubles (all but m_pgas), the per-element
+        and per-side component tables, for sizing and emptying them together. */
+    std::vector<std::vector<double> *> elementArrays();
+    std::vector<std::vector<std::vector<double> > *> componentTables();
     /*! Re-initialises CVODE at m_t with m_y and the current tolerances. */
     int reinitCvode();
 

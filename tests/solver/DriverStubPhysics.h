@@ -15,7 +15,9 @@
 #include <string>
 
 #include "base/Exception.h"
+#include "model/MorProject.h"
 #include "solver/MorvenaCvodeSolver.h"
+#include "tests/solver/SetupFixture.h"
 
 namespace stub_physics {
 
@@ -39,6 +41,26 @@ inline void resetStub() {
     rhsResult = 0;
     rhsThrows = false;
     rhsCalls = 0;
+}
+
+/*! One row of \a columns elements of \a width metres of material "M"
+    (rho c = 1e6 J/(m3 K)), energy balance only, running \a durationDays,
+    results in \a outputFolder. */
+inline MORVENA::MorProject relaxationProject(unsigned int columns, double width, const std::string & outputFolder,
+                                             const std::string & projectFile, double durationDays)
+{
+    MORVENA::MorProject p = setup_test::gridProject(setup_test::steps(columns, width), setup_test::steps(1),
+                                                    outputFolder);
+    p.projectFile = ZBL::Path(projectFile);
+    MORVENA::MaterialDescription & m = p.materials.front();
+    m.m_paraStorage[MM::Material::MP_RHO] = ZBL::Parameter("RHO", 1000, "kg/m3");
+    m.m_paraStorage[MM::Material::MP_CE] = ZBL::Parameter("CE", 1000, "J/kgK");
+    p.init.balanceEquations.reset();
+    p.init.balanceEquations.set(MORVENA::MorInit::BE_ENERGY);
+    p.init.duration = ZBL::Parameter("DURATION", durationDays, "d");
+    p.assignments.push_back(setup_test::assignment(MORVENA::MorSelection::MATERIAL, "M", 0, 0,
+                                                   static_cast<int>(columns) - 1, 0));
+    return p;
 }
 
 } // namespace stub_physics

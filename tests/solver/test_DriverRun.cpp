@@ -87,15 +87,7 @@ protected:
     /*! Two elements of 0.1 m in one row, energy only, one day with hourly
         temperature, energy, heat flux and time-averaged heat flux outputs. */
     MorProject project() const {
-        MorProject p = setup_test::gridProject(setup_test::steps(2), setup_test::steps(1), results());
-        p.projectFile = ZBL::Path(tmp.file("wall.qpj"));
-        MaterialDescription & m = p.materials.front();
-        m.m_paraStorage[MM::Material::MP_RHO] = ZBL::Parameter("RHO", 1000, "kg/m3");
-        m.m_paraStorage[MM::Material::MP_CE] = ZBL::Parameter("CE", 1000, "J/kgK");
-        p.init.balanceEquations.reset();
-        p.init.balanceEquations.set(MorInit::BE_ENERGY);
-        p.init.duration = ZBL::Parameter("DURATION", 1, "d");
-        p.assignments.push_back(setup_test::assignment(MorSelection::MATERIAL, "M", 0, 0, 1, 0));
+        MorProject p = stub_physics::relaxationProject(2, 0.1, results(), tmp.file("wall.qpj"), 1);
         // the left surface carries a boundary condition, so that it is a side of the calculation
         p.conditions.boundaryConditions.push_back(setup_test::heatExchange("B"));
         p.assignments.push_back(setup_test::assignment(MorSelection::BOUNDARYCOND, "B", 0, 0, 0, 0,
