@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -444,4 +446,50 @@ TEST(PollutantExampleDatabase, readsAndMatchesHandbookValues) {
     EXPECT_NEAR(8.314472 / 0.092138, lib.Rv(0), 1e-9);
     // a denser material lets less vapour through
     EXPECT_GT(lib.logKVOC(0, 0, T, 0), lib.logKVOC(0, 1, T, 0));
+}
+
+TEST(PollutantExampleDatabase, damagedCopiesNeverThrow) {
+    std::string good;
+    {
+        std::ifstream in(std::string(MORVENA_SOURCE_DIR) + "/examples/pollutant/voc.vdb", std::ios::binary);
+        good.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    ASSERT_FALSE(good.empty());
+    test_support::TempFolder tmp("morvena_voc");
+    const std::string path = tmp.file("damaged.vdb");
+    // every cut, and every line with "TABLE" and "ENTITY" cut short
+    std::vector<std::string> variants;
+    for (std::size_t cut = 0; cut <= good.size(); ++cut)
+        variants.push_back(good.substr(0, cut));
+    variants.push_back(good + "\nTABLE");
+    variants.push_back("TABLE VOC_DATA\nENTITY");
+    testing::internal::CaptureStderr();
+    for (const std::string & content : variants) {
+        { std::ofstream out(path, std::ios::binary); out << content; }
+        PollutantLibrary lib;
+        std::string err;
+        bool ok = false;
+        EXPECT_NO_THROW(ok = lib.readDatabase(path, err)) << content.size();
+        if (!ok || lib.m_vocData.empty())
+            continue;
+        // whatever was read can be prepared loosely and asked without crashing
+        std::vector<std::string> vocs, materials;
+        for (const VocData & d : lib.m_vocData)
+            vocs.push_back(d.name);
+        for (const std::string & m : lib.m_referencedMaterials)
+            materials.push_back(m);
+        if (materials.empty() || !lib.init(vocs, materials, false, err))
+            continue;
+        for (unsigned int v = 0; v < vocs.size(); ++v) {
+            for (unsigned int m = 0; m < materials.size(); ++m) {
+                try {
+                    lib.partC(v, m);
+                    lib.rhoSat(v, 293.15);
+                }
+                catch (const std::runtime_error &) {
+                }
+            }
+        }
+    }
+    testing::internal::GetCapturedStderr();
 }
