@@ -36,7 +36,8 @@ bool read_database_file(const std::string & filename, std::string & content) {
 
 
 bool split_database_tables(const std::string & content, std::vector<std::string> & tableIds,
-                           std::vector<std::string> & tableTexts, std::string & strayLine)
+                           std::vector<std::string> & tableTexts, const std::string & funcId,
+                           std::string & errmsg)
 {
     tableIds.clear();
     tableTexts.clear();
@@ -75,7 +76,7 @@ bool split_database_tables(const std::string & content, std::vector<std::string>
             continue;
         }
         if (tableIds.empty()) {
-            strayLine = line;
+            errmsg = funcId + "Expected table keyword 'TABLE', got line '" + line + "'!\n";
             return false;
         }
         tableTexts.back() += line + "\n";

@@ -24,10 +24,11 @@ bool read_database_file(const std::string & filename, std::string & content);
     and one further character, trimmed; a header that ends with "TABLE" (or
     with "TABLE" and one character) has the empty id. Every other line is
     appended, with a line feed, to the text of the last table. A content
-    line before the first header returns false with that line in
-    \a strayLine; the two lists then hold the tables before it. */
+    line before the first header returns false and sets \a errmsg to
+    \a funcId + "Expected table keyword 'TABLE', got line '<line>'!\n". */
 bool split_database_tables(const std::string & content, std::vector<std::string> & tableIds,
-                           std::vector<std::string> & tableTexts, std::string & strayLine);
+                           std::vector<std::string> & tableTexts, const std::string & funcId,
+                           std::string & errmsg);
 
 /*! Splits a table text into entries: every line that contains \a keyword
     begins a new entry, every other line (empty lines included) belongs to

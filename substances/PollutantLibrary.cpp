@@ -58,11 +58,8 @@ bool PollutantLibrary::readDatabase(const ZBL::Path & filename, std::string & er
     // 3. the tables of the file
     std::vector<std::string> tableIds;
     std::vector<std::string> tableTexts;
-    std::string strayLine;
-    if (!SUBSTANCES::split_database_tables(content, tableIds, tableTexts, strayLine)) {
-        errmsg = FUNC_ID + "Expected table keyword 'TABLE', got line '" + strayLine + "'!\n";
+    if (!SUBSTANCES::split_database_tables(content, tableIds, tableTexts, FUNC_ID, errmsg))
         return false;
-    }
 
     // 4. every table by its id, in file order
     for (std::size_t i = 0; i < tableIds.size(); ++i) {

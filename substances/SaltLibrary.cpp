@@ -73,11 +73,8 @@ bool SaltLibrary::readDatabase(const std::string & filename, std::string & errms
     // 3. classify the lines and collect the table blocks
     std::vector<std::string> tableIds;
     std::vector<std::string> tableTexts;
-    std::string strayLine;
-    if (!SUBSTANCES::split_database_tables(content, tableIds, tableTexts, strayLine)) {
-        errmsg = FUNC_ID + "Expected table keyword 'TABLE', got line '" + strayLine + "'!\n";
+    if (!SUBSTANCES::split_database_tables(content, tableIds, tableTexts, FUNC_ID, errmsg))
         return false;
-    }
 
     if (tableIds.empty())
         return true;

@@ -94,24 +94,23 @@ bool VocData::read(const std::string & entry, std::string & errmsg) {
         return false;
     }
     // 6. - 9. the two temperature tables
-    std::string xRow, yRow;
-    SUBSTANCES::next_entry_line(in, xRow, exhausted);
-    SUBSTANCES::next_entry_line(in, yRow, exhausted);
-    if (!readTable(xRow, yRow, rhosatSpline,
-                   "[VocData::read]  Error reading saturation density rhosat(T) of VOC entry: \n  ",
-                   "[VocData::read]  Invalid saturation density rhosat(T) spline of VOC entry: \n  ",
-                   entry, errmsg))
-    {
-        return false;
-    }
-    SUBSTANCES::next_entry_line(in, xRow, exhausted);
-    SUBSTANCES::next_entry_line(in, yRow, exhausted);
-    if (!readTable(xRow, yRow, dairSpline,
-                   "[VocData::read]  Error reading diffusion coefficient Dair(T) of VOC entry: \n  ",
-                   "[VocData::read]  Invalid diffusion coefficient Dair(T) spline of VOC entry: \n  ",
-                   entry, errmsg))
-    {
-        return false;
+    struct Table {
+        ZBL::LinearSpline & spline;
+        const char * readMessage;
+        const char * invalidMessage;
+    };
+    const Table tables[] = {
+        { rhosatSpline, "[VocData::read]  Error reading saturation density rhosat(T) of VOC entry: \n  ",
+          "[VocData::read]  Invalid saturation density rhosat(T) spline of VOC entry: \n  " },
+        { dairSpline, "[VocData::read]  Error reading diffusion coefficient Dair(T) of VOC entry: \n  ",
+          "[VocData::read]  Invalid diffusion coefficient Dair(T) spline of VOC entry: \n  " },
+    };
+    for (const Table & t : tables) {
+        std::string xRow, yRow;
+        SUBSTANCES::next_entry_line(in, xRow, exhausted);
+        SUBSTANCES::next_entry_line(in, yRow, exhausted);
+        if (!readTable(xRow, yRow, t.spline, t.readMessage, t.invalidMessage, entry, errmsg))
+            return false;
     }
     if (exhausted) {
         errmsg += "[VocData::read]  Missing data in VOC entry: \n  " + entry + "\n";
