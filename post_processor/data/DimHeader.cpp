@@ -721,7 +721,7 @@ void DimHeader::deserializeBody(std::istream & in, std::int32_t version) {
 // --- unit records ---
 
 void TUnit::Read(ZBL::Unit & unit, std::istream & in, int recordVersion) {
-    const std::runtime_error damaged("[TUnit::Read] damaged unit record!");
+    const DimHeader::ReadError damaged("[TUnit::Read] damaged unit record!");
     switch (recordVersion) {
         case 0: {
             std::int32_t index;

@@ -215,9 +215,9 @@ struct TUnit {
     /*! Reads one unit record: version 0 an int32 index, 1 one byte index,
         2 and 3 an int32 length and the name. A unit the list does not hold
         becomes "undefined". Throws std::runtime_error "[TUnit::Read] wrong
-        unit version!" for other versions and "[TUnit::Read] damaged unit
-        record!" for a negative or implausible length or a record that ends
-        early. */
+        unit version!" for other versions, and DimHeader::ReadError
+        "[TUnit::Read] damaged unit record!" for a negative or implausible
+        length or a record that ends early. */
     static void Read(ZBL::Unit & unit, std::istream & in, int recordVersion);
     /*! Writes a record of version 2. */
     static void Write(const ZBL::Unit & unit, std::ostream & out);

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "base/Exception.h"
 #include "base/Unit.h"
 #include "post_processor/data/BinaryBuffer.h"
 #include "post_processor/data/CreatorBase.h"
@@ -228,7 +229,12 @@ void DimOutp::writeCreator(std::ostream & out) const {
 }
 
 void DimOutp::readCreator(std::istream & in) {
-    setCreator(morvena_data::createCreator(in, this));
+    try {
+        setCreator(morvena_data::createCreator(in, this));
+    }
+    catch (ZBL::Exception & e) {
+        throw read_error(e.what());         // a damaged unit vector or parameter record
+    }
 }
 
 // --- free functions ---

@@ -156,7 +156,8 @@ protected:
     void readChartIndices(std::istream & in);
     /*! Appends the creator's binary form. */
     void writeCreator(std::ostream & out) const;
-    /*! Rebuilds the creator from the buffer and installs it. */
+    /*! Rebuilds the creator from the buffer and installs it; the factory's
+        errors pass, a damaged record inside the body gives read_error. */
     void readCreator(std::istream & in);
 
     /*! Small readers for the kinds' binary forms: each throws read_error
