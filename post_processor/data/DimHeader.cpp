@@ -438,24 +438,27 @@ void DimHeader::readTimeSeriesHead(std::istream & in, int & counter, bool & ok) 
 void DimHeader::readProfileOrFieldHead(std::istream & in, int & counter, bool & ok) {
     std::string line;
     auto expect = [&](int n) { return nextLine(in, line, counter) && setParameterFromLine(line) == n; };
-    auto quantityAndZUnit = [&]() {
+    // XTitle (already read), YTitle and ZTitle: units and the quantity.
+    auto axisTitles = [&]() {
+        setUnitFromTitleLine(line, m_xUnit, m_xUnitAsRead, false);
+        if (!expect(Y_TITLE))
+            return false;
+        setUnitFromTitleLine(line, m_valueUnit, m_valueUnitAsRead, true);
+        if (!expect(Z_TITLE))
+            return false;
         std::string quantity, unit;
         if (splitTitle(line, quantity, unit))
             m_quantity = quantity;
         setUnitFromTitleLine(line, m_zUnit, m_zUnitAsRead, false);
+        return true;
     };
     if (!nextLine(in, line, counter))
         return;
     const int next = setParameterFromLine(line);
     if (next == X_TITLE) {
         // A profile.
-        setUnitFromTitleLine(line, m_xUnit, m_xUnitAsRead, false);
-        if (!expect(Y_TITLE))
+        if (!axisTitles())
             return;
-        setUnitFromTitleLine(line, m_valueUnit, m_valueUnitAsRead, true);
-        if (!expect(Z_TITLE))
-            return;
-        quantityAndZUnit();
         if (!nextLine(in, line, counter)) {
             ok = true;
             return;
@@ -482,15 +485,8 @@ void DimHeader::readProfileOrFieldHead(std::istream & in, int & counter, bool & 
             m_kind = 3;
         else if (m_values[DAT_FORMAT] == "TRIPLETS" && m_values[DATA_TYPE] == "VECTOR")
             m_kind = 6;
-        if (!expect(X_TITLE))
+        if (!expect(X_TITLE) || !axisTitles())
             return;
-        setUnitFromTitleLine(line, m_xUnit, m_xUnitAsRead, false);
-        if (!expect(Y_TITLE))
-            return;
-        setUnitFromTitleLine(line, m_valueUnit, m_valueUnitAsRead, true);
-        if (!expect(Z_TITLE))
-            return;
-        quantityAndZUnit();
         ok = expect(X_GEOMETRY) && expect(X_RANGE) && expect(Y_GEOMETRY) && expect(Y_RANGE);
     }
 }

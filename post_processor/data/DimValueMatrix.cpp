@@ -96,36 +96,38 @@ void DimValueMatrix::resize(std::uint32_t rows, std::uint32_t cols) {
     swap(fresh);
 }
 
-DimValue DimValueMatrix::maxInBlock(std::uint32_t firstRow, std::uint32_t lastRow,
-                                    std::uint32_t firstCol, std::uint32_t lastCol) const
+template <typename Extreme, typename Better>
+DimValue DimValueMatrix::extremeInBlock(std::uint32_t firstRow, std::uint32_t lastRow,
+                                        std::uint32_t firstCol, std::uint32_t lastCol,
+                                        Extreme extreme, Better better) const
 {
     if (firstRow >= m_rowCount)
         return DimValue();
     if (lastRow == 0 || lastRow >= m_rowCount)
         lastRow = m_rowCount - 1;
-    DimValue result = m_rows[firstRow].maxInRange(firstCol, lastCol);
+    DimValue result = extreme(m_rows[firstRow], firstCol, lastCol);
     for (std::uint32_t i = firstRow + 1; i <= lastRow; ++i) {
-        const DimValue m = m_rows[i].maxInRange(firstCol, lastCol);
-        if (!result.isValid() || m > result)
+        const DimValue m = extreme(m_rows[i], firstCol, lastCol);
+        if (!result.isValid() || better(m, result))
             result = m;
     }
     return result;
 }
 
+DimValue DimValueMatrix::maxInBlock(std::uint32_t firstRow, std::uint32_t lastRow,
+                                    std::uint32_t firstCol, std::uint32_t lastCol) const
+{
+    return extremeInBlock(firstRow, lastRow, firstCol, lastCol,
+        [](const DimValueVector & row, std::uint32_t a, std::uint32_t b) { return row.maxInRange(a, b); },
+        [](const DimValue & x, const DimValue & y) { return x > y; });
+}
+
 DimValue DimValueMatrix::minInBlock(std::uint32_t firstRow, std::uint32_t lastRow,
                                     std::uint32_t firstCol, std::uint32_t lastCol) const
 {
-    if (firstRow >= m_rowCount)
-        return DimValue();
-    if (lastRow == 0 || lastRow >= m_rowCount)
-        lastRow = m_rowCount - 1;
-    DimValue result = m_rows[firstRow].minInRange(firstCol, lastCol);
-    for (std::uint32_t i = firstRow + 1; i <= lastRow; ++i) {
-        const DimValue m = m_rows[i].minInRange(firstCol, lastCol);
-        if (!result.isValid() || m < result)
-            result = m;
-    }
-    return result;
+    return extremeInBlock(firstRow, lastRow, firstCol, lastCol,
+        [](const DimValueVector & row, std::uint32_t a, std::uint32_t b) { return row.minInRange(a, b); },
+        [](const DimValue & x, const DimValue & y) { return x < y; });
 }
 
 bool DimValueMatrix::operator!=(const DimValueMatrix & other) const {

@@ -59,6 +59,10 @@ public:
     bool operator==(const DimValueMatrix & other) const { return !(*this != other); }
 
 private:
+    template <typename Extreme, typename Better>
+    DimValue extremeInBlock(std::uint32_t firstRow, std::uint32_t lastRow,
+                            std::uint32_t firstCol, std::uint32_t lastCol,
+                            Extreme extreme, Better better) const;
     /*! A row array of \a capacity empty rows; MemoryError (and an empty
         matrix) when it cannot be allocated. */
     std::unique_ptr<DimValueVector[]> allocateRows(std::uint32_t capacity);
