@@ -89,8 +89,9 @@ TEST_P(ExampleSetup, SetsUpAndPreparesWithoutError) {
         const MorSide & s = sides[n];
         EXPECT_EQ(s.number, static_cast<int>(n));
         ASSERT_TRUE(s.element1 != nullptr || s.element2 != nullptr);
-        if (s.element1 == nullptr || s.element2 == nullptr)
+        if (s.element1 == nullptr || s.element2 == nullptr) {
             EXPECT_FALSE(s.boundaryConds.empty());
+        }
     }
     for (const MorOutputFile & f : outputFiles) {
         EXPECT_NE(f.format, nullptr);

@@ -455,8 +455,9 @@ TEST_F(ProjectSetup, MaterialChecksFollowTheBalanceEquations) {
         std::string location;
         EXPECT_EQ(checkMaterial(c.equations, material("M", c.caps, c.flags), &location), c.result)
             << c.equations << " " << c.caps << " " << c.flags;
-        if (c.result != none)
+        if (c.result != none) {
             EXPECT_EQ(location, "[prepare_calculation]");
+        }
     }
     ASSERT_NE(rec.find("Checking material 'M'\nfrom file: internal Material"), nullptr);
 }
