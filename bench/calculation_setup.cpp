@@ -4,20 +4,18 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <stdexcept>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
-#include "base/MessageHandlerRegistry.h"
 #include "base/Unit.h"
 #include "base/UnitVector.h"
 #include "model/MorProject.h"
 #include "solver/CalculationSetup.h"
 
+#include "bench/BenchFolder.h"
+
 using namespace MORVENA;
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -104,24 +102,8 @@ MorProject largeProject(const std::string & outputFolder) {
     return p;
 }
 
-struct TempDir {
-    TempDir() {
-        std::string tmpl = (fs::temp_directory_path() / "setupbench_XXXXXX").string();
-        if (mkdtemp(tmpl.data()) == nullptr)
-            throw std::runtime_error("mkdtemp failed");
-        path = tmpl;
-        ZBL::MessageHandlerRegistry::instance().defaultHandler.consoleVerbosityLevel = 0;
-        ZBL::MessageHandlerRegistry::instance().defaultHandler.logfileVerbosityLevel = 0;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-    fs::path path;
-};
-
 void BM_SetupCalculation200x200(benchmark::State & state) {
-    TempDir dir;
+    BenchFolder dir("setupbench");
     const MorProject project = largeProject((dir.path / "results").string());
     std::vector<MaterialDescription> materials;
     std::vector<MorWallData> wallData;
