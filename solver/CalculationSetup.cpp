@@ -107,15 +107,14 @@ void markSolutionClimateConds(const std::vector<MorSolutionDefinition> & solutio
             const std::string & ccName = sd.percentage;
             if (ccName.empty())
                 continue;
-            auto it = std::find_if(climateConds.begin(), climateConds.end(),
-                                   [&](const MorClimateCond & cc) { return cc.name == ccName; });
-            if (it == climateConds.end())
+            MorClimateCond * cc = find_by_name(climateConds, ccName);
+            if (cc == nullptr)
                 throw ZBL::Exception(ZBL::FormatString("Missing climate condition of type PERCENTAGE with name '%1'")
                                          .arg(ccName), SETUP_FUNC_ID);
-            if (it->type != MorClimateCond::PERCENTAGE)
+            if (cc->type != MorClimateCond::PERCENTAGE)
                 throw ZBL::Exception(ZBL::FormatString("Climate condition with name '%1' should have type "
                                                        "PERCENTAGE.").arg(ccName), SETUP_FUNC_ID);
-            it->used = true;
+            cc->used = true;
         }
     }
     catch (ZBL::Exception & ex) {
@@ -176,12 +175,10 @@ void assignOutputRanges(const MorProject & project, const ZBL::Path & outputDir,
 {
     setup_progress("Assigning output ranges\n");
     for (MorOutputFile & f : outputFiles) {
-        auto grid = std::find_if(outputGrids.begin(), outputGrids.end(),
-                                 [&](const MorOutputGrid & g) { return g.name == f.gridName; });
-        if (grid == outputGrids.end())
+        f.gridPtr = find_by_name(outputGrids, f.gridName);
+        if (f.gridPtr == nullptr)
             throw ZBL::Exception("Output grid '" + f.gridName + "' used by output file '" + f.name
                                  + "' is not defined!", SETUP_FUNC_ID);
-        f.gridPtr = &*grid;
 
         auto sameName = [&](const MorOutputFormat & fmt) { return fmt.name == f.formatName; };
         auto format = std::find_if(outputFormats.begin(), outputFormats.end(), sameName);

@@ -68,13 +68,7 @@ void assign_ic(const std::vector<MorSelection> & assignments, std::vector<MorIni
     for (const MorSelection & a : assignments) {
         if (a.type != MorSelection::INITIALCOND)
             continue;
-        MorInitialCond * ic = nullptr;
-        for (MorInitialCond & c : initialConds) {
-            if (c.name == a.name) {
-                ic = &c;
-                break;
-            }
-        }
+        MorInitialCond * ic = find_by_name(initialConds, a.name);
         if (ic == nullptr)
             throw std::runtime_error("Initial condition '" + a.name + "' is not defined!");
         for_each_element_in_range(a, elementIndexMatrix, [&](int n) { elements[n].initialConds.push_back(ic); });

@@ -10,6 +10,7 @@
     the number of its element or -1.
 */
 
+#include <string>
 #include <vector>
 
 #include "base/Matrix.h"
@@ -51,6 +52,16 @@ void assign_ic(const std::vector<MORVENA::MorSelection> & assignments,
                std::vector<MORVENA::MorInitialCond> & initialConds,
                const MORVENA::simple_matrix<int> & elementIndexMatrix,
                std::vector<MORVENA::MorElement> & elements);
+
+/*! The first definition of \a defs whose name equals \a name exactly, or
+    null. */
+template <typename Definition>
+Definition * find_by_name(std::vector<Definition> & defs, const std::string & name) {
+    for (Definition & d : defs)
+        if (d.name == name)
+            return &d;
+    return nullptr;
+}
 
 /*! Calls \a f(elementNumber) for every cell of \a range that holds an
     element, row by row from the top, each row from the left. */

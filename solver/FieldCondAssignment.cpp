@@ -86,13 +86,7 @@ void assign_fc(const std::vector<MorSelection> & assignments, std::vector<MorFie
     for (const MorSelection & a : assignments) {
         if (a.type != MorSelection::FIELDCOND)
             continue;
-        MorFieldCond * fc = nullptr;
-        for (MorFieldCond & c : fieldConds) {
-            if (c.name == a.name) {
-                fc = &c;
-                break;
-            }
-        }
+        MorFieldCond * fc = find_by_name(fieldConds, a.name);
         if (fc == nullptr)
             throw std::runtime_error("Field condition '" + a.name + "' is not defined!");
 

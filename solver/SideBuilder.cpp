@@ -3,6 +3,7 @@
 #include "base/Exception.h"
 #include "base/FormatString.h"
 
+#include "solver/ElementAssignment.h"
 #include "solver/SetupMessages.h"
 
 using namespace MORVENA;
@@ -120,12 +121,7 @@ void apply_room_interface(bool leftSide, const std::string & roomBCName, std::ve
             replaced = true;
         }
         if (roomBC == nullptr) {
-            for (MorBoundaryCond & bc : boundaryConds) {
-                if (bc.name == roomBCName) {
-                    roomBC = &bc;
-                    break;
-                }
-            }
+            roomBC = find_by_name(boundaryConds, roomBCName);
             if (roomBC == nullptr)
                 throw ZBL::Exception("BC with ID name '" + roomBCName + "' expected, but not found in vector!",
                                      SETUP_FUNC_ID);

@@ -12,15 +12,6 @@ namespace MORVENA_SOLVER_LIB {
 
 namespace {
 
-/*! The first condition of \a conds named \a name, or null. */
-template <typename Condition>
-Condition * findByName(std::vector<Condition> & conds, const std::string & name) {
-    for (Condition & c : conds)
-        if (c.name == name)
-            return &c;
-    return nullptr;
-}
-
 /*! Calls \a f(side) for every side of the edges of \a a that its location
     set names: TOP, BOTTOM, LEFT, RIGHT in this order. */
 template <typename Function>
@@ -53,7 +44,7 @@ void assign_bc(const std::vector<MorSelection> & assignments, std::vector<MorBou
     for (const MorSelection & a : assignments) {
         if (a.type != MorSelection::BOUNDARYCOND)
             continue;
-        MorBoundaryCond * bc = findByName(boundaryConds, a.name);
+        MorBoundaryCond * bc = find_by_name(boundaryConds, a.name);
         if (bc == nullptr)
             throw ZBL::Exception("Boundary condition '" + a.name + "' is not defined!", "[assign_bc]");
         forEachEdgeSide(a, sides, [bc](MorSide & s) { s.boundaryConds.push_back(bc); });
@@ -73,7 +64,7 @@ void assign_kc(const std::vector<MorSelection> & assignments, std::vector<MorCon
     for (const MorSelection & a : assignments) {
         if (a.type != MorSelection::CONTACTCOND)
             continue;
-        MorContactCond * kc = findByName(contactConds, a.name);
+        MorContactCond * kc = find_by_name(contactConds, a.name);
         if (kc == nullptr)
             throw ZBL::Exception("Contact condition '" + a.name + "' is not defined!", "[assign_kc]  ");
         forEachEdgeSide(a, sides, [kc](MorSide & s) { s.contactConds.push_back(kc); });

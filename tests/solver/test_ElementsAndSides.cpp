@@ -295,10 +295,12 @@ TEST_F(SetupTest, SidesAreNumberedHorizontalFirstThenRowByRow) {
             EXPECT_EQ(s.element2->topSide, &s);
         }
         else {
-            if (s.element1 != nullptr)
+            if (s.element1 != nullptr) {
                 EXPECT_EQ(s.element1->rightSide, &s);
-            if (s.element2 != nullptr)
+            }
+            if (s.element2 != nullptr) {
                 EXPECT_EQ(s.element2->leftSide, &s);
+            }
         }
     }
     ASSERT_EQ(calc.sides[2].boundaryConds.size(), 1u);

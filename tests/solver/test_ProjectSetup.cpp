@@ -99,6 +99,7 @@ TEST_F(ProjectSetup, KeepsOnlyUsedDefinitionsInProjectOrder) {
     p.materials.clear();
     for (const char * m : {"Unused", "Plaster", "Brick"})
         p.materials.push_back(material(m));
+    p.materials[0].setUsed(true);   // a mark the project carries from elsewhere does not count
     p.assignments.clear();
     p.assignments.push_back(assignment(MorSelection::MATERIAL, "Brick", 0, 0, 1, 1));
     p.assignments.push_back(assignment(MorSelection::MATERIAL, "Plaster", 0, 0, 0, 1));
@@ -455,8 +456,9 @@ TEST_F(ProjectSetup, MaterialChecksFollowTheBalanceEquations) {
         std::string location;
         EXPECT_EQ(checkMaterial(c.equations, material("M", c.caps, c.flags), &location), c.result)
             << c.equations << " " << c.caps << " " << c.flags;
-        if (c.result != none)
+        if (c.result != none) {
             EXPECT_EQ(location, "[prepare_calculation]");
+        }
     }
     ASSERT_NE(rec.find("Checking material 'M'\nfrom file: internal Material"), nullptr);
 }
