@@ -88,15 +88,19 @@ void setSystemColorResolver(const SystemColorResolver & resolver) {
     systemColorResolver() = resolver;
 }
 
+TColor defaultSystemColor(unsigned int index) {
+    if (index < sizeof(DEFAULT_SYSTEM_COLORS) / sizeof(DEFAULT_SYSTEM_COLORS[0]))
+        return DEFAULT_SYSTEM_COLORS[index];
+    return clBlack;
+}
+
 TColor colorToRGB(TColor color) {
     if (!isSystemColor(color))
         return color & 0x00FFFFFFu;
     const unsigned int index = color & 0xFFu;
     if (systemColorResolver())
         return systemColorResolver()(index) & 0x00FFFFFFu;
-    if (index < sizeof(DEFAULT_SYSTEM_COLORS) / sizeof(DEFAULT_SYSTEM_COLORS[0]))
-        return DEFAULT_SYSTEM_COLORS[index];
-    return clBlack;
+    return defaultSystemColor(index);
 }
 
 TColor rgbColor(int red, int green, int blue) {

@@ -83,6 +83,10 @@ inline bool isSystemColor(TColor color) { return (color & 0xFF000000u) == clSyst
     index (0..30). */
 typedef std::function<TColor(unsigned int index)> SystemColorResolver;
 
+/*! The classic desktop colour of the palette index (black for an unknown
+    index). */
+TColor defaultSystemColor(unsigned int index);
+
 /*! Installs the look-up of system colours (the GUI installs one that reads
     its widget palette); an empty function restores the built-in table of the
     classic desktop colours. */
