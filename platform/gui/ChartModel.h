@@ -140,8 +140,12 @@ public:
     /*! Registers a view's redraw; returns the id for removeListener(). */
     int addListener(const std::function<void()> & listener);
     void removeListener(int id);
+    /*! Expires when the chart is destroyed, so that views outliving it let
+        it go. */
+    std::weak_ptr<int> lifeToken() const { return m_life; }
 
 private:
+    std::shared_ptr<int>                        m_life = std::make_shared<int>(0);
     ChartAxis                                   m_axes[4];
     std::vector<std::unique_ptr<LineSeries>>    m_series;
     std::map<int, std::function<void()>>        m_listeners;

@@ -71,16 +71,20 @@ ChartView::ChartView(QWidget * parent)
 }
 
 ChartView::~ChartView() {
-    setModel(nullptr);
+    if (m_model != nullptr && !m_modelLife.expired())
+        m_model->removeListener(m_listener);
 }
 
 void ChartView::setModel(ChartModel * model) {
-    if (m_model != nullptr)
+    if (m_model != nullptr && !m_modelLife.expired())
         m_model->removeListener(m_listener);
     m_model = model;
     m_listener = 0;
-    if (m_model != nullptr)
+    m_modelLife.reset();
+    if (m_model != nullptr) {
+        m_modelLife = m_model->lifeToken();
         m_listener = m_model->addListener([this]() { refresh(); });
+    }
     refresh();
 }
 
@@ -105,6 +109,8 @@ void ChartView::refresh() {
         plotLayout()->simplify();
         m_title = nullptr;
     }
+    if (m_model != nullptr && m_modelLife.expired())
+        m_model = nullptr;
     if (m_model == nullptr) {
         replot();
         return;

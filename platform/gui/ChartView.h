@@ -1,6 +1,7 @@
 #ifndef PLATFORM_GUI_CHARTVIEW_H
 #define PLATFORM_GUI_CHARTVIEW_H
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,8 @@ public:
     explicit ChartView(QWidget * parent = nullptr);
     ~ChartView() override;
 
-    /*! Shows \a model (not owned; null shows nothing). */
+    /*! Shows \a model (not owned; null shows nothing). A model destroyed
+        before the view is let go: the view then shows nothing. */
     void setModel(ChartModel * model);
     ChartModel * model() const { return m_model; }
 
@@ -53,6 +55,7 @@ public:
 
 private:
     ChartModel *            m_model = nullptr;
+    std::weak_ptr<int>      m_modelLife;    ///< expired: the model is gone
     int                     m_listener = 0;
     std::vector<QCPCurve *> m_curves;       ///< per model series
     QCPTextElement *        m_title = nullptr;

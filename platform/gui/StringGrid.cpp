@@ -318,7 +318,9 @@ void StringGrid::Click() {
 void StringGrid::DblClick() {
     if (OnDblClick)
         OnDblClick(*this);
-    if (m_mouseEvent != nullptr)
+    // Qt's own double-click handling would press the cell again; only
+    // editing needs it.
+    if (m_mouseEvent != nullptr && (m_options & bit(goEditing)))
         QTableWidget::mouseDoubleClickEvent(m_mouseEvent);
 }
 
