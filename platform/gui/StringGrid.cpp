@@ -284,7 +284,13 @@ void StringGrid::mouseDoubleClickEvent(QMouseEvent * event) {
 void StringGrid::keyPressEvent(QKeyEvent * event) {
     int key = event->key();
     m_keyEvent = event;
-    KeyDown(key, shiftStateOf(event->modifiers(), Qt::NoButton));
+    // Qt leaves a modifier key out of its own press event; here the shift
+    // state holds the key once it is down.
+    int shift = shiftStateOf(event->modifiers(), Qt::NoButton);
+    if (key == Qt::Key_Control) shift |= ssCtrl;
+    if (key == Qt::Key_Shift) shift |= ssShift;
+    if (key == Qt::Key_Alt) shift |= ssAlt;
+    KeyDown(key, shift);
     m_keyEvent = nullptr;
 }
 

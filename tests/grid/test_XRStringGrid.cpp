@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QTest>
 
@@ -477,12 +479,20 @@ TEST_F(GridWidget, BorderDoubleClickSelectsAColumnAndRaisesOnDblClickOnce) {
 }
 
 TEST_F(GridWidget, CtrlKeyStateComesFromKeyEvents) {
-    grid.activateWindow();
-    grid.setFocus();
-    QTest::keyPress(&grid, Qt::Key_Control, Qt::ControlModifier);
+    QKeyEvent ctrlDown(QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier);
+    QApplication::sendEvent(&grid, &ctrlDown);
     EXPECT_TRUE(grid.model().CtrlDown);
-    QTest::keyRelease(&grid, Qt::Key_Control, Qt::NoModifier);
+    QKeyEvent ctrlUp(QEvent::KeyRelease, Qt::Key_Control, Qt::NoModifier);
+    QApplication::sendEvent(&grid, &ctrlUp);
     EXPECT_FALSE(grid.model().CtrlDown);
+    // A double-click on a header now starts a fresh selection.
+    grid.SetExtOptions(xrOption(xrgoMultiSelect) | xrOption(xrgoBorderSelect));
+    QApplication::sendEvent(&grid, &ctrlDown);
+    QTest::mouseDClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, centre(0, 2));
+    QTest::mouseDClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, centre(2, 0));
+    std::vector<GridCoord> out;
+    grid.getSelections(out);
+    EXPECT_EQ(14u, out.size()) << text(out);
 }
 
 TEST_F(GridWidget, NothingIsDrawnUnderTheLockAndRepaintEndsIt) {
