@@ -51,13 +51,13 @@ struct CellPaint {
 class XRGridModel {
 public:
     // The base grid's values used here.
-    static const unsigned int GO_RANGE_SELECT = 1u << 4;
-    static const unsigned int GO_ROW_SELECT = 1u << 12;
-    static const int MB_LEFT = 0;
-    static const int SS_CTRL = 4;
-    static const int GD_FIXED = 4;
-    static const unsigned int WM_HSCROLL = 0x114;
-    static const unsigned int WM_VSCROLL = 0x115;
+    static constexpr unsigned int GO_RANGE_SELECT = 1u << 4;
+    static constexpr unsigned int GO_ROW_SELECT = 1u << 12;
+    static constexpr int MB_LEFT = 0;
+    static constexpr int SS_CTRL = 4;
+    static constexpr int GD_FIXED = 4;
+    static constexpr unsigned int WM_HSCROLL = 0x114;
+    static constexpr unsigned int WM_VSCROLL = 0x115;
 
     /*! The matrix for a 5 x 5 base grid with one fixed row and column, every
         cell made from \a gridFont. */

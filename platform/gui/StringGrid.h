@@ -62,8 +62,8 @@ public:
     enum MouseButton { mbLeft = 0, mbRight = 1, mbMiddle = 2 };
 
     /*! Scroll messages and their codes. */
-    static const unsigned int WM_HSCROLL = 0x114;
-    static const unsigned int WM_VSCROLL = 0x115;
+    static constexpr unsigned int WM_HSCROLL = 0x114;
+    static constexpr unsigned int WM_VSCROLL = 0x115;
     enum ScrollCode {
         SB_LINEUP = 0, SB_LINEDOWN = 1, SB_PAGEUP = 2, SB_PAGEDOWN = 3, SB_THUMBPOSITION = 4,
         SB_THUMBTRACK = 5, SB_TOP = 6, SB_BOTTOM = 7, SB_ENDSCROLL = 8
