@@ -37,17 +37,7 @@
 
 using namespace PLATFORM;
 using test_support::TempFolder;
-
-namespace {
-
-std::string readFile(const std::string & path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-} // namespace
+using test_support::readFile;
 
 // ---------------------------------------------------------------------------
 // Settings

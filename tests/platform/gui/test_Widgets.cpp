@@ -24,15 +24,10 @@
 
 using namespace PLATFORM;
 using test_support::TempFolder;
+using test_support::readFile;
 
 namespace {
 
-std::string readFile(const std::string & path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 /*! Labels only at powers of ten, as the material charts show them. */
 std::string decadeLabel(double value) {
