@@ -7,18 +7,35 @@
     its boundary fluxes call them. None of them allocates.
 */
 
+#include <string>
+
 #include "base/CheckedMath.h"
 #include "base/Constants.h"
 
-namespace MM {
-class MoistureStorage;
-}
+#include "materials/Material.h"
 
 namespace MORVENA_SOLVER_LIB {
 
 /*! Total number of ice iterations of all elements in the process: 0 at
     program start, never reset. The console solver reports it after a run. */
 extern unsigned int m_iceIterationCount;
+
+/*! True when the time \a t lies in the active period [\a begin, \a end] of
+    a condition, with a tolerance of 1e-10 s at both ends. */
+inline bool activeAt(double t, double begin, double end) {
+    return !((t < begin && begin - t > 1e-10) || (t > end && t - end > 1e-10));
+}
+
+/*! True when the material has the identification flag \a flag
+    (MM::MaterialIdentification::AIR, AIR_TIGHT, VAPOR_TIGHT, WATER_TIGHT). */
+inline bool hasFlag(const MM::Material & m, int flag) {
+    return (m.m_identification.flags & flag) != 0;
+}
+
+/*! The material's name in English, for messages. */
+inline std::string materialName(const MM::Material & m) {
+    return m.m_identification.name.string("en", true);
+}
 
 /*! Specific energy offset of ice in J/kg: ice of mass m at temperature T
     holds (c_ice T + ICE_ENERGY_OFFSET) m, so that liquid water at 0 C lies
