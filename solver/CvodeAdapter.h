@@ -100,9 +100,9 @@ void N_VDestroy_Serial(N_Vector v);
 
 // --- integrator memory -----------------------------------------------------
 
-/*! New integrator memory for method \a lmm (CV_BDF or CV_ADAMS); \a iter
-    (CV_NEWTON or CV_FUNCTIONAL) chooses Newton iteration or fixed-point
-    iteration. Null on failure. */
+/*! New integrator memory for method \a lmm (CV_BDF or CV_ADAMS) with Newton
+    iteration (\a iter CV_NEWTON; fixed-point iteration, CV_FUNCTIONAL, is
+    not offered and gives null). Null on failure. */
 void * CVodeCreate(int lmm, int iter);
 /*! Allocates the integrator for \a f, the start (t0, y0) and the tolerances
     (\a itol CV_SS: \a abstol points to one realtype; CV_SV: \a abstol is an

@@ -538,8 +538,12 @@ public:
 private:
     /*! Creates and configures the integrator (part of init()). */
     void initCvode();
-    /*! Solves the air-pressure field when it is due at \a t. */
+    /*! Solves the air-pressure field when it is due at \a t (air-flow module). */
     void updatePressureField(double t);
+    /*! Number of air-pressure field solutions so far (air-flow module). */
+    unsigned long pressureFieldUpdates() const;
+    /*! Index of the output grid of \a file in m_outputGrids. */
+    std::size_t gridIndex(const MORVENA::MorOutputFile & file) const;
     /*! Derived per-element output quantities. */
     void calculateDerivedOutputs();
     /*! Converts \a values (base SI) into the format's value unit in place. */

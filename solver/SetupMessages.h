@@ -34,9 +34,11 @@ inline void setup_warning(const std::string & text) {
     ZBL::message(text, ZBL::MSG_WARNING, SETUP_FUNC_ID, 2);
 }
 
-/*! An error message of the set-up (level -1). */
+/*! An error message of the set-up (level -1). An empty text (of an
+    exception whose causes went out as messages before) is not sent. */
 inline void setup_error(const std::string & text) {
-    ZBL::message(text, ZBL::MSG_ERROR, SETUP_FUNC_ID, -1);
+    if (!text.empty())
+        ZBL::message(text, ZBL::MSG_ERROR, SETUP_FUNC_ID, -1);
 }
 
 } // namespace MORVENA_SOLVER_LIB
