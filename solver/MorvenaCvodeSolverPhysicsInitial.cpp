@@ -234,7 +234,13 @@ void MorvenaCvodeSolver::setInitialConditions(unsigned int e) {
                 }
                 break;
         }
-        m_U[e] = (ZBL::HEAT_CAPACITY_WATER * m_wv[e] + m_rhoCe[e]) * T;
+        // Without the energy balance the decomposition takes the temperature
+        // as U / rho_c: the energy density then holds the dry material's
+        // share alone, so that the run stays at its initial temperature.
+        if (m_combination & BE_H)
+            m_U[e] = (ZBL::HEAT_CAPACITY_WATER * m_wv[e] + m_rhoCe[e]) * T;
+        else
+            m_U[e] = m_rhoCe[e] * T;
     }
     if (e < m_freezeThaw.size())
         m_freezeThaw[e].setMaterial(&mat);
