@@ -3,7 +3,9 @@
 
 #include "solver/MorvenaCvodeSolver.h"
 
+#include <algorithm>
 #include <fstream>
+#include <limits>
 #include <stdexcept>
 
 #include "base/Exception.h"
@@ -30,6 +32,18 @@ const char * const RESTART_LOC = "[MorvenaCvodeSolver::setRestartFields]";
 
 inline void initialWarning(const std::string & text, const char * location = INITIAL_CONDITIONS_LOC) {
     ZBL::message(text, ZBL::MSG_WARNING, location, -1);
+}
+
+// The combinations that decompose only elements whose state changed would
+// take the state copies just written for an evaluated state and keep the
+// state variables empty at the first evaluation. The energy density copy
+// (part of the state in every such combination) is marked unknown, so that
+// the first evaluation decomposes every element.
+void forceDecomposition(MorvenaCvodeSolver & s) {
+    const int c = s.m_combination;
+    if (c == 1 || c == 5 || c == 2)
+        return;     // decomposed at every evaluation
+    std::fill(s.m_U.begin(), s.m_U.end(), std::numeric_limits<double>::quiet_NaN());
 }
 
 // Throws the restart reader's error \a text.
@@ -93,6 +107,7 @@ void MorvenaCvodeSolver::setInitialFields(double * y) {
                                          + "  Implementation of initial condition setup missing!");
         }
     }
+    forceDecomposition(*this);
 }
 
 
@@ -319,6 +334,8 @@ void MorvenaCvodeSolver::setRestartFields(double * y) {
     }
     if (m_combination & BE_P)
         restartError("Restart not implemented for this BE combination!");
+    if (H)
+        forceDecomposition(*this);
 }
 
 } // namespace MORVENA_SOLVER_LIB

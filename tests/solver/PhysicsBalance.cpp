@@ -35,12 +35,6 @@ std::vector<double> uniform(int n, double length) {
     return std::vector<double>(n, length / n);
 }
 
-std::string exampleMaterialText(const std::string & stem) {
-    std::ifstream in(std::filesystem::path(MORVENA_SOURCE_DIR) / "examples" / "materials" / (stem + ".m6"));
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return text.substr(text.find('['));   // without the file header
-}
-
 } // namespace
 
 

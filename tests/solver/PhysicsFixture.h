@@ -9,6 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -57,6 +60,13 @@ inline std::string linearSorptionMaterial(const std::string & name, double slope
                         "  FUNCTION = lgKv(Theta_l)\n"
                         "      0  " + std::to_string(slope) + "\n"
                         "      " + lgKv + "  " + lgKv + "\n");
+}
+
+/*! An example material's text (without the file header). */
+inline std::string exampleMaterialText(const std::string & stem) {
+    std::ifstream in(std::filesystem::path(MORVENA_SOURCE_DIR) / "examples" / "materials" / (stem + ".m6"));
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return text.substr(text.find('['));
 }
 
 class PhysicsFixture : public ::testing::Test {
