@@ -135,7 +135,12 @@ void * CVodeCreate(int lmm, int iter) {
     return m;
 }
 
-int CVodeMalloc(void * cvode_mem, CVRhsFn2 f, realtype t0, N_Vector y0, int itol, realtype reltol, void * abstol) {
+namespace {
+
+/*! CVodeMalloc and CVodeReInit: (re)start at (t0, y0) with \a f, then the tolerances. */
+int start(void * cvode_mem, CVRhsFn2 f, realtype t0, N_Vector y0, int itol, realtype reltol, void * abstol,
+          bool first)
+{
     Memory * m = memory(cvode_mem);
     if (m == nullptr)
         return CV_MEM_NULL;
@@ -143,7 +148,7 @@ int CVodeMalloc(void * cvode_mem, CVRhsFn2 f, realtype t0, N_Vector y0, int itol
         return CV_ILL_INPUT;
     return guarded(m, [&]() {
         m->rhs = f;
-        int res = ::CVodeInit(m->cvode, rhsTrampoline, t0, y0);
+        int res = first ? ::CVodeInit(m->cvode, rhsTrampoline, t0, y0) : ::CVodeReInit(m->cvode, t0, y0);
         if (res != CV_SUCCESS)
             return res;
         m->initialised = true;
@@ -151,19 +156,17 @@ int CVodeMalloc(void * cvode_mem, CVRhsFn2 f, realtype t0, N_Vector y0, int itol
     });
 }
 
+} // namespace
+
+int CVodeMalloc(void * cvode_mem, CVRhsFn2 f, realtype t0, N_Vector y0, int itol, realtype reltol, void * abstol) {
+    return start(cvode_mem, f, t0, y0, itol, reltol, abstol, true);
+}
+
 int CVodeReInit(void * cvode_mem, CVRhsFn2 f, realtype t0, N_Vector y0, int itol, realtype reltol, void * abstol) {
     Memory * m = memory(cvode_mem);
-    if (m == nullptr)
-        return CV_MEM_NULL;
-    if (f == nullptr || y0 == nullptr)
-        return CV_ILL_INPUT;
-    return guarded(m, [&]() {
-        m->rhs = f;
-        int res = ::CVodeReInit(m->cvode, t0, y0);
-        if (res != CV_SUCCESS)
-            return res;
-        return setTolerances(m, itol, reltol, abstol);
-    });
+    if (m != nullptr && !m->initialised)
+        return CV_ILL_INPUT;    // a re-initialisation needs a first CVodeMalloc
+    return start(cvode_mem, f, t0, y0, itol, reltol, abstol, false);
 }
 
 void CVodeFree(void ** cvode_mem) {

@@ -160,22 +160,11 @@ void MorvenaCvodeSolver::reset() {
     m_nSides = 0;
 
     // per-element and per-side arrays
-    for (std::vector<double> * a : { &m_U, &m_wv, &m_vocGasMass, &m_vocSorbedMass, &m_localErrorMaxU,
-                                     &m_localErrorMaxMwv, &m_T, &m_thetal, &m_satDegree, &m_uLiqu, &m_thetaAir,
-                                     &m_vaporMass, &m_waterMass, &m_rhoIce, &m_pc, &m_pl, &m_rh, &m_dewPoint,
-                                     &m_pv, &m_pgas, &m_rhoAir, &m_rhoVOC, &m_pVOC, &m_iceVolumeRatio,
-                                     &m_hpFlowTemperature, &m_hpReturnFlowTemperature, &m_hpHeatFlux,
-                                     &m_heatFluxMean, &m_airFluxMean, &m_airFluxMaxX, &m_airFluxMaxY,
-                                     &m_airEnthalpyFlux, &m_convHeatFluxIn, &m_convHeatFluxOut,
-                                     &m_ovhWaterContent, &m_ovhWaterMass, &m_gasPressureDiff, &m_totalExpansion,
-                                     &m_thermalExpansion, &m_hygricExpansion, &m_heatSource, &m_moistureSource,
-                                     &m_vocSource, &m_convectiveMoistureSource, &m_convectiveAirFlow, &m_rhoCe,
-                                     &m_lambda, &m_Kv, &m_psi, &m_Kl, &m_Dl, &m_DVOC, &m_airMassFlux })
+    for (std::vector<double> * a : elementArrays())
         a->clear();
-    for (std::vector<std::vector<double> > * a : { &m_heatSources, &m_moistureSources, &m_vocGasSources,
-                                                   &m_vocSorbedSources, &m_heatFlux, &m_moistureFlux, &m_vocFlux,
-                                                   &m_rainFlux, &m_heatFluxIntegral, &m_moistureFluxIntegral,
-                                                   &m_vocFluxIntegral, &m_rainFluxIntegral })
+    m_pgas.clear();
+    m_airMassFlux.clear();
+    for (std::vector<std::vector<double> > * a : componentTables())
         a->clear();
     m_freezeThaw.clear();
 

@@ -536,8 +536,9 @@ public:
     ZBL::ptr_list<std::ofstream>                m_saltOutputStreams;        ///< Predefined salt output files.
 
 private:
-    /*! Creates and configures the integrator (part of init()). */
-    void initCvode();
+    /*! Creates and configures the integrator (part of init()); false after
+        reporting a failure. */
+    bool initCvode();
     /*! Solves the air-pressure field when it is due at \a t (air-flow module). */
     void updatePressureField(double t);
     /*! Number of air-pressure field solutions so far (air-flow module). */
@@ -551,10 +552,22 @@ private:
     /*! One field record of \a values. */
     void writeFieldValues(double t, const MORVENA::MorOutputFile & file, std::ostream & out,
                           const std::vector<double> & values);
+    /*! The per-element arrays of doubles (all but m_pgas), the per-element
+        and per-side component tables, for sizing and emptying them together. */
+    std::vector<std::vector<double> *> elementArrays();
+    std::vector<std::vector<std::vector<double> > *> componentTables();
     /*! Re-initialises CVODE at m_t with m_y and the current tolerances. */
     int reinitCvode();
 
+    /*! Time integrals of column \a column of \a integrals at the output time
+        \a t, per side, into m_integralBuffer: the integrals run to the end of
+        the last step (m_t), the part beyond \a t is taken off with the flows
+        of \a flows, which hold the state at \a t. */
+    const std::vector<double> & integralsAt(double t, const std::vector<std::vector<double> > & integrals,
+                                            const std::vector<std::vector<double> > & flows, unsigned int column);
+
     std::vector<double>                         m_conversionBuffer;         ///< Reused by the output writing.
+    std::vector<double>                         m_integralBuffer;           ///< Reused by the output writing.
 };
 
 /*! The right-hand side handed to CVODE: calculate() of the solver in \a fdata. */

@@ -25,22 +25,29 @@ void sizeTable(std::vector<std::vector<double> > & a, std::size_t n, std::size_t
 
 } // namespace
 
+std::vector<std::vector<double> *> MorvenaCvodeSolver::elementArrays() {
+    return { &m_U, &m_wv, &m_vocGasMass, &m_vocSorbedMass, &m_localErrorMaxU, &m_localErrorMaxMwv, &m_T, &m_thetal,
+             &m_satDegree, &m_uLiqu, &m_thetaAir, &m_vaporMass, &m_waterMass, &m_rhoIce, &m_pc, &m_pl, &m_rh,
+             &m_dewPoint, &m_pv, &m_rhoAir, &m_rhoVOC, &m_pVOC, &m_iceVolumeRatio, &m_hpFlowTemperature,
+             &m_hpReturnFlowTemperature, &m_hpHeatFlux, &m_heatFluxMean, &m_airFluxMean, &m_airFluxMaxX,
+             &m_airFluxMaxY, &m_airEnthalpyFlux, &m_convHeatFluxIn, &m_convHeatFluxOut, &m_ovhWaterContent,
+             &m_ovhWaterMass, &m_gasPressureDiff, &m_totalExpansion, &m_thermalExpansion, &m_hygricExpansion,
+             &m_heatSource, &m_moistureSource, &m_vocSource, &m_convectiveMoistureSource, &m_convectiveAirFlow,
+             &m_rhoCe, &m_lambda, &m_Kv, &m_psi, &m_Kl, &m_Dl, &m_DVOC };
+}
+
+std::vector<std::vector<std::vector<double> > *> MorvenaCvodeSolver::componentTables() {
+    return { &m_heatSources, &m_moistureSources, &m_vocGasSources, &m_vocSorbedSources, &m_heatFlux,
+             &m_moistureFlux, &m_vocFlux, &m_rainFlux, &m_heatFluxIntegral, &m_moistureFluxIntegral,
+             &m_vocFluxIntegral, &m_rainFluxIntegral };
+}
+
 void MorvenaCvodeSolver::allocateArrays() {
     const std::size_t nE = static_cast<std::size_t>(m_nElements);
     const std::size_t nS = static_cast<std::size_t>(m_nSides);
     m_gridDue.assign(m_outputGrids.size(), false);
 
-    for (std::vector<double> * a : { &m_U, &m_wv, &m_vocGasMass, &m_vocSorbedMass, &m_localErrorMaxU,
-                                     &m_localErrorMaxMwv, &m_T, &m_thetal, &m_satDegree, &m_uLiqu, &m_thetaAir,
-                                     &m_vaporMass, &m_waterMass, &m_rhoIce, &m_pc, &m_pl, &m_rh, &m_dewPoint,
-                                     &m_pv, &m_rhoAir, &m_rhoVOC, &m_pVOC, &m_iceVolumeRatio,
-                                     &m_hpFlowTemperature, &m_hpReturnFlowTemperature, &m_hpHeatFlux,
-                                     &m_heatFluxMean, &m_airFluxMean, &m_airFluxMaxX, &m_airFluxMaxY,
-                                     &m_airEnthalpyFlux, &m_convHeatFluxIn, &m_convHeatFluxOut,
-                                     &m_ovhWaterContent, &m_ovhWaterMass, &m_gasPressureDiff, &m_totalExpansion,
-                                     &m_thermalExpansion, &m_hygricExpansion, &m_heatSource, &m_moistureSource,
-                                     &m_vocSource, &m_convectiveMoistureSource, &m_convectiveAirFlow, &m_rhoCe,
-                                     &m_lambda, &m_Kv, &m_psi, &m_Kl, &m_Dl, &m_DVOC })
+    for (std::vector<double> * a : elementArrays())
         sizeArray(*a, nE);
     sizeArray(m_pgas, nE, 101325.0);
 

@@ -224,6 +224,18 @@ void MorvenaCvodeSolver::writeSingleValueFlux(double t, const MORVENA::MorOutput
                              byPosition);
 }
 
+const std::vector<double> & MorvenaCvodeSolver::integralsAt(double t,
+                                                             const std::vector<std::vector<double> > & integrals,
+                                                             const std::vector<std::vector<double> > & flows,
+                                                             unsigned int column)
+{
+    const double beyond = std::max(0.0, m_t - t);
+    m_integralBuffer.resize(integrals.size());
+    for (std::size_t s = 0; s < integrals.size(); ++s)
+        m_integralBuffer[s] = integrals[s][column] - beyond * flows[s][column];
+    return m_integralBuffer;
+}
+
 void MorvenaCvodeSolver::writeOutput(double t) {
     calculateDerivedOutputs();
     for (std::size_t g = 0; g < m_outputGrids.size(); ++g)
@@ -257,6 +269,15 @@ void MorvenaCvodeSolver::writeOutput(double t) {
         { &m_hpHeatFlux, H }, { &m_dewPoint, M }
     };
     const bool FLUX_ON[MorOutputFormat::NUM_FX] = { H, M, M, M, M, A, P, P, P, M, H, H, H && A, M, M, M };
+
+    auto flowTable = [this](FluxColumn::table_t table) -> const std::vector<std::vector<double> > & {
+        return table == FluxColumn::HEAT ? m_heatFlux : table == FluxColumn::MOISTURE ? m_moistureFlux
+             : table == FluxColumn::VOC ? m_vocFlux : m_rainFlux;
+    };
+    auto integralTable = [this](FluxColumn::table_t table) -> const std::vector<std::vector<double> > & {
+        return table == FluxColumn::HEAT ? m_heatFluxIntegral : table == FluxColumn::MOISTURE ? m_moistureFluxIntegral
+             : table == FluxColumn::VOC ? m_vocFluxIntegral : m_rainFluxIntegral;
+    };
 
     ZBL::ptr_list<std::ofstream>::iterator streamIt = m_outputStreams.begin();
     for (std::size_t i = 0; i < m_outputFiles.size(); ++i, ++streamIt) {
@@ -293,13 +314,10 @@ void MorvenaCvodeSolver::writeOutput(double t) {
                 if (!FLUX_ON[q])
                     continue;
                 const FluxColumn & c = FLUX_COLUMNS[q];
-                switch (c.table) {
-                    case FluxColumn::HEAT:      writeSingleValueFlux(t, file, *out, m_heatFlux, c.column); break;
-                    case FluxColumn::MOISTURE:  writeSingleValueFlux(t, file, *out, m_moistureFlux, c.column); break;
-                    case FluxColumn::VOC:       writeSingleValueFlux(t, file, *out, m_vocFlux, c.column); break;
-                    case FluxColumn::RAIN:      writeSingleValueFlux(t, file, *out, m_rainFlux, c.column); break;
-                    case FluxColumn::AIR:       writeSingleValueFlux(t, file, *out, m_airMassFlux, false); break;
-                }
+                if (c.table == FluxColumn::AIR)
+                    writeSingleValueFlux(t, file, *out, m_airMassFlux, false);
+                else
+                    writeSingleValueFlux(t, file, *out, flowTable(c.table), c.column);
             }
             else if (fmt.timeType == MorOutputFormat::TT_MEAN) {
                 MorOutputHistory & h = m_outputHistory[i];
@@ -325,18 +343,13 @@ void MorvenaCvodeSolver::writeOutput(double t) {
                 if (!FLUX_ON[q])
                     continue;
                 const FluxColumn & c = FLUX_COLUMNS[q];
-                const std::vector<std::vector<double> > & integrals =
-                    c.table == FluxColumn::HEAT ? m_heatFluxIntegral :
-                    c.table == FluxColumn::MOISTURE ? m_moistureFluxIntegral :
-                    c.table == FluxColumn::VOC ? m_vocFluxIntegral : m_rainFluxIntegral;
+                const std::vector<double> & I = integralsAt(t, integralTable(c.table), flowTable(c.table), c.column);
                 const bool first = h.lastTime == -1;
-                for (std::size_t k = 0; k < file.sides.size(); ++k) {
-                    const double I = integrals[file.sides[k]->number][c.column];
-                    h.values[k] = (I - (first ? 0.0 : h.values[k])) / delta;
-                }
+                for (std::size_t k = 0; k < file.sides.size(); ++k)
+                    h.values[k] = (I[file.sides[k]->number] - (first ? 0.0 : h.values[k])) / delta;
                 writeSingleValueFlux(t, file, *out, h.values, true);
                 for (std::size_t k = 0; k < file.sides.size(); ++k)
-                    h.values[k] = integrals[file.sides[k]->number][c.column];
+                    h.values[k] = I[file.sides[k]->number];
                 h.lastTime = t;
             }
             else if (fmt.timeType == MorOutputFormat::TT_INTEGRAL) {
@@ -354,13 +367,8 @@ void MorvenaCvodeSolver::writeOutput(double t) {
                 if (!FLUX_ON[q])
                     continue;
                 const FluxColumn & c = FLUX_COLUMNS[q];
-                switch (c.table) {
-                    case FluxColumn::HEAT:      writeSingleValueFlux(t, file, *out, m_heatFluxIntegral, c.column); break;
-                    case FluxColumn::MOISTURE:  writeSingleValueFlux(t, file, *out, m_moistureFluxIntegral, c.column); break;
-                    case FluxColumn::VOC:       writeSingleValueFlux(t, file, *out, m_vocFluxIntegral, c.column); break;
-                    case FluxColumn::RAIN:      writeSingleValueFlux(t, file, *out, m_rainFluxIntegral, c.column); break;
-                    case FluxColumn::AIR:       break;
-                }
+                writeSingleValueFlux(t, file, *out, integralsAt(t, integralTable(c.table), flowTable(c.table), c.column),
+                                     false);
             }
         }
         catch (std::exception & ex) {
