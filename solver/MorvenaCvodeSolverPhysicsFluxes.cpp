@@ -53,11 +53,6 @@ const char * const RAIN_LOC = "[MorvenaCvodeSolver::boundaryFluxRain]";
 const char * const WATCONTC_LOC = "[MorvenaCvodeSolver::boundaryFluxWaterContact]";
 const char * const AIRPRESS_LOC = "[MorvenaCvodeSolver::boundaryFluxAirInfiltration]";
 
-// Specific enthalpy of water vapour at T, J/kg.
-inline double vapourEnthalpy(double T) {
-    return ZBL::HEAT_CAPACITY_VAPOUR * T + ZBL::ENTHALPY_VAPOUR_0K;
-}
-
 // Current value of the boundary condition's climate condition of \a type;
 // the missing-link error when there is none.
 inline double climateValue(const MorBoundaryCond & bc, int type, const char * location) {

@@ -30,10 +30,6 @@ const char * const SOURCES_HP_LOC = "[MorvenaCvodeSolver::calculateSourcesHP]";
 const char * const SOURCES_HMP_LOC = "[MorvenaCvodeSolver::calculateSourcesHMP]";
 const char * const LW_EMISSION_ERROR = "Wrong emission coefficient in longwave radiatuion exchange";
 
-inline double vapourEnthalpy(double T) {
-    return ZBL::HEAT_CAPACITY_VAPOUR * T + ZBL::ENTHALPY_VAPOUR_0K;
-}
-
 // Current value of the field condition's climate condition of \a type; the
 // missing-link error when there is none.
 inline double climateValue(const MorFieldCond & fc, int type, const char * location) {

@@ -54,6 +54,12 @@ inline double kelvinRelHum(double pc, double T) {
     return ZBL::f_exp(pc / (ZBL::DENSITY_WATER * ZBL::GAS_CONSTANT_VAPOUR * T));
 }
 
+/*! Specific enthalpy of water vapour at \a T (K) in J/kg, liquid water at
+    0 K having enthalpy 0. */
+inline double vapourEnthalpy(double T) {
+    return ZBL::HEAT_CAPACITY_VAPOUR * T + ZBL::ENTHALPY_VAPOUR_0K;
+}
+
 /*! Energy density (J/m3, referred to 0 K) of an element with the dry
     volumetric heat capacity \a rhoCe, moisture mass \a mwv and ice mass
     \a ice (kg/m3) at the temperature \a T. */
