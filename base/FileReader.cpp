@@ -152,6 +152,21 @@ inline const char * findLineEnd(const char * p, const char * end) {
     return p;
 }
 
+// Line buffers reserve at most this many bytes in advance.
+const std::int64_t MAX_LINE_RESERVE = 20000000;
+
+// The number of bytes from \a pos to the end of \a in, or -1 when the stream
+// cannot tell; the stream is left at \a pos.
+std::int64_t streamRest(std::istream & in, std::int64_t pos) {
+    // through the buffer, so that a stream that cannot seek keeps its state
+    std::streambuf * buf = in.rdbuf();
+    const std::int64_t end = static_cast<std::int64_t>(buf->pubseekoff(0, std::ios::end, std::ios::in));
+    if (end < 0)
+        return -1;
+    buf->pubseekpos(static_cast<std::streampos>(pos), std::ios::in);
+    return end >= pos ? end - pos : -1;
+}
+
 // CR LF and LF CR form one line end.
 inline bool completesPair(char first, char second) {
     return (first == '\r' && second == '\n') || (first == '\n' && second == '\r');
@@ -187,8 +202,13 @@ std::int64_t FileReader::readFunct(std::istream & in, AbstractFileReaderDataProc
     if (blockSize == 0)
         blockSize = 4096; // a block of nothing would never reach the end
     std::vector<char> block(blockSize);
+    // Room for the longest line the rest of the file can hold, up to 20 MB
+    // (longer lines grow the buffer as they come); an unknown size gets the
+    // size of one block.
+    std::int64_t rest = (fileSize > 0) ? fileSize - p0 : streamRest(in, p0);
     std::string line;
-    line.reserve(20000000);
+    line.reserve(static_cast<std::size_t>(std::min<std::int64_t>(std::max<std::int64_t>(rest, 0),
+                                                                 MAX_LINE_RESERVE)));
 
     int target = -1;
     if (maxLines != 0) {

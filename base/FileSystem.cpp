@@ -65,23 +65,6 @@ bool isSameOrInside(const std::string & inner, const std::string & outer) {
         && inner[outer.size()] == '/';
 }
 
-// True when the text holds a placeholder: "$(...)", "${...}" or a whole
-// component "{...}".
-bool holdsPlaceholder(const std::string & text) {
-    std::string::size_type pos = text.find("$(");
-    if (pos != std::string::npos && text.find(')', pos) != std::string::npos)
-        return true;
-    pos = text.find("${");
-    if (pos != std::string::npos && text.find('}', pos) != std::string::npos)
-        return true;
-    std::vector<std::string> comps;
-    explode(text, comps, '/');
-    for (const std::string & c : comps)
-        if (c.size() >= 2 && c.front() == '{' && c.back() == '}')
-            return true;
-    return false;
-}
-
 // The home folders of the user: $HOME and the password database's entry.
 std::vector<std::string> homeFolders() {
     std::vector<std::string> homes;
@@ -291,7 +274,7 @@ bool Path::remove(bool quiet) const {
     try {
         if (!isValid())
             return refuse("Empty path");
-        if (holdsPlaceholder(m_text))
+        if (hasPlaceholderComponent())
             return refuse("Path holds unresolved placeholders");
         const Path abs = absolutePath();
         if (!abs.isValid())

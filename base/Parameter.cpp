@@ -148,7 +148,7 @@ void Parameter::write(std::ostream & out, unsigned int indent, unsigned int name
     if (!name.empty() && writeName)
         out << std::left << std::setw(static_cast<int>(nameWidth)) << name << " = ";
     writeNumber(out, v);
-    out << ' ' << IO_unit.name() << std::endl;
+    out << ' ' << IO_unit.name() << '\n';
 }
 
 

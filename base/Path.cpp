@@ -1,6 +1,8 @@
 #include "base/Path.h"
 
 #include <algorithm>
+#include <mutex>
+#include <set>
 #include <vector>
 
 #include "base/Encoding.h"
@@ -26,7 +28,52 @@ std::vector<std::string> componentsWithRoot(const std::string & text) {
 // hold many placeholders could otherwise blow a path up exponentially.
 const std::size_t MAX_REPLACED_PATH_LENGTH = 65536;
 
+// The registered placeholder names and the lock that guards them.
+std::mutex & placeholderNamesMutex() {
+    static std::mutex m;
+    return m;
+}
+
+std::set<std::string> & registeredPlaceholderNames() {
+    static std::set<std::string> names;
+    return names;
+}
+
+// The first whole component "{NAME}" of the text whose NAME is registered,
+// or an empty text.
+std::string registeredBraceComponent(const std::string & text) {
+    std::vector<std::string> comps;
+    explode(text, comps, '/');
+    for (const std::string & c : comps)
+        if (c.size() >= 2 && c.front() == '{' && c.back() == '}'
+            && Path::isRegisteredPlaceholderName(c.substr(1, c.size() - 2)))
+        {
+            return c;
+        }
+    return std::string();
+}
+
 } // namespace
+
+void Path::registerPlaceholderName(const std::string & name) {
+    std::lock_guard<std::mutex> lock(placeholderNamesMutex());
+    registeredPlaceholderNames().insert(name);
+}
+
+bool Path::isRegisteredPlaceholderName(const std::string & name) {
+    std::lock_guard<std::mutex> lock(placeholderNamesMutex());
+    return registeredPlaceholderNames().count(name) != 0;
+}
+
+bool Path::hasPlaceholderComponent() const {
+    std::string::size_type pos = m_text.find("$(");
+    if (pos != std::string::npos && m_text.find(')', pos) != std::string::npos)
+        return true;
+    pos = m_text.find("${");
+    if (pos != std::string::npos && m_text.find('}', pos) != std::string::npos)
+        return true;
+    return !registeredBraceComponent(m_text).empty();
+}
 
 
 Path::Path(const std::string & text) {
@@ -130,7 +177,7 @@ unsigned int Path::branchCount() const {
 }
 
 void Path::removeRelativeParts() {
-    if (m_text.find("/../") == std::string::npos || !isAbsolute() || hasPlaceholder())
+    if (m_text.find("/../") == std::string::npos || !isAbsolute() || hasPlaceholderComponent())
         return;
     const bool rooted = m_text[0] == '/';
     std::vector<std::string> comps;
@@ -172,7 +219,7 @@ Path Path::absolutePath() const {
     if (m_text.empty())
         return *this;
     Path p(m_text);
-    if (p.hasPlaceholder())
+    if (p.hasPlaceholderComponent())
         return p;
     p.removeRelativeParts();
     if (p.isAbsolute())
@@ -343,13 +390,9 @@ std::string unresolvedPlaceholder(const std::string & text, char open, char clos
             return text.substr(pos, end - pos + 1);
     }
     if (open == '{') {
-        // brace form without dollar: only whole components count, so that
-        // folder names with braces inside are no placeholders
-        std::vector<std::string> comps;
-        explode(text, comps, '/');
-        for (const std::string & c : comps)
-            if (c.size() >= 2 && c.front() == '{' && c.back() == '}')
-                return c;
+        // brace form without dollar: only whole components with a registered
+        // name count, so that folders such as "{x}" or "a{1}b" are plain names
+        return registeredBraceComponent(text);
     }
     return std::string();
 }

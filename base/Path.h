@@ -18,7 +18,10 @@ namespace ZBL {
     reads "/b" and "C:/../x" reads "C:/x".
 
     Path placeholders are whole components "$(NAME)", "${NAME}" or "{NAME}" that
-    withReplacedPlaceholders() replaces by the directories of a map.
+    withReplacedPlaceholders() replaces by the directories of a map. The form
+    without dollar sign counts only for a name of the map or a registered
+    placeholder name (registerPlaceholderName()); any other braced component,
+    such as "{x}", is a plain folder name.
 
     The members that touch the file system (existence, sizes, times, the
     current directory, creating, removing and copying) follow the POSIX rules;
@@ -71,13 +74,19 @@ public:
     std::pair<char, char> placeholderBrackets() const;
     /*! Text between the first opening and the following closing bracket. */
     std::string placeholderName() const;
+    /*! True when the text holds "$(" with a ")" after it, "${" with a "}"
+        after it, or a whole component "{NAME}" with a registered NAME: what
+        cannot be used as a file-system path before its placeholders are
+        replaced. A folder name such as "{x}" is none. */
+    bool hasPlaceholderComponent() const;
     /*! Number of components; a leading '/' counts as one ("/a/b" has 3). */
     unsigned int branchCount() const;
 
     // --- derived paths ---
 
     /*! The absolute form; relative paths are taken relative to the current
-        directory. Paths with placeholders are returned unchanged. */
+        directory. Paths with placeholders (hasPlaceholderComponent()) are
+        returned unchanged. */
     Path absolutePath() const;
     /*! This path expressed relative to the directory \a basePath.
         Throws ZBL::Exception ("Different drives." ...). */
@@ -107,12 +116,24 @@ public:
 
     /*! Appends ".ext" (a leading dot of \a ext is optional). */
     void addExtension(const std::string & ext);
-    /*! Resolves ".." components of an absolute path without placeholders. */
+    /*! Resolves ".." components of an absolute path without placeholders
+        (hasPlaceholderComponent()). */
     void removeRelativeParts();
     /*! Joins \a p with a separator (see the class notes: no normalisation). */
     Path & operator/=(const Path & p);
     Path & operator/=(const std::string & p);
     Path & operator/=(const char * p);
+
+    // --- placeholder names ---
+
+    /*! Registers \a name as a placeholder name, so that a whole component
+        "{NAME}" is taken for a placeholder also where no map is at hand
+        (hasPlaceholderComponent(), absolutePath(), remove()) and is reported
+        as unknown by withReplacedPlaceholders() when the map lacks it. The
+        project model registers its directory placeholders. Thread-safe. */
+    static void registerPlaceholderName(const std::string & name);
+    /*! True when \a name has been registered. Thread-safe. */
+    static bool isRegisteredPlaceholderName(const std::string & name);
 
     // --- file system: queries ---
 
@@ -152,7 +173,8 @@ public:
     /*! Deletes the file, symbolic link or whole directory tree. Symbolic links
         inside the tree are removed, never followed. Refuses (false with an
         error message) the empty path, a root, the user's home folder or a
-        folder that contains it, and a path with unresolved placeholders.
+        folder that contains it, and a path with unresolved placeholders
+        (hasPlaceholderComponent()).
         When the current directory lies inside the removed tree, it is moved
         to the removed path's parent first. Messages are suppressed when
         \a quiet is true. */

@@ -7,6 +7,7 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <istream>
 #include <sstream>
@@ -296,8 +297,16 @@ bool split_keyword_value(const std::string & line, std::string & keyword, std::s
         value = line;
         return false;
     }
-    keyword = trim_copy(line.substr(0, pos), WHITESPACE);
-    value = trim_copy(line.substr(pos + 1), WHITESPACE);
+    // the trimmed parts are taken directly, without copies of the halves
+    auto assignTrimmed = [&line](std::string & target, std::string::size_type first, std::string::size_type end) {
+        while (first < end && std::strchr(WHITESPACE, line[first]) != nullptr)
+            ++first;
+        while (end > first && std::strchr(WHITESPACE, line[end - 1]) != nullptr)
+            --end;
+        target.assign(line, first, end - first);
+    };
+    assignTrimmed(keyword, 0, pos);
+    assignTrimmed(value, pos + 1, line.size());
     return true;
 }
 
@@ -678,6 +687,72 @@ void writeNumber(std::ostream & out, double value) {
     s.precision(out.precision());
     s << value;
     out << s.str();
+}
+
+// ---------------------------------------------------------------------------
+// Fast path of decimal number reading
+// ---------------------------------------------------------------------------
+
+const char * parse_plain_decimal(const char * p, const char * end, double & value) {
+    // powers of ten that are exact doubles
+    static const double POW10[] = {
+        1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11,
+        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22
+    };
+    std::uint64_t mantissa = 0;
+    int significant = 0;
+    int exponent = 0;
+    bool anyDigit = false;
+    const char * q = p;
+    for (; q != end && *q >= '0' && *q <= '9'; ++q) {
+        anyDigit = true;
+        if (mantissa == 0 && *q == '0')
+            continue;                       // leading zero
+        if (++significant > 19)
+            return nullptr;
+        mantissa = mantissa * 10 + static_cast<unsigned>(*q - '0');
+    }
+    if (q != end && *q == '.') {
+        for (++q; q != end && *q >= '0' && *q <= '9'; ++q) {
+            anyDigit = true;
+            --exponent;
+            if (mantissa == 0 && *q == '0')
+                continue;
+            if (++significant > 19)
+                return nullptr;
+            mantissa = mantissa * 10 + static_cast<unsigned>(*q - '0');
+        }
+    }
+    if (!anyDigit)
+        return nullptr;
+    if (q != end && (*q == 'e' || *q == 'E')) {
+        // an exponent needs digits; without them the 'e' is not part of the number
+        const char * r = q + 1;
+        bool negative = false;
+        if (r != end && (*r == '+' || *r == '-')) {
+            negative = (*r == '-');
+            ++r;
+        }
+        if (r != end && *r >= '0' && *r <= '9') {
+            int e = 0;
+            for (; r != end && *r >= '0' && *r <= '9'; ++r) {
+                if (e > 10000)
+                    return nullptr;
+                e = e * 10 + (*r - '0');
+            }
+            exponent += negative ? -e : e;
+            q = r;
+        }
+    }
+    if (mantissa == 0) {
+        value = 0.0;
+        return q;
+    }
+    if (mantissa > (std::uint64_t(1) << 53) || exponent < -22 || exponent > 22)
+        return nullptr;
+    const double m = static_cast<double>(mantissa);
+    value = exponent < 0 ? m / POW10[-exponent] : m * POW10[exponent];
+    return q;
 }
 
 } // namespace ZBL

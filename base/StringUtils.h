@@ -115,6 +115,16 @@ void explode_section(const std::string & str, const std::string & title, std::ve
 // Numbers (locale-independent)
 // ---------------------------------------------------------------------------
 
+/*! The fast path of reading a plain decimal number: at \a p (no white space,
+    no sign) digits, an optional '.' with digits, an optional exponent ('e' or
+    'E', an optional sign, digits), with at most 19 significant digits and a
+    value that can be computed exactly from them (Clinger's fast path: a
+    mantissa below 2^53 and a power of ten up to 10^22). Returns the position
+    after the number and sets \a value, which is then the same correctly
+    rounded value that std::from_chars gives for the text; returns nullptr for
+    any other text, which the caller then reads with std::from_chars. */
+const char * parse_plain_decimal(const char * p, const char * end, double & value);
+
 namespace detail {
 /*! Throws ZBL::Exception "Could not convert '<str>' into value." at "[string2val]". */
 [[noreturn]] void throwString2valError(const std::string & str);

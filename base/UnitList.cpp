@@ -13,9 +13,12 @@
 namespace ZBL {
 
 // The groups in this order give every unit its index (0 = "undefined",
-// 248 = "m2/m3"). Binary files store these indices: append, never reorder.
-// The token "mm/mK" after "-" is part of the historic text; it ends that
-// group without defining a unit.
+// 248 = "m2/m3", 249 = "mm/mK"). Binary files store these indices: append,
+// never reorder. A group whose head is "+" and an earlier base unit adds its
+// units to that unit's group (at the end of the list, so that no index
+// moves): "mm/mK", the default unit of the thermal expansion coefficients,
+// is 1e-3 1/K. The token "mm/mK" after "-" is part of the historic text; it
+// ends that group without defining a unit.
 const char * const DEFAULT_UNITS =
     "undefined; "
     "m * 1000 mm * 100 cm * 10 dm; "
@@ -94,7 +97,8 @@ const char * const DEFAULT_UNITS =
     "W/K; "
     "kWh/m2a; "
     "kWh/a; "
-    "m2/m3;";
+    "m2/m3; "
+    "+1/K * 1000 mm/mK;";
 
 
 namespace {
@@ -182,10 +186,25 @@ void UnitList::read(const std::string & definition) {
             std::vector<std::string> tokens = splitAtBlanks(group);
             if (tokens.empty())
                 continue;
-            if (!seen.insert(tokens[0]).second)
-                throw Exception(FormatString("Duplicate unit '%1' defined.").arg(tokens[0]), FUNC_ID);
-            const unsigned int baseIndex = index;
-            add(new UnitData(index, tokens[0], baseIndex, 1, UnitData::OP_NONE));
+            unsigned int baseIndex = index;
+            const bool continued = tokens[0].size() > 1 && tokens[0][0] == '+';
+            if (continued) {
+                // further units of an earlier group: they take the next indices
+                const std::string baseName = tokens[0].substr(1);
+                const UnitData * base = nullptr;
+                for (const UnitData * u : *this)
+                    if (u->name == baseName && u->base_id == u->id)
+                        base = u;
+                if (base == nullptr)
+                    throw Exception(FormatString("Unknown base unit '%1' to continue.").arg(baseName), FUNC_ID);
+                baseIndex = base->id;
+                --index;    // the head takes no index
+            }
+            else {
+                if (!seen.insert(tokens[0]).second)
+                    throw Exception(FormatString("Duplicate unit '%1' defined.").arg(tokens[0]), FUNC_ID);
+                add(new UnitData(index, tokens[0], baseIndex, 1, UnitData::OP_NONE));
+            }
             // triples of operator, factor and name; an incomplete triple ends the group
             for (std::size_t i = 1; i + 2 < tokens.size(); i += 3) {
                 const double factor = string2val<double>(tokens[i + 1]);

@@ -8,10 +8,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "base/MessageHandlerRegistry.h"
 #include "base/Unit.h"
 #include "base/UnitVector.h"
 #include "model/MorProject.h"
+
+#include "bench/BenchFolder.h"
 
 using namespace MORVENA;
 namespace fs = std::filesystem;
@@ -78,26 +79,8 @@ MorProject largeProject() {
     return p;
 }
 
-/*! A folder of its own for the benchmark files. */
-struct BenchFolder {
-    BenchFolder() {
-        std::string tmpl = (fs::temp_directory_path() / "projbench_XXXXXX").string();
-        if (mkdtemp(tmpl.data()) == nullptr)
-            throw std::runtime_error("mkdtemp failed");
-        path = tmpl;
-        // progress messages would dominate the timing
-        ZBL::MessageHandlerRegistry::instance().defaultHandler.consoleVerbosityLevel = 0;
-        ZBL::MessageHandlerRegistry::instance().defaultHandler.logfileVerbosityLevel = 0;
-    }
-    ~BenchFolder() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-    fs::path path;
-};
-
 void BM_ProjectWrite(benchmark::State & state) {
-    BenchFolder folder;
+    BenchFolder folder("projbench");
     MorProject p = largeProject();
     const ZBL::Path file((folder.path / "large.qpj").string());
     for (auto _ : state)
@@ -108,7 +91,7 @@ void BM_ProjectWrite(benchmark::State & state) {
 BENCHMARK(BM_ProjectWrite)->Unit(benchmark::kMillisecond);
 
 void BM_ProjectRead(benchmark::State & state) {
-    BenchFolder folder;
+    BenchFolder folder("projbench");
     const ZBL::Path file((folder.path / "large.qpj").string());
     largeProject().write(file);
     for (auto _ : state) {

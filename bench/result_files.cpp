@@ -15,56 +15,11 @@
 
 #include "results/Morvena5OutputData.h"
 
-using MORVENA5_OUTPUT_FILE_FILTERS::ElementGeometry;
-using MORVENA5_OUTPUT_FILE_FILTERS::MaterialDef;
+#include "ResultBenchData.h"
+
 using MORVENA5_OUTPUT_FILE_FILTERS::Morvena5OutputData;
-using MORVENA5_OUTPUT_FILE_FILTERS::SidesGeometry;
 
 namespace {
-
-/// A field output of \a elements elements in one row, with \a records output
-/// times of varying values.
-Morvena5OutputData makeRecord(int elements, std::size_t records, bool binary) {
-    Morvena5OutputData d;
-    d.m_binary = binary;
-    d.m_type = Morvena5OutputData::OT_FIELD;
-    d.m_projectFile = "/tmp/bench.qpj";
-    d.m_quantity = "Temperature";
-    d.m_spaceType = Morvena5OutputData::ST_SINGLE;
-    d.m_timeType = Morvena5OutputData::TT_NONE;
-    d.m_valueUnit = "C";
-    d.m_timeUnit = "h";
-    d.m_materials.push_back(MaterialDef(1, ZBL::Color(200, 100, 50, 255), "Brick"));
-    d.m_grid.xWidths.assign(static_cast<std::size_t>(elements), 0.01);
-    d.m_grid.yWidths = { 1 };
-    d.m_grid.zWidths = { 1 };
-    for (int i = 0; i < elements; ++i) {
-        ElementGeometry e;
-        e.number = i;
-        e.x = 0.005 + 0.01 * i;
-        e.y = 0.5;
-        e.i = i;
-        e.material = 1;
-        d.m_elementGeometry.push_back(e);
-        d.m_nums.push_back(i);
-    }
-    SidesGeometry s;
-    s.vertical = true;
-    d.m_sidesGeometry.push_back(s);
-    d.m_timePoints.resize(records);
-    d.m_values.resize(records);
-    unsigned long long seed = 12345;
-    for (std::size_t r = 0; r < records; ++r) {
-        d.m_timePoints[r] = static_cast<double>(r);
-        std::vector<double> & v = d.m_values[r];
-        v.resize(static_cast<std::size_t>(elements));
-        for (double & x : v) {
-            seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
-            x = -10.0 + static_cast<double>((seed >> 33) % 4000000) / 100000.0;
-        }
-    }
-    return d;
-}
 
 /// The two files, written once per process and removed at exit.
 struct BenchFiles {
@@ -73,9 +28,9 @@ struct BenchFiles {
         binaryPath = stem + "_b.out";
         textPath = stem + "_t.out";
         // 200 MB binary: records of 100 values (808 bytes)
-        binary = makeRecord(100, 200u * 1000u * 1000u / 808u, true);
+        binary = bench::resultData(bench::BINARY_ELEMENTS, bench::BINARY_RECORDS, true);
         // 50 MB text: lines of 20 values (about 334 bytes)
-        text = makeRecord(20, 50u * 1000u * 1000u / 334u, false);
+        text = bench::resultData(bench::TEXT_ELEMENTS, bench::TEXT_RECORDS, false);
         binaryBytes = writeFile(binary, binaryPath);
         textBytes = writeFile(text, textPath);
         std::fprintf(stderr, "binary file: %s (%lld bytes)\ntext file:   %s (%lld bytes)\n", binaryPath.c_str(),

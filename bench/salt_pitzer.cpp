@@ -1,5 +1,6 @@
 // Pitzer model evaluations per second for a solution of four ions
-// (Na, K, Cl, SO4) with all pair, mixing and triple terms.
+// (Na, K, Cl, SO4) and of three ions (Na, Cl, SO4), with all pair, mixing and
+// triple terms.
 
 #include <benchmark/benchmark.h>
 
@@ -9,7 +10,9 @@
 
 namespace {
 
-TARNEL::Tarnel makeModel() {
+/*! The model of the four ions, or with \a threeIons that of Na, Cl and SO4
+    only (the sodium chloride / sulfate system of salt weathering). */
+TARNEL::Tarnel makeModel(bool threeIons) {
     using namespace TARNEL;
     auto ion = [](const char * name, int kind, int z) { Ion i; i.name = name; i.kind = kind; i.charge = z; return i; };
     auto pair = [](const char * c, const char * a, double b0, double b1, double C) {
@@ -29,6 +32,16 @@ TARNEL::Tarnel makeModel() {
     };
     Tarnel t;
     std::string err;
+    if (threeIons) {
+        t.init("Na Cl SO4", err,
+               { ion("Na", 0, 1), ion("Cl", 1, -1), ion("SO4", 1, -2) },
+               { pair("Na", "Cl", 0.0765, 0.2664, 0.000635), pair("Na", "SO4", 0.01958, 1.113, 0.0017571) },
+               { same("Cl", "SO4", 0.02) },
+               { triple("Na", "Cl", "SO4", 0.0014) },
+               { salt("NaCl", {"Na", "Cl"}, {1, 1}, 3.615, 0), salt("Na2SO4", {"Na", "SO4"}, {2, 1}, -0.412, 0),
+                 salt("Na2SO4_10H2O", {"Na", "SO4"}, {2, 1}, -2.828, 10) });
+        return t;
+    }
     t.init("Na K Cl SO4", err,
            { ion("Na", 0, 1), ion("K", 0, 1), ion("Cl", 1, -1), ion("SO4", 1, -2) },
            { pair("Na", "Cl", 0.0765, 0.2664, 0.000635), pair("K", "Cl", 0.04835, 0.2122, -0.00042),
@@ -40,10 +53,10 @@ TARNEL::Tarnel makeModel() {
     return t;
 }
 
-void BM_PitzerFourIons(benchmark::State & state) {
-    TARNEL::Tarnel t = makeModel();
-    std::vector<double> molal = { 2.0, 0.5, 1.5, 0.5 };
-    std::vector<double> lnA(4), S(4);
+void evaluate(benchmark::State & state, bool threeIons) {
+    TARNEL::Tarnel t = makeModel(threeIons);
+    std::vector<double> molal = threeIons ? std::vector<double>{ 2.0, 1.0, 0.5 } : std::vector<double>{ 2.0, 0.5, 1.5, 0.5 };
+    std::vector<double> lnA(molal.size()), S(threeIons ? 3 : 4);
     double lnAw;
     double T = 293.15;
     for (auto _ : state) {
@@ -55,6 +68,10 @@ void BM_PitzerFourIons(benchmark::State & state) {
     state.counters["evaluations/s"] = benchmark::Counter(static_cast<double>(state.iterations()),
                                                          benchmark::Counter::kIsRate);
 }
+
+void BM_PitzerFourIons(benchmark::State & state) { evaluate(state, false); }
+void BM_PitzerThreeIons(benchmark::State & state) { evaluate(state, true); }
 BENCHMARK(BM_PitzerFourIons);
+BENCHMARK(BM_PitzerThreeIons);
 
 } // namespace

@@ -124,6 +124,28 @@ const char * parseTime(const char * p, const char * end, double & value) {
     return CCONF::parseDouble(p, end, value);
 }
 
+/*! The first position from \a p on that is neither white space nor ':'
+    (the separators of a CCD data line). */
+inline const char * skipSeparators(const char * p, const char * end) {
+    while (p != end && (CCONF::isStreamSpace(*p) || *p == ':'))
+        ++p;
+    return p;
+}
+
+/*! CCONF::parseUnsigned() with the usual one- or two-digit fields of a CCD
+    time read directly (the same result). */
+inline const char * readUnsigned(const char * p, const char * end, unsigned int & value) {
+    if (end - p >= 3 && p[0] >= '0' && p[0] <= '9') {
+        const bool second = p[1] >= '0' && p[1] <= '9';
+        const char after = second ? p[2] : p[1];
+        if (!(after >= '0' && after <= '9')) {
+            value = second ? static_cast<unsigned>((p[0] - '0') * 10 + (p[1] - '0')) : static_cast<unsigned>(p[0] - '0');
+            return p + (second ? 2 : 1);
+        }
+    }
+    return CCONF::parseUnsigned(p, end, value);
+}
+
 /*! Common body of the CLI data-section readers.
     \a readTime reads the time point (seconds) at the start of a line and
     returns the position after it, or nullptr. */
@@ -234,7 +256,6 @@ bool read_CCD(const std::string & path,
     values.reserve(estimate);
 
     double previous = -1.0;
-    std::string buf;
     while (splitter.next(first, last)) {
         ++lineNo;
         const char * b = first;
@@ -253,25 +274,19 @@ bool read_CCD(const std::string & path,
             if (b == e)
                 continue;
         }
-        buf.assign(b, e);
-        for (char & c : buf)
-            if (c == ':')
-                c = ' ';
-
-        const char * p = buf.data();
-        const char * end = p + buf.size();
+        // The line is read in place, with ':' counting as white space (the
+        // separator of the time fields).
+        const char * p = b;
+        const char * const end = e;
         unsigned int day = 0, hours = 0, minutes = 0, seconds = 0;
         double value = 0;
-        bool ok = (p = CCONF::parseUnsigned(p, end, day)) != nullptr
-                && (p = CCONF::parseUnsigned(p, end, hours)) != nullptr
-                && (p = CCONF::parseUnsigned(p, end, minutes)) != nullptr
-                && (p = CCONF::parseUnsigned(p, end, seconds)) != nullptr
-                && (p = CCONF::parseDouble(p, end, value)) != nullptr;
-        if (ok) {
-            while (p != end && CCONF::isStreamSpace(*p))
-                ++p;
-            ok = (p == end);
-        }
+        bool ok = (p = readUnsigned(skipSeparators(p, end), end, day)) != nullptr
+                && (p = readUnsigned(skipSeparators(p, end), end, hours)) != nullptr
+                && (p = readUnsigned(skipSeparators(p, end), end, minutes)) != nullptr
+                && (p = readUnsigned(skipSeparators(p, end), end, seconds)) != nullptr
+                && (p = CCONF::parseDouble(skipSeparators(p, end), end, value)) != nullptr;
+        if (ok)
+            ok = (skipSeparators(p, end) == end);
         if (!ok) {
             errmsg = "Error reading data entry in line #" + std::to_string(lineNo) + ", line data was '"
                     + std::string(first, last) + "'!";
@@ -281,8 +296,10 @@ bool read_CCD(const std::string & path,
         unsigned int secOfDay = hours * 3600u + minutes * 60u + seconds;
         double t = day * 86400.0 + secOfDay;
         if (t < previous) {
+            std::string data(b, e);
+            std::replace(data.begin(), data.end(), ':', ' ');
             errmsg = "Time point in line #" + std::to_string(lineNo)
-                    + " lies before the previous time point, line data was '" + buf + "'!";
+                    + " lies before the previous time point, line data was '" + data + "'!";
             return false;
         }
         timePoints.push_back(t);

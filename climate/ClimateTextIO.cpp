@@ -10,6 +10,8 @@
 #include <istream>
 #include <limits>
 
+#include <sys/stat.h>
+
 #include "base/StringUtils.h"
 
 namespace CCONF {
@@ -63,6 +65,10 @@ bool readTextFile(const std::string & path, std::string & content) {
     std::FILE * f = std::fopen(path.c_str(), "rb");
     if (f == nullptr)
         return false;
+    // room for the whole file at once (it may still grow while being read)
+    struct stat st;
+    if (::fstat(::fileno(f), &st) == 0 && st.st_size > 0)
+        content.reserve(static_cast<std::size_t>(st.st_size));
     char buf[65536];
     bool ok = true;
     for (;;) {
@@ -134,6 +140,10 @@ const char * parseDouble(const char * p, const char * end, double & value) {
           || startsWithNoCase(q, end, "nan")))
         return nullptr;
     double v = 0;
+    if (const char * r = ZBL::parse_plain_decimal(q, end, v)) {
+        value = negative ? -v : v;
+        return r;
+    }
     std::from_chars_result res = std::from_chars(q, end, v, std::chars_format::general);
     if (res.ec == std::errc::result_out_of_range) {
         // As a stream extraction does: a number too large for a double is no

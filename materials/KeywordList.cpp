@@ -1,10 +1,12 @@
 #include "materials/KeywordList.h"
 
-#include <cstring>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "base/Exception.h"
 #include "base/FormatString.h"
+#include "base/KeywordIndex.h"
 
 namespace MM {
 
@@ -444,59 +446,58 @@ bool isBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
-/*! Splits a keyword text into its words. */
-std::vector<std::string> words(const char * text) {
-    std::vector<std::string> result;
-    std::string word;
-    for (const char * p = text; *p != 0; ++p) {
-        if (isBlank(*p)) {
-            if (!word.empty()) {
-                result.push_back(word);
-                word.clear();
+/*! The look-up tables, built once: the keyword (first word) of every entry,
+    the entry of every value, and a hash index of type names and of every
+    word of the keyword texts, so that Keyword() can return pointers into
+    constant storage and no look-up splits a text again. */
+struct Tables {
+    std::vector<std::vector<std::string>>       keywords;   ///< Per type and entry.
+    std::vector<std::unordered_map<int, int>>   entries;    ///< Per type: value -> entry.
+    ZBL::KeywordIndex                           index;      ///< Type names and words.
+
+    Tables() : keywords(TYPE_COUNT), entries(TYPE_COUNT) {
+        for (std::size_t i = 0; i < TYPE_COUNT; ++i) {
+            // a name listed twice means its first table
+            if (index.addType(TYPES[i].name) != static_cast<int>(i))
+                continue;
+            for (std::size_t j = 0; j < TYPES[i].count; ++j) {
+                const char * text = TYPES[i].entries[j].keywordText;
+                const char * b = text;
+                while (isBlank(*b))
+                    ++b;
+                const char * e = b;
+                while (*e != 0 && !isBlank(*e))
+                    ++e;
+                keywords[i].emplace_back(b, e);
+                entries[i].emplace(TYPES[i].entries[j].value, static_cast<int>(j));
+                index.addEntry(static_cast<int>(i), static_cast<int>(j), text);
             }
         }
-        else
-            word += *p;
     }
-    if (!word.empty())
-        result.push_back(word);
-    return result;
+};
+
+const Tables & tables() {
+    static const Tables t;
+    return t;
 }
 
-/*! The first words of all keyword texts, per type and entry, built once so
-    that Keyword() can return pointers into constant storage. */
 const std::vector<std::vector<std::string>> & keywords() {
-    static const std::vector<std::vector<std::string>> table = [] {
-        std::vector<std::vector<std::string>> t(TYPE_COUNT);
-        for (std::size_t i = 0; i < TYPE_COUNT; ++i)
-            for (std::size_t j = 0; j < TYPES[i].count; ++j) {
-                std::vector<std::string> w = words(TYPES[i].entries[j].keywordText);
-                t[i].push_back(w.empty() ? std::string() : w.front());
-            }
-        return t;
-    }();
-    return table;
+    return tables().keywords;
 }
 
 /*! Index of the type in TYPES, or -1 when the name is not known. */
 int typeIndex(const char * enumtype) {
-    if (enumtype == nullptr)
-        return -1;
-    for (std::size_t i = 0; i < TYPE_COUNT; ++i)
-        if (std::strcmp(TYPES[i].name, enumtype) == 0)
-            return static_cast<int>(i);
-    return -1;
+    return tables().index.typeIndex(enumtype);
 }
 
-/*! Index of the entry with value t within the type, or -1. */
+/*! Index of the entry with value t within the type (the first such entry),
+    or -1. */
 int entryIndex(int type, int t) {
     if (type < 0 || t < 0)
         return -1;
-    const TypeTable & tt = TYPES[type];
-    for (std::size_t j = 0; j < tt.count; ++j)
-        if (tt.entries[j].value == t)
-            return static_cast<int>(j);
-    return -1;
+    const std::unordered_map<int, int> & entries = tables().entries[static_cast<std::size_t>(type)];
+    auto it = entries.find(t);
+    return it == entries.end() ? -1 : it->second;
 }
 
 const char * safeName(const char * enumtype) {
@@ -556,20 +557,15 @@ int KeywordList::MaxIndex(const char * enumtype) {
 namespace {
 
 /*! Searches the values of the type in ascending order for kw. Returns the
-    entry index or -1; wordIndex receives the position of the matching word. */
-int findKeyword(int type, const std::string & kw, std::size_t & wordIndex) {
-    const TypeTable & tt = TYPES[type];
+    entry index or -1; synonym tells whether kw is not the first word of the
+    entry's text. */
+int findKeyword(int type, const std::string & kw, bool & synonym) {
     // entries are stored in ascending value order, so the first match is the
     // one with the smallest value
-    for (std::size_t j = 0; j < tt.count; ++j) {
-        std::vector<std::string> w = words(tt.entries[j].keywordText);
-        for (std::size_t k = 0; k < w.size(); ++k)
-            if (w[k] == kw) {
-                wordIndex = k;
-                return static_cast<int>(j);
-            }
-    }
-    return -1;
+    int entry = -1;
+    if (!tables().index.find(type, kw, entry, synonym))
+        return -1;
+    return entry;
 }
 
 } // namespace
@@ -577,21 +573,21 @@ int findKeyword(int type, const std::string & kw, std::size_t & wordIndex) {
 
 bool KeywordList::KeywordExists(const char * enumtype, const std::string & kw) {
     MaxIndex(enumtype); // throws for an unknown type
-    std::size_t wordIndex = 0;
-    return findKeyword(typeIndex(enumtype), kw, wordIndex) >= 0;
+    bool synonym = false;
+    return findKeyword(typeIndex(enumtype), kw, synonym) >= 0;
 }
 
 
 int KeywordList::Enumeration(const char * enumtype, const std::string & kw, bool * deprecated) {
     MaxIndex(enumtype); // throws for an unknown type
     int type = typeIndex(enumtype);
-    std::size_t wordIndex = 0;
-    int entry = findKeyword(type, kw, wordIndex);
+    bool synonym = false;
+    int entry = findKeyword(type, kw, synonym);
     if (entry < 0)
         throw ZBL::Exception(ZBL::FormatString("Cannot determine enumeration value for enumeration type '%1' and keyword '%2'.")
                              .arg(safeName(enumtype)).arg(kw), "[KeywordList::Enumeration]");
     if (deprecated != nullptr)
-        *deprecated = (wordIndex != 0);
+        *deprecated = synonym;
     return TYPES[type].entries[entry].value;
 }
 

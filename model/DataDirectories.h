@@ -23,7 +23,8 @@ extern const char * const MAIN_PROGRAM_NAME;
 extern const char * const INSTALLATION_MARKER;
 
 /*! The current user's data folder of the program (the XDG data home's
-    program folder, see PLATFORM::userDataFolder()), or the empty path. */
+    program folder, see PLATFORM::userDataFolder()), or the empty path.
+    Only looked up: the folder may not exist yet, and nothing is created. */
 ZBL::Path userDataDirectory();
 
 /*! The installation directory, or the empty path.

@@ -51,6 +51,31 @@ bool nextKeywordLine(std::istream & in, std::string & keyword, std::string & val
 }
 
 
+bool nextLine(const std::string & text, std::size_t & pos, std::string & line) {
+    if (pos >= text.size())
+        return false;
+    std::size_t end = text.find('\n', pos);
+    if (end == std::string::npos)
+        end = text.size();
+    line.assign(text, pos, end - pos);
+    pos = (end < text.size()) ? end + 1 : end;
+    return true;
+}
+
+
+bool nextKeywordLine(const std::string & text, std::size_t & pos, std::string & line, std::string & keyword,
+                     std::string & value, const char * functionId)
+{
+    while (nextLine(text, pos, line)) {
+        if (line.find_first_not_of(" \t\r") == std::string::npos)
+            continue;   // blank: trims to nothing
+        splitKeywordLine(line, keyword, value, functionId);
+        return true;
+    }
+    return false;
+}
+
+
 void warnUnknownKeyword(const std::string & keyword, const char * functionId) {
     ZBL::message(ZBL::FormatString("Invalid or deprecated keyword '%1' in this section!").arg(keyword),
                  ZBL::MSG_WARNING, functionId, 3);

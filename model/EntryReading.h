@@ -46,6 +46,16 @@ bool splitEntryLine(const std::string & line, std::string & keyword, std::string
     the end of \a in. */
 bool nextKeywordLine(std::istream & in, std::string & keyword, std::string & value, const char * functionId);
 
+/*! Takes the next line of \a text from \a pos on, as std::getline takes it
+    from a stream over \a text: up to the next line feed (not included) or
+    the end of the text. Returns false when \a pos is at the end of the text;
+    otherwise \a line receives the line and \a pos moves past it. */
+bool nextLine(const std::string & text, std::size_t & pos, std::string & line);
+
+/*! nextKeywordLine() over the lines of \a text from \a pos on (nextLine()). */
+bool nextKeywordLine(const std::string & text, std::size_t & pos, std::string & line, std::string & keyword,
+                     std::string & value, const char * functionId);
+
 /*! Sends "Invalid or deprecated keyword '<keyword>' in this section!" as a
     warning of level 3: an unknown keyword is passed over. */
 void warnUnknownKeyword(const std::string & keyword, const char * functionId);

@@ -1,23 +1,34 @@
 #include "model/KeywordList.h"
 
-#include <cstring>
-
 #include "base/Exception.h"
 #include "base/FormatString.h"
+#include "base/KeywordIndex.h"
 #include "model/KeywordTables.h"
 
 namespace {
 
+/*! The look-up tables of all types, built on first use. */
+const ZBL::KeywordIndex & keywordIndex() {
+    static const ZBL::KeywordIndex index = [] {
+        ZBL::KeywordIndex idx;
+        for (int t = 0; t < KeywordTables::TYPE_COUNT; ++t) {
+            const KeywordTables::Type & type = KeywordTables::TYPES[t];
+            // a name listed twice means its first table
+            if (idx.addType(type.name) != t)
+                continue;
+            for (int v = 0; v < type.valueCount; ++v)
+                idx.addEntry(t, v, type.values[v].keywordList);
+        }
+        return idx;
+    }();
+    return index;
+}
+
 /*! The table of a type name, nullptr when the name is not listed. The name
     must equal a listed name exactly, over its whole length and in case. */
 const KeywordTables::Type * findType(const char * enumtype) {
-    if (enumtype == nullptr)
-        return nullptr;
-    for (int i = 0; i < KeywordTables::TYPE_COUNT; ++i) {
-        if (std::strcmp(KeywordTables::TYPES[i].name, enumtype) == 0)
-            return &KeywordTables::TYPES[i];
-    }
-    return nullptr;
+    const int t = keywordIndex().typeIndex(enumtype);
+    return t < 0 ? nullptr : &KeywordTables::TYPES[t];
 }
 
 /*! The value t of a type, nullptr when the type is not listed or t is out of
@@ -41,48 +52,18 @@ std::string typeText(const char * enumtype) {
                          "[KeywordList::MaxIndex]");
 }
 
-bool isBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
-/*! Searches the keyword list of a value for kw as a whole word. Returns -1
-    when it is not there, 0 when it is the first word (the keyword) and 1 when
-    it is a later word (a synonym). An empty kw never matches. */
-int findWord(const char * keywordList, const std::string & kw) {
-    if (kw.empty())
-        return -1;
-    const char * p = keywordList;
-    int word = 0;
-    for (;;) {
-        while (isBlank(*p))
-            ++p;
-        if (*p == '\0')
-            return -1;
-        const char * begin = p;
-        while (*p != '\0' && !isBlank(*p))
-            ++p;
-        const std::size_t len = static_cast<std::size_t>(p - begin);
-        if (len == kw.size() && kw.compare(0, len, begin, len) == 0)
-            return word == 0 ? 0 : 1;
-        ++word;
-    }
-}
-
-/*! The index of the first value of the type holding kw and whether kw is a
-    synonym there; -1 when no value holds it. Throws the error of MaxIndex for
-    an unlisted type. */
+/*! The index of the first value of the type holding kw as a whole word and
+    whether kw is a synonym there; -1 when no value holds it. Throws the
+    error of MaxIndex for an unlisted type. */
 int search(const char * enumtype, const std::string & kw, bool & synonym) {
-    const KeywordTables::Type * type = findType(enumtype);
-    if (type == nullptr)
+    const ZBL::KeywordIndex & index = keywordIndex();
+    const int type = index.typeIndex(enumtype);
+    if (type < 0)
         throwInvalidType(enumtype);
-    for (int i = 0; i < type->valueCount; ++i) {
-        const int found = findWord(type->values[i].keywordList, kw);
-        if (found >= 0) {
-            synonym = (found == 1);
-            return i;
-        }
-    }
-    return -1;
+    int value = -1;
+    if (!index.find(type, kw, value, synonym))
+        return -1;
+    return value;
 }
 
 } // namespace

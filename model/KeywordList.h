@@ -15,8 +15,9 @@
     accept a keyword or any of its synonyms (Enumeration, KeywordExists);
     writers always write the keyword (Keyword).
 
-    The tables are constant and compiled in; all operations are static, keep
-    no state and may be called from any thread. Returned texts point into the
+    The tables are constant and compiled in; hash tables over type names and
+    keywords are built from them once, on first use. All operations are
+    static and may be called from any thread. Returned texts point into the
     tables and stay valid for the life of the program. Errors are thrown as
     ZBL::Exception with one message. The material file has keyword tables of
     its own (MM::KeywordList), separate from these.

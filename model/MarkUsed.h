@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "model/KeywordList.h"
 #include "model/MorSelection.h"
@@ -27,6 +28,11 @@
     provide their own overloads beside the class (MaterialDescription).
 */
 namespace MORVENA {
+
+class MorBoundaryCond;
+class MorClimateCond;
+class MorFieldCond;
+class MorWallData;
 
 /*! Default ID name of a definition: its member `name`. */
 template <typename Definition>
@@ -83,6 +89,28 @@ void mark_used(const Assignments & assignments, Definitions & definitions, int a
                                            "conditions, etc.) of the same identification name!");
     }
 }
+
+
+/*! Marks, for every boundary condition of \a boundaryConds in order that
+    names wall data (WALLDATA not empty), the first entry of \a wallData with
+    that name. Of two wall data with one name only the first is marked.
+    Throws ZBL::Exception at "[mark_used_wd]" "Wall data with id name '<W>'
+    referred from boundary condition '<B>' does not exist!" for the first
+    name that no entry carries; marks set before stay. */
+void mark_used_wd(const std::vector<MorBoundaryCond> & boundaryConds, std::vector<MorWallData> & wallData);
+
+/*! Marks the first climate condition of every name that a boundary
+    condition of \a boundaryConds refers to, quantity by quantity (TEMPER
+    first). The quantity of the marked condition is not compared here.
+    Throws ZBL::Exception at "[mark_used_cc]" "Climate condition with id name
+    '<C>' referred from boundary condition '<B>' does not exist!". */
+void mark_used_cc(const std::vector<MorBoundaryCond> & boundaryConds, std::vector<MorClimateCond> & climateConds);
+
+/*! The same for field conditions: first the 31 climate references of each
+    condition, then those of its convective moisture source model (indoor
+    humidity, indoor temperature, outdoor temperature). The text of the error
+    names the "field condition". */
+void mark_used_cc(const std::vector<MorFieldCond> & fieldConds, std::vector<MorClimateCond> & climateConds);
 
 } // namespace MORVENA
 

@@ -11,6 +11,7 @@
 #include "base/Message.h"
 #include "base/StringUtils.h"
 #include "base/XmlForms.h"
+#include "model/EntryReading.h"
 #include "model/KeywordLine.h"
 #include "model/KeywordList.h"
 #include "model/ReadRange.h"
@@ -21,9 +22,9 @@ void MorAssignments::read(const std::string & data) {
     const char * const FUNC_ID = "[MorAssignments::read]";
     try {
         std::vector<std::string> blocks;
-        std::istringstream in(data);
+        std::size_t pos = 0;
         std::string line;
-        while (std::getline(in, line)) {
+        while (nextLine(data, pos, line)) {
             ZBL::strip_comment(line);
             std::string candidate = ZBL::trim_copy(line);
             ZBL::strip_brackets(candidate);
@@ -35,7 +36,7 @@ void MorAssignments::read(const std::string & data) {
             }
             if (blocks.empty())
                 throw ZBL::Exception(ZBL::FormatString("Expected keyword, got '%1'!").arg(line), FUNC_ID);
-            blocks.back() += line + "\n";
+            blocks.back().append(line).append(1, '\n');
         }
         read_range(blocks.begin(), blocks.end(), *this);
     }
@@ -57,7 +58,7 @@ void MorAssignments::write(std::ostream & out) const {
         for (const MorSelection & s : sorted)
             s.write(out, 2);
         writeSectionEnd(out);
-        out << std::endl;
+        out << '\n';
     }
     catch (std::exception & ex) {
         ZBL::message(ex.what(), ZBL::MSG_ERROR, FUNC_ID, -1);

@@ -50,7 +50,7 @@ void writeList(std::ostream & out, int list, const std::vector<T> & entries) {
     out << "  [" << KeywordList::Keyword(LIST_TYPE, list) << "]\n\n";
     for (const T & e : entries)
         e.write(out, 4);
-    out << std::endl << std::endl;
+    out << "\n\n";
 }
 
 template <typename T>
@@ -209,7 +209,7 @@ void MorConditions::write(std::ostream & out) const {
         if (!p.name.empty())
             p.write(out, 4, KEYWORD_WIDTH);
     writeSectionEnd(out);
-    out << std::endl;
+    out << '\n';
 }
 
 

@@ -198,7 +198,7 @@ void MorContactCond::write(std::ostream & out, unsigned int indent) const {
             writeKeywordLine(out, ind, "SD_POSITIVE_DIRECTION", yesNo(sdPositiveDirection));
         if (!foilName.empty())
             writeKeywordLine(out, ind, "FOIL_NAME", foilName);
-        out << std::endl;
+        out << '\n';
     }
     catch (std::exception & ex) {
         ZBL::message(ex.what(), ZBL::MSG_ERROR, "[MorContactCond::write]", -1);

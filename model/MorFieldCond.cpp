@@ -186,7 +186,7 @@ void MorFieldCond::write(std::ostream & out, unsigned int indent) const {
             if (!remoteCondName.empty())
                 writeKeywordLine(out, ind, "REMOTE_COND", remoteCondName);
         }
-        out << std::endl;
+        out << '\n';
     }
     catch (std::exception & ex) {
         ZBL::message(std::string(ex.what()) + "\nin '" + name + "'", ZBL::MSG_ERROR, "[MorFieldCond::write]", -1);

@@ -329,6 +329,8 @@ int MorProject::read(const ZBL::Path & projectFileArg, std::string & errorText) 
             return 2;
         }
         projectFile = resolved.absolutePath();
+        m_writtenFile = ZBL::Path();
+        m_writtenFrom = ZBL::Path();
 
         try {
             placeholders.setPlaceholder(PathPlaceholders::PROJECT, projectFile.parentPath().absolutePath());
@@ -570,8 +572,9 @@ void MorProject::write(const ZBL::Path & file) {
         // move the paths stored relative to the project to the new folder
         try {
             const ZBL::Path newDir = target.parentPath().absolutePath();
-            if (projectFile.isValid()) {
-                const ZBL::Path oldDir = projectFile.parentPath().absolutePath();
+            const ZBL::Path & base = relocationBase();
+            if (base.isValid()) {
+                const ZBL::Path oldDir = base.parentPath().absolutePath();
                 updateProjectPaths(oldDir, newDir);
             }
             placeholders.setPlaceholder(PathPlaceholders::PROJECT, newDir);
@@ -581,7 +584,9 @@ void MorProject::write(const ZBL::Path & file) {
                          .arg(file).arg(ex.what()), ZBL::MSG_WARNING, FUNC_ID, -1);
         }
 
-        std::ostream & out = writer.stream();
+        // The sections are written into memory and reach the file in one
+        // piece: one buffered write and one flush, not one per line.
+        std::ostringstream out;
         out.imbue(std::locale::classic());
 
         // Section writers report some errors and return normally, or leave
@@ -628,7 +633,7 @@ void MorProject::write(const ZBL::Path & file) {
         writeSection(PP_ASSIGNMENTS, [&]() { assignments.write(out); });
 
         keepBackup(target);
-        if (!writer.commit())
+        if (!writer.write(out.str()) || !writer.commit())
             throw ZBL::Exception(ZBL::FormatString("Cannot replace '%1' by the new project file.").arg(target), FUNC_ID);
     }
     catch (ZBL::Exception & ex) {
@@ -643,7 +648,17 @@ void MorProject::write(const ZBL::Path & file) {
         throw ZBL::Exception(cause, failure, FUNC_ID);
     }
 
+    // the stored paths are now relative to the written file
+    m_writtenFile = target;
+    m_writtenFrom = projectFile;
     setModified(false);
+}
+
+
+const ZBL::Path & MorProject::relocationBase() const {
+    if (m_writtenFile.isValid() && projectFile == m_writtenFrom)
+        return m_writtenFile;
+    return projectFile;
 }
 
 

@@ -97,7 +97,12 @@ public:
         and its backup are then untouched, the stored paths are restored and
         the project stays modified. On success the project is not modified.
         The project file member is not changed: the caller sets it to \a file
-        after a successful save. */
+        after a successful save. The paths are moved from the folder of the
+        file they are relative to: the file last written by a successful
+        write(), as long as the project file member still holds what it held
+        then, otherwise the project file member. So saving one project object
+        into several folders in turn keeps every stored path naming the same
+        file, whether or not the caller sets the project file member. */
     void write(const ZBL::Path & file);
 
     /*! Reads the body of "[PROJECT_INFO]". Throws ZBL::Exception
@@ -178,6 +183,13 @@ public:
     bool                        modified;           ///< The project differs from its file.
 
 private:
+    /*! The project file whose folder the stored paths are relative to: see
+        write(). */
+    const ZBL::Path & relocationBase() const;
+
+    ZBL::Path   m_writtenFile;      ///< File of the last successful write(); empty before one (and after read()).
+    ZBL::Path   m_writtenFrom;      ///< The project file member at that write.
+
     /*! Gives MATERIAL assignments that name a material by its full
         multi-language name ("EN: Brick |DE: Ziegel") the display name under
         which the material list holds it ("Brick"). */

@@ -1,6 +1,7 @@
 #include "model/MorSelection.h"
 
 #include <algorithm>
+#include <charconv>
 #include <locale>
 #include <ostream>
 #include <sstream>
@@ -25,16 +26,43 @@ const char * const ASSIGNMENT_TYPE = "MorSelection::assignment_t";
 const char * const LOCATION_TYPE = "MorSelection::location_t";
 
 /*! Reads exactly four integers separated by white space from the start of
-    \a text into \a r; text after the fourth number is ignored. */
+    \a text into \a r, as a stream extraction of each would (classic
+    locale: white space skipped, an optional sign, the digits as far as they
+    go, a number outside the range of int fails); text after the fourth
+    number is ignored. */
 bool readRange(const std::string & text, ZBL::rectangle<int> & r) {
-    std::istringstream in(text);
-    in.imbue(std::locale::classic());
+    const char * p = text.data();
+    const char * const end = p + text.size();
     int v[4];
-    for (int & x : v)
-        if (!(in >> x))
+    for (int & x : v) {
+        while (p != end && (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\v' || *p == '\f' || *p == '\r'))
+            ++p;
+        // from_chars takes a minus sign but no plus sign
+        if (p != end && *p == '+') {
+            ++p;
+            if (p == end || *p < '0' || *p > '9')
+                return false;
+        }
+        const std::from_chars_result res = std::from_chars(p, end, x);
+        if (res.ec != std::errc())
             return false;
+        p = res.ptr;
+    }
     r.set(v[0], v[1], v[2], v[3]);
     return true;
+}
+
+/*! "left top right bottom" of \a r in decimal, as rectangle::write writes it
+    to a stream with default flags. */
+std::string rangeValue(const ZBL::rectangle<int> & r) {
+    std::string s = std::to_string(r.left);
+    s += ' ';
+    s += std::to_string(r.top);
+    s += ' ';
+    s += std::to_string(r.right);
+    s += ' ';
+    s += std::to_string(r.bottom);
+    return s;
 }
 
 } // namespace
@@ -59,10 +87,10 @@ MorSelection::MorSelection(assignment_t t) :
 void MorSelection::read(const std::string & data) {
     const char * const FUNC_ID = "[MorSelection::read]";
     referenceId = 0;
-    std::istringstream in(data);
-    std::string keyword, value;
+    std::size_t pos = 0;
+    std::string line, keyword, value;
     try {
-        while (nextKeywordLine(in, keyword, value, FUNC_ID)) {
+        while (nextKeywordLine(data, pos, line, keyword, value, FUNC_ID)) {
             if (keyword == "TYPE") {
                 type = readEnumeration(ASSIGNMENT_TYPE, value, "Error reading assignment type!", FUNC_ID);
             }
@@ -97,17 +125,14 @@ void MorSelection::write(std::ostream & out, unsigned int indent) const {
     try {
         writeSubsectionHeader(out, indent, "SELECTION");
         writeKeywordLine(out, indent + 2, "TYPE", KeywordList::Keyword(ASSIGNMENT_TYPE, type));
-        std::ostringstream r;
-        r.imbue(std::locale::classic());
-        range.write(r);
-        writeKeywordLine(out, indent + 2, "RANGE", r.str());
+        writeKeywordLine(out, indent + 2, "RANGE", rangeValue(range));
         // an empty value could not be read back: such lines are left out
         if (!name.empty())
             writeKeywordLine(out, indent + 2, "NAME", name);
         writeFlagsLine(out, indent + 2, "LOCATION", LOCATION_TYPE, location);
         if ((type == BOUNDARYCOND || type == INITIALCOND || type == FIELDCOND) && !conditionType.empty())
             writeKeywordLine(out, indent + 2, "CONDITION_TYPE", conditionType);
-        out << std::endl;
+        out << '\n';
     }
     catch (std::exception & ex) {
         ZBL::message(ex.what(), ZBL::MSG_ERROR, "[MorSelection::write]", -1);

@@ -72,6 +72,14 @@ const PathPlaceholders::NameMap & PathPlaceholders::placeholderNames() {
         {PROJECT_FILE, "PROJECT_FILE"},
         {EXAMPLES, "EXAMPLES_DIR"}
     };
+    // the brace form "{NAME}" of these names is a placeholder also where no
+    // table is at hand; other braced folder names stay plain names
+    static const bool registered = [] {
+        for (const auto & n : names)
+            ZBL::Path::registerPlaceholderName(n.second);
+        return true;
+    }();
+    (void)registered;
     return names;
 }
 

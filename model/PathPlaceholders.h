@@ -69,7 +69,10 @@ public:
 
     // --- names and texts (independent of any table) ---
 
-    /*! The ten placeholder names by index. */
+    /*! The ten placeholder names by index. On first use they are
+        registered with ZBL::Path::registerPlaceholderName(), so that their
+        brace form is a placeholder and any other braced folder name a plain
+        name. */
     static const NameMap & placeholderNames();
 
     /*! "$(NAME)" for syntax 0, "{NAME}" for syntax 1, empty for any other

@@ -51,8 +51,9 @@ bool makeFolders(const std::string & p) {
     return isDirectory(p);
 }
 
-// $<envName>/Morvena, or <home>/<fallback>/Morvena; created when missing.
-std::string programFolder(const char * envName, const char * fallbackBelowHome) {
+// $<envName>/Morvena, or <home>/<fallback>/Morvena; with \a create made
+// when missing (empty when that fails).
+std::string programFolder(const char * envName, const char * fallbackBelowHome, bool create) {
     std::string base;
     const char * env = std::getenv(envName);
     if (isAbsolute(env)) {
@@ -66,7 +67,7 @@ std::string programFolder(const char * envName, const char * fallbackBelowHome) 
     }
     base = withoutTrailingSlashes(base);
     std::string folder = (base == "/" ? std::string() : base) + "/" + USER_FOLDER_NAME;
-    if (!makeFolders(folder))
+    if (create && !makeFolders(folder))
         return std::string();
     return folder;
 }
@@ -92,11 +93,15 @@ std::string homeFolder() {
 }
 
 std::string userConfigFolder() {
-    return programFolder("XDG_CONFIG_HOME", ".config");
+    return programFolder("XDG_CONFIG_HOME", ".config", true);
 }
 
 std::string userDataFolder() {
-    return programFolder("XDG_DATA_HOME", ".local/share");
+    return programFolder("XDG_DATA_HOME", ".local/share", false);
+}
+
+std::string createUserDataFolder() {
+    return programFolder("XDG_DATA_HOME", ".local/share", true);
 }
 
 } // namespace PLATFORM

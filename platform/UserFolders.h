@@ -24,8 +24,14 @@ std::string userConfigFolder();
 /*! The user's data folder of the program, the counterpart of the
     application-data folder: "$XDG_DATA_HOME/Morvena", or
     "~/.local/share/Morvena" when XDG_DATA_HOME is unset, empty or not an
-    absolute path. Created like userConfigFolder(); empty on failure. */
+    absolute path. Only looked up: the folder may not exist, and nothing is
+    created. Empty when no home folder is known. */
 std::string userDataFolder();
+
+/*! userDataFolder(), created (with its parents, accessible to the user
+    only) when it is missing: for callers that write into it. Empty when no
+    home folder is known or the folder cannot be created. */
+std::string createUserDataFolder();
 
 } // namespace PLATFORM
 

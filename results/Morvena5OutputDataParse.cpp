@@ -4,7 +4,6 @@
 #include "results/Morvena5OutputData.h"
 
 #include <cstring>
-#include <iostream>
 #include <sstream>
 #include <stdexcept>
 
@@ -435,11 +434,8 @@ bool Morvena5OutputData::parseGeometryData(std::istream & in, std::string & errm
                 ok = tables.gridX(line);
             else if (m_grid.yCoordinates.empty())
                 ok = tables.gridY(line);
-            else if (m_grid.zWidths.empty()) {
+            else if (m_grid.zWidths.empty())
                 ok = tables.gridZ(line);
-                if (!ok)
-                    std::cerr << "last line was '" << line << "'" << std::endl;
-            }
             break;
         case TABLE_ELEMENTS:
             ok = tables.element(line);

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <limits>
 
+#include "base/StringUtils.h"
+
 namespace MORVENA5_OUTPUT_FILE_FILTERS {
 
 namespace {
@@ -49,6 +51,10 @@ const char * parseDouble(const char * p, const char * end, double & value) {
         }
     }
     double v = 0;
+    if (const char * q = ZBL::parse_plain_decimal(p, end, v)) {
+        value = negative ? -v : v;
+        return q;
+    }
     std::from_chars_result res = std::from_chars(p, end, v, std::chars_format::general);
     if (res.ec == std::errc::result_out_of_range) {
         if (!hasNegativeExponent(p, res.ptr))

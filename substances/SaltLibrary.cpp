@@ -62,17 +62,9 @@ bool SaltLibrary::readDatabase(const std::string & filename, std::string & errms
 
     // 1. read the file; a folder counts as a file that cannot be opened
     std::string content;
-    {
-        std::error_code ec;
-        std::ifstream in;
-        if (!std::filesystem::is_directory(std::filesystem::u8path(filename), ec))
-            in.open(std::filesystem::u8path(filename), std::ios_base::in | std::ios_base::binary);
-        if (in.is_open())
-            content.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (!in.is_open() || in.bad()) {
-            errmsg = FUNC_ID + "Couldn't open salt database '" + filename + "'!";
-            return false;
-        }
+    if (!SUBSTANCES::read_database_file(filename, content)) {
+        errmsg = FUNC_ID + "Couldn't open salt database '" + filename + "'!";
+        return false;
     }
 
     // 2.
@@ -81,46 +73,8 @@ bool SaltLibrary::readDatabase(const std::string & filename, std::string & errms
     // 3. classify the lines and collect the table blocks
     std::vector<std::string> tableIds;
     std::vector<std::string> tableTexts;
-    std::string::size_type pos = 0;
-    if (content.compare(0, 3, "\xEF\xBB\xBF") == 0)
-        pos = 3;    // UTF-8 byte order mark
-    while (pos < content.size()) {
-        std::string::size_type end = content.find('\n', pos);
-        std::string line;
-        if (end == std::string::npos) {
-            line = content.substr(pos);
-            pos = content.size();
-        }
-        else {
-            line = content.substr(pos, end - pos);
-            if (!line.empty() && line.back() == '\r')
-                line.pop_back();    // CR LF line end
-            pos = end + 1;
-        }
-
-        if (line.empty())
-            continue;
-        if (line[0] == '#')
-            continue;
-        if (line.find_first_not_of("# \t") == std::string::npos)
-            continue;
-        std::string::size_type tablePos = line.find("TABLE");
-        if (tablePos != std::string::npos) {
-            // the id begins six characters after the start of the keyword;
-            // a line that ends with the keyword gives an empty (invalid) id
-            std::string id;
-            if (tablePos + 6 <= line.size())
-                id = ZBL::trim_copy(line.substr(tablePos + 6), " \t\r");
-            tableIds.push_back(id);
-            tableTexts.push_back(std::string());
-            continue;
-        }
-        if (tableIds.empty()) {
-            errmsg = FUNC_ID + "Expected table keyword 'TABLE', got line '" + line + "'!\n";
-            return false;
-        }
-        tableTexts.back() += line + "\n";
-    }
+    if (!SUBSTANCES::split_database_tables(content, tableIds, tableTexts, FUNC_ID, errmsg))
+        return false;
 
     if (tableIds.empty())
         return true;
@@ -179,22 +133,18 @@ template <typename T>
 bool readPitzerEntries(const std::string & text, std::vector<T> & table,
                        const std::string & tableName, std::string & errmsg)
 {
-    std::vector<std::string> entries;
-    if (!explode_entries(text, entries, ENTITY_KEYWORD)) {
-        errmsg += "[SaltLibrary::readPitzerTable]  Error in " + tableName + ", missing keyword '"
-                + ENTITY_KEYWORD + "'.\n";
-        return false;
-    }
-    table.clear();
-    for (const std::string & entry : entries) {
-        T record;
-        if (!record.read(entry, errmsg)) {
+    std::string failedEntry;
+    switch (SUBSTANCES::read_entry_table(text, table, ENTITY_KEYWORD, false, errmsg, failedEntry)) {
+        case SUBSTANCES::ETR_MISSING_KEYWORD :
+            errmsg += "[SaltLibrary::readPitzerTable]  Error in " + tableName + ", missing keyword '"
+                    + ENTITY_KEYWORD + "'.\n";
+            return false;
+        case SUBSTANCES::ETR_BAD_ENTRY :
             errmsg += "[SaltLibrary::readPitzerTable]  " + tableName + " table.\n";
             return false;
-        }
-        table.push_back(record);
+        default :
+            return true;
     }
-    return true;
 }
 
 } // namespace

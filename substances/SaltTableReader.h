@@ -7,6 +7,7 @@
 
 #include "base/LinearSpline.h"
 
+#include "substances/DatabaseTables.h"
 #include "substances/SaltConstants.h"
 #include "substances/SaltDissociationRef.h"
 
@@ -28,23 +29,19 @@ bool explode_entries(const std::string & text, std::vector<std::string> & entrie
     Messages are appended to errmsg. */
 template <typename T>
 bool read_table(const std::string & text, std::vector<T> & table, const char * tableId, std::string & errmsg) {
-    std::vector<std::string> entries;
-    if (!explode_entries(text, entries, ENTITY_KEYWORD)) {
-        errmsg += std::string("[SALT_LIB::read_table]  Error in salt data base table: '") + tableId
-                + "', missing keyword '" + ENTITY_KEYWORD + "'.\n";
-        return false;
-    }
-    table.clear();
-    for (const std::string & entry : entries) {
-        T record;
-        if (!record.read(entry, errmsg)) {
-            errmsg += std::string("[SALT_LIB::read_table]  Error reading entry from in data base table: '") + tableId
-                    + "'. Entry was:\n" + entry + "\n";
+    std::string failedEntry;
+    switch (SUBSTANCES::read_entry_table(text, table, ENTITY_KEYWORD, false, errmsg, failedEntry)) {
+        case SUBSTANCES::ETR_MISSING_KEYWORD :
+            errmsg += std::string("[SALT_LIB::read_table]  Error in salt data base table: '") + tableId
+                    + "', missing keyword '" + ENTITY_KEYWORD + "'.\n";
             return false;
-        }
-        table.push_back(record);
+        case SUBSTANCES::ETR_BAD_ENTRY :
+            errmsg += std::string("[SALT_LIB::read_table]  Error reading entry from in data base table: '") + tableId
+                    + "'. Entry was:\n" + failedEntry + "\n";
+            return false;
+        default :
+            return true;
     }
-    return true;
 }
 
 /*! Reads the first two lines of an entry: the ENTITY line, whose rest becomes

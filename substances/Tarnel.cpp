@@ -241,9 +241,12 @@ void Tarnel::calculate(double T, const std::vector<double> & molalities,
         }
     }
 
+    // the temperature terms, once for all coefficient sets
+    const TemperatureTerms terms(T);
+
     // ln K of every salt
     for (std::size_t s = 0; s < salts.size(); ++s)
-        lnK[s] = temperatureFunction(salts[s].lnKCoefficients, T);
+        lnK[s] = temperatureFunction(salts[s].lnKCoefficients, terms);
 
     // ionic strength, total molality and Z
     double I = 0, Z = 0, sumM = 0;
@@ -276,26 +279,29 @@ void Tarnel::calculate(double T, const std::vector<double> & molalities,
 
     // cation-anion pairs
     for (IonPair & p : ionPairs) {
-        const double beta0 = temperatureFunction(p.beta0, T);
-        const double beta1 = temperatureFunction(p.beta1, T);
-        const double beta2 = temperatureFunction(p.beta2, T);
-        const double beta3 = temperatureFunction(p.beta3, T);
+        const double beta0 = temperatureFunction(p.beta0, terms);
+        const double beta1 = temperatureFunction(p.beta1, terms);
+        const double beta2 = temperatureFunction(p.beta2, terms);
+        const double beta3 = temperatureFunction(p.beta3, terms);
         const double x1 = p.alpha1 * sqrtI;
         const double x2 = p.alpha2 * sqrtI;
         const double x3 = p.alpha3 * sqrtI;
-        p.cValue = temperatureFunction(p.c, T);
-        p.bPhi = beta0 + beta1 * std::exp(-x1) + beta2 * std::exp(-x2) + beta3 * std::exp(-x3);
-        p.bValue = beta0 + beta1 * pitzerG(x1) + beta2 * pitzerG(x2) + beta3 * pitzerG(x3);
-        p.bPrime = (beta1 * pitzerGPrime(x1) + beta2 * pitzerGPrime(x2) + beta3 * pitzerGPrime(x3)) / I;
+        const double e1 = std::exp(-x1);
+        const double e2 = std::exp(-x2);
+        const double e3 = std::exp(-x3);
+        p.cValue = temperatureFunction(p.c, terms);
+        p.bPhi = beta0 + beta1 * e1 + beta2 * e2 + beta3 * e3;
+        p.bValue = beta0 + beta1 * pitzerG(x1, e1) + beta2 * pitzerG(x2, e2) + beta3 * pitzerG(x3, e3);
+        p.bPrime = (beta1 * pitzerGPrime(x1, e1) + beta2 * pitzerGPrime(x2, e2) + beta3 * pitzerGPrime(x3, e3)) / I;
     }
 
     // triples
     for (IonTriple & t : ionTriples)
-        t.psiValue = temperatureFunction(t.psi, T);
+        t.psiValue = temperatureFunction(t.psi, terms);
 
     // pairs of the same sign, with the unsymmetrical mixing terms
     for (IonPairSameKind & p : ionPairsSameKind) {
-        const double theta = temperatureFunction(p.theta, T);
+        const double theta = temperatureFunction(p.theta, terms);
         const double zi = ions[p.ion1Index].charge;
         const double zj = ions[p.ion2Index].charge;
         double Etheta = 0, EthetaPrime = 0;
@@ -303,10 +309,11 @@ void Tarnel::calculate(double T, const std::vector<double> & molalities,
             const double xij = 6.0 * zi * zj * Aphi * sqrtI;
             const double xii = 6.0 * zi * zi * Aphi * sqrtI;
             const double xjj = 6.0 * zj * zj * Aphi * sqrtI;
-            double Jij, Jpij, Jii, Jpii, Jjj, Jpjj;
-            electrostaticJ(xij, Jij, Jpij);
-            electrostaticJ(xii, Jii, Jpii);
-            electrostaticJ(xjj, Jjj, Jpjj);
+            const double x[3] = { xij, xii, xjj };
+            double J[3], Jp[3];
+            electrostaticJ3(x, J, Jp);
+            const double Jij = J[0], Jii = J[1], Jjj = J[2];
+            const double Jpij = Jp[0], Jpii = Jp[1], Jpjj = Jp[2];
             Etheta = zi * zj / (4.0 * I) * (Jij - 0.5 * Jii - 0.5 * Jjj);
             EthetaPrime = zi * zj / (8.0 * I * I) * (xij * Jpij - 0.5 * xii * Jpii - 0.5 * xjj * Jpjj)
                         - Etheta / I;

@@ -4,14 +4,17 @@
 
 namespace TARNEL {
 
-double temperatureFunction(const TemperatureCoefficients & a, double T) {
+TemperatureTerms::TemperatureTerms(double T) {
     const double Tr = REFERENCE_TEMPERATURE;
-    return a[0]
-         + a[1] * (1.0 / T - 1.0 / Tr)
-         + a[2] * std::log(T / Tr)
-         + a[3] * (T - Tr)
-         + a[4] * (T * T - Tr * Tr)
-         + a[5] * std::log(T - 225.0);
+    inverse = 1.0 / T - 1.0 / Tr;
+    logRatio = std::log(T / Tr);
+    difference = T - Tr;
+    squares = T * T - Tr * Tr;
+    logPole = std::log(T - 225.0);
+}
+
+double temperatureFunction(const TemperatureCoefficients & a, double T) {
+    return temperatureFunction(a, TemperatureTerms(T));
 }
 
 double debyeHueckelAphi(double T) {
@@ -47,54 +50,79 @@ const double CHEBYSHEV_II[21] = {
 
 } // namespace
 
+namespace {
+
+/*! J(x) and J'(x) for N arguments at once. Each argument takes the same
+    steps as it would alone (so every result is the same to the bit); the
+    Clenshaw recurrences of the N arguments are interleaved, so that their
+    chains of dependent operations overlap instead of following each other. */
+template <int N>
+void electrostaticJLanes(const double * x, double * J, double * Jprime) {
+    const double * a[N];
+    double u[N], dudx[N];
+    for (int i = 0; i < N; ++i) {
+        if (x[i] < 1.0) {
+            u[i] = 4.0 * std::pow(x[i], 0.2) - 2.0;
+            dudx[i] = 0.8 * std::pow(x[i], -0.8);
+            a[i] = CHEBYSHEV_I;
+        }
+        else {
+            u[i] = (40.0 * std::pow(x[i], -0.1) - 22.0) / 9.0;
+            dudx[i] = -(4.0 / 9.0) * std::pow(x[i], -1.1);
+            a[i] = CHEBYSHEV_II;
+        }
+    }
+    // Clenshaw recurrence for the series and its derivative with respect to u;
+    // b1/b2 hold b_(k+1)/b_(k+2), d1/d2 likewise.
+    double b0[N], b1[N], b2[N], d0[N], d1[N], d2[N];
+    for (int i = 0; i < N; ++i)
+        b1[i] = b2[i] = d1[i] = d2[i] = 0.0;
+    for (int k = 20; k > 0; --k) {
+        for (int i = 0; i < N; ++i) {
+            b0[i] = u[i] * b1[i] - b2[i] + a[i][k];
+            d0[i] = u[i] * d1[i] + b1[i] - d2[i];
+            b2[i] = b1[i]; b1[i] = b0[i];
+            d2[i] = d1[i]; d1[i] = d0[i];
+        }
+    }
+    for (int i = 0; i < N; ++i) {
+        b0[i] = u[i] * b1[i] - b2[i] + a[i][0];
+        d0[i] = u[i] * d1[i] + b1[i] - d2[i];
+        // b0/d0 are b_0/d_0, b1/d1 are b_1/d_1, b2/d2 are b_2/d_2
+        J[i] = 0.25 * x[i] - 1.0 + 0.5 * (b0[i] - b2[i]);
+        Jprime[i] = 0.25 + dudx[i] * 0.5 * (d0[i] - d2[i]);
+        // x = 0 comes from an ion of charge 0 in a pair of the same sign. The
+        // series' variable x^-0.8 has its pole there, while J(0) = 0 and
+        // J'(x) -> 0 (x J'(x) -> 0) are the exact limits: the mixing terms
+        // vanish.
+        if (x[i] == 0.0) {
+            J[i] = 0.0;
+            Jprime[i] = 0.0;
+        }
+    }
+}
+
+} // namespace
+
 void electrostaticJ(double x, double & J, double & Jprime) {
-    // x = 0 comes from an ion of charge 0 in a pair of the same sign. The
-    // series' variable x^-0.8 has its pole there, while J(0) = 0 and
-    // J'(x) -> 0 (x J'(x) -> 0) are the exact limits: the mixing terms vanish.
     if (x == 0.0) {
         J = 0.0;
         Jprime = 0.0;
         return;
     }
-    const double * a;
-    double u, dudx;
-    if (x < 1.0) {
-        u = 4.0 * std::pow(x, 0.2) - 2.0;
-        dudx = 0.8 * std::pow(x, -0.8);
-        a = CHEBYSHEV_I;
-    }
-    else {
-        u = (40.0 * std::pow(x, -0.1) - 22.0) / 9.0;
-        dudx = -(4.0 / 9.0) * std::pow(x, -1.1);
-        a = CHEBYSHEV_II;
-    }
-    // Clenshaw recurrence for the series and its derivative with respect to u;
-    // b1/b2 hold b_(k+1)/b_(k+2), d1/d2 likewise.
-    double b1 = 0, b2 = 0, d1 = 0, d2 = 0;
-    double b0 = 0, d0 = 0;
-    for (int k = 20; k >= 0; --k) {
-        b0 = u * b1 - b2 + a[k];
-        d0 = u * d1 + b1 - d2;
-        if (k > 0) {
-            b2 = b1; b1 = b0;
-            d2 = d1; d1 = d0;
-        }
-    }
-    // after the loop: b0/d0 are b_0/d_0, b1/d1 are b_1/d_1, b2/d2 are b_2/d_2
-    J = 0.25 * x - 1.0 + 0.5 * (b0 - b2);
-    Jprime = 0.25 + dudx * 0.5 * (d0 - d2);
+    electrostaticJLanes<1>(&x, &J, &Jprime);
+}
+
+void electrostaticJ3(const double (&x)[3], double (&J)[3], double (&Jprime)[3]) {
+    electrostaticJLanes<3>(x, J, Jprime);
 }
 
 double pitzerG(double x) {
-    if (x == 0.0)
-        return 0.0;
-    return 2.0 * (1.0 - (1.0 + x) * std::exp(-x)) / (x * x);
+    return pitzerG(x, std::exp(-x));
 }
 
 double pitzerGPrime(double x) {
-    if (x == 0.0)
-        return 0.0;
-    return 2.0 * (std::exp(-x) * (1.0 + x + 0.5 * x * x) - 1.0) / (x * x);
+    return pitzerGPrime(x, std::exp(-x));
 }
 
 } // namespace TARNEL

@@ -186,6 +186,7 @@ TEST_F(FileSystemTest, RemoveRefusesDangerousPaths) {
     ::setenv("HOME", (dir / "home/u").c_str(), 1);
     fs::current_path(dir);
 
+    Path::registerPlaceholderName("PROJECT_DIR");
     struct Refused { Path path; const char * reason; };
     const Refused cases[] = {
         { Path(),                   "Empty path" },
@@ -208,7 +209,13 @@ TEST_F(FileSystemTest, RemoveRefusesDangerousPaths) {
         EXPECT_EQ("[Path::remove]", handler.entries[0].functionId);
     }
     EXPECT_TRUE(fs::exists(dir / "home/u/data"));
-    // below the home folder removing works
+    // below the home folder removing works, also for a folder named in
+    // braces that is no placeholder
+    fs::create_directories(dir / "home/u/data/{x}/sub");
+    handler.entries.clear();
+    EXPECT_TRUE(at("home/u/data/{x}").remove());
+    EXPECT_TRUE(handler.entries.empty());
+    EXPECT_FALSE(fs::exists(dir / "home/u/data/{x}"));
     EXPECT_TRUE(at("home/u/data").remove());
 }
 

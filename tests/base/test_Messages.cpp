@@ -502,7 +502,11 @@ TEST(UserFolders, XdgVariablesAndHomeFallback) {
         EXPECT_EQ(PLATFORM::userConfigFolder(), tmp.file("cfg/Morvena"));
         EXPECT_EQ(PLATFORM::userDataFolder(), tmp.file("data/Morvena"));
         EXPECT_TRUE(fs::is_directory(tmp.file("cfg/Morvena")));
+        // the data folder is only looked up; writers create it
+        EXPECT_FALSE(fs::exists(tmp.file("data")));
+        EXPECT_EQ(PLATFORM::createUserDataFolder(), tmp.file("data/Morvena"));
         EXPECT_TRUE(fs::is_directory(tmp.file("data/Morvena")));
+        EXPECT_EQ(fs::perms::owner_all, fs::status(tmp.file("data/Morvena")).permissions() & fs::perms::all);
     }
     // unset, empty or relative values fall back to the home folder
     const char * fallbacks[] = { nullptr, "", "relative/dir" };
@@ -514,13 +518,15 @@ TEST(UserFolders, XdgVariablesAndHomeFallback) {
         EXPECT_EQ(PLATFORM::userDataFolder(), home + "/.local/share/Morvena");
     }
     EXPECT_TRUE(fs::is_directory(home + "/.config/Morvena"));
-    EXPECT_TRUE(fs::is_directory(home + "/.local/share/Morvena"));
+    EXPECT_FALSE(fs::exists(home + "/.local"));
     EXPECT_EQ(PLATFORM::homeFolder(), home);
 }
 
-TEST(UserFolders, FolderThatCannotBeCreatedGivesEmptyPath) {
+TEST(UserFolders, DataFolderThatCannotBeCreated) {
     TempFolder tmp("morvena_msg");
     writeFile(tmp.file("afile"), "x");
     EnvOverride d("XDG_DATA_HOME", tmp.file("afile").c_str());
-    EXPECT_EQ(PLATFORM::userDataFolder(), "");
+    // the lookup still names the folder; only creating it fails
+    EXPECT_EQ(PLATFORM::userDataFolder(), tmp.file("afile/Morvena"));
+    EXPECT_EQ(PLATFORM::createUserDataFolder(), "");
 }

@@ -256,7 +256,7 @@ TEST(Parameter, BinaryReadErrorsLeaveTheParameterUnchanged) {
         { le32(5) + "ab",                       "Error reading from input stream!", "[Parameter::readBinary]" },
         { le32(1) + "T" + "1234",               "Error reading from input stream!", "[Parameter::readBinary]" },
         { le32(1) + "T" + value + "\x01",       "Error reading from input stream!", "[Parameter::readBinary]" },
-        { le32(1) + "T" + value + le32(249),    "Unit index 249 out of range 0..248.", "[Unit::set]" },
+        { le32(1) + "T" + value + le32(250),    "Unit index 250 out of range 0..249.", "[Unit::set]" },
     };
     for (const Case & c : cases) {
         Parameter p("OLD", 2, "m");

@@ -268,6 +268,26 @@ TEST(Path, ReplacesPlaceholders) {
     EXPECT_EQ("C:/x/y", Path("C:/x/y").withReplacedPlaceholders(p).str());
 }
 
+TEST(Path, BracedFolderNamesThatAreNoPlaceholders) {
+    Path::PlaceholderMap known;
+    known["B"] = Path("/b");
+    // a folder named in braces is a plain name unless the map or the
+    // registered names know it
+    EXPECT_EQ("/home/u/{x}/p.qpj", Path("/home/u/{x}/p.qpj").withReplacedPlaceholders(known).str());
+    EXPECT_EQ("/b/{x}", Path("{B}/{x}").withReplacedPlaceholders(known).str());
+    EXPECT_FALSE(Path("/home/u/{x}/p.qpj").hasPlaceholderComponent());
+    EXPECT_EQ("/home/u/{x}/b", Path("/home/u/{x}/a/../b").str());
+    EXPECT_EQ(Path::current() / "{x}/p.qpj", Path("{x}/p.qpj").absolutePath());
+    EXPECT_TRUE(Path("$(A)/x").hasPlaceholderComponent());
+    EXPECT_TRUE(Path("a/${A}").hasPlaceholderComponent());
+    EXPECT_FALSE(Path("{BRACED_NAME}/x").hasPlaceholderComponent());
+    Path::registerPlaceholderName("BRACED_NAME");
+    EXPECT_TRUE(Path::isRegisteredPlaceholderName("BRACED_NAME"));
+    EXPECT_TRUE(Path("{BRACED_NAME}/x").hasPlaceholderComponent());
+    EXPECT_FALSE(Path("a{BRACED_NAME}/x").hasPlaceholderComponent());
+    EXPECT_EQ("{BRACED_NAME}/x", Path("{BRACED_NAME}/x").absolutePath().str());
+}
+
 TEST(Path, PlaceholderErrors) {
     const char * const ID = "[Path::withReplacedPlaceholders]";
     Path::PlaceholderMap m;
@@ -289,8 +309,13 @@ TEST(Path, PlaceholderErrors) {
     expectThrow([&] { Path("$(B)x/y").withReplacedPlaceholders(known); },
                 "Unknown or undefined path placeholder '$(B)'. Known placeholders are:\n$(B) = /b\n$(C) = C:/c",
                 "[Project::replacePlaceHolders]");
-    expectThrow([&] { Path("{NOPE}/x").withReplacedPlaceholders(known); },
-                "Unknown or undefined path placeholder '{NOPE}'. Known placeholders are:\n{B} = /b\n{C} = C:/c",
+    expectThrow([&] { Path("${NOPE}/x").withReplacedPlaceholders(known); },
+                "Unknown or undefined path placeholder '${NOPE}'. Known placeholders are:\n${B} = /b\n${C} = C:/c",
+                "[Project::replacePlaceHolders]");
+    // without dollar sign only a registered name is a placeholder
+    Path::registerPlaceholderName("REGISTERED_DIR");
+    expectThrow([&] { Path("/a/{REGISTERED_DIR}/x").withReplacedPlaceholders(known); },
+                "Unknown or undefined path placeholder '{REGISTERED_DIR}'. Known placeholders are:\n{B} = /b\n{C} = C:/c",
                 "[Project::replacePlaceHolders]");
 
     // cycles end with an error naming the placeholder instead of looping

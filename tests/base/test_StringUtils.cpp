@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <clocale>
+#include <cstdint>
+#include <cstring>
 #include <cmath>
 #include <limits>
 #include <list>
@@ -447,4 +450,59 @@ TEST(StringUtils, FreeDiskSpace) {
     int newFile = freeDiskSpace(tmp + "/not/yet/existing.file");
     EXPECT_NEAR(newFile, tmpSpace, 64);
     EXPECT_GT(freeDiskSpace("relative-name-that-does-not-exist"), 0);
+}
+
+// ---------------------------------------------------------------------------
+// Fast path of decimal number reading
+// ---------------------------------------------------------------------------
+
+namespace {
+
+/*! Checks that parse_plain_decimal either declines \a text or reads it to the
+    same value and end as std::from_chars. Returns whether it took the text. */
+bool checkPlainDecimal(const std::string & text) {
+    const char * b = text.data();
+    const char * e = b + text.size();
+    double fast = -12345.0;
+    const char * q = ZBL::parse_plain_decimal(b, e, fast);
+    if (q == nullptr)
+        return false;
+    double reference = 0;
+    const std::from_chars_result res = std::from_chars(b, e, reference, std::chars_format::general);
+    EXPECT_EQ(res.ec, std::errc()) << text;
+    EXPECT_EQ(q, res.ptr) << text;
+    EXPECT_EQ(std::memcmp(&fast, &reference, sizeof fast), 0) << text << ": " << fast << " / " << reference;
+    return true;
+}
+
+} // namespace
+
+TEST(StringUtils, PlainDecimalAgreesWithFromChars) {
+    // forms and ends of numbers
+    const struct { const char * text; bool taken; } CASES[] = {
+        {"0", true}, {"1", true}, {"1.", true}, {".5", true}, {"00.000", true}, {"12.5e3", true},
+        {"1e", true}, {"1e+", true}, {"1E-3x", true}, {"2.5 7", true}, {"1.#QNAN", true},
+        {"9007199254740992", true}, {"0.1", true}, {"12345678901234.5678", false},
+        {".", false}, {"", false}, {"-1", false}, {"+1", false}, {"inf", false}, {"nan", false}, {"e5", false},
+        {"9007199254740993", false}, {"1e23", false}, {"1e-23", false}, {"12345678901234567890", false},
+        {"0.30000000000000004441", false},
+    };
+    for (const auto & c : CASES)
+        EXPECT_EQ(checkPlainDecimal(c.text), c.taken) << c.text;
+    // the numbers result files and climate files hold: random values in
+    // fixed and scientific notation with up to 17 digits
+    std::uint64_t seed = 42;
+    auto next = [&seed]() {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        return seed >> 11;
+    };
+    int taken = 0;
+    char buf[64];
+    for (int i = 0; i < 200000; ++i) {
+        const double v = static_cast<double>(next()) / static_cast<double>(1ULL << 53) * std::pow(10.0, static_cast<int>(next() % 30) - 15);
+        const int digits = 1 + static_cast<int>(next() % 17);
+        const int n = std::snprintf(buf, sizeof buf, (i % 2) ? "%.*g" : "%.*e", digits, v);
+        taken += checkPlainDecimal(std::string(buf, static_cast<std::size_t>(n)));
+    }
+    EXPECT_GT(taken, 100000) << "the fast path takes the common numbers";
 }

@@ -40,9 +40,9 @@ struct TestUnitList : public UnitList {
 
 // --- the built-in table ------------------------------------------------------
 
-TEST(UnitList, HoldsAll249UnitsWithIndicesEqualToPositions) {
+TEST(UnitList, HoldsAll250UnitsWithIndicesEqualToPositions) {
     const UnitList & list = UnitList::instance();
-    ASSERT_EQ(249u, list.size());
+    ASSERT_EQ(250u, list.size());
     unsigned int pos = 0;
     std::set<std::string> names;
     for (const UnitData * u : list) {
@@ -53,6 +53,7 @@ TEST(UnitList, HoldsAll249UnitsWithIndicesEqualToPositions) {
     }
     EXPECT_EQ("undefined", Unit(0u).name());
     EXPECT_EQ("m2/m3", Unit(248u).name());
+    EXPECT_EQ("mm/mK", Unit(249u).name());
     EXPECT_EQ(0u, Unit("undefined").id());
     EXPECT_EQ(Unit(), Unit("undefined"));
 }
@@ -71,10 +72,15 @@ TEST(UnitList, BaseUnitsSitAtTheIndicesOfTheTable) {
             EXPECT_EQ(UnitData::OP_NONE, u->operation) << u->name;
             EXPECT_EQ(1.0, u->factor) << u->name;
         }
-        else {
+        else if (u->id < 249) {
             // a further unit belongs to the last base unit before it
             ASSERT_FALSE(found.empty());
             EXPECT_EQ(found.back(), u->base_id) << u->name;
+        }
+        else {
+            // units appended later continue an earlier group
+            EXPECT_EQ("mm/mK", u->name);
+            EXPECT_EQ(182u, u->base_id);
         }
     }
     EXPECT_EQ(bases, found);
@@ -117,6 +123,7 @@ TEST(UnitList, SampleRowsOfTheTable) {
         { 232, MICRO + "g/m3hK",  225, UnitData::OP_MULTIPLY, 3.6e12 },
         { 242, "Person/m2",       242, UnitData::OP_NONE,     1 },
         { 248, "m2/m3",           248, UnitData::OP_NONE,     1 },
+        { 249, "mm/mK",           182, UnitData::OP_MULTIPLY, 1000 },
     };
     for (const Row & r : rows) {
         const UnitData * u = UnitList::instance().retrieve(r.id);
@@ -141,8 +148,8 @@ TEST(UnitList, ExactlySixSpecialUnits) {
 // --- Unit ---------------------------------------------------------------------
 
 TEST(Unit, LookupErrors) {
-    expectError([] { Unit u(249u); }, "Unit index 249 out of range 0..248.", "[Unit::Unit]");
-    expectError([] { Unit u("mm/mK"); }, "Unit 'mm/mK' not found.", "[Unit::Unit]");
+    expectError([] { Unit u(250u); }, "Unit index 250 out of range 0..249.", "[Unit::Unit]");
+    expectError([] { Unit u("mm/K"); }, "Unit 'mm/K' not found.", "[Unit::Unit]");
     expectError([] { Unit u(""); }, "Unit '' not found.", "[Unit::Unit]");
     expectError([] { Unit u("pa"); }, "Unit 'pa' not found.", "[Unit::Unit]");
     expectError([] { Unit u("ug/m3"); }, "Unit 'ug/m3' not found.", "[Unit::Unit]");
@@ -152,7 +159,7 @@ TEST(Unit, LookupErrors) {
 
 TEST(Unit, SetKeepsTheOldIndexOnError) {
     Unit u("C");
-    expectError([&] { u.set(1000u); }, "Unit index 1000 out of range 0..248.", "[Unit::set]");
+    expectError([&] { u.set(1000u); }, "Unit index 1000 out of range 0..249.", "[Unit::set]");
     EXPECT_EQ(181u, u.id());
     expectError([&] { u.set("Celsius"); }, "Unit 'Celsius' not found.", "[Unit::set]");
     EXPECT_EQ(181u, u.id());
@@ -251,15 +258,15 @@ TEST(UnitList, FailedConversionKeepsTheValue) {
     expectError([&] { UnitList::instance().convert(Unit("m").id(), Unit("s").id(), v); },
                 "Can't relate unit [m] to [s]!", "[UnitList::relate_units]");
     EXPECT_EQ(1, v);
-    expectError([&] { UnitList::instance().convert(1, 249, v); },
-                "[UnitList::retrieve]  Unit index 249 out of range 0..248!", "[UnitList::retrieve]");
+    expectError([&] { UnitList::instance().convert(1, 250, v); },
+                "[UnitList::retrieve]  Unit index 250 out of range 0..249!", "[UnitList::retrieve]");
     EXPECT_EQ(1, v);
 }
 
 TEST(UnitList, RetrieveAndFind) {
     expectError([] { UnitList::instance().retrieve(4000000000u); },
-                "[UnitList::retrieve]  Unit index 4000000000 out of range 0..248!", "[UnitList::retrieve]");
-    EXPECT_EQ(nullptr, UnitList::instance().find("mm/mK"));
+                "[UnitList::retrieve]  Unit index 4000000000 out of range 0..249!", "[UnitList::retrieve]");
+    EXPECT_EQ(nullptr, UnitList::instance().find("mm/K"));
     EXPECT_EQ(nullptr, UnitList::instance().find("PA"));
 }
 
@@ -363,6 +370,34 @@ TEST(UnitListDefinition, DuplicateNames) {
     expectError([] { TestUnitList l("m * 1000 mm * 100 mm"); }, "Duplicate unit 'mm' defined.", "[UnitList::read_default]");
 }
 
+TEST(UnitListDefinition, ContinuedGroups) {
+    // "+name" adds units to the group of an earlier base unit; they take the
+    // next indices, so that no later index moves
+    const TestUnitList list("m * 1000 mm; s / 60 min; +m * 100 cm / 1000 km");
+    ASSERT_EQ(6u, list.size());
+    EXPECT_EQ(4u, list["cm"].id);
+    EXPECT_EQ(0u, list["km"].base_id);
+    double v = 2;
+    list.convert(list["km"], list["mm"], v);
+    EXPECT_DOUBLE_EQ(2000000, v);
+    expectError([] { TestUnitList l("m * 1000 mm; +mm * 10 x"); }, "Unknown base unit 'mm' to continue.",
+                "[UnitList::read_default]");
+    expectError([] { TestUnitList l("m; +s * 10 x"); }, "Unknown base unit 's' to continue.", "[UnitList::read_default]");
+    expectError([] { TestUnitList l("m * 1000 mm; +m * 10 mm"); }, "Duplicate unit 'mm' defined.",
+                "[UnitList::read_default]");
+}
+
+TEST(UnitList, ThermalExpansionCoefficientUnit) {
+    // 1 mm/(m K) = 1e-3 1/K
+    double v = 0.012;
+    UnitList::instance().convert(Unit("mm/mK").id(), Unit("1/K").id(), v);
+    EXPECT_DOUBLE_EQ(1.2e-5, v);
+    EXPECT_EQ(Unit("1/K").id(), Unit("mm/mK").baseUnitId());
+    std::vector<Unit> units;
+    EXPECT_TRUE(UnitList::instance().relatedUnits(Unit("1/K"), units, false));
+    EXPECT_EQ((std::vector<Unit>{ Unit("1/K"), Unit("mm/mK") }), units);
+}
+
 TEST(UnitListDefinition, FactorThatIsNoNumber) {
     expectError([] { TestUnitList l("m * x mm"); }, "Could not convert 'x' into value.", "[string2val]");
 }
@@ -386,8 +421,9 @@ TEST(UnitListDefinition, ZeroFactorWithoutSpecialIsSkippedWithAWarning) {
 TEST(UnitListDefinition, ReadDefaultRebuildsTheSameList) {
     TestUnitList list("a * 2 b");
     list.read_default();
-    ASSERT_EQ(249u, list.size());
+    ASSERT_EQ(250u, list.size());
     EXPECT_EQ("m2/m3", list.retrieve(248)->name);
+    EXPECT_EQ("mm/mK", list.retrieve(249)->name);
 }
 
 // --- ptr_list --------------------------------------------------------------------

@@ -469,6 +469,18 @@ TEST(MaterialParameters, linesArePlacedByKeyword) {
     }
 }
 
+TEST(MaterialParameters, expansionCoefficientsInTheirDefaultUnit) {
+    // "mm/mK", the keyword list's unit of ALPHA, ALPHA_V and ALPHA_W, is 1e-3 1/K
+    MM::Material m;
+    m.readASCII("[MECHANICAL_BASE_PARAMETERS]\nALPHA = 0.005 mm/mK\nALPHA_V = 0.01 mm/mK\nALPHA_W = 8e-6 1/K\n");
+    EXPECT_DOUBLE_EQ(5e-6, m.m_paraMechanical[MM::Material::MP_ALPHA].value);
+    EXPECT_DOUBLE_EQ(1e-5, m.m_paraMechanical[MM::Material::MP_ALPHA_V].value);
+    EXPECT_DOUBLE_EQ(8e-6, m.m_paraMechanical[MM::Material::MP_ALPHA_W].value);
+    std::ostringstream out;
+    m.writeASCIIParameters(out, 0, false);
+    EXPECT_NE(std::string::npos, out.str().find("  ALPHA                    = 0.005 mm/mK\n")) << out.str();
+}
+
 TEST(MaterialParameters, writeEmptyListsEveryKeyword) {
     MM::Material m;
     std::ostringstream out;

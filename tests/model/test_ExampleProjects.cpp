@@ -135,6 +135,30 @@ TEST_P(ExampleProjects, ReadsCleanlyAndIsConsistent) {
     }
 }
 
+TEST_P(ExampleProjects, SavedInAFolderNamedInBraces) {
+    const Example & e = GetParam();
+    MorProject p;
+    std::string err;
+    ASSERT_EQ(p.read(ZBL::Path(examplePath(e).string()), err), 0) << err;
+
+    // "{x}" names no placeholder: it is a plain folder
+    const ZBL::Path folder((dir / "{x}").string());
+    ASSERT_TRUE(folder.makePath());
+    const ZBL::Path file = folder / "p.qpj";
+    p.write(file);
+    test_support::MessageCapture rec;
+    MorProject q;
+    ASSERT_EQ(q.read(file, err), 0) << err << "\n" << problems(rec);
+    EXPECT_EQ(q.projectFile, file);
+    EXPECT_EQ(q.placeholders.projectDir(), folder);
+    for (const auto & m : q.materials)
+        EXPECT_TRUE(q.placeholders.resolve(m.filePath()).isFile()) << m.filePath().str();
+    // a known placeholder in brace form is still one, also when unset
+    EXPECT_THROW(PathPlaceholders().resolve(ZBL::Path("{VOC_DIR}/a.vdb")), ZBL::Exception);
+    EXPECT_TRUE(folder.remove());
+    EXPECT_FALSE(folder.exists());
+}
+
 TEST_P(ExampleProjects, WriteIsStable) {
     const Example & e = GetParam();
     MorProject p;

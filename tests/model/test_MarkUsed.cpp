@@ -13,7 +13,11 @@
 #include "model/MaterialDescription.h"
 #include "model/MorAssignments.h"
 #include "model/MorBoundaryCond.h"
+#include "model/MorClimateCond.h"
+#include "model/MorFieldCond.h"
 #include "model/MorOutputFile.h"
+#include "model/MorWallData.h"
+#include "tests/support/ExceptionChecks.h"
 
 using namespace MORVENA;
 
@@ -143,4 +147,62 @@ TEST(MarkUsed, outputFilesOfBothKinds) {
     a.push_back(record(MorSelection::FLUXOUTPUT, "flux.d6o"));
     EXPECT_EQ("[mark_used]  Invalid assignment 'flux.d6o' with type 'FLUXOUTPUT'. Check the ID names of your "
               "assignments!", markingError(a, files, MorSelection::FLUXOUTPUT));
+}
+
+
+namespace {
+
+template <typename Definition>
+std::vector<Definition> named(const std::vector<std::string> & names) {
+    std::vector<Definition> list(names.size());
+    for (std::size_t i = 0; i < names.size(); ++i)
+        list[i].name = names[i];
+    return list;
+}
+
+template <typename Definition>
+std::vector<bool> marks(const std::vector<Definition> & list) {
+    std::vector<bool> r;
+    for (const Definition & d : list)
+        r.push_back(d.used);
+    return r;
+}
+
+} // namespace
+
+TEST(MarkUsedWallData, firstWallDataOfTheNameIsMarked) {
+    std::vector<MorBoundaryCond> bcs = named<MorBoundaryCond>({"none", "B1", "B2"});
+    bcs[1].idNames[MorBoundaryCond::ID_WALLDATA] = "W";
+    bcs[2].idNames[MorBoundaryCond::ID_WALLDATA] = "W";
+    std::vector<MorWallData> wd = named<MorWallData>({"X", "W", "W"});
+    mark_used_wd(bcs, wd);
+    EXPECT_EQ(marks(wd), (std::vector<bool>{false, true, false}));
+
+    bcs[2].idNames[MorBoundaryCond::ID_WALLDATA] = "w";     // case matters
+    test_support::expectError([&]() { mark_used_wd(bcs, wd); },
+                              "Wall data with id name 'w' referred from boundary condition 'B2' does not exist!",
+                              "[mark_used_wd]");
+}
+
+TEST(MarkUsedClimate, boundaryAndFieldConditionReferences) {
+    std::vector<MorBoundaryCond> bcs = named<MorBoundaryCond>({"B"});
+    bcs[0].climateCondNames[MorClimateCond::TEMPER] = "Out";
+    bcs[0].climateCondNames[MorClimateCond::PERCENTAGE] = "Share";
+    std::vector<MorFieldCond> fcs = named<MorFieldCond>({"F"});
+    fcs[0].wtaModel.climateCondNames[WTAConvectionModel::CMC_INDOOR_RELHUM] = "RH";
+    std::vector<MorClimateCond> ccs = named<MorClimateCond>({"Share", "Unused", "Out", "RH", "Out"});
+
+    mark_used_cc(bcs, ccs);
+    EXPECT_EQ(marks(ccs), (std::vector<bool>{true, false, true, false, false}));
+    mark_used_cc(fcs, ccs);
+    EXPECT_EQ(marks(ccs), (std::vector<bool>{true, false, true, true, false}));
+
+    bcs[0].climateCondNames[MorClimateCond::RELHUM] = "Missing";
+    test_support::expectError([&]() { mark_used_cc(bcs, ccs); },
+                              "Climate condition with id name 'Missing' referred from boundary condition 'B' "
+                              "does not exist!", "[mark_used_cc]");
+    fcs[0].wtaModel.climateCondNames[WTAConvectionModel::CMC_OUTDOOR_TEMPER] = "Gone";
+    test_support::expectError([&]() { mark_used_cc(fcs, ccs); },
+                              "Climate condition with id name 'Gone' referred from field condition 'F' "
+                              "does not exist!", "[mark_used_cc]");
 }

@@ -364,6 +364,23 @@ TEST_F(PathPlaceholdersTest, InstallationDirectory) {
     EXPECT_EQ(installationDirectory((root / "gone/Morvena5").str()), self);
 }
 
+TEST_F(PathPlaceholdersTest, UserDefaultsStayAbsoluteWhenTheDataHomeCannotBeWritten) {
+    // a data home below a regular file: nothing can be created there
+    touch(root / "readonly");
+    setenv("XDG_DATA_HOME", (root / "readonly").str().c_str(), 1);
+    const Path data = root / "readonly/Morvena";
+    EXPECT_EQ(MORVENA::userDataDirectory(), data);
+
+    PathPlaceholders p(0);
+    ASSERT_TRUE(p.readFromString("", install, root / "project"));
+    EXPECT_EQ(p.directory(PathPlaceholders::USER_MATERIALS), data / "ZBL/material_data");
+    EXPECT_EQ(p.directory(PathPlaceholders::USER_CLIMATE), data / "ZBL/climate_data");
+    // looking the folder up created nothing in a writable data home either
+    setenv("XDG_DATA_HOME", userHome.str().c_str(), 1);
+    ASSERT_TRUE(p.readFromString("", install, root / "project"));
+    EXPECT_FALSE(userData.exists());
+}
+
 TEST_F(PathPlaceholdersTest, UserDataDirectoryAndAnsiText) {
     EXPECT_EQ(MORVENA::userDataDirectory(), userData);
     EXPECT_EQ(MORVENA::PathToANSIString(Path("/tmp/M\xC3\xBCller")), "/tmp/M\xFCller");

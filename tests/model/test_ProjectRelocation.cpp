@@ -157,3 +157,58 @@ TEST(ProjectRelocation, SavingIntoASiblingFolder) {
         << text.str();
     fs::remove_all(root);
 }
+
+namespace {
+
+/*! The material and climate data files that \a p names, resolved and made
+    canonical: the files the project works with, wherever it is stored. */
+std::vector<std::string> referencedFiles(const MorProject & p) {
+    std::vector<std::string> files;
+    for (const MaterialDescription & m : p.materials)
+        files.push_back(fs::weakly_canonical(p.placeholders.resolve(m.filePath()).str()).string());
+    for (const MorClimateCond & c : p.conditions.climateConditions)
+        if (c.filename.isValid())
+            files.push_back(fs::weakly_canonical(p.placeholders.resolve(c.filename).str()).string());
+    return files;
+}
+
+} // namespace
+
+TEST(ProjectRelocation, SavingOneProjectIntoSeveralFoldersInTurn) {
+    // Each save moves the stored paths from the folder of the file written
+    // last; moving them from the folder read from again repeated a folder
+    // component on the second save and one more on every further save.
+    std::string tmpl = (fs::temp_directory_path() / "projreloc_XXXXXX").string();
+    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+    const fs::path root = tmpl;
+    fs::create_directories(root / "B" / "deeper");
+    fs::create_directories(root / "C");
+    const fs::path example = fs::path(MORVENA_SOURCE_DIR) / "examples" / "projects" / "BrickWall_InteriorInsulation.qpj";
+
+    MorProject p;
+    std::string err;
+    ASSERT_EQ(p.read(ZBL::Path(example.string()), err), 0) << err;
+    const std::vector<std::string> original = referencedFiles(p);
+    ASSERT_GE(original.size(), 4u + 5u) << "four materials and the climate files";
+    for (const std::string & f : original)
+        ASSERT_TRUE(fs::is_regular_file(f)) << f;
+
+    const fs::path targets[] = { root / "B" / "deeper" / "wall.qpj", root / "C" / "wall.qpj",
+                                 root / "B" / "deeper" / "wall.qpj", root / "wall.qpj" };
+    for (const fs::path & target : targets) {
+        SCOPED_TRACE(target.string());
+        p.write(ZBL::Path(target.string()));
+        EXPECT_EQ(referencedFiles(p), original) << "the saved project object keeps its files";
+        MorProject back;
+        ASSERT_EQ(back.read(ZBL::Path(target.string()), err), 0) << err;
+        EXPECT_EQ(referencedFiles(back), original) << "the saved file names the same files";
+    }
+    // the caller may set the project file member after a save, as the main
+    // window does: the next save moves the paths from there as well
+    p.projectFile = ZBL::Path((root / "wall.qpj").string());
+    p.write(ZBL::Path((root / "C" / "wall.qpj").string()));
+    MorProject back;
+    ASSERT_EQ(back.read(ZBL::Path((root / "C" / "wall.qpj").string()), err), 0) << err;
+    EXPECT_EQ(referencedFiles(back), original);
+    fs::remove_all(root);
+}

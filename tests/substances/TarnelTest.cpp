@@ -119,6 +119,24 @@ TEST(TarnelMath, electrostaticIntegral) {
     }
 }
 
+TEST(TarnelMath, electrostaticIntegralOfThreeArgumentsAtOnce) {
+    // the same values, bit for bit, as one argument at a time, on both
+    // series, at their seam and at 0
+    const double xs[] = { 0.0, 1e-6, 0.05, 0.999, 1.0, 3.0, 20.0, 250.0 };
+    for (double a : xs)
+        for (double b : xs) {
+            const double x[3] = { a, b, 0.5 * (a + b) };
+            double J[3], Jp[3];
+            electrostaticJ3(x, J, Jp);
+            for (int i = 0; i < 3; ++i) {
+                double J1, Jp1;
+                electrostaticJ(x[i], J1, Jp1);
+                EXPECT_EQ(J[i], J1) << "x = " << x[i];
+                EXPECT_EQ(Jp[i], Jp1) << "x = " << x[i];
+            }
+        }
+}
+
 TEST(TarnelMath, temperatureFunction) {
     TemperatureCoefficients a = { 1.0, 2.0, 3.0, 4.0, 5.0, 0.0 };
     EXPECT_DOUBLE_EQ(temperatureFunction(a, 298.15), 1.0);     // all other terms vanish at Tr
@@ -135,6 +153,14 @@ TEST(TarnelMath, temperatureFunction) {
         TemperatureCoefficients unit = {};
         unit[t.k] = 1.0;
         EXPECT_NEAR(temperatureFunction(unit, 350.0), t.value, 1e-9 * std::fabs(t.value)) << "a" << t.k;
+    }
+    // the terms computed once give the same value, bit for bit
+    const TemperatureCoefficients mixed = { 0.0765, -777.03, -4.4706, 0.008946, -3.3158e-6, 0.25 };
+    for (double T : { 230.0, 273.15, 298.15, 350.0 })
+        EXPECT_EQ(temperatureFunction(mixed, TemperatureTerms(T)), temperatureFunction(mixed, T)) << T;
+    for (double x : { 0.0, 0.3, 2.0, 40.0 }) {
+        EXPECT_EQ(pitzerG(x, std::exp(-x)), pitzerG(x));
+        EXPECT_EQ(pitzerGPrime(x, std::exp(-x)), pitzerGPrime(x));
     }
     EXPECT_DOUBLE_EQ(pitzerG(0.0), 0.0);
     EXPECT_DOUBLE_EQ(pitzerGPrime(0.0), 0.0);

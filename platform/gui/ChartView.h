@@ -1,0 +1,66 @@
+#ifndef PLATFORM_GUI_CHARTVIEW_H
+#define PLATFORM_GUI_CHARTVIEW_H
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <qcustomplot.h>
+
+#include "platform/gui/ChartModel.h"
+
+class QPrinter;
+
+namespace PLATFORM {
+
+/*! Picture formats of ChartView::exportPicture(). */
+enum class ChartPictureFormat { PNG, JPEG, BMP, PDF, SVG };
+
+/*! Shows a ChartModel with QCustomPlot and redraws when the model says it
+    changed. Every series becomes a curve that keeps the model's point
+    order; the left and bottom axes are QCustomPlot's main axes, right and
+    top its second ones (shown when a series uses them). Tick labels come
+    from the model's axes (callback, mask or general format). */
+class ChartView : public QCustomPlot {
+    Q_OBJECT
+public:
+    explicit ChartView(QWidget * parent = nullptr);
+    ~ChartView() override;
+
+    /*! Shows \a model (not owned; null shows nothing). A model destroyed
+        before the view is let go: the view then shows nothing. */
+    void setModel(ChartModel * model);
+    ChartModel * model() const { return m_model; }
+
+    /*! Rebuilds the plot from the model and redraws it. */
+    void refresh();
+
+    /*! QCustomPlot's axis for one of the model's axes. */
+    QCPAxis * plotAxis(AxisKind kind) const;
+    /*! The curve of the model's series \a index; null for an inactive one. */
+    QCPCurve * curveOf(std::size_t index) const;
+    /*! The labels of the axis's ticks as last drawn. */
+    std::vector<std::string> tickLabels(AxisKind kind) const;
+    /*! The title text shown above the plot ("" when none). */
+    std::string shownTitle() const;
+
+    /*! Writes the chart as a picture of \a width x \a height pixels (0: the
+        widget's size) through a temporary file. Throws ZBL::Exception when
+        the picture cannot be made or written. */
+    void exportPicture(const std::string & path, ChartPictureFormat format, int width = 0, int height = 0);
+
+    /*! Draws the chart onto the printer's page. False when the printer
+        cannot be started. */
+    bool print(QPrinter & printer);
+
+private:
+    ChartModel *            m_model = nullptr;
+    std::weak_ptr<int>      m_modelLife;    ///< expired: the model is gone
+    int                     m_listener = 0;
+    std::vector<QCPCurve *> m_curves;       ///< per model series
+    QCPTextElement *        m_title = nullptr;
+};
+
+} // namespace PLATFORM
+
+#endif // PLATFORM_GUI_CHARTVIEW_H

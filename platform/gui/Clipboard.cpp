@@ -1,0 +1,34 @@
+#include "platform/gui/Clipboard.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
+namespace PLATFORM {
+
+void QtClipboard::setText(const std::string & text) {
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+}
+
+std::string QtClipboard::text() const {
+    return QGuiApplication::clipboard()->text().toStdString();
+}
+
+void QtClipboard::setPicture(const QImage & image, const QByteArray & svg) {
+    QMimeData * data = new QMimeData;
+    data->setImageData(image);
+    if (!svg.isEmpty())
+        data->setData("image/svg+xml", svg);
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+bool QtClipboard::hasFormat(const std::string & mimeType) const {
+    const QMimeData * data = QGuiApplication::clipboard()->mimeData();
+    if (data == nullptr)
+        return false;
+    if (mimeType == "image/png")
+        return data->hasImage();
+    return data->hasFormat(QString::fromStdString(mimeType));
+}
+
+} // namespace PLATFORM

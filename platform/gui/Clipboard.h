@@ -1,0 +1,55 @@
+#ifndef PLATFORM_GUI_CLIPBOARD_H
+#define PLATFORM_GUI_CLIPBOARD_H
+
+#include <string>
+
+#include <QByteArray>
+#include <QImage>
+
+namespace PLATFORM {
+
+/*! The system clipboard. A picture goes on it as a bitmap and, when given,
+    as SVG ("image/svg+xml") beside it. */
+class Clipboard {
+public:
+    virtual ~Clipboard() = default;
+    virtual void setText(const std::string & text) = 0;
+    /*! The clipboard's plain text ("" when it holds none). */
+    virtual std::string text() const = 0;
+    virtual void setPicture(const QImage & image, const QByteArray & svg) = 0;
+    /*! True when the clipboard offers the MIME type. */
+    virtual bool hasFormat(const std::string & mimeType) const = 0;
+};
+
+/*! The Qt clipboard of the application. */
+class QtClipboard : public Clipboard {
+public:
+    void setText(const std::string & text) override;
+    std::string text() const override;
+    void setPicture(const QImage & image, const QByteArray & svg) override;
+    bool hasFormat(const std::string & mimeType) const override;
+};
+
+/*! A clipboard for tests that keeps what was put on it. */
+class RecordingClipboard : public Clipboard {
+public:
+    void setText(const std::string & t) override { clear(); m_text = t; hasText = true; }
+    std::string text() const override { return m_text; }
+    void setPicture(const QImage & i, const QByteArray & s) override { clear(); image = i; svg = s; }
+    bool hasFormat(const std::string & mimeType) const override {
+        return (mimeType == "text/plain" && hasText) || (mimeType == "image/png" && !image.isNull())
+               || (mimeType == "image/svg+xml" && !svg.isEmpty());
+    }
+
+    QImage      image;
+    QByteArray  svg;
+    bool        hasText = false;
+
+private:
+    void clear() { m_text.clear(); hasText = false; image = QImage(); svg.clear(); }
+    std::string m_text;
+};
+
+} // namespace PLATFORM
+
+#endif // PLATFORM_GUI_CLIPBOARD_H

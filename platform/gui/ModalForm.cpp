@@ -1,0 +1,42 @@
+#include "platform/gui/ModalForm.h"
+
+namespace PLATFORM {
+
+ModalForm::ModalForm(QWidget * parent)
+    : QDialog(parent)
+{
+    setModal(true);
+}
+
+bool ModalForm::closeWith(int result) {
+    done(result);
+    return m_modalResult != mrNone;
+}
+
+void ModalForm::beginModal() {
+    m_modalResult = mrNone;
+    formShow();
+}
+
+bool ModalForm::closeQuery(int result) {
+    return onCloseQuery ? onCloseQuery(*this, result) : true;
+}
+
+void ModalForm::formShow() {
+    if (onShow)
+        onShow(*this);
+}
+
+void ModalForm::done(int code) {
+    int result = code;
+    if (code == QDialog::Rejected)
+        result = mrCancel;
+    else if (code == QDialog::Accepted)
+        result = mrOk;
+    if (result == mrNone || !closeQuery(result))
+        return;
+    m_modalResult = result;
+    QDialog::done(result);
+}
+
+} // namespace PLATFORM

@@ -1,0 +1,57 @@
+#ifndef PLATFORM_GUI_MODALFORM_H
+#define PLATFORM_GUI_MODALFORM_H
+
+#include <functional>
+
+#include <QDialog>
+
+#include "platform/gui/ModalResult.h"
+
+namespace PLATFORM {
+
+/*! Base of the program's modal forms.
+
+    A form closes with a ModalResult. Every way of closing it (OK and Cancel
+    buttons, Enter and Escape, the window frame, closeWith()) runs the close
+    query first; a refused query keeps the form open and the result at
+    mrNone. Forms are shown through a ModalRunner, which calls formShow()
+    before the form is shown, so that tests can run the same steps without
+    entering a modal loop.
+*/
+class ModalForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit ModalForm(QWidget * parent = nullptr);
+
+    /*! The result the form closed with; mrNone while it is open. */
+    int modalResult() const { return m_modalResult; }
+
+    /*! Closes the form with \a result when the close query allows it;
+        returns whether the form closed. */
+    bool closeWith(int result);
+
+    /*! Called by the runner before the form is shown: resets the result and
+        runs formShow(). */
+    void beginModal();
+
+    /*! The check when the form is about to close with \a result: the
+        onCloseQuery handler, true when there is none. */
+    virtual bool closeQuery(int result);
+
+    /*! The steps of the form's show event; the default runs onShow. */
+    virtual void formShow();
+
+    std::function<bool(ModalForm & form, int result)>  onCloseQuery;   ///< may refuse closing
+    std::function<void(ModalForm & form)>              onShow;         ///< runs in formShow()
+
+    /*! QDialog's way of closing: Rejected (Escape, frame) becomes mrCancel,
+        Accepted mrOk, other codes stay. Runs the close query. */
+    void done(int code) override;
+
+private:
+    int m_modalResult = mrNone;
+};
+
+} // namespace PLATFORM
+
+#endif // PLATFORM_GUI_MODALFORM_H

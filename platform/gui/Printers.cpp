@@ -1,0 +1,21 @@
+#include "platform/gui/Printers.h"
+
+#include <QPrinterInfo>
+
+namespace PLATFORM {
+
+const char * const Printers::PDF_PRINTER = "PDF";
+
+std::vector<std::string> QtPrinters::printerNames() const {
+    std::vector<std::string> names;
+    const QString preferred = QPrinterInfo::defaultPrinterName();
+    if (!preferred.isEmpty())
+        names.push_back(preferred.toStdString());
+    for (const QString & name : QPrinterInfo::availablePrinterNames())
+        if (name != preferred)
+            names.push_back(name.toStdString());
+    names.push_back(PDF_PRINTER);
+    return names;
+}
+
+} // namespace PLATFORM

@@ -1,0 +1,36 @@
+#ifndef PLATFORM_GUI_PRINTERS_H
+#define PLATFORM_GUI_PRINTERS_H
+
+#include <string>
+#include <vector>
+
+namespace PLATFORM {
+
+/*! The printers a program may print on. */
+class Printers {
+public:
+    /*! The name of the printer that writes PDF files; always offered. */
+    static const char * const PDF_PRINTER;
+
+    virtual ~Printers() = default;
+    /*! Names of the printers, the default one first. */
+    virtual std::vector<std::string> printerNames() const = 0;
+};
+
+/*! The system's printers and, always, the PDF printer. */
+class QtPrinters : public Printers {
+public:
+    std::vector<std::string> printerNames() const override;
+};
+
+/*! A fixed list, for tests (may be empty, to reach "no printer" paths). */
+class FixedPrinters : public Printers {
+public:
+    explicit FixedPrinters(const std::vector<std::string> & names) : names(names) {}
+    std::vector<std::string> printerNames() const override { return names; }
+    std::vector<std::string> names;
+};
+
+} // namespace PLATFORM
+
+#endif // PLATFORM_GUI_PRINTERS_H

@@ -1,0 +1,54 @@
+#include "platform/gui/QtFileDialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+
+namespace PLATFORM {
+
+FileDialogResult QtFileDialogs::openFile(const FileDialogOptions & options) { return run(Kind::OpenFile, options); }
+FileDialogResult QtFileDialogs::openFiles(const FileDialogOptions & options) { return run(Kind::OpenFiles, options); }
+FileDialogResult QtFileDialogs::saveFile(const FileDialogOptions & options) { return run(Kind::SaveFile, options); }
+FileDialogResult QtFileDialogs::browseForFolder(const FileDialogOptions & options) {
+    return run(Kind::BrowseForFolder, options);
+}
+
+FileDialogResult QtFileDialogs::run(Kind kind, const FileDialogOptions & options) {
+    QFileDialog dialog(QApplication::activeWindow(), QString::fromStdString(options.title),
+                       QString::fromStdString(options.initialDir));
+    switch (kind) {
+        case Kind::OpenFile: dialog.setFileMode(QFileDialog::ExistingFile); break;
+        case Kind::OpenFiles: dialog.setFileMode(QFileDialog::ExistingFiles); break;
+        case Kind::SaveFile:
+            dialog.setFileMode(QFileDialog::AnyFile);
+            dialog.setAcceptMode(QFileDialog::AcceptSave);
+            if (!options.overwritePrompt)
+                dialog.setOption(QFileDialog::DontConfirmOverwrite);
+            break;
+        case Kind::BrowseForFolder:
+            dialog.setFileMode(QFileDialog::Directory);
+            dialog.setOption(QFileDialog::ShowDirsOnly);
+            break;
+    }
+    const QStringList filters = QString::fromStdString(qtFileFilter(options.filter)).split(";;", Qt::SkipEmptyParts);
+    if (kind != Kind::BrowseForFolder && !filters.isEmpty()) {
+        dialog.setNameFilters(filters);
+        const int index = options.filterIndex >= 1 && options.filterIndex <= filters.size() ? options.filterIndex : 1;
+        dialog.selectNameFilter(filters[index - 1]);
+    }
+    if (!options.defaultExt.empty())
+        dialog.setDefaultSuffix(QString::fromStdString(options.defaultExt));
+    if (!options.fileName.empty())
+        dialog.selectFile(QString::fromStdString(options.fileName));
+
+    FileDialogResult result;
+    if (dialog.exec() != QDialog::Accepted)
+        return result;
+    result.accepted = true;
+    for (const QString & file : dialog.selectedFiles())
+        result.files.push_back(file.toStdString());
+    const int index = filters.indexOf(dialog.selectedNameFilter());
+    result.filterIndex = index >= 0 ? index + 1 : 1;
+    return result;
+}
+
+} // namespace PLATFORM

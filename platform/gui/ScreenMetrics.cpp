@@ -1,0 +1,20 @@
+#include "platform/gui/ScreenMetrics.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace PLATFORM {
+
+ScreenInfo QtScreenMetrics::screen() const {
+    ScreenInfo info;
+    const QScreen * s = QGuiApplication::primaryScreen();
+    if (s == nullptr)
+        return info;
+    info.width = s->geometry().width();
+    info.height = s->geometry().height();
+    info.workAreaBottom = s->availableGeometry().bottom() + 1;
+    info.dpi = static_cast<int>(s->logicalDotsPerInch() + 0.5);
+    return info;
+}
+
+} // namespace PLATFORM

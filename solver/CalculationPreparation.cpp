@@ -1,0 +1,75 @@
+#include "solver/CalculationPreparation.h"
+
+#include "base/Exception.h"
+#include "base/FormatString.h"
+#include "base/Message.h"
+#include "base/MessageIndentor.h"
+
+#include "materials/MaterialIdentification.h"
+
+#include "model/PathPlaceholders.h"
+
+using namespace MORVENA;
+
+namespace MORVENA_SOLVER_LIB {
+
+namespace {
+
+const char * const FUNC_ID = "[prepare_calculation]";
+
+// the project's balance-equation bits consulted here
+const unsigned long BALANCE_MOISTURE = 2;
+const unsigned long BALANCE_AIR = 8;
+
+} // namespace
+
+
+void prepare_climate_conditions(std::vector<MorClimateCond> & climateConds, const PathPlaceholders & placeholders) {
+    ZBL::message("Initializing climate conditions\n", ZBL::MSG_PROGRESS, FUNC_ID, 1);
+    ZBL::MessageIndentor indent;
+    for (MorClimateCond & cc : climateConds) {
+        cc.prepareCalculation(placeholders);
+        if (cc.data.size() > 0)
+            ZBL::message(ZBL::FormatString("Read climate data for '%1' [%2]\n")
+                             .arg(cc.name).arg(static_cast<unsigned long>(cc.data.size())),
+                         ZBL::MSG_PROGRESS, FUNC_ID, 2);
+    }
+}
+
+
+void check_material_capabilities(unsigned long balanceEquations, const std::vector<MaterialDescription> & materials) {
+    ZBL::message("Checking calculation capabilities of materials\n", ZBL::MSG_PROGRESS, FUNC_ID, 1);
+    ZBL::MessageIndentor indent;
+    for (const MaterialDescription & m : materials) {
+        std::string fileText = m.filePath().absolutePath().str();
+        if (fileText.empty())
+            fileText = "internal Material";
+        ZBL::message("Checking material '" + m.name() + "'\n" + "from file: " + fileText, ZBL::MSG_PROGRESS,
+                     FUNC_ID, 2);
+
+        const int caps = m.balanceEquationFlags();
+        const unsigned int flags = m.m_identification.flags;
+        auto fail = [&](const char * what) {
+            throw ZBL::Exception(ZBL::FormatString("Material '%1' misses parametrization for %2.\n%3")
+                                     .arg(m.name()).arg(what).arg(fileText),
+                                 FUNC_ID);
+        };
+        if ((caps & MM::Material::BE_ENERGY) == 0)
+            fail("energy balance equation");
+        if ((balanceEquations & BALANCE_MOISTURE) != 0) {
+            const unsigned int tight = MM::MaterialIdentification::VAPOR_TIGHT | MM::MaterialIdentification::WATER_TIGHT;
+            const bool passes = (flags & MM::MaterialIdentification::AIR) != 0 || (flags & tight) == tight
+                                || (caps & (MM::Material::BE_VAPOR | MM::Material::BE_LIQUID)) != 0;
+            if (!passes)
+                fail("moisture balance equation");
+        }
+        if ((balanceEquations & BALANCE_AIR) != 0) {
+            const bool passes = (flags & MM::MaterialIdentification::AIR_TIGHT) != 0
+                                || (caps & MM::Material::BE_AIR) != 0;
+            if (!passes)
+                fail("air flow calculation");
+        }
+    }
+}
+
+} // namespace MORVENA_SOLVER_LIB

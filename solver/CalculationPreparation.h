@@ -1,0 +1,36 @@
+#ifndef MORVENA_SOLVER_CALCULATIONPREPARATION_H
+#define MORVENA_SOLVER_CALCULATIONPREPARATION_H
+
+/*  The two parts of prepare_calculation (solver/CalculationSetup.h): the
+    climate data of the used climate conditions, and the check that every
+    used material supports the switched-on balance equations.
+*/
+
+#include <vector>
+
+#include "model/MaterialDescription.h"
+#include "model/MorClimateCond.h"
+
+namespace MORVENA {
+class PathPlaceholders;
+}
+
+namespace MORVENA_SOLVER_LIB {
+
+/*! Prepares every climate condition in order (parameter check, climate data
+    file read), reporting "Read climate data for '<name>' [<count>]" for each
+    that holds tabulated values. The conditions' exceptions pass through. */
+void prepare_climate_conditions(std::vector<MORVENA::MorClimateCond> & climateConds,
+                                const MORVENA::PathPlaceholders & placeholders);
+
+/*! Checks every material in order: heat conduction always, moisture
+    transport when \a balanceEquations holds MOISTURE (2), air transport when
+    it holds AIR (8). Throws ZBL::Exception at "[prepare_calculation]"
+    "Material '<name>' misses parametrization for ...\n<file>" for the first
+    material that fails. */
+void check_material_capabilities(unsigned long balanceEquations,
+                                 const std::vector<MORVENA::MaterialDescription> & materials);
+
+} // namespace MORVENA_SOLVER_LIB
+
+#endif // MORVENA_SOLVER_CALCULATIONPREPARATION_H

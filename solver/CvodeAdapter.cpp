@@ -1,0 +1,295 @@
+// The installed headers are included first, and the adapter's declarations
+// are only repeated here (qualified calls with :: reach the installed ones).
+#include <cvode/cvode.h>
+#include <nvector/nvector_serial.h>
+#include <sundials/sundials_context.h>
+#include <sunlinsol/sunlinsol_band.h>
+#include <sunmatrix/sunmatrix_band.h>
+
+#include "solver/CvodeAdapter.h"
+
+#include <exception>
+#include <new>
+
+namespace MORVENA_SOLVER_LIB {
+
+namespace {
+
+/*! The one SUNDIALS context of the process; every vector and integrator of
+    the adapter belongs to it. Created on first use, freed at exit. */
+class Context {
+public:
+    Context() {
+        if (SUNContext_Create(nullptr, &m_ctx) != 0)
+            m_ctx = nullptr;
+    }
+    ~Context() {
+        if (m_ctx != nullptr)
+            SUNContext_Free(&m_ctx);
+    }
+    SUNContext get() const { return m_ctx; }
+private:
+    SUNContext m_ctx = nullptr;
+};
+
+SUNContext context() {
+    static Context ctx;
+    return ctx.get();
+}
+
+/*! The classic memory block: the installed integrator plus what the classic
+    interface kept in it. */
+struct Memory {
+    void *              cvode = nullptr;
+    SUNMatrix           matrix = nullptr;
+    SUNLinearSolver     linearSolver = nullptr;
+    CVRhsFn2            rhs = nullptr;
+    void *              fdata = nullptr;
+    CVErrHandlerFn2     errorHandler = nullptr;
+    void *              errorHandlerData = nullptr;
+    bool                initialised = false;
+    std::exception_ptr  pending;        ///< Exception of a callback, rethrown after the call.
+};
+
+Memory * memory(void * cvode_mem) {
+    return static_cast<Memory *>(cvode_mem);
+}
+
+int rhsTrampoline(realtype t, N_Vector y, N_Vector ydot, void * user_data) {
+    Memory * m = static_cast<Memory *>(user_data);
+    if (m->pending)
+        return -1;
+    try {
+        return m->rhs(t, y, ydot, m->fdata);
+    }
+    catch (...) {
+        m->pending = std::current_exception();
+        return -1;
+    }
+}
+
+void errorTrampoline(int error_code, const char * module, const char * function, char * msg, void * data) {
+    Memory * m = static_cast<Memory *>(data);
+    // The report of a call that failed because a callback threw is not passed
+    // on: the exception itself tells the caller what happened.
+    if (m->pending || m->errorHandler == nullptr)
+        return;
+    try {
+        m->errorHandler(error_code, module, function, msg, m->errorHandlerData);
+    }
+    catch (...) {
+        m->pending = std::current_exception();
+    }
+}
+
+/*! Runs \a call and rethrows an exception that a callback left behind. */
+template <typename Call>
+int guarded(Memory * m, Call call) {
+    m->pending = nullptr;
+    int result = call();
+    if (m->pending) {
+        std::exception_ptr e = m->pending;
+        m->pending = nullptr;
+        std::rethrow_exception(e);
+    }
+    return result;
+}
+
+int setTolerances(Memory * m, int itol, realtype reltol, void * abstol) {
+    if (abstol == nullptr)
+        return CV_ILL_INPUT;
+    if (itol == CV_SS)
+        return ::CVodeSStolerances(m->cvode, reltol, *static_cast<realtype *>(abstol));
+    if (itol == CV_SV)
+        return ::CVodeSVtolerances(m->cvode, reltol, static_cast<N_Vector>(abstol));
+    return CV_ILL_INPUT;
+}
+
+} // namespace
+
+N_Vector N_VNew_Serial(long int length) {
+    if (length < 0 || context() == nullptr)
+        return nullptr;
+    return ::N_VNew_Serial(static_cast<sunindextype>(length), context());
+}
+
+void N_VDestroy_Serial(N_Vector v) {
+    if (v != nullptr)
+        ::N_VDestroy_Serial(v);
+}
+
+void * CVodeCreate(int lmm, int iter) {
+    // Newton iteration is the installed default and the only one offered.
+    if (context() == nullptr || (lmm != CV_BDF && lmm != CV_ADAMS) || iter != CV_NEWTON)
+        return nullptr;
+    Memory * m = new (std::nothrow) Memory;
+    if (m == nullptr)
+        return nullptr;
+    m->cvode = ::CVodeCreate(lmm, context());
+    if (m->cvode == nullptr) {
+        delete m;
+        return nullptr;
+    }
+    ::CVodeSetUserData(m->cvode, m);
+    ::CVodeSetErrHandlerFn(m->cvode, errorTrampoline, m);
+    return m;
+}
+
+namespace {
+
+/*! CVodeMalloc and CVodeReInit: (re)start at (t0, y0) with \a f, then the tolerances. */
+int start(void * cvode_mem, CVRhsFn2 f, realtype t0, N_Vector y0, int itol, realtype reltol, void * abstol,
+          bool first)
+{
+    Memory * m = memory(cvode_mem);
+    if (m == nullptr)
+        return CV_MEM_NULL;
+    if (f == nullptr || y0 == nullptr)
+        return CV_ILL_INPUT;
+    return guarded(m, [&]() {
+        m->rhs = f;
+        int res = first ? ::CVodeInit(m->cvode, rhsTrampoline, t0, y0) : ::CVodeReInit(m->cvode, t0, y0);
+        if (res != CV_SUCCESS)
+            return res;
+        m->initialised = true;
+        return setTolerances(m, itol, reltol, abstol);
+    });
+}
+
+} // namespace
+
+int CVodeMalloc(void * cvode_mem, CVRhsFn2 f, realtype t0, N_Vector y0, int itol, realtype reltol, void * abstol) {
+    return start(cvode_mem, f, t0, y0, itol, reltol, abstol, true);
+}
+
+int CVodeReInit(void * cvode_mem, CVRhsFn2 f, realtype t0, N_Vector y0, int itol, realtype reltol, void * abstol) {
+    Memory * m = memory(cvode_mem);
+    if (m != nullptr && !m->initialised)
+        return CV_ILL_INPUT;    // a re-initialisation needs a first CVodeMalloc
+    return start(cvode_mem, f, t0, y0, itol, reltol, abstol, false);
+}
+
+void CVodeFree(void ** cvode_mem) {
+    if (cvode_mem == nullptr || *cvode_mem == nullptr)
+        return;
+    Memory * m = memory(*cvode_mem);
+    ::CVodeFree(&m->cvode);
+    if (m->linearSolver != nullptr)
+        SUNLinSolFree(m->linearSolver);
+    if (m->matrix != nullptr)
+        SUNMatDestroy(m->matrix);
+    delete m;
+    *cvode_mem = nullptr;
+}
+
+int CVodeSetFdata(void * cvode_mem, void * f_data) {
+    Memory * m = memory(cvode_mem);
+    if (m == nullptr)
+        return CV_MEM_NULL;
+    m->fdata = f_data;
+    return CV_SUCCESS;
+}
+
+int CVodeSetErrHandlerFn(void * cvode_mem, CVErrHandlerFn2 ehfun, void * eh_data) {
+    Memory * m = memory(cvode_mem);
+    if (m == nullptr)
+        return CV_MEM_NULL;
+    m->errorHandler = ehfun;
+    m->errorHandlerData = eh_data;
+    return CV_SUCCESS;
+}
+
+// Setters and getters that only forward: the installed error handler of the
+// memory (errorTrampoline) may report through the solver's handler, so each
+// runs guarded.
+#define MORVENA_FORWARD(call)                                   \
+    Memory * m = memory(cvode_mem);                             \
+    if (m == nullptr)                                           \
+        return CV_MEM_NULL;                                     \
+    return guarded(m, [&]() { return call; })
+
+int CVodeSetMaxOrd(void * cvode_mem, int maxord) { MORVENA_FORWARD(::CVodeSetMaxOrd(m->cvode, maxord)); }
+int CVodeSetMaxNumSteps(void * cvode_mem, long int mxsteps) { MORVENA_FORWARD(::CVodeSetMaxNumSteps(m->cvode, mxsteps)); }
+int CVodeSetInitStep(void * cvode_mem, realtype hin) { MORVENA_FORWARD(::CVodeSetInitStep(m->cvode, hin)); }
+int CVodeSetMaxStep(void * cvode_mem, realtype hmax) { MORVENA_FORWARD(::CVodeSetMaxStep(m->cvode, hmax)); }
+int CVodeSetMinStep(void * cvode_mem, realtype hmin) { MORVENA_FORWARD(::CVodeSetMinStep(m->cvode, hmin)); }
+int CVodeSetStabLimDet(void * cvode_mem, int stldet) {
+    MORVENA_FORWARD(::CVodeSetStabLimDet(m->cvode, stldet ? SUNTRUE : SUNFALSE));
+}
+int CVodeSetNonlinConvCoef(void * cvode_mem, realtype nlscoef) {
+    MORVENA_FORWARD(::CVodeSetNonlinConvCoef(m->cvode, nlscoef));
+}
+int CVodeSetStopTime(void * cvode_mem, realtype tstop) { MORVENA_FORWARD(::CVodeSetStopTime(m->cvode, tstop)); }
+
+int CVBand(void * cvode_mem, long int N, long int mupper, long int mlower) {
+    Memory * m = memory(cvode_mem);
+    if (m == nullptr)
+        return CVDIRECT_MEM_NULL;
+    if (!m->initialised || N <= 0 || mupper < 0 || mlower < 0 || mupper >= N || mlower >= N)
+        return CVDIRECT_ILL_INPUT;
+    return guarded(m, [&]() {
+        N_Vector tmpl = ::N_VNew_Serial(static_cast<sunindextype>(N), context());
+        if (tmpl == nullptr)
+            return CVDIRECT_MEM_FAIL;
+        SUNMatrix A = SUNBandMatrix(static_cast<sunindextype>(N), static_cast<sunindextype>(mupper),
+                                    static_cast<sunindextype>(mlower), context());
+        SUNLinearSolver LS = A != nullptr ? SUNLinSol_Band(tmpl, A, context()) : nullptr;
+        ::N_VDestroy_Serial(tmpl);
+        if (A == nullptr || LS == nullptr) {
+            if (LS != nullptr)
+                SUNLinSolFree(LS);
+            if (A != nullptr)
+                SUNMatDestroy(A);
+            return CVDIRECT_MEM_FAIL;
+        }
+        int res = ::CVodeSetLinearSolver(m->cvode, LS, A);
+        if (res != CVLS_SUCCESS) {
+            SUNLinSolFree(LS);
+            SUNMatDestroy(A);
+            return res;
+        }
+        if (m->linearSolver != nullptr)
+            SUNLinSolFree(m->linearSolver);
+        if (m->matrix != nullptr)
+            SUNMatDestroy(m->matrix);
+        m->linearSolver = LS;
+        m->matrix = A;
+        return CVDIRECT_SUCCESS;
+    });
+}
+
+int CVode(void * cvode_mem, realtype tout, N_Vector yout, realtype * tret, int itask) {
+    MORVENA_FORWARD(::CVode(m->cvode, tout, yout, tret, itask));
+}
+
+int CVodeGetDky(void * cvode_mem, realtype t, int k, N_Vector dky) {
+    MORVENA_FORWARD(::CVodeGetDky(m->cvode, t, k, dky));
+}
+
+int CVodeGetNumSteps(void * cvode_mem, long int * nsteps) { MORVENA_FORWARD(::CVodeGetNumSteps(m->cvode, nsteps)); }
+int CVodeGetNumRhsEvals(void * cvode_mem, long int * nfevals) {
+    MORVENA_FORWARD(::CVodeGetNumRhsEvals(m->cvode, nfevals));
+}
+int CVodeGetNumErrTestFails(void * cvode_mem, long int * netfails) {
+    MORVENA_FORWARD(::CVodeGetNumErrTestFails(m->cvode, netfails));
+}
+int CVodeGetNonlinSolvStats(void * cvode_mem, long int * nniters, long int * nncfails) {
+    MORVENA_FORWARD(::CVodeGetNonlinSolvStats(m->cvode, nniters, nncfails));
+}
+int CVodeGetCurrentOrder(void * cvode_mem, int * qcur) { MORVENA_FORWARD(::CVodeGetCurrentOrder(m->cvode, qcur)); }
+int CVodeGetCurrentStep(void * cvode_mem, realtype * hcur) { MORVENA_FORWARD(::CVodeGetCurrentStep(m->cvode, hcur)); }
+int CVodeGetLastStep(void * cvode_mem, realtype * hlast) { MORVENA_FORWARD(::CVodeGetLastStep(m->cvode, hlast)); }
+int CVodeGetCurrentTime(void * cvode_mem, realtype * tcur) { MORVENA_FORWARD(::CVodeGetCurrentTime(m->cvode, tcur)); }
+int CVodeGetErrWeights(void * cvode_mem, N_Vector eweight) {
+    MORVENA_FORWARD(::CVodeGetErrWeights(m->cvode, eweight));
+}
+int CVodeGetEstLocalErrors(void * cvode_mem, N_Vector ele) {
+    MORVENA_FORWARD(::CVodeGetEstLocalErrors(m->cvode, ele));
+}
+int CVBandGetNumJacEvals(void * cvode_mem, long int * njevals) {
+    MORVENA_FORWARD(::CVodeGetNumJacEvals(m->cvode, njevals));
+}
+
+#undef MORVENA_FORWARD
+
+} // namespace MORVENA_SOLVER_LIB

@@ -1,0 +1,543 @@
+#include "solver/MorvenaCvodeSolver.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/Exception.h"
+#include "base/FormatString.h"
+#include "base/Message.h"
+#include "base/MessageIndentor.h"
+#include "base/StringUtils.h"
+
+#include "model/MorConditions.h"
+#include "model/MorOutputs.h"
+#include "model/MorProject.h"
+
+#include "solver/CalculationSetup.h"
+
+namespace MORVENA_SOLVER_LIB {
+
+double MorvenaCvodeSolver::s_lastFreezeThawTime = 0;
+
+namespace {
+
+const char * const INIT_ID = "[MorvenaCvodeSolver::init]";
+const char * const RUN_ID = "[MorvenaCvodeSolver::run]  ";
+const char * const INITSTEP_ID = "[MorvenaCvodeSolver::initStep]";
+const char * const RUNSTEP_ID = "[MorvenaCvodeSolver::runStep]";
+
+void destroyVector(N_Vector & v) {
+    N_VDestroy_Serial(v);
+    v = nullptr;
+}
+
+void copyVector(N_Vector from, N_Vector to) {
+    std::copy(nvData(from), nvData(from) + nvLength(from), nvData(to));
+}
+
+} // namespace
+
+int morvenaCvodeRhs(realtype t, N_Vector y, N_Vector ydot, void * fdata) {
+    MorvenaCvodeSolver * solver = static_cast<MorvenaCvodeSolver *>(fdata);
+    return solver->calculate(t, nvData(y), nvData(ydot));
+}
+
+void morvenaCvodeErrorHandler(int errorCode, const char * module, const char * function, char * msg, void * data) {
+    if (errorCode < 0)
+        ZBL::message(std::string(msg), ZBL::MSG_ERROR, "[CVODE]", -1);
+    else if (errorCode > 0)
+        ZBL::message(std::string(msg) + "\n", ZBL::MSG_WARNING, "[CVODE]", -1);
+}
+
+MorvenaCvodeSolver::MorvenaCvodeSolver() :
+    m_progressCallback(nullptr),
+    m_initialized(false),
+    m_abortRequested(false),
+    m_verbosity(1),
+    m_integrateFluxes(false),
+    m_bandWidth(0),
+    m_preventOverfilling(false),
+    m_strictRangeChecking(false),
+    m_overfillingMargin(0),
+    m_thawBegin(0),
+    m_y(nullptr),
+    m_yOutput(nullptr),
+    m_yCheckpoint(nullptr),
+    m_absTol(nullptr),
+    m_errorWeights(nullptr),
+    m_localErrors(nullptr),
+    m_relTol(0),
+    m_toleranceLevel(0),
+    m_lastFailureTime(0),
+    m_failureCount(0),
+    m_cvodeMem(nullptr),
+    m_monitorStream(nullptr),
+    m_t(0),
+    m_tCheckpoint(0),
+    m_tEnd(0),
+    m_duration(0),
+    m_startTimeOffset(0),
+    m_tStart(0),
+    m_nextOutputTime(0),
+    m_nextPressureUpdate(-1),
+    m_nextFeedbackTime(0),
+    m_lastFeedbackElapsed(0),
+    m_lastFeedbackT(0),
+    m_headerCountdown(1),
+    m_elapsedMs(0),
+    m_meanSpeed(0),
+    m_currentSpeed(0),
+    m_timeToCompletion(-1),
+    m_nEquations(0),
+    m_combination(0),
+    m_nElements(0),
+    m_nSides(0),
+    m_roomLeft(nullptr),
+    m_roomRight(nullptr),
+    m_singleSaltModel(true),
+    m_saltSpeciesCount(0),
+    m_solidSpeciesCount(0),
+    m_dissolvedSpeciesCount(0),
+    m_ionCount(0),
+    m_useSolutionDensity(true),
+    m_pitzerDensityAlways(true),
+    m_flowResistanceFactor(0)
+{
+}
+
+MorvenaCvodeSolver::~MorvenaCvodeSolver() {
+    reset();
+}
+
+void MorvenaCvodeSolver::reset() {
+    m_initialized = false;
+    m_elements.clear();
+    m_sides.clear();
+    m_sideContactParameters.clear();
+    m_materials.clear();
+    m_wallData.clear();
+    m_climateConds.clear();
+    m_boundaryConds.clear();
+    m_initialConds.clear();
+    m_fieldConds.clear();
+    m_contactConds.clear();
+    m_outputFiles.clear();
+    m_outputFormats.clear();
+    m_bandWidth = 0;
+    m_abortRequested = false;
+    m_progressCallback = nullptr;
+    m_verbosity = 1;
+    m_init.clear();
+    m_outputGrids.clear();
+    m_gridDue.clear();
+    m_outputHistory.clear();
+    m_outputStreams.clear();
+    m_projectFile.clear();
+    m_disc.clear();
+    m_overfillingMargin = 0;
+    if (m_cvodeMem != nullptr)
+        CVodeFree(&m_cvodeMem);
+    destroyVector(m_y);
+    destroyVector(m_yOutput);
+    destroyVector(m_yCheckpoint);
+    destroyVector(m_absTol);
+    destroyVector(m_errorWeights);
+    destroyVector(m_localErrors);
+    delete m_monitorStream;
+    m_monitorStream = nullptr;
+    m_t = 0;
+    m_tEnd = 0;
+    m_nextOutputTime = 0;
+    m_speedHistory.clear();
+    if (m_speedHistory.capacity() < 1000)
+        m_speedHistory.reserve(1000);
+    m_gridNextOutputTime.clear();
+    m_headerCountdown = 1;
+    m_integrateFluxes = false;
+    m_nEquations = 0;
+    m_combination = 0;
+    m_nElements = 0;
+    m_nSides = 0;
+
+    // per-element and per-side arrays
+    for (std::vector<double> * a : elementArrays())
+        a->clear();
+    m_pgas.clear();
+    m_airMassFlux.clear();
+    for (std::vector<std::vector<double> > * a : componentTables())
+        a->clear();
+    m_freezeThaw.clear();
+
+    // modules
+    m_airFlow.reset();
+    m_pollutantLib.reset();
+    m_saltLib.clear();
+    m_roomSidesLeft.clear();
+    m_roomSidesRight.clear();
+    m_roomLeft = nullptr;
+    m_roomRight = nullptr;
+    m_singleSaltModel = true;
+    m_saltSpeciesCount = 0;
+    m_solidSpeciesCount = 0;
+    m_dissolvedSpeciesCount = 0;
+    m_ionCount = 0;
+    m_saltSpeciesIDs.clear();
+    m_saltSpecies.clear();
+    m_saltSolutions.clear();
+    m_molarMasses.clear();
+    for (std::vector<std::vector<double> > * a : { &m_ms, &m_saltSources, &m_molal, &m_ionActivityResults,
+                                                   &m_saturationRatio, &m_solidActivityResults, &m_saltConstants,
+                                                   &m_diffusionCoeff, &m_saltFlux })
+        a->clear();
+    for (std::vector<double> * a : { &m_virtualCharge, &m_dissolvedSaltDensity, &m_molalSingleSalt,
+                                     &m_flowReductionFactor, &m_relViscosity, &m_lnWaterActivity, &m_solutionMass,
+                                     &m_solutionDensity, &m_solutionMassFlux, &m_chargeFlux, &m_pecletNumber })
+        a->clear();
+    m_saltOutputStreams.clear();
+}
+
+bool MorvenaCvodeSolver::init(const MORVENA::MorProject & project) {
+    ZBL::MessageIndentor indent;
+    try {
+        // 1, 2: reset and copies of the project
+        reset();
+        m_projectFile = project.projectFile;
+        m_init = project.init;
+        m_disc = project.disc;
+        m_verbosity = project.solverFlags.verbosityLevel;
+        m_solverFlags = project.solverFlags;
+        m_defaultConditions[MORVENA::MorConditions::DEFAULT_TEMPERATURE] =
+            project.conditions.defaultConditions[MORVENA::MorConditions::DEFAULT_TEMPERATURE];
+        m_defaultConditions[MORVENA::MorConditions::DEFAULT_RELHUM] =
+            project.conditions.defaultConditions[MORVENA::MorConditions::DEFAULT_RELHUM];
+        const MORVENA::MorSolverCVODESettings & cvode = m_init.solverSettings.cvodeSettings;
+        m_preventOverfilling = cvode.preventOverfilling;
+        m_strictRangeChecking = cvode.useStrictRangeChecking;
+        m_useSolutionDensity = m_init.saltSettings.useDensity;
+        m_pitzerDensityAlways = m_init.saltSettings.usePitzerDensitySingleSalt;
+        m_flowResistanceFactor = m_init.saltSettings.flowResistanceFactor;
+
+        // 3
+        ZBL::message("Setting up project\n", ZBL::MSG_PROGRESS, INIT_ID, 1);
+        int freeSpace = std::max(0, ZBL::freeDiskSpace(m_projectFile.str()));
+        ZBL::message(ZBL::FormatString("Free disk space: %1 MB\n").arg(static_cast<unsigned int>(freeSpace)),
+                     ZBL::MSG_PROGRESS, INIT_ID, 1);
+
+        // 4: calculation set-up
+        bool rowWiseNumbering = false;
+        setup_calculation(project, m_materials, m_wallData, m_climateConds, m_boundaryConds, m_initialConds,
+                          m_fieldConds, m_contactConds, m_outputFormats, m_outputFiles, m_outputGrids, m_elements,
+                          m_sides, m_sideContactParameters, m_bandWidth, rowWiseNumbering, m_outputDir);
+        m_nElements = static_cast<int>(m_elements.size());
+        m_nSides = static_cast<int>(m_sides.size());
+
+        // 5 - 8: modules
+        initRoomInterfaces(project);
+        prepare_calculation(m_init.balanceEquations.to_ulong(), m_materials, m_climateConds, project.placeholders);
+        initPollutantModule(project);
+        initAirFlowModule(m_bandWidth);
+        std::string errmsg;
+        if (!initSaltModule(project, errmsg)) {
+            ZBL::message(errmsg, ZBL::MSG_ERROR, INIT_ID, -1);
+            ZBL::message("Initialization of salt module failed!", ZBL::MSG_ERROR, INIT_ID, -1);
+            return false;
+        }
+
+        // 9
+        m_overfillingMargin = m_init.useHydrostatic ? 0.02 : 0;
+
+        // 10: result files
+        try {
+            MORVENA::MorOutputs::initOutputFiles(m_outputFiles, project, m_materials, m_elements, m_sides,
+                                                 m_outputStreams, m_solverFlags.restart);
+        }
+        catch (ZBL::Exception & ex) {
+            ex.writeToMessageHandler();
+            ZBL::message("Error creating output files!", ZBL::MSG_ERROR, INIT_ID, -1);
+            return false;
+        }
+        catch (std::exception & ex) {
+            ZBL::message(ex.what(), ZBL::MSG_ERROR, INIT_ID, -1);
+            ZBL::message("Error creating output files!", ZBL::MSG_ERROR, INIT_ID, -1);
+            return false;
+        }
+
+        // 11: output history
+        m_outputHistory.assign(m_outputFiles.size(), MorOutputHistory());
+        for (std::size_t i = 0; i < m_outputFiles.size(); ++i) {
+            const MORVENA::MorOutputFormat & fmt = *m_outputFiles[i].fmt();
+            if (fmt.timeType != MORVENA::MorOutputFormat::TT_MEAN)
+                continue;
+            if (fmt.type == MORVENA::MorOutputFormat::FIELD)
+                m_outputHistory[i].values.assign(m_outputFiles[i].elements.size(), 0.0);
+            else if (fmt.type == MORVENA::MorOutputFormat::FLUX)
+                m_outputHistory[i].values.assign(m_outputFiles[i].sides.size(), 0.0);
+            else {
+                ZBL::message("Invalid/undefined output format type in output format '" + fmt.name + "'!",
+                             ZBL::MSG_ERROR, INIT_ID, -1);
+                return false;
+            }
+        }
+
+        // 12
+        m_maxHygRelHum = project.outputs.maxHygRelHum;
+        m_expRefTemper = project.outputs.expRefTemper;
+        m_expRefRelHum = project.outputs.expRefRelHum;
+        m_thawBegin = project.outputs.thawBegin;
+        m_freezeBegin = project.outputs.freezeBegin;
+
+        // 13
+        ZBL::message("Setting up simulation time frame\n", ZBL::MSG_PROGRESS, INIT_ID, 1);
+        m_t = 0;
+        m_tEnd = m_duration = project.init.duration.value;
+        m_startTimeOffset = static_cast<double>(project.init.startTime);
+        m_tStart = 0;
+
+        // 14
+        allocateArrays();
+        for (int i = 0; i < m_nElements; ++i) {
+            const MORVENA::MaterialDescription * mat = m_elements[i].material;
+            if (mat != nullptr)
+                m_rhoCe[i] = mat->m_paraStorage[MM::Material::MP_RHO].value *
+                             mat->m_paraStorage[MM::Material::MP_CE].value;
+        }
+
+        // 15, 16: state vector and initial state
+        initSolutionVector();
+        initTolerances(project);
+        ZBL::message("Setting initial conditions\n", ZBL::MSG_PROGRESS, INIT_ID, 1);
+        if (m_solverFlags.restart) {
+            setRestartFields(nvData(m_y));
+            m_tStart = m_t;
+        }
+        else
+            setInitialFields(nvData(m_y));
+
+        // 17: integrator
+        ZBL::message("Initializing CVODE integrator\n", ZBL::MSG_PROGRESS, INIT_ID, 1);
+        if (!initCvode())
+            return false;
+
+        // 18, 19: time integration of outputs
+        m_integrateFluxes = false;
+        for (MORVENA::MorOutputFile & file : m_outputFiles) {
+            const MORVENA::MorOutputFormat & fmt = *file.fmt();
+            if (fmt.timeType == MORVENA::MorOutputFormat::TT_MEAN) {
+                file.initLastValueVector(static_cast<unsigned int>(m_nElements), static_cast<unsigned int>(m_nSides));
+                m_integrateFluxes = true;
+            }
+            else if (fmt.timeType == MORVENA::MorOutputFormat::TT_INTEGRAL) {
+                if (fmt.type != MORVENA::MorOutputFormat::FLUX)
+                    throw ZBL::Exception("You can only integrate flux outputs in time. Output format '" +
+                                         file.formatName + "' was defined with time integration!", INIT_ID);
+                m_integrateFluxes = true;
+            }
+        }
+        if (m_init.balanceEquations[MORVENA::MorInit::BE_ICE]) {
+            s_lastFreezeThawTime = m_t;
+            m_integrateFluxes = true;
+        }
+
+        // 20: output grids
+        m_gridNextOutputTime.assign(m_outputGrids.size(), 0.0);
+        for (std::size_t g = 0; g < m_outputGrids.size(); ++g) {
+            m_outputGrids[g].prepareCalculation(project.init.duration.value);
+            m_gridNextOutputTime[g] = m_outputGrids[g].nextOutputTime(m_t - 1);
+        }
+
+        // 21: active periods of the conditions
+        for (MORVENA::MorBoundaryCond & bc : m_boundaryConds)
+            bc.initActivePeriod(m_tEnd);
+        for (MORVENA::MorFieldCond & fc : m_fieldConds)
+            fc.setActiveInterval(m_tEnd);
+
+        m_initialized = true;
+        return true;
+    }
+    catch (ZBL::Exception & ex) {
+        ex.writeToMessageHandler();
+    }
+    catch (std::exception & ex) {
+        ZBL::message(ex.what(), ZBL::MSG_ERROR, INIT_ID, -1);
+    }
+    ZBL::message("Error during initialization of solver!", ZBL::MSG_ERROR, INIT_ID, -1);
+    return false;
+}
+
+bool MorvenaCvodeSolver::initCvode() {
+    const MORVENA::MorSolverCVODESettings & cvode = m_init.solverSettings.cvodeSettings;
+    m_cvodeMem = CVodeCreate(CV_BDF, CV_NEWTON);
+    if (m_cvodeMem == nullptr) {
+        ZBL::message("CVodeCreate init error!", ZBL::MSG_ERROR, INIT_ID, -1);
+        return false;
+    }
+    m_relTol = cvode.relTol;
+    m_toleranceLevel = 0;
+    if (CVodeMalloc(m_cvodeMem, morvenaCvodeRhs, m_t, m_y, CV_SV, m_relTol, m_absTol) != CV_SUCCESS) {
+        ZBL::message("CVodeMalloc init error!", ZBL::MSG_ERROR, INIT_ID, -1);
+        return false;
+    }
+    const long n = static_cast<long>(m_nElements) * m_nEquations;
+    const long band = std::min<long>((static_cast<long>(m_bandWidth) + 1) * m_nEquations - 1, std::max(0L, n - 1));
+    int res = CVBand(m_cvodeMem, n, band, band);
+    if (res != CVDIRECT_SUCCESS) {
+        const char * text = res == CVDIRECT_MEM_FAIL ? "CVBand memory initialization error (problem too large?)"
+                          : res == CVDIRECT_ILL_INPUT ? "CVBand init error (wrong input?)" : "CVBand init error";
+        ZBL::message(text, ZBL::MSG_ERROR, INIT_ID, -1);
+        return false;
+    }
+
+    // monitor file
+    if (cvode.useMonitorsFile) {
+        const std::string path = m_projectFile.str() + ".cvode_monitors";
+        if (m_solverFlags.restart) {
+            m_monitorStream = new std::ofstream(path, std::ios::out | std::ios::app);
+            *m_monitorStream << '\n';
+        }
+        else
+            m_monitorStream = new std::ofstream(path, std::ios::out | std::ios::trunc);
+    }
+    writeMonitorHeader();
+
+    CVodeSetErrHandlerFn(m_cvodeMem, morvenaCvodeErrorHandler, this);
+    CVodeSetFdata(m_cvodeMem, this);
+    CVodeSetMaxOrd(m_cvodeMem, cvode.maxOrder);
+    CVodeSetMaxNumSteps(m_cvodeMem, cvode.maxSteps);
+    CVodeSetInitStep(m_cvodeMem, cvode.para[MORVENA::MorSolverCVODESettings::SP_INITIAL_DT].value);
+    CVodeSetMaxStep(m_cvodeMem, cvode.para[MORVENA::MorSolverCVODESettings::SP_MAX_DT].value);
+    CVodeSetMinStep(m_cvodeMem, cvode.para[MORVENA::MorSolverCVODESettings::SP_MIN_DT].value);
+    CVodeSetStabLimDet(m_cvodeMem, 1);
+
+    double v = m_relTol / 1e-5;
+    if (m_init.useGravity)
+        v *= 10;
+    if (v > 1) {
+        const double coef = 0.1 / v;
+        ZBL::message(ZBL::FormatString("Setting Nonlinear convergence coefficient to %1\n").arg(coef),
+                     ZBL::MSG_PROGRESS, INIT_ID, 1);
+        CVodeSetNonlinConvCoef(m_cvodeMem, coef);
+    }
+    return true;
+}
+
+void MorvenaCvodeSolver::run() {
+    if (!m_initialized)
+        throw ZBL::Exception("Solver not initialized!", RUN_ID);
+    try {
+        initStep();
+        runStep(m_tEnd, false);
+    }
+    catch (std::exception & ex) {
+        ZBL::message(ex.what(), ZBL::MSG_ERROR, RUN_ID, -1);
+        throw ZBL::Exception("Simulation stopped!", RUN_ID);
+    }
+}
+
+void MorvenaCvodeSolver::initStep() {
+    if (!m_initialized)
+        throw ZBL::Exception("Solver not initialized!", INITSTEP_ID);
+    m_lastFeedbackT = m_t;
+    m_lastFeedbackElapsed = 0;
+    m_speedHistory.push_back(std::make_pair(0.0, m_tStart));
+    if (m_init.balanceEquations[MORVENA::MorInit::BE_AIR]) {
+        for (MORVENA::MorClimateCond & cc : m_climateConds)
+            cc.calcCurrentValue(m_t + m_startTimeOffset);
+        std::fill(m_airMassFlux.begin(), m_airMassFlux.end(), 0.0);
+        update(m_t, nvData(m_y));
+        updatePressureField(m_t);
+    }
+    update(m_t, nvData(m_y));
+    if (!m_solverFlags.restart)
+        writeOutput(m_t);
+    m_stopWatch.start();
+}
+
+void MorvenaCvodeSolver::runStep(double tEnd, bool restoreCheckpoint) {
+    if (!m_initialized)
+        throw ZBL::Exception("Solver not initialized!", RUNSTEP_ID);
+    if (restoreCheckpoint) {
+        m_t = m_tCheckpoint;
+        if (m_init.balanceEquations[MORVENA::MorInit::BE_ICE])
+            s_lastFreezeThawTime = m_t;
+        copyVector(m_yCheckpoint, m_y);
+        int res = CVodeReInit(m_cvodeMem, morvenaCvodeRhs, m_t, m_y, CV_SV, m_relTol, m_absTol);
+        if (res != CV_SUCCESS)
+            throw ZBL::Exception(ZBL::FormatString("Error during re-initialization of CVODE solver, error code = %1.")
+                                 .arg(res), RUNSTEP_ID);
+    }
+    else {
+        copyVector(m_y, m_yCheckpoint);
+        m_tCheckpoint = m_t;
+    }
+    m_tEnd = tEnd >= 0 ? tEnd : m_duration;
+    m_lastFailureTime = m_t;
+    m_failureCount = 0;
+    updateNextOutputTime(m_t, m_tEnd);
+    m_nextFeedbackTime = m_stopWatch.difference() / 1000 + 15;
+
+    const MORVENA::MorSolverCVODESettings & cvode = m_init.solverSettings.cvodeSettings;
+    try {
+        while (m_t < m_tEnd) {
+            updatePressureField(m_t);
+            double tReached = m_t;
+            const int res = CVode(m_cvodeMem, m_tEnd, m_y, &tReached, CV_ONE_STEP);
+            m_t = tReached;
+            if (m_abortRequested)
+                throw ZBL::Exception("Aborting solver...", "[MorvenaCvodeSolver::writeFeedbackFromF]");
+
+            if (m_stopWatch.difference() / 1000 > m_nextFeedbackTime) {
+                m_nextFeedbackTime += 15;
+                if (m_verbosity != 0)
+                    writeFeedback(m_t, " *");
+                else
+                    ZBL::message("", ZBL::MSG_PROGRESS, nullptr, -1);
+            }
+
+            if (res < 0) {
+                if (res == CV_ILL_INPUT)
+                    throw ZBL::Exception("CVODE Error: Wrong input...", RUNSTEP_ID);
+                if (!cvode.useAutoRecover)
+                    throw ZBL::Exception("Convergence error, giving up (auto-recover is disabled)! Maybe the "
+                                         "tolerances are set too low or the minimum time step limit is too large?",
+                                         RUNSTEP_ID);
+                adjustTolerances(true);
+                continue;
+            }
+
+            if (cvode.useMonitorsFile && cvode.useOneStepMonitors)
+                writeMonitorRow();
+            updateLocalErrorMaxima();
+            integrateFluxes();
+            while (m_nextOutputTime <= m_t) {
+                const int dky = CVodeGetDky(m_cvodeMem, m_nextOutputTime, 0, m_yOutput);
+                if (dky == CV_BAD_T)
+                    throw ZBL::Exception("m_nextOutputTime out of range while interpolating outputs", RUNSTEP_ID);
+                if (dky != CV_SUCCESS)
+                    throw ZBL::Exception("Couldn't interpolate output values.", RUNSTEP_ID);
+                update(m_nextOutputTime, nvData(m_yOutput));
+                writeOutput(m_nextOutputTime);
+                if (cvode.useMonitorsFile && !cvode.useOneStepMonitors)
+                    writeMonitorRow();
+                writeRestartFile();
+                writeFeedback(m_nextOutputTime, "");
+                if (m_nextOutputTime >= m_tEnd)
+                    break;
+                updateNextOutputTime(m_nextOutputTime, m_tEnd);
+            }
+            // Tightening re-initialises the integrator, which discards the
+            // dense output, the step size and the error estimates of the
+            // step just taken; so it comes after everything that reads them.
+            if (m_toleranceLevel > 0)
+                adjustTolerances(false);
+        }
+        updateRoomInterfaces();
+    }
+    catch (std::exception & ex) {
+        ZBL::message(ex.what(), ZBL::MSG_ERROR, RUNSTEP_ID, -1);
+        ZBL::message(ZBL::FormatString("Simulation aborted before reaching next output time : %1 s")
+                     .arg(m_nextOutputTime), ZBL::MSG_ERROR, RUNSTEP_ID, -1);
+        throw ZBL::Exception("Solver aborted!", RUNSTEP_ID);
+    }
+}
+
+} // namespace MORVENA_SOLVER_LIB

@@ -1,0 +1,187 @@
+// Solver object: restart file, progress feedback and the integrator monitor file.
+
+#include "solver/MorvenaCvodeSolver.h"
+
+#include <ctime>
+#include <filesystem>
+#include <iomanip>
+#include <locale>
+#include <sstream>
+#include <system_error>
+
+#include "base/Exception.h"
+#include "base/FormatString.h"
+#include "base/Message.h"
+#include "base/SafeFileWriter.h"
+#include "base/Time.h"
+
+namespace MORVENA_SOLVER_LIB {
+
+namespace {
+
+void writeLine(std::ostream & out, const std::vector<double> & values, int precision) {
+    out << std::setprecision(precision);
+    for (double v : values)
+        out << v << ' ';
+    out << '\n';
+}
+
+/*! \a text left-aligned in \a width characters. */
+std::string leftAligned(const std::string & text, std::size_t width) {
+    return text.size() >= width ? text : text + std::string(width - text.size(), ' ');
+}
+
+} // namespace
+
+void MorvenaCvodeSolver::writeRestartFile() {
+    // The element values are the state interpolated to the output time, so
+    // the output time (not the integrator's time, which may lie beyond it)
+    // goes with them.
+    std::ostringstream text;
+    text.imbue(std::locale::classic());
+    text << std::fixed << std::setprecision(3) << m_nextOutputTime << '\n';
+    writeLine(text, m_U, 2);
+    writeLine(text, m_wv, 8);
+    if (m_combination & BE_S) {
+        for (unsigned int k = 0; k < m_saltSpeciesCount; ++k) {
+            std::vector<double> species(static_cast<std::size_t>(m_nElements), 0.0);
+            for (int i = 0; i < m_nElements; ++i)
+                if (k < m_ms[i].size())
+                    species[i] = m_ms[i][k];
+            writeLine(text, species, 8);
+        }
+    }
+    if (m_combination & BE_P) {
+        writeLine(text, m_vocGasMass, 8);
+        writeLine(text, m_vocSorbedMass, 8);
+    }
+
+    const ZBL::Path restartFile = m_outputDir / "restart.txt";
+    const ZBL::Path backupFile = m_outputDir / "restart.txt.backup";
+    // The new file is complete in a temporary file before anything is
+    // replaced; the previous restart file becomes the backup only then, so a
+    // failed write leaves both files as they were.
+    ZBL::SafeFileWriter writer(restartFile.str());
+    bool ok = writer.open() && writer.write(text.str());
+    if (ok) {
+        std::error_code ec;
+        if (std::filesystem::exists(restartFile.str(), ec))
+            std::filesystem::copy_file(restartFile.str(), backupFile.str(),
+                                       std::filesystem::copy_options::overwrite_existing, ec);
+        ok = writer.commit();
+    }
+    if (!ok) {
+        writer.discard();
+        ZBL::message(ZBL::FormatString("Could not write restart file '%1'; the previous restart point is kept.\n")
+                     .arg(restartFile), ZBL::MSG_WARNING, "[MorvenaCvodeSolver::writeRestartFile]", -1);
+    }
+}
+
+double MorvenaCvodeSolver::writeFeedback(double t, const std::string & suffix) {
+    if (m_abortRequested)
+        throw ZBL::Exception("Aborting solver...", "[MorvenaCvodeSolver::writeFeedback]");
+    m_elapsedMs = m_stopWatch.difference();
+    m_meanSpeed = m_elapsedMs > 0 ? (t - m_tStart) / m_elapsedMs * 1000 : 0;
+    m_speedHistory.push_back(std::make_pair(m_elapsedMs, t));
+
+    // current speed over the last (up to) 1728000 ms of real time
+    const std::pair<double, double> & newest = m_speedHistory.back();
+    std::size_t k = m_speedHistory.size() - 1;
+    while (k > 0 && newest.first - m_speedHistory[k].first < 1728000)
+        --k;
+    const double dReal = newest.first - m_speedHistory[k].first;
+    m_currentSpeed = dReal != 0 ? (newest.second - m_speedHistory[k].second) * 1000 / dReal : 0;
+    m_timeToCompletion = m_currentSpeed >= 1.0e-5 ? (m_duration - t) / m_currentSpeed : -1;
+    m_lastFeedbackT = t;
+    m_lastFeedbackElapsed = m_elapsedMs;
+
+    if (m_verbosity != 0) {
+        std::string text;
+        --m_headerCountdown;
+        if (m_headerCountdown % 20 == 0) {
+            if (m_headerCountdown == 0)
+                m_headerCountdown = 40;
+            if (!m_solverFlags.disableHeaders) {
+                if (m_headerCountdown == 20)
+                    text += m_projectFile.str() + "\n";
+                else
+                    text += "Simtime     Simdate           Realtime    MeanSp       CurrentSp    ETC\n";
+            }
+        }
+        text += leftAligned(ZBL::Time::durationString(t), 11) + " ";
+        text += ZBL::Time(0, t + m_startTimeOffset).shortDateTimeString() + " ";
+        text += leftAligned(m_stopWatch.diffString(4), 11) + " ";
+        text += leftAligned(ZBL::Time::durationString(m_meanSpeed) + "/s", 12) + " ";
+        text += leftAligned(ZBL::Time::durationString(m_currentSpeed) + "/s", 12) + " ";
+        text += m_timeToCompletion == -1 ? std::string("---") : ZBL::Time::durationString(m_timeToCompletion);
+        text += suffix + "\n";
+        ZBL::message(text, ZBL::MSG_PROGRESS, nullptr, -1);
+    }
+    else
+        ZBL::message("*", ZBL::MSG_PROGRESS, nullptr, -1);
+
+    if (m_progressCallback != nullptr) {
+        FeedbackInfo info;
+        info.atOutputTime = suffix.empty();
+        info.t = t;
+        info.currentSpeed = m_currentSpeed;
+        info.timeToCompletion = m_timeToCompletion;
+        m_progressCallback(info);
+    }
+    m_nextFeedbackTime = m_stopWatch.difference() / 1000 + 15;
+    return m_nextFeedbackTime;
+}
+
+void MorvenaCvodeSolver::writeMonitorHeader() {
+    if (m_monitorStream == nullptr || !m_monitorStream->good())
+        return;
+    std::ostream & out = *m_monitorStream;
+    const std::time_t now = std::time(nullptr);
+    const char * when = std::ctime(&now);
+    out << "CVODE monitor variables, starting solver at: " << (when != nullptr ? when : "\n") << "\n";
+    out << "Project: " << m_projectFile.str() << "\n\n";
+    out << std::left << std::setw(7) << "Steps" << ' ' << std::setw(25) << "             Time" << ' '
+        << std::setw(8) << "RhsEvals" << ' ' << std::setw(8) << "JacEvals" << ' ' << std::setw(8) << "NNiters"
+        << ' ' << std::setw(8) << "NNfails" << ' ' << std::setw(9) << "NErrfails" << ' ' << std::setw(5)
+        << "Order" << ' ' << std::setw(12) << "StepSize" << ' ' << std::setw(10) << "RelTol";
+    if (m_init.balanceEquations[MORVENA::MorInit::BE_AIR])
+        out << ' ' << std::setw(7) << "PressFieldUpdates";
+    out << '\n';
+    out.flush();
+}
+
+void MorvenaCvodeSolver::writeMonitorRow() {
+    if (m_monitorStream == nullptr || !m_monitorStream->good() || m_cvodeMem == nullptr)
+        return;
+    long steps = 0, rhsEvals = 0, jacEvals = 0, nIters = 0, nFails = 0, errFails = 0;
+    int order = 0;
+    double t = 0, h = 0;
+    CVodeGetNumSteps(m_cvodeMem, &steps);
+    if (steps < 1)
+        return;
+    CVodeGetCurrentTime(m_cvodeMem, &t);
+    CVodeGetNumRhsEvals(m_cvodeMem, &rhsEvals);
+    CVBandGetNumJacEvals(m_cvodeMem, &jacEvals);
+    CVodeGetNonlinSolvStats(m_cvodeMem, &nIters, &nFails);
+    CVodeGetNumErrTestFails(m_cvodeMem, &errFails);
+    CVodeGetCurrentOrder(m_cvodeMem, &order);
+    CVodeGetCurrentStep(m_cvodeMem, &h);
+
+    std::ostream & out = *m_monitorStream;
+    out.imbue(std::locale::classic());
+    out << std::right << std::setw(7) << steps << ' ' << std::fixed << std::setprecision(10) << std::setw(25) << t
+        << ' ' << std::left << std::setw(8) << rhsEvals << ' ' << std::setw(8) << jacEvals << ' ' << std::setw(8)
+        << nIters << ' ' << std::setw(8) << nFails << ' ' << std::setw(9) << errFails << ' ' << std::setw(5) << order
+        << ' ' << std::right;
+    if (h >= 1.0e-5)
+        out << std::fixed << std::setprecision(6);
+    else
+        out << std::scientific << std::setprecision(8);
+    out << std::setw(12) << h << ' ' << std::scientific << std::setprecision(4) << std::setw(10) << m_relTol;
+    if (m_init.balanceEquations[MORVENA::MorInit::BE_AIR])
+        out << ' ' << std::left << std::setw(7) << pressureFieldUpdates();
+    out << '\n';
+    out.flush();
+}
+
+} // namespace MORVENA_SOLVER_LIB

@@ -1,0 +1,383 @@
+// Solver object: output records at output times.
+
+#include "solver/MorvenaCvodeSolver.h"
+
+#include <cmath>
+
+#include "base/Exception.h"
+#include "base/FormatString.h"
+#include "base/Message.h"
+#include "base/UnitVector.h"
+
+#include "materials/MaterialIdentification.h"
+#include "model/KeywordList.h"
+#include "model/OutputReduction.h"
+
+namespace MORVENA_SOLVER_LIB {
+
+using MORVENA::MorOutputFormat;
+
+namespace {
+
+const char * const WRITE_ID = "[MorvenaCvodeSolver::writeOutput]";
+const char * const FLUX_ID = "[MorvenaCvodeSolver::writeSingleValueFlux]";
+
+const double RHO_W = 1000;
+const double R_V = 461.89;
+
+/*! Capillary pressure of the relative humidity \a phi at \a T. */
+double capillaryPressure(double phi, double T) {
+    if (phi < 1e-10)
+        return -23.02585093 * RHO_W * R_V * T;
+    if (std::exp(-1 / (RHO_W * R_V * T)) > phi)
+        return std::log(phi) * RHO_W * R_V * T;
+    return -1;
+}
+
+/*! What a flux quantity reads, and which time types write it. */
+struct FluxColumn {
+    enum table_t { HEAT, MOISTURE, VOC, RAIN, AIR };
+    table_t table;
+    unsigned int column;
+    bool mean;      ///< time type MEAN supported
+    bool integral;  ///< time type INTEGRAL supported
+};
+
+const FluxColumn FLUX_COLUMNS[MorOutputFormat::NUM_FX] = {
+    { FluxColumn::HEAT, 1, true, true },        // HEATFLUX
+    { FluxColumn::MOISTURE, 0, false, true },   // MOISTFLUX
+    { FluxColumn::MOISTURE, 3, true, true },    // WATFLUX
+    { FluxColumn::MOISTURE, 1, false, true },   // VAPDIFF
+    { FluxColumn::MOISTURE, 2, false, true },   // VAPCONV
+    { FluxColumn::AIR, 0, false, false },       // AIRFLUX
+    { FluxColumn::VOC, 0, false, true },        // VOCFLUX
+    { FluxColumn::VOC, 1, false, false },       // VOCDIFF
+    { FluxColumn::VOC, 2, false, false },       // VOCCONV
+    { FluxColumn::RAIN, 5, true, true },        // NORMRAIN
+    { FluxColumn::HEAT, 2, true, true },        // SHWRAD
+    { FluxColumn::HEAT, 3, true, true },        // LWRAD
+    { FluxColumn::HEAT, 7, false, false },      // AIRENTH
+    { FluxColumn::RAIN, 6, true, true },        // RAINRUNOFF
+    { FluxColumn::HEAT, 9, true, true },        // RAINRUNOFFENTH
+    { FluxColumn::HEAT, 8, true, true },        // WATENTH
+};
+
+std::string description(const char * typeName, int quantity) {
+    return KeywordList::Description(typeName, quantity);
+}
+
+void warn(const std::string & text) {
+    ZBL::message(text, ZBL::MSG_WARNING, WRITE_ID, -1);
+}
+
+} // namespace
+
+std::size_t MorvenaCvodeSolver::gridIndex(const MORVENA::MorOutputFile & file) const {
+    const MORVENA::MorOutputGrid * grid = file.grid();
+    if (!m_outputGrids.empty() && grid >= &m_outputGrids.front() && grid <= &m_outputGrids.back())
+        return static_cast<std::size_t>(grid - &m_outputGrids.front());
+    for (std::size_t g = 0; g < m_outputGrids.size(); ++g)
+        if (m_outputGrids[g].name == grid->name)
+            return g;
+    throw ZBL::Exception("Output grid '" + grid->name + "' of output file '" + file.name + "' is not used in this run!",
+                         WRITE_ID);
+}
+
+void MorvenaCvodeSolver::calculateDerivedOutputs() {
+    const bool energy = m_init.balanceEquations[MORVENA::MorInit::BE_ENERGY];
+    const bool moisture = m_init.balanceEquations[MORVENA::MorInit::BE_MOISTURE];
+    const bool air = m_init.balanceEquations[MORVENA::MorInit::BE_AIR];
+    for (int i = 0; i < m_nElements; ++i) {
+        const MORVENA::MorElement & el = m_elements[i];
+        const MORVENA::MaterialDescription * mat = el.material;
+        const double T = m_T[i];
+        const double thetal = m_thetal[i];
+        const MORVENA::MorSide * sides[4] = { el.leftSide, el.rightSide, el.topSide, el.bottomSide };
+
+        if (moisture && mat != nullptr) {
+            const unsigned int flags = mat->m_identification.flags;
+            const double rho = mat->m_paraStorage[MM::Material::MP_RHO].value;
+            if (flags & MM::MaterialIdentification::AIR) {
+                m_ovhWaterContent[i] = thetal;
+                m_ovhWaterMass[i] = RHO_W * thetal;
+                m_hygricExpansion[i] = 0;
+            }
+            else if ((flags & MM::MaterialIdentification::VAPOR_TIGHT) &&
+                     (flags & MM::MaterialIdentification::WATER_TIGHT)) {
+                m_ovhWaterContent[i] = 0;
+                m_uLiqu[i] = 0;
+                m_ovhWaterMass[i] = 0;
+                m_hygricExpansion[i] = 0;
+            }
+            else {
+                const MM::MoistureStorage & mst = mat->m_moistureStorage;
+                const double thetaHyg = mst.Thetal_pl(capillaryPressure(m_maxHygRelHum.value, T), T);
+                m_ovhWaterContent[i] = std::max(thetal - thetaHyg, 0.0);
+                m_uLiqu[i] = rho > 0 ? RHO_W * thetal / rho : 0;
+                m_ovhWaterMass[i] = RHO_W * m_ovhWaterContent[i];
+                m_hygricExpansion[i] = (thetal - mst.Thetal_pl(capillaryPressure(m_expRefRelHum.value, T), T)) *
+                                       mat->m_paraMechanical[MM::Material::MP_BETA_THETA_L].value;
+            }
+        }
+        if (moisture) {
+            const double porosity = mat != nullptr ? mat->m_paraStorage[MM::Material::MP_THETA_POR].value : 0;
+            m_satDegree[i] = porosity > 0 ? thetal / porosity : 0;
+            const double phi = m_rh[i];
+            m_dewPoint[i] = T >= 273.15 ? std::pow(phi, 1 / 8.02) * (T - 163.35) + 163.35
+                                        : std::pow(phi, 1 / 12.3) * (T - 124.55) + 124.55;
+            m_waterMass[i] = m_wv[i] - m_rhoIce[i] - m_vaporMass[i];
+            m_moistureSource[i] = m_moistureSources[i][0];
+        }
+        if (energy) {
+            const double alpha = mat != nullptr ? mat->m_paraMechanical[MM::Material::MP_ALPHA].value : 0;
+            m_thermalExpansion[i] = (T - m_expRefTemper.value) * alpha;
+            m_heatSource[i] = m_heatSources[i][0];
+            m_hpFlowTemperature[i] = 0;
+            m_hpReturnFlowTemperature[i] = 0;
+            m_hpHeatFlux[i] = 0;
+            for (const MORVENA::MorBoundaryCond * bc : el.boundaryConds) {
+                if (bc != nullptr && bc->isHeatPipe()) {
+                    m_hpFlowTemperature[i] = bc->heatPipe.supplyTemperature;
+                    m_hpReturnFlowTemperature[i] = bc->heatPipe.returnTemperature;
+                    m_hpHeatFlux[i] = bc->heatPipe.heatFlow;
+                }
+            }
+            double sum = 0;
+            int count = 0;
+            for (const MORVENA::MorSide * s : sides) {
+                if (s == nullptr)
+                    continue;
+                ++count;
+                if (s->area > 0)
+                    sum += std::fabs(m_heatFlux[s->number][1]) / s->area;
+            }
+            m_heatFluxMean[i] = count > 0 ? sum / count : 0;
+        }
+        m_totalExpansion[i] = (energy ? m_thermalExpansion[i] : 0) + (moisture ? m_hygricExpansion[i] : 0);
+
+        if (air) {
+            m_gasPressureDiff[i] = m_pgas[i] - 101325;
+            double sumQ = 0, sumH = 0;
+            int count = 0;
+            double maxX = 0, maxY = 0;
+            for (int k = 0; k < 4; ++k) {
+                const MORVENA::MorSide * s = sides[k];
+                if (s == nullptr)
+                    continue;
+                ++count;
+                const double q = s->area > 0 ? m_airMassFlux[s->number] / s->area : 0;
+                sumQ += std::fabs(q);
+                if (s->area > 0)
+                    sumH += std::fabs(m_heatFlux[s->number][7]) / s->area;
+                double & running = k < 2 ? maxX : maxY;
+                if (std::fabs(q) > std::fabs(running))
+                    running = q;
+            }
+            m_airFluxMean[i] = count > 0 ? sumQ / count : 0;
+            m_airEnthalpyFlux[i] = count > 0 ? sumH / count : 0;
+            m_airFluxMaxX[i] = maxX;
+            m_airFluxMaxY[i] = maxY;
+        }
+    }
+}
+
+void MorvenaCvodeSolver::convertToOutputUnit(const MORVENA::MorOutputFile & file, std::vector<double> & values) const {
+    const ZBL::Unit & target = file.fmt()->valueUnit;
+    ZBL::UnitVector v;
+    v.unit = ZBL::Unit(target.baseUnitId());
+    v.values.swap(values);
+    v.convert(target);
+    v.values.swap(values);
+    if (v.unit.id() != target.id())
+        throw ZBL::Exception(ZBL::FormatString("Cannot convert the values of output file '%1' into its unit '%2'!")
+                             .arg(file.path.str()).arg(target.name()), WRITE_ID);
+}
+
+void MorvenaCvodeSolver::writeFieldValues(double t, const MORVENA::MorOutputFile & file, std::ostream & out,
+                                          const std::vector<double> & values)
+{
+    m_conversionBuffer.assign(values.begin(), values.end());
+    convertToOutputUnit(file, m_conversionBuffer);
+    MORVENA::writeFieldRecord(out, *file.fmt(), t, m_conversionBuffer, file.elements.begin(), file.elements.end());
+}
+
+void MorvenaCvodeSolver::writeSingleValueFlux(double t, const MORVENA::MorOutputFile & file, std::ostream & out,
+                                              const std::vector<std::vector<double> > & table, unsigned int column)
+{
+    if (table.empty() || column >= table.front().size())
+        throw ZBL::Exception("Invalid input (empty data vector or index out of range)!", FLUX_ID);
+    m_conversionBuffer.resize(table.size());
+    for (std::size_t s = 0; s < table.size(); ++s)
+        m_conversionBuffer[s] = table[s][column];
+    convertToOutputUnit(file, m_conversionBuffer);
+    MORVENA::writeFluxRecord(out, *file.fmt(), t, m_conversionBuffer, file.sides.begin(), file.sides.end(), false);
+}
+
+void MorvenaCvodeSolver::writeSingleValueFlux(double t, const MORVENA::MorOutputFile & file, std::ostream & out,
+                                              const std::vector<double> & values, bool byPosition)
+{
+    if (values.empty())
+        throw ZBL::Exception("Invalid input (empty data vector)!", FLUX_ID);
+    m_conversionBuffer.assign(values.begin(), values.end());
+    convertToOutputUnit(file, m_conversionBuffer);
+    MORVENA::writeFluxRecord(out, *file.fmt(), t, m_conversionBuffer, file.sides.begin(), file.sides.end(),
+                             byPosition);
+}
+
+const std::vector<double> & MorvenaCvodeSolver::integralsAt(double t,
+                                                             const std::vector<std::vector<double> > & integrals,
+                                                             const std::vector<std::vector<double> > & flows,
+                                                             unsigned int column)
+{
+    const double beyond = std::max(0.0, m_t - t);
+    m_integralBuffer.resize(integrals.size());
+    for (std::size_t s = 0; s < integrals.size(); ++s)
+        m_integralBuffer[s] = integrals[s][column] - beyond * flows[s][column];
+    return m_integralBuffer;
+}
+
+void MorvenaCvodeSolver::writeOutput(double t) {
+    calculateDerivedOutputs();
+    for (std::size_t g = 0; g < m_outputGrids.size(); ++g)
+        m_gridDue[g] = std::fabs(m_gridNextOutputTime[g] - t) < 0.001;
+    if (m_outputFiles.size() != m_outputStreams.size())
+        throw ZBL::Exception("Size mismatch between output file vector and output stream list!", WRITE_ID);
+
+    const std::bitset<MORVENA::MorInit::NUM_BE> & be = m_init.balanceEquations;
+    const bool H = be[MORVENA::MorInit::BE_ENERGY];
+    const bool M = be[MORVENA::MorInit::BE_MOISTURE];
+    const bool A = be[MORVENA::MorInit::BE_AIR];
+    const bool S = be[MORVENA::MorInit::BE_SALT];
+    const bool P = be[MORVENA::MorInit::BE_POLLUTANT];
+    const bool ICE = (m_combination & BE_ICE) != 0;
+
+    // field quantities: array and switch, in keyword order
+    struct FieldSource { const std::vector<double> * values; bool on; };
+    const FieldSource FIELDS[MorOutputFormat::NUM_F] = {
+        { &m_T, H }, { &m_U, H }, { &m_wv, M }, { &m_waterMass, M }, { &m_vaporMass, M }, { &m_thetal, M },
+        { &m_uLiqu, M }, { &m_ovhWaterContent, M }, { &m_ovhWaterMass, M }, { &m_rh, M }, { &m_pgas, A },
+        { &m_gasPressureDiff, A }, { &m_pl, M }, { &m_pc, M }, { &m_pv, M },
+        { nullptr, S }, { nullptr, S }, { nullptr, S }, { nullptr, S },     // salt outputs
+        { &m_vocGasMass, P }, { &m_vocSorbedMass, P }, { &m_pVOC, P }, { &m_rhoVOC, P },
+        { &m_thermalExpansion, H }, { &m_hygricExpansion, M }, { &m_totalExpansion, true },
+        { &m_heatSource, H }, { &m_moistureSource, M }, { &m_vocSource, P }, { &m_localErrorMaxU, H },
+        { &m_localErrorMaxMwv, M }, { nullptr, ICE },                       // freeze-thaw counts
+        { &m_rhoIce, ICE }, { &m_iceVolumeRatio, ICE }, { &m_hpFlowTemperature, H },
+        { &m_hpReturnFlowTemperature, H }, { &m_satDegree, M }, { &m_convectiveMoistureSource, M },
+        { &m_convectiveAirFlow, M }, { &m_heatFluxMean, H }, { &m_airFluxMean, A }, { &m_airFluxMaxX, A },
+        { &m_airFluxMaxY, A }, { &m_airEnthalpyFlux, A }, { &m_convHeatFluxIn, H }, { &m_convHeatFluxOut, H },
+        { &m_hpHeatFlux, H }, { &m_dewPoint, M }
+    };
+    const bool FLUX_ON[MorOutputFormat::NUM_FX] = { H, M, M, M, M, A, P, P, P, M, H, H, H && A, M, M, M };
+
+    auto flowTable = [this](FluxColumn::table_t table) -> const std::vector<std::vector<double> > & {
+        return table == FluxColumn::HEAT ? m_heatFlux : table == FluxColumn::MOISTURE ? m_moistureFlux
+             : table == FluxColumn::VOC ? m_vocFlux : m_rainFlux;
+    };
+    auto integralTable = [this](FluxColumn::table_t table) -> const std::vector<std::vector<double> > & {
+        return table == FluxColumn::HEAT ? m_heatFluxIntegral : table == FluxColumn::MOISTURE ? m_moistureFluxIntegral
+             : table == FluxColumn::VOC ? m_vocFluxIntegral : m_rainFluxIntegral;
+    };
+
+    ZBL::ptr_list<std::ofstream>::iterator streamIt = m_outputStreams.begin();
+    for (std::size_t i = 0; i < m_outputFiles.size(); ++i, ++streamIt) {
+        const MORVENA::MorOutputFile & file = m_outputFiles[i];
+        std::ofstream * out = *streamIt;
+        if (out == nullptr || !m_gridDue[gridIndex(file)])
+            continue;
+        const MorOutputFormat & fmt = *file.fmt();
+        const int q = fmt.quantity;
+        try {
+            if (fmt.timeType == MorOutputFormat::TT_NONE && fmt.type == MorOutputFormat::FIELD) {
+                if (q < 0 || q >= MorOutputFormat::NUM_F) {
+                    warn("Field output format '" + description("MorOutputFormat::field_t", q) +
+                         "' not yet implemented.\n");
+                    continue;
+                }
+                if (!FIELDS[q].on)
+                    continue;
+                if (q == MorOutputFormat::F_FREEZE_THAW)
+                    MORVENA::writeCountRecord(*out, fmt, t, m_freezeThaw, file.elements.begin(), file.elements.end());
+                else if (FIELDS[q].values == nullptr)
+                    writeSaltOutputs(t, file, *out);
+                else
+                    writeFieldValues(t, file, *out, *FIELDS[q].values);
+            }
+            else if (fmt.timeType == MorOutputFormat::TT_NONE && fmt.type == MorOutputFormat::FLUX) {
+                if (t == 0)
+                    continue;
+                if (q < 0 || q >= MorOutputFormat::NUM_FX) {
+                    warn("Flux output format '" + description("MorOutputFormat::flux_t", q) +
+                         "' not yet implemented.\n");
+                    continue;
+                }
+                if (!FLUX_ON[q])
+                    continue;
+                const FluxColumn & c = FLUX_COLUMNS[q];
+                if (c.table == FluxColumn::AIR)
+                    writeSingleValueFlux(t, file, *out, m_airMassFlux, false);
+                else
+                    writeSingleValueFlux(t, file, *out, flowTable(c.table), c.column);
+            }
+            else if (fmt.timeType == MorOutputFormat::TT_MEAN) {
+                MorOutputHistory & h = m_outputHistory[i];
+                // The first averaged record covers the time since the start of
+                // this run (the integrals start there), later ones the output step.
+                const double delta = h.lastTime == -1 ? t - m_tStart : t - h.lastTime;
+                if (delta <= 0) {
+                    warn("Negative or zero time step encountered when calculating average outputs.\n");
+                    continue;
+                }
+                if (fmt.type == MorOutputFormat::FIELD) {
+                    warn("Time averaged field outputs temporarily disabled. Use post-processing to obtain time "
+                         "averaged field variables!\n");
+                    continue;
+                }
+                if (fmt.type != MorOutputFormat::FLUX || t == 0)
+                    continue;
+                if (q < 0 || q >= MorOutputFormat::NUM_FX || !FLUX_COLUMNS[q].mean) {
+                    warn("Flux output format '" + description("MorOutputFormat::flux_t", q) +
+                         "' not yet implemented for averaged flux outputs.\n");
+                    continue;
+                }
+                if (!FLUX_ON[q])
+                    continue;
+                const FluxColumn & c = FLUX_COLUMNS[q];
+                const std::vector<double> & I = integralsAt(t, integralTable(c.table), flowTable(c.table), c.column);
+                const bool first = h.lastTime == -1;
+                for (std::size_t k = 0; k < file.sides.size(); ++k)
+                    h.values[k] = (I[file.sides[k]->number] - (first ? 0.0 : h.values[k])) / delta;
+                writeSingleValueFlux(t, file, *out, h.values, true);
+                for (std::size_t k = 0; k < file.sides.size(); ++k)
+                    h.values[k] = I[file.sides[k]->number];
+                h.lastTime = t;
+            }
+            else if (fmt.timeType == MorOutputFormat::TT_INTEGRAL) {
+                if (fmt.type == MorOutputFormat::FIELD) {
+                    warn("Time integrated field outputs not yet implemented.\n");
+                    continue;
+                }
+                if (fmt.type != MorOutputFormat::FLUX)
+                    continue;
+                if (q < 0 || q >= MorOutputFormat::NUM_FX || !FLUX_COLUMNS[q].integral) {
+                    warn("Flux output format '" + description("MorOutputFormat::flux_t", q) +
+                         "' not yet implemented for integrated flux outputs.\n");
+                    continue;
+                }
+                if (!FLUX_ON[q])
+                    continue;
+                const FluxColumn & c = FLUX_COLUMNS[q];
+                writeSingleValueFlux(t, file, *out, integralsAt(t, integralTable(c.table), flowTable(c.table), c.column),
+                                     false);
+            }
+        }
+        catch (std::exception & ex) {
+            throw ZBL::Exception(ZBL::FormatString("Error writing output file '%1': %2")
+                                 .arg(file.path.str()).arg(std::string(ex.what())), WRITE_ID);
+        }
+    }
+    if (S && m_init.saltSettings.useExtraSaltOutput)
+        writePredefinedSaltOutputs(t);
+}
+
+} // namespace MORVENA_SOLVER_LIB

@@ -1,0 +1,353 @@
+// The seams of the GUI platform layer: settings, boxes, dialogs, forms,
+// processes, posted messages, help, hints, actions and the exception guard.
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QMenu>
+
+#include <gtest/gtest.h>
+
+#include "base/Exception.h"
+#include "base/HelpViewer.h"
+#include "platform/gui/Actions.h"
+#include "platform/gui/Browser.h"
+#include "platform/gui/BrowserHelpViewer.h"
+#include "platform/gui/FileDialogs.h"
+#include "platform/gui/HintOverride.h"
+#include "platform/gui/IniFileView.h"
+#include "platform/gui/IniSettingsStore.h"
+#include "platform/gui/MessageTarget.h"
+#include "platform/gui/PopupMenu.h"
+#include "platform/gui/PosixProcessLauncher.h"
+#include "platform/gui/ScriptedFileDialogs.h"
+#include "platform/gui/ScriptedMessageBoxes.h"
+#include "platform/gui/ScriptedModalRunner.h"
+#include "tests/support/ExceptionChecks.h"
+#include "tests/support/GuiTestApplication.h"
+#include "tests/support/MessageCapture.h"
+#include "tests/support/TempFolder.h"
+
+using namespace PLATFORM;
+using test_support::TempFolder;
+using test_support::readFile;
+
+// ---------------------------------------------------------------------------
+// Settings
+// ---------------------------------------------------------------------------
+
+TEST(IniSettingsStore, TypedValuesRoundTripAndMistypedReadsFail) {
+    TempFolder folder("settings");
+    ::setenv("XDG_CONFIG_HOME", folder.str().c_str(), 1);
+    const std::vector<std::uint8_t> date = { 0x00, 0x01, 0x7F, 0x80, 0xFF, 0x0A, 0x0D, 0x3D };
+    {
+        IniSettingsStore store("\\Software\\ZBL\\Morvena 5.9");
+        EXPECT_EQ(folder.str() + "/Morvena/Morvena 5.9.ini", store.fileName());
+        store.writeInteger("\\Software\\ZBL\\Morvena 5.9", "MRU_Size", 3);
+        store.writeString("", "LastProject", "/data/a b=c\\d\nline;x.qpj");
+        store.writeBinary("Software\\ZBL\\Morvena 5.9", "DateLastChecked", date);
+        store.writeString("\\Software\\ZBL\\Morvena 5.9\\InfoWins", "", "unnamed");
+        store.writeInteger("InfoWins", "=odd name", -2147483647 - 1);
+        store.writeString("MRU List", "File2", "b");
+        store.writeString("MRU List", "File1", "a");
+        store.writeString("MRU List", "@", "a real name");
+    }
+    IniSettingsStore store("Software\\ZBL\\Morvena 5.9");
+    EXPECT_EQ(3, store.readInteger("", "MRU_Size"));
+    EXPECT_EQ("/data/a b=c\\d\nline;x.qpj", store.readString("", "LastProject"));
+    EXPECT_EQ(date, store.readBinary("", "DateLastChecked"));
+    EXPECT_EQ("unnamed", store.readString("InfoWins", ""));
+    EXPECT_EQ(INT32_MIN, store.readInteger("\\Software\\ZBL\\Morvena 5.9\\InfoWins", "=odd name"));
+    EXPECT_EQ("a real name", store.readString("MRU List", "@"));
+    EXPECT_EQ((std::vector<std::string>{ "File2", "File1", "@" }), store.valueNames("MRU List"));
+    EXPECT_EQ((std::vector<std::string>{ "MRU_Size", "LastProject", "DateLastChecked" }), store.valueNames(""));
+    EXPECT_EQ((std::vector<std::string>{ "InfoWins", "MRU List" }), store.subKeys(""));
+    EXPECT_EQ(SettingsStore::ValueType::Binary, store.valueType("", "DateLastChecked"));
+
+    test_support::expectError([&]() { store.readInteger("", "LastProject"); },
+                              "Invalid data type for 'LastProject'.", "[IniSettingsStore::readInteger]");
+    test_support::expectError([&]() { store.readString("", "Missing"); },
+                              "Invalid data type for 'Missing'.", "[IniSettingsStore::readString]");
+    EXPECT_THROW(store.readBinary("", "MRU_Size"), ZBL::Exception);
+
+    EXPECT_TRUE(store.deleteValue("MRU List", "File2"));
+    EXPECT_TRUE(store.deleteKey("InfoWins"));
+    EXPECT_FALSE(store.keyExists("InfoWins"));
+    IniSettingsStore again("Software\\ZBL\\Morvena 5.9");
+    EXPECT_EQ((std::vector<std::string>{ "File1", "@" }), again.valueNames("MRU List"));
+    EXPECT_FALSE(again.valueExists("InfoWins", ""));
+    EXPECT_EQ(again.fileText(), readFile(again.fileName()));
+}
+
+TEST(IniSettingsStore, UnreadableLinesAreReportedAndSkipped) {
+    TempFolder folder("settings");
+    folder.write("Kurvex.ini",
+                 "\xEF\xBB\xBF[Software\\ZBL\\Kurvex\\Options]\r\n"
+                 "LiveUpdateTime=dword:1500\r\n"
+                 "Broken=dword:12x\n"
+                 "Unknown=qword:1\n"
+                 "Odd=hex:123\n"
+                 "no equals sign\n"
+                 "[Elsewhere]\n"
+                 "Foreign=dword:1\n");
+    test_support::MessageCapture capture;
+    IniSettingsStore store("Software\\ZBL\\Kurvex", folder.str());
+    EXPECT_EQ(1500, store.readInteger("Options", "LiveUpdateTime"));
+    EXPECT_EQ((std::vector<std::string>{ "LiveUpdateTime" }), store.valueNames("Options"));
+    EXPECT_FALSE(store.keyExists("Elsewhere"));
+    const std::vector<std::string> warnings = capture.texts(ZBL::MSG_WARNING);
+    ASSERT_EQ(6u, warnings.size());
+    EXPECT_EQ(folder.file("Kurvex.ini") + ":3: unreadable integer '12x'; the line is skipped.", warnings[0]);
+    EXPECT_NE(std::string::npos, warnings[4].find(":7: key 'Elsewhere' is not below"));
+    EXPECT_NE(std::string::npos, warnings[5].find(":8: value outside a key"));
+
+    IniFileView ini(store);
+    EXPECT_EQ(1500, ini.ReadInteger("Options", "LiveUpdateTime", 0));
+    EXPECT_EQ(42, ini.ReadInteger("Options", "Missing", 42));
+    EXPECT_FALSE(ini.ReadBool("ChartProperties", "AllowZoom", false));
+    ini.WriteInteger("ChartProperties", "AllowPanning", 3);
+    EXPECT_NE(std::string::npos, readFile(store.fileName()).find("[Software\\ZBL\\Kurvex\\ChartProperties]\nAllowPanning=dword:3\n"));
+    EXPECT_EQ("dflt", ini.ReadString("Options", "LiveUpdateTime", "dflt"));
+}
+
+TEST(IniSettingsStore, AFailedWriteIsReportedAndTheOldFileStays) {
+    TempFolder folder("settings");
+    IniSettingsStore store("Software\\ZBL\\Kurvex", folder.file("missing/folder"));
+    test_support::expectError([&]() { store.writeInteger("Options", "X", 1); },
+                              "Cannot write the settings file '" + folder.file("missing/folder") + "/Kurvex.ini'.",
+                              "[IniSettingsStore::save]");
+    EXPECT_EQ(1, store.readInteger("Options", "X"));     // kept in memory
+}
+
+// ---------------------------------------------------------------------------
+// Boxes, dialogs, forms
+// ---------------------------------------------------------------------------
+
+TEST(FileFilter, ConvertsToQtFilters) {
+    struct Case { const char * filter; const char * qt; };
+    const Case cases[] = {
+        { "Salt database (*.sdb)|*.sdb|All files (*.*)|*.*", "Salt database (*.sdb);;All files (*)" },
+        { "Project files (*.qpj)|*.qpj", "Project files (*.qpj)" },
+        { "Climate files|*.ccd;*.cli", "Climate files (*.ccd *.cli)" },
+        { "Pictures (*.png, *.jpg)|*.png; *.jpg|Nothing|", "Pictures (*.png *.jpg)" },
+        { "", "" },
+    };
+    for (const Case & c : cases)
+        EXPECT_EQ(c.qt, qtFileFilter(c.filter)) << c.filter;
+    EXPECT_EQ("All files (*)", qtFileFilterEntry("Salt database (*.sdb)|*.sdb|All files (*.*)|*.*", 2));
+    EXPECT_EQ("", qtFileFilterEntry("A|*.a", 2));
+    EXPECT_EQ("/p/x.qpj", withDefaultExtension("/p/x", "qpj"));
+    EXPECT_EQ("/p/x.txt", withDefaultExtension("/p/x.txt", "qpj"));
+    EXPECT_EQ("/p.d/.hidden.qpj", withDefaultExtension("/p.d/.hidden", "qpj"));
+}
+
+TEST(ScriptedSeams, AnswerInOrderRecordAndRefuseUnscriptedCalls) {
+    ScriptedMessageBoxes boxes;
+    boxes.answer(mrNo);
+    boxes.answer(mrOk);
+    EXPECT_EQ(7, boxes.yesNoCancelDialog("Confirmation", "Save changes?"));
+    EXPECT_EQ(mrOk, boxes.messageBox("Please select a directory first!", "Morvena Error", MB_OK | MB_ICONERROR));
+    ASSERT_EQ(2u, boxes.calls.size());
+    EXPECT_EQ(mbYes | mbNo | mbCancel, boxes.calls[0].buttons);
+    EXPECT_EQ(MsgDlgType::Error, boxes.calls[1].type);
+    EXPECT_EQ("Please select a directory first!", boxes.calls[1].text);
+    EXPECT_THROW(boxes.showMessage("nobody answers"), std::logic_error);
+    EXPECT_EQ(1u, boxes.unscripted.size());
+
+    ScriptedFileDialogs dialogs;
+    dialogs.choose({ "/tmp/out" }, 2);
+    dialogs.cancel();
+    FileDialogOptions options;
+    options.defaultExt = "qpj";
+    const FileDialogResult saved = dialogs.saveFile(options);
+    EXPECT_TRUE(saved.accepted);
+    EXPECT_EQ("/tmp/out.qpj", saved.file());
+    EXPECT_EQ(2, saved.filterIndex);
+    EXPECT_FALSE(dialogs.openFile(options).accepted);
+    EXPECT_THROW(dialogs.browseForFolder(options), std::logic_error);
+    EXPECT_EQ(FileDialogs::Kind::BrowseForFolder, dialogs.calls.back().first);
+}
+
+TEST(ModalForm, EveryWayOfClosingRunsTheCloseQuery) {
+    ModalForm form;
+    form.setObjectName("TestDialog");
+    int queries = 0, shows = 0;
+    bool allow = false;
+    form.onCloseQuery = [&](ModalForm &, int) { ++queries; return allow; };
+    form.onShow = [&](ModalForm &) { ++shows; };
+
+    ScriptedModalRunner runner;
+    runner.closeWith(mrOk);
+    EXPECT_EQ(mrNone, runner.run(form));    // refused
+    EXPECT_EQ(1, queries);
+    EXPECT_EQ(1, shows);
+
+    form.show();
+    form.close();                           // the window frame
+    EXPECT_EQ(2, queries);
+    EXPECT_TRUE(form.isVisible());
+    form.reject();                          // Escape
+    EXPECT_EQ(3, queries);
+    allow = true;
+    form.close();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(mrCancel, form.modalResult());
+
+    runner.script([](ModalForm & f) { f.accept(); });
+    EXPECT_EQ(mrOk, runner.run(form));
+    runner.closeWith(mrYes);
+    EXPECT_EQ(mrYes, runner.run(form));
+    EXPECT_EQ(3, shows);
+    EXPECT_THROW(runner.run(form), std::logic_error);
+    EXPECT_EQ((std::vector<std::string>(4, "TestDialog")), runner.forms);
+}
+
+// ---------------------------------------------------------------------------
+// Processes
+// ---------------------------------------------------------------------------
+
+TEST(PosixProcessLauncher, StartsDetachedWithArgumentsUnchangedAndBelowNormalPriority) {
+    TempFolder folder("launch");
+    const std::string out = folder.file("out.txt");
+    ProcessRequest request;
+    request.program = "/bin/sh";
+    request.arguments = { "-c", "p=$(nice); printf '%s\\n' \"$p\" \"$@\" > \"$1.tmp\" && mv \"$1.tmp\" \"$1\"", "sh",
+                          out, "with blanks", "\"quoted\"", "$(x)", "a'b" };
+    request.workingDir = folder.str();
+    request.priority = ProcessPriority::BelowNormal;
+    PosixProcessLauncher launcher;
+    std::string error;
+    ASSERT_TRUE(launcher.startDetached(request, error)) << error;
+    EXPECT_EQ("", error);
+    for (int i = 0; i < 500 && !std::ifstream(out); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ("10\n" + out + "\nwith blanks\n\"quoted\"\n$(x)\na'b\n", readFile(out));
+
+    request.program = folder.file("no-such-program");
+    EXPECT_FALSE(launcher.startDetached(request, error));
+    EXPECT_NE(std::string::npos, error.find("Cannot start '" + request.program + "': ")) << error;
+    request.program = "/bin/true";
+    request.workingDir = folder.file("missing");
+    EXPECT_FALSE(launcher.startDetached(request, error));
+    EXPECT_FALSE(error.empty());
+}
+
+// ---------------------------------------------------------------------------
+// Posted messages, the exception guard, help, hints, actions
+// ---------------------------------------------------------------------------
+
+TEST(PostedMessages, ArriveOnceInOrderAndAreDroppedForGoneTargets) {
+    auto * target = new MessageTarget;
+    std::vector<PostedMessage> received;
+    target->handler = [&](const PostedMessage & m) { received.push_back(m); };
+    QtMessagePoster poster(target);
+    poster.post({ 0x825B, 1, 257 });
+    poster.post({ 0x8258, 2, -3 });
+    EXPECT_TRUE(received.empty());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(2u, received.size());
+    EXPECT_EQ((PostedMessage{ 0x825B, 1, 257 }), received[0]);
+    EXPECT_EQ((PostedMessage{ 0x8258, 2, -3 }), received[1]);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(2u, received.size());
+    poster.post({ 1, 2, 3 });
+    delete target;
+    poster.post({ 4, 5, 6 });
+    QCoreApplication::processEvents();
+    EXPECT_EQ(2u, received.size());
+}
+
+namespace {
+class ThrowingObject : public QObject {
+public:
+    int handled = 0;
+    bool event(QEvent * e) override {
+        if (e->type() != QEvent::User)
+            return QObject::event(e);
+        if (++handled == 1)
+            throw ZBL::Exception("x", "[ThrowingObject::event]");
+        return true;
+    }
+};
+} // namespace
+
+TEST(GuiApplication, AnExceptionOfAnEventHandlerIsShownAndTheLoopGoesOn) {
+    ScriptedMessageBoxes boxes;
+    boxes.answer(mrOk);
+    test_support::GuiTestEnvironment::application->setMessageBoxes(&boxes);
+    test_support::MessageCapture capture;
+    ThrowingObject object;
+    QCoreApplication::postEvent(&object, new QEvent(QEvent::User));
+    QCoreApplication::postEvent(&object, new QEvent(QEvent::User));
+    QCoreApplication::processEvents();
+    test_support::GuiTestEnvironment::application->setMessageBoxes(nullptr);
+    EXPECT_EQ(2, object.handled);
+    ASSERT_EQ(1u, boxes.calls.size());
+    EXPECT_EQ("x", boxes.calls[0].text);
+    EXPECT_EQ(MsgDlgType::Error, boxes.calls[0].type);
+    EXPECT_EQ((std::vector<std::string>{ "x" }), capture.texts(ZBL::MSG_ERROR));
+}
+
+TEST(BrowserHelpViewer, ShowsExistingPagesOfTheHelpFolder) {
+    TempFolder folder("help");
+    folder.write("DlgMaterial.htm", "<html/>");
+    folder.write("index.htm", "<html/>");
+    RecordingBrowser browser;
+    {
+        BrowserHelpViewer viewer(browser);
+        viewer.install();
+        ZBL::HtmlHelpA & help = ZBL::HtmlHelpA::instance();
+        EXPECT_EQ(1, help.show(ZBL::HtmlHelpA::HH_DISPLAY_TOPIC, ZBL::Path(folder.str()), "DlgMaterial", nullptr));
+        EXPECT_EQ(0, help.show(ZBL::HtmlHelpA::HH_DISPLAY_TOPIC, ZBL::Path(folder.str()), "DlgMissing", nullptr));
+        EXPECT_EQ(1, help.show(ZBL::HtmlHelpA::HH_DISPLAY_TOC, ZBL::Path(folder.str()), "", nullptr));
+    }
+    EXPECT_EQ((std::vector<std::string>{ "file://" + folder.file("DlgMaterial.htm"), "file://" + folder.file("index.htm") }),
+              browser.urls);
+    EXPECT_FALSE(ZBL::HtmlHelpA::instance().isLoaded());
+}
+
+TEST(HintOverride, TheNewestHandlerDecidesUntilItIsGone) {
+    QLabel combo;
+    combo.setToolTip("default");
+    HintInfo info;
+    HintOverride outer([](HintInfo & i) { i.text = "outer: " + i.text; i.hidePause = 4000; return true; });
+    EXPECT_TRUE(outer.decide(&combo, QPoint(1, 2), info));
+    EXPECT_EQ("outer: default", info.text);
+    EXPECT_EQ(4000, info.hidePause);
+    {
+        HintOverride inner([](HintInfo & i) { i.show = false; return true; });
+        EXPECT_TRUE(inner.decide(&combo, QPoint(), info));
+        EXPECT_FALSE(info.show);
+        HintOverride passing([](HintInfo &) { return false; });
+        EXPECT_FALSE(passing.decide(&combo, QPoint(), info));
+    }
+}
+
+TEST(Actions, CaptionsHintsAndLiteralMenuItems) {
+    QObject owner;
+    QAction * save = makeAction(&owner, "ActionFileSave", "File", "Save", "Saves the project", "Ctrl+S");
+    EXPECT_EQ(save, owner.findChild<QAction *>("ActionFileSave"));
+    EXPECT_EQ("Saves the project", save->toolTip().toStdString());
+    EXPECT_EQ("File", save->property("category").toString().toStdString());
+    EXPECT_EQ(QKeySequence("Ctrl+S"), save->shortcut());
+    QMenu menu;
+    QAction * item = addLiteralMenuItem(menu, "/data/R&D/wall.qpj");
+    EXPECT_EQ("/data/R&&D/wall.qpj", item->text().toStdString());
+    EXPECT_EQ("/data/R&D/wall.qpj", item->data().toString().toStdString());
+
+    PopupMenu popup;
+    QLabel control;
+    int prepared = 0;
+    popup.onPopup = [&](PopupMenu & m) { ++prepared; EXPECT_EQ(&control, m.popupComponent()); };
+    EXPECT_TRUE(popup.prepare(&control));
+    popup.setAutoPopup(false);
+    EXPECT_FALSE(popup.prepare(&control));
+    EXPECT_EQ(1, prepared);
+}

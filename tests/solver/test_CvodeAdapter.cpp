@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "solver/CvodeAdapter.h"
+
+using namespace MORVENA_SOLVER_LIB;
+
+namespace {
+
+struct Decay {
+    double  k = 1.0;
+    int     calls = 0;
+    int     throwAfter = -1;   ///< throw std::runtime_error at this call (-1: never)
+};
+
+int decayRhs(realtype t, N_Vector y, N_Vector ydot, void * fdata) {
+    Decay * d = static_cast<Decay *>(fdata);
+    if (d->throwAfter >= 0 && d->calls >= d->throwAfter)
+        throw std::runtime_error("rhs failed on purpose");
+    ++d->calls;
+    const long n = nvLength(y);
+    for (long i = 0; i < n; ++i)
+        nvData(ydot)[i] = -d->k * nvData(y)[i];
+    return 0;
+}
+
+struct ErrorLog {
+    std::vector<int> codes;
+};
+
+void logErrors(int code, const char *, const char *, char *, void * data) {
+    static_cast<ErrorLog *>(data)->codes.push_back(code);
+}
+
+/*! Integrator for y' = -k y, y(0) = 1, on n unknowns, banded solver. */
+class AdapterFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        y = N_VNew_Serial(n);
+        absTol = N_VNew_Serial(n);
+        ASSERT_NE(y, nullptr);
+        ASSERT_NE(absTol, nullptr);
+        for (long i = 0; i < n; ++i) {
+            nvData(y)[i] = 1.0;
+            nvData(absTol)[i] = 1e-10;
+        }
+        mem = CVodeCreate(CV_BDF, CV_NEWTON);
+        ASSERT_NE(mem, nullptr);
+        ASSERT_EQ(CVodeMalloc(mem, decayRhs, 0.0, y, CV_SV, 1e-6, absTol), CV_SUCCESS);
+        ASSERT_EQ(CVodeSetFdata(mem, &decay), CV_SUCCESS);
+        ASSERT_EQ(CVodeSetErrHandlerFn(mem, logErrors, &errors), CV_SUCCESS);
+        ASSERT_EQ(CVBand(mem, n, 1, 1), CVDIRECT_SUCCESS);
+    }
+    void TearDown() override {
+        CVodeFree(&mem);
+        N_VDestroy_Serial(y);
+        N_VDestroy_Serial(absTol);
+    }
+    /*! One-step integration to tEnd, then the interpolated state at tEnd. */
+    long integrateTo(double tEnd, std::vector<double> & atEnd) {
+        double t = 0;
+        long steps = 0;
+        while (t < tEnd) {
+            int res = CVode(mem, tEnd, y, &t, CV_ONE_STEP);
+            EXPECT_GE(res, 0);
+            if (res < 0)
+                break;
+            ++steps;
+        }
+        N_Vector out = N_VNew_Serial(n);
+        EXPECT_EQ(CVodeGetDky(mem, tEnd, 0, out), CV_SUCCESS);
+        atEnd.assign(nvData(out), nvData(out) + n);
+        N_VDestroy_Serial(out);
+        return steps;
+    }
+
+    const long  n = 3;
+    N_Vector    y = nullptr;
+    N_Vector    absTol = nullptr;
+    void *      mem = nullptr;
+    Decay       decay;
+    ErrorLog    errors;
+};
+
+} // namespace
+
+TEST_F(AdapterFixture, DecayReachesInverseEWithinTolerance) {
+    std::vector<double> atEnd;
+    long steps = integrateTo(1.0, atEnd);
+    EXPECT_GT(steps, 5);
+    for (double v : atEnd)
+        EXPECT_NEAR(v, std::exp(-1.0), 1e-4);   // global error of a 1e-6 relative tolerance
+
+    long nst = 0, nfe = 0, nje = -1, nni = 0, nnf = -1, netf = -1;
+    int order = 0;
+    double h = 0, hlast = 0, tcur = 0;
+    EXPECT_EQ(CVodeGetNumSteps(mem, &nst), CV_SUCCESS);
+    EXPECT_EQ(nst, steps);
+    EXPECT_EQ(CVodeGetNumRhsEvals(mem, &nfe), CV_SUCCESS);
+    EXPECT_LE(nfe, decay.calls) << "difference quotients of the Jacobian are counted apart";
+    EXPECT_EQ(CVBandGetNumJacEvals(mem, &nje), CV_SUCCESS);
+    EXPECT_GE(nje, 1);
+    EXPECT_EQ(CVodeGetNonlinSolvStats(mem, &nni, &nnf), CV_SUCCESS);
+    EXPECT_GE(nni, nst);
+    EXPECT_EQ(CVodeGetNumErrTestFails(mem, &netf), CV_SUCCESS);
+    EXPECT_EQ(CVodeGetCurrentOrder(mem, &order), CV_SUCCESS);
+    EXPECT_GE(order, 1);
+    EXPECT_EQ(CVodeGetCurrentStep(mem, &h), CV_SUCCESS);
+    EXPECT_EQ(CVodeGetLastStep(mem, &hlast), CV_SUCCESS);
+    EXPECT_GT(hlast, 0.0);
+    EXPECT_EQ(CVodeGetCurrentTime(mem, &tcur), CV_SUCCESS);
+    EXPECT_GE(tcur, 1.0);
+
+    N_Vector w = N_VNew_Serial(n);
+    N_Vector e = N_VNew_Serial(n);
+    EXPECT_EQ(CVodeGetErrWeights(mem, w), CV_SUCCESS);
+    EXPECT_EQ(CVodeGetEstLocalErrors(mem, e), CV_SUCCESS);
+    // weight = 1 / (reltol |y| + abstol) for a y of this step (between e^-1.5 and 1)
+    EXPECT_GT(nvData(w)[0], 1.0 / (1e-6 * 1.0 + 1e-10));
+    EXPECT_LT(nvData(w)[0], 1.0 / (1e-6 * std::exp(-1.5) + 1e-10));
+    N_VDestroy_Serial(w);
+    N_VDestroy_Serial(e);
+    EXPECT_TRUE(errors.codes.empty());
+}
+
+TEST_F(AdapterFixture, ReInitAppliesNewTolerancesAndRestartsCounters) {
+    std::vector<double> atEnd;
+    long loose = 0;
+    // restart from y = 1 at t = 0 with a looser and then a tighter tolerance
+    for (long i = 0; i < n; ++i)
+        nvData(y)[i] = 1.0;
+    ASSERT_EQ(CVodeReInit(mem, decayRhs, 0.0, y, CV_SV, 1e-3, absTol), CV_SUCCESS);
+    long nst = -1;
+    EXPECT_EQ(CVodeGetNumSteps(mem, &nst), CV_SUCCESS);
+    EXPECT_EQ(nst, 0);
+    loose = integrateTo(1.0, atEnd);
+    EXPECT_NEAR(atEnd[0], std::exp(-1.0), 1e-2);
+
+    for (long i = 0; i < n; ++i)
+        nvData(y)[i] = 1.0;
+    double scalarAbsTol = 1e-12;
+    ASSERT_EQ(CVodeReInit(mem, decayRhs, 0.0, y, CV_SS, 1e-9, &scalarAbsTol), CV_SUCCESS);
+    long tight = integrateTo(1.0, atEnd);
+    EXPECT_GT(tight, 2 * loose);
+    EXPECT_NEAR(atEnd[0], std::exp(-1.0), 1e-7);
+}
+
+TEST_F(AdapterFixture, ExceptionOfTheRightHandSideIsRethrownAfterTheCall) {
+    decay.throwAfter = 4;
+    double t = 0;
+    try {
+        for (int i = 0; i < 100; ++i)
+            CVode(mem, 1.0, y, &t, CV_ONE_STEP);
+        FAIL() << "no exception";
+    }
+    catch (std::runtime_error & e) {
+        EXPECT_EQ(std::string(e.what()), "rhs failed on purpose");
+    }
+    // CVODE's report of the failed call was not passed on
+    EXPECT_TRUE(errors.codes.empty());
+    // the memory is still usable: a re-initialisation integrates again
+    decay.throwAfter = -1;
+    for (long i = 0; i < n; ++i)
+        nvData(y)[i] = 1.0;
+    ASSERT_EQ(CVodeReInit(mem, decayRhs, 0.0, y, CV_SV, 1e-6, absTol), CV_SUCCESS);
+    std::vector<double> atEnd;
+    integrateTo(0.5, atEnd);
+    EXPECT_NEAR(atEnd[0], std::exp(-0.5), 1e-4);
+}
+
+TEST_F(AdapterFixture, ErrorsReachTheErrorHandlerAndItsExceptionIsRethrown) {
+    // an output time before the start is illegal input
+    N_Vector out = N_VNew_Serial(n);
+    EXPECT_EQ(CVodeGetDky(mem, 5.0, 0, out), CV_BAD_T);
+    ASSERT_FALSE(errors.codes.empty());
+    EXPECT_EQ(errors.codes.back(), CV_BAD_T);
+
+    struct Thrower {
+        static void handler(int, const char *, const char *, char * msg, void *) {
+            throw std::runtime_error(std::string("handler: ") + msg);
+        }
+    };
+    ASSERT_EQ(CVodeSetErrHandlerFn(mem, Thrower::handler, nullptr), CV_SUCCESS);
+    EXPECT_THROW(CVodeGetDky(mem, 5.0, 0, out), std::runtime_error);
+    N_VDestroy_Serial(out);
+}
+
+TEST(CvodeAdapter, RefusesWhatItDoesNotOffer) {
+    EXPECT_EQ(CVodeCreate(CV_BDF, CV_FUNCTIONAL), nullptr);
+    EXPECT_EQ(CVodeCreate(7, CV_NEWTON), nullptr);
+    void * mem = CVodeCreate(CV_BDF, CV_NEWTON);
+    ASSERT_NE(mem, nullptr);
+    EXPECT_EQ(CVBand(mem, 4, 1, 1), CVDIRECT_ILL_INPUT) << "before CVodeMalloc";
+    EXPECT_EQ(CVodeSetFdata(nullptr, nullptr), CV_MEM_NULL);
+    CVodeFree(&mem);
+    EXPECT_EQ(mem, nullptr);
+    CVodeFree(&mem);    // harmless
+    N_VDestroy_Serial(nullptr);
+}

@@ -1,0 +1,258 @@
+// Solver driver: state vector layout, tolerances, arrays, restart file text
+// and progress feedback, on a solver object filled by hand.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "base/Exception.h"
+#include "model/MorProject.h"
+#include "solver/MorvenaCvodeSolver.h"
+
+#include "tests/solver/DriverStubPhysics.h"
+#include "tests/support/MessageCapture.h"
+#include "tests/support/TempFolder.h"
+
+using namespace MORVENA;
+using MORVENA_SOLVER_LIB::MorvenaCvodeSolver;
+using MORVENA_SOLVER_LIB::nvData;
+using MORVENA_SOLVER_LIB::nvLength;
+using test_support::MessageCapture;
+using test_support::TempFolder;
+
+namespace {
+
+std::string fileText(const std::string & path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void setBalanceEquations(MorvenaCvodeSolver & s, std::initializer_list<int> bits) {
+    s.m_init.balanceEquations.reset();
+    for (int b : bits)
+        s.m_init.balanceEquations.set(static_cast<std::size_t>(b));
+}
+
+} // namespace
+
+TEST(DriverStateVector, CombinationCodesUnknownsAndTolerances) {
+    struct Case {
+        std::vector<int> bits;
+        int code;
+        int unknowns;
+        std::vector<double> tolerances;     // of one element
+    };
+    const std::vector<Case> cases = {
+        { { MorInit::BE_ENERGY }, 1, 1, { 1 } },
+        { { MorInit::BE_MOISTURE }, 2, 1, { 1e-6 } },
+        { { MorInit::BE_ENERGY, MorInit::BE_ICE }, 1, 1, { 1 } },
+        { { MorInit::BE_ENERGY, MorInit::BE_MOISTURE, MorInit::BE_ICE }, 35, 2, { 1, 1e-6 } },
+        { { MorInit::BE_ENERGY, MorInit::BE_MOISTURE, MorInit::BE_AIR }, 7, 2, { 1, 1e-6 } },
+        { { MorInit::BE_ENERGY, MorInit::BE_POLLUTANT }, 17, 3, { 1, 1e-12, 1e-12 } },
+        { { MorInit::BE_ENERGY, MorInit::BE_MOISTURE, MorInit::BE_AIR, MorInit::BE_POLLUTANT }, 23, 4,
+          { 1, 1e-6, 1e-12, 1e-12 } },
+    };
+    for (const Case & c : cases) {
+        MessageCapture messages;
+        MorvenaCvodeSolver s;
+        MorProject p;
+        p.init.balanceEquations.reset();
+        for (int b : c.bits)
+            p.init.balanceEquations.set(static_cast<std::size_t>(b));
+        s.m_init = p.init;
+        s.m_nElements = 3;
+        s.initSolutionVector();
+        s.initTolerances(p);
+        EXPECT_EQ(s.m_combination, c.code);
+        ASSERT_EQ(s.m_nEquations, c.unknowns);
+        ASSERT_EQ(nvLength(s.m_absTol), 3L * c.unknowns);
+        for (int e = 0; e < 3; ++e)
+            for (int j = 0; j < c.unknowns; ++j)
+                EXPECT_DOUBLE_EQ(nvData(s.m_absTol)[e * c.unknowns + j], c.tolerances[j]) << c.code;
+    }
+}
+
+TEST(DriverStateVector, MixtureSaltCarriesTheVirtualCharge) {
+    MessageCapture messages;
+    MorvenaCvodeSolver s;
+    MorProject p;
+    p.init.balanceEquations.reset();
+    for (int b : { MorInit::BE_ENERGY, MorInit::BE_MOISTURE, MorInit::BE_SALT })
+        p.init.balanceEquations.set(static_cast<std::size_t>(b));
+    s.m_init = p.init;
+    s.m_nElements = 2;
+    s.m_saltSpeciesCount = 2;
+    s.m_singleSaltModel = false;
+    s.initSolutionVector();
+    s.initTolerances(p);
+    EXPECT_EQ(s.m_combination, 11);
+    ASSERT_EQ(s.m_nEquations, 5);
+    EXPECT_DOUBLE_EQ(nvData(s.m_absTol)[4], 1.0e-5);
+    EXPECT_DOUBLE_EQ(nvData(s.m_absTol)[2], p.init.solverSettings.cvodeSettings.absTolSalt);
+}
+
+TEST(DriverStateVector, RefusedCombinations) {
+    MessageCapture messages;
+    MorvenaCvodeSolver empty;
+    setBalanceEquations(empty, {});
+    empty.m_nElements = 2;
+    try {
+        empty.initSolutionVector();
+        FAIL();
+    }
+    catch (ZBL::Exception & ex) {
+        EXPECT_STREQ(ex.what(), "At least one balance equation has to be specified!");
+        EXPECT_STREQ(ex.location(), "[MorvenaCvodeSolver::initSolutionVector]");
+    }
+    EXPECT_EQ(empty.m_y, nullptr) << "no vector before the check";
+
+    for (std::initializer_list<int> bits : { std::initializer_list<int>{ MorInit::BE_MOISTURE, MorInit::BE_AIR },
+                                             std::initializer_list<int>{ MorInit::BE_AIR },
+                                             std::initializer_list<int>{ MorInit::BE_ICE } }) {
+        MorvenaCvodeSolver s;
+        setBalanceEquations(s, bits);
+        s.m_nElements = 2;
+        try {
+            s.initSolutionVector();
+            FAIL();
+        }
+        catch (ZBL::Exception & ex) {
+            EXPECT_STREQ(ex.what(), "This combination of balance equations is invalid or not supported in this solver!");
+        }
+    }   // vectors created before the check are released by the destructor
+    EXPECT_EQ(MorvenaCvodeSolver::bitCount(0x3F), 6u);
+    EXPECT_EQ(MorvenaCvodeSolver::bitCount(0x105), 3u);
+}
+
+TEST(DriverArrays, SizesInitialValuesAndNextOutputTime) {
+    MorvenaCvodeSolver s;
+    s.m_nElements = 3;
+    s.m_nSides = 4;
+    s.allocateArrays();
+    EXPECT_EQ(s.m_pgas, std::vector<double>(3, 101325.0));
+    EXPECT_EQ(s.m_T, std::vector<double>(3, 0.0));
+    EXPECT_EQ(s.m_heatFlux.size(), 4u);
+    EXPECT_EQ(s.m_heatFlux[0].size(), 10u);
+    EXPECT_EQ(s.m_moistureFlux[3].size(), 7u);
+    EXPECT_EQ(s.m_vocFlux[1].size(), 3u);
+    EXPECT_EQ(s.m_rainFluxIntegral[2].size(), 7u);
+    EXPECT_EQ(s.m_vocGasSources[2].size(), 4u);
+    EXPECT_EQ(s.m_freezeThaw.size(), 3u);
+
+    // grids whose next output times after t = 100 are 160, 130 and 100
+    auto grid = [](double step) {
+        MorOutputGrid g;
+        g.durations.push_back(ZBL::Parameter("DURATION", 1000, "s"));
+        g.stepSizes.push_back(ZBL::Parameter("STEPSIZE", step, "s"));
+        g.prepareCalculation(1000);
+        return g;
+    };
+    s.m_outputGrids = { grid(80), grid(130), grid(100) };
+    s.m_gridNextOutputTime.assign(3, 0.0);
+    s.updateNextOutputTime(100, 1000);
+    EXPECT_DOUBLE_EQ(s.m_nextOutputTime, 130);
+    s.updateNextOutputTime(100, 110);
+    EXPECT_DOUBLE_EQ(s.m_nextOutputTime, 110);
+}
+
+TEST(DriverRestartFile, TextAndBackupOfThePreviousFile) {
+    TempFolder tmp("morvena_restart");
+    MorvenaCvodeSolver s;
+    s.m_outputDir = ZBL::Path(tmp.str());
+    s.m_nElements = 2;
+    s.m_combination = 3;
+    s.m_U = { 3.1e8, 2.5e8 };
+    s.m_wv = { 12.5, 0.001 };
+    s.m_nextOutputTime = 3600;
+    s.m_t = 3700;       // the integrator is beyond the output time
+    s.writeRestartFile();
+    const std::string first = fileText(tmp.file("restart.txt"));
+    EXPECT_EQ(first, "3600.000\n310000000.00 250000000.00 \n12.50000000 0.00100000 \n");
+
+    s.m_combination = 3 | 16;
+    s.m_nextOutputTime = 7200;
+    s.m_vocGasMass = { 1e-6, 2e-6 };
+    s.m_vocSorbedMass = { 0, 1 };
+    s.writeRestartFile();
+    EXPECT_EQ(fileText(tmp.file("restart.txt.backup")), first);
+    const std::string second = fileText(tmp.file("restart.txt"));
+    EXPECT_EQ(std::count(second.begin(), second.end(), '\n'), 5);
+    EXPECT_EQ(second.substr(second.size() - 23), "0.00000000 1.00000000 \n");
+}
+
+TEST(DriverRestartFile, FailedWriteKeepsThePreviousRestartPoint) {
+    TempFolder tmp("morvena_restart");
+    MessageCapture messages;
+    MorvenaCvodeSolver s;
+    s.m_outputDir = ZBL::Path(tmp.file("missing_folder"));
+    s.m_nElements = 1;
+    s.m_U = { 1 };
+    s.m_wv = { 0 };
+    s.writeRestartFile();
+    EXPECT_NE(messages.findPart("Could not write restart file", ZBL::MSG_WARNING), nullptr);
+}
+
+TEST(DriverFeedback, HeaderAndProjectLinesEveryTwentyLines) {
+    struct Case { int verbosity; bool noHeaders; };
+    for (const Case & c : { Case{ 1, false }, Case{ 1, true }, Case{ 0, false } }) {
+        MessageCapture messages;
+        MorvenaCvodeSolver s;
+        s.reset();
+        s.m_verbosity = c.verbosity;
+        s.m_solverFlags.disableHeaders = c.noHeaders;
+        s.m_projectFile = ZBL::Path("/projects/wall.qpj");
+        s.m_duration = 1e6;
+        s.m_speedHistory.push_back(std::make_pair(0.0, 0.0));
+        s.m_stopWatch.start();
+        int headers = 0, projectLines = 0, stars = 0;
+        for (int i = 1; i <= 40; ++i)
+            s.writeFeedback(i * 100.0, i % 2 ? " *" : "");
+        for (const std::string & text : messages.texts()) {
+            if (text.find("Simtime     Simdate           Realtime    MeanSp       CurrentSp    ETC\n") == 0)
+                ++headers;
+            if (text.find("/projects/wall.qpj\n") == 0)
+                ++projectLines;
+            if (text == "*")
+                ++stars;
+        }
+        if (c.verbosity == 0) {
+            EXPECT_EQ(stars, 40);
+            EXPECT_EQ(headers, 0);
+        }
+        else {
+            EXPECT_EQ(headers, c.noHeaders ? 0 : 1);
+            EXPECT_EQ(projectLines, c.noHeaders ? 0 : 1);
+            const std::vector<std::string> t = messages.texts();
+            ASSERT_EQ(t.size(), 40u);
+            EXPECT_EQ(t[0].substr(t[0].size() - 3), " *\n");
+            EXPECT_NE(t[1].substr(t[1].size() - 3), " *\n");
+        }
+    }
+}
+
+TEST(DriverFeedback, AbortRequestAndCallback) {
+    static int calls = 0;
+    static MorvenaCvodeSolver::FeedbackInfo last;
+    struct Receiver {
+        static void receive(MorvenaCvodeSolver::FeedbackInfo info) { ++calls; last = info; }
+    };
+    MessageCapture messages;
+    MorvenaCvodeSolver s;
+    s.reset();
+    s.m_duration = 1000;
+    s.m_speedHistory.push_back(std::make_pair(0.0, 0.0));
+    s.m_progressCallback = Receiver::receive;
+    s.writeFeedback(500, "");
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(last.atOutputTime);
+    EXPECT_DOUBLE_EQ(last.t, 500);
+    s.m_abortRequested = true;
+    EXPECT_THROW(s.writeFeedback(600, " *"), ZBL::Exception);
+    EXPECT_EQ(calls, 1);
+}
