@@ -19,12 +19,14 @@
 #include "model/MorProject.h"
 #include "model/Q6Conversion.h"
 #include "model/Q6Export.h"
+#include "tests/support/ExceptionChecks.h"
 #include "tests/support/MessageCapture.h"
 #include "tests/support/TempFolder.h"
 
 using namespace MORVENA;
 namespace fs = std::filesystem;
 using test_support::MessageCapture;
+using test_support::exceptionText;
 
 namespace {
 
@@ -35,18 +37,6 @@ std::string fileText(const fs::path & p) {
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
-}
-
-/*! The text of the exception that \a f throws; "" when it throws none. */
-template <typename F>
-std::string thrownText(F f) {
-    try {
-        f();
-    }
-    catch (std::exception & ex) {
-        return ex.what();
-    }
-    return "";
 }
 
 /*! True when \a texts holds \a text. */
@@ -401,9 +391,10 @@ TEST_F(Q6Test, OldAndUnnumberedFilesAreRenumberedCopies) {
 TEST_F(Q6Test, MissingMaterialFileStopsOrIsIgnored) {
     MorProject p = project();
     p.materials.push_back(referencedMaterial("Ghost", "$(PROJECT_DIR)/Ghost.m6"));
-    EXPECT_EQ(thrownText([&]() { conversion().convertMaterialReferences(p); }),
-              "Cannot resolve material filename with path placeholders '$(PROJECT_DIR)/Ghost.m6', probably because "
-              "path placeholders are missing.");
+    test_support::expectError([&]() { conversion().convertMaterialReferences(p); },
+                              "Cannot resolve material filename with path placeholders '$(PROJECT_DIR)/Ghost.m6', "
+                              "probably because path placeholders are missing.",
+                              "[Project::Q5toQ6Conversion]");
 
     MessageCapture rec;
     conversion(false, true).convertMaterialReferences(p);
@@ -414,7 +405,7 @@ TEST_F(Q6Test, MissingMaterialFileStopsOrIsIgnored) {
     // a placeholder without directory cannot be resolved either
     MorProject q = project();
     q.materials.push_back(referencedMaterial("Nowhere", "$(SALT_DIR)/Nowhere.m6"));
-    EXPECT_EQ(thrownText([&]() { conversion().convertMaterialReferences(q); }),
+    EXPECT_EQ(exceptionText([&]() { conversion().convertMaterialReferences(q); }),
               "Cannot resolve material filename with path placeholders '$(SALT_DIR)/Nowhere.m6', probably because "
               "path placeholders are missing.");
 }
@@ -424,15 +415,18 @@ TEST_F(Q6Test, LocalFolderThatIsAFileIsRefused) {
     tmp.write("p.climate", "not a folder");
     MorProject p = project();
     p.materials.push_back(embeddedMaterial("Plaster", "Plaster"));
-    EXPECT_EQ(thrownText([&]() { conversion().convertMaterialReferences(p); }),
+    EXPECT_EQ(exceptionText([&]() { conversion().convertMaterialReferences(p); }),
               "Target directory '" + (dir / "p.materials").string() + "' for local material files exists and is a file.");
     MM::Material m;
-    EXPECT_EQ(thrownText([&]() { Project::createNewLocalMaterial(m, "../x.m6", projectDir, ZBL::Path("sub")); }),
-              "Invalid file name '../x.m6' for a local material file.");
+    test_support::expectError([&]() { Project::createNewLocalMaterial(m, "../x.m6", projectDir, ZBL::Path("sub")); },
+                              "Invalid file name '../x.m6' for a local material file.", "[createNewLocalMaterial]");
+    EXPECT_FALSE(fs::exists(dir / "sub"));
 
     const std::string source = tmp.write("data.ccd", "climate");
-    EXPECT_EQ(thrownText([&]() { Project::copyClimateDataFile(ZBL::Path(source), projectDir, ZBL::Path("p.climate")); }),
-              "Target directory '" + (dir / "p.climate").string() + "' for local climate data files exists and is a file.");
+    test_support::expectError(
+        [&]() { Project::copyClimateDataFile(ZBL::Path(source), projectDir, ZBL::Path("p.climate")); },
+        "Target directory '" + (dir / "p.climate").string() + "' for local climate data files exists and is a file.",
+        "[copyClimateDataFile]");
 }
 
 
@@ -496,13 +490,13 @@ TEST_F(Q6Test, ClimateFilesAreResolvedOrCopied) {
     // a missing source fails instead of leaving a reference to nothing
     MorProject missing = project();
     missing.conditions.climateConditions = {climateCond("Gone", MorClimateCond::DATLINEAR, "$(PROJECT_DIR)/gone.ccd")};
-    EXPECT_EQ(thrownText([&]() { conversion(true).convertClimateDataFiles(missing); }),
+    EXPECT_EQ(exceptionText([&]() { conversion(true).convertClimateDataFiles(missing); }),
               "Cannot copy climate data file '" + (dir / "gone.ccd").string() + "' to '" +
                   (dir / "p.climate" / "gone.ccd").string() + "'.");
 
     MorProject noFile = project();
     noFile.conditions.climateConditions = {climateCond("x", MorClimateCond::DATLINEAR)};
-    EXPECT_EQ(thrownText([&]() { conversion().convertClimateDataFiles(noFile); }),
+    EXPECT_EQ(exceptionText([&]() { conversion().convertClimateDataFiles(noFile); }),
               "Missing climate data filename for CC 'x'.");
 }
 
@@ -537,7 +531,7 @@ TEST_F(Q6Test, MaterialIdsOfAssignments) {
               std::vector<std::string>{"    .New ID 'USER_MAT_ID + 2' for material 'New'\n"});
 
     p.assignments.push_back(assignment(MorSelection::MATERIAL, "Glass"));
-    EXPECT_EQ(thrownText([&]() { conv.assignMaterialIds(p); }),
+    EXPECT_EQ(exceptionText([&]() { conv.assignMaterialIds(p); }),
               "Material with ID name 'Glass' was assigned but not defined in the project.");
 }
 
@@ -865,6 +859,20 @@ TEST_F(Q6Test, ExampleProjectsExportWithLocalCopies) {
         EXPECT_GT(climateFiles, 0u);
         EXPECT_NE(root->FirstChildElement("Assignments")->FirstChildElement("Assignment"), nullptr);
         EXPECT_NE(root->FirstChildElement("Conditions")->FirstChildElement("Interfaces"), nullptr);
+
+        // as the export dialog runs it: references kept, nothing copied
+        const fs::path copies = dir / "projects" / (std::string(name) + ".materials");
+        fs::remove_all(copies);
+        options.copyAllFiles = false;
+        options.removeUnused = false;
+        ASSERT_EQ(exportProjectToQ6(p, options).outcome, Q6ExportResult::SUCCESS);
+        EXPECT_FALSE(fs::exists(copies));
+        TiXmlDocument kept;
+        ASSERT_TRUE(kept.LoadFile(result.outputFile.str().c_str())) << kept.ErrorDesc();
+        const std::string ref =
+            kept.RootElement()->FirstChildElement("Materials")->FirstChildElement("MaterialReference")->GetText();
+        EXPECT_EQ(ref.rfind("${Project Directory}/../materials/", 0), 0u) << ref;
+        EXPECT_EQ(xmlImage(p), before);
     }
 }
 
