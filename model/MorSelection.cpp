@@ -153,14 +153,16 @@ void MorSelection::writeXML(TiXmlElement * parent) const {
 
     ZBL::appendXmlTextElement(e, "Reference", "", "", name);
 
-    // rows are written smaller first, compared as unsigned numbers
-    unsigned int r1 = static_cast<unsigned int>(range.top);
-    unsigned int r2 = static_cast<unsigned int>(range.bottom);
-    if (r1 > r2)
+    // rows are written smaller first, compared as unsigned numbers, but
+    // printed signed: the mirroring of the export can make them negative
+    int r1 = range.top;
+    int r2 = range.bottom;
+    if (static_cast<unsigned int>(r1) > static_cast<unsigned int>(r2))
         std::swap(r1, r2);
     std::ostringstream r;
     r.imbue(std::locale::classic());
-    r << range.left << ' ' << r1 << ' ' << range.right << ' ' << r2;
+    r << static_cast<unsigned int>(range.left) << ' ' << r1 << ' ' << static_cast<unsigned int>(range.right) << ' '
+      << r2;
     ZBL::appendXmlTextElement(e, "Range", "", "", r.str());
 }
 
