@@ -163,11 +163,14 @@ public:
     std::int64_t                        dataOffset = 0;     ///< byte offset of the data section
 
 private:
-    /*! Reads the values of the binary records [first, last) that are not
-        cached yet, in blocks through one open file. Stops at the first
-        record whose values are incomplete and returns its index (last when
-        all were read). Throws "Cannot open output file for reading.". */
-    std::size_t readBinaryRecords(std::size_t first, std::size_t last);
+    /*! Reads the values of binary record \a timeIndex into its cache
+        entry; false when they are incomplete. Throws "Cannot open output
+        file for reading.". */
+    bool readBinaryRecord(std::size_t timeIndex);
+    /*! The first value of every binary record, in one pass through the
+        file; returns the index of the first record whose values are
+        incomplete (the number of time points when none is). */
+    std::size_t readBinaryFirstValues(std::vector<double> & series);
     /*! Renumbers the materials of the embedded geometry's elements into
         table positions (version-5 files, after a full read). */
     void materialIdsToPositions();

@@ -202,47 +202,52 @@ void DataIO::addValueLine(const std::string & line) {
 }
 
 
-std::size_t DataIO::readBinaryRecords(std::size_t first, std::size_t last) {
+bool DataIO::readBinaryRecord(std::size_t timeIndex) {
+    FileDescriptor file(::open(filename.str().c_str(), O_RDONLY | O_CLOEXEC));
+    if (file.fd < 0)
+        throw ZBL::Exception("Cannot open output file for reading.", "[DataIO::data]");
+    const std::uint64_t valueBytes = static_cast<std::uint64_t>(nValues) * 8;
+    const std::uint64_t offset = static_cast<std::uint64_t>(dataOffset) + timeIndex * (valueBytes + 8) + 8;
+    std::vector<double> v(nValues);
+    if (preadAll(file.fd, reinterpret_cast<char *>(v.data()), valueBytes, offset)
+            != static_cast<std::int64_t>(valueBytes))
+        return false;
+    values[timeIndex].swap(v);
+    return true;
+}
+
+
+std::size_t DataIO::readBinaryFirstValues(std::vector<double> & series) {
     FileDescriptor file(::open(filename.str().c_str(), O_RDONLY | O_CLOEXEC));
     if (file.fd < 0)
         throw ZBL::Exception("Cannot open output file for reading.", "[DataIO::data]");
     const std::uint64_t recordBytes = (static_cast<std::uint64_t>(nValues) + 1) * 8;
-    const std::uint64_t valueBytes = recordBytes - 8;
-    const std::size_t perBlock = static_cast<std::size_t>(std::max<std::uint64_t>(1, BLOCK_BYTES / recordBytes));
-    std::vector<char> block;
-    std::size_t r = first;
-    while (r < last) {
-        if (!values[r].empty()) {
-            ++r;
-            continue;
+    const std::size_t count = timePoints.size();
+    series.resize(count);
+    if (recordBytes >= SEEK_SCAN_RECORD_BYTES) {
+        // large records: the first value of each alone
+        for (std::size_t t = 0; t < count; ++t) {
+            const std::uint64_t offset = static_cast<std::uint64_t>(dataOffset) + t * recordBytes + 8;
+            if (preadAll(file.fd, reinterpret_cast<char *>(&series[t]), 8, offset) != 8)
+                return t;
         }
-        std::size_t k = 1;
-        while (r + k < last && k < perBlock && values[r + k].empty())
-            ++k;
-        const std::uint64_t offset = static_cast<std::uint64_t>(dataOffset) + r * recordBytes;
-        if (k == 1) {
-            // one record: straight into its vector
-            std::vector<double> v(nValues);
-            if (preadAll(file.fd, reinterpret_cast<char *>(v.data()), valueBytes, offset + 8)
-                    != static_cast<std::int64_t>(valueBytes))
-                return r;
-            values[r].swap(v);
-            ++r;
-            continue;
-        }
-        block.resize(static_cast<std::size_t>(k * recordBytes));
-        const std::int64_t got = preadAll(file.fd, block.data(), k * recordBytes, offset);
-        const std::size_t complete = got < 0 ? 0 : static_cast<std::size_t>(static_cast<std::uint64_t>(got) / recordBytes);
-        for (std::size_t q = 0; q < complete; ++q) {
-            std::vector<double> & v = values[r + q];
-            v.resize(nValues);
-            std::memcpy(v.data(), block.data() + q * recordBytes + 8, static_cast<std::size_t>(valueBytes));
-        }
-        if (complete < k)
-            return r + complete;
-        r += k;
+        return count;
     }
-    return last;
+    const std::size_t perBlock = static_cast<std::size_t>(std::max<std::uint64_t>(1, BLOCK_BYTES / recordBytes));
+    std::vector<char> block(static_cast<std::size_t>(perBlock * recordBytes));
+    for (std::size_t t = 0; t < count;) {
+        const std::size_t k = std::min(perBlock, count - t);
+        const std::uint64_t offset = static_cast<std::uint64_t>(dataOffset) + t * recordBytes;
+        const std::int64_t got = preadAll(file.fd, block.data(), k * recordBytes, offset);
+        // only records whose values are complete count
+        const std::size_t complete = got < 0 ? 0 : static_cast<std::size_t>(static_cast<std::uint64_t>(got) / recordBytes);
+        for (std::size_t q = 0; q < complete; ++q)
+            std::memcpy(&series[t + q], block.data() + q * recordBytes + 8, 8);
+        if (complete < k)
+            return t + complete;
+        t += k;
+    }
+    return count;
 }
 
 
@@ -256,7 +261,7 @@ const double * DataIO::data(std::size_t timeIndex) {
     if (!v.empty() || nValues == 0)
         return v.data();
     if (isBinary) {
-        if (readBinaryRecords(timeIndex, timeIndex + 1) != timeIndex + 1)
+        if (!readBinaryRecord(timeIndex))
             throw ZBL::Exception("Error reading data for this time index.", FUNC_ID);
     }
     else {
@@ -281,32 +286,39 @@ const std::vector<double> & DataIO::dataVector() {
         throw ZBL::Exception("No data in output file.", FUNC_ID);
     if (!seriesValues.empty())
         return seriesValues;
-    if (isBinary) {
-        // all records in one pass; data() below reports what failed
-        try {
-            readBinaryRecords(0, values.size());
-        }
-        catch (ZBL::Exception &) {
-        }
-    }
     std::vector<double> series;
-    series.reserve(timePoints.size());
-    double previous = timePoints[0];
-    for (std::size_t t = 0; t < timePoints.size(); ++t) {
-        const double * v = nullptr;
+    std::size_t failed = timePoints.size();
+    if (isBinary) {
+        // the first values of all records in one pass through the file
         try {
-            v = data(t);
+            failed = readBinaryFirstValues(series);
         }
         catch (ZBL::Exception & ex) {
-            throw ZBL::Exception(ex, ZBL::FormatString("Error retrieving values for time index %1.")
-                                         .arg(static_cast<unsigned long long>(t)), FUNC_ID);
+            throw ZBL::Exception(ex, "Error retrieving values for time index 0.", FUNC_ID);
         }
-        series.push_back(v[0]);
-        if (previous > timePoints[t])
+    }
+    else {
+        series.reserve(timePoints.size());
+        for (std::size_t t = 0; t < timePoints.size(); ++t) {
+            try {
+                series.push_back(data(t)[0]);
+            }
+            catch (ZBL::Exception & ex) {
+                throw ZBL::Exception(ex, ZBL::FormatString("Error retrieving values for time index %1.")
+                                             .arg(static_cast<unsigned long long>(t)), FUNC_ID);
+            }
+        }
+    }
+    if (failed < timePoints.size())
+        throw ZBL::Exception(ZBL::Exception("Error reading data for this time index.", "[DataIO::data]"),
+                             ZBL::FormatString("Error retrieving values for time index %1.")
+                                 .arg(static_cast<unsigned long long>(failed)), FUNC_ID);
+    for (std::size_t t = 1; t < timePoints.size(); ++t) {
+        if (timePoints[t - 1] > timePoints[t])
             ZBL::message(ZBL::FormatString("Time value %1 follows %2, not monotonically increasing time points found.")
-                             .arg(formatTime(timePoints[t], fileTimeUnit)).arg(formatTime(previous, fileTimeUnit)),
+                             .arg(formatTime(timePoints[t], fileTimeUnit))
+                             .arg(formatTime(timePoints[t - 1], fileTimeUnit)),
                          ZBL::MSG_DEBUG, FUNC_ID, -1);
-        previous = timePoints[t];
     }
     seriesValues.swap(series);
     return seriesValues;
