@@ -201,10 +201,7 @@ std::string Time::durationString(double seconds) {
 
 
 std::string Time::durationInUnitString(double seconds, const std::string & unitName) {
-    const Unit target(unitName);
-    double value = seconds;
-    UnitList::instance().convert(Unit("s").id(), target.id(), value);
-    std::string text = fixed3(value, 6) + " " + unitName;
+    std::string text = formatTime(seconds, unitName);
     const std::size_t length = utf8Length(unitName);
     if (length < 3)
         text.append(4 - length, ' ');
@@ -223,4 +220,13 @@ std::string Time::dateRFC2822(const std::string & format) {
     return std::string(buffer, n);
 }
 
+
+std::string formatTime(double seconds, const std::string & unitName) {
+    const Unit target(unitName);
+    double value = seconds;
+    UnitList::instance().convert(Unit("s").id(), target.id(), value);
+    return fixed3(value, 6) + " " + unitName;
+}
+
 } // namespace ZBL
+

@@ -70,6 +70,13 @@ private:
     double  m_seconds = 0;          ///< Seconds since the start of the year.
 };
 
+/*! \a seconds converted into the unit \a unitName, written in fixed
+    notation with three decimals in a field of 6 characters, then a blank
+    and the unit name: formatTime(5400, "h") gives " 1.500 h". Throws the
+    exceptions of the unit list for an unknown unit or one that is no time
+    unit. */
+std::string formatTime(double seconds, const std::string & unitName);
+
 } // namespace ZBL
 
 #endif // BASE_TIME_H

@@ -159,6 +159,13 @@ TEST(Time, DurationInUnitString) {
     EXPECT_THROW(Time::durationInUnitString(1, "nosuch"), ZBL::Exception);  // not a unit
 }
 
+TEST(Time, FormatTime) {
+    EXPECT_EQ(ZBL::formatTime(5400, "h"), " 1.500 h");
+    EXPECT_EQ(ZBL::formatTime(90, "s"), "90.000 s");
+    EXPECT_EQ(ZBL::formatTime(86400 * 2, "d"), " 2.000 d");
+    EXPECT_THROW(ZBL::formatTime(1, "m"), ZBL::Exception);
+}
+
 TEST(Time, DateRFC2822) {
     const std::string text = Time::dateRFC2822("");
     EXPECT_GT(text.size(), 20u);

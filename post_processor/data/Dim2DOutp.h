@@ -1,0 +1,187 @@
+#ifndef POST_PROCESSOR_DATA_DIM2DOUTP_H
+#define POST_PROCESSOR_DATA_DIM2DOUTP_H
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "base/Unit.h"
+#include "base/UnitVector.h"
+#include "post_processor/data/DimOutp.h"
+#include "post_processor/data/DimValueVector.h"
+#include "post_processor/data/T2DSelection.h"
+#include "post_processor/data/XyVector.h"
+
+/*! A time series (data-set kind 1): one value per time point.
+
+    Values are held in the value unit of the header and, beside them, as a
+    copy converted into its SI base unit. Reading values in another unit of
+    the same quantity switches the value unit and converts from the SI copy;
+    a unit of another quantity is refused (UnitConversionError). Invalid
+    values stay invalid through every conversion, and they are gaps in the
+    extremes, the mean and the integral.
+
+    Binary form (version 8): version, header, name, source text (sized
+    texts), point count, reserved, inChart, modified, the selection (four
+    index pairs), the reserved block (byte 1, byte 0, 2 padding bytes,
+    int32 1, int32 0), two reserved flags, the chart indices, time and value
+    of each point (9 bytes each), the creator.
+*/
+class Dim2DOutp : public DimOutp {
+public:
+    class RangeError : public std::logic_error {
+    public:
+        explicit RangeError(const std::string & text) : std::logic_error(text) {}
+    };
+    class UnitConversionError : public std::logic_error {
+    public:
+        explicit UnitConversionError(const std::string & text) : std::logic_error(text) {}
+    };
+    class ReadError : public std::logic_error {
+    public:
+        explicit ReadError(const std::string & text) : std::logic_error(text) {}
+    };
+
+    /*! The data-set version serialize() writes. */
+    static const std::int32_t VERSION = 8;
+
+    /*! \a n invalid points. */
+    explicit Dim2DOutp(std::uint32_t n = 0);
+    /*! No points and a copy of \a header (before deserialize()). */
+    explicit Dim2DOutp(const DimHeader & header);
+    /*! A new id, copies of points, selection and settings, and a creator
+        cloned for the copy. */
+    Dim2DOutp(const Dim2DOutp & other);
+    /*! From two unit vectors (sorted by time with \a sort); the creator is
+        a Creator2DFromArray of both. RangeError "x and y-range has not the
+        same size" when their sizes differ. */
+    Dim2DOutp(const ZBL::UnitVector & x, const ZBL::UnitVector & y, const std::string & name, bool sort);
+    Dim2DOutp & operator=(const Dim2DOutp &) = delete;
+    ~Dim2DOutp() override;
+
+    // --- DimOutp ---
+
+    std::uint32_t size() const override { return m_times.size(); }
+    bool isAllSelected() const override { return isWholeRangeSelected(); }
+    void selectAll() override { resetSelection(); }
+    DimValue minValue() const override;
+    DimValue maxValue() const override;
+    DimValue minX() const override { return minXValue(); }
+    DimValue maxX() const override { return maxXValue(); }
+    /*! Reads the body lines "time value" of a text whose head is \a header
+        (the file creator is attached by the data manager). */
+    int readAscii(const std::string & fileName, clib::Notification * notification,
+                  int lineCount, int headLineCount, const DimHeader & header, std::istream & in) override;
+    void serialize(std::ostream & out) const override;
+    /*! Reads every version up to 8; throws DimOutp::read_error for a
+        damaged buffer (counts that the buffer cannot hold, a selection
+        outside the points, an early end). */
+    void deserialize(std::istream & in, int bufferVersion, const HeaderInformation & info,
+                     clib::Notification * notification) override;
+    bool isEqual(const DimOutp & other) const override { return equals(other); }
+
+    bool isWholeRangeSelected() const;
+    void resetSelection();
+    DimValue minXValue() const;
+    DimValue maxXValue() const;
+    bool equals(const DimOutp & other) const;
+
+    // --- filling ---
+
+    /*! \a n invalid points; the base part is reset, kind 1. */
+    void resize(std::uint32_t n);
+    /*! Times and values (valid) and both units from the vectors; false
+        (nothing changed) when their sizes differ. */
+    bool setFromUnitVectors(const ZBL::UnitVector & x, const ZBL::UnitVector & y);
+    /*! RangeError "x and y-range has not the same size" when the sizes
+        differ; with \a sort the points are ordered by time (stable). */
+    bool setValues(const DimValueVector & times, const DimValueVector & values,
+                   const ZBL::Unit & timeUnit, const ZBL::Unit & valueUnit, bool sort);
+    /*! As setValues() with valid numbers; false when the sizes differ. */
+    bool setFromVectors(const std::vector<double> & times, const std::vector<double> & values,
+                        const ZBL::Unit & timeUnit, const ZBL::Unit & valueUnit, bool sort);
+
+    // --- access ---
+
+    /*! False with two invalid values when \a i is no point. */
+    bool point(std::uint32_t i, DimValue & time, DimValue & value, const ZBL::Unit & unit);
+    /*! RangeError "Index out of Range in Dim2DOutp" when \a i is no point. */
+    DimValue xValue(std::uint32_t i) const;
+    double xValueAsDouble(std::uint32_t i) const { return xValue(i).value(); }
+    DimValue value(std::uint32_t i) const;
+    double valueAsDouble(std::uint32_t i) const { return value(i).value(); }
+    /*! The value in \a unit ("undefined": the value unit); switches the
+        value unit. UnitConversionError for a unit of another quantity. */
+    DimValue valueAt(std::uint32_t i, const ZBL::Unit & unit);
+    double valueInUnit(std::uint32_t i, const ZBL::Unit & unit) { return valueAt(i, unit).value(); }
+    bool setXValue(std::uint32_t i, const DimValue & time);
+    /*! Stores \a value given in \a unit ("undefined": the value unit),
+        converted into the value unit and into the SI unit. False when \a i
+        is no point; UnitConversionError "Cannot convert into <unit> (SI:
+        <SI unit>)" for a unit of another quantity. */
+    bool setValue(std::uint32_t i, const DimValue & value, const ZBL::Unit & unit);
+    bool setPoint(std::uint32_t i, const DimValue & time, const DimValue & value, const ZBL::Unit & unit);
+    bool setPoint(std::uint32_t i, double time, double value, const ZBL::Unit & unit);
+    bool isEmpty() const { return m_times.size() == 0; }
+    LibMatrix::xyVector toXYVector() const;
+
+    const DimValueVector & times() const { return m_times; }
+    const DimValueVector & values() const { return m_values; }
+    const DimValueVector & siValues() const { return m_siValues; }
+
+    // --- selection ---
+
+    const T2DSelection & selection() const { return m_selection; }
+    T2DSelection & selection() { return m_selection; }
+    /*! Both indices clamped to the last point and ordered. */
+    void setSelection(std::uint32_t first, std::uint32_t last);
+    void setSelection(const T2DSelection & other);
+    /*! False when t0 > t1; otherwise selects from t0 to t1. */
+    bool setSelectionByTime(const DimValue & t0, const DimValue & t1);
+
+    // --- statistics over the points a..e ---
+
+    /*! Time-weighted mean; segments with an invalid end are gaps. False for
+        an empty series, e beyond the points or no valid segment. */
+    bool timeWeightedMean(std::uint32_t a, std::uint32_t e, double & mean) const;
+    /*! Trapezoidal integral over time; gaps as in timeWeightedMean(). */
+    bool integral(std::uint32_t a, std::uint32_t e, double & result) const;
+
+    // --- units ---
+
+    void updateUnitsDefined();
+    bool unitsDefined() const { return m_unitsDefined; }
+    bool isSorted() const;
+    /*! Rebuilds the SI copy of the values. */
+    void makeSICopy();
+    /*! Makes \a unit the value unit, converting from the SI copy. */
+    void changeValueUnit(const ZBL::Unit & unit);
+
+private:
+    /*! The common end of the fill operations. */
+    void finishFill(bool withUnits);
+    void setUnits(const ZBL::Unit & timeUnit, const ZBL::Unit & valueUnit);
+    /*! Extreme of \a v over the selected range (invalid entries skipped). */
+    DimValue selectedExtreme(const DimValueVector & v, bool maximum) const;
+    /*! \a v converted from \a from into \a to; invalid values unchanged. */
+    static DimValue converted(const DimValue & v, const ZBL::Unit & from, const ZBL::Unit & to);
+    /*! Sums over the valid segments of a..e. */
+    bool segmentSums(std::uint32_t a, std::uint32_t e, double & weighted, double & span) const;
+
+    DimValueVector  m_times;
+    DimValueVector  m_values;
+    DimValueVector  m_siValues;
+    T2DSelection    m_selection;
+    bool            m_reservedFlag1 = false;
+    bool            m_reservedFlag2 = false;
+    bool            m_unitsDefined = false;
+    mutable bool    m_sortChecked = false;
+    mutable bool    m_sorted = false;
+    unsigned char   m_reservedByte1 = 1;
+    unsigned char   m_reservedByte2 = 0;
+    std::int32_t    m_reservedInt1 = 1;
+    std::int32_t    m_reservedInt2 = 0;
+};
+
+#endif // POST_PROCESSOR_DATA_DIM2DOUTP_H

@@ -1,0 +1,140 @@
+#include "post_processor/data/DimValueMatrix.h"
+
+#include <new>
+#include <utility>
+
+std::unique_ptr<DimValueVector[]> DimValueMatrix::allocateRows(std::uint32_t capacity) {
+    try {
+        return std::unique_ptr<DimValueVector[]>(new DimValueVector[capacity]);
+    }
+    catch (std::bad_alloc &) {
+        m_rows.reset();
+        m_rowCount = 0;
+        m_rowCapacity = 0;
+        throw MemoryError();
+    }
+}
+
+DimValueMatrix::DimValueMatrix(std::uint32_t rows, std::uint32_t cols) {
+    if (rows == 0)
+        return;
+    const std::uint64_t capacity = 2 * static_cast<std::uint64_t>(rows);
+    if (capacity > UINT32_MAX)
+        throw MemoryError();
+    m_rows = allocateRows(static_cast<std::uint32_t>(capacity));
+    for (std::uint32_t i = 0; i < rows; ++i)
+        m_rows[i].resize(cols);
+    m_rowCount = rows;
+    m_rowCapacity = static_cast<std::uint32_t>(capacity);
+}
+
+DimValueMatrix::DimValueMatrix(const DimValueMatrix & other) {
+    if (other.m_rowCount == 0)
+        return;
+    m_rows = allocateRows(other.m_rowCapacity);
+    for (std::uint32_t i = 0; i < other.m_rowCount; ++i)
+        m_rows[i] = other.m_rows[i];
+    m_rowCount = other.m_rowCount;
+    m_rowCapacity = other.m_rowCapacity;
+}
+
+DimValueMatrix & DimValueMatrix::operator=(const DimValueMatrix & other) {
+    if (this != &other) {
+        DimValueMatrix copy(other);
+        swap(copy);
+    }
+    return *this;
+}
+
+void DimValueMatrix::swap(DimValueMatrix & other) {
+    std::swap(m_rowCount, other.m_rowCount);
+    std::swap(m_rowCapacity, other.m_rowCapacity);
+    m_rows.swap(other.m_rows);
+}
+
+std::uint32_t DimValueMatrix::columnCount() const {
+    return m_rowCount == 0 ? 0 : m_rows[0].size();
+}
+
+DimValueVector DimValueMatrix::column(std::uint32_t j) const {
+    if (j >= columnCount())
+        throw IndexError();
+    DimValueVector c(m_rowCount);
+    for (std::uint32_t i = 0; i < m_rowCount; ++i)
+        c.set(i, m_rows[i][j]);
+    return c;
+}
+
+bool DimValueMatrix::appendRow(const DimValueVector & v) {
+    if (m_rowCount > 0 && v.size() != columnCount())
+        return false;
+    if (m_rowCount == 0) {
+        std::unique_ptr<DimValueVector[]> rows = allocateRows(2);
+        rows[0] = v;
+        m_rows.swap(rows);
+        m_rowCapacity = 2;
+        m_rowCount = 1;
+        return true;
+    }
+    if (m_rowCount == m_rowCapacity) {
+        const std::uint64_t capacity = 2 * static_cast<std::uint64_t>(m_rowCapacity);
+        if (capacity > UINT32_MAX)
+            throw MemoryError();
+        std::unique_ptr<DimValueVector[]> rows = allocateRows(static_cast<std::uint32_t>(capacity));
+        for (std::uint32_t i = 0; i < m_rowCount; ++i)
+            rows[i].swap(m_rows[i]);
+        m_rows.swap(rows);
+        m_rowCapacity = static_cast<std::uint32_t>(capacity);
+    }
+    m_rows[m_rowCount] = v;
+    ++m_rowCount;
+    return true;
+}
+
+void DimValueMatrix::resize(std::uint32_t rows, std::uint32_t cols) {
+    DimValueMatrix fresh(rows, cols);
+    swap(fresh);
+}
+
+template <typename Extreme, typename Better>
+DimValue DimValueMatrix::extremeInBlock(std::uint32_t firstRow, std::uint32_t lastRow,
+                                        std::uint32_t firstCol, std::uint32_t lastCol,
+                                        Extreme extreme, Better better) const
+{
+    if (firstRow >= m_rowCount)
+        return DimValue();
+    if (lastRow == 0 || lastRow >= m_rowCount)
+        lastRow = m_rowCount - 1;
+    DimValue result = extreme(m_rows[firstRow], firstCol, lastCol);
+    for (std::uint32_t i = firstRow + 1; i <= lastRow; ++i) {
+        const DimValue m = extreme(m_rows[i], firstCol, lastCol);
+        if (!result.isValid() || better(m, result))
+            result = m;
+    }
+    return result;
+}
+
+DimValue DimValueMatrix::maxInBlock(std::uint32_t firstRow, std::uint32_t lastRow,
+                                    std::uint32_t firstCol, std::uint32_t lastCol) const
+{
+    return extremeInBlock(firstRow, lastRow, firstCol, lastCol,
+        [](const DimValueVector & row, std::uint32_t a, std::uint32_t b) { return row.maxInRange(a, b); },
+        [](const DimValue & x, const DimValue & y) { return x > y; });
+}
+
+DimValue DimValueMatrix::minInBlock(std::uint32_t firstRow, std::uint32_t lastRow,
+                                    std::uint32_t firstCol, std::uint32_t lastCol) const
+{
+    return extremeInBlock(firstRow, lastRow, firstCol, lastCol,
+        [](const DimValueVector & row, std::uint32_t a, std::uint32_t b) { return row.minInRange(a, b); },
+        [](const DimValue & x, const DimValue & y) { return x < y; });
+}
+
+bool DimValueMatrix::operator!=(const DimValueMatrix & other) const {
+    if (m_rowCount != other.m_rowCount || columnCount() != other.columnCount())
+        return true;
+    for (std::uint32_t i = 0; i < m_rowCount; ++i)
+        if (m_rows[i] != other.m_rows[i])
+            return true;
+    return false;
+}

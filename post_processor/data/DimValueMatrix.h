@@ -1,0 +1,75 @@
+#ifndef POST_PROCESSOR_DATA_DIMVALUEMATRIX_H
+#define POST_PROCESSOR_DATA_DIMVALUEMATRIX_H
+
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+
+#include "post_processor/data/DimValueVector.h"
+
+/*! Rows of equal-length value vectors: the values of a profile, or of one
+    time step of a field. Row i holds the values at the i-th index of the
+    first axis, column j those at the j-th index of the second axis.
+
+    A matrix without rows has no storage (rowCapacity 0). Rows grow by the
+    factor 2.
+*/
+class DimValueMatrix {
+public:
+    /*! "Index out of range", thrown by column(). */
+    class IndexError : public std::logic_error {
+    public:
+        IndexError() : std::logic_error("Index out of range") {}
+    };
+    /*! The row array could not be allocated. */
+    class MemoryError : public std::logic_error {
+    public:
+        MemoryError() : std::logic_error("Unable to allocat enough memory") {}
+    };
+
+    /*! \a rows x \a cols invalid entries, room for 2 x rows rows. */
+    DimValueMatrix(std::uint32_t rows = 0, std::uint32_t cols = 0);
+    DimValueMatrix(const DimValueMatrix & other);
+    DimValueMatrix & operator=(const DimValueMatrix & other);
+    void swap(DimValueMatrix & other);
+
+    /*! Row \a i (no range test). */
+    DimValueVector & operator[](std::uint32_t i) { return m_rows[i]; }
+    const DimValueVector & operator[](std::uint32_t i) const { return m_rows[i]; }
+    std::uint32_t rowCount() const { return m_rowCount; }
+    std::uint32_t rowCapacity() const { return m_rowCapacity; }
+    /*! Size of row 0; 0 without rows. */
+    std::uint32_t columnCount() const;
+    /*! Entry \a j of every row; throws IndexError when j >= columnCount(). */
+    DimValueVector column(std::uint32_t j) const;
+    /*! Appends a copy of \a v; false (nothing changed) when the matrix has
+        rows of another length. */
+    bool appendRow(const DimValueVector & v);
+    /*! Replaced by a new \a rows x \a cols matrix of invalid entries. */
+    void resize(std::uint32_t rows, std::uint32_t cols);
+
+    /*! Extremes over the rows firstRow..lastRow (lastRow 0: the last row) and
+        the columns firstCol..lastCol (as DimValueVector::maxInRange). */
+    DimValue maxInBlock(std::uint32_t firstRow, std::uint32_t lastRow,
+                        std::uint32_t firstCol, std::uint32_t lastCol) const;
+    DimValue minInBlock(std::uint32_t firstRow, std::uint32_t lastRow,
+                        std::uint32_t firstCol, std::uint32_t lastCol) const;
+
+    bool operator!=(const DimValueMatrix & other) const;
+    bool operator==(const DimValueMatrix & other) const { return !(*this != other); }
+
+private:
+    template <typename Extreme, typename Better>
+    DimValue extremeInBlock(std::uint32_t firstRow, std::uint32_t lastRow,
+                            std::uint32_t firstCol, std::uint32_t lastCol,
+                            Extreme extreme, Better better) const;
+    /*! A row array of \a capacity empty rows; MemoryError (and an empty
+        matrix) when it cannot be allocated. */
+    std::unique_ptr<DimValueVector[]> allocateRows(std::uint32_t capacity);
+
+    std::uint32_t                       m_rowCount = 0;
+    std::uint32_t                       m_rowCapacity = 0;
+    std::unique_ptr<DimValueVector[]>   m_rows;
+};
+
+#endif // POST_PROCESSOR_DATA_DIMVALUEMATRIX_H
