@@ -1,7 +1,9 @@
 // Profiles (Dim3DOutp) and fields (Dim4DOutp): selections, extremes, cuts,
 // areas, thinning, assignment and binary forms.
 
+#include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -13,7 +15,9 @@
 #include "post_processor/data/Dim2DOutp.h"
 #include "post_processor/data/Dim3DOutp.h"
 #include "post_processor/data/Dim4DOutp.h"
+#include "post_processor/data/Morvena5Conversion.h"
 #include "post_processor/data/NoCreator.h"
+#include "results/Morvena5OutputData.h"
 
 namespace {
 
@@ -584,4 +588,185 @@ TEST(Dim4DOutp, DamagedBuffersAreRefused) {
     catch (Dim4DOutp::OutpReadError & e) {
         EXPECT_STREQ("Wrong version number", e.what());
     }
+}
+
+
+// --- version-5 records ------------------------------------------------------------
+
+namespace {
+
+using MORVENA5_OUTPUT_FILE_FILTERS::Morvena5OutputData;
+
+/// A record over 3 columns (0.1, 0.2, 0.3 m) and 2 rows (0.4, 0.5 m; the
+/// top row first), six elements numbered row by row, output of \a nums at
+/// \a times time points; value of element n at time t: 100 t + n.
+Morvena5OutputData record(const std::vector<int> & nums, std::size_t times) {
+    Morvena5OutputData d;
+    d.m_type = Morvena5OutputData::OT_FIELD;
+    d.m_projectFile = "/projects/wall.qpj";
+    d.m_quantity = " Relative humidity ";
+    d.m_spaceType = 0;
+    d.m_timeType = 1;
+    d.m_valueUnit = "%";
+    d.m_timeUnit = "h";
+    d.m_grid.xWidths = { 0.1, 0.2, 0.3 };
+    d.m_grid.yWidths = { 0.4, 0.5 };
+    d.m_grid.zWidths = { 1 };
+    d.m_grid.xCenters = { 0.05, 0.2, 0.45 };
+    d.m_grid.yCenters = { 0.7, 0.25 };
+    for (int j = 0; j < 2; ++j)
+        for (int i = 0; i < 3; ++i) {
+            MORVENA5_OUTPUT_FILE_FILTERS::ElementGeometry e;
+            e.number = j * 3 + i;
+            e.x = d.m_grid.xCenters[i];
+            e.y = d.m_grid.yCenters[j];
+            e.i = i;
+            e.j = j;
+            d.m_elementGeometry.push_back(e);
+        }
+    d.m_nums = nums;
+    for (std::size_t t = 0; t < times; ++t) {
+        d.m_timePoints.push_back(static_cast<double>(t));
+        std::vector<double> line;
+        for (int n : nums)
+            line.push_back(100.0 * t + n);
+        d.m_values.push_back(line);
+    }
+    std::string err;
+    d.createElementMatrix(err);
+    return d;
+}
+
+} // namespace
+
+using namespace morvena5_conversion;
+
+
+TEST(Morvena5Conversion, TimeSeries) {
+    Morvena5OutputData r = record({ 4, 1, 2 }, 3);
+    Dim2DOutp s;
+    std::string err = "old";
+    ASSERT_TRUE(fromQ5(s, r, err));
+    EXPECT_EQ("", err);
+    EXPECT_EQ((std::vector<double>{ 4, 104, 204 }), s.values().valuesAsDoubles());
+    EXPECT_EQ("Time in [h]", s.header().value(DimHeader::X_TITLE));
+    EXPECT_EQ("Relative humidity in [%]", s.header().value(DimHeader::Y_TITLE));
+    EXPECT_EQ("MEAN", s.header().value(DimHeader::TIME_MODE));
+    EXPECT_EQ("SINGLE", s.header().value(DimHeader::INTG_MODE));
+    EXPECT_EQ("D1X", s.header().value(DimHeader::DIMENSION));
+    EXPECT_EQ("/projects/wall.qpj", s.name());
+
+    r.m_timeUnit = "fortnights";
+    ASSERT_TRUE(fromQ5(s, r, err));
+    EXPECT_EQ(" in [undefined]", s.header().value(DimHeader::X_TITLE));
+    EXPECT_EQ("Relative humidity in [undefined]", s.header().value(DimHeader::Y_TITLE));
+
+    r.m_timePoints.pop_back();
+    EXPECT_FALSE(fromQ5(s, r, err));
+    EXPECT_EQ("Mismatch of x and y data count while change values", err);
+    r.m_values[1].clear();
+    EXPECT_FALSE(fromQ5(s, r, err));
+
+    EXPECT_EQ("Temperature", quantityNameOfUnit(ZBL::Unit("C")));
+    EXPECT_EQ("Time", quantityNameOfUnit(ZBL::Unit("h")));
+    EXPECT_EQ("", quantityNameOfUnit(ZBL::Unit("%")));
+    EXPECT_EQ(3, timeTypeFromName("mean"));
+    EXPECT_EQ(2, spaceTypeFromName("INTEGRAL"));
+}
+
+
+TEST(Morvena5Conversion, Profile) {
+    Morvena5OutputData r = record({ 0, 1, 2 }, 2);
+    ASSERT_EQ(2, q5OutputKind(r));
+    r.m_values[1].push_back(999.0);     // a line longer than the element list
+    Dim3DOutp p(1, 1);
+    std::string err;
+    ASSERT_TRUE(fromQ5(p, r, err)) << err;
+    EXPECT_EQ(2u, p.xCount());
+    EXPECT_EQ(3u, p.yCount());
+    EXPECT_EQ(0.45, p.yValue(2).value());   // a row: x coordinates
+    EXPECT_EQ(102.0, p.value(1, 2).value());
+    EXPECT_EQ("Location in [m]", p.header().value(DimHeader::Y_TITLE));
+    EXPECT_EQ("Relative humidity in [%]", p.header().value(DimHeader::Z_TITLE));
+    EXPECT_EQ("0 m -  0.6 m", p.header().value(DimHeader::X_RANGE));
+    EXPECT_EQ("h", p.header().xUnit().name());
+
+    Morvena5OutputData column = record({ 1, 4 }, 1);
+    ASSERT_TRUE(fromQ5(p, column, err));
+    EXPECT_EQ(0.25, p.yValue(1).value());   // a column: y coordinates
+
+    // an element number outside the element table fails with a text
+    r.m_nums.push_back(99);
+    EXPECT_FALSE(fromQ5(p, r, err));
+    EXPECT_EQ("Error in Q5-output, ycoord.size too small", err);
+    EXPECT_FALSE(toQ5(r, p));
+}
+
+
+TEST(Morvena5Conversion, FieldKeepsEveryTimePoint) {
+    Morvena5OutputData r = record({ 0, 1, 2, 3, 4, 5 }, 10000);
+    ASSERT_EQ(3, q5OutputKind(r));
+    Dim4DOutp f;
+    std::string err;
+    ASSERT_TRUE(fromQ5(f, r, err)) << err;
+    EXPECT_EQ(10000u, f.timeCount());
+    EXPECT_EQ(3u, f.xCount());
+    EXPECT_EQ(2u, f.yCount());
+    // the record's first (top) row is the field's last y position
+    EXPECT_EQ(0.7, f.yValueAsDouble(1));
+    EXPECT_EQ(999901.0, f.values()[9999][1][1].value());
+    EXPECT_EQ(999904.0, f.values()[9999][1][0].value());
+    EXPECT_EQ("D2", f.header().value(DimHeader::DIMENSION));
+    EXPECT_EQ("Time in [h]", f.header().value(DimHeader::T_TITLE));
+    EXPECT_EQ(9999, f.timeIndex());
+
+    Morvena5OutputData flux = r;
+    flux.m_dataFormat = 3;
+    EXPECT_FALSE(fromQ5(f, flux, err));
+    EXPECT_EQ("Cannot display flux fields", err);
+    // the element grid names an element that the output does not hold
+    Morvena5OutputData damaged = record({ 0, 1, 2, 3, 4, 5 }, 2);
+    damaged.m_nums.pop_back();
+    EXPECT_FALSE(fromQ5(f, damaged, err));
+    EXPECT_EQ("tdvect out of range", err);
+    damaged = record({ 0, 1, 2, 3, 4, 5 }, 2);
+    damaged.m_grid.xCenters.pop_back();
+    EXPECT_FALSE(fromQ5(f, damaged, err));
+
+    Morvena5OutputData out;
+    EXPECT_FALSE(toQ5(out, f));
+    EXPECT_EQ(Morvena5OutputData::OT_FIELD, out.m_type);
+}
+
+
+TEST(Morvena5Conversion, SeriesWrittenAndReadBack) {
+    Dim2DOutp s;
+    ASSERT_TRUE(s.setFromVectors({ 0, 1.5, 3 }, { 50, 55.5, 61 }, ZBL::Unit("h"), ZBL::Unit("%"), false));
+    s.setName("/projects/rh.out");
+    s.header().setParameter(DimHeader::Y_TITLE, "Relative humidity in [%]", false);
+    s.header().setParameter(DimHeader::TIME_MODE, "MEAN", false);
+    Morvena5OutputData r;
+    ASSERT_TRUE(toQ5(r, s));
+    EXPECT_EQ("Relative", r.m_quantity);
+    EXPECT_EQ(1, r.m_timeType);
+    EXPECT_EQ(3, r.m_spaceType);
+    EXPECT_EQ((std::vector<int>{ 0 }), r.m_nums);
+
+    std::ostringstream text;
+    text.precision(17);
+    std::string err;
+    ASSERT_TRUE(r.write(text, err)) << err;
+    const std::string path = ::testing::TempDir() + "series_back.out";
+    { std::ofstream f(path, std::ios::binary); f << text.str(); }
+    Morvena5OutputData back;
+    ASSERT_TRUE(back.read(path, false, err)) << err;
+    Dim2DOutp again;
+    ASSERT_TRUE(dataSetFromQ5(again, back, err)) << err;
+    EXPECT_EQ(s.times(), again.times());
+    EXPECT_EQ(s.values(), again.values());
+    std::remove(path.c_str());
+
+    Dim3DOutp profileOfKind5(1, 1);
+    profileOfKind5.setOutputType(5);
+    EXPECT_FALSE(dataSetFromQ5(profileOfKind5, back, err));
 }
