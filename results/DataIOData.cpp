@@ -7,10 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <iomanip>
 #include <istream>
-#include <locale>
-#include <sstream>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -21,6 +18,7 @@
 #include "base/Message.h"
 #include "base/NotificationHandler.h"
 #include "base/StringUtils.h"
+#include "base/Time.h"
 #include "base/UnitList.h"
 #include "base/UnitVector.h"
 #include "results/FileReaderDataProcessorAddData.h"
@@ -41,17 +39,6 @@ const std::uint64_t SEEK_SCAN_RECORD_BYTES = 1u << 16;
 unsigned int secondsUnitId() {
     static const unsigned int id = ZBL::Unit("s").id();
     return id;
-}
-
-/// A time in seconds as a text in \a unit: width 6, three significant
-/// digits, a blank and the unit's name.
-std::string formatTime(double seconds, const ZBL::Unit & unit) {
-    double v = seconds;
-    ZBL::UnitList::instance().convert(secondsUnitId(), unit.id(), v);
-    std::ostringstream out;
-    out.imbue(std::locale::classic());
-    out << std::setw(6) << std::setprecision(3) << v << ' ' << unit.name();
-    return out.str();
 }
 
 /// Reads \a bytes bytes at \a offset; returns the number of bytes read
@@ -316,8 +303,8 @@ const std::vector<double> & DataIO::dataVector() {
     for (std::size_t t = 1; t < timePoints.size(); ++t) {
         if (timePoints[t - 1] > timePoints[t])
             ZBL::message(ZBL::FormatString("Time value %1 follows %2, not monotonically increasing time points found.")
-                             .arg(formatTime(timePoints[t], fileTimeUnit))
-                             .arg(formatTime(timePoints[t - 1], fileTimeUnit)),
+                             .arg(ZBL::formatTime(timePoints[t], fileTimeUnit.name()))
+                             .arg(ZBL::formatTime(timePoints[t - 1], fileTimeUnit.name())),
                          ZBL::MSG_DEBUG, FUNC_ID, -1);
     }
     seriesValues.swap(series);

@@ -354,7 +354,7 @@ TEST(DataIOBinary, SeriesOfOneValueResults) {
     test_support::MessageCapture capture;
     EXPECT_EQ((std::vector<double>{ 10, 11, 12, 13, 14 }), r.dataVector());
     ASSERT_EQ(1u, capture.ofType(ZBL::MSG_DEBUG).size());
-    EXPECT_EQ("Time value 1.8e+03 s follows 3.6e+03 s, not monotonically increasing time points found.",
+    EXPECT_EQ("Time value 1800.000 s follows 3600.000 s, not monotonically increasing time points found.",
               capture.ofType(ZBL::MSG_DEBUG)[0].text);
     EXPECT_EQ(-1, capture.ofType(ZBL::MSG_DEBUG)[0].level);
     EXPECT_EQ((std::vector<double>{ 10, 11, 12, 13, 14 }), r.seriesValues);
