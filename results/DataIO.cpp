@@ -79,6 +79,14 @@ DataIO::TimeType timeTypeFromInt(std::int32_t v) {
     return (v >= 0 && v <= 3) ? static_cast<DataIO::TimeType>(v) : DataIO::TimeType::UNKNOWN;
 }
 
+/// Position of the first of the three words that \a text holds; 3 for none.
+int firstWordFound(const std::string & text, const char * const (&words)[3]) {
+    for (int k = 0; k < 3; ++k)
+        if (text.find(words[k]) != std::string::npos)
+            return k;
+    return 3;
+}
+
 } // namespace
 
 
@@ -116,35 +124,20 @@ void DataIO::clear() {
 
 
 DataIO::OutputType DataIO::outputTypeFromText(const std::string & text) {
-    if (text.find("FIELD") != std::string::npos)
-        return OutputType::FIELD;
-    if (text.find("FLUX") != std::string::npos)
-        return OutputType::FLUX;
-    if (text.find("REFERENCE") != std::string::npos)
-        return OutputType::REFERENCE;
-    return OutputType::UNKNOWN;
+    static const char * const WORDS[] = { "FIELD", "FLUX", "REFERENCE" };
+    return static_cast<OutputType>(firstWordFound(text, WORDS));
 }
 
 
 DataIO::SpaceType DataIO::spaceTypeFromText(const std::string & text) {
-    if (text.find("SINGLE") != std::string::npos)
-        return SpaceType::SINGLE;
-    if (text.find("MEAN") != std::string::npos)
-        return SpaceType::MEAN;
-    if (text.find("INTEGRAL") != std::string::npos)
-        return SpaceType::INTEGRAL;
-    return SpaceType::UNKNOWN;
+    static const char * const WORDS[] = { "SINGLE", "MEAN", "INTEGRAL" };
+    return static_cast<SpaceType>(firstWordFound(text, WORDS));
 }
 
 
 DataIO::TimeType DataIO::timeTypeFromText(const std::string & text) {
-    if (text.find("NONE") != std::string::npos)
-        return TimeType::NONE;
-    if (text.find("MEAN") != std::string::npos)
-        return TimeType::MEAN;
-    if (text.find("INTEGRAL") != std::string::npos)
-        return TimeType::INTEGRAL;
-    return TimeType::UNKNOWN;
+    static const char * const WORDS[] = { "NONE", "MEAN", "INTEGRAL" };
+    return static_cast<TimeType>(firstWordFound(text, WORDS));
 }
 
 

@@ -179,32 +179,44 @@ void readTextRow(const std::string & line, bool threeD, Row & row, std::uint32_t
     r.next(last);
 }
 
-GeoFile::Element fromLongElement(const char * p) {
+/// One 48-byte element or side record; \a last names the field at offset 44
+/// (material or orientation).
+template <typename Row>
+Row fromLongRecord(const char * p, std::uint32_t Row::*last) {
     using namespace binary_records;
-    GeoFile::Element e;
-    e.n = u32At(p, 0);
-    e.x = f64At(p, 8);
-    e.y = f64At(p, 16);
-    e.z = f64At(p, 24);
-    e.i = u32At(p, 32);
-    e.j = u32At(p, 36);
-    e.k = u32At(p, 40);
-    e.material = u32At(p, 44);
-    return e;
+    Row r;
+    r.n = u32At(p, 0);
+    r.x = f64At(p, 8);
+    r.y = f64At(p, 16);
+    r.z = f64At(p, 24);
+    r.i = u32At(p, 32);
+    r.j = u32At(p, 36);
+    r.k = u32At(p, 40);
+    r.*last = u32At(p, 44);
+    return r;
+}
+
+GeoFile::Element fromLongElement(const char * p) {
+    return fromLongRecord<GeoFile::Element>(p, &GeoFile::Element::material);
 }
 
 GeoFile::Side fromLongSide(const char * p) {
-    using namespace binary_records;
-    GeoFile::Side s;
-    s.n = u32At(p, 0);
-    s.x = f64At(p, 8);
-    s.y = f64At(p, 16);
-    s.z = f64At(p, 24);
-    s.i = u32At(p, 32);
-    s.j = u32At(p, 36);
-    s.k = u32At(p, 40);
-    s.orientation = u32At(p, 44);
-    return s;
+    return fromLongRecord<GeoFile::Side>(p, &GeoFile::Side::orientation);
+}
+
+/// The common fields of a short record in a full row; z the centre of the
+/// one layer, k 0.
+template <typename Row, typename Short>
+Row widened(const Short & s, double z) {
+    Row r;
+    r.n = s.n;
+    r.x = s.x;
+    r.y = s.y;
+    r.z = z;
+    r.i = s.i;
+    r.j = s.j;
+    r.k = 0;
+    return r;
 }
 
 GeoFile::Element2D fromShortElement(const char * p) {
@@ -430,31 +442,15 @@ void GeoFile::readBinaryGeometryData(std::istream & in) {
             readRecords(in, shortElements, MAX_ELEMENTS, SHORT_RECORD, fromShortElement);
             readRecords(in, shortSides, MAX_ELEMENTS, SHORT_RECORD, fromShortSide);
             const double z = grid.zWidths.empty() ? 0.0 : 0.5 * grid.zWidths[0];
-            elements.resize(shortElements.size());
-            for (std::size_t p = 0; p < shortElements.size(); ++p) {
-                const Element2D & s = shortElements[p];
-                Element & e = elements[p];
-                e.n = s.n;
-                e.x = s.x;
-                e.y = s.y;
-                e.z = z;
-                e.i = s.i;
-                e.j = s.j;
-                e.k = 0;
-                e.material = s.material;
+            elements.clear();
+            for (const Element2D & e : shortElements) {
+                elements.push_back(widened<Element>(e, z));
+                elements.back().material = e.material;
             }
-            sides.resize(shortSides.size());
-            for (std::size_t p = 0; p < shortSides.size(); ++p) {
-                const Side2D & s = shortSides[p];
-                Side & d = sides[p];
-                d.n = s.n;
-                d.x = s.x;
-                d.y = s.y;
-                d.z = z;
-                d.i = s.i;
-                d.j = s.j;
-                d.k = 0;
-                d.orientation = s.orientation ? 1 : 0;
+            sides.clear();
+            for (const Side2D & d : shortSides) {
+                sides.push_back(widened<Side>(d, z));
+                sides.back().orientation = d.orientation ? 1 : 0;
             }
         }
     }

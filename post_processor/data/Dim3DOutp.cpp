@@ -44,12 +44,39 @@ DimValue statistic(Statistic kind, std::uint32_t first, std::uint32_t last, Get 
     return r;
 }
 
-/// Whether a selection index fits an axis of \a count entries (0 for an empty axis).
-bool indexFits(std::uint32_t index, std::uint32_t count) {
+} // namespace
+
+
+bool selectionIndexFits(std::uint32_t index, std::uint32_t count) {
     return index < count || (count == 0 && index == 0);
 }
 
-} // namespace
+
+std::int32_t readDataSetVersion(DimOutp & d, std::istream & in, int bufferVersion, const HeaderInformation & info,
+                                bool & headerRead)
+{
+    if (bufferVersion >= 320 && !info.readFromBuffer()) {
+        headerRead = true;
+        return info.version();
+    }
+    std::int32_t version = 0;
+    headerRead = readBufferVersion(in, bufferVersion, version, d.header());
+    return version;
+}
+
+
+void readDataSetNames(DimOutp & d, std::istream & in, std::int32_t version) {
+    std::string text;
+    try {
+        readSizedString(text, in, version < 6);
+        d.setName(text);
+        readSizedString(text, in, version < 6);
+        d.setSourceText(text);
+    }
+    catch (std::logic_error & e) {
+        throw DimOutp::read_error(e.what());
+    }
+}
 
 
 void writeValueRecord16(std::ostream & out, const DimValue & v) {
@@ -637,28 +664,11 @@ void Dim3DOutp::serialize(std::ostream & out) const {
 void Dim3DOutp::deserialize(std::istream & in, int bufferVersion, const HeaderInformation & info,
                             clib::Notification * notification)
 {
-    std::int32_t version = 0;
     bool headerRead = false;
-    if (bufferVersion >= 320 && !info.readFromBuffer()) {
-        version = info.version();
-        headerRead = true;
-    }
-    else {
-        headerRead = readBufferVersion(in, bufferVersion, version, header());
-    }
+    const std::int32_t version = readDataSetVersion(*this, in, bufferVersion, info, headerRead);
     if (version < 0 || version > VERSION)
         throw read_error("Wrong version number: " + std::to_string(version));
-
-    std::string text;
-    try {
-        readSizedString(text, in, version < 6);
-        setName(text);
-        readSizedString(text, in, version < 6);
-        setSourceText(text);
-    }
-    catch (std::logic_error & e) {
-        throw read_error(e.what());
-    }
+    readDataSetNames(*this, in, version);
     const std::int32_t nx = readInt32(in);
     const std::int32_t ny = readInt32(in);
     // both axes and the matrix must fit into what the buffer still holds
@@ -681,8 +691,8 @@ void Dim3DOutp::deserialize(std::istream & in, int bufferVersion, const HeaderIn
 
     const std::uint32_t xc = static_cast<std::uint32_t>(nx);
     const std::uint32_t yc = static_cast<std::uint32_t>(ny);
-    if (!indexFits(stored.xFirst, xc) || !indexFits(stored.xLast, xc) || !indexFits(stored.yFirst, yc) ||
-        !indexFits(stored.yLast, yc))
+    if (!selectionIndexFits(stored.xFirst, xc) || !selectionIndexFits(stored.xLast, xc) || !selectionIndexFits(stored.yFirst, yc) ||
+        !selectionIndexFits(stored.yLast, yc))
         throw read_error("Invalid selection in profile buffer");
     resize(xc, yc);
     setSelectionRecord(stored);

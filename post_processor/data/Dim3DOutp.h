@@ -214,4 +214,17 @@ void writeValueRecord16(std::ostream & out, const DimValue & v);
     early end. */
 DimValue readValueRecord16(std::istream & in);
 
+/*! The data-set version at the start of a profile's or field's binary
+    form (below buffer version 320: 0) and, when it is stored there, the
+    header into \a d; \a headerRead tells whether the header was read.
+    With a reading information that gives the version, nothing is read. */
+std::int32_t readDataSetVersion(DimOutp & d, std::istream & in, int bufferVersion, const HeaderInformation & info,
+                                bool & headerRead);
+/*! Name and source text of a data set (sized texts, with terminator below
+    version 6); DimOutp::read_error for a damaged text. */
+void readDataSetNames(DimOutp & d, std::istream & in, std::int32_t version);
+/*! Whether a stored selection index fits an axis of \a count entries (0 on
+    an empty axis). */
+bool selectionIndexFits(std::uint32_t index, std::uint32_t count);
+
 #endif // POST_PROCESSOR_DATA_DIM3DOUTP_H

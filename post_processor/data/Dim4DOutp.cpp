@@ -15,11 +15,6 @@ std::string numberText(const DimValue & v) {
     return ZBL::val2string<double>(v.value());
 }
 
-/// Whether a selection index fits an axis of \a count entries (0 for an empty axis).
-bool indexFits(std::uint32_t index, std::uint32_t count) {
-    return index < count || (count == 0 && index == 0);
-}
-
 } // namespace
 
 
@@ -208,11 +203,7 @@ bool Dim4DOutp::setSelection(std::uint32_t x0, std::uint32_t x1, std::uint32_t y
     s.yLastValue = m_yValues[y1];
     s.tFirstValue = m_timeValues[t0];
     s.tLastValue = m_timeValues[t1];
-    if (!m_slice)
-        ensureSlice();
-    if (m_slice)
-        m_slice->setSelection(x0, x1, y0, y1);
-    return true;
+    return passSelectionToSlice();
 }
 
 
@@ -246,24 +237,21 @@ bool Dim4DOutp::rangeByValue(const DimValueVector & axis, const DimValue & from,
 
 bool Dim4DOutp::selectXRange(const DimValue & from, const DimValue & to) {
     Dim4DSelection & s = m_selection;
-    if (!rangeByValue(m_xValues, from, to, s.xFirst, s.xLast, s.xFirstValue, s.xLastValue))
-        return false;
-    if (!m_slice)
-        ensureSlice();
-    if (m_slice)
-        m_slice->setSelection(s.xFirst, s.xLast, s.yFirst, s.yLast);
-    return true;
+    return rangeByValue(m_xValues, from, to, s.xFirst, s.xLast, s.xFirstValue, s.xLastValue) && passSelectionToSlice();
 }
 
 
 bool Dim4DOutp::selectYRange(const DimValue & from, const DimValue & to) {
     Dim4DSelection & s = m_selection;
-    if (!rangeByValue(m_yValues, from, to, s.yFirst, s.yLast, s.yFirstValue, s.yLastValue))
-        return false;
+    return rangeByValue(m_yValues, from, to, s.yFirst, s.yLast, s.yFirstValue, s.yLastValue) && passSelectionToSlice();
+}
+
+
+bool Dim4DOutp::passSelectionToSlice() {
     if (!m_slice)
         ensureSlice();
     if (m_slice)
-        m_slice->setSelection(s.xFirst, s.xLast, s.yFirst, s.yLast);
+        m_slice->setSelection(m_selection.xFirst, m_selection.xLast, m_selection.yFirst, m_selection.yLast);
     return true;
 }
 
@@ -496,28 +484,11 @@ void Dim4DOutp::serialize(std::ostream & out) const {
 void Dim4DOutp::deserialize(std::istream & in, int bufferVersion, const HeaderInformation & info,
                             clib::Notification * notification)
 {
-    std::int32_t version = 0;
     bool headerRead = false;
-    if (bufferVersion >= 320 && !info.readFromBuffer()) {
-        version = info.version();
-        headerRead = true;
-    }
-    else {
-        headerRead = readBufferVersion(in, bufferVersion, version, header());
-    }
+    const std::int32_t version = readDataSetVersion(*this, in, bufferVersion, info, headerRead);
     if (version < 0 || version > VERSION)
         throw OutpReadError("Wrong version number");
-
-    std::string text;
-    try {
-        readSizedString(text, in, version < 6);
-        setName(text);
-        readSizedString(text, in, version < 6);
-        setSourceText(text);
-    }
-    catch (std::logic_error & e) {
-        throw read_error(e.what());
-    }
+    readDataSetNames(*this, in, version);
     const std::int32_t nx = readInt32(in);
     const std::int32_t ny = readInt32(in);
     const std::int32_t nt = readInt32(in);
@@ -546,8 +517,8 @@ void Dim4DOutp::deserialize(std::istream & in, int bufferVersion, const HeaderIn
     const std::uint32_t xc = static_cast<std::uint32_t>(nx);
     const std::uint32_t yc = static_cast<std::uint32_t>(ny);
     const std::uint32_t tc = static_cast<std::uint32_t>(nt);
-    if (!indexFits(stored.xFirst, xc) || !indexFits(stored.xLast, xc) || !indexFits(stored.yFirst, yc) ||
-        !indexFits(stored.yLast, yc) || !indexFits(stored.tFirst, tc) || !indexFits(stored.tLast, tc))
+    if (!selectionIndexFits(stored.xFirst, xc) || !selectionIndexFits(stored.xLast, xc) || !selectionIndexFits(stored.yFirst, yc) ||
+        !selectionIndexFits(stored.yLast, yc) || !selectionIndexFits(stored.tFirst, tc) || !selectionIndexFits(stored.tLast, tc))
         throw read_error("Invalid selection in field buffer");
     resize(xc, yc, tc);
     setSelectionRecord(stored);

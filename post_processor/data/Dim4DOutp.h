@@ -185,6 +185,8 @@ private:
     static bool rangeByValue(const DimValueVector & axis, const DimValue & from, const DimValue & to,
                              std::uint32_t & first, std::uint32_t & last, DimValue & firstValue, DimValue & lastValue);
     void resetExtremes();
+    /*! Hands the x and y ranges on to the slice (made first when missing); true. */
+    bool passSelectionToSlice();
 
     DimValueVector              m_xValues;
     DimValueVector              m_yValues;
