@@ -282,6 +282,34 @@ std::string & strip_brackets(std::string & str) {
 }
 
 
+std::string_view trim_view(std::string_view text) {
+    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+    std::size_t first = 0;
+    std::size_t end = text.size();
+    while (first < end && blank(text[first]))
+        ++first;
+    while (end > first && blank(text[end - 1]))
+        --end;
+    return text.substr(first, end - first);
+}
+
+
+std::string_view bracketed_keyword(std::string_view line) {
+    std::string_view s = trim_view(line);
+    if (s.empty())
+        return s;
+    std::size_t end = s.size();
+    if (s[end - 1] == ']')
+        --end;
+    if (end > 0 && s[end - 1] == '=')
+        --end;
+    const std::size_t start = (s[0] == '[') ? 1 : 0;
+    if (start >= end)
+        return std::string_view();
+    return s.substr(start, end - start);
+}
+
+
 std::string & strip_comment(std::string & str) {
     std::string::size_type pos = str.find(';');
     if (pos != std::string::npos)
@@ -298,15 +326,9 @@ bool split_keyword_value(const std::string & line, std::string & keyword, std::s
         return false;
     }
     // the trimmed parts are taken directly, without copies of the halves
-    auto assignTrimmed = [&line](std::string & target, std::string::size_type first, std::string::size_type end) {
-        while (first < end && std::strchr(WHITESPACE, line[first]) != nullptr)
-            ++first;
-        while (end > first && std::strchr(WHITESPACE, line[end - 1]) != nullptr)
-            --end;
-        target.assign(line, first, end - first);
-    };
-    assignTrimmed(keyword, 0, pos);
-    assignTrimmed(value, pos + 1, line.size());
+    const std::string_view text(line);
+    keyword.assign(trim_view(text.substr(0, pos)));
+    value.assign(trim_view(text.substr(pos + 1)));
     return true;
 }
 

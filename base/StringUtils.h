@@ -6,6 +6,7 @@
 #include <locale>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 /*! String utilities on which all keyword/section text readers rest.
@@ -33,6 +34,15 @@ std::string trim_copy(const std::string & str, const std::string & trimChars = "
     place: "[MODEL]" -> "MODEL", "[x=]" -> "x", "KEY =" -> "KEY ".
     "]", "[", "[]" and "=" give an empty text. Returns \a str. */
 std::string & strip_brackets(std::string & str);
+
+/*! \a text without its leading and trailing blanks, tabs and carriage
+    returns, as a view into \a text. */
+std::string_view trim_view(std::string_view text);
+
+/*! The name of a header line: \a line trimmed as trim() does and stripped
+    of its brackets as strip_brackets() does ("  [SELECTION] " -> "SELECTION"),
+    as a view into \a line; nothing is copied. */
+std::string_view bracketed_keyword(std::string_view line);
 
 /*! Cuts \a str in place before its first ";". Returns \a str. */
 std::string & strip_comment(std::string & str);

@@ -76,6 +76,21 @@ bool nextKeywordLine(const std::string & text, std::size_t & pos, std::string & 
 }
 
 
+bool nextWord(const std::string & text, std::size_t & pos, std::string & word) {
+    auto space = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    const std::size_t size = text.size();
+    while (pos < size && space(text[pos]))
+        ++pos;
+    if (pos >= size)
+        return false;
+    const std::size_t start = pos;
+    while (pos < size && !space(text[pos]))
+        ++pos;
+    word.assign(text, start, pos - start);
+    return true;
+}
+
+
 void warnUnknownKeyword(const std::string & keyword, const char * functionId) {
     ZBL::message(ZBL::FormatString("Invalid or deprecated keyword '%1' in this section!").arg(keyword),
                  ZBL::MSG_WARNING, functionId, 3);

@@ -102,6 +102,13 @@ int readEnumeration(const char * enumType, const std::string & value, const std:
 int readEnumerationOf(const char * enumType, const std::string & word, const std::string & keyword,
                       const std::string & value, const char * functionId);
 
+/*! The next word of \a text from \a pos on, as a stream extraction of a
+    string reads it (white space of the classic locale skipped first: blank,
+    tab, line feed, vertical tab, form feed, carriage return); \a pos is left
+    after the word. False, with \a word unchanged, when only white space is
+    left. */
+bool nextWord(const std::string & text, std::size_t & pos, std::string & word);
+
 /*! Reads the blank-separated words of \a value as keywords of the list
     \a enumType and hands the value of each to \a take, in order. The first
     unknown word fails as readEnumerationOf() says; the words before it have
@@ -110,9 +117,9 @@ template <typename Take>
 void readEnumerationWords(const char * enumType, const std::string & keyword, const std::string & value,
                           const char * functionId, Take && take)
 {
-    std::istringstream words(value);
+    std::size_t pos = 0;
     std::string word;
-    while (words >> word)
+    while (nextWord(value, pos, word))
         take(readEnumerationOf(enumType, word, keyword, value, functionId));
 }
 

@@ -52,17 +52,18 @@ bool readRange(const std::string & text, ZBL::rectangle<int> & r) {
     return true;
 }
 
-/*! "left top right bottom" of \a r in decimal, as rectangle::write writes it
-    to a stream with default flags. */
-std::string rangeValue(const ZBL::rectangle<int> & r) {
-    std::string s = std::to_string(r.left);
-    s += ' ';
-    s += std::to_string(r.top);
-    s += ' ';
-    s += std::to_string(r.right);
-    s += ' ';
-    s += std::to_string(r.bottom);
-    return s;
+/*! Appends "left top right bottom" of \a r in decimal to \a text, as
+    rectangle::write writes it to a stream with default flags. */
+void appendRange(std::string & text, const ZBL::rectangle<int> & r) {
+    char buf[64];
+    char * p = buf;
+    const int v[4] = { r.left, r.top, r.right, r.bottom };
+    for (int i = 0; i < 4; ++i) {
+        if (i > 0)
+            *p++ = ' ';
+        p = std::to_chars(p, buf + sizeof(buf), v[i]).ptr;
+    }
+    text.append(buf, p);
 }
 
 } // namespace
@@ -122,17 +123,26 @@ void MorSelection::read(const std::string & data) {
 
 
 void MorSelection::write(std::ostream & out, unsigned int indent) const {
+    std::string text;
+    appendText(text, indent);
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+}
+
+
+void MorSelection::appendText(std::string & text, unsigned int indent) const {
     try {
-        writeSubsectionHeader(out, indent, "SELECTION");
-        writeKeywordLine(out, indent + 2, "TYPE", KeywordList::Keyword(ASSIGNMENT_TYPE, type));
-        writeKeywordLine(out, indent + 2, "RANGE", rangeValue(range));
+        appendSubsectionHeader(text, indent, "SELECTION");
+        appendKeywordLine(text, indent + 2, "TYPE", KeywordList::Keyword(ASSIGNMENT_TYPE, type));
+        appendKeywordField(text, indent + 2, "RANGE");
+        appendRange(text, range);
+        text += '\n';
         // an empty value could not be read back: such lines are left out
         if (!name.empty())
-            writeKeywordLine(out, indent + 2, "NAME", name);
-        writeFlagsLine(out, indent + 2, "LOCATION", LOCATION_TYPE, location);
+            appendKeywordLine(text, indent + 2, "NAME", name);
+        appendFlagsLine(text, indent + 2, "LOCATION", LOCATION_TYPE, location);
         if ((type == BOUNDARYCOND || type == INITIALCOND || type == FIELDCOND) && !conditionType.empty())
-            writeKeywordLine(out, indent + 2, "CONDITION_TYPE", conditionType);
-        out << '\n';
+            appendKeywordLine(text, indent + 2, "CONDITION_TYPE", conditionType);
+        text += '\n';
     }
     catch (std::exception & ex) {
         ZBL::message(ex.what(), ZBL::MSG_ERROR, "[MorSelection::write]", -1);

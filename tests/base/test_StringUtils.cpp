@@ -84,6 +84,11 @@ TEST(StringUtils, SplitKeywordValue) {
     EXPECT_TRUE(split_keyword_value("\tX\t=\t1.5 m\r", k, v));
     EXPECT_EQ(k, "X");
     EXPECT_EQ(v, "1.5 m");
+
+    // only blank, tab and carriage return are trimmed: a NUL byte is text
+    EXPECT_TRUE(split_keyword_value(std::string("\0K = v\0", 7), k, v));
+    EXPECT_EQ(k, std::string("\0K", 2));
+    EXPECT_EQ(v, std::string("v\0", 2));
 }
 
 // ---------------------------------------------------------------------------
