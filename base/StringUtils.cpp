@@ -318,18 +318,26 @@ std::string & strip_comment(std::string & str) {
 }
 
 
-bool split_keyword_value(const std::string & line, std::string & keyword, std::string & value) {
-    std::string::size_type pos = line.find('=');
-    if (pos == std::string::npos) {
-        keyword.clear();
+bool split_keyword_value(std::string_view line, std::string_view & keyword, std::string_view & value) {
+    const std::string_view::size_type pos = line.find('=');
+    if (pos == std::string_view::npos) {
+        keyword = std::string_view();
         value = line;
         return false;
     }
-    // the trimmed parts are taken directly, without copies of the halves
-    const std::string_view text(line);
-    keyword.assign(trim_view(text.substr(0, pos)));
-    value.assign(trim_view(text.substr(pos + 1)));
+    keyword = trim_view(line.substr(0, pos));
+    value = trim_view(line.substr(pos + 1));
     return true;
+}
+
+
+bool split_keyword_value(const std::string & line, std::string & keyword, std::string & value) {
+    // the trimmed parts are taken directly, without copies of the halves
+    std::string_view k, v;
+    const bool found = split_keyword_value(std::string_view(line), k, v);
+    keyword.assign(k);
+    value.assign(v);
+    return found;
 }
 
 

@@ -53,6 +53,9 @@ std::string & strip_comment(std::string & str);
     and the result is false. */
 bool split_keyword_value(const std::string & line, std::string & keyword, std::string & value);
 
+/*! The same with views into \a line: nothing is copied. */
+bool split_keyword_value(std::string_view line, std::string_view & keyword, std::string_view & value);
+
 // ---------------------------------------------------------------------------
 // Case-insensitive comparison and search (bytes lower-cased as in the
 // classic locale: only A-Z change)

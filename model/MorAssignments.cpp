@@ -28,9 +28,9 @@ void MorAssignments::read(const std::string & data) {
         std::string block;
         bool inBlock = false;
         std::size_t pos = 0;
-        std::string line;
+        std::string_view line;
         while (nextLine(data, pos, line)) {
-            ZBL::strip_comment(line);
+            line = line.substr(0, line.find(';'));
             const std::string_view candidate = ZBL::bracketed_keyword(line);
             if (candidate.empty())
                 continue;
@@ -42,7 +42,8 @@ void MorAssignments::read(const std::string & data) {
                 continue;
             }
             if (!inBlock)
-                throw ZBL::Exception(ZBL::FormatString("Expected keyword, got '%1'!").arg(line), FUNC_ID);
+                throw ZBL::Exception(ZBL::FormatString("Expected keyword, got '%1'!").arg(std::string(line)),
+                                     FUNC_ID);
             block.append(line).append(1, '\n');
         }
         if (inBlock)

@@ -1,7 +1,10 @@
 #include "model/MorProject.h"
 
-#include <fstream>
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <fstream>
 #include <functional>
 #include <locale>
 #include <sstream>
@@ -22,6 +25,9 @@
 #include "model/KeywordLine.h"
 #include "model/KeywordList.h"
 #include "model/MaterialDescription.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace MORVENA {
 
@@ -123,8 +129,11 @@ private:
     then set to it. */
 bool isSectionName(std::string_view keyword, int & part) {
     // the names are single words: a text with blanks or tabs is none
-    if (keyword.empty() || keyword.find_first_of(" \t") != std::string_view::npos)
+    if (keyword.empty())
         return false;
+    for (char c : keyword)
+        if (c == ' ' || c == '\t')
+            return false;
     const std::string name(keyword);
     if (!KeywordList::KeywordExists(PARTS_TYPE, name))
         return false;
@@ -292,13 +301,45 @@ private:
 };
 
 
-/*! Copies the file \a target to "<target>.bak" (through a temporary file).
-    Nothing happens when \a target is no existing file. */
+/*! Gives the regular file \a target the second name \a backup (through a
+    temporary name, so that an existing backup is replaced at once). The
+    previous file is kept as it is: nothing is copied and nothing needs to
+    reach the disk again. False, with nothing changed, for a file that has
+    other names already (the backup would change with them), for anything but
+    a regular file, and where the file system has no hard links. */
+bool linkAsBackup(const std::string & target, const std::string & backup) {
+    struct stat st;
+    if (::lstat(target.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1)
+        return false;
+    static std::atomic<unsigned int> counter{0};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string name = backup + ".tmp~" + std::to_string(static_cast<long>(::getpid())) + "_"
+                + std::to_string(counter++);
+        if (::link(target.c_str(), name.c_str()) != 0) {
+            if (errno == EEXIST)
+                continue;
+            return false;
+        }
+        if (std::rename(name.c_str(), backup.c_str()) != 0) {
+            ::unlink(name.c_str());
+            return false;
+        }
+        return true;
+    }
+    return false;
+}
+
+
+/*! Keeps the file \a target as "<target>.bak": as a second name of the
+    file where possible, otherwise as a copy written through a temporary
+    file. Nothing happens when \a target is no existing file. */
 void keepBackup(const ZBL::Path & target) {
     const char * const FUNC_ID = "[MorProject::write]";
     if (!target.isFile())
         return;
     const ZBL::Path backup = target + ".bak";
+    if (linkAsBackup(target.str(), backup.str()))
+        return;
     std::ifstream in(target.str(), std::ios::binary);
     std::ostringstream content;
     content << in.rdbuf();

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 
 #include <tinyxml.h>
 
@@ -30,7 +31,7 @@ const char * const LOCATION_TYPE = "MorSelection::location_t";
     locale: white space skipped, an optional sign, the digits as far as they
     go, a number outside the range of int fails); text after the fourth
     number is ignored. */
-bool readRange(const std::string & text, ZBL::rectangle<int> & r) {
+bool readRange(std::string_view text, ZBL::rectangle<int> & r) {
     const char * p = text.data();
     const char * const end = p + text.size();
     int v[4];
@@ -89,29 +90,29 @@ void MorSelection::read(const std::string & data) {
     const char * const FUNC_ID = "[MorSelection::read]";
     referenceId = 0;
     std::size_t pos = 0;
-    std::string line, keyword, value;
+    std::string_view keyword, value;
     try {
-        while (nextKeywordLine(data, pos, line, keyword, value, FUNC_ID)) {
+        while (nextKeywordLine(data, pos, keyword, value, FUNC_ID)) {
             if (keyword == "TYPE") {
-                type = readEnumeration(ASSIGNMENT_TYPE, value, "Error reading assignment type!", FUNC_ID);
+                type = readEnumeration(ASSIGNMENT_TYPE, std::string(value), "Error reading assignment type!", FUNC_ID);
             }
             else if (keyword == "RANGE") {
                 if (!readRange(value, range))
                     throw ZBL::Exception(ZBL::FormatString("Error reading selection range from string '%1'!")
-                                             .arg(value), FUNC_ID);
+                                             .arg(std::string(value)), FUNC_ID);
             }
             else if (keyword == "NAME") {
-                name = value;
+                name.assign(value);
             }
             else if (keyword == "CONDITION_TYPE") {
-                conditionType = value;
+                conditionType.assign(value);
             }
             else if (keyword == "LOCATION") {
-                readEnumerationWords(LOCATION_TYPE, keyword, value, FUNC_ID,
+                readEnumerationWords(LOCATION_TYPE, std::string(keyword), std::string(value), FUNC_ID,
                                      [this](int l) { location.set(static_cast<std::size_t>(l)); });
             }
             else {
-                warnUnknownKeyword(keyword, FUNC_ID);
+                warnUnknownKeyword(std::string(keyword), FUNC_ID);
             }
         }
     }
