@@ -1,6 +1,7 @@
 #include "base/StringUtils.h"
 
 #include "base/Exception.h"
+#include "base/NumberFormat.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -151,7 +152,7 @@ std::string float2string(T val) {
     if (std::isnan(val))
         return "1.#QNAN";
     char buf[64];
-    std::to_chars_result res = std::to_chars(buf, buf + sizeof(buf), static_cast<double>(val),
+    std::to_chars_result res = format_double(buf, buf + sizeof(buf), static_cast<double>(val),
                                              std::chars_format::general, 6);
     return std::string(buf, res.ptr);
 }
