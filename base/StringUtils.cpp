@@ -730,30 +730,35 @@ const char * parse_plain_decimal(const char * p, const char * end, double & valu
         1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11,
         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22
     };
+    auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    // The digits are taken in runs: leading zeros first (they count for
+    // nothing), then every digit into the mantissa. More than 19 significant
+    // digits are refused after the run, so an overflow of the mantissa in
+    // such a run does not matter.
     std::uint64_t mantissa = 0;
-    int significant = 0;
     int exponent = 0;
-    bool anyDigit = false;
     const char * q = p;
-    for (; q != end && *q >= '0' && *q <= '9'; ++q) {
-        anyDigit = true;
-        if (mantissa == 0 && *q == '0')
-            continue;                       // leading zero
-        if (++significant > 19)
-            return nullptr;
-        mantissa = mantissa * 10 + static_cast<unsigned>(*q - '0');
-    }
+    while (q != end && *q == '0')
+        ++q;
+    const char * run = q;
+    while (q != end && digit(*q))
+        mantissa = mantissa * 10 + static_cast<unsigned>(*q++ - '0');
+    long significant = q - run;
+    bool anyDigit = (q != p);
     if (q != end && *q == '.') {
-        for (++q; q != end && *q >= '0' && *q <= '9'; ++q) {
-            anyDigit = true;
-            --exponent;
-            if (mantissa == 0 && *q == '0')
-                continue;
-            if (++significant > 19)
-                return nullptr;
-            mantissa = mantissa * 10 + static_cast<unsigned>(*q - '0');
-        }
+        const char * fraction = ++q;
+        if (significant == 0)
+            while (q != end && *q == '0')
+                ++q;
+        run = q;
+        while (q != end && digit(*q))
+            mantissa = mantissa * 10 + static_cast<unsigned>(*q++ - '0');
+        significant += q - run;
+        exponent = -static_cast<int>(std::min<std::ptrdiff_t>(q - fraction, 100000));
+        anyDigit = anyDigit || (q != fraction);
     }
+    if (significant > 19)
+        return nullptr;
     if (!anyDigit)
         return nullptr;
     if (q != end && (*q == 'e' || *q == 'E')) {
