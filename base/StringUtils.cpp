@@ -265,20 +265,31 @@ std::string trim_copy(const std::string & str, const std::string & trimChars) {
 }
 
 
-std::string & strip_brackets(std::string & str) {
-    if (str.empty())
-        return str;
-    std::size_t end = str.size();
-    if (str[end - 1] == ']')
+namespace {
+
+/*! \a s without one leading "[", one trailing "]" and then one trailing "=". */
+std::string_view withoutBrackets(std::string_view s) {
+    if (s.empty())
+        return s;
+    std::size_t end = s.size();
+    if (s[end - 1] == ']')
         --end;
     // "]" alone leaves nothing to test for "="
-    if (end > 0 && str[end - 1] == '=')
+    if (end > 0 && s[end - 1] == '=')
         --end;
-    std::size_t start = (str[0] == '[') ? 1 : 0;
+    const std::size_t start = (s[0] == '[') ? 1 : 0;
     if (start >= end)
-        str.clear();
-    else
-        str = str.substr(start, end - start);
+        return std::string_view();
+    return s.substr(start, end - start);
+}
+
+} // namespace
+
+
+std::string & strip_brackets(std::string & str) {
+    const std::string_view inner = withoutBrackets(str);
+    if (inner.size() != str.size())
+        str = std::string(inner);
     return str;
 }
 
@@ -296,18 +307,7 @@ std::string_view trim_view(std::string_view text) {
 
 
 std::string_view bracketed_keyword(std::string_view line) {
-    std::string_view s = trim_view(line);
-    if (s.empty())
-        return s;
-    std::size_t end = s.size();
-    if (s[end - 1] == ']')
-        --end;
-    if (end > 0 && s[end - 1] == '=')
-        --end;
-    const std::size_t start = (s[0] == '[') ? 1 : 0;
-    if (start >= end)
-        return std::string_view();
-    return s.substr(start, end - start);
+    return withoutBrackets(trim_view(line));
 }
 
 
