@@ -102,3 +102,29 @@ TEST(ExampleMaterials, valuesAreConsistent) {
         }
     }
 }
+
+// The water content must never fall while the liquid pressure rises: a
+// negative moisture capacity anywhere between oven-dry and saturation stops
+// the time integration. Checked on a dense logarithmic grid over the spline
+// range and on a fine linear grid over the wet end (the last 100 Pa).
+TEST(ExampleMaterials, retentionNeverFallsAsLiquidPressureRises) {
+    for (const fs::path & f : exampleFiles()) {
+        SCOPED_TRACE(f.filename().string());
+        MM::Material m;
+        m.read(ZBL::Path(f.string()));
+        const MM::MoistureStorage & ms = m.m_moistureStorage;
+        std::vector<double> pl;
+        for (double pC = 10; pC > 2; pC -= 0.001)
+            pl.push_back(-std::pow(10.0, pC));
+        for (double x = -100; x < 0; x += 0.01)
+            pl.push_back(x);
+        pl.push_back(0);
+        double previous = ms.Thetal_pl(pl.front(), 293.15);
+        for (std::size_t i = 1; i < pl.size(); ++i) {
+            const double theta = ms.Thetal_pl(pl[i], 293.15);
+            ASSERT_GE(theta, previous) << "at pl = " << pl[i] << " Pa";
+            previous = theta;
+        }
+        EXPECT_DOUBLE_EQ(m.m_paraStorage[MM::Material::MP_THETA_EFF].value, previous);
+    }
+}

@@ -1,0 +1,146 @@
+// Whole runs of heat and moisture transport for one year of hourly climate:
+// the shipped 1D example wall, the shipped 2D corner, and a 100 x 100
+// element construction made from the corner project. Each reports the
+// integrator's steps, right-hand-side evaluations and Jacobians.
+// Goals: 1D wall under 0.5 s, 100 x 100 under 60 s (one core).
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <regex>
+#include <sstream>
+
+#include "base/Exception.h"
+#include "model/MorProject.h"
+#include "solver/MorvenaCvodeSolver.h"
+
+#include "tests/support/MessageCapture.h"
+#include "tests/support/TempFolder.h"
+
+namespace fs = std::filesystem;
+using MORVENA_SOLVER_LIB::MorvenaCvodeSolver;
+
+namespace {
+
+// the examples folder of the source tree this file belongs to
+const fs::path EXAMPLES = fs::path(__FILE__).parent_path().parent_path() / "examples";
+
+std::string readText(const fs::path & p) {
+    std::ifstream in(p);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The 100 x 100 construction: the corner project on a 1 m x 1 m grid of
+// 1 cm elements of brick, outside on the left and top edges, the room on
+// the right and bottom edges.
+std::string largeProject(const std::string & corner) {
+    std::string p = std::regex_replace(corner, std::regex("X_STEPS *= [^\n]*"), "X_STEPS = 100 * 0.01 m");
+    p = std::regex_replace(p, std::regex("Y_STEPS *= [^\n]*"), "Y_STEPS = 100 * 0.01 m");
+    std::string steps;
+    for (int i = 0; i < 100; ++i)
+        steps += "0.01 ";
+    p = std::regex_replace(p, std::regex("(X|Y)_STEPS = 100 \\* 0.01 m"), "$1_STEPS = " + steps + "m");
+    auto selection = [](const std::string & type, const std::string & range, const std::string & name,
+                        const std::string & location, const std::string & condition) {
+        std::string s = "  [SELECTION]\n    TYPE = " + type + "\n    RANGE = " + range + "\n    NAME = " + name + "\n";
+        if (!location.empty())
+            s += "    LOCATION = " + location + "\n";
+        if (!condition.empty())
+            s += "    CONDITION_TYPE = " + condition + "\n";
+        return s + "\n";
+    };
+    std::string a = "[ASSIGNMENTS]\n\n";
+    a += selection("MATERIAL", "0 0 99 99", "Solid clay brick", "", "");
+    for (const char * side : {"LEFT", "TOP"}) {
+        const std::string range = std::string(side) == "LEFT" ? "0 0 0 99" : "0 0 99 0";
+        a += selection("BOUNDARYCOND", range, "Outside heat exchange", side, "HEATCOND");
+        a += selection("BOUNDARYCOND", range, "Outside vapour exchange", side, "VAPDIFF");
+    }
+    for (const char * side : {"RIGHT", "BOTTOM"}) {
+        const std::string range = std::string(side) == "RIGHT" ? "99 0 99 99" : "0 99 99 99";
+        a += selection("BOUNDARYCOND", range, "Inside heat exchange", side, "HEATCOND");
+        a += selection("BOUNDARYCOND", range, "Inside vapour exchange", side, "VAPDIFF");
+    }
+    a += selection("INITIALCOND", "0 0 99 99", "Start temperature", "", "TEMPER");
+    a += selection("INITIALCOND", "0 0 99 99", "Start humidity", "", "RELHUM");
+    a += selection("FIELDOUTPUT", "0 0 99 99", "temperature.out", "ELEMENT", "");
+    a += selection("FIELDOUTPUT", "0 0 99 99", "relhum.out", "ELEMENT", "");
+    a += selection("FIELDOUTPUT", "99 99 99 99", "corner_surface_temperature.out", "ELEMENT", "");
+    a += selection("FLUXOUTPUT", "99 0 99 99", "heatflow_inside.out", "RIGHT", "");
+    return p.substr(0, p.find("[ASSIGNMENTS]")) + a;
+}
+
+/*! Runs the project \a name of the copied examples (or the text \a text
+    written under that name) for its whole duration and reports the
+    integrator's counters. */
+void runProject(benchmark::State & state, const std::string & name, const std::string & text = "") {
+    test_support::MessageCapture quiet;
+    test_support::TempFolder tmp("morvena_bench_physics");
+    const fs::path & src = EXAMPLES;
+    for (const char * sub : {"projects", "materials", "climate"})
+        fs::copy(src / sub, tmp.path() / sub, fs::copy_options::recursive);
+    const fs::path file = tmp.path() / "projects" / name;
+    if (!text.empty())
+        std::ofstream(file) << text;
+
+    long steps = 0, rhs = 0, jacobians = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        MORVENA::MorProject project;
+        std::string err;
+        if (project.read(ZBL::Path(file.string()), err) != 0) {
+            state.SkipWithError(err.c_str());
+            return;
+        }
+        project.solverFlags.verbosityLevel = 0;
+        std::unique_ptr<MorvenaCvodeSolver> s(new MorvenaCvodeSolver);
+        if (!s->init(project)) {
+            const std::vector<std::string> errors = quiet.errors();
+            state.SkipWithError(errors.empty() ? "init failed" : errors.front().c_str());
+            return;
+        }
+        state.ResumeTiming();
+        try {
+            s->run();
+        }
+        catch (ZBL::Exception & ex) {
+            state.PauseTiming();
+            const std::vector<std::string> errors = quiet.errors();
+            static std::string reason;
+            reason = errors.empty() ? std::string(ex.what()) : errors.front();
+            state.SkipWithError(reason.c_str());
+            return;
+        }
+        state.PauseTiming();
+        MORVENA_SOLVER_LIB::CVodeGetNumSteps(s->m_cvodeMem, &steps);
+        MORVENA_SOLVER_LIB::CVodeGetNumRhsEvals(s->m_cvodeMem, &rhs);
+        MORVENA_SOLVER_LIB::CVBandGetNumJacEvals(s->m_cvodeMem, &jacobians);
+        s.reset();
+        state.ResumeTiming();
+    }
+    state.counters["steps"] = static_cast<double>(steps);
+    state.counters["rhs_calls"] = static_cast<double>(rhs);
+    state.counters["jacobians"] = static_cast<double>(jacobians);
+}
+
+void BM_ExampleWall1D_365d(benchmark::State & state) {
+    runProject(state, "BrickWall_InteriorInsulation.qpj");
+}
+BENCHMARK(BM_ExampleWall1D_365d)->Unit(benchmark::kSecond)->Iterations(1);
+
+void BM_ExampleCorner2D_365d(benchmark::State & state) {
+    runProject(state, "WallCorner_2D.qpj");
+}
+BENCHMARK(BM_ExampleCorner2D_365d)->Unit(benchmark::kSecond)->Iterations(1);
+
+void BM_Construction100x100_365d(benchmark::State & state) {
+    const fs::path corner = EXAMPLES / "projects" / "WallCorner_2D.qpj";
+    runProject(state, "Construction_100x100.qpj", largeProject(readText(corner)));
+}
+BENCHMARK(BM_Construction100x100_365d)->Unit(benchmark::kSecond)->Iterations(1);
+
+} // namespace

@@ -1,0 +1,568 @@
+// Flows of heat, moisture and pollutant over the sides: between two
+// elements (conduction, vapour diffusion, vapour and enthalpy carried by
+// air, liquid water, VOC diffusion and convection) and across the surface
+// of the construction (heat exchange, vapour exchange, driving rain, water
+// contact, air infiltration).
+//
+// Side flows are flows through the whole side, positive from the side's
+// element1 to its element2. A boundary routine computes the flux density q
+// into its element and stores -q A when that element is the side's
+// element1, +q A when it is element2.
+
+#include "solver/MorvenaCvodeSolver.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "base/Exception.h"
+#include "base/FormatString.h"
+#include "base/Message.h"
+#include "base/Psat.h"
+
+#include "substances/PollutantLibrary.h"
+
+#include "solver/PhysicsFunctions.h"
+
+namespace MORVENA_SOLVER_LIB {
+
+using MM::Material;
+using MM::MaterialIdentification;
+using MORVENA::MorBoundaryCond;
+using MORVENA::MorClimateCond;
+using MORVENA::MorContactCond;
+using MORVENA::MorElement;
+using MORVENA::MorSide;
+
+namespace {
+
+// Vapour permeability of still air at 20 C in s.
+const double DELTA_AIR = ZBL::DIFFUSIVITY_VAPOUR_AIR / (ZBL::GAS_CONSTANT_VAPOUR * ZBL::T_REF_20C);
+// Transfer coefficient standing for a prescribed surface temperature, W/m2K.
+const double SURFACE_VALUE_COEFFICIENT = 10000;
+// Density of water times gravity of the water-contact pressure head.
+const double WATER_COLUMN_GRAVITY = 9.80665;
+// A contact resistance at or above this value makes the side tight.
+const double TIGHT_RESISTANCE = 1e20;
+
+const char * const FLUX_MOISTURE_LOC = "[MorvenaCvodeSolver::fieldFluxMoisture]";
+const char * const FLUX_ENERGY_LOC = "[MorvenaCvodeSolver::fieldFluxEnergy]";
+const char * const HEATCOND_LOC = "[MorvenaCvodeSolver::boundaryFluxHeatConduction]";
+const char * const VAPDIFF_LOC = "[MorvenaCvodeSolver::boundaryFluxVapourDiffusion]";
+const char * const RAIN_LOC = "[MorvenaCvodeSolver::boundaryFluxRain]";
+const char * const WATCONTC_LOC = "[MorvenaCvodeSolver::boundaryFluxWaterContact]";
+const char * const AIRPRESS_LOC = "[MorvenaCvodeSolver::boundaryFluxAirInfiltration]";
+
+// Current value of the boundary condition's climate condition of \a type;
+// the missing-link error when there is none.
+inline double climateValue(const MorBoundaryCond & bc, int type, const char * location) {
+    const MorClimateCond * cc = bc.climateConds[type];
+    if (cc == nullptr)
+        MorvenaCvodeSolver::throwMissingClimateCondBC(type, bc, location);
+    return cc->currentValue;
+}
+
+// The last contact condition of \a type in the side's list, or null.
+const MorContactCond * lastContact(const MorSide & side, int type) {
+    const MorContactCond * found = nullptr;
+    for (const MorContactCond * cc : side.contactConds)
+        if (cc->condition == type)
+            found = cc;
+    return found;
+}
+
+// The air-material contact condition of \a type of an inner side between an
+// air and a different material, or null.
+const MorContactCond * airContact(const MorSide & side, int type) {
+    const Material & m1 = *side.element1->material;
+    const Material & m2 = *side.element2->material;
+    if (&m1 == &m2 || !(hasFlag(m1, MaterialIdentification::AIR) || hasFlag(m2, MaterialIdentification::AIR)))
+        return nullptr;
+    return lastContact(side, type);
+}
+
+// The element of an inner side whose material is air (element1 first).
+const MorElement & airElement(const MorSide & side) {
+    return hasFlag(*side.element1->material, MaterialIdentification::AIR) ? *side.element1 : *side.element2;
+}
+
+inline double airMassFlow(const std::vector<double> & airMassFlux, const MorSide * s) {
+    return s != nullptr ? airMassFlux[s->number] : 0.0;
+}
+
+// Sign of a boundary flow: -1 when the element is the side's element1.
+inline double boundarySign(const MorSide & side, const MorElement & element) {
+    return side.element1 == &element ? -1.0 : 1.0;
+}
+
+inline bool liquidConductivityGiven(const Material & mat) {
+    return !mat.m_moistureTransport[0].functions[MM::MoistureTransport::F_LGKL_THETA_L].empty();
+}
+
+// The pollutant flows of an inner side with the transport coefficient D.
+void vocSideFlux(MorvenaCvodeSolver & solver, const MorSide & side, double D) {
+    const unsigned int s = static_cast<unsigned int>(side.number);
+    const unsigned int i1 = static_cast<unsigned int>(side.element1->number);
+    const unsigned int i2 = static_cast<unsigned int>(side.element2->number);
+    std::vector<double> & voc = solver.m_vocFlux[s];
+    std::fill(voc.begin(), voc.end(), 0.0);
+    voc[1] = D * side.area * (solver.m_pVOC[i1] - solver.m_pVOC[i2]) * side.inverseDistance;
+    if (solver.m_combination & MorvenaCvodeSolver::BE_A) {
+        const double W = solver.m_airMassFlux[s];
+        const unsigned int u = W > 0 ? i1 : i2;
+        voc[2] = W * (solver.m_pVOC[u] / solver.m_pollutantLib->Rv(0)) * ZBL::GAS_CONSTANT_AIR / solver.m_pgas[u];
+    }
+}
+
+} // namespace
+
+
+// ---------------------------------------------------------------------------
+// Inner sides
+// ---------------------------------------------------------------------------
+
+void MorvenaCvodeSolver::fieldFluxH(MorSide & side) {
+    std::vector<double> & heat = m_heatFlux[side.number];
+    std::fill(heat.begin(), heat.end(), 0.0);
+    fieldFluxEnergy(side);
+}
+
+
+void MorvenaCvodeSolver::fieldFluxM(MorSide & side) {
+    std::vector<double> & moisture = m_moistureFlux[side.number];
+    std::fill(moisture.begin(), moisture.end(), 0.0);
+    fieldFluxMoisture(side);
+}
+
+
+void MorvenaCvodeSolver::fieldFluxHM(MorSide & side) {
+    std::vector<double> & heat = m_heatFlux[side.number];
+    std::fill(heat.begin(), heat.end(), 0.0);
+    std::vector<double> & moisture = m_moistureFlux[side.number];
+    std::fill(moisture.begin(), moisture.end(), 0.0);
+    fieldFluxMoisture(side);
+    fieldFluxEnergy(side);
+}
+
+
+void MorvenaCvodeSolver::fieldFluxHP(MorSide & side) {
+    fieldFluxH(side);
+    const double D1 = m_DVOC[side.element1->number];
+    const double D2 = m_DVOC[side.element2->number];
+    vocSideFlux(*this, side, side.weight1 * D1 + side.weight2 * D2);
+}
+
+
+void MorvenaCvodeSolver::fieldFluxHMP(MorSide & side) {
+    fieldFluxHM(side);
+    const double D1 = m_DVOC[side.element1->number];
+    const double D2 = m_DVOC[side.element2->number];
+    vocSideFlux(*this, side, D1 * D2 / (side.weight2 * D1 + side.weight1 * D2));
+}
+
+
+void MorvenaCvodeSolver::fieldFluxMoisture(MorSide & side) {
+    const unsigned int s = static_cast<unsigned int>(side.number);
+    const unsigned int i1 = static_cast<unsigned int>(side.element1->number);
+    const unsigned int i2 = static_cast<unsigned int>(side.element2->number);
+    const Material & mat1 = *side.element1->material;
+    const Material & mat2 = *side.element2->material;
+    const std::vector<double> & contact = m_sideContactParameters[s];
+    std::vector<double> & moisture = m_moistureFlux[s];
+    const double A = side.area;
+    const double invD = side.inverseDistance;
+    const bool air = (m_combination & BE_A) != 0;
+
+    double Rv = contact[MorContactCond::CP_VAPDIFFRES];
+    for (const MorContactCond * cc : side.contactConds)
+        if (cc->condition == MorContactCond::FOIL_ADAPTIVE)
+            Rv = cc->vaporDiffusionResistance(m_rh[i1], m_rh[i2], side.horizontal);
+
+    const int tight1 = static_cast<int>(mat1.m_identification.flags);
+    const int tight2 = static_cast<int>(mat2.m_identification.flags);
+    if (!((tight1 | tight2) & MaterialIdentification::VAPOR_TIGHT) && Rv < TIGHT_RESISTANCE) {
+        const MorContactCond * cc = airContact(side, MorContactCond::AIR_MAT_VAPDIFF);
+        if (cc != nullptr) {
+            double beta = cc->para[MorContactCond::CP_EXCOEFF].value;
+            if (cc->kind == MorContactCond::EXCHANGE_VEL) {
+                if (air) {
+                    const MorElement & e = airElement(side);
+                    const MorSide * sa = side.horizontal ? e.topSide : e.leftSide;
+                    const MorSide * sb = side.horizontal ? e.bottomSide : e.rightSide;
+                    const double rhoAir = m_pgas[e.number] / (ZBL::GAS_CONSTANT_AIR * m_T[e.number]);
+                    const double v = std::fabs((airMassFlow(m_airMassFlux, sa) + airMassFlow(m_airMassFlux, sb)) * 0.5)
+                                     / (rhoAir * A);
+                    beta += velocityTerm(cc->para[MorContactCond::CP_EXCH_SLOPE].value,
+                                         cc->para[MorContactCond::CP_EXCH_EXP].value, v);
+                }
+            }
+            else if (cc->kind != MorContactCond::EXCHANGE)
+                throw ZBL::Exception(ZBL::FormatString("Invalid/unsupported model type for contact condition '%1' "
+                                                       "between air and non-air material!").arg(cc->name),
+                                     FLUX_MOISTURE_LOC);
+            moisture[1] = (m_pv[i1] - m_pv[i2]) * A * beta;
+        }
+        else {
+            double Kv = side.weight1 * m_Kv[i1] + side.weight2 * m_Kv[i2];
+            if (Rv > 0) {
+                const double c = Kv * Rv * invD;
+                if (c == -1)
+                    throw ZBL::Exception("Invalid parameter in Kv_res", FLUX_MOISTURE_LOC);
+                Kv = Kv / (c + 1);
+            }
+            moisture[1] = Kv * A * (m_pv[i1] - m_pv[i2]) * invD;
+        }
+        if (air) {
+            const double W = m_airMassFlux[s];
+            if (W != 0) {
+                const unsigned int u = W > 0 ? i1 : i2;
+                moisture[2] = W * (m_pv[u] / m_pgas[u]) * ZBL::GAS_CONSTANT_AIR / ZBL::GAS_CONSTANT_VAPOUR;
+            }
+        }
+    }
+
+    const double Rl = contact[MorContactCond::CP_WATCONDRES];
+    if (!((tight1 | tight2) & MaterialIdentification::WATER_TIGHT) && Rl < TIGHT_RESISTANCE) {
+        if (!m_init.useKirchhoff || Rl > 0) {
+            double Kl = side.weight1 * m_Kl[i1] + side.weight2 * m_Kl[i2];
+            if (Rl > 0)
+                Kl = Kl / (Rl * Kl * invD + 1);
+            moisture[3] = (m_pl[i1] - m_pl[i2]) * Kl * A * invD;
+        }
+        else {
+            // the potential jumps at a material interface so that the liquid
+            // pressure stays continuous across it
+            double dPsi = 0;
+            if (&mat1 != &mat2) {
+                const double plS = side.weight1 * m_pl[i1] + side.weight2 * m_pl[i2];
+                const double TS = side.weight1 * m_T[i1] + side.weight2 * m_T[i2];
+                const double theta1 = mat1.m_moistureStorage.Thetal_pl(plS, TS);
+                const double theta2 = mat2.m_moistureStorage.Thetal_pl(plS, TS);
+                dPsi = mat1.m_moistureTransport[0].Psi_Thetal(theta1) - mat2.m_moistureTransport[0].Psi_Thetal(theta2);
+            }
+            moisture[3] = (m_psi[i1] - m_psi[i2] - dPsi) * A * invD;
+        }
+        if (m_combination & BE_S)
+            moisture[3] *= side.weight1 * m_flowReductionFactor[i1] + side.weight2 * m_flowReductionFactor[i2];
+    }
+}
+
+
+void MorvenaCvodeSolver::fieldFluxEnergy(MorSide & side) {
+    const unsigned int s = static_cast<unsigned int>(side.number);
+    const unsigned int i1 = static_cast<unsigned int>(side.element1->number);
+    const unsigned int i2 = static_cast<unsigned int>(side.element2->number);
+    std::vector<double> & heat = m_heatFlux[s];
+    const double A = side.area;
+    const double T1 = m_T[i1];
+    const double T2 = m_T[i2];
+    const bool air = (m_combination & BE_A) != 0;
+
+    const MorContactCond * cc = airContact(side, MorContactCond::AIR_MAT_HEATCOND);
+    if (cc != nullptr) {
+        double alpha = cc->para[MorContactCond::CP_EXCOEFF].value;
+        if (cc->kind == MorContactCond::EXCHANGE_VEL) {
+            if (air) {
+                const MorElement & e = airElement(side);
+                double W = 0;
+                for (const MorSide * link : {e.leftSide, e.rightSide, e.topSide, e.bottomSide})
+                    if (link != nullptr)
+                        W = std::max(W, std::fabs(m_airMassFlux[link->number]));
+                const double rhoAir = m_pgas[e.number] / (ZBL::GAS_CONSTANT_AIR * m_T[e.number]);
+                alpha += velocityTerm(cc->para[MorContactCond::CP_EXCH_SLOPE].value,
+                                      cc->para[MorContactCond::CP_EXCH_EXP].value, W / (rhoAir * A));
+            }
+        }
+        else if (cc->kind != MorContactCond::EXCHANGE)
+            throw ZBL::Exception(ZBL::FormatString("Invalid/unsupported model type for contact condition '%1' "
+                                                   "between air and non-air material!").arg(cc->name),
+                                 FLUX_ENERGY_LOC);
+        heat[1] = (T1 - T2) * A * alpha;
+    }
+    else {
+        double lambda = side.weight1 * m_lambda[i1] + side.weight2 * m_lambda[i2];
+        const double Rh = m_sideContactParameters[s][MorContactCond::CP_HEATCONDRES];
+        if (Rh > 0)
+            lambda = lambda / (Rh * lambda * side.inverseDistance + 1);
+        heat[1] = lambda * A * (T1 - T2) * side.inverseDistance;
+    }
+
+    if (m_combination & BE_M) {
+        const std::vector<double> & moisture = m_moistureFlux[s];
+        const double gv = moisture[1];
+        const double ga = moisture[2];
+        const double gl = moisture[3] + moisture[4];
+        if (gl != 0)
+            heat[8] = ZBL::HEAT_CAPACITY_WATER * (gl > 0 ? T1 : T2) * gl;
+        if (gv != 0)
+            heat[4] = vapourEnthalpy(gv > 0 ? T1 : T2) * gv;
+        if (ga != 0)
+            heat[5] = vapourEnthalpy(ga > 0 ? T1 : T2) * ga;
+    }
+    heat[7] = 0;
+    if (air) {
+        const double W = m_airMassFlux[s];
+        heat[7] = ZBL::HEAT_CAPACITY_AIR * (W > 0 ? T1 : T2) * W;
+    }
+}
+
+
+// ---------------------------------------------------------------------------
+// Boundary sides
+// ---------------------------------------------------------------------------
+
+void MorvenaCvodeSolver::boundaryFluxHeatConduction(MorBoundaryCond & bc, MorSide & side, MorElement & element) {
+    const double Ts = m_T[element.number];
+    double q = 0;
+    switch (bc.kind) {
+        case MorBoundaryCond::SURFVAL:
+            q = (climateValue(bc, MorClimateCond::TEMPER, HEATCOND_LOC) - Ts) * SURFACE_VALUE_COEFFICIENT;
+            break;
+        case MorBoundaryCond::IMPFLUX:
+            q = climateValue(bc, MorClimateCond::HEATFLUXDENS, HEATCOND_LOC);
+            break;
+        case MorBoundaryCond::EXCHANGE:
+            q = (climateValue(bc, MorClimateCond::TEMPER, HEATCOND_LOC) - Ts) * bc.para[MorBoundaryCond::EXCOEFF].value;
+            break;
+        case MorBoundaryCond::EXCHANGE_VEL: {
+            const double Tair = climateValue(bc, MorClimateCond::TEMPER, HEATCOND_LOC);
+            const double v = climateValue(bc, MorClimateCond::WINDVEL, HEATCOND_LOC);
+            double alpha = bc.para[MorBoundaryCond::EXCOEFF].value;
+            const double slope = bc.para[MorBoundaryCond::EXCH_SLOPE].value;
+            if (slope > 0)
+                alpha += velocityTerm(slope, bc.para[MorBoundaryCond::EXCH_EXP].value, v);
+            q = (Tair - Ts) * alpha;
+            break;
+        }
+        case MorBoundaryCond::HEATPIPE: {
+            const auto it = bc.heatPipe.weights.find(element.number);
+            if (it == bc.heatPipe.weights.end())
+                throw std::runtime_error(std::string(HEATCOND_LOC) + "  angle ration map in heat pipemodel in "
+                                         "boundary condition '" + bc.name + "'!");
+            const MorBoundaryCond::HeatPipeParams & hp = bc.heatPipe;
+            q = ((hp.ambientTemperature - Ts) * (hp.length * hp.transferCoefficient) + hp.heatFlow) * it->second
+                / (hp.length * side.area / element.dz);
+            break;
+        }
+        default:
+            throw std::runtime_error(std::string(HEATCOND_LOC) + "  Invalid kind type of the boundary condition '"
+                                     + bc.name + "'!");
+    }
+    m_heatFlux[side.number][1] += boundarySign(side, element) * q * side.area;
+}
+
+
+void MorvenaCvodeSolver::boundaryFluxVapourDiffusion(MorBoundaryCond & bc, MorSide & side, MorElement & element) {
+    if (hasFlag(*element.material, MaterialIdentification::VAPOR_TIGHT))
+        return;
+    const double Tair = climateValue(bc, MorClimateCond::TEMPER, VAPDIFF_LOC);
+    double pvAir;
+    if (bc.climateConds[MorClimateCond::VAPPRESS] != nullptr) {
+        if (bc.climateConds[MorClimateCond::RELHUM] != nullptr)
+            throw ZBL::Exception(ZBL::FormatString("Vapor pressure and relative humidity simultaneously assigned in "
+                                                   "boundary condition '%1'.").arg(bc.name), VAPDIFF_LOC);
+        pvAir = bc.climateConds[MorClimateCond::VAPPRESS]->currentValue;
+    }
+    else
+        pvAir = ZBL::f_psat(Tair) * climateValue(bc, MorClimateCond::RELHUM, VAPDIFF_LOC);
+
+    double beta = bc.para[MorBoundaryCond::EXCOEFF].value;
+    if (bc.kind != MorBoundaryCond::EXCHANGE && bc.kind != MorBoundaryCond::EXCHANGE_VEL)
+        throw ZBL::Exception(ZBL::FormatString("Invalid kind type for vapour diffusion boundary condition '%1'.")
+                                 .arg(bc.name), VAPDIFF_LOC);
+    if (!(beta > 0))
+        throw ZBL::Exception(ZBL::FormatString("Invalid beta value (=%1) for vapor diffusion boundary condition.")
+                                 .arg(beta), VAPDIFF_LOC);
+    if (bc.kind == MorBoundaryCond::EXCHANGE_VEL) {
+        double v = climateValue(bc, MorClimateCond::WINDVEL, VAPDIFF_LOC);
+        if (v < 0) {
+            ZBL::message("Wind velocity < 0 m/s. Value is clipped to 0.", ZBL::MSG_WARNING, VAPDIFF_LOC, 3);
+            v = 0;
+        }
+        const double slope = bc.para[MorBoundaryCond::EXCH_SLOPE].value;
+        if (!(slope >= 0))
+            throw ZBL::Exception(ZBL::FormatString("Invalid beta slope (=%1) for vapor diffusion boundary condition.")
+                                     .arg(slope), VAPDIFF_LOC);
+        if (slope > 0)
+            beta += velocityTerm(slope, bc.para[MorBoundaryCond::EXCH_EXP].value, v);
+    }
+    if (!bc.para[MorBoundaryCond::SD_VALUE].name.empty())
+        beta = 1 / (1 / beta + bc.para[MorBoundaryCond::SD_VALUE].value / DELTA_AIR);
+
+    const double Ts = m_T[element.number];
+    const double g = (pvAir - m_pv[element.number]) * beta;
+    const double sign = boundarySign(side, element);
+    m_moistureFlux[side.number][1] += sign * g * side.area;
+    if (m_combination & BE_H)
+        m_heatFlux[side.number][4] += sign * vapourEnthalpy(g > 0 ? Tair : Ts) * g * side.area;
+}
+
+
+void MorvenaCvodeSolver::boundaryFluxRain(MorBoundaryCond & bc, MorSide & side, MorElement & element) {
+    const unsigned int s = static_cast<unsigned int>(side.number);
+    const bool H = (m_combination & BE_H) != 0;
+    m_rainFlux[s][5] = 0;
+    m_rainFlux[s][6] = 0;
+    m_moistureFlux[s][3] = 0;
+    if (H) {
+        m_heatFlux[s][8] = 0;
+        m_heatFlux[s][9] = 0;
+    }
+
+    const double Tair = climateValue(bc, MorClimateCond::TEMPER, RAIN_LOC);
+    if (Tair <= bc.para[MorBoundaryCond::MINRTEMP].value)
+        return;
+
+    double r;
+    if (bc.kind == MorBoundaryCond::IMPFLUX)
+        r = climateValue(bc, MorClimateCond::NORRAIN, RAIN_LOC);
+    else if (bc.kind == MorBoundaryCond::STDRAIN) {
+        const double Rh = climateValue(bc, MorClimateCond::HORRAIN, RAIN_LOC);
+        const double v = climateValue(bc, MorClimateCond::WINDVEL, RAIN_LOC);
+        const double windDir = climateValue(bc, MorClimateCond::WINDDIR, RAIN_LOC);
+        if (bc.wallData == nullptr)
+            throwMissingWallData(bc, RAIN_LOC);
+        r = drivingRainFactor(bc.wallData->para[MORVENA::MorWallData::INCLINATION].value,
+                              bc.wallData->para[MORVENA::MorWallData::ORIENTATION].value, windDir, Rh, v) * Rh;
+    }
+    else
+        throw ZBL::Exception(ZBL::FormatString("Invalid kind type for wind driven rain boundary condition '%1'.")
+                                 .arg(bc.name), RAIN_LOC);
+    if (r <= bc.para[MorBoundaryCond::MINRFLUX].value || r <= 0)
+        return;
+    r *= bc.para[MorBoundaryCond::EXPCOEFF].value;
+
+    // uptake capacity of the surface element; the rest runs off
+    const Material & mat = *element.material;
+    const unsigned int e = static_cast<unsigned int>(element.number);
+    double absorbed = 0;
+    double runoff = r;
+    if (!hasFlag(mat, MaterialIdentification::WATER_TIGHT)) {
+        const double thetaEff = mat.m_paraStorage[Material::MP_THETA_EFF].value;
+        const MM::MoistureTransport & mt = mat.m_moistureTransport[0];
+        double capacity;
+        if (m_init.useKirchhoff)
+            capacity = (mt.Psi_Thetal(thetaEff) - mt.Psi_Thetal(m_thetal[e])) * side.inverseDistance * 2;
+        else {
+            if (!liquidConductivityGiven(mat))
+                throw ZBL::Exception("Kl(Thetal) function not available!", RAIN_LOC);
+            capacity = -(0.5 * mt.Kl_Thetal(thetaEff) + 0.5 * mt.Kl_Thetal(m_thetal[e])) * m_pl[e]
+                       * side.inverseDistance * 2;
+        }
+        capacity = std::max(capacity, 0.0);
+        if (r > capacity) {
+            absorbed = capacity;
+            runoff = r - capacity;
+        }
+        else {
+            absorbed = r;
+            runoff = 0;
+        }
+    }
+
+    const double Tr = rainTemperature(climateValue(bc, MorClimateCond::RELHUM, RAIN_LOC), Tair);
+    const double A = side.area;
+    const double sign = boundarySign(side, element);
+    m_rainFlux[s][5] = r * A;
+    m_rainFlux[s][6] = runoff * A;
+    m_moistureFlux[s][3] = sign * absorbed * A;
+    if (H) {
+        const double cw = ZBL::HEAT_CAPACITY_WATER;
+        m_heatFlux[s][8] = sign * cw * absorbed * Tr * A;
+        // the run-off gives its heat to the surface while it takes the
+        // surface temperature
+        m_heatFlux[s][9] = sign * (cw * r * Tr - cw * absorbed * Tr - cw * runoff * m_T[e]) * A;
+    }
+}
+
+
+void MorvenaCvodeSolver::boundaryFluxWaterContact(MorBoundaryCond & bc, MorSide & side, MorElement & element) {
+    const Material & mat = *element.material;
+    if (hasFlag(mat, MaterialIdentification::WATER_TIGHT))
+        return;
+    const unsigned int e = static_cast<unsigned int>(element.number);
+    const double Tair = climateValue(bc, MorClimateCond::TEMPER, WATCONTC_LOC);
+    double g;
+    switch (bc.kind) {
+        case MorBoundaryCond::SURFVAL:
+        case MorBoundaryCond::HYDROSTATIC: {
+            double p = ZBL::DENSITY_WATER * WATER_COLUMN_GRAVITY * climateValue(bc, MorClimateCond::PREHEAD, WATCONTC_LOC);
+            if (bc.kind == MorBoundaryCond::HYDROSTATIC) {
+                p -= ZBL::DENSITY_WATER * element.yCenter * WATER_COLUMN_GRAVITY;
+                if (p < 0)
+                    return;
+            }
+            const MM::MoistureTransport & mt = mat.m_moistureTransport[0];
+            if (m_init.useKirchhoff) {
+                const double thetaS = mat.m_moistureStorage.Thetal_pl(p, m_T[e]);
+                g = (mt.Psi_Thetal(thetaS) - m_psi[e]) * side.inverseDistance * 2;
+            }
+            else {
+                if (!liquidConductivityGiven(mat))
+                    throw ZBL::Exception("Kl(Thetal) function not available!", WATCONTC_LOC);
+                const double thetaEff = mat.m_paraStorage[Material::MP_THETA_EFF].value;
+                g = (p - m_pl[e]) * (mt.Kl_Thetal(thetaEff) + mt.Kl_Thetal(m_thetal[e])) * side.inverseDistance;
+            }
+            // start ramp over the first 2 s of the condition's window; 0 while
+            // the integrator has not yet reached the window
+            const double dt = m_t - bc.activeBegin;
+            if (dt < 2)
+                g *= ZBL::scale2(dt, 2);
+            break;
+        }
+        case MorBoundaryCond::IMPFLUX:
+            g = climateValue(bc, MorClimateCond::WATFLUXDENS, WATCONTC_LOC);
+            break;
+        default:
+            throw ZBL::Exception(ZBL::FormatString("Invalid kind type for water contact boundary condition '%1'.")
+                                     .arg(bc.name), WATCONTC_LOC);
+    }
+    const double h = ZBL::HEAT_CAPACITY_WATER * g * (g > 0 ? Tair : m_T[e]);
+    const double sign = boundarySign(side, element);
+    m_moistureFlux[side.number][3] += sign * g * side.area;
+    if (m_combination & BE_H)
+        m_heatFlux[side.number][8] += sign * h * side.area;
+}
+
+
+void MorvenaCvodeSolver::boundaryFluxAirInfiltration(MorBoundaryCond & bc, MorSide & side, MorElement & element) {
+    if (hasFlag(*element.material, MaterialIdentification::AIR_TIGHT))
+        return;
+    const unsigned int s = static_cast<unsigned int>(side.number);
+    const unsigned int e = static_cast<unsigned int>(element.number);
+    const double W = m_airMassFlux[s];
+    const bool inflow = (side.element2 == &element && W > 0) || (side.element1 == &element && W < 0);
+    const double pAir = climateValue(bc, MorClimateCond::GASPRESS, AIRPRESS_LOC);
+    const bool H = (m_combination & BE_H) != 0;
+    const double Tair = inflow ? climateValue(bc, MorClimateCond::TEMPER, AIRPRESS_LOC) : 0.0;
+    const double T = inflow ? Tair : m_T[e];
+    if (H)
+        m_heatFlux[s][7] += ZBL::HEAT_CAPACITY_AIR * T * W;
+    if (m_combination & BE_M) {
+        double g;
+        if (inflow) {
+            double pv;
+            if (bc.climateConds[MorClimateCond::RELHUM] != nullptr)
+                pv = ZBL::f_psat(Tair) * bc.climateConds[MorClimateCond::RELHUM]->currentValue;
+            else if (bc.climateConds[MorClimateCond::VAPPRESS] != nullptr)
+                pv = bc.climateConds[MorClimateCond::VAPPRESS]->currentValue;
+            else
+                throwMissingClimateCondBC(MorClimateCond::RELHUM, bc, AIRPRESS_LOC);
+            g = (pv / ZBL::GAS_CONSTANT_VAPOUR) * ZBL::GAS_CONSTANT_AIR / pAir * W;
+        }
+        else
+            g = (m_pv[e] / ZBL::GAS_CONSTANT_VAPOUR) * ZBL::GAS_CONSTANT_AIR / m_pgas[e] * W;
+        m_moistureFlux[s][2] += g;
+        if (H)
+            m_heatFlux[s][5] += vapourEnthalpy(T) * g;
+    }
+    if (m_combination & BE_P) {
+        if (inflow)
+            m_vocFlux[s][2] += climateValue(bc, MorClimateCond::VOCDENSG, AIRPRESS_LOC)
+                               / (pAir / (ZBL::GAS_CONSTANT_AIR * Tair)) * W;
+        else
+            m_vocFlux[s][2] += m_rhoVOC[e] / (m_pgas[e] / (ZBL::GAS_CONSTANT_AIR * m_T[e])) * W;
+    }
+}
+
+} // namespace MORVENA_SOLVER_LIB

@@ -1,0 +1,341 @@
+// The balance equations as a whole, integrated with CVODE as the driver
+// does, against analytic solutions and conservation: transient conduction,
+// a layered wall in steady state, steady 2D conduction, a sorption step, and
+// the heat and moisture budgets of closed and open constructions. Every
+// analytic comparison is run on refined grids and must show the error fall.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include "base/Psat.h"
+
+#include "tests/solver/PhysicsFixture.h"
+
+using namespace physics_test;
+using MORVENA::MorBoundaryCond;
+using MORVENA::MorClimateCond;
+
+namespace {
+
+const unsigned long ENERGY = 1, MOISTURE = 2;
+
+// Semi-infinite body at u = 0 whose surface exchanges with a surrounding of
+// u = 1 through the coefficient H (1/m, transfer coefficient over
+// conductivity), diffusivity D, time t, depth x.
+double robinSolution(double x, double t, double D, double H) {
+    const double s = std::sqrt(D * t);
+    const double xi = x / (2 * s);
+    return std::erfc(xi) - std::exp(H * x + H * H * D * t) * std::erfc(xi + H * s);
+}
+
+std::vector<double> uniform(int n, double length) {
+    return std::vector<double>(n, length / n);
+}
+
+} // namespace
+
+
+// --- transient conduction ------------------------------------------------------
+
+class TransientConduction : public PhysicsFixture {
+public:
+    // largest deviation from the analytic solution within the first 0.5 m
+    double maxError(int cells) {
+        const double L = 1.0;
+        materials({materialText("Solid", 1000, 1000, 1, 0.1, 0.05)});
+        grid(uniform(cells, L), {1.0});
+        prepare(ENERGY);
+        s.m_climateConds.reserve(2);
+        s.m_boundaryConds.reserve(2);
+        MorBoundaryCond & bc = boundary(MorBoundaryCond::HEATCOND, MorBoundaryCond::EXCHANGE, leftSides());
+        bc.para[MorBoundaryCond::EXCOEFF].set("EXCOEFF", 10, "W/m2K");
+        bc.climateConds[MorClimateCond::TEMPER] = &climate(MorClimateCond::TEMPER, 303.15);
+        initialState();
+        const double tEnd = 2e4;
+        integrate(tEnd, 1e-9, 1e-4);
+        double err = 0;
+        for (const MORVENA::MorElement & el : s.m_elements) {
+            if (el.xCenter > 0.5)
+                continue;
+            const double exact = 293.15 + 10 * robinSolution(el.xCenter, tEnd, 1e-6, 10);
+            err = std::max(err, std::fabs(s.m_T[el.number] - exact));
+        }
+        return err;
+    }
+};
+
+TEST_F(TransientConduction, surfaceExchangeFollowsTheAnalyticSolution) {
+    const double coarse = maxError(25);
+    s.reset();
+    const double medium = maxError(50);
+    s.reset();
+    const double fine = maxError(100);
+    // first order: the boundary element's centre stands for the surface
+    EXPECT_NEAR(0.5, medium / coarse, 0.1);
+    EXPECT_NEAR(0.5, fine / medium, 0.1);
+    EXPECT_LT(fine, 0.15);      // K, of a 10 K step
+}
+
+
+// --- layered wall, steady state ----------------------------------------------------
+
+class LayeredWall : public PhysicsFixture {
+public:
+    double heatFlux(int cellsPerLayer) {
+        materials({materialText("Brick", 100, 1000, 1, 0.3, 0.2), materialText("Insulation", 100, 1000, 0.1, 0.9, 0.1),
+                   materialText("Plaster", 100, 1000, 0.5, 0.3, 0.2)});
+        const double d[3] = {0.1, 0.2, 0.05};
+        std::vector<double> dx;
+        std::vector<int> layer;
+        for (int l = 0; l < 3; ++l)
+            for (int i = 0; i < cellsPerLayer; ++i) {
+                dx.push_back(d[l] / cellsPerLayer);
+                layer.push_back(l);
+            }
+        grid(dx, {1.0}, [&](int c, int) { return layer[c]; });
+        prepare(ENERGY);
+        s.m_climateConds.reserve(2);
+        s.m_boundaryConds.reserve(2);
+        MorBoundaryCond & outside = boundary(MorBoundaryCond::HEATCOND, MorBoundaryCond::EXCHANGE, leftSides());
+        outside.para[MorBoundaryCond::EXCOEFF].set("EXCOEFF", 25, "W/m2K");
+        outside.climateConds[MorClimateCond::TEMPER] = &climate(MorClimateCond::TEMPER, 273.15);
+        MorBoundaryCond & inside = boundary(MorBoundaryCond::HEATCOND, MorBoundaryCond::EXCHANGE, rightSides());
+        inside.para[MorBoundaryCond::EXCOEFF].set("EXCOEFF", 8, "W/m2K");
+        inside.climateConds[MorClimateCond::TEMPER] = &climate(MorClimateCond::TEMPER, 293.15);
+        initialState();
+        integrate(3e6, 1e-9, 1e-4);
+        // the same flow through every side in steady state, from the warm
+        // inside on the right to the cold outside on the left
+        const double qIn = -s.m_heatFlux[rightSides()[0]][0];
+        const double qOut = -s.m_heatFlux[leftSides()[0]][0];
+        EXPECT_NEAR(qIn, qOut, 1e-6 * std::fabs(qIn));
+        return qIn;
+    }
+};
+
+TEST_F(LayeredWall, steadyHeatFlowApproachesSeriesResistance) {
+    const double exact = 20 / (1 / 25.0 + 0.1 / 1 + 0.2 / 0.1 + 0.05 / 0.5 + 1 / 8.0);
+    std::vector<double> q;
+    for (int cells : {4, 8, 16, 32}) {
+        s.reset();
+        q.push_back(heatFlux(cells));
+    }
+    // first order: the error halves with every refinement ...
+    for (std::size_t i = 1; i < q.size(); ++i)
+        EXPECT_NEAR(0.5, (q[i] - exact) / (q[i - 1] - exact), 0.05) << i;
+    EXPECT_LT(std::fabs(q.back() - exact), 0.02 * exact);
+    // ... so the extrapolation of the two finest grids meets the series resistance
+    EXPECT_NEAR(exact, 2 * q[3] - q[2], 1e-3 * exact);
+}
+
+
+// --- steady 2D conduction ----------------------------------------------------------------
+
+class SquarePlate : public PhysicsFixture {
+public:
+    // Unit square, one edge at 1 K above the others: series solution at
+    // (x, y), y measured from the cold edge opposite the warm one.
+    static double series(double x, double y) {
+        double sum = 0;
+        for (int n = 1; n < 2000; n += 2) {
+            const double a = n * ZBL::PI;
+            // sinh(a y) / sinh(a) without overflow
+            const double ratio = std::exp(a * (y - 1)) * (1 - std::exp(-2 * a * y)) / (1 - std::exp(-2 * a));
+            sum += 4 / a * std::sin(a * x) * ratio;
+        }
+        return sum;
+    }
+
+    // deviation at the centre column, a quarter below the warm edge
+    double error(int cells) {
+        materials({materialText("Plate", 10, 1000, 1, 0.1, 0.05)});
+        grid(uniform(cells, 1), uniform(cells, 1));
+        prepare(ENERGY);
+        s.m_climateConds.reserve(2);
+        s.m_boundaryConds.reserve(2);
+        std::vector<int> cold = leftSides();
+        for (const std::vector<int> & edge : {rightSides(), bottomSides()})
+            cold.insert(cold.end(), edge.begin(), edge.end());
+        boundary(MorBoundaryCond::HEATCOND, MorBoundaryCond::SURFVAL, topSides())
+            .climateConds[MorClimateCond::TEMPER] = &climate(MorClimateCond::TEMPER, 274.15);
+        boundary(MorBoundaryCond::HEATCOND, MorBoundaryCond::SURFVAL, cold)
+            .climateConds[MorClimateCond::TEMPER] = &climate(MorClimateCond::TEMPER, 273.15);
+        initialState();
+        integrate(1e5, 1e-9, 1e-6);
+        const int column = cells / 2;
+        const int row = cells / 4;
+        for (const MORVENA::MorElement & el : s.m_elements)
+            if (el.x == column && el.y == row)
+                return std::fabs(s.m_T[el.number] - 273.15 - series(el.xCenter, el.yCenter));
+        return 1e30;
+    }
+};
+
+TEST_F(SquarePlate, steadyFieldApproachesSeriesSolution) {
+    const double coarse = error(9);
+    s.reset();
+    const double medium = error(19);
+    s.reset();
+    const double fine = error(39);
+    EXPECT_LT(medium, 0.7 * coarse);
+    EXPECT_LT(fine, 0.7 * medium);
+    EXPECT_LT(fine, 0.02);
+}
+
+
+// --- sorption step -----------------------------------------------------------------------
+
+class SorptionStep : public PhysicsFixture {
+public:
+    double maxError(int cells) {
+        const double slope = 0.1, kv = 1e-11, beta = 2e-10;
+        materials({linearSorptionMaterial("Linear", slope, kv)});
+        grid(uniform(cells, 0.1), {1.0});
+        prepare(MOISTURE);
+        s.m_climateConds.reserve(2);
+        s.m_boundaryConds.reserve(1);
+        s.m_defaultConditions[MORVENA::MorConditions::DEFAULT_RELHUM].set("DEFAULT_RELHUM", 0.5, "---");
+        MorBoundaryCond & bc = boundary(MorBoundaryCond::VAPDIFF, MorBoundaryCond::EXCHANGE, leftSides());
+        bc.para[MorBoundaryCond::EXCOEFF].set("EXCOEFF", beta, "s/m");
+        bc.climateConds[MorClimateCond::TEMPER] = &climate(MorClimateCond::TEMPER, 293.15);
+        bc.climateConds[MorClimateCond::RELHUM] = &climate(MorClimateCond::RELHUM, 0.8);
+        initialState();
+        const double tEnd = 1e6;
+        integrate(tEnd, 1e-9, 1, 1e-9);
+        // the moisture-only run stays at its initial temperature
+        const double T = s.m_T[0];
+        EXPECT_DOUBLE_EQ(293.15, T);
+        const double D = kv * ZBL::f_psat(T) / (1000 * slope);
+        double err = 0;
+        for (const MORVENA::MorElement & el : s.m_elements) {
+            const double exact = 0.5 + 0.3 * robinSolution(el.xCenter, tEnd, D, beta / kv);
+            err = std::max(err, std::fabs(s.m_rh[el.number] - exact));
+        }
+        return err;
+    }
+};
+
+TEST_F(SorptionStep, moistureUptakeFollowsTheAnalyticDiffusionSolution) {
+    const double coarse = maxError(25);
+    s.reset();
+    const double medium = maxError(50);
+    s.reset();
+    const double fine = maxError(100);
+    EXPECT_LT(medium, 0.7 * coarse);
+    EXPECT_LT(fine, 0.7 * medium);
+    EXPECT_NEAR(0.5, medium / coarse, 0.1);
+    EXPECT_NEAR(0.5, fine / medium, 0.1);
+    EXPECT_LT(fine, 0.001);     // of a step of 0.3 in relative humidity
+}
+
+
+// --- budgets -------------------------------------------------------------------------------
+
+class Budgets : public PhysicsFixture {
+public:
+    void wall() {
+        materials({exampleMaterialText("LimePlaster_2"), exampleMaterialText("Brick_1")});
+        std::vector<double> dx(30, 0.01);
+        grid(dx, {1.0}, [](int c, int) { return c < 3 ? 0 : 1; });
+        prepare(ENERGY | MOISTURE);
+        // a wet plaster on a dry brick
+        s.m_initialConds.reserve(2);
+        s.m_initialConds.resize(2);
+        s.m_initialConds[0].type = MORVENA::MorInitialCond::RELHUM;
+        s.m_initialConds[0].value.set("VALUE", 0.98, "---");
+        s.m_initialConds[1].type = MORVENA::MorInitialCond::RELHUM;
+        s.m_initialConds[1].value.set("VALUE", 0.4, "---");
+        for (MORVENA::MorElement & el : s.m_elements)
+            el.initialConds.push_back(&s.m_initialConds[el.x < 3 ? 0 : 1]);
+    }
+
+    double energy() const {
+        double sum = 0;
+        for (const MORVENA::MorElement & el : s.m_elements)
+            sum += y[2 * el.number] * el.volume;
+        return sum;
+    }
+    double moisture() const {
+        double sum = 0;
+        for (const MORVENA::MorElement & el : s.m_elements)
+            sum += y[2 * el.number + 1] * el.volume;
+        return sum;
+    }
+};
+
+TEST_F(Budgets, closedConstructionKeepsItsHeatAndMoisture) {
+    wall();
+    initialState();
+    const double U0 = energy();
+    const double M0 = moisture();
+    integrate(10 * 86400.0);
+    EXPECT_NEAR(M0, moisture(), 1e-9 * M0);
+    EXPECT_NEAR(U0, energy(), 1e-9 * U0);
+    // the moisture has spread: the plaster dried, the brick took it up
+    EXPECT_LT(s.m_rh[0], 0.97);
+    EXPECT_GT(s.m_rh[29], 0.4);
+}
+
+TEST_F(Budgets, changeOfContentEqualsIntegratedBoundaryFlows) {
+    wall();
+    s.m_climateConds.reserve(4);
+    s.m_boundaryConds.reserve(4);
+    const std::vector<int> left = leftSides(), right = rightSides();
+    MorClimateCond & cold = climate(MorClimateCond::TEMPER, 268.15);
+    MorClimateCond & warm = climate(MorClimateCond::TEMPER, 295.15);
+    MorClimateCond & dry = climate(MorClimateCond::RELHUM, 0.9);
+    MorClimateCond & humid = climate(MorClimateCond::RELHUM, 0.6);
+    MorBoundaryCond & h1 = boundary(MorBoundaryCond::HEATCOND, MorBoundaryCond::EXCHANGE, left);
+    h1.para[MorBoundaryCond::EXCOEFF].set("EXCOEFF", 25, "W/m2K");
+    h1.climateConds[MorClimateCond::TEMPER] = &cold;
+    MorBoundaryCond & v1 = boundary(MorBoundaryCond::VAPDIFF, MorBoundaryCond::EXCHANGE, left);
+    v1.para[MorBoundaryCond::EXCOEFF].set("EXCOEFF", 2e-7, "s/m");
+    v1.climateConds[MorClimateCond::TEMPER] = &cold;
+    v1.climateConds[MorClimateCond::RELHUM] = &dry;
+    MorBoundaryCond & h2 = boundary(MorBoundaryCond::HEATCOND, MorBoundaryCond::EXCHANGE, right);
+    h2.para[MorBoundaryCond::EXCOEFF].set("EXCOEFF", 8, "W/m2K");
+    h2.climateConds[MorClimateCond::TEMPER] = &warm;
+    MorBoundaryCond & v2 = boundary(MorBoundaryCond::VAPDIFF, MorBoundaryCond::EXCHANGE, right);
+    v2.para[MorBoundaryCond::EXCOEFF].set("EXCOEFF", 3e-8, "s/m");
+    v2.climateConds[MorClimateCond::TEMPER] = &warm;
+    v2.climateConds[MorClimateCond::RELHUM] = &humid;
+    initialState();
+    const double U0 = energy();
+    const double M0 = moisture();
+
+    // the boundary inflows (W, kg/s) at the state y
+    auto inflows = [&](const std::vector<double> & state, double t, double & heat, double & mass) {
+        ASSERT_EQ(0, s.update(t, state.data()));
+        // flows are positive to the right: in at the left side, out at the right
+        heat = s.m_heatFlux[left[0]][0] - s.m_heatFlux[right[0]][0];
+        mass = s.m_moistureFlux[left[0]][0] - s.m_moistureFlux[right[0]][0];
+    };
+    // Simpson's rule over the states CVODE interpolates within each step
+    double heatIn = 0, massIn = 0;
+    double tPrev = 0, hPrev = 0, mPrev = 0;
+    inflows(y, 0, hPrev, mPrev);
+    std::vector<double> mid(y.size());
+    N_Vector dky = MORVENA_SOLVER_LIB::N_VNew_Serial(n);
+    integrate(5 * 86400.0, 1e-8, 1e-3, 1e-8, [&](double t) {
+        const std::vector<double> end = y;
+        MORVENA_SOLVER_LIB::CVodeGetDky(s.m_cvodeMem, 0.5 * (tPrev + t), 0, dky);
+        std::copy(MORVENA_SOLVER_LIB::nvData(dky), MORVENA_SOLVER_LIB::nvData(dky) + n, mid.begin());
+        double hMid, mMid, hEnd, mEnd;
+        inflows(mid, 0.5 * (tPrev + t), hMid, mMid);
+        inflows(end, t, hEnd, mEnd);
+        heatIn += (t - tPrev) / 6 * (hPrev + 4 * hMid + hEnd);
+        massIn += (t - tPrev) / 6 * (mPrev + 4 * mMid + mEnd);
+        tPrev = t;
+        hPrev = hEnd;
+        mPrev = mEnd;
+    });
+    MORVENA_SOLVER_LIB::N_VDestroy_Serial(dky);
+    const double dU = energy() - U0;
+    const double dM = moisture() - M0;
+    ASSERT_GT(std::fabs(dM), 1e-3);
+    EXPECT_NEAR(dU, heatIn, 1e-6 * std::fabs(dU));
+    EXPECT_NEAR(dM, massIn, 1e-6 * std::fabs(dM));
+}

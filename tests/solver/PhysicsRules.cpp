@@ -1,0 +1,607 @@
+// The rules of the right-hand side one by one: stopping on a rejected
+// element, active periods, range restrictions, overfilling protection, the
+// flux and source formulas with their errors, the initial state and the
+// restart state.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+#include "base/Exception.h"
+#include "base/Psat.h"
+#include "base/SafeFileWriter.h"
+
+#include "solver/PhysicsFunctions.h"
+
+#include "tests/solver/PhysicsFixture.h"
+#include "tests/support/TempFolder.h"
+
+using namespace physics_test;
+using MORVENA::MorBoundaryCond;
+using MORVENA::MorClimateCond;
+using MORVENA::MorContactCond;
+using MORVENA::MorFieldCond;
+using MORVENA::MorInitialCond;
+
+namespace {
+
+const unsigned long ENERGY = 1, MOISTURE = 2;
+
+// The texts of the captured messages of type \a type.
+std::vector<std::string> texts(const test_support::MessageCapture & c, ZBL::msg_type_t type) {
+    return c.texts(type);
+}
+
+template <typename F>
+std::string exceptionText(F f) {
+    try {
+        f();
+    }
+    catch (std::exception & ex) {
+        return ex.what();
+    }
+    return "(no exception)";
+}
+
+} // namespace
+
+
+class Rules : public PhysicsFixture {
+public:
+    // a wall of ten 0.1 m elements
+    void wall(const std::vector<std::string> & mats, unsigned long be, int cells = 10) {
+        materials(mats);
+        grid(std::vector<double>(cells, 0.1), {1.0});
+        prepare(be);
+        s.m_climateConds.reserve(10);
+        s.m_boundaryConds.reserve(10);
+        s.m_fieldConds.reserve(10);
+        s.m_contactConds.reserve(10);
+        s.m_initialConds.reserve(10);
+    }
+    MorInitialCond & initial(MorInitialCond::condition_t type, double value, const std::string & unit) {
+        s.m_initialConds.emplace_back();
+        MorInitialCond & ic = s.m_initialConds.back();
+        ic.type = type;
+        ic.value.set("VALUE", value, unit);
+        return ic;
+    }
+    MorFieldCond & field(MorFieldCond::condition_t type, int element) {
+        s.m_fieldConds.emplace_back();
+        MorFieldCond & fc = s.m_fieldConds.back();
+        fc.type = type;
+        fc.name = "F1";
+        fc.setActiveInterval(1e12);
+        fc.totalVolume = s.m_elements[element].volume;
+        fc.elementNumbers.push_back(static_cast<unsigned int>(element));
+        s.m_elements[element].fieldConds.push_back(&fc);
+        return fc;
+    }
+};
+
+
+// --- evaluation order ------------------------------------------------------------------
+
+TEST_F(Rules, rejectedElementStopsTheEvaluation) {
+    wall({exampleMaterialText("Brick_1")}, ENERGY | MOISTURE);
+    s.m_strictRangeChecking = true;
+    initialState();
+    ASSERT_EQ(0, s.calculate(0, y.data(), ydot.data()));
+    const std::vector<double> Tbefore = s.m_T;
+    // a new state everywhere, and an impossible moisture mass in element 5
+    for (int e = 0; e < 10; ++e)
+        y[2 * e] *= 1.001;
+    y[2 * 5 + 1] = 1000;
+    std::fill(ydot.begin(), ydot.end(), std::numeric_limits<double>::quiet_NaN());
+    messages.entries.clear();
+    EXPECT_EQ(1, s.calculate(0, y.data(), ydot.data()));
+    for (double d : ydot)
+        EXPECT_TRUE(std::isnan(d));
+    for (int e = 6; e < 10; ++e)
+        EXPECT_EQ(Tbefore[e], s.m_T[e]) << e;
+    EXPECT_NE(Tbefore[4], s.m_T[4]);
+    const std::vector<test_support::MessageCapture::Entry> progress = messages.ofType(ZBL::MSG_PROGRESS);
+    ASSERT_EQ(1u, progress.size());
+    EXPECT_EQ(0u, progress[0].text.find("Decomposition algorithm reported recoverable error: 1 (time step too "
+                                        "large?) in element 5 (coordinates: 0.55, 0.5)!"));
+    EXPECT_EQ("[MorvenaCvodeSolver::extractStateVariables]", progress[0].functionId);
+    EXPECT_EQ(1, progress[0].level);
+    EXPECT_EQ((std::vector<std::string>{"Ol out of range, reattempting integration with smaller time step."}),
+              texts(messages, ZBL::MSG_WARNING));
+}
+
+TEST_F(Rules, moistureOnlyRunPassesRejectionsOn) {
+    wall({exampleMaterialText("Brick_1")}, MOISTURE);
+    s.m_strictRangeChecking = true;
+    initialState();
+    y[3] = 1000;
+    EXPECT_EQ(1, s.calculate(0, y.data(), ydot.data()));
+}
+
+TEST_F(Rules, boundaryConditionActiveUntilItsEndWithinTolerance) {
+    wall({materialText("Solid", 1000, 1000, 1, 0.1, 0.05)}, ENERGY);
+    MorBoundaryCond & bc = boundary(MorBoundaryCond::HEATCOND, MorBoundaryCond::IMPFLUX, leftSides());
+    bc.climateConds[MorClimateCond::HEATFLUXDENS] = &climate(MorClimateCond::HEATFLUXDENS, 5);
+    bc.activeEnd = 3600;
+    MorBoundaryCond & other = boundary(MorBoundaryCond::HEATCOND, MorBoundaryCond::IMPFLUX, leftSides());
+    other.climateConds[MorClimateCond::HEATFLUXDENS] = &climate(MorClimateCond::HEATFLUXDENS, 2);
+    initialState();
+    const int side = leftSides()[0];
+    ASSERT_EQ(0, s.calculate(3600 + 5e-11, y.data(), ydot.data()));
+    EXPECT_DOUBLE_EQ(7, s.m_heatFlux[side][1]);     // both conditions add up
+    EXPECT_DOUBLE_EQ(7, s.m_heatFlux[side][0]);
+    ASSERT_EQ(0, s.calculate(3600 + 2e-10, y.data(), ydot.data()));
+    EXPECT_DOUBLE_EQ(2, s.m_heatFlux[side][0]);
+    // the divergence: the inflow over the volume
+    EXPECT_DOUBLE_EQ(2 / 0.1 + s.m_heatFlux[s.m_elements[0].rightSide->number][0] * -10, ydot[0]);
+}
+
+
+// --- range restrictions and overfilling -------------------------------------------------
+
+TEST_F(Rules, rangeRestrictionsClipOrReject) {
+    wall({materialText("Solid", 1000, 1000, 1, 0.4, 0.3)}, ENERGY | MOISTURE);
+    struct Case { bool strict; double T; double Tresult; bool ok; const char * warning; };
+    const Case tCases[] = {
+        {false, 231, 233.15, true, nullptr},
+        {false, 229, 233.15, true, "T = -44.15 C < -40 C in element 0 at t = 0, limiting T to -40 C"},
+        {false, 220, 233.15, true, "T = -53.15 C < -40 C in element 0 at t = 0, limiting T to -40 C"},
+        {true, 220, 220, false, "T out of range, reattempting integration with smaller time step."},
+        {true, 300, 300, true, nullptr},
+    };
+    for (const Case & c : tCases) {
+        SCOPED_TRACE(c.T);
+        s.m_strictRangeChecking = c.strict;
+        messages.entries.clear();
+        double T = c.T;
+        EXPECT_EQ(c.ok, s.restrictTemperatureRange(0, T));
+        EXPECT_DOUBLE_EQ(c.Tresult, T);
+        EXPECT_EQ(c.warning ? std::vector<std::string>{c.warning} : std::vector<std::string>{},
+                  texts(messages, ZBL::MSG_WARNING));
+    }
+    struct OlCase { bool strict; double Ol; double result; bool ok; int warnings; };
+    const OlCase olCases[] = {
+        {false, 0.3015, 0.3, true, 0}, {false, 0.36, 0.3, true, 1}, {false, 0.45, 0.3, true, 1},
+        {true, 0.45, 0.45, false, 1}, {false, -0.0015, 0, true, 0}, {false, -0.03, 0, true, 1},
+        {true, -0.09, -0.09, false, 1}, {true, 0.2, 0.2, true, 0},
+    };
+    for (const OlCase & c : olCases) {
+        SCOPED_TRACE(c.Ol);
+        s.m_strictRangeChecking = c.strict;
+        messages.entries.clear();
+        double Ol = c.Ol, mwv = 1000 * c.Ol;
+        EXPECT_EQ(c.ok, s.restrictMoistureRange(0, 0.3, Ol, mwv));
+        EXPECT_DOUBLE_EQ(c.result, Ol);
+        EXPECT_DOUBLE_EQ(1000 * c.result, mwv);
+        EXPECT_EQ(static_cast<std::size_t>(c.warnings), messages.entries.size());
+    }
+    messages.entries.clear();
+    s.m_strictRangeChecking = false;
+    double Ol = 0.36, mwv = 360;
+    s.restrictMoistureRange(2, 0.3, Ol, mwv);
+    EXPECT_EQ("Ol = 0.36 > Ol_max in element 2 at t = 0, limiting Ol to 0.3 m3/m3", messages.entries.at(0).text);
+    EXPECT_EQ(3, messages.entries.at(0).level);
+    // liquid: the lower edge is 1e-10
+    double liquid = 0, mass = 0;
+    EXPECT_TRUE(s.restrictLiquidRange(0, 0.3, liquid, mass, 1100));
+    EXPECT_DOUBLE_EQ(1e-10, liquid);
+    EXPECT_DOUBLE_EQ(1.1e-7, mass);
+    // VOC: never rejects, warns only beyond -1e-8
+    messages.entries.clear();
+    double voc = -5e-9;
+    EXPECT_TRUE(s.restrictVOCRange(0, voc));
+    EXPECT_EQ(0, voc);
+    EXPECT_TRUE(messages.entries.empty());
+    voc = -1e-6;
+    EXPECT_TRUE(s.restrictVOCRange(0, voc));
+    EXPECT_EQ(0, voc);
+    EXPECT_EQ(1u, messages.entries.size());
+}
+
+TEST_F(Rules, overfillingProtectionScalesInflowsOnly) {
+    wall({materialText("Solid", 1000, 1000, 1, 0.4, 0.3)}, ENERGY | MOISTURE, 2);
+    const int side = s.m_elements[0].rightSide->number;
+    s.m_wv[1] = 300 - 0.04;     // 0.04 kg/m3 below saturation
+    std::vector<double> & m = s.m_moistureFlux[side];
+    std::vector<double> & h = s.m_heatFlux[side];
+    m = {0, 2e-6, -1e-7, 3e-6, 0, 0, 0};
+    m[0] = m[1] + m[2] + m[3];
+    h = {0, 1, 0, 0, 4, 5, 0, 7, 8, 0};
+    s.preventOverUnderfilling(s.m_sides[side]);
+    EXPECT_NEAR(1e-6, m[1], 1e-15);     // scale(0.5) = 0.5
+    EXPECT_NEAR(1.5e-6, m[3], 1e-15);
+    EXPECT_DOUBLE_EQ(-1e-7, m[2]);      // leaves the receiving element: unchanged
+    EXPECT_NEAR(2, h[4], 1e-9);
+    EXPECT_NEAR(4, h[8], 1e-9);
+    EXPECT_DOUBLE_EQ(5, h[5]);
+    EXPECT_DOUBLE_EQ(7, h[7]);
+    EXPECT_DOUBLE_EQ(m[1] + m[2] + m[3], m[0]);
+    // a full element receives nothing
+    s.m_wv[1] = 300;
+    m[0] = m[1] + m[2] + m[3];
+    s.preventOverUnderfilling(s.m_sides[side]);
+    EXPECT_EQ(0, m[1]);
+    EXPECT_EQ(0, m[3]);
+    // salt runs cannot scale the salt flows
+    m = {3e-6, 0, 0, 3e-6, 0, 0, 0};
+    s.m_wv[1] = 299.96;
+    s.m_combination |= MorvenaCvodeSolver::BE_S;
+    EXPECT_EQ("Salt scaling not implemented, turn of 'Prevent Overfilling' flag!",
+              exceptionText([&] { s.preventOverUnderfilling(s.m_sides[side]); }));
+}
+
+
+// --- decomposition -------------------------------------------------------------------------
+
+TEST_F(Rules, tightMaterialAndAirCavity) {
+    wall({materialText("Tight", 1000, 1000, 1, 0.1, 0.05, "VAPOR_TIGHT WATER_TIGHT"),
+          materialText("Air", 1.2, 1000, 0.025, 1, 1, "AIR WATER_TIGHT")}, ENERGY | MOISTURE, 2);
+    s.m_elements[1].material = &s.m_materials[1];
+    s.m_rhoCe[1] = 1200;
+    s.m_U[0] = 1e6 * 287;
+    s.m_wv[0] = 3;
+    ASSERT_EQ(0, s.decomposeHM(0));
+    EXPECT_DOUBLE_EQ(1e-10, s.m_rh[0]);
+    EXPECT_DOUBLE_EQ(-10635410.2860577 * s.m_T[0], s.m_pl[0]);
+    EXPECT_NEAR(-3.05236275e9, ZBL::PC_RELHUM_MIN_PER_K * 287, 1e2);
+
+    s.m_wv[1] = 0.01;
+    s.m_U[1] = (1200 + 4180 * 0.01) * 293.15;
+    ASSERT_EQ(0, s.decomposeHM(1));
+    EXPECT_NEAR(293.15, s.m_T[1], 1e-9);
+    EXPECT_NEAR(1354.0305, s.m_pv[1], 1e-3);
+    EXPECT_NEAR(0.579360, s.m_rh[1], 1e-6);
+    s.m_wv[1] = 0.1;
+    s.m_U[1] = (1200 + 4180 * 0.1) * 293.15;
+    ASSERT_EQ(0, s.decomposeHM(1));
+    EXPECT_EQ(1, s.m_rh[1]);
+    // the saturated cavity holds the saturation vapour density, the rest is liquid
+    const double saturated = ZBL::f_psat(293.15) / (461.89 * 293.15);
+    EXPECT_NEAR(saturated * (1 - 1e-4), s.m_vaporMass[1], 1e-9);
+    EXPECT_NEAR(0.1 - s.m_vaporMass[1], s.m_waterMass[1], 1e-12);
+}
+
+// Also shows that the first evaluation after the initial state decomposes
+// every element, although the state equals what the initial state wrote.
+TEST_F(Rules, materialWithoutLiquidFunctionFailsWithItsName) {
+    wall({materialText("Dry stone", 2000, 1000, 2, 0.1, 0.05, "", "[MOISTURE_STORAGE]\n  FUNCTION = Theta_l(RH)\n"
+                                                          "      0  1\n      0  0.05\n")}, ENERGY | MOISTURE, 1);
+    initialState();
+    messages.entries.clear();
+    EXPECT_EQ(-1, s.calculate(0, y.data(), ydot.data()));
+    const std::vector<std::string> w = texts(messages, ZBL::MSG_WARNING);
+    ASSERT_EQ(2u, w.size());
+    EXPECT_EQ("Liquid conductivity required for material 'Dry stone', because either Kirchhoff potential use is "
+              "disabled or gravity is included.", w[0]);
+    EXPECT_EQ(0u, w[1].find("Error while calculating element 0, with material = 'Dry stone', input vars: U = "));
+}
+
+
+// --- fluxes between elements ---------------------------------------------------------------
+
+TEST_F(Rules, conductionAndVapourDiffusionBetweenElements) {
+    wall({materialText("Solid", 1000, 1000, 1, 0.1, 0.05)}, ENERGY | MOISTURE, 2);
+    MORVENA::MorSide & side = *s.m_elements[0].rightSide;
+    s.m_lambda = {1, 1};
+    s.m_T = {300, 290};
+    s.m_Kv = {2e-11, 2e-11};
+    s.m_pv = {1100, 1000};
+    s.fieldFluxHM(side);
+    EXPECT_DOUBLE_EQ(100, s.m_heatFlux[side.number][1]);
+    EXPECT_DOUBLE_EQ(2e-11 * 100 * 10, s.m_moistureFlux[side.number][1]);
+    // vapour enthalpy at the upwind temperature
+    EXPECT_DOUBLE_EQ((2050 * 300 + 3080000) * 2e-8, s.m_heatFlux[side.number][4]);
+    s.m_sideContactParameters[side.number][MorContactCond::CP_HEATCONDRES] = 0.1;
+    s.m_sideContactParameters[side.number][MorContactCond::CP_VAPDIFFRES] = 5e9;
+    s.fieldFluxHM(side);
+    EXPECT_DOUBLE_EQ(50, s.m_heatFlux[side.number][1]);
+    EXPECT_DOUBLE_EQ(1e-8, s.m_moistureFlux[side.number][1]);
+    s.m_sideContactParameters[side.number][MorContactCond::CP_VAPDIFFRES] = 1e20;
+    s.fieldFluxHM(side);
+    EXPECT_EQ(0, s.m_moistureFlux[side.number][1]);
+    EXPECT_EQ(0, s.m_heatFlux[side.number][4]);
+    s.m_T = {295, 295};
+    s.fieldFluxHM(side);
+    EXPECT_EQ(0, s.m_heatFlux[side.number][1]);
+}
+
+TEST_F(Rules, airMaterialContact) {
+    wall({materialText("Solid", 1000, 1000, 1, 0.1, 0.05), materialText("Air", 1.2, 1000, 0.025, 1, 1, "AIR")},
+         ENERGY | MOISTURE, 2);
+    s.m_elements[1].material = &s.m_materials[1];
+    MORVENA::MorSide & side = *s.m_elements[0].rightSide;
+    s.m_contactConds.emplace_back();
+    MorContactCond & cc = s.m_contactConds.back();
+    cc.name = "C1";
+    cc.condition = MorContactCond::AIR_MAT_HEATCOND;
+    cc.kind = MorContactCond::EXCHANGE;
+    cc.para[MorContactCond::CP_EXCOEFF].set("EXCOEFF", 7.5, "W/m2K");
+    side.contactConds.push_back(&cc);
+    s.m_T = {300, 290};
+    s.m_lambda = {1, 0.025};
+    s.fieldFluxH(side);
+    EXPECT_DOUBLE_EQ(75, s.m_heatFlux[side.number][1]);
+    cc.kind = MorContactCond::DIRECTION_DEPENDENT;
+    EXPECT_EQ("Invalid/unsupported model type for contact condition 'C1' between air and non-air material!",
+              exceptionText([&] { s.fieldFluxH(side); }));
+}
+
+
+// --- boundary fluxes ---------------------------------------------------------------------------
+
+TEST_F(Rules, boundaryFluxFormulas) {
+    wall({materialText("Solid", 1000, 1000, 1, 0.1, 0.05, "WATER_TIGHT")}, ENERGY | MOISTURE, 1);
+    MORVENA::MorElement & el = s.m_elements[0];
+    MORVENA::MorSide & left = *el.leftSide;
+    MORVENA::MorSide & right = *el.rightSide;
+    left.area = right.area = 2;
+    MorClimateCond & Tair = climate(MorClimateCond::TEMPER, 294.15);
+    MorClimateCond & phi = climate(MorClimateCond::RELHUM, 0.5);
+    s.m_T[0] = 293.15;
+    s.m_pv[0] = 1000;
+
+    MorBoundaryCond & hc = boundary(MorBoundaryCond::HEATCOND, MorBoundaryCond::SURFVAL, {});
+    hc.climateConds[MorClimateCond::TEMPER] = &Tair;
+    s.m_heatFlux[left.number][1] = s.m_heatFlux[right.number][1] = 0;
+    s.boundaryFluxHeatConduction(hc, left, el);
+    s.boundaryFluxHeatConduction(hc, right, el);
+    EXPECT_DOUBLE_EQ(20000, s.m_heatFlux[left.number][1]);   // element is the second of its left side
+    EXPECT_DOUBLE_EQ(-20000, s.m_heatFlux[right.number][1]);
+
+    MorBoundaryCond & vd = boundary(MorBoundaryCond::VAPDIFF, MorBoundaryCond::EXCHANGE, {});
+    vd.para[MorBoundaryCond::EXCOEFF].set("EXCOEFF", 2e-8, "s/m");
+    vd.para[MorBoundaryCond::SD_VALUE].set("SD_VALUE", 0.5, "m");
+    vd.climateConds[MorClimateCond::TEMPER] = &Tair;
+    vd.climateConds[MorClimateCond::RELHUM] = &phi;
+    s.m_moistureFlux[left.number][1] = 0;
+    s.boundaryFluxVapourDiffusion(vd, left, el);
+    const double beta = 1 / (1 / 2e-8 + 0.5 / 1.9659822516484094e-10);
+    EXPECT_NEAR(3.85615e-10, beta, 1e-15);
+    EXPECT_NEAR((ZBL::f_psat(294.15) * 0.5 - 1000) * beta * 2, s.m_moistureFlux[left.number][1], 1e-20);
+    vd.climateConds[MorClimateCond::VAPPRESS] = &climate(MorClimateCond::VAPPRESS, 1000);
+    EXPECT_EQ("Vapor pressure and relative humidity simultaneously assigned in boundary condition 'B2'.",
+              exceptionText([&] { s.boundaryFluxVapourDiffusion(vd, left, el); }));
+    vd.climateConds[MorClimateCond::VAPPRESS] = nullptr;
+    vd.kind = MorBoundaryCond::EXCHANGE_VEL;
+    vd.climateConds[MorClimateCond::WINDVEL] = &climate(MorClimateCond::WINDVEL, -1);
+    messages.entries.clear();
+    s.boundaryFluxVapourDiffusion(vd, left, el);
+    EXPECT_EQ((std::vector<std::string>{"Wind velocity < 0 m/s. Value is clipped to 0."}),
+              texts(messages, ZBL::MSG_WARNING));
+
+    // driving rain on a water-tight wall runs off completely
+    MorBoundaryCond & rain = boundary(MorBoundaryCond::RAIN, MorBoundaryCond::STDRAIN, {});
+    rain.name = "R1";
+    rain.para[MorBoundaryCond::EXPCOEFF].set("EXPCOEFF", 1, "---");
+    rain.para[MorBoundaryCond::MINRTEMP].set("MINRTEMP", 0, "K");
+    rain.climateConds[MorClimateCond::TEMPER] = &Tair;
+    rain.climateConds[MorClimateCond::RELHUM] = &phi;
+    rain.climateConds[MorClimateCond::HORRAIN] = &climate(MorClimateCond::HORRAIN, 1.0 / 3600);
+    rain.climateConds[MorClimateCond::WINDDIR] = &climate(MorClimateCond::WINDDIR, ZBL::PI);
+    EXPECT_EQ("Error in boundary condition 'R1' with type 'Rain'.\nClimate condition of type 'Wind velocity' needs "
+              "to be specified!", exceptionText([&] { s.boundaryFluxRain(rain, left, el); }));
+    rain.climateConds[MorClimateCond::WINDVEL] = &climate(MorClimateCond::WINDVEL, 1);
+    EXPECT_EQ("Error in boundary condition 'R1' with type 'Rain'.\nWall definition needs to be specified!",
+              exceptionText([&] { s.boundaryFluxRain(rain, left, el); }));
+    s.m_wallData.resize(1);
+    s.m_wallData[0].para[MORVENA::MorWallData::ORIENTATION].set("ORIENTATION", ZBL::PI, "Rad");
+    s.m_wallData[0].para[MORVENA::MorWallData::INCLINATION].set("INCLINATION", ZBL::PI / 2, "Rad");
+    rain.wallData = &s.m_wallData[0];
+    s.boundaryFluxRain(rain, left, el);
+    EXPECT_NEAR(7.45363e-7 * 2, s.m_rainFlux[left.number][5], 1e-11);
+    EXPECT_DOUBLE_EQ(s.m_rainFlux[left.number][5], s.m_rainFlux[left.number][6]);
+    EXPECT_EQ(0, s.m_moistureFlux[left.number][3]);
+}
+
+// A water contact that starts inside an integrator step contributes nothing
+// until the integrator has reached it, and then ramps up over 2 s.
+TEST_F(Rules, waterContactRampsUpFromTheStartOfItsWindow) {
+    wall({exampleMaterialText("Brick_1")}, ENERGY | MOISTURE, 1);
+    s.m_init.useKirchhoff = false;
+    initialState();
+    ASSERT_EQ(0, s.update(0, y.data()));
+    MORVENA::MorElement & el = s.m_elements[0];
+    MORVENA::MorSide & left = *el.leftSide;
+    MorBoundaryCond & wc = boundary(MorBoundaryCond::WATCONTC, MorBoundaryCond::SURFVAL, {});
+    wc.climateConds[MorClimateCond::TEMPER] = &climate(MorClimateCond::TEMPER, 293.15);
+    wc.climateConds[MorClimateCond::PREHEAD] = &climate(MorClimateCond::PREHEAD, 0.1);
+    wc.activeBegin = 600;
+    auto flow = [&](double mt) {
+        s.m_t = mt;
+        s.m_moistureFlux[left.number][3] = 0;
+        s.boundaryFluxWaterContact(wc, left, el);
+        return s.m_moistureFlux[left.number][3];
+    };
+    const double full = flow(700);
+    EXPECT_GT(full, 0);
+    EXPECT_EQ(0, flow(0));        // window starts after the last completed step
+    EXPECT_EQ(0, flow(600));
+    EXPECT_DOUBLE_EQ(0.5 * full, flow(601));
+    EXPECT_DOUBLE_EQ(full, flow(602));
+}
+
+
+// --- sources ---------------------------------------------------------------------------------
+
+TEST_F(Rules, longWaveRadiationAcrossACavity) {
+    wall({materialText("Air", 1.2, 1000, 0.025, 1, 1, "AIR")}, ENERGY, 3);
+    MorFieldCond & fc = field(MorFieldCond::LW_RADIATION, 0);
+    fc.setFlag(MorFieldCond::LW_RADIATION_X, true);
+    fc.para[MorFieldCond::LEFT_EMISS_COEFF].set("LEFT_EMISS_COEFF", 1, "---");
+    fc.para[MorFieldCond::RIGHT_EMISS_COEFF].set("RIGHT_EMISS_COEFF", 1, "---");
+    s.m_elements[0].radiationPartnerRight = 2;
+    s.m_T = {290, 295, 300};
+    s.calculateSourcesH(0, fc);
+    const double q = 5.67e-8 * (std::pow(300.0, 4) - std::pow(290.0, 4));
+    EXPECT_NEAR(58.2417, q, 1e-4);
+    EXPECT_DOUBLE_EQ(q / 0.1, s.m_heatSources[0][1]);
+    EXPECT_DOUBLE_EQ(-q / 0.1, s.m_heatSources[2][1]);
+    // emission coefficients outside (0, 1] are refused, negative ones too
+    for (double eps : {0.0, -0.5, 1.2}) {
+        fc.para[MorFieldCond::LEFT_EMISS_COEFF].value = eps;
+        EXPECT_THROW(s.calculateSourcesH(0, fc), std::logic_error) << eps;
+        EXPECT_EQ("Wrong emission coefficient in longwave radiatuion exchange",
+                  exceptionText([&] { s.calculateSourcesH(0, fc); }));
+    }
+}
+
+TEST_F(Rules, waterSourceFadesAtItsLimits) {
+    wall({exampleMaterialText("Brick_1")}, ENERGY | MOISTURE, 1);
+    MorFieldCond & fc = field(MorFieldCond::WATSOURCE, 0);
+    MorClimateCond & g = climate(MorClimateCond::WATSOURCE, -1e-6);
+    fc.climateConds[MorClimateCond::WATSOURCE] = &g;
+    fc.para[MorFieldCond::MIN_WATCONT].set("MIN_WATCONT", 0.05, "m3/m3");
+    s.m_T[0] = 293.15;
+    auto source = [&](double theta) {
+        s.m_thetal[0] = theta;
+        s.m_moistureSources[0] = {0, 0, 0};
+        s.m_heatSources[0] = {0, 0, 0};
+        s.calculateSourcesM(0, fc);
+        return s.m_moistureSources[0][1];
+    };
+    EXPECT_NEAR(-0.5e-6, source(0.05 + 5e-7), 1e-15);
+    EXPECT_EQ(0, source(0.05));
+    EXPECT_DOUBLE_EQ(-1e-6, source(0.1));
+    EXPECT_DOUBLE_EQ(-1e-6 * 4180 * 293.15, s.m_heatSources[0][2]);
+    g.currentValue = 1e-6;
+    fc.para[MorFieldCond::MAX_WATCONT].set("MAX_WATCONT", 0.5, "m3/m3");
+    EXPECT_EQ(0, source(0.28));       // at saturation even when MAX_WATCONT is higher
+    EXPECT_DOUBLE_EQ(1e-6, source(0.1));
+}
+
+TEST_F(Rules, airChangeUsesTheConditionsVolume) {
+    wall({materialText("Air", 1.2, 1000, 0.025, 1, 1, "AIR")}, ENERGY, 1);
+    MorFieldCond & fc = field(MorFieldCond::AIRCHANGE, 0);
+    fc.setFlag(MorFieldCond::USE_FLOWRATE, true);
+    fc.totalVolume = 3.6;
+    fc.climateConds[MorClimateCond::TEMPER] = &climate(MorClimateCond::TEMPER, 283.15);
+    fc.climateConds[MorClimateCond::AIRFLOWRATE] = &climate(MorClimateCond::AIRFLOWRATE, 0.01);
+    s.m_T[0] = 293.15;
+    s.calculateSourcesH(0, fc);
+    EXPECT_DOUBLE_EQ(1.205 * 1006 * -10 / 360, s.m_heatSources[0][1]);
+}
+
+TEST_F(Rules, ambientRadiationSkipsAnAbsentSideAndRefusesBadDirections) {
+    wall({materialText("Solid", 1000, 1000, 1, 0.1, 0.05)}, ENERGY, 2);
+    MorFieldCond & fc = field(MorFieldCond::AMBIENTRADIATION, 0);
+    fc.climateConds[MorClimateCond::LOWRAD] = &climate(MorClimateCond::LOWRAD, 300);
+    fc.para[MorFieldCond::TOP_EMISS_COEFF].set("TOP_EMISS_COEFF", 0.9, "---");
+    fc.para[MorFieldCond::LEFT_EMISS_COEFF].set("LEFT_EMISS_COEFF", 0.9, "---");
+    s.m_T = {280, 280};
+    // a construction without a top side (a 1D row cut from a grid)
+    s.m_elements[0].topSide = nullptr;
+    fc.ambientRadiationModel.direction = MORVENA::FieldModelAmbientRadiation::D_TOP;
+    const double q = 0.9 * (300 - 5.67e-8 * std::pow(280.0, 4));
+    EXPECT_NO_THROW(s.calculateSourcesH(0, fc));
+    EXPECT_NEAR(q / 1.0, s.m_heatSources[0][1], 1e-12);
+    fc.ambientRadiationModel.direction = MORVENA::FieldModelAmbientRadiation::D_LEFT;
+    s.calculateSourcesH(0, fc);
+    EXPECT_NEAR(q * 1.0, s.m_heatFlux[s.m_elements[0].leftSide->number][3], 1e-12);
+    fc.ambientRadiationModel.direction = MORVENA::FieldModelAmbientRadiation::D_NONE;
+    EXPECT_THROW(s.calculateSourcesH(0, fc), ZBL::Exception);
+    MorFieldCond & flow = field(MorFieldCond::AIRFLOW, 1);
+    flow.climateConds[MorClimateCond::FLUIDVELOCITY] = &climate(MorClimateCond::FLUIDVELOCITY, 0.01);
+    flow.climateConds[MorClimateCond::TEMPER] = &climate(MorClimateCond::TEMPER, 290);
+    flow.para[MorFieldCond::FLOW_DIRECTION].set("FLOW_DIRECTION", 1.9, "---");
+    s.calculateSourcesH(1, flow);   // direction 1: from the left neighbour
+    EXPECT_DOUBLE_EQ(1.205 * 1006 * 0.01 * 280, s.m_convHeatFluxIn[1]);
+    flow.para[MorFieldCond::FLOW_DIRECTION].value = 4.5;
+    EXPECT_THROW(s.calculateSourcesH(1, flow), ZBL::Exception);
+}
+
+
+// --- initial state ---------------------------------------------------------------------------
+
+TEST_F(Rules, initialStateFromConditionsAndDefaults) {
+    wall({exampleMaterialText("Brick_1"), materialText("Tight", 1000, 1000, 1, 0.1, 0.05, "VAPOR_TIGHT WATER_TIGHT")},
+         ENERGY | MOISTURE, 5);
+    s.m_elements[4].material = &s.m_materials[1];
+    s.m_rhoCe[4] = 1e6;
+    MorInitialCond & rh = initial(MorInitialCond::RELHUM, 0.5, "---");
+    MorInitialCond & mass = initial(MorInitialCond::MSTMASS, 20, "kg/m3");
+    MorInitialCond & negative = initial(MorInitialCond::MSTCONT, -0.01, "m3/m3");
+    s.m_elements[1].initialConds = {&rh, &mass};
+    s.m_elements[2].initialConds = {&mass, &rh};
+    s.m_elements[3].initialConds = {&negative};
+    s.m_elements[4].initialConds = {&rh};
+    messages.entries.clear();
+    initialState();
+    const double rhoCe = 1800 * 850;
+    // defaults: 20 C and 80 %
+    EXPECT_EQ(293.15, s.m_T[0]);
+    EXPECT_DOUBLE_EQ(MORVENA_SOLVER_LIB::kelvinPc(0.8, 293.15), s.m_pl[0]);
+    EXPECT_DOUBLE_EQ((4180 * s.m_wv[0] + rhoCe) * 293.15, y[0]);
+    EXPECT_DOUBLE_EQ(s.m_wv[0], y[1]);
+    EXPECT_EQ(20, s.m_wv[1]);                // the last assigned condition wins
+    EXPECT_NEAR(1000 * s.m_materials[0].m_moistureStorage.Thetal_pl(MORVENA_SOLVER_LIB::kelvinPc(0.5, 293.15), 293.15),
+                s.m_wv[2], 1e-12);
+    EXPECT_EQ(0, s.m_wv[3]);
+    EXPECT_EQ(0, s.m_wv[4]);                 // tight material: no moisture
+    EXPECT_EQ(-100, s.m_pl[4]);
+    EXPECT_DOUBLE_EQ(293.15 * 1e6, y[2 * 4]);
+    const std::vector<test_support::MessageCapture::Entry> w = messages.ofType(ZBL::MSG_WARNING);
+    ASSERT_EQ(1u, w.size());
+    EXPECT_EQ("Initial moisture content is negative. It was automatically corrected to 0 m3/m3!", w[0].text);
+    EXPECT_EQ("[MorvenaCvodeSolver::setInitialConditions]", w[0].functionId);
+    EXPECT_EQ(-1, w[0].level);
+
+    s.m_elements[3].material = nullptr;
+    EXPECT_EQ("[MorvenaCvodeSolver::setInitialFields]  No material assigned to element [3,0]!",
+              exceptionText([&] { initialState(); }));
+}
+
+// Heat, moisture and pollutant runs get their whole block: energy, moisture,
+// and the initial VOC mass in the sorbed phase.
+TEST_F(Rules, heatMoisturePollutantBlockIsWritten) {
+    wall({exampleMaterialText("Brick_1")}, ENERGY | MOISTURE, 2);
+    s.m_combination = 19;
+    s.m_nEquations = 4;
+    y.assign(8, std::numeric_limits<double>::quiet_NaN());
+    MorInitialCond & voc = initial(MorInitialCond::VOCMASS, 1e-4, "kg/m3");
+    s.m_elements[1].initialConds = {&voc};
+    initialState();
+    EXPECT_DOUBLE_EQ((4180 * s.m_wv[0] + 1800 * 850) * 293.15, y[0]);
+    EXPECT_DOUBLE_EQ(s.m_wv[0], y[1]);
+    EXPECT_EQ(0, y[2]);
+    EXPECT_EQ(0, y[3]);
+    EXPECT_EQ(0, y[6]);
+    EXPECT_DOUBLE_EQ(1e-4, y[7]);
+}
+
+
+// --- restart -----------------------------------------------------------------------------------
+
+TEST_F(Rules, restartFile) {
+    test_support::TempFolder folder;
+    wall({materialText("Solid", 1000, 1000, 1, 0.1, 0.05)}, ENERGY, 3);
+    s.m_outputDir = ZBL::Path(folder.path().string());
+    const std::string file = (folder.path() / "restart.txt").string();
+    auto write = [&](const std::string & text) { std::ofstream(file, std::ios::binary) << text; };
+
+    EXPECT_EQ("[MorvenaCvodeSolver::setRestartFields]  Restart file missing!",
+              exceptionText([&] { s.setRestartFields(y.data()); }));
+    write("");
+    EXPECT_EQ("[MorvenaCvodeSolver::setRestartFields]  Restart file missing!",
+              exceptionText([&] { s.setRestartFields(y.data()); }));
+    write("3600 rubbish\n1 2 3\n4 5 6 7\n");
+    s.setRestartFields(y.data());
+    EXPECT_EQ(3600, s.m_t);
+    EXPECT_EQ((std::vector<double>{1, 2, 3}), y);
+    EXPECT_EQ((std::vector<double>{4, 5, 6}), s.m_wv);   // the heat-only run's fixed moisture
+    write("3600\n1 2\n4 5 6\n");
+    EXPECT_EQ("[MorvenaCvodeSolver::setRestartFields]  Error reading restart file!",
+              exceptionText([&] { s.setRestartFields(y.data()); }));
+    write("x\n1 2 3\n4 5 6\n");
+    EXPECT_EQ("[MorvenaCvodeSolver::setRestartFields]  Error reading time point from restart file!",
+              exceptionText([&] { s.setRestartFields(y.data()); }));
+    s.m_combination = 17;
+    s.m_nEquations = 3;
+    y.assign(9, 0);
+    write("10\n1 2 3\n4 5 6\n");
+    EXPECT_EQ("[MorvenaCvodeSolver::setRestartFields]  Restart not implemented for this BE combination!",
+              exceptionText([&] { s.setRestartFields(y.data()); }));
+    EXPECT_EQ(10, s.m_t);
+    EXPECT_EQ(2, y[3]);
+}
