@@ -22,6 +22,7 @@
 
 #include "tests/solver/PhysicsFixture.h"
 #include "tests/support/ExceptionChecks.h"
+#include "tests/support/TempFolder.h"
 
 using namespace physics_test;
 using MORVENA::MorBoundaryCond;
@@ -469,4 +470,78 @@ TEST_F(Pollutant, massBalanceCloses) {
     const double dm = content() - m0;
     ASSERT_GT(dm, 0);
     EXPECT_NEAR(dm, in, 1e-6 * dm);
+}
+
+
+// The shipped 1D example wall (driving rain and solar radiation outside, a
+// foil behind the interior insulation) for one year of its climate: the
+// energy and moisture content change by exactly what crossed its surfaces.
+TEST_F(Boundary, exampleWallYearClosesItsBalances) {
+    test_support::TempFolder tmp("morvena_example_wall_year");
+    const std::filesystem::path examples = std::filesystem::path(MORVENA_SOURCE_DIR) / "examples";
+    for (const char * sub : {"projects", "materials", "climate"})
+        std::filesystem::copy(examples / sub, tmp.path() / sub, std::filesystem::copy_options::recursive);
+    MORVENA::MorProject project;
+    std::string err;
+    ASSERT_EQ(0, project.read(ZBL::Path((tmp.path() / "projects" / "BrickWall_InteriorInsulation.qpj").string()), err))
+        << err;
+    project.solverFlags.verbosityLevel = 0;
+    ASSERT_TRUE(s.init(project)) << (messages.errors().empty() ? "" : messages.errors().front());
+    // integrate here, with the boundary flows integrated by Simpson's rule
+    MORVENA_SOLVER_LIB::CVodeFree(&s.m_cvodeMem);
+    n = static_cast<long>(s.m_nElements) * s.m_nEquations;
+    y.assign(MORVENA_SOLVER_LIB::nvData(s.m_y), MORVENA_SOLVER_LIB::nvData(s.m_y) + n);
+    ASSERT_EQ(2, s.m_nEquations);
+
+    std::vector<int> boundarySides;
+    for (const MORVENA::MorSide & sd : s.m_sides)
+        if ((sd.element1 == nullptr) != (sd.element2 == nullptr))
+            boundarySides.push_back(sd.number);
+    auto content = [&](int k) {
+        double sum = 0;
+        for (const MORVENA::MorElement & el : s.m_elements)
+            sum += y[2 * el.number + k] * el.volume;
+        return sum;
+    };
+    struct Flows { double heat = 0, mass = 0, solar = 0, rain = 0; };
+    auto inflows = [&](const std::vector<double> & state, double t) {
+        EXPECT_EQ(0, s.update(t, state.data()));
+        Flows f;
+        for (int b : boundarySides) {
+            const double sign = s.m_sides[b].element2 != nullptr ? 1.0 : -1.0;
+            f.heat += sign * s.m_heatFlux[b][0];
+            f.mass += sign * s.m_moistureFlux[b][0];
+            f.solar += sign * s.m_heatFlux[b][2];
+            f.rain += s.m_moistureFlux[b][3] * sign;
+        }
+        return f;
+    };
+    const double U0 = content(0), M0 = content(1);
+    Flows in, absIn, prev = inflows(y, 0);
+    double tPrev = 0;
+    std::vector<double> mid(y.size());
+    N_Vector dky = MORVENA_SOLVER_LIB::N_VNew_Serial(n);
+    integrate(365 * 86400.0, 1e-6, 1, 1e-7, [&](double t) {
+        const std::vector<double> end = y;
+        MORVENA_SOLVER_LIB::CVodeGetDky(s.m_cvodeMem, 0.5 * (tPrev + t), 0, dky);
+        std::copy(MORVENA_SOLVER_LIB::nvData(dky), MORVENA_SOLVER_LIB::nvData(dky) + n, mid.begin());
+        const Flows m = inflows(mid, 0.5 * (tPrev + t));
+        const Flows e = inflows(end, t);
+        const double w = (t - tPrev) / 6;
+        in.heat += w * (prev.heat + 4 * m.heat + e.heat);
+        in.mass += w * (prev.mass + 4 * m.mass + e.mass);
+        in.solar += w * (prev.solar + 4 * m.solar + e.solar);
+        in.rain += w * (prev.rain + 4 * m.rain + e.rain);
+        absIn.heat += w * (std::fabs(prev.heat) + 4 * std::fabs(m.heat) + std::fabs(e.heat));
+        absIn.mass += w * (std::fabs(prev.mass) + 4 * std::fabs(m.mass) + std::fabs(e.mass));
+        tPrev = t;
+        prev = e;
+    });
+    MORVENA_SOLVER_LIB::N_VDestroy_Serial(dky);
+    // the sun and the rain did reach the wall
+    EXPECT_GT(in.solar, 1e7);
+    EXPECT_GT(in.rain, 1);
+    const double dU = content(0) - U0, dM = content(1) - M0;
+    EXPECT_NEAR(dU, in.heat, 1e-5 * absIn.heat) << "dU " << dU << " throughput " << absIn.heat;
+    EXPECT_NEAR(dM, in.mass, 1e-5 * absIn.mass) << "dM " << dM << " throughput " << absIn.mass;
 }
