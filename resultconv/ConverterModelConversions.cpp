@@ -85,7 +85,7 @@ bool ConverterModel::createOutputFolder(const char * sub, const std::string & in
     }
     const std::string folder = m_outputDirectory + "/" + sub + "/";
     std::error_code ec;
-    if (!fs::exists(folder, ec)) {
+    if (!fs::exists(m_outputDirectory + "/" + sub, ec)) {
         message(ConverterDialogs::INFORMATION_BOX, infoPrefix + folder + "'!");
         fs::create_directories(folder, ec);
     }
