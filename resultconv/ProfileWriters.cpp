@@ -50,8 +50,9 @@ bool writeGeneralPlot(const char * writer, const char * title, bool padded, cons
         out.endl();
         out.text("ZONE I=").integer(static_cast<long long>(m)).text(", T=\"Time ").number(timePoints[i])
            .text("\", DATAPACKING=POINT, VARSHARELIST=([1-2]=1)").endl();
+        const std::string time = out.numberText(timePoints[i]);
         for (std::size_t j = 0; j < m; ++j)
-            out.number(timePoints[i]).sep().number(values[i][j]).endl();
+            out.text(time).sep().number(values[i][j]).endl();
     }
     out.endl();
     return out.finish(writer, errmsg);
@@ -136,8 +137,9 @@ bool write_1D_joined_tecplot_file(const std::string & path, const ElementTable &
         out.endl();
         out.text("ZONE I=").integer(static_cast<long long>(k)).text(", T=\"Time ").number(timePoints[i])
            .text("\", DATAPACKING=POINT, VARSHARELIST=([1-2]=1)").endl();
+        const std::string time = out.numberText(timePoints[i]);
         for (std::size_t j = 0; j < k; ++j) {
-            out.number(timePoints[i]);
+            out.text(time);
             for (const ValueRows & file : values)
                 out.sep().number(file[i][j]);
             out.endl();

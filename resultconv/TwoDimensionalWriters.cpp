@@ -218,8 +218,9 @@ bool write_2D_vector_tecplot_file(const std::string & path, const Morvena5Output
         out.endl();
         out.text("ZONE I=").integer(static_cast<long long>(points.size())).text(", T=\"Time ").number(times[t])
            .text("\", DATAPACKING=POINT, VARSHARELIST=([1-2]=1)").endl();
+        const std::string time = out.numberText(times[t]);
         for (const ElementData & p : points) {
-            out.number(times[t]).sep();
+            out.text(time).sep();
             writeFluxes(out, values[t], p);
         }
     }

@@ -40,6 +40,51 @@ void WriterStream::appendNumber(std::string & out, double value, int digits) {
         return;
     }
     char buf[64];
+    // Fast path: the shortest text that reads back as the value. When it
+    // has no more than the asked digits (and these are at most 15), it is
+    // also the value rounded to that many digits, which is what "%g" writes
+    // (not so for subnormal numbers, whose spacing is relatively coarse);
+    // only its form (fixed or exponent) is chosen here by "%g"'s rule.
+    if (digits <= 15 && (std::isnormal(value) || value == 0)) {
+        const std::to_chars_result r = std::to_chars(buf, buf + sizeof(buf), value, std::chars_format::scientific);
+        const char * p = buf;
+        const bool negative = (*p == '-');
+        if (negative)
+            ++p;
+        char mantissa[24];
+        int count = 0;
+        for (; p < r.ptr && *p != 'e'; ++p)
+            if (*p != '.')
+                mantissa[count++] = *p;
+        int exponent = 0;
+        std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), r.ptr, exponent);
+        if (count <= digits) {
+            if (exponent < -4 || exponent >= digits) {
+                out.append(buf, r.ptr);
+                return;
+            }
+            if (negative)
+                out += '-';
+            if (exponent < 0) {
+                out += "0.";
+                out.append(static_cast<std::size_t>(-exponent - 1), '0');
+                out.append(mantissa, static_cast<std::size_t>(count));
+            }
+            else {
+                const int integerDigits = exponent + 1;
+                if (count <= integerDigits) {
+                    out.append(mantissa, static_cast<std::size_t>(count));
+                    out.append(static_cast<std::size_t>(integerDigits - count), '0');
+                }
+                else {
+                    out.append(mantissa, static_cast<std::size_t>(integerDigits));
+                    out += '.';
+                    out.append(mantissa + integerDigits, static_cast<std::size_t>(count - integerDigits));
+                }
+            }
+            return;
+        }
+    }
     const std::to_chars_result r = std::to_chars(buf, buf + sizeof(buf), value, std::chars_format::general, digits);
     out.append(buf, r.ptr);
 }

@@ -32,6 +32,13 @@ public:
     WriterStream & number(double value);
     /*! A number left-aligned in \a width characters (longer numbers whole). */
     WriterStream & number(double value, unsigned int width);
+    /*! A number's text in the current precision (to write one number on
+        many lines). */
+    std::string numberText(double value) const {
+        std::string s;
+        appendNumber(s, value, m_precision);
+        return s;
+    }
     /*! An integer in plain decimal. */
     WriterStream & integer(long long value);
     /*! A blank and a tab, the separator of all data columns. */

@@ -3,6 +3,7 @@
 // an existing file untouched.
 
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <limits>
 #include <sstream>
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "resultconv/ResultWriters.h"
+#include "resultconv/WriterStream.h"
 #include "results/Morvena5OutputData.h"
 #include "tests/support/TempFolder.h"
 
@@ -463,4 +465,31 @@ TEST(TwoDimensionalWriters, VectorPlotRefusesSideNumbersOutsideTheSidesTable) {
     EXPECT_FALSE(write_2D_vector_tecplot_file(dir.file("v.dat"), d, "t", "q", false, err));
     EXPECT_EQ(err, "[write_2D_vector_tecplot_file]  Value row 2 holds 1 values, expected at least 2!");
     EXPECT_TRUE(dir.entries().empty());
+}
+
+// --- number text ---------------------------------------------------------------------
+
+TEST(NumberText, EqualsPrintfGeneralFormat) {
+    // printf in the C locale (the test program does not change it) is the reference
+    std::vector<double> values = { 0, -0.0, 1, -1, 0.1, 1.0 / 3, 2.0 / 3, 3600, 86400, 1e-4, 1e-5, 0.00012345,
+                                   123456, 1234567, 999999.5, 9999995, 1e15, 1e16, 123456789012345.0,
+                                   1234567890123456.0, 0.1 + 0.2, 1e300, -1e-300, 5e-324, 1.7976931348623157e308,
+                                   std::numeric_limits<double>::infinity(), 20.5, -3.125e-5, 12.34567, 100.0 };
+    unsigned long long seed = 42;
+    for (int i = 0; i < 20000; ++i) {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        const int exponent = static_cast<int>((seed >> 40) % 40) - 20;
+        const double mantissa = static_cast<double>((seed >> 11) % 100000000) / 1e5;
+        values.push_back(((seed & 1) ? -1 : 1) * mantissa * std::pow(10.0, exponent));
+        values.push_back(std::round(mantissa * 1e3) / 1e5);     // few digits: the fast path
+    }
+    for (double v : values) {
+        for (int digits : { 6, 15 }) {
+            char expected[64];
+            std::snprintf(expected, sizeof(expected), "%.*g", digits, v);
+            std::string text;
+            RESULTCONV::WriterStream::appendNumber(text, v, digits);
+            ASSERT_EQ(text, expected) << "digits " << digits;
+        }
+    }
 }
