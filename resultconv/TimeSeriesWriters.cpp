@@ -12,6 +12,14 @@ namespace {
 
 const char * const EMPTY_MESSAGE = "Time point vector or value vector is empty!";
 
+/// The checks of the writers of the first value of each row.
+bool checkTimeSeries(const char * writer, const std::vector<double> & timePoints, const ValueRows & values,
+                     std::string & errmsg) {
+    if (timePoints.empty() || values.empty())
+        return writerFailure(writer, EMPTY_MESSAGE, errmsg);
+    return WriterChecks::rows(writer, timePoints.size(), values, 1, errmsg);
+}
+
 /// Time left-aligned in 20 characters, then the first value of each row.
 void writeFirstValues(WriterStream & out, const std::vector<double> & timePoints, const ValueRows & values) {
     for (std::size_t i = 0; i < timePoints.size(); ++i)
@@ -24,9 +32,7 @@ bool write_1D_XY_tecplot_file(const std::string & path, const std::vector<double
                               const ValueRows & values, const std::string & timeName,
                               const std::string & quantityName, std::string & errmsg) {
     const char * const W = "write_1D_XY_tecplot_file";
-    if (timePoints.empty() || values.empty())
-        return writerFailure(W, EMPTY_MESSAGE, errmsg);
-    if (!WriterChecks::rows(W, timePoints.size(), values, 1, errmsg))
+    if (!checkTimeSeries(W, timePoints, values, errmsg))
         return false;
     WriterStream out(path);
     if (!out.open(W, errmsg))
@@ -79,9 +85,7 @@ bool write_XY_generic_file(const std::string & path, const std::vector<double> &
                            const ValueRows & values, const std::string & timeName,
                            const std::string & valueName, std::string & errmsg) {
     const char * const W = "write_XY_generic_file";
-    if (timePoints.empty() || values.empty())
-        return writerFailure(W, EMPTY_MESSAGE, errmsg);
-    if (!WriterChecks::rows(W, timePoints.size(), values, 1, errmsg))
+    if (!checkTimeSeries(W, timePoints, values, errmsg))
         return false;
     WriterStream out(path);
     if (!out.open(W, errmsg))
