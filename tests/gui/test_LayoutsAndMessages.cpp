@@ -1,6 +1,6 @@
 // Window layouts on injected screens, the layouts in the settings, the
 // message receivers of editing and of in-process runs with their log files,
-// and the console view offscreen.
+// the console view offscreen, and the helpers of the editors.
 
 #include <cstdlib>
 #include <filesystem>
@@ -8,15 +8,19 @@
 #include <vector>
 
 #include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 
 #include <gtest/gtest.h>
 
 #include "base/Message.h"
+#include "base/Parameter.h"
 #include "base/MessageHandlerRegistry.h"
 #include "gui/ConsoleSink.h"
 #include "gui/LayoutForm.h"
 #include "gui/MorConfig.h"
+#include "gui/MorGuiHelpers.h"
 #include "gui/MorLayoutManager.h"
 #include "gui/MorvenaGUIMsgReceiver.h"
 #include "gui/OutputBox.h"
@@ -25,6 +29,8 @@
 #include "platform/gui/EventPump.h"
 #include "platform/gui/IniSettingsStore.h"
 #include "platform/gui/PopupMenu.h"
+#include "platform/gui/RecordingProcessLauncher.h"
+#include "platform/gui/ScriptedMessageBoxes.h"
 #include "tests/support/GuiTestApplication.h"
 #include "tests/support/TempFolder.h"
 
@@ -362,4 +368,46 @@ TEST(ConsoleForm, LinesCheckItemAndConstructionHeight) {
     EXPECT_EQ("Clear messages", clear->text().toStdString());
     clear->trigger();
     EXPECT_TRUE(form.lines().isEmpty());
+}
+
+// --- helpers of the editors ------------------------------------------------------
+
+TEST(MorGuiHelpers, KeywordsParametersAndEditor) {
+    EXPECT_EQ("Heat conduction", keywordCaption("MorBoundaryCond::condition_t", 0));
+    EXPECT_EQ("Flux output", keywordDescription("MorSelection::assignment_t", "FLUXOUTPUT"));
+    EXPECT_THROW(keywordCaption("MorBoundaryCond::condition_t", 999), std::exception);
+
+    QLineEdit edit;
+    QComboBox combo;
+    combo.addItems({ "C", "K" });
+    ZBL::Parameter p;
+    edit.setText("20,5");
+    readParameterFromEdit(p, "MorBoundaryCond::condition_t", 1, &edit, &combo);
+    EXPECT_EQ("VAPDIFF", p.name);
+    EXPECT_EQ(20.5, p.get_IO_value());
+    EXPECT_EQ("C", p.IO_unit.name());
+    edit.setText("warm");
+    readParameterFromEdit(p, "MorBoundaryCond::condition_t", 1, &edit, &combo);
+    EXPECT_EQ("", p.name);
+    EXPECT_EQ(0, p.value);
+
+    TempFolder tmp("editor");
+    ::setenv("XDG_DATA_HOME", tmp.str().c_str(), 1);
+    PLATFORM::IniSettingsStore store("Software\\ZBL\\Morvena 5.9", tmp.str());
+    MorConfig config(&store, ZBL::Path(tmp.str()));
+    config.setTextEditor("\"/opt/my editor/ed\" -w");
+    PLATFORM::RecordingProcessLauncher launcher;
+    PLATFORM::ScriptedMessageBoxes boxes;
+    sendFile2TextEdit(ZBL::Path("/p/wall \"1\".qpj.output"), config, launcher, boxes);
+    ASSERT_EQ(1u, launcher.requests.size());
+    EXPECT_EQ("/opt/my editor/ed", launcher.requests[0].program);
+    EXPECT_EQ((std::vector<std::string>{ "-w", "/p/wall \"1\".qpj.output" }), launcher.requests[0].arguments);
+    EXPECT_TRUE(boxes.calls.empty());
+    launcher.failWith = "No such file or directory";
+    boxes.answer(PLATFORM::mrOk);
+    sendFile2TextEdit(ZBL::Path("/p/a.txt"), config, launcher, boxes);
+    ASSERT_EQ(1u, boxes.calls.size());
+    EXPECT_EQ("Couldn't start editor. Set editor path manually in configuration options! Error message was: "
+              "No such file or directory",
+              boxes.calls[0].text);
 }
