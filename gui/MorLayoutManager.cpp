@@ -107,32 +107,38 @@ void MorLayoutManager::place(const char * name, int l, int t, int r, int b, bool
     ok = lay.setRect(rect);
 }
 
-void MorLayoutManager::placeDefaultLayout1(int x1, int x2, int y1, int y2) {
-    const int W = screen().width;
+void MorLayoutManager::placeViews(int constructionRight, const int assignments[4], const int materials[4],
+                                  const int conditions[4], const int outputs[4]) {
     const int T = static_cast<int>(mainFormHeight);
     const int B = workAreaBottom;
     const int consoleTop = T + constructionHeightWithConsole();
     bool ok = true;
-    place(CONSTRUCTION_FORM, 0, T, x1, consoleVisible() ? consoleTop : B, ok);
-    place(ASSIGNMENTS_FORM, x1, T, x2, y2, ok);
-    place(MATERIALS_FORM, x2, T, W, y1, ok);
-    place(CONDITIONS_FORM, x2, y1, W, y2, ok);
-    place(OUTPUTS_FORM, x1, y2, W, B, ok);
-    place(CONSOLE_FORM, 0, consoleTop, x1, B, ok);
+    place(CONSTRUCTION_FORM, 0, T, constructionRight, consoleVisible() ? consoleTop : B, ok);
+    place(ASSIGNMENTS_FORM, assignments[0], assignments[1], assignments[2], assignments[3], ok);
+    place(MATERIALS_FORM, materials[0], materials[1], materials[2], materials[3], ok);
+    place(CONDITIONS_FORM, conditions[0], conditions[1], conditions[2], conditions[3], ok);
+    place(OUTPUTS_FORM, outputs[0], outputs[1], outputs[2], outputs[3], ok);
+    place(CONSOLE_FORM, 0, consoleTop, constructionRight, B, ok);
+}
+
+void MorLayoutManager::placeDefaultLayout1(int x1, int x2, int y1, int y2) {
+    const int W = screen().width;
+    const int T = static_cast<int>(mainFormHeight);
+    const int B = workAreaBottom;
+    const int assignments[4] = { x1, T, x2, y2 };
+    const int materials[4] = { x2, T, W, y1 };
+    const int conditions[4] = { x2, y1, W, y2 };
+    const int outputs[4] = { x1, y2, W, B };
+    placeViews(x1, assignments, materials, conditions, outputs);
 }
 
 void MorLayoutManager::placeDefaultLayout2(int x, int y) {
     const int W = screen().width;
     const int T = static_cast<int>(mainFormHeight);
     const int B = workAreaBottom;
-    const int consoleTop = T + constructionHeightWithConsole();
-    bool ok = true;
-    place(CONSTRUCTION_FORM, 0, T, x, consoleVisible() ? consoleTop : B, ok);
-    place(ASSIGNMENTS_FORM, x, y, W, B, ok);
-    place(MATERIALS_FORM, x, T, W, y, ok);
-    place(CONDITIONS_FORM, x, T, W, y, ok);
-    place(OUTPUTS_FORM, x, T, W, y, ok);
-    place(CONSOLE_FORM, 0, consoleTop, x, B, ok);
+    const int assignments[4] = { x, y, W, B };
+    const int shared[4] = { x, T, W, y };   // materials, conditions and outputs lie on top of each other
+    placeViews(x, assignments, shared, shared, shared);
 }
 
 bool MorLayoutManager::layoutOverlaps(int index) {

@@ -92,6 +92,11 @@ private:
     int h(const char * name) { return layout(name).height(); }
     bool consoleVisible();
     void place(const char * name, int l, int t, int r, int b, bool & ok);
+    /*! Places the construction view (and the console below it) left of
+        \a constructionRight and the other views at their rectangles (left,
+        top, right, bottom), in the order of the placements. */
+    void placeViews(int constructionRight, const int assignments[4], const int materials[4],
+                    const int conditions[4], const int outputs[4]);
 
     const PLATFORM::ScreenMetrics *         m_metrics;
     PLATFORM::EventPump *                   m_pump = nullptr;
