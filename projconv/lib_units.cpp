@@ -105,6 +105,7 @@ UNITS * HandleUnits(const std::string & ctx, Log log, int task) {
     switch (task) {
     case 2:
         FreeUnits(log, units);
+        units.Init = 0;
         units.Init = InitUnits(log, units);
         return &units;
     case 3:

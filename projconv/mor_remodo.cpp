@@ -106,8 +106,9 @@ int do_convert(int argc, char ** argv) {
     LibraryState & state = library();
     const std::string project = argc > 1 ? argv[1] : "";
     std::string logDir = project;
-    const std::string logPath = cutLastPathPart(logDir) ? joinPath(logDir.empty() ? "/" : logDir, "read.log")
-                                                        : std::string("read.log");
+    std::string logPath = cutLastPathPart(logDir) ? joinPath(logDir.empty() ? "/" : logDir, "read.log")
+                                                  : std::string("read.log");
+    replaceChar(logPath, '\\', '/');
     std::ofstream logStream(logPath, std::ios::binary | std::ios::trunc);
     Log log = logStream ? &logStream : nullptr;
     state.converterDirectory = converterDirectoryFor(argc > 0 ? argv[0] : "");
