@@ -44,12 +44,7 @@ bool nextWord(InputFile & f, std::string & word, std::size_t maxLength, bool & o
 
 std::string withEq(const std::string & k) { return k + "="; }
 
-Keys withEq(const Keys & keys) {
-    Keys k;
-    for (const std::string & s : keys)
-        k.push_back(s + "=");
-    return k;
-}
+Keys withEq(const Keys & keys) { return keyTokens(keys); }
 
 /*! The keyword of \a keys that names the entry in messages. */
 const std::string & shownKey(const Keys & keys, int lang) {
@@ -309,6 +304,13 @@ int parameterImpl(const std::string & ctx, Log log, int mode, InputFile & f, con
 }
 
 } // namespace
+
+Keys keyTokens(const Keys & keywords) {
+    Keys k;
+    for (const std::string & s : keywords)
+        k.push_back(s + "=");
+    return k;
+}
 
 bool readWordBounded(const std::string & ctx, Log, InputFile & f, std::string & word, std::size_t maxLength) {
     return scanWord(ctx, f, word, maxLength) == Got::Value;

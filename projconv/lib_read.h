@@ -45,6 +45,9 @@ struct ConstantRecord {
     std::string unit;
 };
 
+/*! The keyword tokens of \a keywords: each followed by "=". */
+Keys keyTokens(const Keys & keywords);
+
 /*! Reads the next whitespace-separated word into \a word; false at the end
     of the file. A word longer than \a maxLength characters is error text 21. */
 bool readWordBounded(const std::string & ctx, Log log, InputFile & f, std::string & word,

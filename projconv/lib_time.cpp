@@ -70,10 +70,7 @@ double TimeTrans(Log, int task, int n, int lang, double seconds, DateRecord & da
 double readDateEntry(const std::string & ctx, Log log, int mode, InputFile & f, int n, int lang,
                      const Keys & keywords, DateRecord & date)
 {
-    Keys tokens;
-    for (const std::string & k : keywords)
-        tokens.push_back(k + "=");
-    if (!findKeyWordM(ctx, log, mode, f, lang, tokens, nullptr))
+    if (!findKeyWordM(ctx, log, mode, f, lang, keyTokens(keywords), nullptr))
         return 0;
     readInts(ctx, log, 4, f, libMsg(35), 1, &date.day);
     f.get();

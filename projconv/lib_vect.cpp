@@ -138,41 +138,18 @@ int testMax(const std::string & ctx, Log, const std::string & name, const std::s
     return rangeTest(ctx, "Max", name, unit, kind, limit, v);
 }
 
-VectorPtr readVector(const std::string & ctx, Log log, int mode, InputFile & f, const std::string & keyword,
-                     int s, const char * unitKeyword, const char * baseUnit,
-                     int minKind, double minLimit, int maxKind, double maxLimit)
-{
-    ListPtr<double> list;
-    readList<double>(ctx, log, list, nullptr, mode, f, keyword + "=", 0);
-    if (list->Num <= 0)
-        noValues(ctx, keyword);
-    VectorPtr v = vectorFromList(ctx, log, *list, s, keyword);
-    if (baseUnit != nullptr) {
-        const std::string unit = readValueUnit(ctx, log, f, unitKeyword, baseUnit);
-        ConvertUnits(ctx, log, keyword, v->n, v->x.data() + s, unit, baseUnit);
-        v->Unit = unit;
-        v->SI_Unit = baseUnit;
-    }
-    const std::string shown = baseUnit != nullptr ? baseUnit : "";
-    testMin(ctx, log, keyword, shown, minKind, minLimit, vectorMin(ctx, log, v.get()));
-    testMax(ctx, log, keyword, shown, maxKind, maxLimit, vectorMax(ctx, log, v.get()));
-    return v;
-}
+namespace {
 
-VectorPtr readVectorM(const std::string & ctx, Log log, int mode, InputFile & f, int lang, const Keys & keywords,
-                      int s, const char * unitKeyword, const char * baseUnit,
-                      int minKind, double minLimit, int maxKind, double maxLimit)
+/*! The steps of readVector and readVectorM after the values are read: the
+    vector, its unit and conversion, and both range tests (\a passed tells
+    whether they passed). */
+VectorPtr finishVector(const std::string & ctx, Log log, InputFile & f, List<double> & list, int s,
+                       const std::string & key, const char * unitKeyword, const char * baseUnit,
+                       int minKind, double minLimit, int maxKind, double maxLimit, bool & passed)
 {
-    const std::string & key = keyOf(keywords, lang);
-    Keys tokens;
-    for (const std::string & k : keywords)
-        tokens.push_back(k + "=");
-    ListPtr<double> list;
-    if (readListM<double>(ctx, log, list, nullptr, mode, f, lang, tokens, 0) == nullptr)
-        return nullptr;
-    if (list->Num <= 0)
+    if (list.Num <= 0)
         noValues(ctx, key);
-    VectorPtr v = vectorFromList(ctx, log, *list, s, key);
+    VectorPtr v = vectorFromList(ctx, log, list, s, key);
     if (baseUnit != nullptr) {
         const std::string unit = readValueUnit(ctx, log, f, unitKeyword, baseUnit);
         ConvertUnits(ctx, log, key, v->n, v->x.data() + s, unit, baseUnit);
@@ -182,9 +159,44 @@ VectorPtr readVectorM(const std::string & ctx, Log log, int mode, InputFile & f,
     const std::string shown = baseUnit != nullptr ? baseUnit : "";
     const int minOk = testMin(ctx, log, key, shown, minKind, minLimit, vectorMin(ctx, log, v.get()));
     const int maxOk = testMax(ctx, log, key, shown, maxKind, maxLimit, vectorMax(ctx, log, v.get()));
-    if (!minOk || !maxOk)
-        return nullptr;
+    passed = minOk && maxOk;
     return v;
+}
+
+/*! Reads the list of an entry given by keyword alternatives; null when the
+    entry is found and no element follows it. */
+template <typename T>
+ListPtr<T> readEntryListM(const std::string & ctx, Log log, int mode, InputFile & f, int lang, const Keys & keywords) {
+    ListPtr<T> list;
+    readListM<T>(ctx, log, list, nullptr, mode, f, lang, keyTokens(keywords), 0);
+    return list;
+}
+
+} // namespace
+
+VectorPtr readVector(const std::string & ctx, Log log, int mode, InputFile & f, const std::string & keyword,
+                     int s, const char * unitKeyword, const char * baseUnit,
+                     int minKind, double minLimit, int maxKind, double maxLimit)
+{
+    ListPtr<double> list;
+    readList<double>(ctx, log, list, nullptr, mode, f, keyword + "=", 0);
+    bool passed = false;
+    // the vector is kept after a failed range test (its warning stays)
+    return finishVector(ctx, log, f, *list, s, keyword, unitKeyword, baseUnit,
+                        minKind, minLimit, maxKind, maxLimit, passed);
+}
+
+VectorPtr readVectorM(const std::string & ctx, Log log, int mode, InputFile & f, int lang, const Keys & keywords,
+                      int s, const char * unitKeyword, const char * baseUnit,
+                      int minKind, double minLimit, int maxKind, double maxLimit)
+{
+    ListPtr<double> list = readEntryListM<double>(ctx, log, mode, f, lang, keywords);
+    if (!list)
+        return nullptr;
+    bool passed = false;
+    VectorPtr v = finishVector(ctx, log, f, *list, s, keyOf(keywords, lang), unitKeyword, baseUnit,
+                               minKind, minLimit, maxKind, maxLimit, passed);
+    return passed ? std::move(v) : nullptr;
 }
 
 ParaVectorPtr readParaVectorM(const std::string & ctx, Log log, int mode, InputFile & f, int lang,
@@ -192,11 +204,8 @@ ParaVectorPtr readParaVectorM(const std::string & ctx, Log log, int mode, InputF
                               int minKind, double minLimit, int maxKind, double maxLimit)
 {
     const std::string & key = keyOf(keywords, lang);
-    Keys tokens;
-    for (const std::string & k : keywords)
-        tokens.push_back(k + "=");
-    ListPtr<PARAMETER> list;
-    if (readListM<PARAMETER>(ctx, log, list, nullptr, mode, f, lang, tokens, 0) == nullptr)
+    ListPtr<PARAMETER> list = readEntryListM<PARAMETER>(ctx, log, mode, f, lang, keywords);
+    if (!list)
         return nullptr;
     if (list->Num <= 0)
         noValues(ctx, key);

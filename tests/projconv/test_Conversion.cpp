@@ -15,6 +15,7 @@
 #include "projconv/mor_env.h"
 #include "projconv/mor_remodo.h"
 #include "tests/projconv/ProjconvFixture.h"
+#include "tests/support/ExportedSymbols.h"
 
 using namespace projconv;
 using projconv_test::ConverterTest;
@@ -229,19 +230,10 @@ TEST_F(Driver, FailuresLeaveNoProjectFile) {
 // --- the shared library -----------------------------------------------------
 
 TEST(ProjconvLibrary, ExportsOnlyTheConverterFunctions) {
-    const std::string command = "nm -D --defined-only '" + LIBRARY_DIR + "/libProjconv.so' 2>&1";
-    FILE * pipe = ::popen(command.c_str(), "r");
-    ASSERT_NE(nullptr, pipe);
-    std::set<std::string> symbols;
     std::string all;
-    char line[1024];
-    while (std::fgets(line, sizeof(line), pipe) != nullptr) {
-        all += line;
-        char address[64], type[8], name[512];
-        if (std::sscanf(line, "%63s %7s %511s", address, type, name) == 3)
-            symbols.insert(name);
-    }
-    ASSERT_EQ(0, ::pclose(pipe)) << all;
+    bool ok = false;
+    const std::set<std::string> symbols = test_support::exportedSymbols(LIBRARY_DIR + "/libProjconv.so", all, ok);
+    ASSERT_TRUE(ok) << all;
     EXPECT_EQ((std::set<std::string>{ "_convert_project", "_get_error_msg", "_get_version" }), symbols) << all;
 }
 
