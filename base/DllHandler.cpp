@@ -90,6 +90,20 @@ void * DllHandler::symbol(const char * name) const {
 }
 
 bool DllHandler::load() {
+    if (!loadLibrary())
+        return false;
+    getVersionFunction = reinterpret_cast<GetVersionFunction>(symbol("_get_version"));
+    return getVersionFunction != nullptr;
+}
+
+void DllHandler::freeLibrary() {
+    if (moduleHandle != nullptr)
+        ::dlclose(moduleHandle);
+    moduleHandle = nullptr;
+    getVersionFunction = nullptr;
+}
+
+bool DllHandler::loadLibrary() {
     if (moduleHandle == nullptr) {
         // every candidate is an absolute path, so dlopen never searches
         for (const std::string & f : candidateFiles()) {
@@ -100,10 +114,7 @@ bool DllHandler::load() {
                 break;
         }
     }
-    if (moduleHandle == nullptr)
-        return false;
-    getVersionFunction = reinterpret_cast<GetVersionFunction>(symbol("_get_version"));
-    return getVersionFunction != nullptr;
+    return moduleHandle != nullptr;
 }
 
 const char * DllHandler::versionText() {

@@ -42,6 +42,19 @@ public:
         library stays loaded). */
     virtual bool load();
 
+    /*! Loads the library when it is not loaded yet, without binding anything:
+        for libraries that export no "_get_version". False when it cannot be
+        loaded. */
+    bool loadLibrary();
+    /*! True while the library is loaded. */
+    bool isLoaded() const { return moduleHandle != nullptr; }
+    /*! Frees the library when it is loaded; every bound function is then
+        invalid. */
+    void freeLibrary();
+
+    /*! Address of the exported symbol \a name of the loaded library, or null. */
+    void * symbol(const char * name) const;
+
     /*! The absolute files tried for the library name, in order. */
     std::vector<std::string> candidateFiles() const;
 
@@ -49,9 +62,6 @@ public:
     static Path installationDirectory();
 
 protected:
-    /*! Address of the exported symbol \a name of the loaded library, or null. */
-    void * symbol(const char * name) const;
-
     GetVersionFunction  getVersionFunction; ///< Bound "_get_version", or null.
     std::string         libraryFileName;    ///< The name given to the constructor.
     void *              moduleHandle;       ///< Handle of the loaded library, or null.

@@ -1,6 +1,7 @@
 #include "base/StringUtils.h"
 
 #include "base/Exception.h"
+#include "base/NumberFormat.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -151,7 +152,7 @@ std::string float2string(T val) {
     if (std::isnan(val))
         return "1.#QNAN";
     char buf[64];
-    std::to_chars_result res = std::to_chars(buf, buf + sizeof(buf), static_cast<double>(val),
+    std::to_chars_result res = format_double(buf, buf + sizeof(buf), static_cast<double>(val),
                                              std::chars_format::general, 6);
     return std::string(buf, res.ptr);
 }
@@ -264,21 +265,49 @@ std::string trim_copy(const std::string & str, const std::string & trimChars) {
 }
 
 
-std::string & strip_brackets(std::string & str) {
-    if (str.empty())
-        return str;
-    std::size_t end = str.size();
-    if (str[end - 1] == ']')
+namespace {
+
+/*! \a s without one leading "[", one trailing "]" and then one trailing "=". */
+std::string_view withoutBrackets(std::string_view s) {
+    if (s.empty())
+        return s;
+    std::size_t end = s.size();
+    if (s[end - 1] == ']')
         --end;
     // "]" alone leaves nothing to test for "="
-    if (end > 0 && str[end - 1] == '=')
+    if (end > 0 && s[end - 1] == '=')
         --end;
-    std::size_t start = (str[0] == '[') ? 1 : 0;
+    const std::size_t start = (s[0] == '[') ? 1 : 0;
     if (start >= end)
-        str.clear();
-    else
-        str = str.substr(start, end - start);
+        return std::string_view();
+    return s.substr(start, end - start);
+}
+
+} // namespace
+
+
+std::string & strip_brackets(std::string & str) {
+    const std::string_view inner = withoutBrackets(str);
+    if (inner.size() != str.size())
+        str = std::string(inner);
     return str;
+}
+
+
+std::string_view trim_view(std::string_view text) {
+    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+    std::size_t first = 0;
+    std::size_t end = text.size();
+    while (first < end && blank(text[first]))
+        ++first;
+    while (end > first && blank(text[end - 1]))
+        --end;
+    return text.substr(first, end - first);
+}
+
+
+std::string_view bracketed_keyword(std::string_view line) {
+    return withoutBrackets(trim_view(line));
 }
 
 
@@ -290,24 +319,26 @@ std::string & strip_comment(std::string & str) {
 }
 
 
-bool split_keyword_value(const std::string & line, std::string & keyword, std::string & value) {
-    std::string::size_type pos = line.find('=');
-    if (pos == std::string::npos) {
-        keyword.clear();
+bool split_keyword_value(std::string_view line, std::string_view & keyword, std::string_view & value) {
+    const std::string_view::size_type pos = line.find('=');
+    if (pos == std::string_view::npos) {
+        keyword = std::string_view();
         value = line;
         return false;
     }
-    // the trimmed parts are taken directly, without copies of the halves
-    auto assignTrimmed = [&line](std::string & target, std::string::size_type first, std::string::size_type end) {
-        while (first < end && std::strchr(WHITESPACE, line[first]) != nullptr)
-            ++first;
-        while (end > first && std::strchr(WHITESPACE, line[end - 1]) != nullptr)
-            --end;
-        target.assign(line, first, end - first);
-    };
-    assignTrimmed(keyword, 0, pos);
-    assignTrimmed(value, pos + 1, line.size());
+    keyword = trim_view(line.substr(0, pos));
+    value = trim_view(line.substr(pos + 1));
     return true;
+}
+
+
+bool split_keyword_value(const std::string & line, std::string & keyword, std::string & value) {
+    // the trimmed parts are taken directly, without copies of the halves
+    std::string_view k, v;
+    const bool found = split_keyword_value(std::string_view(line), k, v);
+    keyword.assign(k);
+    value.assign(v);
+    return found;
 }
 
 
@@ -699,30 +730,35 @@ const char * parse_plain_decimal(const char * p, const char * end, double & valu
         1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11,
         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22
     };
+    auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    // The digits are taken in runs: leading zeros first (they count for
+    // nothing), then every digit into the mantissa. More than 19 significant
+    // digits are refused after the run, so an overflow of the mantissa in
+    // such a run does not matter.
     std::uint64_t mantissa = 0;
-    int significant = 0;
     int exponent = 0;
-    bool anyDigit = false;
     const char * q = p;
-    for (; q != end && *q >= '0' && *q <= '9'; ++q) {
-        anyDigit = true;
-        if (mantissa == 0 && *q == '0')
-            continue;                       // leading zero
-        if (++significant > 19)
-            return nullptr;
-        mantissa = mantissa * 10 + static_cast<unsigned>(*q - '0');
-    }
+    while (q != end && *q == '0')
+        ++q;
+    const char * run = q;
+    while (q != end && digit(*q))
+        mantissa = mantissa * 10 + static_cast<unsigned>(*q++ - '0');
+    long significant = q - run;
+    bool anyDigit = (q != p);
     if (q != end && *q == '.') {
-        for (++q; q != end && *q >= '0' && *q <= '9'; ++q) {
-            anyDigit = true;
-            --exponent;
-            if (mantissa == 0 && *q == '0')
-                continue;
-            if (++significant > 19)
-                return nullptr;
-            mantissa = mantissa * 10 + static_cast<unsigned>(*q - '0');
-        }
+        const char * fraction = ++q;
+        if (significant == 0)
+            while (q != end && *q == '0')
+                ++q;
+        run = q;
+        while (q != end && digit(*q))
+            mantissa = mantissa * 10 + static_cast<unsigned>(*q++ - '0');
+        significant += q - run;
+        exponent = -static_cast<int>(std::min<std::ptrdiff_t>(q - fraction, 100000));
+        anyDigit = anyDigit || (q != fraction);
     }
+    if (significant > 19)
+        return nullptr;
     if (!anyDigit)
         return nullptr;
     if (q != end && (*q == 'e' || *q == 'E')) {

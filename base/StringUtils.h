@@ -6,6 +6,7 @@
 #include <locale>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 /*! String utilities on which all keyword/section text readers rest.
@@ -34,6 +35,15 @@ std::string trim_copy(const std::string & str, const std::string & trimChars = "
     "]", "[", "[]" and "=" give an empty text. Returns \a str. */
 std::string & strip_brackets(std::string & str);
 
+/*! \a text without its leading and trailing blanks, tabs and carriage
+    returns, as a view into \a text. */
+std::string_view trim_view(std::string_view text);
+
+/*! The name of a header line: \a line trimmed as trim() does and stripped
+    of its brackets as strip_brackets() does ("  [SELECTION] " -> "SELECTION"),
+    as a view into \a line; nothing is copied. */
+std::string_view bracketed_keyword(std::string_view line);
+
 /*! Cuts \a str in place before its first ";". Returns \a str. */
 std::string & strip_comment(std::string & str);
 
@@ -42,6 +52,9 @@ std::string & strip_comment(std::string & str);
     Without "=" the keyword is empty, the value is the whole (untrimmed) line
     and the result is false. */
 bool split_keyword_value(const std::string & line, std::string & keyword, std::string & value);
+
+/*! The same with views into \a line: nothing is copied. */
+bool split_keyword_value(std::string_view line, std::string_view & keyword, std::string_view & value);
 
 // ---------------------------------------------------------------------------
 // Case-insensitive comparison and search (bytes lower-cased as in the

@@ -146,6 +146,45 @@ inline const char * readUnsigned(const char * p, const char * end, unsigned int 
     return CCONF::parseUnsigned(p, end, value);
 }
 
+/*! Reads a data line of the form the writer gives it, "  day hh:mm:ss
+    value" (blanks before and between the fields, a colon between the time
+    fields, blanks or tabs after the value), in one pass. False for every
+    other line, which the general reading then judges: a line that this
+    reads gives the same numbers there. */
+inline bool readPlainDataLine(const char * p, const char * e, unsigned int & day, unsigned int & hours,
+                              unsigned int & minutes, unsigned int & seconds, double & value)
+{
+    auto blanks = [&p, e]() {
+        const char * start = p;
+        while (p != e && *p == ' ')
+            ++p;
+        return p != start;
+    };
+    // a whole number of 1 to maxDigits digits, not followed by a digit
+    auto number = [&p, e](unsigned int & x, int maxDigits) {
+        const char * const start = p;
+        unsigned int r = 0;
+        while (p != e && *p >= '0' && *p <= '9' && p - start < maxDigits)
+            r = r * 10 + static_cast<unsigned int>(*p++ - '0');
+        if (p == start || (p != e && *p >= '0' && *p <= '9'))
+            return false;
+        x = r;
+        return true;
+    };
+    blanks();
+    if (!number(day, 9) || !blanks() || !number(hours, 2) || p == e || *p++ != ':' || !number(minutes, 2)
+        || p == e || *p++ != ':' || !number(seconds, 2) || !blanks())
+        return false;
+    if (p == e || !((*p >= '0' && *p <= '9') || *p == '-' || *p == '.'))
+        return false;
+    const char * q = CCONF::parseDouble(p, e, value);
+    if (q == nullptr)
+        return false;
+    while (q != e && isFormatSpace(*q))
+        ++q;
+    return q == e;
+}
+
 /*! Common body of the CLI data-section readers.
     \a readTime reads the time point (seconds) at the start of a line and
     returns the position after it, or nullptr. */
@@ -258,39 +297,48 @@ bool read_CCD(const std::string & path,
     double previous = -1.0;
     while (splitter.next(first, last)) {
         ++lineNo;
-        const char * b = first;
-        const char * e = last;
-        while (b != e && isFormatSpace(*b))
-            ++b;
-        while (e != b && isFormatSpace(*(e - 1)))
-            --e;
-        if (b == e || *b == '#')
-            continue;
-        const char * hash = findCommentMark(b, e);
-        if (hash != e) {
-            e = hash;
-            while (e != b && isFormatSpace(*(e - 1)))
-                --e;
-            if (b == e)
-                continue;
-        }
-        // The line is read in place, with ':' counting as white space (the
-        // separator of the time fields).
-        const char * p = b;
-        const char * const end = e;
         unsigned int day = 0, hours = 0, minutes = 0, seconds = 0;
         double value = 0;
-        bool ok = (p = readUnsigned(skipSeparators(p, end), end, day)) != nullptr
-                && (p = readUnsigned(skipSeparators(p, end), end, hours)) != nullptr
-                && (p = readUnsigned(skipSeparators(p, end), end, minutes)) != nullptr
-                && (p = readUnsigned(skipSeparators(p, end), end, seconds)) != nullptr
-                && (p = CCONF::parseDouble(skipSeparators(p, end), end, value)) != nullptr;
-        if (ok)
-            ok = (skipSeparators(p, end) == end);
-        if (!ok) {
-            errmsg = "Error reading data entry in line #" + std::to_string(lineNo) + ", line data was '"
-                    + std::string(first, last) + "'!";
-            return false;
+        // the line without its surrounding blanks and its comment
+        const char * b = first;
+        const char * e = last;
+        if (readPlainDataLine(first, last, day, hours, minutes, seconds, value)) {
+            while (b != e && isFormatSpace(*b))
+                ++b;
+            while (e != b && isFormatSpace(*(e - 1)))
+                --e;
+        }
+        else {
+            while (b != e && isFormatSpace(*b))
+                ++b;
+            while (e != b && isFormatSpace(*(e - 1)))
+                --e;
+            if (b == e || *b == '#')
+                continue;
+            const char * hash = findCommentMark(b, e);
+            if (hash != e) {
+                e = hash;
+                while (e != b && isFormatSpace(*(e - 1)))
+                    --e;
+                if (b == e)
+                    continue;
+            }
+            // The line is read in place, with ':' counting as white space (the
+            // separator of the time fields).
+            const char * p = b;
+            const char * const end = e;
+            bool ok = (p = readUnsigned(skipSeparators(p, end), end, day)) != nullptr
+                    && (p = readUnsigned(skipSeparators(p, end), end, hours)) != nullptr
+                    && (p = readUnsigned(skipSeparators(p, end), end, minutes)) != nullptr
+                    && (p = readUnsigned(skipSeparators(p, end), end, seconds)) != nullptr
+                    && (p = CCONF::parseDouble(skipSeparators(p, end), end, value)) != nullptr;
+            if (ok)
+                ok = (skipSeparators(p, end) == end);
+            if (!ok) {
+                errmsg = "Error reading data entry in line #" + std::to_string(lineNo) + ", line data was '"
+                        + std::string(first, last) + "'!";
+                return false;
+            }
         }
         // seconds of the day in 32-bit unsigned arithmetic, as the format defines
         unsigned int secOfDay = hours * 3600u + minutes * 60u + seconds;

@@ -18,13 +18,24 @@ ZBL::Exception invalidValueError(const std::string & value, const std::string & 
 }
 
 
-void splitKeywordLine(const std::string & line, std::string & keyword, std::string & value,
+void splitKeywordLine(std::string_view line, std::string_view & keyword, std::string_view & value,
                       const char * functionId)
 {
     if (!ZBL::split_keyword_value(line, keyword, value))
-        throw ZBL::Exception(ZBL::FormatString("Expected keyword, got '%1'!").arg(line), functionId);
+        throw ZBL::Exception(ZBL::FormatString("Expected keyword, got '%1'!").arg(std::string(line)), functionId);
     if (value.empty())
-        throw ZBL::Exception(ZBL::FormatString("Missing value for keyword '%1'!").arg(keyword), functionId);
+        throw ZBL::Exception(ZBL::FormatString("Missing value for keyword '%1'!").arg(std::string(keyword)),
+                             functionId);
+}
+
+
+void splitKeywordLine(const std::string & line, std::string & keyword, std::string & value,
+                      const char * functionId)
+{
+    std::string_view k, v;
+    splitKeywordLine(std::string_view(line), k, v, functionId);
+    keyword.assign(k);
+    value.assign(v);
 }
 
 
@@ -51,28 +62,44 @@ bool nextKeywordLine(std::istream & in, std::string & keyword, std::string & val
 }
 
 
-bool nextLine(const std::string & text, std::size_t & pos, std::string & line) {
+bool nextLine(std::string_view text, std::size_t & pos, std::string_view & line) {
     if (pos >= text.size())
         return false;
     std::size_t end = text.find('\n', pos);
-    if (end == std::string::npos)
+    if (end == std::string_view::npos)
         end = text.size();
-    line.assign(text, pos, end - pos);
+    line = text.substr(pos, end - pos);
     pos = (end < text.size()) ? end + 1 : end;
     return true;
 }
 
 
-bool nextKeywordLine(const std::string & text, std::size_t & pos, std::string & line, std::string & keyword,
-                     std::string & value, const char * functionId)
+bool nextKeywordLine(std::string_view text, std::size_t & pos, std::string_view & keyword,
+                     std::string_view & value, const char * functionId)
 {
+    std::string_view line;
     while (nextLine(text, pos, line)) {
-        if (line.find_first_not_of(" \t\r") == std::string::npos)
-            continue;   // blank: trims to nothing
+        if (ZBL::trim_view(line).empty())
+            continue;
         splitKeywordLine(line, keyword, value, functionId);
         return true;
     }
     return false;
+}
+
+
+bool nextWord(const std::string & text, std::size_t & pos, std::string & word) {
+    auto space = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    const std::size_t size = text.size();
+    while (pos < size && space(text[pos]))
+        ++pos;
+    if (pos >= size)
+        return false;
+    const std::size_t start = pos;
+    while (pos < size && !space(text[pos]))
+        ++pos;
+    word.assign(text, start, pos - start);
+    return true;
 }
 
 

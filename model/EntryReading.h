@@ -4,6 +4,7 @@
 #include <exception>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "base/Exception.h"
@@ -35,6 +36,10 @@ ZBL::Exception invalidValueError(const std::string & value, const std::string & 
 void splitKeywordLine(const std::string & line, std::string & keyword, std::string & value,
                       const char * functionId);
 
+/*! The same with views into \a line. */
+void splitKeywordLine(std::string_view line, std::string_view & keyword, std::string_view & value,
+                      const char * functionId);
+
 /*! Same for a line that may be blank or padded: returns false for a blank
     line; otherwise splits the trimmed line, so that the error of a line
     without "=" quotes the line without its leading and trailing blanks. */
@@ -49,12 +54,14 @@ bool nextKeywordLine(std::istream & in, std::string & keyword, std::string & val
 /*! Takes the next line of \a text from \a pos on, as std::getline takes it
     from a stream over \a text: up to the next line feed (not included) or
     the end of the text. Returns false when \a pos is at the end of the text;
-    otherwise \a line receives the line and \a pos moves past it. */
-bool nextLine(const std::string & text, std::size_t & pos, std::string & line);
+    otherwise \a line, a view into \a text, receives the line and \a pos
+    moves past it. */
+bool nextLine(std::string_view text, std::size_t & pos, std::string_view & line);
 
-/*! nextKeywordLine() over the lines of \a text from \a pos on (nextLine()). */
-bool nextKeywordLine(const std::string & text, std::size_t & pos, std::string & line, std::string & keyword,
-                     std::string & value, const char * functionId);
+/*! nextKeywordLine() over the lines of \a text from \a pos on (nextLine()),
+    with \a keyword and \a value as views into \a text. */
+bool nextKeywordLine(std::string_view text, std::size_t & pos, std::string_view & keyword,
+                     std::string_view & value, const char * functionId);
 
 /*! Sends "Invalid or deprecated keyword '<keyword>' in this section!" as a
     warning of level 3: an unknown keyword is passed over. */
@@ -102,6 +109,13 @@ int readEnumeration(const char * enumType, const std::string & value, const std:
 int readEnumerationOf(const char * enumType, const std::string & word, const std::string & keyword,
                       const std::string & value, const char * functionId);
 
+/*! The next word of \a text from \a pos on, as a stream extraction of a
+    string reads it (white space of the classic locale skipped first: blank,
+    tab, line feed, vertical tab, form feed, carriage return); \a pos is left
+    after the word. False, with \a word unchanged, when only white space is
+    left. */
+bool nextWord(const std::string & text, std::size_t & pos, std::string & word);
+
 /*! Reads the blank-separated words of \a value as keywords of the list
     \a enumType and hands the value of each to \a take, in order. The first
     unknown word fails as readEnumerationOf() says; the words before it have
@@ -110,9 +124,9 @@ template <typename Take>
 void readEnumerationWords(const char * enumType, const std::string & keyword, const std::string & value,
                           const char * functionId, Take && take)
 {
-    std::istringstream words(value);
+    std::size_t pos = 0;
     std::string word;
-    while (words >> word)
+    while (nextWord(value, pos, word))
         take(readEnumerationOf(enumType, word, keyword, value, functionId));
 }
 

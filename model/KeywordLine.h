@@ -6,6 +6,7 @@
 #include <iosfwd>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "base/Parameter.h"
 #include "base/StringUtils.h"
@@ -36,6 +37,38 @@ namespace MORVENA {
 
 /*! Width of the keyword column of a keyword line. */
 const unsigned int KEYWORD_WIDTH = 24;
+
+/*! Appends \a indent blanks, \a keyword left-aligned in \a width characters
+    and " = " to \a text: the keyword field that writeKeywordField() writes. */
+void appendKeywordField(std::string & text, unsigned int indent, std::string_view keyword,
+                        unsigned int width = KEYWORD_WIDTH);
+
+/*! Appends the keyword line with a text value that writeKeywordLine()
+    writes to \a text. */
+void appendKeywordLine(std::string & text, unsigned int indent, std::string_view keyword, std::string_view value,
+                       unsigned int width = KEYWORD_WIDTH);
+
+/*! Appends the header line that writeSubsectionHeader() writes to \a text. */
+void appendSubsectionHeader(std::string & text, unsigned int indent, std::string_view name);
+
+/*! Appends the flags line that writeFlagsLine() writes to \a text. When a
+    keyword cannot be found (ZBL::Exception), the text appended up to there
+    stays. */
+template <std::size_t N>
+void appendFlagsLine(std::string & text, unsigned int indent, std::string_view keyword, const char * enumType,
+                     const std::bitset<N> & flags)
+{
+    if (flags.none())
+        return;
+    appendKeywordField(text, indent, keyword);
+    for (std::size_t i = 0; i < N; ++i) {
+        if (flags.test(i)) {
+            text += KeywordList::Keyword(enumType, static_cast<int>(i));
+            text += ' ';
+        }
+    }
+    text += '\n';
+}
 
 /*! Writes \a indent blanks, \a keyword left-aligned in \a width characters
     and " = " (no value, no line end). Returns \a out. */
@@ -98,13 +131,17 @@ template <std::size_t N>
 void writeFlagsLine(std::ostream & out, unsigned int indent, const std::string & keyword, const char * enumType,
                     const std::bitset<N> & flags)
 {
-    if (flags.none())
-        return;
-    writeKeywordField(out, indent, keyword);
-    for (std::size_t i = 0; i < N; ++i)
-        if (flags.test(i))
-            out << KeywordList::Keyword(enumType, static_cast<int>(i)) << ' ';
-    out << '\n';
+    // one write per line; what was composed before a failing keyword is
+    // written before the error goes on
+    std::string text;
+    try {
+        appendFlagsLine(text, indent, keyword, enumType, flags);
+    }
+    catch (...) {
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+        throw;
+    }
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
 /*! Writes \a indent blanks and "[" + \a name + "]\n": the header line of an

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ostream>
 #include <sstream>
+#include <string_view>
 
 #include <tinyxml.h>
 
@@ -21,24 +22,32 @@ namespace MORVENA {
 void MorAssignments::read(const std::string & data) {
     const char * const FUNC_ID = "[MorAssignments::read]";
     try {
-        std::vector<std::string> blocks;
+        // each block is read as soon as it is complete, through one reused
+        // text; only content before the first block can fail the split, so
+        // the errors come in the same order as from a split done first
+        std::string block;
+        bool inBlock = false;
         std::size_t pos = 0;
-        std::string line;
+        std::string_view line;
         while (nextLine(data, pos, line)) {
-            ZBL::strip_comment(line);
-            std::string candidate = ZBL::trim_copy(line);
-            ZBL::strip_brackets(candidate);
+            line = line.substr(0, line.find(';'));
+            const std::string_view candidate = ZBL::bracketed_keyword(line);
             if (candidate.empty())
                 continue;
             if (candidate == "SELECTION") {
-                blocks.push_back(std::string());
+                if (inBlock)
+                    read_entry(block, *this);
+                block.clear();
+                inBlock = true;
                 continue;
             }
-            if (blocks.empty())
-                throw ZBL::Exception(ZBL::FormatString("Expected keyword, got '%1'!").arg(line), FUNC_ID);
-            blocks.back().append(line).append(1, '\n');
+            if (!inBlock)
+                throw ZBL::Exception(ZBL::FormatString("Expected keyword, got '%1'!").arg(std::string(line)),
+                                     FUNC_ID);
+            block.append(line).append(1, '\n');
         }
-        read_range(blocks.begin(), blocks.end(), *this);
+        if (inBlock)
+            read_entry(block, *this);
     }
     catch (std::exception & ex) {
         ZBL::message(ex.what(), ZBL::MSG_ERROR, FUNC_ID, -1);
@@ -53,10 +62,20 @@ void MorAssignments::write(std::ostream & out) const {
         return;
     try {
         writeSectionHeader(out, KeywordList::Keyword("MorProject::projectParts_t", 7));
-        std::vector<MorSelection> sorted(begin(), end());
-        std::stable_sort(sorted.begin(), sorted.end());
-        for (const MorSelection & s : sorted)
-            s.write(out, 2);
+        // the same order as a stable sort of the records themselves, without
+        // copying them
+        std::vector<const MorSelection *> sorted;
+        sorted.reserve(size());
+        for (const MorSelection & s : *this)
+            sorted.push_back(&s);
+        std::stable_sort(sorted.begin(), sorted.end(),
+                         [](const MorSelection * a, const MorSelection * b) { return *a < *b; });
+        // one text for the whole list and one write
+        std::string text;
+        text.reserve(size() * 160);
+        for (const MorSelection * s : sorted)
+            s->appendText(text, 2);
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
         writeSectionEnd(out);
         out << '\n';
     }

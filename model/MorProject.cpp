@@ -1,9 +1,14 @@
 #include "model/MorProject.h"
 
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
 #include <fstream>
 #include <functional>
 #include <locale>
 #include <sstream>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -20,6 +25,9 @@
 #include "model/KeywordLine.h"
 #include "model/KeywordList.h"
 #include "model/MaterialDescription.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace MORVENA {
 
@@ -39,8 +47,45 @@ const char * sectionKeyword(int part) {
 struct SectionText {
     std::string                 text;
     std::vector<unsigned int>   lineNumbers;
-    std::vector<std::string>    lines;      ///< The lines as appended (trimmed, comment cut).
+    std::vector<std::size_t>    lineStarts; ///< Where each line begins in text.
+
+    /*! Appends one line (trimmed, comment cut) from file line \a number. */
+    void append(std::string_view line, unsigned int number) {
+        lineStarts.push_back(text.size());
+        lineNumbers.push_back(number);
+        text += line;
+        text += '\n';
+    }
+    /*! The lines as appended; only needed to tell where an error lies. */
+    std::vector<std::string> lines() const {
+        std::vector<std::string> result;
+        result.reserve(lineStarts.size());
+        for (std::size_t i = 0; i < lineStarts.size(); ++i) {
+            const std::size_t end = (i + 1 < lineStarts.size()) ? lineStarts[i + 1] - 1 : text.size() - 1;
+            result.push_back(text.substr(lineStarts[i], end - lineStarts[i]));
+        }
+        return result;
+    }
 };
+
+
+/*! Reads the whole file \a in into \a content (reserved from the file
+    size, read until the end whatever size the file reports). False when
+    reading fails. */
+bool readWholeFile(std::ifstream & in, std::string & content) {
+    content.clear();
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    in.seekg(0, std::ios::beg);
+    if (!in)
+        return false;
+    if (size > 0)
+        content.reserve(static_cast<std::size_t>(size) + 1);
+    char block[65536];
+    while (in.read(block, sizeof(block)) || in.gcount() > 0)
+        content.append(block, static_cast<std::size_t>(in.gcount()));
+    return !in.bad();
+}
 
 
 /*! While installed, records the texts of all error messages and passes
@@ -80,6 +125,23 @@ private:
 };
 
 
+/*! True when \a keyword names a section of the project file; \a part is
+    then set to it. */
+bool isSectionName(std::string_view keyword, int & part) {
+    // the names are single words: a text with blanks or tabs is none
+    if (keyword.empty())
+        return false;
+    for (char c : keyword)
+        if (c == ' ' || c == '\t')
+            return false;
+    const std::string name(keyword);
+    if (!KeywordList::KeywordExists(PARTS_TYPE, name))
+        return false;
+    part = KeywordList::Enumeration(PARTS_TYPE, name);
+    return true;
+}
+
+
 /*! The texts between pairs of single quotes in \a text. */
 std::vector<std::string> quotedTexts(const std::string & text) {
     std::vector<std::string> result;
@@ -105,10 +167,10 @@ std::vector<std::string> quotedTexts(const std::string & text) {
     together with its keyword. A line that matches a message's keyword and
     value, or equals a quoted text, is taken; a value alone is taken only
     when exactly one line of the section carries it. */
-int findErrorLine(const SectionText & section, const std::vector<std::string> & messages) {
-    std::vector<std::pair<std::string, std::string> > keywordValue(section.lines.size());
-    for (std::size_t i = 0; i < section.lines.size(); ++i)
-        ZBL::split_keyword_value(section.lines[i], keywordValue[i].first, keywordValue[i].second);
+int findErrorLine(const std::vector<std::string> & lines, const std::vector<std::string> & messages) {
+    std::vector<std::pair<std::string, std::string> > keywordValue(lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        ZBL::split_keyword_value(lines[i], keywordValue[i].first, keywordValue[i].second);
 
     for (const std::string & m : messages) {
         std::vector<std::string> quoted = quotedTexts(m);
@@ -131,8 +193,8 @@ int findErrorLine(const SectionText & section, const std::vector<std::string> & 
         for (const std::string & q : quoted) {
             if (q.empty())
                 continue;
-            for (std::size_t i = 0; i < section.lines.size(); ++i)
-                if (ZBL::trim_copy(section.lines[i]) == q)
+            for (std::size_t i = 0; i < lines.size(); ++i)
+                if (ZBL::trim_copy(lines[i]) == q)
                     return static_cast<int>(i);
         }
         // a value that only one line carries
@@ -160,10 +222,10 @@ int findErrorLine(const SectionText & section, const std::vector<std::string> & 
                 continue;
             int found = -1;
             int count = 0;
-            for (std::size_t i = 0; i < section.lines.size(); ++i) {
+            for (std::size_t i = 0; i < lines.size(); ++i) {
                 bool holds = false;
                 if (q.size() >= 3) {
-                    holds = section.lines[i].find(q) != std::string::npos;
+                    holds = lines[i].find(q) != std::string::npos;
                 }
                 else {
                     std::istringstream words(keywordValue[i].second);
@@ -190,12 +252,13 @@ std::string errorPlace(const ZBL::Path & file, int part, const SectionText & sec
                        const std::vector<std::string> & causes)
 {
     const std::string keyword = sectionKeyword(part);
-    if (section.lines.empty())
+    if (section.lineNumbers.empty())
         return ZBL::FormatString("Error in section [%1] of project file '%2'.").arg(keyword).arg(file).str();
-    int line = findErrorLine(section, causes);
+    const std::vector<std::string> lines = section.lines();
+    int line = findErrorLine(lines, causes);
     if (line >= 0)
         return ZBL::FormatString("Error in line %1 of project file '%2' (section [%3]): '%4'")
-            .arg(section.lineNumbers[line]).arg(file).arg(keyword).arg(section.lines[line]).str();
+            .arg(section.lineNumbers[line]).arg(file).arg(keyword).arg(lines[line]).str();
     return ZBL::FormatString("Error in section [%1] of project file '%2', lines %3 to %4.")
         .arg(keyword).arg(file).arg(section.lineNumbers.front()).arg(section.lineNumbers.back()).str();
 }
@@ -238,13 +301,45 @@ private:
 };
 
 
-/*! Copies the file \a target to "<target>.bak" (through a temporary file).
-    Nothing happens when \a target is no existing file. */
+/*! Gives the regular file \a target the second name \a backup (through a
+    temporary name, so that an existing backup is replaced at once). The
+    previous file is kept as it is: nothing is copied and nothing needs to
+    reach the disk again. False, with nothing changed, for a file that has
+    other names already (the backup would change with them), for anything but
+    a regular file, and where the file system has no hard links. */
+bool linkAsBackup(const std::string & target, const std::string & backup) {
+    struct stat st;
+    if (::lstat(target.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1)
+        return false;
+    static std::atomic<unsigned int> counter{0};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string name = backup + ".tmp~" + std::to_string(static_cast<long>(::getpid())) + "_"
+                + std::to_string(counter++);
+        if (::link(target.c_str(), name.c_str()) != 0) {
+            if (errno == EEXIST)
+                continue;
+            return false;
+        }
+        if (std::rename(name.c_str(), backup.c_str()) != 0) {
+            ::unlink(name.c_str());
+            return false;
+        }
+        return true;
+    }
+    return false;
+}
+
+
+/*! Keeps the file \a target as "<target>.bak": as a second name of the
+    file where possible, otherwise as a copy written through a temporary
+    file. Nothing happens when \a target is no existing file. */
 void keepBackup(const ZBL::Path & target) {
     const char * const FUNC_ID = "[MorProject::write]";
     if (!target.isFile())
         return;
     const ZBL::Path backup = target + ".bak";
+    if (linkAsBackup(target.str(), backup.str()))
+        return;
     std::ifstream in(target.str(), std::ios::binary);
     std::ostringstream content;
     content << in.rdbuf();
@@ -343,31 +438,43 @@ int MorProject::read(const ZBL::Path & projectFileArg, std::string & errorText) 
         ZBL::message("Project directory      = '" + placeholders.projectDir().str() + "'\n", ZBL::MSG_PROGRESS, FUNC_ID, 2);
         ZBL::message("Full project filename  = '" + projectFile.str() + "'\n", ZBL::MSG_PROGRESS, FUNC_ID, 2);
 
-        // split the file into its sections
+        // split the file into its sections: the file is read whole, its
+        // lines are looked at in place
         SectionText sections[NUM_PP];
         std::ifstream in(projectFile.str(), std::ios::binary);
         if (!in)
             throw ZBL::Exception(ZBL::FormatString("Cannot open project: '%1'").arg(projectFile), FUNC_ID);
+        std::string content;
+        if (!readWholeFile(in, content)) {
+            const auto linesRead = std::count(content.begin(), content.end(), '\n');
+            throw ZBL::Exception(ZBL::FormatString("Error while reading project file '%1' after line %2.")
+                                 .arg(projectFile).arg(static_cast<unsigned long>(linesRead)), FUNC_ID);
+        }
+        in.close();
 
         int current = NUM_PP;
         unsigned int lineNumber = 0;
         unsigned int lastContentLine = 0;       // last line that is neither blank nor a comment
-        std::string lastContent;
+        std::string_view lastContent;
         bool hasSeparator = false;              // the file holds closing lines of sections
         bool endsWithSeparator = false;
-        std::string line;
-        while (std::getline(in, line)) {
+        std::string_view rest(content);
+        while (!rest.empty()) {
+            // the lines as std::getline delivers them
+            const std::size_t lineEnd = rest.find('\n');
+            const bool terminated = (lineEnd != std::string_view::npos);
+            std::string_view line = rest.substr(0, lineEnd);
+            rest = terminated ? rest.substr(lineEnd + 1) : std::string_view();
             ++lineNumber;
-            const bool terminated = !in.eof();
-            if (lineNumber == 1 && line.compare(0, 3, "\xEF\xBB\xBF") == 0)
-                line.erase(0, 3);
+            if (lineNumber == 1 && line.substr(0, 3) == "\xEF\xBB\xBF")
+                line.remove_prefix(3);
             const bool atColumnZero = !line.empty() && line[0] == '[';
-            ZBL::trim(line);
-            if (line.compare(0, 3, "; *") == 0) {
+            line = ZBL::trim_view(line);
+            if (line.substr(0, 3) == "; *") {
                 hasSeparator = true;
                 endsWithSeparator = true;
             }
-            ZBL::strip_comment(line);
+            line = line.substr(0, line.find(';'));
             if (!line.empty()) {
                 lastContentLine = lineNumber;
                 lastContent = line;
@@ -381,13 +488,11 @@ int MorProject::read(const ZBL::Path & projectFileArg, std::string & errorText) 
                 throw ZBL::Exception(ZBL::FormatString("The project file '%1' ends inside line %2 ('%3'), "
                                                        "without a line break: it seems to be truncated. If the line "
                                                        "is complete, add a line break at its end.")
-                                     .arg(projectFile).arg(lineNumber).arg(line), FUNC_ID);
-            std::string keyword = ZBL::trim_copy(line);
-            ZBL::strip_brackets(keyword);
-            if (!line.empty() && KeywordList::KeywordExists(PARTS_TYPE, keyword)) {
-                current = KeywordList::Enumeration(PARTS_TYPE, keyword);
+                                     .arg(projectFile).arg(lineNumber).arg(std::string(line)), FUNC_ID);
+            const std::string_view keyword = ZBL::bracketed_keyword(line);
+            // section names are single words: a text with blanks is none
+            if (!line.empty() && isSectionName(keyword, current))
                 continue;
-            }
             if (line.empty() && current != PP_PROJECT_INFO)
                 continue;
             // sub-sections are indented: a bracketed name at the line start
@@ -397,28 +502,21 @@ int MorProject::read(const ZBL::Path & projectFileArg, std::string & errorText) 
             if (atColumnZero && current != NUM_PP && line.back() == ']')
                 ZBL::message(ZBL::FormatString("Unknown section '%1' in line %2 of project file '%3': its lines are "
                                                "read as part of section [%4].\n")
-                             .arg(line).arg(lineNumber).arg(projectFile).arg(sectionKeyword(current)),
+                             .arg(std::string(line)).arg(lineNumber).arg(projectFile).arg(sectionKeyword(current)),
                              ZBL::MSG_WARNING, FUNC_ID, 1);
             if (current == NUM_PP) {
-                ZBL::Exception cause(ZBL::FormatString("Expected keyword, got '%1'!").arg(keyword), FUNC_ID);
+                ZBL::Exception cause(ZBL::FormatString("Expected keyword, got '%1'!").arg(std::string(keyword)), FUNC_ID);
                 throw ZBL::Exception(cause, ZBL::FormatString("Error in line %1 of project file '%2': '%3'")
-                                     .arg(lineNumber).arg(projectFile).arg(line), FUNC_ID);
+                                     .arg(lineNumber).arg(projectFile).arg(std::string(line)), FUNC_ID);
             }
-            SectionText & s = sections[current];
-            s.text += line;
-            s.text += '\n';
-            s.lineNumbers.push_back(lineNumber);
-            s.lines.push_back(line);
+            sections[current].append(line, lineNumber);
         }
-        if (in.bad())
-            throw ZBL::Exception(ZBL::FormatString("Error while reading project file '%1' after line %2.")
-                                 .arg(projectFile).arg(lineNumber), FUNC_ID);
-        in.close();
         // every section that this program writes ends with a separator line
         if (hasSeparator && !endsWithSeparator)
             ZBL::message(ZBL::FormatString("The project file '%1' does not end with the closing line of its last "
                                            "section: it may be truncated after line %2 ('%3').\n")
-                         .arg(projectFile).arg(lastContentLine).arg(lastContent), ZBL::MSG_WARNING, FUNC_ID, 1);
+                         .arg(projectFile).arg(lastContentLine).arg(std::string(lastContent)), ZBL::MSG_WARNING,
+                         FUNC_ID, 1);
 
         // hand the sections to their readers; the error messages they send
         // are recorded so that the failing line can be named

@@ -133,6 +133,26 @@ public:
         and throws ZBL::Exception. */
     void writeXMLRoot(TiXmlElement * root) const;
 
+    /*! Removes every definition that nothing in the project uses: the
+        materials, boundary, initial, contact and field conditions that no
+        assignment names, then the wall data and climate conditions that no
+        remaining condition refers to, the output files that no output
+        assignment names, and the output formats and grids that no remaining
+        output file names (a grid "UPDATE_GRID" stays while any output file
+        remains). The entries kept stay in their order. Solution
+        definitions, interfaces, schedules and all other parts are not
+        touched. Used marks are cleared before they are set again.
+
+        Works in three guarded steps (materials; conditions; outputs). A
+        failure in a step (an assignment or reference that names no
+        definition, or an ambiguous one) is reported as an error and ends
+        the operation with ZBL::Exception "Error in material assignment!",
+        "Error in condition assignments!" or "Error in output file
+        assignments!" at "[MorProject::removeUnused]"; the steps before stay
+        done. Defined apart from the project file code, with the version-6
+        export that uses it. */
+    void removeUnused();
+
     // --- state ----------------------------------------------------------------
 
     /*! Resets the project to the empty state: initial settings, materials,

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 
 #include <tinyxml.h>
 
@@ -30,7 +31,7 @@ const char * const LOCATION_TYPE = "MorSelection::location_t";
     locale: white space skipped, an optional sign, the digits as far as they
     go, a number outside the range of int fails); text after the fourth
     number is ignored. */
-bool readRange(const std::string & text, ZBL::rectangle<int> & r) {
+bool readRange(std::string_view text, ZBL::rectangle<int> & r) {
     const char * p = text.data();
     const char * const end = p + text.size();
     int v[4];
@@ -52,17 +53,18 @@ bool readRange(const std::string & text, ZBL::rectangle<int> & r) {
     return true;
 }
 
-/*! "left top right bottom" of \a r in decimal, as rectangle::write writes it
-    to a stream with default flags. */
-std::string rangeValue(const ZBL::rectangle<int> & r) {
-    std::string s = std::to_string(r.left);
-    s += ' ';
-    s += std::to_string(r.top);
-    s += ' ';
-    s += std::to_string(r.right);
-    s += ' ';
-    s += std::to_string(r.bottom);
-    return s;
+/*! Appends "left top right bottom" of \a r in decimal to \a text, as
+    rectangle::write writes it to a stream with default flags. */
+void appendRange(std::string & text, const ZBL::rectangle<int> & r) {
+    char buf[64];
+    char * p = buf;
+    const int v[4] = { r.left, r.top, r.right, r.bottom };
+    for (int i = 0; i < 4; ++i) {
+        if (i > 0)
+            *p++ = ' ';
+        p = std::to_chars(p, buf + sizeof(buf), v[i]).ptr;
+    }
+    text.append(buf, p);
 }
 
 } // namespace
@@ -88,29 +90,29 @@ void MorSelection::read(const std::string & data) {
     const char * const FUNC_ID = "[MorSelection::read]";
     referenceId = 0;
     std::size_t pos = 0;
-    std::string line, keyword, value;
+    std::string_view keyword, value;
     try {
-        while (nextKeywordLine(data, pos, line, keyword, value, FUNC_ID)) {
+        while (nextKeywordLine(data, pos, keyword, value, FUNC_ID)) {
             if (keyword == "TYPE") {
-                type = readEnumeration(ASSIGNMENT_TYPE, value, "Error reading assignment type!", FUNC_ID);
+                type = readEnumeration(ASSIGNMENT_TYPE, std::string(value), "Error reading assignment type!", FUNC_ID);
             }
             else if (keyword == "RANGE") {
                 if (!readRange(value, range))
                     throw ZBL::Exception(ZBL::FormatString("Error reading selection range from string '%1'!")
-                                             .arg(value), FUNC_ID);
+                                             .arg(std::string(value)), FUNC_ID);
             }
             else if (keyword == "NAME") {
-                name = value;
+                name.assign(value);
             }
             else if (keyword == "CONDITION_TYPE") {
-                conditionType = value;
+                conditionType.assign(value);
             }
             else if (keyword == "LOCATION") {
-                readEnumerationWords(LOCATION_TYPE, keyword, value, FUNC_ID,
+                readEnumerationWords(LOCATION_TYPE, std::string(keyword), std::string(value), FUNC_ID,
                                      [this](int l) { location.set(static_cast<std::size_t>(l)); });
             }
             else {
-                warnUnknownKeyword(keyword, FUNC_ID);
+                warnUnknownKeyword(std::string(keyword), FUNC_ID);
             }
         }
     }
@@ -122,17 +124,26 @@ void MorSelection::read(const std::string & data) {
 
 
 void MorSelection::write(std::ostream & out, unsigned int indent) const {
+    std::string text;
+    appendText(text, indent);
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+}
+
+
+void MorSelection::appendText(std::string & text, unsigned int indent) const {
     try {
-        writeSubsectionHeader(out, indent, "SELECTION");
-        writeKeywordLine(out, indent + 2, "TYPE", KeywordList::Keyword(ASSIGNMENT_TYPE, type));
-        writeKeywordLine(out, indent + 2, "RANGE", rangeValue(range));
+        appendSubsectionHeader(text, indent, "SELECTION");
+        appendKeywordLine(text, indent + 2, "TYPE", KeywordList::Keyword(ASSIGNMENT_TYPE, type));
+        appendKeywordField(text, indent + 2, "RANGE");
+        appendRange(text, range);
+        text += '\n';
         // an empty value could not be read back: such lines are left out
         if (!name.empty())
-            writeKeywordLine(out, indent + 2, "NAME", name);
-        writeFlagsLine(out, indent + 2, "LOCATION", LOCATION_TYPE, location);
+            appendKeywordLine(text, indent + 2, "NAME", name);
+        appendFlagsLine(text, indent + 2, "LOCATION", LOCATION_TYPE, location);
         if ((type == BOUNDARYCOND || type == INITIALCOND || type == FIELDCOND) && !conditionType.empty())
-            writeKeywordLine(out, indent + 2, "CONDITION_TYPE", conditionType);
-        out << '\n';
+            appendKeywordLine(text, indent + 2, "CONDITION_TYPE", conditionType);
+        text += '\n';
     }
     catch (std::exception & ex) {
         ZBL::message(ex.what(), ZBL::MSG_ERROR, "[MorSelection::write]", -1);
@@ -153,14 +164,16 @@ void MorSelection::writeXML(TiXmlElement * parent) const {
 
     ZBL::appendXmlTextElement(e, "Reference", "", "", name);
 
-    // rows are written smaller first, compared as unsigned numbers
-    unsigned int r1 = static_cast<unsigned int>(range.top);
-    unsigned int r2 = static_cast<unsigned int>(range.bottom);
-    if (r1 > r2)
+    // rows are written smaller first, compared as unsigned numbers, but
+    // printed signed: the mirroring of the export can make them negative
+    int r1 = range.top;
+    int r2 = range.bottom;
+    if (static_cast<unsigned int>(r1) > static_cast<unsigned int>(r2))
         std::swap(r1, r2);
     std::ostringstream r;
     r.imbue(std::locale::classic());
-    r << range.left << ' ' << r1 << ' ' << range.right << ' ' << r2;
+    r << static_cast<unsigned int>(range.left) << ' ' << r1 << ' ' << static_cast<unsigned int>(range.right) << ' '
+      << r2;
     ZBL::appendXmlTextElement(e, "Range", "", "", r.str());
 }
 

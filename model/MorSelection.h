@@ -75,6 +75,10 @@ public:
         by an empty line. Never throws: errors are reported. */
     void write(std::ostream & out, unsigned int indent) const;
 
+    /*! Appends the block that write() writes to \a text (on an error, the
+        text up to it, as write() leaves it in the stream). */
+    void appendText(std::string & text, unsigned int indent) const;
+
     /*! Appends an empty comment and the version-6 element "Assignment" to
         \a parent; records of kind BOUNDARYCOND append nothing.
         Throws std::runtime_error for a kind or location without a

@@ -1,5 +1,7 @@
 #include "model/MorProject.h"
 
+#include <string>
+
 #include <tinyxml.h>
 
 #include "base/Exception.h"
@@ -14,8 +16,9 @@ namespace {
 
 /*! Namespace of the version-6 project format. */
 const char * const PROJECT_NAMESPACE = "http://www.morvena.org/schemas/MorvenaProject/6";
-/*! Namespace of the base library's element types ("ZBL:Parameter" ...). */
-const char * const ZBL_NAMESPACE = "http://www.morvena.org/schemas/ZBL/1";
+/*! Namespace of the base library's element types ("ZBL:Parameter" ...):
+    the format's namespace followed by "/ZBL". */
+const std::string ZBL_NAMESPACE = std::string(PROJECT_NAMESPACE) + "/ZBL";
 /*! The XML Schema instance namespace of the W3C. */
 const char * const XSI_NAMESPACE = "http://www.w3.org/2001/XMLSchema-instance";
 

@@ -42,4 +42,24 @@ bool systemErrorText(int code, std::string & text) {
     return true;
 }
 
+
+namespace {
+
+std::string errorReport(const std::string & functionName, const char * failed) {
+    const int code = lastSystemError();
+    std::string text;
+    systemErrorText(code, text);
+    return "function: " + functionName + " " + failed + " with error " + std::to_string(code) + "\n" + text;
+}
+
+} // namespace
+
+std::string formatSystemError(const std::string & functionName) {
+    return errorReport(functionName, "failed");
+}
+
+std::string formatLastError(const std::string & functionName) {
+    return errorReport(functionName, "falied");
+}
+
 } // namespace PLATFORM

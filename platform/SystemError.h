@@ -14,6 +14,14 @@ int lastSystemError();
     for the code. */
 bool systemErrorText(int code, std::string & text);
 
+/*! The report of a failed system call: "function: " + \a functionName +
+    " failed with error " + the last error code + "\n" + the system's text for
+    it. */
+std::string formatSystemError(const std::string & functionName);
+
+/*! The same report with the GUI helpers' wording ("falied"). */
+std::string formatLastError(const std::string & functionName);
+
 } // namespace PLATFORM
 
 #endif // PLATFORM_SYSTEMERROR_H

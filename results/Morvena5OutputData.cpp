@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <ctime>
+#include <memory>
 #include <ostream>
 #include <sstream>
 #include <stdexcept>
@@ -159,9 +160,9 @@ bool Morvena5OutputData::write(std::ostream & out, std::string & errmsg) const {
     if (!writeHeader(out, withGeometry, errmsg))
         return false;
 
-    std::string buf;
-    buf.reserve(WRITE_BLOCK + 4096);
     if (m_binary) {
+        std::string buf;
+        buf.reserve(WRITE_BLOCK + 4096);
         for (std::size_t i = 0; i < m_timePoints.size() && out; ++i) {
             buf.append(reinterpret_cast<const char *>(&m_timePoints[i]), sizeof(double));
             if (!m_values[i].empty())
@@ -171,31 +172,46 @@ bool Morvena5OutputData::write(std::ostream & out, std::string & errmsg) const {
                 buf.clear();
             }
         }
+        if (out)
+            writeText(out, buf);
     }
     else {
         const std::ios_base::fmtflags flags = out.flags();
         const std::streamsize precision = out.precision();
         const char fill = out.fill();
+        // The text goes into one block that is written whenever it is full;
+        // below its end there is always room for one more value, its padding
+        // and two separators.
+        std::unique_ptr<char[]> block(new char[WRITE_BLOCK + MAX_DOUBLE_TEXT + 32]);
+        char * const full = block.get() + WRITE_BLOCK;
+        char * p = block.get();
+        auto flush = [&]() {
+            out.write(block.get(), static_cast<std::streamsize>(p - block.get()));
+            p = block.get();
+        };
+        auto field = [&](double value, std::size_t width) {
+            if (p >= full)
+                flush();
+            char * const start = p;
+            p = writeDouble(p, value, flags, precision);
+            // padding of a fixed size (no call), of which the field keeps what it lacks
+            std::memset(p, fill, 16);
+            if (p < start + width)
+                p = start + width;
+        };
         for (std::size_t i = 0; i < m_timePoints.size() && out; ++i) {
-            std::size_t start = buf.size();
-            appendDouble(buf, m_timePoints[i], flags, precision);
-            padField(buf, start, 12, fill);
-            buf += " \t";
+            field(m_timePoints[i], 12);
+            *p++ = ' ';
+            *p++ = '\t';
             for (double v : m_values[i]) {
-                start = buf.size();
-                appendDouble(buf, v, flags, precision);
-                padField(buf, start, 15, fill);
-                buf += ' ';
+                field(v, 15);
+                *p++ = ' ';
             }
-            buf += '\n';
-            if (buf.size() >= WRITE_BLOCK) {
-                writeText(out, buf);
-                buf.clear();
-            }
+            *p++ = '\n';
         }
+        if (out)
+            flush();
     }
-    if (out)
-        writeText(out, buf);
     out.flush();
     if (!out) {
         errmsg = std::string(TAG) + "Error writing the data records to the output file!";

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -96,6 +98,43 @@ bool isSkippedDataLine(const char * b, const char * e) {
 }
 
 enum DataLineStatus { DATA_LINE_OK, DATA_LINE_NO_VALUES, DATA_LINE_BAD_NUMBER };
+
+/// The bytes from the read position of \a in to its end; 0 when the stream
+/// cannot tell (a stream that cannot seek is not asked to).
+std::uint64_t bytesLeft(std::istream & in) {
+    if (!in)
+        return 0;
+    const std::streamoff here = in.tellg();
+    if (here < 0)
+        return 0;
+    in.seekg(0, std::ios_base::end);
+    const std::streamoff end = in.tellg();
+    in.seekg(here, std::ios_base::beg);
+    return end > here ? static_cast<std::uint64_t>(end - here) : 0;
+}
+
+/// The same for a file handle.
+std::uint64_t bytesLeft(std::FILE * file) {
+    struct stat st;
+    const long here = std::ftell(file);
+    if (here < 0 || ::fstat(::fileno(file), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= here)
+        return 0;
+    return static_cast<std::uint64_t>(st.st_size - here);
+}
+
+/// The number of lines like one of \a lineLength characters (without its
+/// line end) that \a bytes hold, bounded so that short first lines do not
+/// reserve much more room than the file needs.
+std::size_t expectedLines(std::uint64_t bytes, std::size_t lineLength) {
+    return static_cast<std::size_t>(bytes / std::max<std::uint64_t>(lineLength + 1, 16));
+}
+
+/// Room for \a count more records, so that the lists of times and records
+/// grow once instead of step by step.
+void reserveRecords(Morvena5OutputData & d, std::size_t count) {
+    d.m_timePoints.reserve(d.m_timePoints.size() + count);
+    d.m_values.reserve(d.m_values.size() + count);
+}
 
 /// Parses one data line: the time, then at least one value, each a
 /// white-space separated word that starts with a number (characters glued to
@@ -419,17 +458,7 @@ bool Morvena5OutputData::readData(std::istream & in, std::string & errmsg, ReadN
         // ends the section, a cut-off record is an error.
         const std::size_t recordDoubles = n + 1;
         const std::size_t recordBytes = recordDoubles * sizeof(double);
-        if (in) {
-            std::streamoff here = in.tellg();
-            in.seekg(0, std::ios_base::end);
-            std::streamoff end = in.tellg();
-            in.seekg(here, std::ios_base::beg);
-            if (here >= 0 && end > here) {
-                std::size_t expected = static_cast<std::size_t>(end - here) / recordBytes;
-                m_timePoints.reserve(m_timePoints.size() + expected);
-                m_values.reserve(m_values.size() + expected);
-            }
-        }
+        reserveRecords(*this, bytesLeft(in) / recordBytes);
         const std::size_t blockRecords = std::max<std::size_t>(1, (1u << 20) / recordBytes);
         std::vector<double> block(blockRecords * recordDoubles);
         char * bytes = reinterpret_cast<char *>(block.data());
@@ -480,6 +509,7 @@ bool Morvena5OutputData::readData(std::istream & in, std::string & errmsg, ReadN
     std::string line;
     std::string badWord;
     std::uint64_t lineNumber = m_headerLineCount;
+    std::uint64_t textLeft = bytesLeft(in);
     std::size_t previousCount = 2;
     double counter = 0;
     bool complete = true;
@@ -506,6 +536,10 @@ bool Morvena5OutputData::readData(std::istream & in, std::string & errmsg, ReadN
             return false;
         }
         previousCount = values.size();
+        if (textLeft != 0) {
+            reserveRecords(*this, expectedLines(textLeft, line.size()));
+            textLeft = 0;
+        }
         m_timePoints.push_back(time);
         m_values.emplace_back(values.begin(), values.end());
     }
@@ -525,6 +559,7 @@ bool Morvena5OutputData::readData(std::FILE * file, std::string & errmsg, ReadNo
     values.reserve(n);
     std::string badWord;
     std::uint64_t lineNumber = m_headerLineCount;
+    std::uint64_t textLeft = bytesLeft(file);
     while (reader.next()) {
         ++lineNumber;
         const char * b = reader.data();
@@ -538,6 +573,10 @@ bool Morvena5OutputData::readData(std::FILE * file, std::string & errmsg, ReadNo
                     break;
                 errmsg = dataLineError(status, badWord, lineNumber, b, reader.size());
                 return false;
+            }
+            if (textLeft != 0) {
+                reserveRecords(*this, expectedLines(textLeft, reader.size()));
+                textLeft = 0;
             }
             m_timePoints.push_back(time);
             m_values.emplace_back(values.begin(), values.end());

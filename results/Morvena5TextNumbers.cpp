@@ -5,6 +5,7 @@
 #include <cstring>
 #include <limits>
 
+#include "base/NumberFormat.h"
 #include "base/StringUtils.h"
 
 namespace MORVENA5_OUTPUT_FILE_FILTERS {
@@ -85,25 +86,25 @@ const char * parseInt(const char * p, const char * end, int & value) {
     return res.ptr;
 }
 
-void appendDouble(std::string & out, double value, std::ios_base::fmtflags flags, std::streamsize precision) {
+char * writeDouble(char * out, double value, std::ios_base::fmtflags flags, std::streamsize precision) {
     if (std::isnan(value)) {
-        out += "1.#QNAN";
-        return;
+        std::memcpy(out, "1.#QNAN", 7);
+        return out + 7;
     }
     if (precision < 0)
         precision = 6;
     if (precision > 350)
         precision = 350;
-    char buf[800];
-    char * first = buf;
+    char * const end = out + MAX_DOUBLE_TEXT;
+    char * first = out;
     if ((flags & std::ios_base::showpos) && !std::signbit(value))
         *first++ = '+';
     std::ios_base::fmtflags field = flags & std::ios_base::floatfield;
     std::to_chars_result res;
     if (field == std::ios_base::fixed)
-        res = std::to_chars(first, buf + sizeof(buf), value, std::chars_format::fixed, static_cast<int>(precision));
+        res = ZBL::format_double(first, end, value, std::chars_format::fixed, static_cast<int>(precision));
     else if (field == std::ios_base::scientific)
-        res = std::to_chars(first, buf + sizeof(buf), value, std::chars_format::scientific, static_cast<int>(precision));
+        res = ZBL::format_double(first, end, value, std::chars_format::scientific, static_cast<int>(precision));
     else if (field == (std::ios_base::fixed | std::ios_base::scientific)) {
         // hexadecimal notation, "0x" in front as a stream writes it
         if (std::signbit(value) && !std::isnan(value)) {
@@ -112,19 +113,24 @@ void appendDouble(std::string & out, double value, std::ios_base::fmtflags flags
         }
         *first++ = '0';
         *first++ = 'x';
-        res = std::to_chars(first, buf + sizeof(buf), value, std::chars_format::hex);
+        res = std::to_chars(first, end, value, std::chars_format::hex);
     }
     else
-        res = std::to_chars(first, buf + sizeof(buf), value, std::chars_format::general, static_cast<int>(precision));
-    if (res.ec != std::errc()) // cannot happen with this buffer; keep the value readable anyway
-        res = std::to_chars(first, buf + sizeof(buf), value);
+        res = ZBL::format_double(first, end, value, std::chars_format::general, static_cast<int>(precision));
+    if (res.ec != std::errc()) // cannot happen with this room; keep the value readable anyway
+        res = std::to_chars(first, end, value);
     if (flags & std::ios_base::uppercase) {
-        for (char * c = buf; c != res.ptr; ++c) {
+        for (char * c = out; c != res.ptr; ++c) {
             if (*c >= 'a' && *c <= 'z')
                 *c = static_cast<char>(*c - 'a' + 'A');
         }
     }
-    out.append(buf, res.ptr);
+    return res.ptr;
+}
+
+void appendDouble(std::string & out, double value, std::ios_base::fmtflags flags, std::streamsize precision) {
+    char buf[MAX_DOUBLE_TEXT];
+    out.append(buf, writeDouble(buf, value, flags, precision));
 }
 
 } // namespace MORVENA5_OUTPUT_FILE_FILTERS

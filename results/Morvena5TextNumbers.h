@@ -28,6 +28,14 @@ const char * parseDouble(const char * p, const char * end, double & value);
     there is no number or it does not fit an int. */
 const char * parseInt(const char * p, const char * end, int & value);
 
+/*! Room that writeDouble() needs at most. */
+const std::size_t MAX_DOUBLE_TEXT = 800;
+
+/*! Writes \a value at \a out as appendDouble() appends it and returns the
+    position after the text; \a out must have MAX_DOUBLE_TEXT characters of
+    room. */
+char * writeDouble(char * out, double value, std::ios_base::fmtflags flags, std::streamsize precision);
+
 /*! Appends \a value as a standard text stream with the flags \a flags and the
     precision \a precision writes it (fixed, scientific or general notation;
     upper case and show-positive are honoured), independent of any locale.

@@ -192,6 +192,9 @@ public:
     void initRoomInterfaces(const MORVENA::MorProject & project);
     void updateRoomInterfaces();
     void initPollutantModule(const MORVENA::MorProject & project);
+    /*! The pollutant names of a VOC_IDS text: words separated by ';' or
+        white space. */
+    static std::vector<std::string> pollutantNames(const std::string & vocIds);
     void initAirFlowModule(unsigned int bandWidth);
     bool initSaltModule(const MORVENA::MorProject & project, std::string & errmsg);
     void writeSaltOutputs(double t, const MORVENA::MorOutputFile & file, std::ostream & out);

@@ -1,8 +1,8 @@
-// Physics operations that belong to the radiation, room-coupling, pollutant
-// boundary and salt parts of the solver, which are not part of this build
-// yet. Each refuses clearly where a project asks for it, so that a run never
-// goes on without the physics it needs; heat, moisture and ice runs without
-// those conditions do not reach them.
+// Physics operations that belong to the solution-contact and salt parts of
+// the solver, which are not part of this build yet. Each refuses clearly
+// where a project asks for it, so that a run never goes on without the
+// physics it needs; heat, moisture and ice runs without those conditions do
+// not reach them.
 //
 // This file is replaced by the real operations when those parts arrive.
 
@@ -27,29 +27,6 @@ namespace {
 
 } // namespace
 
-
-void MorvenaCvodeSolver::boundaryFluxShWRad(MorBoundaryCond &, MorSide &, MorElement &) {
-    notAvailable("Short-wave radiation at boundaries", "[MorvenaCvodeSolver::boundaryFluxShWRad]");
-}
-
-void MorvenaCvodeSolver::boundaryFluxLoWRad(MorBoundaryCond &, MorSide &, MorElement &) {
-    notAvailable("Long-wave radiation at boundaries", "[MorvenaCvodeSolver::boundaryFluxLoWRad]");
-}
-
-double MorvenaCvodeSolver::calculateGlobalRad(const MorBoundaryCond &) {
-    notAvailable("Solar radiation on inclined surfaces", "[MorvenaCvodeSolver::calculateGlobalRad]");
-}
-
-void MorvenaCvodeSolver::boundaryFluxRoom(MorBoundaryCond & bc, MorSide &, MorElement &) {
-    // without a room record the condition has nothing to exchange
-    if (bc.room == nullptr)
-        return;
-    notAvailable("Room coupling", "[MorvenaCvodeSolver::boundaryFluxRoom]");
-}
-
-void MorvenaCvodeSolver::boundaryFluxVOCDiffusion(MorBoundaryCond &, MorSide &, MorElement &) {
-    notAvailable("VOC diffusion at boundaries", "[MorvenaCvodeSolver::boundaryFluxVOCDiffusion]");
-}
 
 void MorvenaCvodeSolver::boundaryFluxSolutionContact(MorBoundaryCond &, MorSide &, MorElement &) {
     notAvailable("Solution contact at boundaries", "[MorvenaCvodeSolver::boundaryFluxSolutionContact]");

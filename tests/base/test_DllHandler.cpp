@@ -82,6 +82,24 @@ TEST(DllHandler, LoadKeepsTheLibrary) {
     EXPECT_EQ(42, full.answer());
 }
 
+TEST(DllHandler, LoadLibraryNeedsNoVersionExport) {
+    DllHandler h(PLUGINS + "/libmorvena_plugin_none.so");
+    EXPECT_TRUE(h.loadLibrary());
+    EXPECT_TRUE(h.isLoaded());
+    const auto answer = reinterpret_cast<int (*)()>(h.symbol("plugin_answer"));
+    ASSERT_NE(nullptr, answer);
+    EXPECT_EQ(42, answer());
+    EXPECT_EQ(nullptr, h.symbol("_get_version"));
+    EXPECT_STREQ("", h.versionText());
+    h.freeLibrary();
+    EXPECT_FALSE(h.isLoaded());
+    EXPECT_EQ(nullptr, h.symbol("plugin_answer"));
+
+    DllHandler missing(PLUGINS + "/missing.so");
+    EXPECT_FALSE(missing.loadLibrary());
+    EXPECT_FALSE(missing.isLoaded());
+}
+
 TEST(DllHandler, RelativeNamesStayInTheInstallationFolder) {
     const ZBL::Path install = DllHandler::installationDirectory();
     ASSERT_TRUE(install.isValid());

@@ -1,5 +1,6 @@
 #include "base/StringUtils.h"
 #include "base/Exception.h"
+#include "base/NumberFormat.h"
 #include "tests/support/ExceptionChecks.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <cmath>
 #include <limits>
 #include <list>
+#include <random>
 #include <locale>
 #include <sstream>
 #include <stdexcept>
@@ -84,6 +86,11 @@ TEST(StringUtils, SplitKeywordValue) {
     EXPECT_TRUE(split_keyword_value("\tX\t=\t1.5 m\r", k, v));
     EXPECT_EQ(k, "X");
     EXPECT_EQ(v, "1.5 m");
+
+    // only blank, tab and carriage return are trimmed: a NUL byte is text
+    EXPECT_TRUE(split_keyword_value(std::string("\0K = v\0", 7), k, v));
+    EXPECT_EQ(k, std::string("\0K", 2));
+    EXPECT_EQ(v, std::string("v\0", 2));
 }
 
 // ---------------------------------------------------------------------------
@@ -505,4 +512,66 @@ TEST(StringUtils, PlainDecimalAgreesWithFromChars) {
         taken += checkPlainDecimal(std::string(buf, static_cast<std::size_t>(n)));
     }
     EXPECT_GT(taken, 100000) << "the fast path takes the common numbers";
+}
+
+// ---------------------------------------------------------------------------
+// Number text with a precision (format_double)
+// ---------------------------------------------------------------------------
+
+TEST(NumberFormat, SameTextAsToCharsForEveryKindOfValue) {
+    // random bit patterns over all magnitudes, decimal values, exact halves
+    // (ties of the rounding), neighbours of powers of ten and the values
+    // just below where rounding carries into the next power of ten
+    std::mt19937_64 rng(4711);
+    std::vector<double> values = { 0.0, -0.0, std::nan(""), HUGE_VAL, -HUGE_VAL, 5e-324, 2.2250738585072014e-308,
+                                   1.7976931348623157e308, 0.5, 2.5, 0.125, -0.375, 1e22, 9007199254740993.0 };
+    for (int e = -30; e <= 30; ++e) {
+        const double p = std::pow(10.0, e);
+        values.insert(values.end(), { p, -p, std::nextafter(p, 0.0), std::nextafter(p, HUGE_VAL) });
+        for (int k = 1; k <= 17; ++k) {
+            const double below = p * (1 - 0.5 * std::pow(10.0, -k));
+            values.insert(values.end(), { below, std::nextafter(below, 0.0), std::nextafter(below, HUGE_VAL) });
+        }
+    }
+    for (int i = 0; i < 4000; ++i) {
+        const std::uint64_t bits = rng();
+        double v;
+        std::memcpy(&v, &bits, sizeof v);
+        values.push_back(v);
+        values.push_back(static_cast<double>(static_cast<std::int64_t>(rng() % 20000000000ull) - 10000000000ll)
+                         / std::pow(10.0, static_cast<double>(rng() % 25)));
+        values.push_back(std::ldexp(static_cast<double>(static_cast<std::int64_t>(rng() % 2000001) - 1000000),
+                                    -static_cast<int>(rng() % 30)));
+    }
+    const std::chars_format formats[] = { std::chars_format::general, std::chars_format::fixed,
+                                          std::chars_format::scientific };
+    int differences = 0;
+    for (double v : values) {
+        for (std::chars_format f : formats) {
+            for (int precision = 0; precision <= 19; ++precision) {
+                char a[400], b[400];
+                const std::to_chars_result ra = format_double(a, a + sizeof(a), v, f, precision);
+                const std::to_chars_result rb = std::to_chars(b, b + sizeof(b), v, f, precision);
+                ASSERT_EQ(ra.ec, rb.ec);
+                const std::string got(a, ra.ptr), expected(b, rb.ptr);
+                if (got != expected && ++differences <= 10)
+                    ADD_FAILURE() << "value " << std::hexfloat << v << ", format " << static_cast<int>(f)
+                                  << ", precision " << precision << ": " << got << " instead of " << expected;
+            }
+        }
+    }
+    EXPECT_EQ(differences, 0);
+}
+
+TEST(NumberFormat, ShortBufferAndNegativePrecisionAsToChars) {
+    char a[8], b[8];
+    std::to_chars_result ra = format_double(a, a + sizeof(a), 123456.789, std::chars_format::fixed, 3);
+    std::to_chars_result rb = std::to_chars(b, b + sizeof(b), 123456.789, std::chars_format::fixed, 3);
+    EXPECT_EQ(ra.ec, std::errc::value_too_large);
+    EXPECT_EQ(ra.ec, rb.ec);
+    EXPECT_EQ(ra.ptr - a, rb.ptr - b);
+    char c[64], d[64];
+    ra = format_double(c, c + sizeof(c), 0.1, std::chars_format::general, -1);
+    rb = std::to_chars(d, d + sizeof(d), 0.1, std::chars_format::general, -1);
+    EXPECT_EQ(std::string(c, ra.ptr), std::string(d, rb.ptr));
 }

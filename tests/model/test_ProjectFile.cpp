@@ -365,6 +365,49 @@ TEST_F(ProjectFile, SaveKeepsThePreviousFileAsBackup) {
     EXPECT_EQ(folderContent(dir), (std::vector<std::string>{"wall.qpj", "wall.qpj.bak"}));
 }
 
+TEST_F(ProjectFile, BackupIsThePreviousFileWhateverNamesItHas) {
+    // The backup may be the previous file under a second name; it must never
+    // follow later changes of the project file or of the file's other names.
+    struct Case {
+        const char * name;
+        bool otherName;     // the previous file has a second name already
+        bool symlink;       // the project file is a symbolic link to it
+    };
+    const Case cases[] = {
+        {"plain file", false, false},
+        {"file with a second name", true, false},
+        {"symbolic link", false, true},
+    };
+    for (const Case & c : cases) {
+        const fs::path sub = dir / c.name;
+        fs::create_directories(sub);
+        const fs::path file = sub / "wall.qpj";
+        const fs::path real = sub / "real.qpj";
+        writeFile(c.symlink ? real : file, "previous content\n");
+        if (c.symlink)
+            fs::create_symlink(real, file);
+        if (c.otherName)
+            fs::create_hard_link(file, sub / "other.qpj");
+        MorProject p;
+        p.write(ZBL::Path(file.string()));
+        EXPECT_EQ(readFile(sub / "wall.qpj.bak"), "previous content\n") << c.name;
+        EXPECT_FALSE(fs::is_symlink(sub / "wall.qpj.bak")) << c.name;
+        // the previous file's other names change: the backup stays
+        if (c.otherName)
+            writeFile(sub / "other.qpj", "changed in place\n");
+        if (c.symlink)
+            writeFile(real, "changed in place\n");
+        EXPECT_EQ(readFile(sub / "wall.qpj.bak"), "previous content\n") << c.name;
+        // a second save backs up the first one's file
+        const std::string first = readFile(file);
+        p.created = "second";
+        p.write(ZBL::Path(file.string()));
+        EXPECT_EQ(readFile(sub / "wall.qpj.bak"), first) << c.name;
+        for (const std::string & name : folderContent(sub))
+            EXPECT_EQ(name.find(".tmp"), std::string::npos) << c.name << ": " << name;
+    }
+}
+
 TEST_F(ProjectFile, WriteIntoMissingFolderFails) {
     MorProject p;
     const fs::path file = dir / "no" / "such" / "p.qpj";

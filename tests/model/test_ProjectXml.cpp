@@ -103,7 +103,7 @@ TEST_F(ProjectXml, DocumentFrameAndPartOrder) {
     EXPECT_STREQ(root->Attribute("xmlns:xsi"), "http://www.w3.org/2001/XMLSchema-instance");
     EXPECT_EQ(std::string(root->Attribute("xsi:schemaLocation")),
               std::string(root->Attribute("xmlns")) + " MorvenaProject.xsd");
-    EXPECT_NE(std::string(root->Attribute("xmlns")), root->Attribute("xmlns:ZBL"));
+    EXPECT_EQ(std::string(root->Attribute("xmlns:ZBL")), std::string(root->Attribute("xmlns")) + "/ZBL");
 
     // the discretisation comes before the conditions here
     EXPECT_EQ(childElements(root), (std::vector<std::string>{"ProjectInfo", "Init", "Materials", "Discretization",

@@ -217,3 +217,21 @@ TEST(Selection, VersionSixElement) {
     EXPECT_EQ(MorSelection::assignment2Q6String(MorSelection::FLUXOUTPUT), "Output");
     EXPECT_EQ(MorSelection::assignment2Q6String(MorSelection::BOUNDARYCOND), "");
 }
+
+
+TEST(Selection, VersionSixRangeOrdersRowsUnsignedAndPrintsThemSigned) {
+    // mirrored ranges of the export may hold negative rows
+    const struct { int left, top, right, bottom; const char * text; } cases[] = {
+        {3, 7, 5, 2, "3 2 5 7"},
+        {0, 0, 1, -2, "0 0 1 -2"},
+        {1, -3, 1, 2, "1 2 1 -3"},
+    };
+    for (const auto & c : cases) {
+        TiXmlElement root("Root");
+        MorSelection s(MorSelection::MATERIAL);
+        s.name = "Brick";
+        s.range.set(c.left, c.top, c.right, c.bottom);
+        s.writeXML(&root);
+        EXPECT_STREQ(root.FirstChildElement("Assignment")->FirstChildElement("Range")->GetText(), c.text);
+    }
+}

@@ -20,6 +20,7 @@
 #include "base/DllHandler.h"
 #include "netreq/Http_request_sync.h"
 #include "tests/netreq/LoopbackServer.h"
+#include "tests/support/ExportedSymbols.h"
 
 using netreq_test::BoundSocket;
 using netreq_test::Connection;
@@ -297,19 +298,10 @@ TEST(RequestResult, HoldsTheLastCallOnly) {
 // --- the shared library -----------------------------------------------------
 
 TEST(NetreqLibrary, ExportsOnlyRequest) {
-    const std::string command = "nm -D --defined-only '" + LIBRARY_DIR + "/libNetreq.so' 2>&1";
-    FILE * pipe = ::popen(command.c_str(), "r");
-    ASSERT_NE(nullptr, pipe);
-    std::set<std::string> symbols;
     std::string all;
-    char line[1024];
-    while (std::fgets(line, sizeof(line), pipe) != nullptr) {
-        all += line;
-        char address[64], type[8], name[512];
-        if (std::sscanf(line, "%63s %7s %511s", address, type, name) == 3)
-            symbols.insert(name);
-    }
-    ASSERT_EQ(0, ::pclose(pipe)) << all;
+    bool ok = false;
+    const std::set<std::string> symbols = test_support::exportedSymbols(LIBRARY_DIR + "/libNetreq.so", all, ok);
+    ASSERT_TRUE(ok) << all;
     EXPECT_EQ(std::set<std::string>{ "_request" }, symbols) << all;
 }
 

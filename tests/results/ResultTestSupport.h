@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/Exception.h"
 #include "results/Morvena5OutputData.h"
 #include "tests/support/TempFolder.h"
 
@@ -51,12 +52,41 @@ public:
         m_data += '\0';
         return *this;
     }
+    /// The counted text of version-6 files: count, characters, no terminator.
+    Bytes & counted(const std::string & s) {
+        i32(static_cast<std::int32_t>(s.size()));
+        m_data += s;
+        return *this;
+    }
+    /// Overwrites four bytes at \a pos with \a v, little-endian.
+    Bytes & patchI32(std::size_t pos, std::int32_t v) {
+        std::uint32_t u = static_cast<std::uint32_t>(v);
+        for (int k = 0; k < 4; ++k)
+            m_data[pos + k] = static_cast<char>((u >> (8 * k)) & 0xFF);
+        return *this;
+    }
     std::size_t size() const { return m_data.size(); }
     const std::string & data() const { return m_data; }
 
 private:
     std::string m_data;
 };
+
+/// The texts of an exception chain, oldest first.
+inline std::vector<std::string> chainTexts(const ZBL::Exception & ex) {
+    std::vector<std::string> texts;
+    for (const ZBL::Exception::MsgInfo & m : ex.messages())
+        texts.push_back(m.text);
+    return texts;
+}
+
+/// The locations of an exception chain, oldest first.
+inline std::vector<std::string> chainLocations(const ZBL::Exception & ex) {
+    std::vector<std::string> locations;
+    for (const ZBL::Exception::MsgInfo & m : ex.messages())
+        locations.push_back(m.location);
+    return locations;
+}
 
 /// A folder of its own below the temporary folder, removed at the end.
 using TempDir = test_support::TempFolder;

@@ -4,7 +4,9 @@
 #include "ResultTestSupport.h"
 
 #include <cmath>
+#include <iostream>
 #include <limits>
+#include <sstream>
 #include <stdexcept>
 
 #include "results/Morvena5BinaryPrimitives.h"
@@ -87,6 +89,28 @@ TEST(GeometryText, GridCasesInBothOverloads) {
                 EXPECT_EQ(d.m_grid.kind, ~0u) << "kind is not set after a failure";
             }
         }
+    }
+}
+
+TEST(GeometryText, UnreadableThicknessLineWritesNothingToStandardError) {
+    // The failure comes back through the error text only: no debug line
+    // with the whole (however long) line goes to std::cerr or to the
+    // standard error handle.
+    const std::string badLine = "thick" + std::string(20000, 'x');
+    for (bool stream : { true, false }) {
+        SCOPED_TRACE(stream ? "stream" : "buffer");
+        std::ostringstream captured;
+        std::streambuf * const previous = std::cerr.rdbuf(captured.rdbuf());
+        testing::internal::CaptureStderr();
+        Morvena5OutputData d;
+        std::string err;
+        const bool ok = parse(d, "TABLE  GRID\n0.1 0.2\n0.3 0.4\n" + badLine + "\n", stream, err);
+        const std::string handleText = testing::internal::GetCapturedStderr();
+        std::cerr.rdbuf(previous);
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(err, TAG + "Error reading grid data!");
+        EXPECT_EQ(captured.str(), "");
+        EXPECT_EQ(handleText, "");
     }
 }
 

@@ -3,9 +3,13 @@
 
 #include "ResultTestSupport.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <locale>
+#include <random>
 #include <regex>
 #include <stdexcept>
 
@@ -611,6 +615,109 @@ TEST(WriteRecord, NumbersTakeTheStreamFormatWhateverItsLocale) {
     EXPECT_EQ(dataPart(general.str(), "ELEMENTS = 4 7 \n\n"),
               dataLine("1.23457e+06", { "1234.5" }) + dataLine("0.5", { "1.#QNAN" }) +
                   dataLine("2", { "-0.00012" }));
+}
+
+/// The number text of the writer as it was before its own conversion: the
+/// text of std::to_chars, "1.#QNAN" for a not-a-number, the sign for
+/// showpos, "0x" before hexadecimal digits and upper case on request.
+std::string referenceNumber(double value, std::ios_base::fmtflags flags, int precision) {
+    if (std::isnan(value))
+        return "1.#QNAN";
+    std::string text;
+    if ((flags & std::ios_base::showpos) && !std::signbit(value))
+        text += '+';
+    char buf[800];
+    std::to_chars_result res;
+    const std::ios_base::fmtflags field = flags & std::ios_base::floatfield;
+    if (field == std::ios_base::fixed)
+        res = std::to_chars(buf, buf + sizeof(buf), value, std::chars_format::fixed, precision);
+    else if (field == std::ios_base::scientific)
+        res = std::to_chars(buf, buf + sizeof(buf), value, std::chars_format::scientific, precision);
+    else if (field == (std::ios_base::fixed | std::ios_base::scientific)) {
+        if (std::signbit(value)) {
+            text += '-';
+            value = -value;
+        }
+        text += "0x";
+        res = std::to_chars(buf, buf + sizeof(buf), value, std::chars_format::hex);
+    }
+    else
+        res = std::to_chars(buf, buf + sizeof(buf), value, std::chars_format::general, precision);
+    text.append(buf, res.ptr);
+    if (flags & std::ios_base::uppercase)
+        for (char & c : text)
+            if (c >= 'a' && c <= 'z')
+                c = static_cast<char>(c - 'a' + 'A');
+    return text;
+}
+
+TEST(WriteRecord, TextNumbersAreTheSameBytesAsBefore) {
+    // values of every kind: random bit patterns over all magnitudes, decimal
+    // values as results carry them, exact halves (ties of the rounding),
+    // neighbours of powers of ten, zeros, infinities and not-a-number
+    std::mt19937_64 rng(20241217);
+    std::vector<double> values = { 0.0, -0.0, std::nan(""), HUGE_VAL, -HUGE_VAL, 5e-324, 2.2250738585072014e-308,
+                                   1.7976931348623157e308, 0.5, 1.5, 2.5, 0.125, 9.9999995, 999999.5, 1e-5,
+                                   123456789012345678.0 };
+    for (int e = -30; e <= 30; ++e) {
+        const double p = std::pow(10.0, e);
+        values.insert(values.end(), { p, -p, std::nextafter(p, 0.0), std::nextafter(p, HUGE_VAL),
+                                      p * (1 - 5e-7), p * (1 - 5e-13) });
+    }
+    for (int i = 0; i < 3000; ++i) {
+        const std::uint64_t bits = rng();
+        double v;
+        std::memcpy(&v, &bits, sizeof v);
+        values.push_back(v);
+        values.push_back(static_cast<double>(static_cast<std::int64_t>(rng() % 4000000) - 1000000) / 100000.0);
+        values.push_back(std::ldexp(static_cast<double>(static_cast<std::int64_t>(rng() % 2000001) - 1000000),
+                                    -static_cast<int>(rng() % 30)));
+        values.push_back(static_cast<double>(static_cast<std::int64_t>(rng() >> 1))
+                         / std::pow(10.0, static_cast<double>(rng() % 40)));
+    }
+
+    const int COLUMNS = 8;
+    Morvena5OutputData d = meanRecord();
+    d.m_spaceType = Morvena5OutputData::ST_INTEGRAL;
+    for (std::size_t i = 0; i + COLUMNS <= values.size(); i += COLUMNS + 1) {
+        d.m_timePoints.push_back(values[i]);
+        d.m_values.emplace_back(values.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                                values.begin() + static_cast<std::ptrdiff_t>(i) + 1 + COLUMNS);
+    }
+
+    const std::ios_base::fmtflags formats[] = {
+        std::ios_base::fmtflags(), std::ios_base::fixed, std::ios_base::scientific,
+        std::ios_base::fixed | std::ios_base::scientific,
+        std::ios_base::uppercase | std::ios_base::showpos,
+        std::ios_base::scientific | std::ios_base::uppercase,
+        std::ios_base::fixed | std::ios_base::showpos,
+    };
+    for (std::ios_base::fmtflags flags : formats) {
+        for (int precision : { 0, 1, 2, 3, 5, 6, 8, 10, 12, 15, 16, 17, 18, 20 }) {
+            std::ostringstream out;
+            out.flags(flags);
+            out.precision(precision);
+            std::string err;
+            ASSERT_TRUE(d.write(out, err)) << err;
+            std::string expected;
+            for (std::size_t r = 0; r < d.m_timePoints.size(); ++r) {
+                std::vector<std::string> texts;
+                for (double v : d.m_values[r])
+                    texts.push_back(referenceNumber(v, flags, precision));
+                expected += dataLine(referenceNumber(d.m_timePoints[r], flags, precision), texts);
+            }
+            const std::string written = dataPart(out.str(), "ELEMENTS = 4 7 \n\n");
+            if (written != expected) {
+                // the first line that differs, for the message
+                std::istringstream a(written), b(expected);
+                std::string la, lb;
+                while (std::getline(a, la) && std::getline(b, lb) && la == lb) {
+                }
+                FAIL() << "flags " << flags << ", precision " << precision << ":\n  written:  " << la
+                       << "\n  expected: " << lb;
+            }
+        }
+    }
 }
 
 TEST(WriteRecord, GeometryChoice) {

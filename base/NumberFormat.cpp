@@ -1,0 +1,283 @@
+#include "base/NumberFormat.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+namespace ZBL {
+
+namespace {
+
+using u128 = unsigned __int128;
+
+/// Significant digits the direct conversion handles (q < 10^17 < 2^64).
+const int MAX_DIGITS = 17;
+/// Powers of ten and of five used by the scaling (5^27 < 2^63).
+const int MAX_SCALE = 27;
+/// Room the direct conversion needs at most: sign, 20 integer digits, point,
+/// 17 fraction digits, exponent.
+const std::ptrdiff_t MIN_BUFFER = 64;
+
+const std::uint64_t POW10[20] = {
+    1ull, 10ull, 100ull, 1000ull, 10000ull, 100000ull, 1000000ull, 10000000ull, 100000000ull,
+    1000000000ull, 10000000000ull, 100000000000ull, 1000000000000ull, 10000000000000ull,
+    100000000000000ull, 1000000000000000ull, 10000000000000000ull, 100000000000000000ull,
+    1000000000000000000ull, 10000000000000000000ull
+};
+
+const std::uint64_t POW5[MAX_SCALE + 1] = {
+    1ull, 5ull, 25ull, 125ull, 625ull, 3125ull, 15625ull, 78125ull, 390625ull, 1953125ull,
+    9765625ull, 48828125ull, 244140625ull, 1220703125ull, 6103515625ull, 30517578125ull,
+    152587890625ull, 762939453125ull, 3814697265625ull, 19073486328125ull, 95367431640625ull,
+    476837158203125ull, 2384185791015625ull, 11920928955078125ull, 59604644775390625ull,
+    298023223876953125ull, 1490116119384765625ull, 7450580596923828125ull
+};
+
+/*! m * 2^k * 10^s, computed exactly in 128 bits: its integer part \a whole
+    and whether rounding to the nearest integer (ties to even) goes up. False
+    when the operands are out of that reach or the result does not fit
+    64 bits. */
+inline bool scaledValue(std::uint64_t m, int k, int s, std::uint64_t & whole, bool & roundUp) {
+    if (s > MAX_SCALE || s < -MAX_SCALE)
+        return false;
+    // value = num * 2^sh / den
+    u128 num = (s >= 0) ? static_cast<u128>(m) * POW5[s] : static_cast<u128>(m);
+    u128 den = (s >= 0) ? 1 : POW5[-s];
+    const int sh = k + s;
+    u128 qq = 0;
+    if (sh >= 0) {
+        if (sh > 127 || (sh > 0 && (num >> (127 - sh)) != 0))
+            return false;
+        num <<= sh;
+    }
+    else if (den == 1) {
+        // a shift: the bits shifted out decide the rounding
+        const int rs = -sh;
+        if (rs >= 128) {            // num < 2^117: less than half
+            whole = 0;
+            roundUp = false;
+            return true;
+        }
+        qq = num >> rs;
+        const u128 rem = num - (qq << rs);
+        const u128 half = static_cast<u128>(1) << (rs - 1);
+        if ((qq >> 64) != 0)
+            return false;
+        whole = static_cast<std::uint64_t>(qq);
+        roundUp = rem > half || (rem == half && (qq & 1) != 0);
+        return !(roundUp && whole == UINT64_MAX);
+    }
+    else {
+        if (-sh > 64)               // den stays below 2^127
+            return false;
+        den <<= -sh;
+    }
+    if (den == 1) {
+        if ((num >> 64) != 0)
+            return false;
+        whole = static_cast<std::uint64_t>(num);
+        roundUp = false;
+        return true;
+    }
+    u128 rem;
+    if ((num >> 64) == 0 && (den >> 64) == 0) {
+        const std::uint64_t n = static_cast<std::uint64_t>(num);
+        const std::uint64_t d = static_cast<std::uint64_t>(den);
+        qq = n / d;
+        rem = n % d;
+    }
+    else {
+        qq = num / den;
+        rem = num % den;
+    }
+    if ((qq >> 64) != 0)
+        return false;
+    const u128 twice = rem << 1;    // den < 2^127: no overflow
+    whole = static_cast<std::uint64_t>(qq);
+    roundUp = twice > den || (twice == den && (qq & 1) != 0);
+    return !(roundUp && whole == UINT64_MAX);
+}
+
+/*! The round-half-even integer of m * 2^k * 10^s (see scaledValue()). */
+bool scaledRound(std::uint64_t m, int k, int s, std::uint64_t & q) {
+    bool up = false;
+    if (!scaledValue(m, k, s, q, up))
+        return false;
+    q += up ? 1 : 0;
+    return true;
+}
+
+/*! floor(log10(v)) for a normal v > 0, or one less; the caller corrects it. */
+int estimateExponent(double v, int binaryExponent) {
+    // floor(e2 * log10(2)) for |e2| < 1650
+    int e = (binaryExponent * 78913) >> 18;
+    // exact tens for the usual magnitudes: one step up when v reaches the next
+    static const double TENS[] = {
+        1e-27, 1e-26, 1e-25, 1e-24, 1e-23, 1e-22, 1e-21, 1e-20, 1e-19, 1e-18, 1e-17, 1e-16, 1e-15, 1e-14,
+        1e-13, 1e-12, 1e-11, 1e-10, 1e-9, 1e-8, 1e-7, 1e-6, 1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1e0, 1e1, 1e2,
+        1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19,
+        1e20, 1e21, 1e22, 1e23, 1e24, 1e25, 1e26, 1e27, 1e28
+    };
+    const int next = e + 1 + 27;
+    if (next >= 0 && next < static_cast<int>(sizeof(TENS) / sizeof(TENS[0])) && v >= TENS[next])
+        ++e;
+    return e;
+}
+
+/*! The \a n digits of \a q (leading zeros included) at \a out, two at a
+    time. */
+inline void writeDigits(char * out, std::uint64_t q, int n) {
+    static const char PAIRS[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    int i = n;
+    while (i >= 2) {
+        const unsigned int r = static_cast<unsigned int>(q % 100);
+        q /= 100;
+        i -= 2;
+        out[i] = PAIRS[2 * r];
+        out[i + 1] = PAIRS[2 * r + 1];
+    }
+    if (i == 1)
+        out[0] = static_cast<char>('0' + q % 10);
+}
+
+/*! "e+XX": the exponent of the scientific notation, at least two digits. */
+inline char * writeExponent(char * out, int x) {
+    *out++ = 'e';
+    *out++ = (x < 0) ? '-' : '+';
+    unsigned int a = static_cast<unsigned int>(x < 0 ? -x : x);
+    if (a >= 100) {
+        *out++ = static_cast<char>('0' + a / 100);
+        a %= 100;
+    }
+    *out++ = static_cast<char>('0' + a / 10);
+    *out++ = static_cast<char>('0' + a % 10);
+    return out;
+}
+
+/*! The \a digits significant digits of v = m * 2^k rounded, and the decimal
+    exponent of the first of them. False when out of reach. */
+bool significantDigits(double v, std::uint64_t m, int k, int binaryExponent, int digits, std::uint64_t & q,
+                       int & exponent)
+{
+    int e = estimateExponent(v, binaryExponent);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        // the exponent is right when the integer part has \a digits digits
+        std::uint64_t whole;
+        bool up;
+        if (!scaledValue(m, k, digits - 1 - e, whole, up))
+            return false;
+        if (whole >= POW10[digits]) {
+            ++e;
+            continue;
+        }
+        if (whole < POW10[digits - 1]) {
+            --e;
+            continue;
+        }
+        q = whole + (up ? 1 : 0);
+        exponent = e;
+        if (q == POW10[digits]) {       // rounded up to the next power of ten
+            q = POW10[digits - 1];
+            ++exponent;
+        }
+        return true;
+    }
+    return false;
+}
+
+/*! The direct conversion of a normal, finite, non-zero \a value; nullptr when
+    it is out of reach (the caller then uses std::to_chars). */
+char * formatDirect(char * out, double value, std::chars_format fmt, int precision) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    const int biased = static_cast<int>((bits >> 52) & 0x7ff);
+    if (biased == 0 || biased == 0x7ff)
+        return nullptr;             // zero, subnormal, infinite, not-a-number
+    const std::uint64_t m = (bits & ((1ull << 52) - 1)) | (1ull << 52);
+    const int k = biased - 1075;    // |value| = m * 2^k
+    const double a = std::fabs(value);
+    // the sign without a branch: written always, kept for negative numbers
+    *out = '-';
+    out += bits >> 63;
+
+    if (fmt == std::chars_format::fixed) {
+        if (precision > MAX_DIGITS)
+            return nullptr;
+        std::uint64_t q;
+        if (!scaledRound(m, k, precision, q))
+            return nullptr;
+        const std::uint64_t integral = q / POW10[precision];
+        out = std::to_chars(out, out + 24, integral).ptr;
+        if (precision > 0) {
+            *out++ = '.';
+            writeDigits(out, q % POW10[precision], precision);
+            out += precision;
+        }
+        return out;
+    }
+
+    const bool scientific = (fmt == std::chars_format::scientific);
+    const int digits = scientific ? precision + 1 : (precision == 0 ? 1 : precision);
+    if (digits > MAX_DIGITS)
+        return nullptr;
+    std::uint64_t q;
+    int x;
+    if (!significantDigits(a, m, k, biased - 1023, digits, q, x))
+        return nullptr;
+    // The digits are written where they stay, one place to the right of
+    // the first one, whose place the point takes where there is one; every
+    // byte is read back as it was written.
+    char * const d = out + 1;           // digit i at d[i]
+    int n = digits;                     // digits up to the last one that is not a trailing zero
+    const bool exponentStyle = scientific || x < -4 || x >= digits;
+    if (exponentStyle) {
+        writeDigits(d, q, digits);
+        if (!scientific)
+            while (n > 1 && d[n - 1] == '0')
+                --n;
+        out[0] = d[0];
+        if (n == 1)
+            return writeExponent(out + 1, x);
+        out[1] = '.';
+        return writeExponent(d + n, x);
+    }
+    if (x >= 0) {
+        writeDigits(d, q, digits);
+        while (n > x + 1 && d[n - 1] == '0')
+            --n;
+        for (int i = 0; i <= x; ++i)    // the integer digits one place to the left
+            out[i] = d[i];
+        if (n == x + 1)
+            return out + x + 1;
+        out[x + 1] = '.';
+        return d + n;
+    }
+    // 0.000ddd
+    out[0] = '0';
+    out[1] = '.';
+    char * digitsAt = out + 2;
+    for (int zeros = -x - 1; zeros > 0; --zeros)
+        *digitsAt++ = '0';
+    writeDigits(digitsAt, q, digits);
+    while (n > 1 && digitsAt[n - 1] == '0')
+        --n;
+    return digitsAt + n;
+}
+
+} // namespace
+
+std::to_chars_result format_double(char * first, char * last, double value, std::chars_format fmt, int precision) {
+    if (precision >= 0 && last - first >= MIN_BUFFER
+        && (fmt == std::chars_format::fixed || fmt == std::chars_format::scientific
+            || fmt == std::chars_format::general))
+    {
+        if (char * end = formatDirect(first, value, fmt, precision))
+            return std::to_chars_result{end, std::errc()};
+    }
+    return std::to_chars(first, last, value, fmt, precision);
+}
+
+} // namespace ZBL

@@ -1,0 +1,52 @@
+#ifndef GUI_SOLVERGUIMSGRECEIVER_H
+#define GUI_SOLVERGUIMSGRECEIVER_H
+
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "base/MessageHandler.h"
+
+namespace PLATFORM {
+class EventPump;
+}
+
+namespace MORVENA {
+
+class OutputBox;
+
+/*! The message handler of an in-process simulation run: progress texts,
+    progress stars (40 to a line), warnings (yellow) and errors (red, bold)
+    go to the run monitor's output box, the raw texts to the run log
+    "<project file>.output". After each message pending window events run,
+    so that the run monitor's buttons answer during the run. Never throws. */
+class SolverGUIMsgReceiver : public ZBL::MessageHandler {
+public:
+    /*! Stores level and log switch; opens nothing. The box and the pump are
+        not owned and may be null. */
+    SolverGUIMsgReceiver(int verbosityLevel, bool writeLogFile, OutputBox * box = nullptr,
+                         PLATFORM::EventPump * pump = nullptr);
+    /*! Closes the run log. */
+    ~SolverGUIMsgReceiver() override;
+
+    /*! Closes an open run log; with the log switch opens
+        "<projectFile>.output", appending after a continuation line for a
+        restarted run, truncating it otherwise. */
+    void openRunLog(const std::string & projectFile, bool restart);
+
+    void msg(const std::string & text, ZBL::msg_type_t type, const char * functionId, int verbosityLevel) override;
+
+    int     verbosityLevel;
+    bool    writeLogFile;
+
+    /*! The run log of the process; null while none is open. */
+    static std::unique_ptr<std::ofstream> runLog;
+
+private:
+    OutputBox *             m_box;
+    PLATFORM::EventPump *   m_pump;
+};
+
+} // namespace MORVENA
+
+#endif // GUI_SOLVERGUIMSGRECEIVER_H

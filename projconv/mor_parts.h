@@ -1,0 +1,68 @@
+#ifndef PROJCONV_MOR_PARTS_H
+#define PROJCONV_MOR_PARTS_H
+
+// The part handlers and section writers that the driver calls. Each part
+// handler takes a task: 2 reads the part and makes its record, 3 returns
+// the existing record, 5 frees it. Each section writer writes its section
+// of the new project file and appends its notes for "conversion.log".
+
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "projconv/lib_text.h"
+#include "projconv/mor_remodo.h"
+
+namespace projconv {
+
+/*! Notes of one section for "conversion.log": complete lines. */
+using NoteList = std::vector<std::string>;
+
+INIT * HandleInitData(const std::string & ctx, ProjectData * pd, int task, const char * name);
+MAT *  HandleMatData(const std::string & ctx, Log log, ProjectData * pd, int task, const char * name);
+OUTP * HandleOutpData(const std::string & ctx, ProjectData * pd, int task, const char * name);
+SPEC * HandleSpecData(const std::string & ctx, ProjectData * pd, int task, const char * name);
+DISC * HandleDiscData(const std::string & ctx, Log log, ProjectData * pd, int task, const char * name);
+
+void SaveInitFile(const std::string & ctx, Log log, std::ostream & out, NoteList & notes, INIT * init, OUTP * outp);
+void SaveMatFile(const std::string & ctx, Log log, std::ostream & out, NoteList & notes, MAT * mat,
+                 const std::string & projectDirectory);
+void SaveSpecFile(const std::string & ctx, Log log, std::ostream & out, NoteList & notes, SPEC * spec, DISC * disc);
+void SaveDiscFile(const std::string & ctx, Log log, std::ostream & out, NoteList & notes, DISC * disc);
+void SaveOutpFile(const std::string & ctx, Log log, std::ostream & out, NoteList & notes, OUTP * outp, DISC * disc,
+                  const std::string & projectFileName);
+void SaveAssignments(const std::string & ctx, Log log, std::ostream & out, NoteList & notes, SPEC * spec,
+                     DISC * disc, OUTP * outp);
+
+/*! The task handling shared by the part handlers: task 2 opens the part
+    file (reading its version) and makes the record with \a read, task 3
+    returns it, task 5 frees it. */
+template <typename R, typename Read>
+R * handlePart(const std::string & ctx, ProjectData * pd, std::unique_ptr<R> & place, int task, PartKind part,
+               const char * name, const char * defaultName, const char * recordName, Read read)
+{
+    if (pd == nullptr)
+        ProjectConvertError(ctx, nullptr, libErr(3), "ProjectData");
+    switch (task) {
+    case 2: {
+        InputFile * f = OpenMorInputFile(ctx, *pd, part, name, defaultName);
+        place.reset(new R);
+        read(*f, *place);
+        return place.get();
+    }
+    case 3:
+        if (!place)
+            ProjectConvertError(ctx, nullptr, libErr(3), recordName);
+        return place.get();
+    case 5:
+        place.reset();
+        return nullptr;
+    default:
+        ProjectConvertError(ctx, nullptr, libErr(1), cfmt("Task=%d", task));
+    }
+}
+
+} // namespace projconv
+
+#endif // PROJCONV_MOR_PARTS_H

@@ -1,0 +1,183 @@
+#ifndef RESULTS_DATAIO_H
+#define RESULTS_DATAIO_H
+
+#include <array>
+#include <cstdint>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/Path.h"
+#include "base/Unit.h"
+#include "results/GeoFile.h"
+
+namespace ZBL {
+class NotificationHandler;
+}
+
+namespace DATAIO {
+
+/*! One result file of version 6 (".q6o" text, ".q6b" binary) or of
+    version 5 (".out", recognised by its first line), read in two phases:
+    read() takes the header and the list of time points; the values of a
+    time point are read from the file when data() is first asked for them
+    and then stay cached until the next read().
+
+    The header names the geometry file (geoFileName) whose element or side
+    table the \a indices refer to; version-5 files carry their geometry in
+    the file instead (\a geometry).
+
+    File positions are 64-bit, so results beyond 4 GiB read the right
+    records. All failures are ZBL::Exception chains; findings that do not
+    stop reading (an undeterminable data format, a material missing from an
+    embedded geometry, decreasing times) go to the message handler.
+
+    A container is used by one thread at a time; data() changes it (it
+    caches). The binary file is opened anew for every read of values, so a
+    file that grows while a simulation runs is seen with its new records
+    after the next read().
+*/
+class DataIO {
+public:
+    /*! Header field TYPE. */
+    enum class OutputType : std::int32_t {
+        FIELD       = 0,    ///< values of elements
+        FLUX        = 1,    ///< values of sides; indices are side numbers
+        REFERENCE   = 2,    ///< always a time series
+        UNKNOWN     = 3
+    };
+    /*! Header field SPACE_TYPE; everything but SINGLE gives one value per time point. */
+    enum class SpaceType : std::int32_t {
+        SINGLE      = 0,
+        MEAN        = 1,
+        INTEGRAL    = 2,
+        UNKNOWN     = 3
+    };
+    /*! Header field TIME_TYPE. */
+    enum class TimeType : std::int32_t {
+        NONE        = 0,
+        MEAN        = 1,
+        INTEGRAL    = 2,
+        UNKNOWN     = 3
+    };
+    /*! Layout of the values, see determineDataFormat(). */
+    enum DataFormat {
+        DF_2D       = 0,    ///< one value per time point: a time series
+        DF_3D       = 1,    ///< values along one grid direction: a profile
+        DF_4D       = 2,    ///< values over two grid directions: a field
+        DF_5D       = 3,    ///< values over all three directions
+        DF_UNKNOWN  = 4     ///< not (yet) determined
+    };
+
+    /*! Limits of the binary header fields (string bytes, index count). */
+    static const unsigned int MAX_PATH_LENGTH = 10000;
+    static const unsigned int MAX_QUANTITY_LENGTH = 500000;
+    static const unsigned int MAX_UNIT_LENGTH = 100;
+    static const unsigned int MAX_INDICES = 1000000;
+
+    DataIO();
+    DataIO(const DataIO &) = delete;
+    DataIO & operator=(const DataIO &) = delete;
+
+    /*! Empties the header, the time points and the value caches and deletes
+        the embedded geometry. The file versions, created, createdText,
+        fileTimeUnit and dataOffset keep their values. */
+    void clear();
+
+    /*! Reads the result file \a fileName: the header and, unless
+        \a headerOnly, the list of time points (values stay on demand).
+        \a notification (may be null) receives the progress and 1.0 at the
+        end of a full read. Throws ZBL::Exception with a message chain. */
+    void read(const ZBL::Path & fileName, bool headerOnly, ZBL::NotificationHandler * notification);
+
+    /*! The header phase of read() on \a in, which it opens. */
+    void openAndReadHeader(const ZBL::Path & fileName, std::ifstream & in, ZBL::NotificationHandler * notification);
+    /*! The version-6 binary header; \a in stands at offset 16. */
+    void readBinaryHeader(std::istream & in);
+    /*! The text header of version 6 (majorFileVersion above 5) or version 5,
+        read by file name. */
+    void readASCIIHeader(const ZBL::Path & fileName, ZBL::NotificationHandler * notification);
+    /*! The binary header of version 5 with its geometry; \a in stands at byte 40. */
+    void readBinaryHeaderPreV6(std::istream & in);
+
+    /*! Scans the binary data section from dataOffset: the time of every
+        record whose time value is complete. */
+    void readBinaryData(std::istream & in, ZBL::NotificationHandler * notification);
+    /*! Scans the text data section from dataOffset, one time point a line. */
+    void readASCIIData(const ZBL::Path & fileName, ZBL::NotificationHandler * notification);
+    /*! Takes one line of the text data section: the time (converted to
+        seconds) and the unparsed rest of the line. Blank lines are ignored. */
+    void addValueLine(const std::string & line);
+
+    /*! The nValues values of time point \a timeIndex, read on first use.
+        Throws ZBL::Exception when they cannot be read (also for an index
+        beyond the time points). The pointer is valid until the next read()
+        or clear(). */
+    const double * data(std::size_t timeIndex);
+    /*! The first value of every time point, in file order; cached. */
+    const std::vector<double> & dataVector();
+
+    /*! Classifies the layout of the values from the grid positions of the
+        referenced elements (sides for FLUX) in \a geometry; sets the grid
+        index ranges and stores the result. Reports problems as error
+        messages and gives DF_UNKNOWN for them. */
+    DataFormat determineDataFormat(const GeoFile & geometry);
+
+    /*! The data format determined by the last header read or determineDataFormat(). */
+    DataFormat dataFormat() const { return m_dataFormat; }
+
+    /*! Word searches of the text header values (first word found wins; none: UNKNOWN). */
+    static OutputType outputTypeFromText(const std::string & text);
+    static SpaceType spaceTypeFromText(const std::string & text);
+    static TimeType timeTypeFromText(const std::string & text);
+
+    ZBL::Path                           filename;           ///< set when a header has been read
+    bool                                isBinary;
+    std::vector<std::uint32_t>          indices;            ///< element or side numbers, in record order
+    OutputType                          type;
+    std::string                         projectFileName;
+    std::string                         quantity;
+    std::string                         quantityKeyword;
+    SpaceType                           spaceType;
+    TimeType                            timeType;
+    std::string                         valueUnit;
+    std::string                         timeUnit;           ///< unit of the times as stored in the file
+    ZBL::Path                           geoFileName;        ///< as written in the header
+    std::uint32_t                       geoFileHash;
+    std::int32_t                        startYear;
+    std::vector<double>                 timePoints;         ///< in seconds
+    std::array<std::int32_t, 3>         minGridIndex;       ///< (i, j, k), set by determineDataFormat()
+    std::array<std::int32_t, 3>         maxGridIndex;
+    std::int32_t                        majorFileVersion = 0;
+    std::int32_t                        minorFileVersion = 0;
+    std::int64_t                        created = 0;        ///< binary header stamp, not interpreted
+    std::string                         createdText;        ///< text header CREATED, not interpreted
+    std::uint32_t                       nValues;            ///< values per time point
+    std::vector<std::vector<double> >   values;             ///< per time point, empty until read
+    std::vector<double>                 seriesValues;       ///< cache of dataVector()
+    std::vector<std::string>            valueLines;         ///< text form: unparsed values per time point
+    std::int64_t                        fileSize;           ///< bytes, for progress fractions
+    ZBL::Unit                           fileTimeUnit;       ///< timeUnit as a unit
+    std::unique_ptr<GeoFile>            geometry;           ///< embedded geometry of version-5 files
+    std::int64_t                        dataOffset = 0;     ///< byte offset of the data section
+
+private:
+    /*! Reads the values of binary record \a timeIndex into its cache
+        entry; false when they are incomplete. Throws "Cannot open output
+        file for reading.". */
+    bool readBinaryRecord(std::size_t timeIndex);
+    /*! The first value of every binary record, in one pass through the
+        file; returns the index of the first record whose values are
+        incomplete (the number of time points when none is). */
+    std::size_t readBinaryFirstValues(std::vector<double> & series);
+    /*! Renumbers the materials of the embedded geometry's elements into
+        table positions (version-5 files, after a full read). */
+    void materialIdsToPositions();
+
+    DataFormat                          m_dataFormat;
+};
+
+} // namespace DATAIO
+
+#endif // RESULTS_DATAIO_H

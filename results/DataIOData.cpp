@@ -1,0 +1,378 @@
+// The data section of result files: the scans for the time points, the
+// values read on demand, the time series of one-value results and the
+// classification of the value layout.
+
+#include "results/DataIO.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <istream>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "base/Exception.h"
+#include "base/FileReader.h"
+#include "base/FormatString.h"
+#include "base/Message.h"
+#include "base/NotificationHandler.h"
+#include "base/StringUtils.h"
+#include "base/Time.h"
+#include "base/UnitList.h"
+#include "base/UnitVector.h"
+#include "results/FileReaderDataProcessorAddData.h"
+#include "results/Morvena5TextNumbers.h"
+#include "results/TextFields.h"
+
+namespace DATAIO {
+
+namespace {
+
+/// Bytes read at a time from the data section.
+const std::uint64_t BLOCK_BYTES = 1u << 20;
+
+/// Records of at least this size are scanned by seeking from time value to
+/// time value; smaller ones are read through in blocks.
+const std::uint64_t SEEK_SCAN_RECORD_BYTES = 1u << 16;
+
+unsigned int secondsUnitId() {
+    static const unsigned int id = ZBL::Unit("s").id();
+    return id;
+}
+
+/// Reads \a bytes bytes at \a offset; returns the number of bytes read
+/// (fewer at the end of the file), -1 on a read error.
+std::int64_t preadAll(int fd, char * dest, std::uint64_t bytes, std::uint64_t offset) {
+    std::uint64_t done = 0;
+    while (done < bytes) {
+        const ssize_t n = ::pread(fd, dest + done, static_cast<std::size_t>(bytes - done),
+                                  static_cast<off_t>(offset + done));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return -1;
+        }
+        if (n == 0)
+            break;
+        done += static_cast<std::uint64_t>(n);
+    }
+    return static_cast<std::int64_t>(done);
+}
+
+/// Closes a file descriptor when it goes out of scope.
+struct FileDescriptor {
+    explicit FileDescriptor(int f) : fd(f) {}
+    ~FileDescriptor() {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    FileDescriptor(const FileDescriptor &) = delete;
+    FileDescriptor & operator=(const FileDescriptor &) = delete;
+    int fd;
+};
+
+} // namespace
+
+
+void DataIO::readBinaryData(std::istream & in, ZBL::NotificationHandler * notification) {
+    const char * const FUNC_ID = "[DataIO::readBinaryData]";
+    try {
+        timePoints.clear();
+        values.clear();
+        fileTimeUnit.set(timeUnit);
+
+        // the file may have grown since the header was read
+        in.clear();
+        in.seekg(0, std::ios::end);
+        const std::int64_t end = static_cast<std::int64_t>(in.tellg());
+        if (end > fileSize)
+            fileSize = end;
+        const std::uint64_t recordBytes = (static_cast<std::uint64_t>(nValues) + 1) * 8;
+        std::vector<double> times;
+        if (end > dataOffset) {
+            // every record whose time value is complete counts
+            const std::uint64_t available = static_cast<std::uint64_t>(end - dataOffset);
+            const std::uint64_t count = available / recordBytes + (available % recordBytes >= 8 ? 1 : 0);
+            times.reserve(static_cast<std::size_t>(count));
+            if (recordBytes < SEEK_SCAN_RECORD_BYTES) {
+                const std::uint64_t perBlock = std::max<std::uint64_t>(1, BLOCK_BYTES / recordBytes);
+                std::vector<char> block(static_cast<std::size_t>(perBlock * recordBytes));
+                in.clear();
+                in.seekg(static_cast<std::streamoff>(dataOffset), std::ios::beg);
+                std::uint64_t r = 0;
+                while (r < count) {
+                    const std::uint64_t want = std::min(perBlock * recordBytes, available - r * recordBytes);
+                    in.read(block.data(), static_cast<std::streamsize>(want));
+                    const std::uint64_t got = static_cast<std::uint64_t>(in.gcount());
+                    for (std::uint64_t q = 0; q * recordBytes + 8 <= got && r < count; ++q, ++r) {
+                        double t;
+                        std::memcpy(&t, block.data() + q * recordBytes, 8);
+                        times.push_back(t);
+                    }
+                    if (notification != nullptr && fileSize > 0)
+                        notification->notify(static_cast<double>(dataOffset + static_cast<std::int64_t>(r * recordBytes))
+                                             / static_cast<double>(fileSize));
+                    if (got < want)
+                        break; // the file shrank meanwhile
+                }
+            }
+            else {
+                for (std::uint64_t r = 0; r < count; ++r) {
+                    double t;
+                    in.seekg(static_cast<std::streamoff>(dataOffset + static_cast<std::int64_t>(r * recordBytes)),
+                             std::ios::beg);
+                    if (!in.read(reinterpret_cast<char *>(&t), 8))
+                        break;
+                    times.push_back(t);
+                    if (notification != nullptr && fileSize > 0 && r % 64 == 0)
+                        notification->notify(static_cast<double>(in.tellg()) / static_cast<double>(fileSize));
+                }
+            }
+        }
+        ZBL::UnitVector converted;
+        converted.unit = fileTimeUnit;
+        converted.values.swap(times);
+        converted.convert(ZBL::Unit(secondsUnitId()));
+        timePoints.swap(converted.values);
+        values.resize(timePoints.size());
+    }
+    catch (ZBL::Exception & ex) {
+        throw ZBL::Exception(ex, "Error on read binary data.", FUNC_ID);
+    }
+}
+
+
+void DataIO::readASCIIData(const ZBL::Path & fileName, ZBL::NotificationHandler * notification) {
+    const char * const FUNC_ID = "[DataIO::readASCIIData]";
+    try {
+        fileTimeUnit.set(timeUnit);
+        timePoints.clear();
+        values.clear();
+        valueLines.clear();
+        std::ifstream in(fileName.str(), std::ios::in | std::ios::binary);
+        if (!in.is_open())
+            throw ZBL::Exception("Error reading file with FileReader.", FUNC_ID);
+        in.seekg(static_cast<std::streamoff>(dataOffset), std::ios::beg);
+        FileReaderDataProcessorAddData processor(this);
+        try {
+            ZBL::FileReader::readFunct(in, &processor, 1u << 16, std::vector<std::string>(), 0, notification,
+                                       fileSize);
+        }
+        catch (ZBL::Exception & ex) {
+            throw ZBL::Exception(ex, "Error reading file with FileReader.", FUNC_ID);
+        }
+    }
+    catch (ZBL::Exception & ex) {
+        throw ZBL::Exception(ex, "Error reading ASCII data.", FUNC_ID);
+    }
+}
+
+
+void DataIO::addValueLine(const std::string & line) {
+    const std::string::size_type first = line.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return;
+    std::string::size_type itemEnd = line.find_first_of(" \t", first);
+    if (itemEnd == std::string::npos)
+        itemEnd = line.size();
+    double t = 0;
+    if (MORVENA5_OUTPUT_FILE_FILTERS::parseDouble(line.data(), line.data() + itemEnd, t) == nullptr)
+        throw ZBL::Exception(ZBL::FormatString("Error parsing time point from line '%1', using substr '%2'.")
+                                 .arg(text_fields::quotedLine(line))
+                                 .arg(text_fields::quotedLine(line.substr(0, itemEnd))),
+                             "[DataIO::addValueLine]");
+    ZBL::UnitList::instance().convert(fileTimeUnit.id(), secondsUnitId(), t);
+    timePoints.push_back(t);
+    valueLines.push_back(line.substr(itemEnd));
+    values.emplace_back();
+}
+
+
+bool DataIO::readBinaryRecord(std::size_t timeIndex) {
+    FileDescriptor file(::open(filename.str().c_str(), O_RDONLY | O_CLOEXEC));
+    if (file.fd < 0)
+        throw ZBL::Exception("Cannot open output file for reading.", "[DataIO::data]");
+    const std::uint64_t valueBytes = static_cast<std::uint64_t>(nValues) * 8;
+    const std::uint64_t offset = static_cast<std::uint64_t>(dataOffset) + timeIndex * (valueBytes + 8) + 8;
+    std::vector<double> v(nValues);
+    if (preadAll(file.fd, reinterpret_cast<char *>(v.data()), valueBytes, offset)
+            != static_cast<std::int64_t>(valueBytes))
+        return false;
+    values[timeIndex].swap(v);
+    return true;
+}
+
+
+std::size_t DataIO::readBinaryFirstValues(std::vector<double> & series) {
+    FileDescriptor file(::open(filename.str().c_str(), O_RDONLY | O_CLOEXEC));
+    if (file.fd < 0)
+        throw ZBL::Exception("Cannot open output file for reading.", "[DataIO::data]");
+    const std::uint64_t recordBytes = (static_cast<std::uint64_t>(nValues) + 1) * 8;
+    const std::size_t count = timePoints.size();
+    series.resize(count);
+    if (recordBytes >= SEEK_SCAN_RECORD_BYTES) {
+        // large records: the first value of each alone
+        for (std::size_t t = 0; t < count; ++t) {
+            const std::uint64_t offset = static_cast<std::uint64_t>(dataOffset) + t * recordBytes + 8;
+            if (preadAll(file.fd, reinterpret_cast<char *>(&series[t]), 8, offset) != 8)
+                return t;
+        }
+        return count;
+    }
+    const std::size_t perBlock = static_cast<std::size_t>(std::max<std::uint64_t>(1, BLOCK_BYTES / recordBytes));
+    std::vector<char> block(static_cast<std::size_t>(perBlock * recordBytes));
+    for (std::size_t t = 0; t < count;) {
+        const std::size_t k = std::min(perBlock, count - t);
+        const std::uint64_t offset = static_cast<std::uint64_t>(dataOffset) + t * recordBytes;
+        const std::int64_t got = preadAll(file.fd, block.data(), k * recordBytes, offset);
+        // only records whose values are complete count
+        const std::size_t complete = got < 0 ? 0 : static_cast<std::size_t>(static_cast<std::uint64_t>(got) / recordBytes);
+        for (std::size_t q = 0; q < complete; ++q)
+            std::memcpy(&series[t + q], block.data() + q * recordBytes + 8, 8);
+        if (complete < k)
+            return t + complete;
+        t += k;
+    }
+    return count;
+}
+
+
+const double * DataIO::data(std::size_t timeIndex) {
+    const char * const FUNC_ID = "[DataIO::data]";
+    if (timeIndex >= values.size())
+        throw ZBL::Exception(ZBL::FormatString("Time index %1 out of range, the output file holds %2 time points.")
+                                 .arg(static_cast<unsigned long long>(timeIndex))
+                                 .arg(static_cast<unsigned long long>(values.size())), FUNC_ID);
+    std::vector<double> & v = values[timeIndex];
+    if (!v.empty() || nValues == 0)
+        return v.data();
+    if (isBinary) {
+        if (!readBinaryRecord(timeIndex))
+            throw ZBL::Exception("Error reading data for this time index.", FUNC_ID);
+    }
+    else {
+        std::vector<double> parsed;
+        parsed.reserve(nValues);
+        ZBL::string2vector(valueLines[timeIndex], parsed);
+        if (parsed.size() != nValues)
+            throw ZBL::Exception(ZBL::FormatString("Not enough values for time index %1 in output file, only got %2 "
+                                                   "values, but needed %3.")
+                                     .arg(static_cast<unsigned long long>(timeIndex))
+                                     .arg(static_cast<unsigned long long>(parsed.size())).arg(nValues), FUNC_ID);
+        v.swap(parsed);
+        std::string().swap(valueLines[timeIndex]);
+    }
+    return v.data();
+}
+
+
+const std::vector<double> & DataIO::dataVector() {
+    const char * const FUNC_ID = "[DataIO::dataVector]";
+    if (timePoints.empty() || nValues == 0)
+        throw ZBL::Exception("No data in output file.", FUNC_ID);
+    if (!seriesValues.empty())
+        return seriesValues;
+    std::vector<double> series;
+    std::size_t failed = timePoints.size();
+    if (isBinary) {
+        // the first values of all records in one pass through the file
+        try {
+            failed = readBinaryFirstValues(series);
+        }
+        catch (ZBL::Exception & ex) {
+            throw ZBL::Exception(ex, "Error retrieving values for time index 0.", FUNC_ID);
+        }
+    }
+    else {
+        series.reserve(timePoints.size());
+        for (std::size_t t = 0; t < timePoints.size(); ++t) {
+            try {
+                series.push_back(data(t)[0]);
+            }
+            catch (ZBL::Exception & ex) {
+                throw ZBL::Exception(ex, ZBL::FormatString("Error retrieving values for time index %1.")
+                                             .arg(static_cast<unsigned long long>(t)), FUNC_ID);
+            }
+        }
+    }
+    if (failed < timePoints.size())
+        throw ZBL::Exception(ZBL::Exception("Error reading data for this time index.", "[DataIO::data]"),
+                             ZBL::FormatString("Error retrieving values for time index %1.")
+                                 .arg(static_cast<unsigned long long>(failed)), FUNC_ID);
+    for (std::size_t t = 1; t < timePoints.size(); ++t) {
+        if (timePoints[t - 1] > timePoints[t])
+            ZBL::message(ZBL::FormatString("Time value %1 follows %2, not monotonically increasing time points found.")
+                             .arg(ZBL::formatTime(timePoints[t], fileTimeUnit.name()))
+                             .arg(ZBL::formatTime(timePoints[t - 1], fileTimeUnit.name())),
+                         ZBL::MSG_DEBUG, FUNC_ID, -1);
+    }
+    seriesValues.swap(series);
+    return seriesValues;
+}
+
+
+DataIO::DataFormat DataIO::determineDataFormat(const GeoFile & geo) {
+    const char * const FUNC_ID = "[DataIO::determineDataFormat]";
+    if (nValues == 1 || type == OutputType::REFERENCE) {
+        m_dataFormat = DF_2D;
+        return m_dataFormat;
+    }
+    m_dataFormat = DF_UNKNOWN;
+    if (geo.majorFileVersion == 0) {
+        ZBL::message("Empty/uninitialized geometry data.", ZBL::MSG_ERROR, FUNC_ID, -1);
+        return m_dataFormat;
+    }
+    minGridIndex = {{static_cast<std::int32_t>(geo.grid.xWidths.size() + 1),
+                     static_cast<std::int32_t>(geo.grid.yWidths.size() + 1),
+                     static_cast<std::int32_t>(geo.grid.zWidths.size() + 1)}};
+    maxGridIndex = {{-1, -1, -1}};
+    const bool flux = (type == OutputType::FLUX);
+    const std::size_t tableSize = flux ? geo.sides.size() : geo.elements.size();
+    if (tableSize == 0) {
+        ZBL::message(flux ? "Missing/empty sides vector in Geometry file."
+                          : "Missing/empty elements vector in Geometry file.", ZBL::MSG_ERROR, FUNC_ID, -1);
+        return m_dataFormat;
+    }
+    for (std::uint32_t index : indices) {
+        if (index >= tableSize) {
+            ZBL::message(ZBL::FormatString(flux ? "Invalid side index #%1, sides vector has only %2 entries."
+                                                : "Invalid element index #%1, elements vector has only %2 entries.")
+                             .arg(index).arg(static_cast<unsigned long long>(tableSize)),
+                         ZBL::MSG_ERROR, FUNC_ID, -1);
+            return m_dataFormat;
+        }
+        std::int32_t ijk[3];
+        if (flux) {
+            const GeoFile::Side & s = geo.sides[index];
+            ijk[0] = static_cast<std::int32_t>(s.i);
+            ijk[1] = static_cast<std::int32_t>(s.j);
+            ijk[2] = static_cast<std::int32_t>(s.k);
+        }
+        else {
+            const GeoFile::Element & e = geo.elements[index];
+            ijk[0] = static_cast<std::int32_t>(e.i);
+            ijk[1] = static_cast<std::int32_t>(e.j);
+            ijk[2] = static_cast<std::int32_t>(e.k);
+        }
+        for (int d = 0; d < 3; ++d) {
+            minGridIndex[d] = std::min(minGridIndex[d], ijk[d]);
+            maxGridIndex[d] = std::max(maxGridIndex[d], ijk[d]);
+        }
+    }
+    int varying = 0;
+    for (int d = 0; d < 3; ++d)
+        if (maxGridIndex[d] != minGridIndex[d])
+            ++varying;
+    switch (varying) {
+        case 3 : m_dataFormat = DF_5D; break;
+        case 2 : m_dataFormat = DF_4D; break;
+        case 1 : m_dataFormat = DF_3D; break;
+        default :
+            ZBL::message("Cannot determine data format.", ZBL::MSG_ERROR, FUNC_ID, -1);
+            m_dataFormat = DF_UNKNOWN;
+    }
+    return m_dataFormat;
+}
+
+} // namespace DATAIO

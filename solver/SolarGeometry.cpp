@@ -1,0 +1,120 @@
+#include "solver/SolarGeometry.h"
+
+#include <cmath>
+
+namespace MORVENA_SOLVER_LIB {
+
+namespace {
+
+const double PI = 3.141592653589793;
+const double TWO_PI = 2 * PI;
+// angular rate of the year, rad per day
+const double YEAR_RATE = TWO_PI * 0.0027397260273972603;
+const double DEG_TO_RAD = PI * 0.005555555555555556;
+// day of the year (counted from 0) at which the declination phase is 0
+const double DECLINATION_DAY_OFFSET = 101.25;
+const double DECLINATION_AMPLITUDE_DEG = -23.5;
+const double DECLINATION_AMPLITUDE = DECLINATION_AMPLITUDE_DEG * DEG_TO_RAD;
+const double DECLINATION_RATE_AMPLITUDE = DECLINATION_AMPLITUDE * YEAR_RATE;
+
+inline double declinationPhase(double t) {
+    return (t + DECLINATION_DAY_OFFSET) * YEAR_RATE;
+}
+
+// declination in rad formed directly from the phase
+inline double declinationRad(double t) {
+    return std::sin(declinationPhase(t)) * DECLINATION_AMPLITUDE;
+}
+
+// cos A with the sign of the quadrant indicator
+double cosSolarAzimuth(double phi, double t) {
+    const double sinA = sinSolarAzimuth(phi, t);
+    const double sign = azimuthQuadrantIndicator(phi, t) >= 0 ? 1.0 : -1.0;
+    return sign * std::sqrt(1 - sinA * sinA);
+}
+
+} // namespace
+
+
+double declinationDeg(double t) {
+    return DECLINATION_AMPLITUDE_DEG * std::sin(declinationPhase(t));
+}
+
+double declination(double t) {
+    return declinationDeg(t) * DEG_TO_RAD;
+}
+
+double declinationRate(double t) {
+    return std::cos(declinationPhase(t)) * DECLINATION_RATE_AMPLITUDE;
+}
+
+double cosDeclination(double t) {
+    return std::cos(declinationRad(t));
+}
+
+double sinDeclination(double t) {
+    return std::sin(declinationRad(t));
+}
+
+double sinSolarAltitude(double phi, double t) {
+    return std::sin(phi) * sinDeclination(t) - std::cos(phi) * cosDeclination(t) * std::cos(TWO_PI * t);
+}
+
+double cosSolarAltitude(double phi, double t) {
+    const double s = sinSolarAltitude(phi, t);
+    return std::sqrt(1 - s * s);
+}
+
+double sunAboveHorizon(double sinAltitude) {
+    return std::asin(sinAltitude) >= 0 ? 1.0 : 0.0;
+}
+
+double sinSolarAzimuth(double phi, double t) {
+    return cosDeclination(t) * std::sin(TWO_PI * t) / cosSolarAltitude(phi, t);
+}
+
+double azimuthQuadrantIndicator(double phi, double t) {
+    const double sPhi = std::sin(phi);
+    const double cPhi = std::cos(phi);
+    const double sDelta = sinDeclination(t);
+    const double cDelta = cosDeclination(t);
+    const double rate = declinationRate(t);
+    const double S = std::sin(TWO_PI * t);
+    const double C = std::cos(TWO_PI * t);
+    const double sinAlpha = sinSolarAltitude(phi, t);
+    const double cosAlpha = cosSolarAltitude(phi, t);
+    return (TWO_PI * cDelta * C - sDelta * rate * S) / cosAlpha
+           + (cDelta * S / cosAlpha / cosAlpha) * sinAlpha
+                 * (sPhi * cDelta * cPhi * sDelta * C * rate + cPhi * cDelta * S * TWO_PI);
+}
+
+double incidenceTerm(double sinAltitude, double gamma, double phi, double t) {
+    const double sinA = sinSolarAzimuth(phi, t);
+    const double cosA = cosSolarAzimuth(phi, t);
+    return (std::sqrt(1 - sinAltitude * sinAltitude) / sinAltitude)
+           * (sinA * std::sin(gamma) + cosA * std::cos(gamma));
+}
+
+double surfaceSeesSun(double sunUp, double incidence, double beta) {
+    const double cosBeta = std::cos(beta);
+    if (sunUp == 0 || cosBeta == 1)
+        return cosBeta > 0 ? 1.0 : 0.0;
+    return cosBeta + sunUp * std::sin(beta) * incidence > 0 ? 1.0 : 0.0;
+}
+
+double directRadiationFactor(double beta, double gamma, double phi, double t) {
+    const double s = sinSolarAltitude(phi, t);
+    const double u = sunAboveHorizon(s);
+    if (u == 0)
+        return 0;
+    const double T = incidenceTerm(s, gamma, phi, t);
+    const double v = surfaceSeesSun(u, T, beta);
+    if (v == 0)
+        return 0;
+    const double F = u * v * (std::cos(beta) + std::sin(beta) * T);
+    if (!(F >= 0))
+        return 0;
+    return F > 5 ? 5 : F;
+}
+
+} // namespace MORVENA_SOLVER_LIB

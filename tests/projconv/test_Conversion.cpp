@@ -1,0 +1,262 @@
+// The conversion: the environment and the project index, the driver, the
+// frame of the converted project file and "conversion.log", and the built
+// shared library as the main program loads it.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <set>
+#include <sstream>
+
+#include "base/DllHandler.h"
+#include "projconv/lib_messages.h"
+#include "projconv/lib_time.h"
+#include "projconv/mor_env.h"
+#include "projconv/mor_remodo.h"
+#include "tests/projconv/ProjconvFixture.h"
+#include "tests/support/ExportedSymbols.h"
+
+using namespace projconv;
+using projconv_test::ConverterTest;
+using projconv_test::DATA_DIR;
+using projconv_test::errorOf;
+using projconv_test::TEST_DATA;
+
+namespace {
+
+const std::string LIBRARY_DIR = PROJCONV_LIBRARY_DIR;
+
+const char * const PART_FILES[] = { "old.qpj", "init.txt", "mat.txt", "spec.txt", "outp.txt", "disc.txt" };
+
+/*! Copies the fixture project into \a dir. */
+void copyProject(const std::string & dir) {
+    std::filesystem::create_directories(dir);
+    for (const char * name : PART_FILES)
+        std::filesystem::copy_file(TEST_DATA + "/project/" + name, dir + "/" + name,
+                                   std::filesystem::copy_options::overwrite_existing);
+}
+
+/*! Binds the built library by the name the main program uses. */
+class ProjconvBinding : public ZBL::DllHandler {
+public:
+    typedef int (*ConvertFunction)(const char *, const char *);
+    typedef const char * (*ErrorFunction)();
+
+    ProjconvBinding() : DllHandler(LIBRARY_DIR + "/Projconv.dll") {}
+    bool load() override {
+        if (!DllHandler::load())
+            return false;
+        convert = reinterpret_cast<ConvertFunction>(symbol("_convert_project"));
+        errorMessage = reinterpret_cast<ErrorFunction>(symbol("_get_error_msg"));
+        return convert != nullptr && errorMessage != nullptr;
+    }
+    ConvertFunction convert = nullptr;
+    ErrorFunction   errorMessage = nullptr;
+};
+
+const std::string REPORT_WITHOUT_NOTES =
+    "AUTOMATIC CONVERSION LOG MESSAGES:\n\n"
+    "This MORVENA4 project file has been automatically converted\n"
+    "to the current format. Some of the project settings may have\n"
+    "been not converted or changed. Please check list of not converted\n"
+    "or changed project settings below.\n\n"
+    "  \n[WARNINGS]\n";
+const std::string NO_ENTRIES = "  \nNo entries! Project seems to be properly converted.\n";
+
+} // namespace
+
+// --- environment and project index -------------------------------------------
+
+class Environment : public ConverterTest {
+protected:
+    std::unique_ptr<ENVIRE> init(std::vector<std::string> args) {
+        std::vector<char *> argv;
+        for (std::string & a : args)
+            argv.push_back(&a[0]);
+        FilePtr enums = OpenEnumsFile(ENUMS_FILE);
+        return InitEnvire(pd, static_cast<int>(argv.size()), argv.data(), *enums);
+    }
+    ProjectData pd;
+};
+
+TEST_F(Environment, ProjectIndex) {
+    const std::string index = TEST_DATA + "/project/old.qpj";
+    std::unique_ptr<ENVIRE> env = init({ "conv", index });
+    EXPECT_EQ(0, env->notAProject);
+    EXPECT_EQ(TEST_DATA + "/project", env->projectPath);
+    EXPECT_EQ(TEST_DATA + "/project/", pd.projectDirectory);
+    EXPECT_EQ("old.qpj", pd.projectFileName);
+    EXPECT_EQ("Mon Mar  3 10:00:00 2003", pd.created);
+    EXPECT_EQ("Tue Apr  1 12:30:00 2003", pd.lastEdit);
+    EXPECT_EQ("disc.txt", pd.partNames[PART_DISC]);
+    EXPECT_EQ("spec.txt", pd.partNames[PART_SPEC]);
+    EXPECT_TRUE(pd.hasComments);
+    EXPECT_EQ("A brick wall\nwith interior plaster", pd.comments);
+    EXPECT_EQ(0, env->r + env->l + env->n + env->w + env->t + env->e + env->c + env->a);
+    EXPECT_EQ("Equations", env->searchString(1));
+    EXPECT_EQ("Surhygroscopique", env->searchStrings[111].names[2]);
+    EXPECT_EQ("Eintrag006", env->searchStrings[6].names[1]);
+
+    // capitals in the extension: a folder, not an index
+    env = init({ "conv", TEST_DATA + "/project/OLD.QPJ" });
+    EXPECT_EQ(1, env->notAProject);
+    EXPECT_EQ(TEST_DATA + "/project/OLD.QPJ", env->projectPath);
+
+    tmp.write("no_outp.qpj", "init= i.txt\nmat= m.txt\nspec= s.txt\ndisc= d.txt\n");
+    EXPECT_EQ("ERROR IN mor_env::InitEnvire()\nKeyword outp=\ncannot be found\n Keyword not found\noutp=\nin file "
+              + tmp.file("no_outp.qpj") + "\n", errorOf([&] { init({ "conv", tmp.file("no_outp.qpj") }); }));
+}
+
+TEST_F(Environment, Options) {
+    const std::string index = TEST_DATA + "/project/old.qpj";
+    std::unique_ptr<ENVIRE> env = init({ "conv", "-lr", "Deutsch", index });
+    EXPECT_EQ(1, env->l);
+    EXPECT_EQ(1, env->r);
+    EXPECT_EQ(1, library().language);
+    EXPECT_EQ("Gleichungen", env->searchString(1));
+    EXPECT_EQ(index, env->projectName);
+    env = init({ "conv", "-l", "Fran\xE7" "ais", index });
+    EXPECT_EQ(2, library().language);
+    library().language = 0;
+
+    EXPECT_EQ("ERROR IN mor_env::InitEnvire()\nq Invalid option or language\n-q\n",
+              errorOf([&] { init({ "conv", "-q", index }); }));
+    EXPECT_EQ("ERROR IN mor_env::InitEnvire()\nDefined Languages are English, German, French Invalid option or language\n"
+              "Language=Klingon\n", errorOf([&] { init({ "conv", "-l", "Klingon", index }); }));
+    std::ostringstream log;
+    pd.log = &log;
+    EXPECT_EQ("ERROR IN mor_env::InitEnvire()\nGeneral error\nCommand line error\n",
+              errorOf([&] { init({ "conv", "-l", "English" }); }));
+    EXPECT_NE(std::string::npos, log.str().find("Please specify valid MORVENA4 project file name")) << log.str();
+
+    // a name split at blanks is put together again
+    env = init({ "conv", "/some/old", "project" });
+    EXPECT_EQ("/some/old project", env->projectName);
+}
+
+TEST(ConverterDirectory, FolderOrItsParentNeverTheRoot) {
+    test_support::TempFolder tmp("projconv");
+    tmp.write("file.so", "");
+    EXPECT_EQ(tmp.str(), converterDirectoryFor(tmp.str()));
+    EXPECT_EQ(tmp.str(), converterDirectoryFor(tmp.file("file.so")));
+    EXPECT_EQ(tmp.str(), converterDirectoryFor(tmp.file("absent.dll")));
+    const std::string own = libraryDirectory();
+    EXPECT_FALSE(own.empty());
+    for (const char * p : { "", "/", "Projconv.dll", "/Projconv.dll" })
+        EXPECT_EQ(own, converterDirectoryFor(p)) << p;
+}
+
+// --- the driver ------------------------------------------------------------
+
+class Driver : public ::testing::Test {
+protected:
+    void SetUp() override {
+        projconv::setClock([] { return static_cast<std::time_t>(1000000000); });
+        copyProject(project());
+    }
+    void TearDown() override { projconv::setClock(nullptr); }
+
+    std::string project() const { return tmp.file("p"); }
+    int convert(const std::string & converter, const std::string & index) {
+        return _convert_project(converter.c_str(), index.c_str());
+    }
+
+    test_support::TempFolder tmp{ "projconv" };
+};
+
+TEST_F(Driver, ConvertsAnIndexWithEmptyParts) {
+    ASSERT_EQ(1, convert(DATA_DIR, project() + "/old.qpj")) << _get_error_msg();
+    EXPECT_STREQ("", _get_error_msg());
+    const std::string q5 = test_support::readFile(project() + "/Q5_old.qpj");
+    const std::string created = projconv::formatCurrentTime();
+    EXPECT_EQ("\n[PROJECT_INFO]\n\n  FILE_VERSION       = 1.2.11\n"
+              "  CREATED            = " + created + "\n"
+              "  LAST_EDIT          = " + created + "\n"
+              "\nCOMMENTS:\n\n  MORVENA4->MORVENA5/TRIVEX project file conversion\n"
+              "  Created by Projconv 1.6.5\n"
+              "  Written by the Morvena developers, March 2003 to June 2004\n\n\n"
+              "; ******************************************************************************\n\n", q5);
+    EXPECT_EQ(24u, created.size());
+    EXPECT_EQ(REPORT_WITHOUT_NOTES + NO_ENTRIES, test_support::readFile(project() + "/conversion.log"));
+    EXPECT_TRUE(std::filesystem::is_directory(project() + "/Q5_Materials"));
+    EXPECT_TRUE(std::filesystem::exists(project() + "/read.log"));
+
+    // the same with backslashes and the converter named by a file of its folder
+    std::string windowsPath = project() + "/old.qpj";
+    replaceChar(windowsPath, '/', '\\');
+    std::filesystem::remove(project() + "/read.log");
+    ASSERT_EQ(1, convert(DATA_DIR + "/units.txt", windowsPath)) << _get_error_msg();
+    EXPECT_TRUE(std::filesystem::exists(project() + "/read.log"));
+}
+
+TEST_F(Driver, EveryConversionStartsClean) {
+    // a part without its version: one warning, also when converted twice
+    test_support::writeFile(project() + "/disc.txt", "[Discretisation]\n");
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_EQ(1, convert(DATA_DIR, project() + "/old.qpj")) << _get_error_msg();
+        EXPECT_EQ(REPORT_WITHOUT_NOTES
+                  + "-\tVersion specification not found or invalid file version\n"
+                  + "\tVersion missing" + project() + "/disc.txt\n\n" + NO_ENTRIES,
+                  test_support::readFile(project() + "/conversion.log"));
+    }
+
+    // missing data files: 0, and the error names the path looked at
+    std::filesystem::create_directories(tmp.file("empty"));
+    EXPECT_EQ(0, convert(tmp.file("empty"), project() + "/old.qpj"));
+    EXPECT_EQ("ERROR IN \nOpenEnumsFile():\nCannot open\n" + tmp.file("empty/mor_enums.h") + "\n",
+              std::string(_get_error_msg()));
+    EXPECT_TRUE(std::filesystem::exists(project() + "/read.log"));
+    ASSERT_EQ(1, convert(DATA_DIR, project() + "/old.qpj"));
+    EXPECT_STREQ("", _get_error_msg());
+}
+
+TEST_F(Driver, FailuresLeaveNoProjectFile) {
+    test_support::writeFile(project() + "/old.qpj",
+        "init= init.txt\nmat= mat.txt\nspec= spec.txt\noutp= ../outp.txt\ndisc= disc.txt\n");
+    EXPECT_EQ(0, convert(DATA_DIR, project() + "/old.qpj"));
+    EXPECT_EQ("ERROR IN mor_remodo::OpenMorInputFile()\nReading: Invalid file name\n../outp.txt\n",
+              std::string(_get_error_msg()));
+    std::filesystem::remove(project() + "/spec.txt");
+    test_support::writeFile(project() + "/old.qpj",
+        "init= init.txt\nmat= mat.txt\nspec= spec.txt\noutp= outp.txt\ndisc= disc.txt\n");
+    EXPECT_EQ(0, convert(DATA_DIR, project() + "/old.qpj"));
+    EXPECT_EQ("ERROR IN mor_remodo::do_convert()\nReading: File cannot be opened\n" + project() + "/spec.txt\n",
+              std::string(_get_error_msg()));
+    EXPECT_FALSE(std::filesystem::exists(project() + "/Q5_old.qpj"));
+    EXPECT_FALSE(std::filesystem::exists(project() + "/conversion.log"));
+}
+
+// --- the shared library -----------------------------------------------------
+
+TEST(ProjconvLibrary, ExportsOnlyTheConverterFunctions) {
+    std::string all;
+    bool ok = false;
+    const std::set<std::string> symbols = test_support::exportedSymbols(LIBRARY_DIR + "/libProjconv.so", all, ok);
+    ASSERT_TRUE(ok) << all;
+    EXPECT_EQ((std::set<std::string>{ "_convert_project", "_get_error_msg", "_get_version" }), symbols) << all;
+}
+
+TEST(ProjconvLibrary, ConvertsThroughTheLibraryBinding) {
+    ProjconvBinding library;
+    ASSERT_TRUE(library.load());
+    EXPECT_STREQ("1.6.5", library.versionText());
+    int major = 0, minor = 0, patch = 0;
+    library.version(major, minor, patch);
+    EXPECT_EQ(1, major);
+    EXPECT_EQ(6, minor);
+    EXPECT_EQ(5, patch);
+    EXPECT_STREQ("", library.errorMessage());
+
+    test_support::TempFolder tmp("projconv");
+    copyProject(tmp.file("p"));
+    // the data files were copied beside the library
+    ASSERT_EQ(1, library.convert(LIBRARY_DIR.c_str(), tmp.file("p/old.qpj").c_str())) << library.errorMessage();
+    EXPECT_STREQ("", library.errorMessage());
+    EXPECT_EQ(REPORT_WITHOUT_NOTES + NO_ENTRIES, test_support::readFile(tmp.file("p/conversion.log")));
+    const std::string q5 = test_support::readFile(tmp.file("p/Q5_old.qpj"));
+    EXPECT_EQ(0u, q5.find("\n[PROJECT_INFO]\n\n  FILE_VERSION       = 1.2.11\n  CREATED            = ")) << q5;
+
+    EXPECT_EQ(0, library.convert(tmp.file("p").c_str(), tmp.file("p/old.qpj").c_str()));
+    EXPECT_NE(std::string::npos, std::string(library.errorMessage()).find("Cannot open\n" + tmp.file("p/mor_enums.h")));
+}
