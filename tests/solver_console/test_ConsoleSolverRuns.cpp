@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -261,4 +262,40 @@ TEST(ConsoleSolverProgram, KilledRunContinuesFromItsRestartFile) {
         for (std::size_t i = 0; i < va.size(); ++i)
             EXPECT_NEAR(va[i], vb[i], 1e-3 * std::max(1.0, std::fabs(va[i]))) << "element " << i;
     }
+}
+
+
+namespace {
+
+/* The names of the functions and objects defined in \a program (demangled). */
+std::vector<std::string> definedSymbols(const std::string & program) {
+    std::vector<std::string> names;
+    const std::string command = "nm -C --defined-only '" + program + "' 2>/dev/null";
+    FILE * pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr)
+        return names;
+    char line[4096];
+    while (std::fgets(line, sizeof(line), pipe) != nullptr)
+        names.emplace_back(line);
+    ::pclose(pipe);
+    return names;
+}
+
+} // namespace
+
+
+TEST(ConsoleSolverProgram, HoldsNoProjectWritersNorExport) {
+    // The console solver only reads projects: the project writers, the XML
+    // export and the conversion to the next format version are left out.
+    const std::vector<std::string> symbols = definedSymbols(SOLVER);
+    ASSERT_GT(symbols.size(), 100u) << "nm found no symbols";
+    bool readerPresent = false;
+    for (const std::string & s : symbols) {
+        readerPresent = readerPresent || s.find("MORVENA::MorProject::read(") != std::string::npos;
+        for (const char * leftOut : {"MORVENA::MorProject::write(", "::writeXML(", "Q5toQ6Conversion",
+                                     "exportProjectToQ6", "MORVENA::MorProject::removeUnused",
+                                     "MORVENA::MorDisc::write(", "MORVENA::MorConditions::write("})
+            EXPECT_EQ(s.find(leftOut), std::string::npos) << s;
+    }
+    EXPECT_TRUE(readerPresent);
 }
