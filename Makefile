@@ -2,11 +2,13 @@
 #   make test   install missing packages, configure, build with all cores, run every test
 #   make build  configure and build
 #   make bench  build and run the benchmarks
+#   make run    install missing packages, build, and run the console solver on
+#               a copy of the 1D example wall in build/run (examples/ stays unchanged)
 BUILD_DIR ?= build
 BUILD_TYPE ?= Release
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build test bench clean
+.PHONY: all deps configure build test bench run clean
 
 all: build
 
@@ -25,6 +27,18 @@ test: deps
 
 bench: build
 	@for b in $(BUILD_DIR)/bench/bench_*; do echo "== $$b"; $$b; done
+
+RUN_DIR = $(BUILD_DIR)/run
+RUN_PROJECT = $(RUN_DIR)/projects/BrickWall_InteriorInsulation.qpj
+
+run: deps
+	$(MAKE) build
+	@rm -rf $(RUN_DIR) && mkdir -p $(RUN_DIR)
+	@cp -r examples/projects examples/materials examples/climate $(RUN_DIR)/
+	$(BUILD_DIR)/bin/morvena_solver -x $(RUN_PROJECT)
+	@echo
+	@echo "Results: $(RUN_DIR)/projects/BrickWall_InteriorInsulation.results/"
+	@echo "Log:     $(RUN_PROJECT).output"
 
 clean:
 	rm -rf $(BUILD_DIR)

@@ -91,7 +91,7 @@ bool SafeFileWriter::commit() {
     m_stream.close();
     ok = ok && !m_stream.fail();
     m_open = false;
-    ok = ok && syncFile(m_tempFile);
+    ok = ok && (!m_synchronous || syncFile(m_tempFile));
     ok = ok && std::rename(m_tempFile.c_str(), m_target.c_str()) == 0;
     if (!ok) {
         m_failed = true;

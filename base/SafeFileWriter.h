@@ -41,6 +41,13 @@ public:
     /*! Closes and removes the temporary file; the target is unchanged. */
     void discard();
 
+    /*! Whether commit() forces the content to disk before the rename (on by
+        default). Off, the replacement is still all or nothing for every
+        program that reads the file, and survives the writing process being
+        killed, but not a power loss: for files rewritten very often whose
+        previous version stays valid, such as a simulation's restart point. */
+    void setSynchronous(bool synchronous) { m_synchronous = synchronous; }
+
     /*! The file that commit() replaces. */
     const std::string & target() const { return m_target; }
     /*! The temporary file (empty until open() succeeded). */
@@ -53,6 +60,7 @@ private:
     bool            m_open = false;
     bool            m_failed = false;
     bool            m_committed = false;
+    bool            m_synchronous = true;
 };
 
 } // namespace ZBL

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 
 #include "base/Exception.h"
 #include "base/FormatString.h"
@@ -14,6 +15,7 @@
 #include "model/MorProject.h"
 
 #include "solver/CalculationSetup.h"
+#include "solver/ResultFileContinuation.h"
 
 namespace MORVENA_SOLVER_LIB {
 
@@ -246,8 +248,11 @@ bool MorvenaCvodeSolver::init(const MORVENA::MorProject & project) {
         // 9
         m_overfillingMargin = m_init.useHydrostatic ? 0.02 : 0;
 
-        // 10: result files
+        // 10: result files; a continued run first cuts off the records its
+        // killed predecessor wrote after the restart point
         try {
+            if (m_solverFlags.restart)
+                trimResultFilesForContinuation();
             MORVENA::MorOutputs::initOutputFiles(m_outputFiles, project, m_materials, m_elements, m_sides,
                                                  m_outputStreams, m_solverFlags.restart);
         }
@@ -537,6 +542,32 @@ void MorvenaCvodeSolver::runStep(double tEnd, bool restoreCheckpoint) {
         ZBL::message(ZBL::FormatString("Simulation aborted before reaching next output time : %1 s")
                      .arg(m_nextOutputTime), ZBL::MSG_ERROR, RUNSTEP_ID, -1);
         throw ZBL::Exception("Solver aborted!", RUNSTEP_ID);
+    }
+}
+
+} // namespace MORVENA_SOLVER_LIB
+
+
+namespace MORVENA_SOLVER_LIB {
+
+void MorvenaCvodeSolver::trimResultFilesForContinuation() {
+    std::ifstream in((m_outputDir / "restart.txt").absolutePath().str().c_str());
+    std::string line;
+    if (!in || !std::getline(in, line))
+        return;     // reported when the restart state is read
+    std::vector<double> values;
+    ZBL::string2vector(line, values);
+    if (values.empty())
+        return;
+    for (const MORVENA::MorOutputFile & file : m_outputFiles) {
+        const MORVENA::MorOutputFormat & fmt = *file.fmt();
+        const std::size_t count = fmt.type == MORVENA::MorOutputFormat::FLUX ? file.sides.size()
+                                                                             : file.elements.size();
+        const std::size_t dropped = dropRecordsAfter(file.path.str(), fmt, count, values.front());
+        if (dropped > 0)
+            ZBL::message(ZBL::FormatString("Removed %1 record(s) after the restart point from '%2'\n")
+                         .arg(static_cast<unsigned long>(dropped)).arg(file.path),
+                         ZBL::MSG_PROGRESS, "[MorvenaCvodeSolver::init]", 2);
     }
 }
 

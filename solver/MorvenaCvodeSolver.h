@@ -161,6 +161,10 @@ public:
     void initSolutionVector();
     /*! The absolute tolerance vector. */
     void initTolerances(const MORVENA::MorProject & project);
+    /*! In a continued run: removes from every result file the records written
+        after the time of the restart file (left by a run killed between
+        writing its records and its restart point). */
+    void trimResultFilesForContinuation();
     /*! Number of set bits of \a bits. */
     static unsigned int bitCount(unsigned long bits);
 

@@ -19,6 +19,22 @@ namespace MORVENA_SOLVER_LIB {
 
 namespace {
 
+/* Keeps the file \a from as \a backup: a second name for the same
+   data, swapped in by a rename, so the backup is never seen half written;
+   a copy where the file system has no hard links. */
+void keepAsBackup(const std::string & from, const std::string & backup) {
+    const std::string tmp = backup + ".tmp~";
+    std::error_code ec;
+    std::filesystem::remove(tmp, ec);
+    std::filesystem::create_hard_link(from, tmp, ec);
+    if (ec)
+        std::filesystem::copy_file(from, tmp, std::filesystem::copy_options::overwrite_existing, ec);
+    if (!ec)
+        std::filesystem::rename(tmp, backup, ec);
+    if (ec)
+        std::filesystem::remove(tmp, ec);
+}
+
 void writeLine(std::ostream & out, const std::vector<double> & values, int precision) {
     out << std::setprecision(precision);
     for (double v : values)
@@ -61,13 +77,17 @@ void MorvenaCvodeSolver::writeRestartFile() {
     // The new file is complete in a temporary file before anything is
     // replaced; the previous restart file becomes the backup only then, so a
     // failed write leaves both files as they were.
+    // The restart point is rewritten at every output time: it is replaced
+    // atomically (a killed run leaves the old or the new file, never a part),
+    // but not forced to disk each time, which would make the disk, not the
+    // calculation, set the pace of the run.
     ZBL::SafeFileWriter writer(restartFile.str());
+    writer.setSynchronous(false);
     bool ok = writer.open() && writer.write(text.str());
     if (ok) {
         std::error_code ec;
         if (std::filesystem::exists(restartFile.str(), ec))
-            std::filesystem::copy_file(restartFile.str(), backupFile.str(),
-                                       std::filesystem::copy_options::overwrite_existing, ec);
+            keepAsBackup(restartFile.str(), backupFile.str());
         ok = writer.commit();
     }
     if (!ok) {

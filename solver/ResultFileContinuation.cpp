@@ -1,0 +1,95 @@
+#include "solver/ResultFileContinuation.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <vector>
+
+#include "base/Exception.h"
+#include "base/FormatString.h"
+#include "base/StringUtils.h"
+#include "base/Unit.h"
+#include "base/UnitList.h"
+#include "model/MorOutputFormat.h"
+#include "model/OutputReduction.h"
+#include "results/Morvena5OutputData.h"
+
+namespace MORVENA_SOLVER_LIB {
+
+namespace {
+
+const char * const FUNC_ID = "[dropRecordsAfter]";
+
+[[noreturn]] void fail(const std::string & path, const std::string & cause) {
+    throw ZBL::Exception(ZBL::FormatString("Cannot prepare result file '%1' for the continued run: %2")
+                         .arg(path).arg(cause), FUNC_ID);
+}
+
+} // namespace
+
+
+std::size_t dropRecordsAfter(const std::string & path, const MORVENA::MorOutputFormat & fmt,
+                             std::size_t count, double t)
+{
+    struct stat st{};
+    if (::stat(path.c_str(), &st) != 0 || st.st_size == 0)
+        return 0;
+
+    MORVENA5_OUTPUT_FILE_FILTERS::Morvena5OutputData data;
+    std::string err;
+    if (!data.read(path, false, err, false))
+        fail(path, err);
+
+    // The restart time as the records hold it: converted into the format's
+    // time unit, and for text records rounded as the record writer writes it.
+    double limit = t;
+    static const ZBL::Unit seconds("s");
+    ZBL::UnitList::instance().convert(seconds.id(), fmt.timeUnit.id(), limit);
+    const bool binary = MORVENA::isBinaryRecord(fmt, count);
+    if (!binary)
+        limit = ZBL::string2val<double>(ZBL::val2string(limit));
+    const double tolerance = binary ? 1e-9 * (std::fabs(limit) + 1.0) : 0.0;
+
+    std::size_t drop = 0;
+    const std::vector<double> & times = data.m_timePoints;
+    while (drop < times.size() && times[times.size() - 1 - drop] > limit + tolerance)
+        ++drop;
+    if (drop == 0)
+        return 0;
+
+    off_t newSize = st.st_size;
+    if (binary) {
+        newSize -= static_cast<off_t>(drop * (count + 1) * sizeof(double));
+    }
+    else {
+        // one line per text record: cut before the drop-th line from the end
+        std::ifstream in(path.c_str(), std::ios::binary);
+        std::vector<char> text(static_cast<std::size_t>(st.st_size));
+        if (!in.read(text.data(), static_cast<std::streamsize>(text.size())))
+            fail(path, "read error");
+        std::size_t pos = text.size();
+        if (pos > 0 && text[pos - 1] == '\n')
+            --pos;
+        for (std::size_t k = 0; k < drop; ++k) {
+            while (pos > 0 && text[pos - 1] != '\n')
+                --pos;
+            if (k + 1 < drop) {
+                if (pos == 0)
+                    fail(path, "fewer record lines than records");
+                --pos;
+            }
+        }
+        newSize = static_cast<off_t>(pos);
+    }
+    if (newSize <= 0 || newSize > st.st_size)
+        fail(path, "records do not match the file size");
+    if (::truncate(path.c_str(), newSize) != 0)
+        fail(path, std::strerror(errno));
+    return drop;
+}
+
+} // namespace MORVENA_SOLVER_LIB

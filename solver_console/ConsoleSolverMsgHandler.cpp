@@ -1,0 +1,159 @@
+#include "solver_console/ConsoleSolverMsgHandler.h"
+
+#include <iomanip>
+#include <iostream>
+#include <sstream>
+
+namespace MORVENA_SOLVER {
+
+namespace {
+
+// Console text attributes.
+const int COLOR_NORMAL       = 7;   // light grey on black
+const int COLOR_WARNING_LINE = 11;  // bright cyan: a warning that ends a line
+const int COLOR_ERROR        = 12;  // bright red
+const int COLOR_DEBUG        = 13;  // bright magenta
+const int COLOR_WARNING      = 14;  // bright yellow
+
+void setColor(int attribute) {
+    ZBL::MessageHandler::setConsoleTextColor(attribute);
+    std::cout.flush();
+}
+
+} // namespace
+
+
+ConsoleSolverMsgHandler::ConsoleSolverMsgHandler(int verbosityLevel, bool logEnabled) :
+    m_logEnabled(logEnabled),
+    m_verbosityLevel(verbosityLevel)
+{
+}
+
+
+ConsoleSolverMsgHandler::~ConsoleSolverMsgHandler() {
+    closeLogFile();
+}
+
+
+bool ConsoleSolverMsgHandler::openLogFile(const std::string & projectFile, bool restart) {
+    if (!m_logEnabled)
+        return true;
+    closeLogFile();
+    m_logFilePath = projectFile + ".output";
+    std::ios::openmode mode = std::ios::out | std::ios::binary;
+    mode |= restart ? std::ios::app : std::ios::trunc;
+    m_logFile.reset(new std::ofstream(m_logFilePath.c_str(), mode));
+    if (!m_logFile->is_open()) {
+        m_logFile.reset();
+        std::cerr << "Cannot open/create logfile '" << m_logFilePath
+                  << "'. The run goes on without log file." << std::endl;
+        return false;
+    }
+    if (restart) {
+        *m_logFile << "\n----------- continued -------------\n";
+        endLogLine();
+    }
+    return true;
+}
+
+
+void ConsoleSolverMsgHandler::closeLogFile() {
+    if (m_logFile) {
+        m_logFile->close();
+        m_logFile.reset();
+    }
+}
+
+
+void ConsoleSolverMsgHandler::writeLog(const std::string & text) {
+    if (m_logFile)
+        *m_logFile << text;
+}
+
+
+void ConsoleSolverMsgHandler::endLogLine() {
+    if (m_logFile) {
+        *m_logFile << '\n';
+        m_logFile->flush();
+    }
+}
+
+
+void ConsoleSolverMsgHandler::msg(const std::string & text, ZBL::msg_type_t type,
+                                  const char * functionId, int verbosityLevel)
+{
+    const std::string prefix(indentation > 0 ? static_cast<std::size_t>(2 * indentation) : 0u, ' ');
+    const bool filtered = verbosityLevel > m_verbosityLevel;
+
+    switch (static_cast<int>(type)) {
+        case ZBL::MSG_PROGRESS:
+            if (filtered)
+                return;
+            std::cout << prefix << text;
+            std::cout.flush();
+            writeLog(prefix + text);
+            break;
+
+        case ZBL::MSG_PLAIN:
+            if (filtered)
+                return;
+            std::cout << text;
+            std::cout.flush();
+            writeLog(text);
+            break;
+
+        case ZBL::MSG_WARNING:
+            if (filtered)
+                return;
+            setColor(COLOR_WARNING);
+            if (!text.empty() && text.back() == '\n') {
+                setColor(COLOR_WARNING_LINE);
+                std::cout << prefix << text.substr(0, text.size() - 1) << '\n';
+            }
+            else {
+                std::cout << prefix << text << '\n';
+            }
+            std::cout.flush();
+            setColor(COLOR_NORMAL);
+            writeLog(text);
+            endLogLine();
+            break;
+
+        case ZBL::MSG_ERROR:
+            setColor(COLOR_ERROR);
+            std::cerr << prefix << text << '\n';
+            std::cerr.flush();
+            setColor(COLOR_NORMAL);
+            if (functionId != nullptr && *functionId != '\0') {
+                std::ostringstream line;
+                line << std::setw(30) << std::right << functionId << ": " << prefix << text;
+                writeLog(line.str());
+            }
+            else {
+                writeLog(text);
+            }
+            endLogLine();
+            break;
+
+        case ZBL::MSG_DEBUG:
+            if (filtered)
+                return;
+            setColor(COLOR_DEBUG);
+            std::clog << text;
+            if (functionId != nullptr && *functionId != '\0')
+                std::clog << "  " << functionId;
+            std::clog << '\n';
+            std::clog.flush();
+            setColor(COLOR_NORMAL);
+            writeLog(text);
+            endLogLine();
+            break;
+
+        default:
+            writeLog(text);
+            endLogLine();
+            break;
+    }
+}
+
+} // namespace MORVENA_SOLVER

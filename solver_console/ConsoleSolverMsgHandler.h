@@ -1,0 +1,60 @@
+#ifndef SOLVER_CONSOLE_CONSOLESOLVERMSGHANDLER_H
+#define SOLVER_CONSOLE_CONSOLESOLVERMSGHANDLER_H
+
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "base/MessageHandler.h"
+
+namespace MORVENA_SOLVER {
+
+/*! The message handler of the console solver.
+
+    Writes every message to the console, coloured by type and filtered by the
+    verbosity level of the command line, and a plain copy into the log file
+    "<project file>.output": no time stamps and no type prefixes; error lines
+    carry the function id right-aligned in 30 characters.
+
+    Errors and messages of a type other than the five message types are never
+    filtered; all other types are dropped completely (console and log) when
+    their level is above the verbosity level.
+*/
+class ConsoleSolverMsgHandler : public ZBL::MessageHandler {
+public:
+    /*! \param verbosityLevel Filter level 0 to 4.
+        \param logEnabled Whether openLogFile() opens a file at all. */
+    ConsoleSolverMsgHandler(int verbosityLevel, bool logEnabled);
+    ~ConsoleSolverMsgHandler() override;
+
+    void msg(const std::string & text, ZBL::msg_type_t type, const char * functionId,
+             int verbosityLevel) override;
+
+    /*! Opens the log file \a projectFile + ".output". Without restart an
+        existing file is emptied; with restart the file is appended to (and
+        created when missing) and a "continued" marker is written. A file that
+        cannot be opened is reported once on the standard error stream; the
+        run goes on without log.
+        \return true when a log file is open (or logging is disabled). */
+    bool openLogFile(const std::string & projectFile, bool restart);
+
+    /*! Closes the log file, when one is open. */
+    void closeLogFile();
+
+    /*! The path of the log file opened last (empty before). */
+    const std::string & logFilePath() const { return m_logFilePath; }
+
+    bool                            m_logEnabled;       ///< Whether a log file is written.
+    int                             m_verbosityLevel;   ///< Filter level 0 to 4.
+
+private:
+    void writeLog(const std::string & text);
+    void endLogLine();
+
+    std::unique_ptr<std::ofstream>  m_logFile;          ///< The open log file; null without.
+    std::string                     m_logFilePath;
+};
+
+} // namespace MORVENA_SOLVER
+
+#endif // SOLVER_CONSOLE_CONSOLESOLVERMSGHANDLER_H

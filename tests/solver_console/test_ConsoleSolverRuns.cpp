@@ -1,0 +1,301 @@
+// The console solver program run as a process on copies of the shipped
+// example projects: options and exit codes, the log file, shortened runs of
+// the 1D and 2D examples checked for physically plausible results, and a run
+// killed mid-way and continued from its restart file.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "results/Morvena5OutputData.h"
+
+#include "../support/TempFolder.h"
+
+using test_support::TempFolder;
+using test_support::readFile;
+using MORVENA5_OUTPUT_FILE_FILTERS::Morvena5OutputData;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string SOLVER = MORVENA_SOLVER_EXE;
+
+/* Copies the example projects, materials and climate into \a dir and sets
+   the duration of \a project; returns the project file's path. */
+std::string prepareExample(const TempFolder & dir, const std::string & project,
+                           const std::string & duration)
+{
+    const fs::path examples = fs::path(MORVENA_SOURCE_DIR) / "examples";
+    for (const char * sub : {"projects", "materials", "climate"})
+        fs::copy(examples / sub, dir.path() / sub, fs::copy_options::recursive);
+    const std::string file = (dir.path() / "projects" / project).string();
+    std::string text = readFile(file);
+    const std::regex durationLine("(DURATION +=) [^\\n]*");
+    EXPECT_TRUE(std::regex_search(text, durationLine));
+    text = std::regex_replace(text, durationLine, "$1 " + duration);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+    return file;
+}
+
+struct Process {
+    pid_t pid = -1;
+    std::string out, err;   // files receiving standard output and error
+};
+
+/* Starts the solver with \a args; standard input is /dev/null (no
+   terminal), output and error go to files in \a dir. */
+Process start(const TempFolder & dir, const std::vector<std::string> & args, const std::string & tag) {
+    Process p;
+    p.out = dir.file(tag + ".stdout");
+    p.err = dir.file(tag + ".stderr");
+    std::vector<std::string> all{SOLVER};
+    all.insert(all.end(), args.begin(), args.end());
+    p.pid = ::fork();
+    if (p.pid == 0) {
+        const int in = ::open("/dev/null", O_RDONLY);
+        const int out = ::open(p.out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int err = ::open(p.err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ::dup2(in, 0);
+        ::dup2(out, 1);
+        ::dup2(err, 2);
+        std::vector<char *> argv;
+        for (std::string & a : all)
+            argv.push_back(&a[0]);
+        argv.push_back(nullptr);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    return p;
+}
+
+int wait(const Process & p) {
+    int status = 0;
+    ::waitpid(p.pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+struct RunResult {
+    int exitCode;
+    std::string out, err;
+};
+
+RunResult run(const TempFolder & dir, const std::vector<std::string> & args, const std::string & tag = "run") {
+    const Process p = start(dir, args, tag);
+    const int code = wait(p);
+    return RunResult{code, readFile(p.out), readFile(p.err)};
+}
+
+Morvena5OutputData readResult(const std::string & path) {
+    Morvena5OutputData data;
+    std::string err;
+    EXPECT_TRUE(data.read(path, false, err)) << path << ": " << err;
+    return data;
+}
+
+/* Every value of every record lies in [lo, hi]. */
+void expectValuesWithin(const Morvena5OutputData & d, double lo, double hi, const std::string & what) {
+    ASSERT_FALSE(d.m_values.empty()) << what;
+    for (std::size_t r = 0; r < d.m_values.size(); ++r)
+        for (double v : d.m_values[r]) {
+            ASSERT_TRUE(std::isfinite(v)) << what << " record " << r;
+            ASSERT_GE(v, lo) << what << " record " << r;
+            ASSERT_LE(v, hi) << what << " record " << r;
+        }
+}
+
+/* The output times are strictly increasing: no record written twice. */
+void expectIncreasingTimes(const Morvena5OutputData & d, const std::string & what) {
+    for (std::size_t i = 1; i < d.m_timePoints.size(); ++i)
+        ASSERT_LT(d.m_timePoints[i - 1], d.m_timePoints[i]) << what << " at record " << i;
+}
+
+double restartTime(const std::string & resultDir) {
+    std::ifstream in(resultDir + "/restart.txt");
+    double t = -1;
+    if (in)
+        in >> t;
+    return in ? t : -1;
+}
+
+} // namespace
+
+
+TEST(ConsoleSolverProgram, WrongOptionsPrintHelpAndFail) {
+    TempFolder dir;
+    const RunResult r = run(dir, {});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.out.find("Command line options generally supported by Morvena solvers"), std::string::npos);
+    EXPECT_NE(r.err.find("Wrong or missing command line options!"), std::string::npos);
+
+    const RunResult bad = run(dir, {"--wait", dir.file("missing.qpj")});
+    EXPECT_EQ(bad.exitCode, 1);
+    EXPECT_NE(bad.err.find("Cannot open project file '" + dir.file("missing.qpj") + "' !"), std::string::npos);
+    for (const std::string & name : dir.entries())
+        EXPECT_EQ(name.find(".output"), std::string::npos) << "no log file may be created: " << name;
+}
+
+
+TEST(ConsoleSolverProgram, UnreadableProjectFailsWithItsReason) {
+    TempFolder dir;
+    const std::string project = dir.write("broken.qpj", "[PROJECT_INFO]\n  FILE_VERSION = 5.9.6\n[NO_SUCH_SECTION]\n  X = 1\n");
+    const RunResult r = run(dir, {"-x", project});
+    EXPECT_EQ(r.exitCode, 1);
+    const std::string log = readFile(project + ".output");
+    EXPECT_NE(log.find("Cannot read project file. Program aborted."), std::string::npos) << log;
+    EXPECT_NE(log.find("Error reading project file"), std::string::npos) << log;
+}
+
+
+TEST(ConsoleSolverProgram, TestInitStopsAfterInitialisation) {
+    TempFolder dir;
+    const std::string project = prepareExample(dir, "BrickWall_InteriorInsulation.qpj", "1 d");
+    const RunResult r = run(dir, {"-t", project});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    const std::string log = readFile(project + ".output");
+    EXPECT_NE(log.find("Initialization complete!"), std::string::npos);
+    EXPECT_NE(log.find("\nSolver halted after successful initialization!\n"), std::string::npos);
+    EXPECT_EQ(log.find("Simulation finished after"), std::string::npos);
+}
+
+
+TEST(ConsoleSolverProgram, OneDimensionalWallGivesPlausibleResults) {
+    TempFolder dir;
+    const std::string project = prepareExample(dir, "BrickWall_InteriorInsulation.qpj", "10 d");
+    const RunResult r = run(dir, {"-v0", project});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out.find("Morvena CVODE based solver"), std::string::npos) << "no banner at -v0";
+    EXPECT_NE(r.out.find("Simulation finished after : "), std::string::npos);
+
+    const std::string results = dir.file("projects/BrickWall_InteriorInsulation.results");
+    const Morvena5OutputData temperature = readResult(results + "/temperature.out");
+    const Morvena5OutputData relhum = readResult(results + "/relhum.out");
+    const Morvena5OutputData moisture = readResult(results + "/moisture.out");
+    expectIncreasingTimes(temperature, "temperature");
+    ASSERT_FALSE(temperature.m_timePoints.empty());
+    EXPECT_NEAR(temperature.m_timePoints.back(), 240.0, 1e-9) << "last record at DURATION (h)";
+    // Temperatures between the climate's extremes with some margin; the
+    // inside surface stays near the room temperature of about 20 C.
+    expectValuesWithin(temperature, -30.0, 45.0, "temperature");
+    EXPECT_NEAR(temperature.m_values.back().back(), 20.0, 3.0);
+    expectValuesWithin(relhum, 0.0, 100.0 + 1e-6, "relative humidity");
+    // Moisture mass density: never negative, never above the pore volume
+    // filled with water (at most 1000 kg/m3 for any material).
+    expectValuesWithin(moisture, 0.0, 1000.0, "moisture");
+}
+
+
+TEST(ConsoleSolverProgram, TwoDimensionalCornerGivesPlausibleResults) {
+    TempFolder dir;
+    const std::string project = prepareExample(dir, "WallCorner_2D.qpj", "2 d");
+    const RunResult r = run(dir, {"-v0", "-x", project});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::string results = dir.file("projects/WallCorner_2D.results");
+    const Morvena5OutputData temperature = readResult(results + "/temperature.out");
+    expectIncreasingTimes(temperature, "temperature");
+    expectValuesWithin(temperature, -30.0, 45.0, "temperature");
+    expectValuesWithin(readResult(results + "/relhum.out"), 0.0, 100.0 + 1e-6, "relative humidity");
+    expectValuesWithin(readResult(results + "/corner_surface_temperature.out"), -30.0, 45.0, "corner");
+}
+
+
+TEST(ConsoleSolverProgram, KilledRunContinuesFromItsRestartFile) {
+    const std::string duration = "60 d";
+    TempFolder whole, broken;
+    const std::string projectA = prepareExample(whole, "BrickWall_InteriorInsulation.qpj", duration);
+    const std::string projectB = prepareExample(broken, "BrickWall_InteriorInsulation.qpj", duration);
+    const std::string resultsA = whole.file("projects/BrickWall_InteriorInsulation.results");
+    const std::string resultsB = broken.file("projects/BrickWall_InteriorInsulation.results");
+
+    ASSERT_EQ(run(whole, {"-v0", projectA}).exitCode, 0);
+
+    // Kill the second run once it has passed 10 days.
+    const Process p = start(broken, {"-v0", projectB}, "first");
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(5);
+    bool killed = false;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (restartTime(resultsB) >= 10 * 86400.0) {
+            ::kill(p.pid, SIGKILL);
+            killed = true;
+            break;
+        }
+        int status = 0;
+        if (::waitpid(p.pid, &status, WNOHANG) == p.pid)
+            FAIL() << "the run ended before it could be killed";
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_TRUE(killed);
+    wait(p);
+    const double tKilled = restartTime(resultsB);
+    ASSERT_LT(tKilled, 60 * 86400.0);
+
+    const RunResult second = run(broken, {"-v0", "-r", projectB}, "second");
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    EXPECT_NE(readFile(projectB + ".output").find("----------- continued -------------"), std::string::npos);
+
+    for (const char * name : {"temperature.out", "relhum.out", "moisture.out"}) {
+        SCOPED_TRACE(name);
+        const Morvena5OutputData a = readResult(resultsA + "/" + name);
+        const Morvena5OutputData b = readResult(resultsB + "/" + name);
+        expectIncreasingTimes(b, name);
+        ASSERT_EQ(a.m_timePoints, b.m_timePoints);
+        // Same end state within the integration tolerances.
+        const std::vector<double> & va = a.m_values.back();
+        const std::vector<double> & vb = b.m_values.back();
+        ASSERT_EQ(va.size(), vb.size());
+        for (std::size_t i = 0; i < va.size(); ++i)
+            EXPECT_NEAR(va[i], vb[i], 1e-3 * std::max(1.0, std::fabs(va[i]))) << "element " << i;
+    }
+}
+
+
+namespace {
+
+/* The names of the functions and objects defined in \a program (demangled). */
+std::vector<std::string> definedSymbols(const std::string & program) {
+    std::vector<std::string> names;
+    const std::string command = "nm -C --defined-only '" + program + "' 2>/dev/null";
+    FILE * pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr)
+        return names;
+    char line[4096];
+    while (std::fgets(line, sizeof(line), pipe) != nullptr)
+        names.emplace_back(line);
+    ::pclose(pipe);
+    return names;
+}
+
+} // namespace
+
+
+TEST(ConsoleSolverProgram, HoldsNoProjectWritersNorExport) {
+    // The console solver only reads projects: the project writers, the XML
+    // export and the conversion to the next format version are left out.
+    const std::vector<std::string> symbols = definedSymbols(SOLVER);
+    ASSERT_GT(symbols.size(), 100u) << "nm found no symbols";
+    bool readerPresent = false;
+    for (const std::string & s : symbols) {
+        readerPresent = readerPresent || s.find("MORVENA::MorProject::read(") != std::string::npos;
+        for (const char * leftOut : {"MORVENA::MorProject::write(", "::writeXML(", "Q5toQ6Conversion",
+                                     "exportProjectToQ6", "MORVENA::MorProject::removeUnused",
+                                     "MORVENA::MorDisc::write(", "MORVENA::MorConditions::write("})
+            EXPECT_EQ(s.find(leftOut), std::string::npos) << s;
+    }
+    EXPECT_TRUE(readerPresent);
+}
