@@ -110,9 +110,17 @@ public:
     void saltRun(const std::string & species, bool useDensity = false) {
         settings(species, useDensity);
         std::string errmsg;
-        ASSERT_TRUE(setUp(errmsg)) << errmsg;
+        ASSERT_TRUE(setUp(errmsg)) << errmsg << messageTexts(ZBL::MSG_ERROR);
         prepare(ENERGY | MOISTURE | SALT);
         s.m_useSolutionDensity = useDensity;
+    }
+
+    /*! The texts of the captured messages of \a type, one per line. */
+    std::string messageTexts(ZBL::msg_type_t type) const {
+        std::string t;
+        for (const test_support::MessageCapture::Entry & e : messages.ofType(type))
+            t += "\n" + e.text;
+        return t;
     }
 
     /*! Total salt (dissolved and solid, all species) of the state y, kg. */
