@@ -61,6 +61,56 @@ inline double decompositionWater(double mwv) {
     return mwv < MIN_WATER_MASS ? MIN_WATER_MASS : mwv;
 }
 
+/*! Temperature of element \a e with the water mass \a mw (energy referred to
+    296.15 K); false, after the message, when the range check rejects it. */
+bool saltTemperature(MorvenaCvodeSolver & s, unsigned int e, double mw) {
+    s.m_T[e] = s.m_U[e] / (ZBL::HEAT_CAPACITY_WATER * mw + s.m_rhoCe[e]) + T0;
+    if (s.restrictTemperatureRange(e, s.m_T[e]))
+        return true;
+    ZBL::message(ZBL::FormatString("Temperature %1 K in element %2 is out of range.\n").arg(s.m_T[e]).arg(e),
+                 ZBL::MSG_PROGRESS, SINGLE_LOC, 2);
+    return false;
+}
+
+
+/*! Solution density, content and mass of element \a e with the water mass
+    \a mw and the solution mass \a msol (the density is \a rhoModel with the
+    salt setting USE_DENSITY, else the solution takes the volume of its
+    water), then the Pitzer model. 1 when the content overshoots or the model
+    fails (the integrator retries with a smaller step), else 0. */
+int solutionAndChemistry(MorvenaCvodeSolver & s, unsigned int e, double mw, double msol, double rhoModel,
+                         double thetaEff)
+{
+    double rhoSol;
+    if (s.m_useSolutionDensity) {
+        rhoSol = rhoModel;
+        s.m_thetal[e] = msol / rhoSol;
+    }
+    else {
+        s.m_thetal[e] = mw / ZBL::DENSITY_WATER;
+        rhoSol = msol / s.m_thetal[e];
+    }
+    s.m_solutionDensity[e] = rhoSol;
+    if (!s.restrictLiquidRange(e, thetaEff, s.m_thetal[e], msol, rhoSol)) {
+        ZBL::message("Liquid moisture content is out of range (overshot) and the solver needs to retry the "
+                     "integration with smaller time step.", ZBL::MSG_WARNING, SINGLE_LOC, 2);
+        return 1;
+    }
+    s.m_solutionMass[e] = msol;
+    try {
+        s.m_saltLib.calculate(s.m_T[e], s.m_molal[e], &s.m_lnWaterActivity[e], s.m_ionActivityResults[e],
+                              s.m_saturationRatio[e], s.m_saltConstants[e]);
+    }
+    catch (std::exception & ex) {
+        ZBL::message(ex.what(), ZBL::MSG_WARNING, SINGLE_LOC, 2);
+        ZBL::message(ZBL::FormatString("Tarnel lib returned an error in element %1.\n").arg(e), ZBL::MSG_PROGRESS,
+                     SINGLE_LOC, 2);
+        return 1;
+    }
+    return 0;
+}
+
+
 /*! The part of the salt decompositions after the chemistry: moisture state,
     transport coefficients. \a phi0 is the relative humidity of pure water at
     the element's capillary pressure. */
@@ -160,12 +210,8 @@ int MorvenaCvodeSolver::decomposeHMS_singleSalt(unsigned int e) {
     m_dissolvedSaltDensity[e] = ms;
 
     // 3. temperature
-    m_T[e] = m_U[e] / (ZBL::HEAT_CAPACITY_WATER * mw + m_rhoCe[e]) + T0;
-    if (!restrictTemperatureRange(e, m_T[e])) {
-        ZBL::message(ZBL::FormatString("Temperature %1 K in element %2 is out of range.\n").arg(m_T[e]).arg(e),
-                     ZBL::MSG_PROGRESS, SINGLE_LOC, 2);
+    if (!saltTemperature(*this, e, mw))
         return 1;
-    }
     const double T = m_T[e];
 
     // 4. molalities
@@ -180,38 +226,11 @@ int MorvenaCvodeSolver::decomposeHMS_singleSalt(unsigned int e) {
     for (unsigned int i = 0; i < m_ionCount && i < solutionData.m_dissociationRefs.size(); ++i)
         molal[i] = solutionData.m_dissociationRefs[i].count * b;
 
-    // 5. solution density and content
-    double msol = mw + ms;
-    double rhoSol;
-    if (m_useSolutionDensity) {
-        rhoSol = m_pitzerDensityAlways ? m_saltLib.m_sorvel->density(T, molal) : solutionData.density(b);
-        m_thetal[e] = msol / rhoSol;
-    }
-    else {
-        m_thetal[e] = mw / ZBL::DENSITY_WATER;
-        rhoSol = msol / m_thetal[e];
-    }
-    m_solutionDensity[e] = rhoSol;
-
-    // 6. solution content range
-    if (!restrictLiquidRange(e, thetaEff, m_thetal[e], msol, rhoSol)) {
-        ZBL::message("Liquid moisture content is out of range (overshot) and the solver needs to retry the "
-                     "integration with smaller time step.", ZBL::MSG_WARNING, SINGLE_LOC, 2);
+    // 5. - 7. solution density and content, chemistry
+    const double rhoModel = !m_useSolutionDensity ? 0
+                            : m_pitzerDensityAlways ? m_saltLib.m_sorvel->density(T, molal) : solutionData.density(b);
+    if (solutionAndChemistry(*this, e, mw, mw + ms, rhoModel, thetaEff) != 0)
         return 1;
-    }
-    m_solutionMass[e] = msol;
-
-    // 7. chemistry
-    try {
-        m_saltLib.calculate(T, molal, &m_lnWaterActivity[e], m_ionActivityResults[e], m_saturationRatio[e],
-                            m_saltConstants[e]);
-    }
-    catch (std::exception & ex) {
-        ZBL::message(ex.what(), ZBL::MSG_WARNING, SINGLE_LOC, 2);
-        ZBL::message(ZBL::FormatString("Tarnel lib returned an error in element %1.\n").arg(e), ZBL::MSG_PROGRESS,
-                     SINGLE_LOC, 2);
-        return 1;
-    }
 
     // 8. moisture state of the pores
     double phi0;
@@ -282,48 +301,17 @@ int MorvenaCvodeSolver::decomposeHMS_multiIon(unsigned int e) {
     }
     m_dissolvedSaltDensity[e] = dissolved;
 
-    m_T[e] = m_U[e] / (ZBL::HEAT_CAPACITY_WATER * mw + m_rhoCe[e]) + T0;
-    if (!restrictTemperatureRange(e, m_T[e])) {
-        ZBL::message(ZBL::FormatString("Temperature %1 K in element %2 is out of range.\n").arg(m_T[e]).arg(e),
-                     ZBL::MSG_PROGRESS, SINGLE_LOC, 2);
+    if (!saltTemperature(*this, e, mw))
         return 1;
-    }
     const double T = m_T[e];
 
-    double msol = mw + dissolved;
     std::vector<double> & molal = m_molal[e];
     for (unsigned int i = 0; i < m_ionCount; ++i)
         molal[i] = ms[i] / (m_molarMasses[i] * mw);
-
-    double rhoSol;
-    if (m_useSolutionDensity) {
-        rhoSol = m_saltLib.m_sorvel->density(T, molal);
-        m_thetal[e] = msol / rhoSol;
-    }
-    else {
-        m_thetal[e] = mw / ZBL::DENSITY_WATER;
-        rhoSol = msol / m_thetal[e];
-    }
-    m_solutionDensity[e] = rhoSol;
-    if (!restrictLiquidRange(e, thetaEff, m_thetal[e], msol, rhoSol)) {
-        ZBL::message("Liquid moisture content is out of range (overshot) and the solver needs to retry the "
-                     "integration with smaller time step.", ZBL::MSG_WARNING, SINGLE_LOC, 2);
+    const double rhoModel = m_useSolutionDensity ? m_saltLib.m_sorvel->density(T, molal) : 0;
+    if (solutionAndChemistry(*this, e, mw, mw + dissolved, rhoModel, thetaEff) != 0)
         return 1;
-    }
-    m_solutionMass[e] = msol;
-
     m_pc[e] = mat.m_moistureStorage.pl_Thetal(m_thetal[e], ZBL::T_REF_20C, -100);
-
-    try {
-        m_saltLib.calculate(T, molal, &m_lnWaterActivity[e], m_ionActivityResults[e], m_saturationRatio[e],
-                            m_saltConstants[e]);
-    }
-    catch (std::exception & ex) {
-        ZBL::message(ex.what(), ZBL::MSG_WARNING, SINGLE_LOC, 2);
-        ZBL::message(ZBL::FormatString("Tarnel lib returned an error in element %1.\n").arg(e), ZBL::MSG_PROGRESS,
-                     SINGLE_LOC, 2);
-        return 1;
-    }
 
     m_thetaAir[e] = thetaPor - m_thetal[e];
     m_pl[e] = m_pc[e];
@@ -351,12 +339,14 @@ void MorvenaCvodeSolver::boundaryFluxHMS(MorSide & side, MorElement & element, M
     const double vapour0 = moisture[1];
     const double liquid0 = moisture[3];
     switch (bc.type) {
-        case MorBoundaryCond::HEATCOND: boundaryFluxHeatConduction(bc, side, element); break;
-        case MorBoundaryCond::VAPDIFF:  boundaryFluxVapourDiffusion(bc, side, element); break;
-        case MorBoundaryCond::RAIN:     boundaryFluxRain(bc, side, element); break;
-        case MorBoundaryCond::SHWRAD:   boundaryFluxShWRad(bc, side, element); break;
-        case MorBoundaryCond::LOWRAD:   boundaryFluxLoWRad(bc, side, element); break;
-        case MorBoundaryCond::WATCONTC: boundaryFluxWaterContact(bc, side, element); break;
+        case MorBoundaryCond::HEATCOND:
+        case MorBoundaryCond::VAPDIFF:
+        case MorBoundaryCond::RAIN:
+        case MorBoundaryCond::SHWRAD:
+        case MorBoundaryCond::LOWRAD:
+        case MorBoundaryCond::WATCONTC:
+            boundaryFluxHM(side, element, bc);
+            break;
         case MorBoundaryCond::SOLCONTC:
             // the solution contact refers its enthalpy to 296.15 K itself
             boundaryFluxSolutionContact(bc, side, element);
