@@ -507,6 +507,61 @@ std::string MorOutputs::headerValueUnit(int type, int spaceType, int timeType, c
 }
 
 
+void MorOutputs::addGeometryTables(MORVENA5_OUTPUT_FILE_FILTERS::Morvena5OutputData & header, const MorDisc & disc,
+                                   const std::vector<OutputMaterial> & materials,
+                                   const std::vector<MorElement> & elements, const std::vector<MorSide> & sides,
+                                   const char * location)
+{
+    for (std::size_t i = 0; i < materials.size(); ++i)
+        header.m_materials.push_back(MORVENA5_OUTPUT_FILE_FILTERS::MaterialDef(
+            static_cast<int>(i + 1), materials[i].color, materials[i].name));
+
+    header.m_grid.xWidths = disc.xStepsInMetres();
+    header.m_grid.yWidths = disc.yStepsInMetres();
+    if (disc.geometry == MorDisc::RSYM)
+        header.m_grid.zWidths.assign(1, 0.0);
+    else {
+        // a construction without depth steps is 1 m deep, as in the
+        // calculation itself
+        const std::vector<double> z = disc.zStepsInMetres();
+        header.m_grid.zWidths.assign(1, z.empty() ? 1.0 : z.front());
+    }
+
+    const int MAX_MATERIAL_NUMBER = 1000;
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        const MorElement & e = elements[i];
+        std::size_t m = 0;
+        while (m < materials.size() && materials[m].identity != static_cast<const void *>(e.material))
+            ++m;
+        // an element whose material is not in the table would refer to a
+        // material row that does not exist
+        if (m == materials.size() || m + 1 > static_cast<std::size_t>(MAX_MATERIAL_NUMBER))
+            throw ZBL::Exception("Error while writing element definitions, maybe wrong or uninitialised "
+                                 "materials vector?", location);
+        MORVENA5_OUTPUT_FILE_FILTERS::ElementGeometry row;
+        row.number = static_cast<int>(i);
+        row.x = e.xCenter;
+        row.y = e.yCenter;
+        row.i = e.x;
+        row.j = e.y;
+        row.material = static_cast<int>(m + 1);
+        header.m_elementGeometry.push_back(row);
+    }
+
+    for (std::size_t i = 0; i < sides.size(); ++i) {
+        const MorSide & s = sides[i];
+        MORVENA5_OUTPUT_FILE_FILTERS::SidesGeometry row;
+        row.number = static_cast<int>(i);
+        row.x = s.xCoord;
+        row.y = s.yCoord;
+        row.i = s.x;
+        row.j = s.y;
+        row.vertical = !s.horizontal;
+        header.m_sidesGeometry.push_back(row);
+    }
+}
+
+
 void MorOutputs::writeHeader(std::ostream & out, const MorOutputFile & file, const ZBL::Path & projectFile,
                              const MorDisc & disc, const std::vector<OutputMaterial> & materials,
                              const std::vector<MorElement> & elements, const std::vector<MorSide> & sides)
@@ -549,55 +604,8 @@ void MorOutputs::writeHeader(std::ostream & out, const MorOutputFile & file, con
     }
     const bool withGeometry = header.m_nums.size() != 1 && fmt.spaceType == MorOutputFormat::ST_SINGLE;
 
-    if (withGeometry && header.m_type != Morvena5OutputData::OT_UNKNOWN) {
-        for (std::size_t i = 0; i < materials.size(); ++i)
-            header.m_materials.push_back(MORVENA5_OUTPUT_FILE_FILTERS::MaterialDef(
-                static_cast<int>(i + 1), materials[i].color, materials[i].name));
-
-        header.m_grid.xWidths = disc.xStepsInMetres();
-        header.m_grid.yWidths = disc.yStepsInMetres();
-        if (disc.geometry == MorDisc::RSYM)
-            header.m_grid.zWidths.assign(1, 0.0);
-        else {
-            // a construction without depth steps is 1 m deep, as in the
-            // calculation itself
-            const std::vector<double> z = disc.zStepsInMetres();
-            header.m_grid.zWidths.assign(1, z.empty() ? 1.0 : z.front());
-        }
-
-        const int MAX_MATERIAL_NUMBER = 1000;
-        for (std::size_t i = 0; i < elements.size(); ++i) {
-            const MorElement & e = elements[i];
-            std::size_t m = 0;
-            while (m < materials.size() && materials[m].identity != static_cast<const void *>(e.material))
-                ++m;
-            // an element whose material is not in the table would refer to a
-            // material row that does not exist
-            if (m == materials.size() || m + 1 > static_cast<std::size_t>(MAX_MATERIAL_NUMBER))
-                throw ZBL::Exception("Error while writing element definitions, maybe wrong or uninitialised "
-                                     "materials vector?", FUNC_ID);
-            MORVENA5_OUTPUT_FILE_FILTERS::ElementGeometry row;
-            row.number = static_cast<int>(i);
-            row.x = e.xCenter;
-            row.y = e.yCenter;
-            row.i = e.x;
-            row.j = e.y;
-            row.material = static_cast<int>(m + 1);
-            header.m_elementGeometry.push_back(row);
-        }
-
-        for (std::size_t i = 0; i < sides.size(); ++i) {
-            const MorSide & s = sides[i];
-            MORVENA5_OUTPUT_FILE_FILTERS::SidesGeometry row;
-            row.number = static_cast<int>(i);
-            row.x = s.xCoord;
-            row.y = s.yCoord;
-            row.i = s.x;
-            row.j = s.y;
-            row.vertical = !s.horizontal;
-            header.m_sidesGeometry.push_back(row);
-        }
-    }
+    if (withGeometry && header.m_type != Morvena5OutputData::OT_UNKNOWN)
+        addGeometryTables(header, disc, materials, elements, sides, FUNC_ID);
 
     header.m_binary = fmt.binary && fmt.spaceType == MorOutputFormat::ST_SINGLE && header.m_nums.size() >= 2;
 

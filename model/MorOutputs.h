@@ -18,6 +18,10 @@
 
 class TiXmlElement;
 
+namespace MORVENA5_OUTPUT_FILE_FILTERS {
+class Morvena5OutputData;
+}
+
 namespace MORVENA {
 
 class MorDisc;
@@ -149,6 +153,17 @@ public:
     {
         writeHeader(out, file, project.projectFile, project.disc, outputMaterials(materials), elements, sides);
     }
+
+    /*! Fills the geometry tables of a result-file header: the material
+        table, the grid (depth 0 for a rotationally symmetric construction),
+        one definition per element (its material numbered by position in
+        \a materials, from 1) and one per side. Throws ZBL::Exception at
+        \a location when an element's material is missing from \a materials
+        or numbered above 1000. */
+    static void addGeometryTables(MORVENA5_OUTPUT_FILE_FILTERS::Morvena5OutputData & header, const MorDisc & disc,
+                                  const std::vector<OutputMaterial> & materials,
+                                  const std::vector<MorElement> & elements, const std::vector<MorSide> & sides,
+                                  const char * location);
 
     /*! The value unit text of a result-file header: \a unit relabelled for
         integrals over space and then over time (for example "W/m2" becomes

@@ -180,35 +180,4 @@ unsigned long MorvenaCvodeSolver::pressureFieldUpdates() const {
     return m_airFlow ? m_airFlow->m_updateCount : 0;
 }
 
-bool MorvenaCvodeSolver::initSaltModule(const MORVENA::MorProject & project, std::string & errmsg) {
-    if (!m_init.balanceEquations[MORVENA::MorInit::BE_SALT])
-        return true;
-    errmsg = "The salt module is not available in this build of the solver!";
-    return false;
-}
-
-void MorvenaCvodeSolver::writeSaltOutputs(double t, const MORVENA::MorOutputFile & file, std::ostream & out) {
-    notAvailable("salt module", "[MorvenaCvodeSolver::writeSaltOutputs]");
-}
-
-void MorvenaCvodeSolver::addSaltFieldOutput(const std::string & fileName, const std::string & quantity,
-                                            const std::string & unit)
-{
-    notAvailable("salt module", "[MorvenaCvodeSolver::addSaltFieldOutput]");
-}
-
-void MorvenaCvodeSolver::addSaltIntegralOutput(const std::string & fileName, const std::string & quantity,
-                                               const std::string & unit)
-{
-    notAvailable("salt module", "[MorvenaCvodeSolver::addSaltIntegralOutput]");
-}
-
-void MorvenaCvodeSolver::writePredefinedSaltOutputs(double t) {
-    notAvailable("salt module", "[MorvenaCvodeSolver::writePredefinedSaltOutputs]");
-}
-
-void MorvenaCvodeSolver::calculateSaltSideFlux(MORVENA::MorSide & side) {
-    notAvailable("salt module", "[MorvenaCvodeSolver::calculateSaltSideFlux]");
-}
-
 } // namespace MORVENA_SOLVER_LIB

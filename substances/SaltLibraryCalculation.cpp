@@ -415,6 +415,7 @@ void SaltLibrary::calculateReactionRates(double /*t*/, double /*T*/,
     const double MOISTURE_LIMIT_HYDRATE = 0.001;    // kg/m3
     const double LIMIT_CUT_OFF = 1e-5;              // kg/m3
     const double BOOST_THRESHOLD = 10;
+    const double MAX_LN_GROWTH = 69.0776;           // growth factor of the rate at most 1e30
 
     const std::size_t calcCount = static_cast<std::size_t>(m_calcSpeciesCount);
     const std::size_t solidCount = static_cast<std::size_t>(m_solidCount);
@@ -519,7 +520,10 @@ void SaltLibrary::calculateReactionRates(double /*t*/, double /*T*/,
                     throw std::runtime_error("Solution kinetics parameters K_p and g_p missing for salt species '"
                                              + solid.m_id + "'.");
                 const double e = (S > BOOST_THRESHOLD) ? base.m_g_p + (S - BOOST_THRESHOLD) : base.m_g_p;
-                r = base.m_K_p * std::pow(S - 1, e) / M_i;
+                // (S - 1)^e grows beyond every double for large supersaturations
+                // (the exponent grows with S): the factor is bounded, so that
+                // the rate stays a number
+                r = base.m_K_p * std::exp(std::min(e * std::log(S - 1), MAX_LN_GROWTH)) / M_i;
                 const double f = (L < LIMIT_CUT_OFF) ? 0.0 : rampSwitch(L);
                 r *= f;
             }

@@ -334,7 +334,7 @@ TEST_F(DriverRun, InitialisationRefusals) {
           {} },  // the air-flow module refuses first
         { "salt module",
           [](MorProject & p) { p.init.balanceEquations.set(MorInit::BE_SALT); p.init.balanceEquations.set(MorInit::BE_MOISTURE); },
-          { "The salt module is not available in this build of the solver!", "Initialization of salt module failed!" } },
+          { "Missing salt database filename!", "Initialization of salt module failed!" } },
     };
     for (const Case & c : cases) {
         MessageCapture messages;
