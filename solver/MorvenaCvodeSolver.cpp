@@ -173,7 +173,9 @@ void MorvenaCvodeSolver::reset() {
     // modules
     m_airFlow.reset();
     m_pollutantLib.reset();
+#ifndef MORVENA_NO_SALT
     m_saltLib.clear();
+#endif
     m_roomSidesLeft.clear();
     m_roomSidesRight.clear();
     m_roomLeft = nullptr;

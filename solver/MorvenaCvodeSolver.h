@@ -65,7 +65,9 @@
 #include "model/MorWallData.h"
 #include "model/SolverFlags.h"
 
+#ifndef MORVENA_NO_SALT
 #include "substances/SaltLibrary.h"
+#endif
 
 #include "solver/CvodeAdapter.h"
 #include "solver/MorOutputHistory.h"
@@ -501,7 +503,9 @@ public:
 
     std::shared_ptr<AIRFLOW_LIB::AirFlowLibrary>        m_airFlow;
     std::shared_ptr<POLLUTANT_LIB::PollutantLibrary>    m_pollutantLib;
-    SALT_LIB::SaltLibrary                               m_saltLib;
+#ifndef MORVENA_NO_SALT
+    SALT_LIB::SaltLibrary                               m_saltLib;     ///< Not in builds without the salt module.
+#endif
     std::vector<unsigned int>                           m_roomSidesLeft;
     std::vector<unsigned int>                           m_roomSidesRight;
     MORVENA::RoomInterface *                            m_roomLeft;

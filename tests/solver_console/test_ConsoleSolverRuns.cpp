@@ -288,8 +288,9 @@ std::vector<std::string> definedSymbols(const std::string & program) {
 } // namespace
 
 
-TEST(ConsoleSolverProgram, HoldsNoProjectWritersNorExport) {
-    // The console solver only reads projects: the project writers, the XML
+TEST(ConsoleSolverProgram, HoldsNoSaltModuleProjectWritersNorExport) {
+    // The console solver only reads projects and runs without salt: the salt
+    // library and the solver's salt physics, the project writers, the XML
     // export and the conversion to the next format version are left out.
     const std::vector<std::string> symbols = definedSymbols(SOLVER);
     ASSERT_GT(symbols.size(), 100u) << "nm found no symbols";
@@ -298,8 +299,27 @@ TEST(ConsoleSolverProgram, HoldsNoProjectWritersNorExport) {
         readerPresent = readerPresent || s.find("MORVENA::MorProject::read(") != std::string::npos;
         for (const char * leftOut : {"MORVENA::MorProject::write(", "::writeXML(", "Q5toQ6Conversion",
                                      "exportProjectToQ6", "MORVENA::MorProject::removeUnused",
-                                     "MORVENA::MorDisc::write(", "MORVENA::MorConditions::write("})
+                                     "MORVENA::MorDisc::write(", "MORVENA::MorConditions::write(",
+                                     "SALT_LIB::", "TARNEL::", "SORVEL::", "MORVENA_SOLVER_LIB::SaltSolution::",
+                                     "MorvenaCvodeSolver::calculateSaltSideFlux"})
             EXPECT_EQ(s.find(leftOut), std::string::npos) << s;
     }
     EXPECT_TRUE(readerPresent);
+}
+
+
+TEST(ConsoleSolverProgram, RefusesSaltProjects) {
+    TempFolder dir;
+    const std::string project = prepareExample(dir, "BrickWall_InteriorInsulation.qpj", "1 d");
+    std::string text = readFile(project);
+    const std::regex balance("(BALANCE_EQUATIONS +=) [^\\n]*");
+    ASSERT_TRUE(std::regex_search(text, balance));
+    text = std::regex_replace(text, balance, "$1 ENERGY MOISTURE SALT");
+    std::ofstream(project, std::ios::binary | std::ios::trunc) << text;
+
+    const RunResult r = run(dir, {"-x", project});
+    EXPECT_EQ(r.exitCode, 1);
+    const std::string log = readFile(project + ".output");
+    EXPECT_NE(log.find("The salt module is not available in this build of the solver!"), std::string::npos) << log;
+    EXPECT_NE(log.find("Cannot initialize solver. Program aborted."), std::string::npos) << log;
 }
