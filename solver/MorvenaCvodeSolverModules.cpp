@@ -28,10 +28,6 @@ const char * const ROOM_LEFT = "Room interface left";
 const char * const ROOM_RIGHT = "Room interface right";
 const char * const POLLUTANT_ID = "[MorvenaCvodeSolver::initPollutantModule]";
 
-[[noreturn]] void notAvailable(const std::string & module, const char * location) {
-    throw ZBL::Exception("The " + module + " is not available in this build of the solver!", location);
-}
-
 } // namespace
 
 
