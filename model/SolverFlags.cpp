@@ -37,6 +37,7 @@ void SolverFlags::readParams(int argc, const char * const * argv) {
                 else if (arg == "--testinit")       testInit = true;
                 else if (arg == "--help")           help = true;
                 else if (arg == "--disableheaders") disableHeaders = true;
+                else if (arg == "--wait")           { /* added by the editor's start dialog; no effect here */ }
                 else                                wrongOptions = true;
                 break;
             case 'x': closeOnExit = true; break;

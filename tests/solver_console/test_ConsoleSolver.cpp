@@ -73,7 +73,8 @@ TEST(SolverFlagsTest, ParsesTheCommandLineTable) {
         {{"-X", p}, false, 1, false, false, false, false, false, p},
         {{"-q", p}, false, 1, false, false, false, false, false, p},
         {{"-", p}, false, 1, false, false, false, false, false, p},
-        {{"--wait", p}, true, 1, false, false, false, false, false, p},
+        {{"--wait", p}, false, 1, false, false, false, false, false, p},     // from the editor's start dialog
+        {{"--waitnow", p}, true, 1, false, false, false, false, false, p},
         {{p, "--closeonexit", "--restart", "--testinit", "--disableheaders"}, false, 1, true, true, true, false, true, p},
         {{"-r", "-t", "-d", "-h", p}, false, 1, false, true, true, true, true, p},
         {{p, p2}, true, 1, false, false, false, false, false, p},
