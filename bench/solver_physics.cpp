@@ -24,8 +24,13 @@ using MORVENA_SOLVER_LIB::MorvenaCvodeSolver;
 
 namespace {
 
-// the examples folder of the source tree this file belongs to
+// the examples folder of the source tree (__FILE__ may be relative to the
+// build folder when the compiler runs through a cache)
+#ifdef MORVENA_SOURCE_DIR
+const fs::path EXAMPLES = fs::path(MORVENA_SOURCE_DIR) / "examples";
+#else
 const fs::path EXAMPLES = fs::path(__FILE__).parent_path().parent_path() / "examples";
+#endif
 
 std::string readText(const fs::path & p) {
     std::ifstream in(p);
@@ -74,6 +79,19 @@ std::string largeProject(const std::string & corner) {
     return p.substr(0, p.find("[ASSIGNMENTS]")) + a;
 }
 
+/*! The 1D example wall for one year (its file runs two). Its solar
+    absorption is taken out (condition and assignment): the boundary flux of
+    short-wave radiation is not part of the solver yet. */
+std::string wallWithoutSolar(const std::string & wall) {
+    std::string p = std::regex_replace(wall, std::regex("DURATION *= [^\n]*"), "DURATION                 = 365 d");
+    // the blocks that end before the next blank line
+    p = std::regex_replace(p, std::regex("\\[BOUND_COND\\]\n( +[A-Z_]+ += [^\n]*\n)*? +TYPE += SHWRAD\n"
+                                         "( +[A-Z_]+ += [^\n]*\n)*"), "");
+    p = std::regex_replace(p, std::regex("\\[SELECTION\\]\n( +[A-Z_]+ += [^\n]*\n)*? +CONDITION_TYPE += SHWRAD\n"
+                                         "( +[A-Z_]+ += [^\n]*\n)*"), "");
+    return p;
+}
+
 /*! Runs the project \a name of the copied examples (or the text \a text
     written under that name) for its whole duration and reports the
     integrator's counters. */
@@ -87,7 +105,7 @@ void runProject(benchmark::State & state, const std::string & name, const std::s
     if (!text.empty())
         std::ofstream(file) << text;
 
-    long steps = 0, rhs = 0, jacobians = 0;
+    long steps = 0, rhs = 0, jacobianRhs = 0, jacobians = 0, errorTestFails = 0, newtonIterations = 0, convergenceFails = 0;
     for (auto _ : state) {
         state.PauseTiming();
         MORVENA::MorProject project;
@@ -119,18 +137,27 @@ void runProject(benchmark::State & state, const std::string & name, const std::s
         MORVENA_SOLVER_LIB::CVodeGetNumSteps(s->m_cvodeMem, &steps);
         MORVENA_SOLVER_LIB::CVodeGetNumRhsEvals(s->m_cvodeMem, &rhs);
         MORVENA_SOLVER_LIB::CVBandGetNumJacEvals(s->m_cvodeMem, &jacobians);
+        MORVENA_SOLVER_LIB::CVBandGetNumRhsEvals(s->m_cvodeMem, &jacobianRhs);
+        MORVENA_SOLVER_LIB::CVodeGetNumErrTestFails(s->m_cvodeMem, &errorTestFails);
+        MORVENA_SOLVER_LIB::CVodeGetNonlinSolvStats(s->m_cvodeMem, &newtonIterations, &convergenceFails);
         s.reset();
         state.ResumeTiming();
     }
     state.counters["steps"] = static_cast<double>(steps);
-    state.counters["rhs_calls"] = static_cast<double>(rhs);
+    // the integrator's own calls plus those of the difference-quotient Jacobians
+    state.counters["rhs_calls"] = static_cast<double>(rhs + jacobianRhs);
     state.counters["jacobians"] = static_cast<double>(jacobians);
+    state.counters["error_test_fails"] = static_cast<double>(errorTestFails);
+    state.counters["newton_iterations"] = static_cast<double>(newtonIterations);
+    state.counters["convergence_fails"] = static_cast<double>(convergenceFails);
 }
 
-void BM_ExampleWall1D_365d(benchmark::State & state) {
-    runProject(state, "BrickWall_InteriorInsulation.qpj");
+// label: the example wall without its solar absorption, for 365 days
+void BM_ExampleWall1D_NoSolar_365d(benchmark::State & state) {
+    const fs::path wall = EXAMPLES / "projects" / "BrickWall_InteriorInsulation.qpj";
+    runProject(state, "BrickWall_NoSolar.qpj", wallWithoutSolar(readText(wall)));
 }
-BENCHMARK(BM_ExampleWall1D_365d)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_ExampleWall1D_NoSolar_365d)->Unit(benchmark::kSecond)->Iterations(1);
 
 void BM_ExampleCorner2D_365d(benchmark::State & state) {
     runProject(state, "WallCorner_2D.qpj");

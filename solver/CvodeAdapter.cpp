@@ -276,6 +276,9 @@ int CVodeGetNumErrTestFails(void * cvode_mem, long int * netfails) {
 int CVodeGetNonlinSolvStats(void * cvode_mem, long int * nniters, long int * nncfails) {
     MORVENA_FORWARD(::CVodeGetNonlinSolvStats(m->cvode, nniters, nncfails));
 }
+int CVodeGetNumLinSolvSetups(void * cvode_mem, long int * nlinsetups) {
+    MORVENA_FORWARD(::CVodeGetNumLinSolvSetups(m->cvode, nlinsetups));
+}
 int CVodeGetCurrentOrder(void * cvode_mem, int * qcur) { MORVENA_FORWARD(::CVodeGetCurrentOrder(m->cvode, qcur)); }
 int CVodeGetCurrentStep(void * cvode_mem, realtype * hcur) { MORVENA_FORWARD(::CVodeGetCurrentStep(m->cvode, hcur)); }
 int CVodeGetLastStep(void * cvode_mem, realtype * hlast) { MORVENA_FORWARD(::CVodeGetLastStep(m->cvode, hlast)); }
@@ -288,6 +291,9 @@ int CVodeGetEstLocalErrors(void * cvode_mem, N_Vector ele) {
 }
 int CVBandGetNumJacEvals(void * cvode_mem, long int * njevals) {
     MORVENA_FORWARD(::CVodeGetNumJacEvals(m->cvode, njevals));
+}
+int CVBandGetNumRhsEvals(void * cvode_mem, long int * nfevalsLS) {
+    MORVENA_FORWARD(::CVodeGetNumLinRhsEvals(m->cvode, nfevalsLS));
 }
 
 #undef MORVENA_FORWARD

@@ -146,6 +146,8 @@ int CVodeGetNumSteps(void * cvode_mem, long int * nsteps);
 int CVodeGetNumRhsEvals(void * cvode_mem, long int * nfevals);
 int CVodeGetNumErrTestFails(void * cvode_mem, long int * netfails);
 int CVodeGetNonlinSolvStats(void * cvode_mem, long int * nniters, long int * nncfails);
+/*! Set-ups of the linear solver (each one factorises the Newton matrix). */
+int CVodeGetNumLinSolvSetups(void * cvode_mem, long int * nlinsetups);
 int CVodeGetCurrentOrder(void * cvode_mem, int * qcur);
 int CVodeGetCurrentStep(void * cvode_mem, realtype * hcur);
 int CVodeGetLastStep(void * cvode_mem, realtype * hlast);
@@ -154,6 +156,9 @@ int CVodeGetErrWeights(void * cvode_mem, N_Vector eweight);
 int CVodeGetEstLocalErrors(void * cvode_mem, N_Vector ele);
 /*! Jacobian evaluations of the banded linear solver. */
 int CVBandGetNumJacEvals(void * cvode_mem, long int * njevals);
+/*! Right-hand-side evaluations of the banded linear solver for its
+    difference-quotient Jacobians (not counted by CVodeGetNumRhsEvals). */
+int CVBandGetNumRhsEvals(void * cvode_mem, long int * nfevalsLS);
 
 } // namespace MORVENA_SOLVER_LIB
 

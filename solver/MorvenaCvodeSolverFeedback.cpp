@@ -2,6 +2,7 @@
 
 #include "solver/MorvenaCvodeSolver.h"
 
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
 #include <iomanip>
@@ -61,7 +62,9 @@ void MorvenaCvodeSolver::writeRestartFile() {
     // The new file is complete in a temporary file before anything is
     // replaced; the previous restart file becomes the backup only then, so a
     // failed write leaves both files as they were.
-    ZBL::SafeFileWriter writer(restartFile.str());
+    // Rewritten at every output time (many times a second on small
+    // constructions): replaced whole by a rename, without waiting for the disk.
+    ZBL::SafeFileWriter writer(restartFile.str(), false);
     bool ok = writer.open() && writer.write(text.str());
     if (ok) {
         std::error_code ec;
@@ -84,11 +87,15 @@ double MorvenaCvodeSolver::writeFeedback(double t, const std::string & suffix) {
     m_meanSpeed = m_elapsedMs > 0 ? (t - m_tStart) / m_elapsedMs * 1000 : 0;
     m_speedHistory.push_back(std::make_pair(m_elapsedMs, t));
 
-    // current speed over the last (up to) 1728000 ms of real time
+    // current speed over the last (up to) 1728000 ms of real time: from the
+    // latest entry at least that long ago, else from the first (the stop-watch
+    // times never decrease, so a binary search finds it)
     const std::pair<double, double> & newest = m_speedHistory.back();
-    std::size_t k = m_speedHistory.size() - 1;
-    while (k > 0 && newest.first - m_speedHistory[k].first < 1728000)
-        --k;
+    const auto later = std::upper_bound(m_speedHistory.begin(), m_speedHistory.end(), newest.first - 1728000,
+                                        [](double ms, const std::pair<double, double> & entry) {
+                                            return ms < entry.first;
+                                        });
+    const std::size_t k = later == m_speedHistory.begin() ? 0 : static_cast<std::size_t>(later - m_speedHistory.begin()) - 1;
     const double dReal = newest.first - m_speedHistory[k].first;
     m_currentSpeed = dReal != 0 ? (newest.second - m_speedHistory[k].second) * 1000 / dReal : 0;
     m_timeToCompletion = m_currentSpeed >= 1.0e-5 ? (m_duration - t) / m_currentSpeed : -1;
