@@ -29,6 +29,8 @@
 
 #include <sundials/sundials_nvector.h>
 
+#include <vector>
+
 /*  Only the generic vector interface is included here: the installed CVODE
     and serial-vector headers declare global functions with the same names
     and signatures as some below (CVode, CVodeGetDky, N_VDestroy_Serial ...),
@@ -131,6 +133,21 @@ int CVodeSetStopTime(void * cvode_mem, realtype tstop);
     half-bandwidths; Jacobian by difference quotients. 0 on success,
     CVDIRECT_ILL_INPUT, CVDIRECT_MEM_FAIL or another non-zero code. */
 int CVBand(void * cvode_mem, long int N, long int mupper, long int mlower);
+
+/*! Tells the banded solver of CVBand() which unknowns can depend on which:
+    the system consists of \a nElements blocks of \a nEquations unknowns
+    each (element-major), and the right-hand side of an element depends only
+    on its own unknowns and those of its \a neighbours (one list per element;
+    a neighbour relation must be given both ways). The banded
+    difference-quotient Jacobian then perturbs together all columns whose
+    rows cannot meet (elements more than two neighbour steps apart), with
+    the increments of the classic banded difference quotient, and so needs
+    a few right-hand-side calls per Jacobian instead of one per band column.
+    Entries outside the band are dropped, as with the classic quotient.
+    Call after CVBand(). 0 on success, CVDIRECT_ILL_INPUT for inconsistent
+    input. */
+int CVBandSetElementNeighbours(void * cvode_mem, long int nElements, long int nEquations,
+                               const std::vector<std::vector<long int> > & neighbours);
 
 // --- integration ---------------------------------------------------------------
 
