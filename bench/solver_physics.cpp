@@ -1,7 +1,9 @@
 // Whole runs of heat and moisture transport for one year of hourly climate:
 // the shipped 1D example wall, the shipped 2D corner, and a 100 x 100
 // element construction made from the corner project. Each reports the
-// integrator's steps, right-hand-side evaluations and Jacobians.
+// integrator's steps, right-hand-side evaluations (with those of the
+// difference-quotient Jacobians) and Jacobians, and the failures and Newton
+// iterations that explain them.
 // Goals: 1D wall under 0.5 s, 100 x 100 under 60 s (one core).
 
 #include <benchmark/benchmark.h>
@@ -164,10 +166,21 @@ void BM_ExampleCorner2D_365d(benchmark::State & state) {
 }
 BENCHMARK(BM_ExampleCorner2D_365d)->Unit(benchmark::kSecond)->Iterations(1);
 
+// The year takes hours with the banded direct solver (a factorisation of the
+// 20000 unknowns with half-bandwidth 201 costs seconds): run it with
+// --benchmark_filter=100x100_365d. The first day shows the cost per day.
 void BM_Construction100x100_365d(benchmark::State & state) {
     const fs::path corner = EXAMPLES / "projects" / "WallCorner_2D.qpj";
     runProject(state, "Construction_100x100.qpj", largeProject(readText(corner)));
 }
 BENCHMARK(BM_Construction100x100_365d)->Unit(benchmark::kSecond)->Iterations(1);
+
+void BM_Construction100x100_FirstDay(benchmark::State & state) {
+    const fs::path corner = EXAMPLES / "projects" / "WallCorner_2D.qpj";
+    const std::string oneDay = std::regex_replace(largeProject(readText(corner)), std::regex("DURATION *= [^\n]*"),
+                                                  "DURATION                 = 1 d");
+    runProject(state, "Construction_100x100_1d.qpj", oneDay);
+}
+BENCHMARK(BM_Construction100x100_FirstDay)->Unit(benchmark::kSecond)->Iterations(1);
 
 } // namespace
