@@ -26,8 +26,9 @@ bool syncFile(const std::string & name) {
 } // namespace
 
 
-SafeFileWriter::SafeFileWriter(const std::string & target) :
-    m_target(target)
+SafeFileWriter::SafeFileWriter(const std::string & target, bool syncToDisk) :
+    m_target(target),
+    m_syncToDisk(syncToDisk)
 {
 }
 
@@ -91,7 +92,7 @@ bool SafeFileWriter::commit() {
     m_stream.close();
     ok = ok && !m_stream.fail();
     m_open = false;
-    ok = ok && (!m_synchronous || syncFile(m_tempFile));
+    ok = ok && (!m_syncToDisk || syncFile(m_tempFile));
     ok = ok && std::rename(m_tempFile.c_str(), m_target.c_str()) == 0;
     if (!ok) {
         m_failed = true;

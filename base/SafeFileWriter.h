@@ -19,8 +19,12 @@ namespace ZBL {
 */
 class SafeFileWriter {
 public:
-    /*! Prepares writing \a target (UTF-8 path); opens nothing yet. */
-    explicit SafeFileWriter(const std::string & target);
+    /*! Prepares writing \a target (UTF-8 path); opens nothing yet. With
+        \a syncToDisk false, commit() does not wait for the data to reach the
+        disk: the file still appears whole or not at all to every reader and
+        after a crash of the program, but not necessarily after a power
+        failure; meant for files rewritten many times a second. */
+    explicit SafeFileWriter(const std::string & target, bool syncToDisk = true);
     /*! Removes the temporary file unless commit() succeeded. */
     ~SafeFileWriter();
 
@@ -34,19 +38,12 @@ public:
     bool write(const std::string & data);
     /*! The stream of the temporary file; valid after a successful open(). */
     std::ostream & stream() { return m_stream; }
-    /*! Flushes, syncs, closes and renames the temporary file over the target.
+    /*! Flushes, syncs (unless switched off), closes and renames the temporary file over the target.
         False when anything failed before or now (including a stream error);
         the temporary file is then removed and the target is unchanged. */
     bool commit();
     /*! Closes and removes the temporary file; the target is unchanged. */
     void discard();
-
-    /*! Whether commit() forces the content to disk before the rename (on by
-        default). Off, the replacement is still all or nothing for every
-        program that reads the file, and survives the writing process being
-        killed, but not a power loss: for files rewritten very often whose
-        previous version stays valid, such as a simulation's restart point. */
-    void setSynchronous(bool synchronous) { m_synchronous = synchronous; }
 
     /*! The file that commit() replaces. */
     const std::string & target() const { return m_target; }
@@ -60,7 +57,7 @@ private:
     bool            m_open = false;
     bool            m_failed = false;
     bool            m_committed = false;
-    bool            m_synchronous = true;
+    bool            m_syncToDisk = true;
 };
 
 } // namespace ZBL

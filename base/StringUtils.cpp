@@ -15,6 +15,7 @@
 #include <ostream>
 #include <locale>
 #include <limits>
+#include <string_view>
 #include <type_traits>
 
 #include <sys/statvfs.h>
@@ -711,6 +712,26 @@ void writeNumber(std::ostream & out, double value) {
     if (std::isnan(value)) {
         out << "1.#QNAN";
         return;
+    }
+    // Fast path (result files write hundreds of thousands of numbers): the
+    // text std::to_chars gives is the classic-locale text of the stream for
+    // the plain, fixed and scientific notations without extra flags.
+    const std::ios_base::fmtflags flags = out.flags();
+    const std::ios_base::fmtflags floatField = flags & std::ios_base::floatfield;
+    if ((flags & (std::ios_base::showpoint | std::ios_base::showpos | std::ios_base::uppercase)) == 0 &&
+        floatField != (std::ios_base::fixed | std::ios_base::scientific) && out.precision() >= 0 &&
+        out.precision() <= 100)
+    {
+        const std::chars_format format = floatField == std::ios_base::fixed ? std::chars_format::fixed
+                                       : floatField == std::ios_base::scientific ? std::chars_format::scientific
+                                       : std::chars_format::general;
+        char buffer[512];
+        const std::to_chars_result r = std::to_chars(buffer, buffer + sizeof(buffer), value, format,
+                                                     static_cast<int>(out.precision()));
+        if (r.ec == std::errc()) {
+            out << std::string_view(buffer, static_cast<std::size_t>(r.ptr - buffer));
+            return;
+        }
     }
     std::ostringstream s;
     s.imbue(std::locale::classic());

@@ -30,8 +30,13 @@ MM::Material brick(bool inverse = true) {
     QuietHandler quiet;
     ZBL::MessageHandlerRegistry::instance().setMessageHandler(&quiet);
     MM::Material m;
-    // the examples folder of the source tree this file belongs to
+    // the source tree (__FILE__ may be relative to the build folder when the
+    // compiler runs through a cache)
+#ifdef MORVENA_SOURCE_DIR
+    const std::filesystem::path root = MORVENA_SOURCE_DIR;
+#else
     const std::filesystem::path root = std::filesystem::path(__FILE__).parent_path().parent_path();
+#endif
     m.read(ZBL::Path((root / "examples" / "materials" / "Brick_1.m6").string()));
     if (!inverse) {
         m.m_moistureStorage.functions[MM::MoistureStorage::F_PC_THETA_L_DE].clear();

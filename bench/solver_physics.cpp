@@ -1,7 +1,9 @@
 // Whole runs of heat and moisture transport for one year of hourly climate:
 // the shipped 1D example wall, the shipped 2D corner, and a 100 x 100
 // element construction made from the corner project. Each reports the
-// integrator's steps, right-hand-side evaluations and Jacobians.
+// integrator's steps, right-hand-side evaluations (with those of the
+// difference-quotient Jacobians) and Jacobians, and the failures and Newton
+// iterations that explain them.
 // Goals: 1D wall under 0.5 s, 100 x 100 under 60 s (one core).
 
 #include <benchmark/benchmark.h>
@@ -24,8 +26,13 @@ using MORVENA_SOLVER_LIB::MorvenaCvodeSolver;
 
 namespace {
 
-// the examples folder of the source tree this file belongs to
+// the examples folder of the source tree (__FILE__ may be relative to the
+// build folder when the compiler runs through a cache)
+#ifdef MORVENA_SOURCE_DIR
+const fs::path EXAMPLES = fs::path(MORVENA_SOURCE_DIR) / "examples";
+#else
 const fs::path EXAMPLES = fs::path(__FILE__).parent_path().parent_path() / "examples";
+#endif
 
 std::string readText(const fs::path & p) {
     std::ifstream in(p);
@@ -74,6 +81,19 @@ std::string largeProject(const std::string & corner) {
     return p.substr(0, p.find("[ASSIGNMENTS]")) + a;
 }
 
+/*! The 1D example wall for one year (its file runs two). Its solar
+    absorption is taken out (condition and assignment): the boundary flux of
+    short-wave radiation is not part of the solver yet. */
+std::string wallWithoutSolar(const std::string & wall) {
+    std::string p = std::regex_replace(wall, std::regex("DURATION *= [^\n]*"), "DURATION                 = 365 d");
+    // the blocks that end before the next blank line
+    p = std::regex_replace(p, std::regex("\\[BOUND_COND\\]\n( +[A-Z_]+ += [^\n]*\n)*? +TYPE += SHWRAD\n"
+                                         "( +[A-Z_]+ += [^\n]*\n)*"), "");
+    p = std::regex_replace(p, std::regex("\\[SELECTION\\]\n( +[A-Z_]+ += [^\n]*\n)*? +CONDITION_TYPE += SHWRAD\n"
+                                         "( +[A-Z_]+ += [^\n]*\n)*"), "");
+    return p;
+}
+
 /*! Runs the project \a name of the copied examples (or the text \a text
     written under that name) for its whole duration and reports the
     integrator's counters. */
@@ -87,7 +107,7 @@ void runProject(benchmark::State & state, const std::string & name, const std::s
     if (!text.empty())
         std::ofstream(file) << text;
 
-    long steps = 0, rhs = 0, jacobians = 0;
+    long steps = 0, rhs = 0, jacobianRhs = 0, jacobians = 0, errorTestFails = 0, newtonIterations = 0, convergenceFails = 0;
     for (auto _ : state) {
         state.PauseTiming();
         MORVENA::MorProject project;
@@ -119,28 +139,48 @@ void runProject(benchmark::State & state, const std::string & name, const std::s
         MORVENA_SOLVER_LIB::CVodeGetNumSteps(s->m_cvodeMem, &steps);
         MORVENA_SOLVER_LIB::CVodeGetNumRhsEvals(s->m_cvodeMem, &rhs);
         MORVENA_SOLVER_LIB::CVBandGetNumJacEvals(s->m_cvodeMem, &jacobians);
+        MORVENA_SOLVER_LIB::CVBandGetNumRhsEvals(s->m_cvodeMem, &jacobianRhs);
+        MORVENA_SOLVER_LIB::CVodeGetNumErrTestFails(s->m_cvodeMem, &errorTestFails);
+        MORVENA_SOLVER_LIB::CVodeGetNonlinSolvStats(s->m_cvodeMem, &newtonIterations, &convergenceFails);
         s.reset();
         state.ResumeTiming();
     }
     state.counters["steps"] = static_cast<double>(steps);
-    state.counters["rhs_calls"] = static_cast<double>(rhs);
+    // the integrator's own calls plus those of the difference-quotient Jacobians
+    state.counters["rhs_calls"] = static_cast<double>(rhs + jacobianRhs);
     state.counters["jacobians"] = static_cast<double>(jacobians);
+    state.counters["error_test_fails"] = static_cast<double>(errorTestFails);
+    state.counters["newton_iterations"] = static_cast<double>(newtonIterations);
+    state.counters["convergence_fails"] = static_cast<double>(convergenceFails);
 }
 
-void BM_ExampleWall1D_365d(benchmark::State & state) {
-    runProject(state, "BrickWall_InteriorInsulation.qpj");
+// label: the example wall without its solar absorption, for 365 days
+void BM_ExampleWall1D_NoSolar_365d(benchmark::State & state) {
+    const fs::path wall = EXAMPLES / "projects" / "BrickWall_InteriorInsulation.qpj";
+    runProject(state, "BrickWall_NoSolar.qpj", wallWithoutSolar(readText(wall)));
 }
-BENCHMARK(BM_ExampleWall1D_365d)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_ExampleWall1D_NoSolar_365d)->Unit(benchmark::kSecond)->Iterations(1);
 
 void BM_ExampleCorner2D_365d(benchmark::State & state) {
     runProject(state, "WallCorner_2D.qpj");
 }
 BENCHMARK(BM_ExampleCorner2D_365d)->Unit(benchmark::kSecond)->Iterations(1);
 
+// The year takes hours with the banded direct solver (a factorisation of the
+// 20000 unknowns with half-bandwidth 201 costs seconds): run it with
+// --benchmark_filter=100x100_365d. The first day shows the cost per day.
 void BM_Construction100x100_365d(benchmark::State & state) {
     const fs::path corner = EXAMPLES / "projects" / "WallCorner_2D.qpj";
     runProject(state, "Construction_100x100.qpj", largeProject(readText(corner)));
 }
 BENCHMARK(BM_Construction100x100_365d)->Unit(benchmark::kSecond)->Iterations(1);
+
+void BM_Construction100x100_FirstDay(benchmark::State & state) {
+    const fs::path corner = EXAMPLES / "projects" / "WallCorner_2D.qpj";
+    const std::string oneDay = std::regex_replace(largeProject(readText(corner)), std::regex("DURATION *= [^\n]*"),
+                                                  "DURATION                 = 1 d");
+    runProject(state, "Construction_100x100_1d.qpj", oneDay);
+}
+BENCHMARK(BM_Construction100x100_FirstDay)->Unit(benchmark::kSecond)->Iterations(1);
 
 } // namespace

@@ -8,6 +8,8 @@
 
 #include "solver/CvodeAdapter.h"
 
+#include <algorithm>
+#include <cmath>
 #include <exception>
 #include <new>
 
@@ -49,6 +51,11 @@ struct Memory {
     void *              errorHandlerData = nullptr;
     bool                initialised = false;
     std::exception_ptr  pending;        ///< Exception of a callback, rethrown after the call.
+    // Jacobian by element groups (CVBandSetElementNeighbours)
+    long int                                nEquations = 0;
+    std::vector<std::vector<long int> >     neighbours;     ///< Per element: itself and its neighbours.
+    std::vector<std::vector<long int> >     groups;         ///< Elements perturbed together.
+    long int                                groupRhsEvals = 0;
 };
 
 Memory * memory(void * cvode_mem) {
@@ -79,6 +86,71 @@ void errorTrampoline(int error_code, const char * module, const char * function,
     }
     catch (...) {
         m->pending = std::current_exception();
+    }
+}
+
+/*! The banded difference-quotient Jacobian with the columns of element
+    groups perturbed together (increments as in the installed banded
+    quotient: max(sqrt(uround)·|y_j|, minInc/ewt_j)). */
+int groupedBandJacobian(realtype t, N_Vector y, N_Vector fy, SUNMatrix J, void * user_data, N_Vector tmp1,
+                        N_Vector tmp2, N_Vector tmp3)
+{
+    Memory * m = static_cast<Memory *>(user_data);
+    if (m->pending)
+        return -1;
+    try {
+        N_Vector ftemp = tmp1;
+        N_Vector ytemp = tmp2;
+        N_Vector ewt = tmp3;
+        if (::CVodeGetErrWeights(m->cvode, ewt) != CV_SUCCESS)
+            return -1;
+        realtype h = 0;
+        ::CVodeGetCurrentStep(m->cvode, &h);
+        const sunindextype N = N_VGetLength(y);
+        const realtype uround = SUN_UNIT_ROUNDOFF;
+        const realtype srur = std::sqrt(uround);
+        const realtype fnorm = N_VWrmsNorm(fy, ewt);
+        const realtype minInc = fnorm != 0 ? 1000 * std::fabs(h) * uround * static_cast<realtype>(N) * fnorm : 1;
+        const realtype * yd = N_VGetArrayPointer(y);
+        const realtype * fyd = N_VGetArrayPointer(fy);
+        const realtype * ewtd = N_VGetArrayPointer(ewt);
+        realtype * ftd = N_VGetArrayPointer(ftemp);
+        realtype * ytd = N_VGetArrayPointer(ytemp);
+        N_VScale(1, y, ytemp);
+        SUNMatZero(J);
+        const sunindextype mu = SM_UBAND_B(J);
+        const sunindextype ml = SM_LBAND_B(J);
+        const long int nEq = m->nEquations;
+        auto increment = [&](sunindextype j) { return std::max(srur * std::fabs(yd[j]), minInc / ewtd[j]); };
+        for (const std::vector<long int> & group : m->groups) {
+            for (long int k = 0; k < nEq; ++k) {
+                for (long int e : group) {
+                    const sunindextype j = e * nEq + k;
+                    ytd[j] += increment(j);
+                }
+                const int res = m->rhs(t, ytemp, ftemp, m->fdata);
+                ++m->groupRhsEvals;
+                if (res != 0)
+                    return res;
+                for (long int e : group) {
+                    const sunindextype j = e * nEq + k;
+                    ytd[j] = yd[j];
+                    const realtype incInv = 1 / increment(j);
+                    realtype * col = SM_COLUMN_B(J, j);
+                    for (long int n : m->neighbours[static_cast<std::size_t>(e)])
+                        for (long int r = 0; r < nEq; ++r) {
+                            const sunindextype i = n * nEq + r;
+                            if (i >= j - mu && i <= j + ml)
+                                SM_COLUMN_ELEMENT_B(col, i, j) = incInv * (ftd[i] - fyd[i]);
+                        }
+                }
+            }
+        }
+        return 0;
+    }
+    catch (...) {
+        m->pending = std::current_exception();
+        return -1;
     }
 }
 
@@ -152,6 +224,7 @@ int start(void * cvode_mem, CVRhsFn2 f, realtype t0, N_Vector y0, int itol, real
         if (res != CV_SUCCESS)
             return res;
         m->initialised = true;
+        m->groupRhsEvals = 0;
         return setTolerances(m, itol, reltol, abstol);
     });
 }
@@ -254,6 +327,63 @@ int CVBand(void * cvode_mem, long int N, long int mupper, long int mlower) {
             SUNMatDestroy(m->matrix);
         m->linearSolver = LS;
         m->matrix = A;
+        m->groups.clear();      // the new solver starts with the classic quotient
+        return CVDIRECT_SUCCESS;
+    });
+}
+
+int CVBandSetElementNeighbours(void * cvode_mem, long int nElements, long int nEquations,
+                               const std::vector<std::vector<long int> > & neighbours)
+{
+    Memory * m = memory(cvode_mem);
+    if (m == nullptr)
+        return CVDIRECT_MEM_NULL;
+    if (m->matrix == nullptr || nElements <= 0 || nEquations <= 0 ||
+        static_cast<long int>(neighbours.size()) != nElements ||
+        SUNBandMatrix_Columns(m->matrix) != static_cast<sunindextype>(nElements * nEquations))
+        return CVDIRECT_ILL_INPUT;
+    // closed neighbourhoods: the rows a column of the element can reach
+    std::vector<std::vector<long int> > closed(static_cast<std::size_t>(nElements));
+    for (long int e = 0; e < nElements; ++e) {
+        std::vector<long int> & c = closed[static_cast<std::size_t>(e)];
+        c.push_back(e);
+        for (long int n : neighbours[static_cast<std::size_t>(e)]) {
+            if (n < 0 || n >= nElements)
+                return CVDIRECT_ILL_INPUT;
+            if (n != e && std::find(c.begin(), c.end(), n) == c.end())
+                c.push_back(n);
+        }
+    }
+    // greedy colouring: elements of one colour are more than two steps apart
+    std::vector<long int> colour(static_cast<std::size_t>(nElements), -1);
+    std::vector<long int> usedBy;       // per colour: the last element that saw it used nearby
+    long int colours = 0;
+    for (long int e = 0; e < nElements; ++e) {
+        for (long int n : closed[static_cast<std::size_t>(e)])
+            for (long int nn : closed[static_cast<std::size_t>(n)]) {
+                const long int c = colour[static_cast<std::size_t>(nn)];
+                if (c >= 0)
+                    usedBy[static_cast<std::size_t>(c)] = e;
+            }
+        long int c = 0;
+        while (c < colours && usedBy[static_cast<std::size_t>(c)] == e)
+            ++c;
+        if (c == colours) {
+            ++colours;
+            usedBy.push_back(-1);
+        }
+        colour[static_cast<std::size_t>(e)] = c;
+    }
+    std::vector<std::vector<long int> > groups(static_cast<std::size_t>(colours));
+    for (long int e = 0; e < nElements; ++e)
+        groups[static_cast<std::size_t>(colour[static_cast<std::size_t>(e)])].push_back(e);
+    return guarded(m, [&]() {
+        const int res = ::CVodeSetJacFn(m->cvode, groupedBandJacobian);
+        if (res != CVLS_SUCCESS)
+            return res;
+        m->nEquations = nEquations;
+        m->neighbours.swap(closed);
+        m->groups.swap(groups);
         return CVDIRECT_SUCCESS;
     });
 }
@@ -276,6 +406,9 @@ int CVodeGetNumErrTestFails(void * cvode_mem, long int * netfails) {
 int CVodeGetNonlinSolvStats(void * cvode_mem, long int * nniters, long int * nncfails) {
     MORVENA_FORWARD(::CVodeGetNonlinSolvStats(m->cvode, nniters, nncfails));
 }
+int CVodeGetNumLinSolvSetups(void * cvode_mem, long int * nlinsetups) {
+    MORVENA_FORWARD(::CVodeGetNumLinSolvSetups(m->cvode, nlinsetups));
+}
 int CVodeGetCurrentOrder(void * cvode_mem, int * qcur) { MORVENA_FORWARD(::CVodeGetCurrentOrder(m->cvode, qcur)); }
 int CVodeGetCurrentStep(void * cvode_mem, realtype * hcur) { MORVENA_FORWARD(::CVodeGetCurrentStep(m->cvode, hcur)); }
 int CVodeGetLastStep(void * cvode_mem, realtype * hlast) { MORVENA_FORWARD(::CVodeGetLastStep(m->cvode, hlast)); }
@@ -288,6 +421,15 @@ int CVodeGetEstLocalErrors(void * cvode_mem, N_Vector ele) {
 }
 int CVBandGetNumJacEvals(void * cvode_mem, long int * njevals) {
     MORVENA_FORWARD(::CVodeGetNumJacEvals(m->cvode, njevals));
+}
+int CVBandGetNumRhsEvals(void * cvode_mem, long int * nfevalsLS) {
+    Memory * m = memory(cvode_mem);
+    if (m == nullptr)
+        return CV_MEM_NULL;
+    const int res = guarded(m, [&]() { return ::CVodeGetNumLinRhsEvals(m->cvode, nfevalsLS); });
+    if (res == CV_SUCCESS && nfevalsLS != nullptr)
+        *nfevalsLS += m->groupRhsEvals;
+    return res;
 }
 
 #undef MORVENA_FORWARD

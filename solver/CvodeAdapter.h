@@ -29,6 +29,8 @@
 
 #include <sundials/sundials_nvector.h>
 
+#include <vector>
+
 /*  Only the generic vector interface is included here: the installed CVODE
     and serial-vector headers declare global functions with the same names
     and signatures as some below (CVode, CVodeGetDky, N_VDestroy_Serial ...),
@@ -132,6 +134,21 @@ int CVodeSetStopTime(void * cvode_mem, realtype tstop);
     CVDIRECT_ILL_INPUT, CVDIRECT_MEM_FAIL or another non-zero code. */
 int CVBand(void * cvode_mem, long int N, long int mupper, long int mlower);
 
+/*! Tells the banded solver of CVBand() which unknowns can depend on which:
+    the system consists of \a nElements blocks of \a nEquations unknowns
+    each (element-major), and the right-hand side of an element depends only
+    on its own unknowns and those of its \a neighbours (one list per element;
+    a neighbour relation must be given both ways). The banded
+    difference-quotient Jacobian then perturbs together all columns whose
+    rows cannot meet (elements more than two neighbour steps apart), with
+    the increments of the classic banded difference quotient, and so needs
+    a few right-hand-side calls per Jacobian instead of one per band column.
+    Entries outside the band are dropped, as with the classic quotient.
+    Call after CVBand(). 0 on success, CVDIRECT_ILL_INPUT for inconsistent
+    input. */
+int CVBandSetElementNeighbours(void * cvode_mem, long int nElements, long int nEquations,
+                               const std::vector<std::vector<long int> > & neighbours);
+
 // --- integration ---------------------------------------------------------------
 
 /*! Integrates towards \a tout (itask CV_NORMAL or CV_ONE_STEP); result as
@@ -146,6 +163,8 @@ int CVodeGetNumSteps(void * cvode_mem, long int * nsteps);
 int CVodeGetNumRhsEvals(void * cvode_mem, long int * nfevals);
 int CVodeGetNumErrTestFails(void * cvode_mem, long int * netfails);
 int CVodeGetNonlinSolvStats(void * cvode_mem, long int * nniters, long int * nncfails);
+/*! Set-ups of the linear solver (each one factorises the Newton matrix). */
+int CVodeGetNumLinSolvSetups(void * cvode_mem, long int * nlinsetups);
 int CVodeGetCurrentOrder(void * cvode_mem, int * qcur);
 int CVodeGetCurrentStep(void * cvode_mem, realtype * hcur);
 int CVodeGetLastStep(void * cvode_mem, realtype * hlast);
@@ -154,6 +173,9 @@ int CVodeGetErrWeights(void * cvode_mem, N_Vector eweight);
 int CVodeGetEstLocalErrors(void * cvode_mem, N_Vector ele);
 /*! Jacobian evaluations of the banded linear solver. */
 int CVBandGetNumJacEvals(void * cvode_mem, long int * njevals);
+/*! Right-hand-side evaluations of the banded linear solver for its
+    difference-quotient Jacobians (not counted by CVodeGetNumRhsEvals). */
+int CVBandGetNumRhsEvals(void * cvode_mem, long int * nfevalsLS);
 
 } // namespace MORVENA_SOLVER_LIB
 

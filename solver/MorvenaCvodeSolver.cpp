@@ -393,6 +393,34 @@ bool MorvenaCvodeSolver::initCvode() {
         ZBL::message(text, ZBL::MSG_ERROR, INIT_ID, -1);
         return false;
     }
+    // Where an element's right-hand side depends only on itself and the
+    // elements it shares a side with, the banded Jacobian needs only a few
+    // right-hand-side calls (elements far enough apart are perturbed
+    // together); field conditions, heat pipes and the other balance
+    // equations may couple elements further apart.
+    bool local = m_combination == 1 || m_combination == 2 || m_combination == 3 || m_combination == 35;
+    for (const MORVENA::MorElement & el : m_elements)
+        if (!el.fieldConds.empty())
+            local = false;
+    for (const MORVENA::MorFieldCond & fc : m_fieldConds)
+        if (fc.type == MORVENA::MorFieldCond::GAS_CONVECTION)
+            local = false;
+    for (const MORVENA::MorBoundaryCond & bc : m_boundaryConds)
+        if (bc.isHeatPipe() || bc.type == MORVENA::MorBoundaryCond::ROOM)
+            local = false;
+    if (local) {
+        std::vector<std::vector<long> > neighbours(static_cast<std::size_t>(m_nElements));
+        for (const MORVENA::MorSide & side : m_sides) {
+            if (side.element1 == nullptr || side.element2 == nullptr)
+                continue;
+            neighbours[static_cast<std::size_t>(side.element1->number)].push_back(side.element2->number);
+            neighbours[static_cast<std::size_t>(side.element2->number)].push_back(side.element1->number);
+        }
+        if (CVBandSetElementNeighbours(m_cvodeMem, m_nElements, m_nEquations, neighbours) != CVDIRECT_SUCCESS) {
+            ZBL::message("CVBand init error (element neighbours)", ZBL::MSG_ERROR, INIT_ID, -1);
+            return false;
+        }
+    }
 
     // monitor file
     if (cvode.useMonitorsFile) {

@@ -2,6 +2,7 @@
 
 #include "solver/MorvenaCvodeSolver.h"
 
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
 #include <iomanip>
@@ -19,9 +20,9 @@ namespace MORVENA_SOLVER_LIB {
 
 namespace {
 
-/* Keeps the file \a from as \a backup: a second name for the same
-   data, swapped in by a rename, so the backup is never seen half written;
-   a copy where the file system has no hard links. */
+/* Keeps the file \a from as \a backup: a second name for the same data,
+   swapped in by a rename, so the backup is never seen half written; a copy
+   where the file system has no hard links. */
 void keepAsBackup(const std::string & from, const std::string & backup) {
     const std::string tmp = backup + ".tmp~";
     std::error_code ec;
@@ -77,12 +78,9 @@ void MorvenaCvodeSolver::writeRestartFile() {
     // The new file is complete in a temporary file before anything is
     // replaced; the previous restart file becomes the backup only then, so a
     // failed write leaves both files as they were.
-    // The restart point is rewritten at every output time: it is replaced
-    // atomically (a killed run leaves the old or the new file, never a part),
-    // but not forced to disk each time, which would make the disk, not the
-    // calculation, set the pace of the run.
-    ZBL::SafeFileWriter writer(restartFile.str());
-    writer.setSynchronous(false);
+    // Rewritten at every output time (many times a second on small
+    // constructions): replaced whole by a rename, without waiting for the disk.
+    ZBL::SafeFileWriter writer(restartFile.str(), false);
     bool ok = writer.open() && writer.write(text.str());
     if (ok) {
         std::error_code ec;
@@ -104,11 +102,15 @@ double MorvenaCvodeSolver::writeFeedback(double t, const std::string & suffix) {
     m_meanSpeed = m_elapsedMs > 0 ? (t - m_tStart) / m_elapsedMs * 1000 : 0;
     m_speedHistory.push_back(std::make_pair(m_elapsedMs, t));
 
-    // current speed over the last (up to) 1728000 ms of real time
+    // current speed over the last (up to) 1728000 ms of real time: from the
+    // latest entry at least that long ago, else from the first (the stop-watch
+    // times never decrease, so a binary search finds it)
     const std::pair<double, double> & newest = m_speedHistory.back();
-    std::size_t k = m_speedHistory.size() - 1;
-    while (k > 0 && newest.first - m_speedHistory[k].first < 1728000)
-        --k;
+    const auto later = std::upper_bound(m_speedHistory.begin(), m_speedHistory.end(), newest.first - 1728000,
+                                        [](double ms, const std::pair<double, double> & entry) {
+                                            return ms < entry.first;
+                                        });
+    const std::size_t k = later == m_speedHistory.begin() ? 0 : static_cast<std::size_t>(later - m_speedHistory.begin()) - 1;
     const double dReal = newest.first - m_speedHistory[k].first;
     m_currentSpeed = dReal != 0 ? (newest.second - m_speedHistory[k].second) * 1000 / dReal : 0;
     m_timeToCompletion = m_currentSpeed >= 1.0e-5 ? (m_duration - t) / m_currentSpeed : -1;

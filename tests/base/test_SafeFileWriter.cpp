@@ -23,21 +23,25 @@ bool exists(const std::string & name) {
 }
 
 TEST(SafeFileWriter, CommitReplacesTheTargetWithTheWholeContent) {
-    const TempFolder tmp("morvena_sfw");
-    const std::string dir = tmp.str();
-    std::string target = dir + "/a.txt";
-    writeFile(target, "old");
-    {
-        ZBL::SafeFileWriter w(target);
-        ASSERT_TRUE(w.open());
-        EXPECT_TRUE(w.write("new "));
-        w.stream() << "content " << 42;
-        EXPECT_EQ(readFile(target), "old");          // untouched until commit
-        EXPECT_TRUE(exists(w.tempFile()));
-        EXPECT_TRUE(w.commit());
-        EXPECT_TRUE(w.tempFile().empty());
+    // with and without waiting for the disk: the same replacement
+    for (bool sync : {true, false}) {
+        SCOPED_TRACE(sync ? "synced" : "not synced");
+        const TempFolder tmp("morvena_sfw");
+        const std::string dir = tmp.str();
+        std::string target = dir + "/a.txt";
+        writeFile(target, "old");
+        {
+            ZBL::SafeFileWriter w(target, sync);
+            ASSERT_TRUE(w.open());
+            EXPECT_TRUE(w.write("new "));
+            w.stream() << "content " << 42;
+            EXPECT_EQ(readFile(target), "old");          // untouched until commit
+            EXPECT_TRUE(exists(w.tempFile()));
+            EXPECT_TRUE(w.commit());
+            EXPECT_TRUE(w.tempFile().empty());
+        }
+        EXPECT_EQ(readFile(target), "new content 42");
     }
-    EXPECT_EQ(readFile(target), "new content 42");
 }
 
 TEST(SafeFileWriter, AbandonedWriteLeavesTheOldFileAndNoTemporary) {

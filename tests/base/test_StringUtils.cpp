@@ -574,4 +574,36 @@ TEST(NumberFormat, ShortBufferAndNegativePrecisionAsToChars) {
     ra = format_double(c, c + sizeof(c), 0.1, std::chars_format::general, -1);
     rb = std::to_chars(d, d + sizeof(d), 0.1, std::chars_format::general, -1);
     EXPECT_EQ(std::string(c, ra.ptr), std::string(d, rb.ptr));
+
+
+// writeNumber must write what a classic-locale stream writes, with the
+// stream's notation, precision, width, fill and alignment.
+TEST(StringUtils, WriteNumberAsAClassicStream) {
+    const double values[] = { 0.0, -0.0, 1.0, -2.5, 0.1, 1.0 / 3, 123456789.125, 1e-300, 6.02e23, -1e-7, 20.123456789,
+                              std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                              std::numeric_limits<double>::max(), std::numeric_limits<double>::denorm_min() };
+    const std::ios_base::fmtflags notations[] = { std::ios_base::fmtflags(), std::ios_base::fixed,
+                                                  std::ios_base::scientific,
+                                                  std::ios_base::fixed | std::ios_base::scientific };
+    const std::ios_base::fmtflags extras[] = { std::ios_base::fmtflags(), std::ios_base::left,
+                                               std::ios_base::showpoint, std::ios_base::showpos,
+                                               std::ios_base::uppercase };
+    for (double v : values)
+        for (std::ios_base::fmtflags notation : notations)
+            for (std::ios_base::fmtflags extra : extras)
+                for (int precision : { 0, 1, 6, 9, 17 }) {
+                    std::ostringstream expected, written;
+                    expected.imbue(std::locale::classic());
+                    for (std::ostringstream * s : { &expected, &written }) {
+                        s->setf(notation, std::ios_base::floatfield);
+                        s->setf(extra);
+                        s->precision(precision);
+                        s->width(15);
+                        s->fill('.');
+                    }
+                    expected << v;
+                    writeNumber(written, v);
+                    EXPECT_EQ(written.str(), expected.str()) << v << " precision " << precision << " flags "
+                                                             << (notation | extra);
+                }
 }

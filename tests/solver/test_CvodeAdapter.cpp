@@ -201,3 +201,128 @@ TEST(CvodeAdapter, RefusesWhatItDoesNotOffer) {
     CVodeFree(&mem);    // harmless
     N_VDestroy_Serial(nullptr);
 }
+
+namespace {
+
+/*! Two coupled diffusion fields on a 4 x 4 grid of elements, numbered
+    column by column (element = 4 i + j), two unknowns per element. */
+struct GridDiffusion {
+    static const long side = 4;
+    static const long nEq = 2;
+    int calls = 0;
+
+    static int rhs(realtype, N_Vector y, N_Vector ydot, void * fdata) {
+        ++static_cast<GridDiffusion *>(fdata)->calls;
+        const double * u = nvData(y);
+        double * f = nvData(ydot);
+        for (long i = 0; i < side; ++i)
+            for (long j = 0; j < side; ++j) {
+                const long e = side * i + j;
+                const double a = u[nEq * e], b = u[nEq * e + 1];
+                double la = 0, lb = 0;
+                for (long n : neighbours()[static_cast<std::size_t>(e)]) {
+                    la += u[nEq * n] - a;
+                    lb += u[nEq * n + 1] - b;
+                }
+                // nonlinear exchange between the two fields of an element
+                f[nEq * e] = 50 * la - 5 * (a - b) * (1 + a * a);
+                f[nEq * e + 1] = 20 * lb + 5 * (a - b) * (1 + a * a);
+            }
+        return 0;
+    }
+
+    static const std::vector<std::vector<long> > & neighbours() {
+        static std::vector<std::vector<long> > n = [] {
+            std::vector<std::vector<long> > r(side * side);
+            for (long i = 0; i < side; ++i)
+                for (long j = 0; j < side; ++j) {
+                    const long e = side * i + j;
+                    if (j > 0) r[e].push_back(e - 1);
+                    if (j + 1 < side) r[e].push_back(e + 1);
+                    if (i > 0) r[e].push_back(e - side);
+                    if (i + 1 < side) r[e].push_back(e + side);
+                }
+            return r;
+        }();
+        return n;
+    }
+};
+
+struct GridRun {
+    std::vector<double> atEnd;
+    long jacobians = 0, jacobianRhs = 0, steps = 0;
+};
+
+GridRun runGrid(bool grouped) {
+    const long n = GridDiffusion::side * GridDiffusion::side * GridDiffusion::nEq;
+    GridDiffusion problem;
+    N_Vector y = N_VNew_Serial(n);
+    for (long k = 0; k < n; ++k)
+        nvData(y)[k] = (k % 7) * 0.3 + (k % 2);
+    void * mem = CVodeCreate(CV_BDF, CV_NEWTON);
+    double absTol = 1e-10;
+    EXPECT_EQ(CVodeMalloc(mem, GridDiffusion::rhs, 0.0, y, CV_SS, 1e-8, &absTol), CV_SUCCESS);
+    CVodeSetFdata(mem, &problem);
+    // column numbering: neighbours are up to 4 elements apart
+    const long band = (GridDiffusion::side + 1) * GridDiffusion::nEq - 1;
+    EXPECT_EQ(CVBand(mem, n, band, band), CVDIRECT_SUCCESS);
+    if (grouped)
+        EXPECT_EQ(CVBandSetElementNeighbours(mem, GridDiffusion::side * GridDiffusion::side, GridDiffusion::nEq,
+                                             GridDiffusion::neighbours()), CVDIRECT_SUCCESS);
+    GridRun run;
+    double t = 0;
+    while (t < 0.5) {
+        if (CVode(mem, 0.5, y, &t, CV_ONE_STEP) < 0) {
+            ADD_FAILURE() << "integration failed";
+            break;
+        }
+    }
+    N_Vector out = N_VNew_Serial(n);
+    EXPECT_EQ(CVodeGetDky(mem, 0.5, 0, out), CV_SUCCESS);
+    run.atEnd.assign(nvData(out), nvData(out) + n);
+    CVBandGetNumJacEvals(mem, &run.jacobians);
+    CVBandGetNumRhsEvals(mem, &run.jacobianRhs);
+    CVodeGetNumSteps(mem, &run.steps);
+    N_VDestroy_Serial(out);
+    N_VDestroy_Serial(y);
+    CVodeFree(&mem);
+    return run;
+}
+
+} // namespace
+
+TEST(CvodeAdapter, JacobianByElementGroupsNeedsFewerCallsForTheSameSolution) {
+    const GridRun classic = runGrid(false);
+    const GridRun grouped = runGrid(true);
+    ASSERT_EQ(classic.atEnd.size(), grouped.atEnd.size());
+    for (std::size_t k = 0; k < classic.atEnd.size(); ++k)
+        EXPECT_NEAR(grouped.atEnd[k], classic.atEnd[k], 1e-6) << k;
+    ASSERT_GT(classic.jacobians, 0);
+    ASSERT_GT(grouped.jacobians, 0);
+    // classic: one call per band column (2 * 9 + 1); grouped: two per colour
+    // of a distance-2 colouring of the 4 x 4 grid (at most 8 colours here)
+    EXPECT_EQ(classic.jacobianRhs, 19 * classic.jacobians);
+    EXPECT_LE(grouped.jacobianRhs, 16 * grouped.jacobians);
+    EXPECT_EQ(grouped.jacobianRhs % (2 * grouped.jacobians), 0);
+    // the same difference quotients: the integration takes the same path
+    EXPECT_EQ(grouped.steps, classic.steps);
+}
+
+TEST(CvodeAdapter, ElementNeighboursAreChecked) {
+    void * mem = CVodeCreate(CV_BDF, CV_NEWTON);
+    N_Vector y = N_VNew_Serial(4);
+    for (long k = 0; k < 4; ++k)
+        nvData(y)[k] = 1;
+    double absTol = 1e-8;
+    const std::vector<std::vector<long> > chain = { { 1 }, { 0 } };
+    EXPECT_EQ(CVBandSetElementNeighbours(nullptr, 2, 2, chain), CVDIRECT_MEM_NULL);
+    ASSERT_EQ(CVodeMalloc(mem, decayRhs, 0.0, y, CV_SS, 1e-6, &absTol), CV_SUCCESS);
+    EXPECT_EQ(CVBandSetElementNeighbours(mem, 2, 2, chain), CVDIRECT_ILL_INPUT) << "before CVBand";
+    ASSERT_EQ(CVBand(mem, 4, 3, 3), CVDIRECT_SUCCESS);
+    EXPECT_EQ(CVBandSetElementNeighbours(mem, 2, 2, { { 1 }, { 2 } }), CVDIRECT_ILL_INPUT) << "no element 2";
+    EXPECT_EQ(CVBandSetElementNeighbours(mem, 2, 2, { { 1 } }), CVDIRECT_ILL_INPUT) << "one list short";
+    EXPECT_EQ(CVBandSetElementNeighbours(mem, 4, 1, { {}, {}, {}, {} }), CVDIRECT_SUCCESS);
+    EXPECT_EQ(CVBandSetElementNeighbours(mem, 2, 3, chain), CVDIRECT_ILL_INPUT) << "6 unknowns, not 4";
+    N_VDestroy_Serial(y);
+    CVodeFree(&mem);
+}

@@ -236,6 +236,28 @@ TEST(DriverFeedback, HeaderAndProjectLinesEveryTwentyLines) {
     }
 }
 
+TEST(DriverFeedback, CurrentSpeedOverTheLastWindowOfRealTime) {
+    // (stop-watch ms, simulation time s); the stop watch starts at about 0 ms
+    struct Case { std::vector<std::pair<double, double> > history; double speed; };
+    const Case cases[] = {
+        // the latest entry at least 1728000 ms old is the one at -2000000 ms
+        { { { -3000000, 0 }, { -2000000, 1000 }, { -1000000, 5000 } }, (9000.0 - 1000) * 1000 / 2000000 },
+        // none old enough: from the first entry
+        { { { -1000000, 1000 }, { -500000, 5000 } }, (9000.0 - 1000) * 1000 / 1000000 },
+    };
+    for (const Case & c : cases) {
+        MessageCapture messages;
+        MorvenaCvodeSolver s;
+        s.reset();
+        s.m_verbosity = 0;
+        s.m_duration = 1e6;
+        s.m_speedHistory = c.history;
+        s.m_stopWatch.start();
+        s.writeFeedback(9000, "");
+        EXPECT_NEAR(s.m_currentSpeed, c.speed, c.speed * 1e-3);
+    }
+}
+
 TEST(DriverFeedback, AbortRequestAndCallback) {
     static int calls = 0;
     static MorvenaCvodeSolver::FeedbackInfo last;
