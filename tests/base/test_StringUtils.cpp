@@ -574,6 +574,7 @@ TEST(NumberFormat, ShortBufferAndNegativePrecisionAsToChars) {
     ra = format_double(c, c + sizeof(c), 0.1, std::chars_format::general, -1);
     rb = std::to_chars(d, d + sizeof(d), 0.1, std::chars_format::general, -1);
     EXPECT_EQ(std::string(c, ra.ptr), std::string(d, rb.ptr));
+}
 
 
 // writeNumber must write what a classic-locale stream writes, with the
