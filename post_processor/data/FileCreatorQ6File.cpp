@@ -142,7 +142,8 @@ bool FileCreatorQ6File::update2D() {
         return false;
     if (!unitsCompatible(series->header().xUnit(), series->header().valueUnit(), FUNC_ID))
         return false;
-    m_dataIO->read(m_dataIO->filename, false, nullptr);
+    const ZBL::Path name = m_dataIO->filename;         // reading clears the member
+    m_dataIO->read(name, false, nullptr);
     if (m_dataIO->timePoints.empty()) {
         reportError("DataIO container is empty (no time points).", FUNC_ID);
         return false;
@@ -159,7 +160,8 @@ bool FileCreatorQ6File::updateArea(std::string & message, int format, const char
                                                                  : target->header().tUnit();
     if (!unitsCompatible(timeUnit, target->header().zUnit(), functionId))
         return false;
-    m_dataIO->read(m_dataIO->filename, false, nullptr);
+    const ZBL::Path name = m_dataIO->filename;         // reading clears the member
+    m_dataIO->read(name, false, nullptr);
     if (!obtainGeometry(message))
         return false;                   // the data set stays as it was
     m_dataIO->determineDataFormat(*m_geometry);
