@@ -217,10 +217,11 @@ private:
     /*! The time steps of a version-4 body after the size lines; with
         \a checkOrder a time below the one before gives 24. */
     int readSteps(clib::Notification * notification, std::istream & in, bool checkOrder);
-    /*! Sizes checked against what \a bytes of text can hold, the field
-        sized and its steps read; 0 or a read-error code. */
-    int readSizedBody(clib::Notification * notification, std::istream & in, int lineCount, int headLineCount,
-                      int nx, int ny, std::int64_t bytes, bool checkOrder);
+    /*! The body from the NumXKoo line \a sizeLine on: the sizes read and
+        checked against what \a bytes of text can hold, the field sized and
+        its steps read; 0 or a read-error code. */
+    int readSizedBody(clib::Notification * notification, std::istream & in, const std::string & sizeLine,
+                      int lineCount, int headLineCount, std::int64_t bytes, bool checkOrder);
     /*! The end of a successful version-4 read. */
     int finishRead(const std::string & fileName, clib::Notification * notification, bool attachCreator);
     /*! Creates, resizes or deletes the slice to fit the axes. */

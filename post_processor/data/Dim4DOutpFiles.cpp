@@ -89,9 +89,17 @@ int Dim4DOutp::readSteps(clib::Notification * notification, std::istream & in, b
     return 0;
 }
 
-int Dim4DOutp::readSizedBody(clib::Notification * notification, std::istream & in, int lineCount,
-                             int headLineCount, int nx, int ny, std::int64_t bytes, bool checkOrder)
+int Dim4DOutp::readSizedBody(clib::Notification * notification, std::istream & in, const std::string & sizeLine,
+                             int lineCount, int headLineCount, std::int64_t bytes, bool checkOrder)
 {
+    const int nx = readNumXKoo(sizeLine);
+    if (nx < 2)
+        return finished(notification, 11);
+    std::string line;
+    std::getline(in, line);
+    const int ny = readNumYKoo(line);
+    if (ny < 2)
+        return finished(notification, 12);
     const int steps = (lineCount - (headLineCount + 2)) / (ny + 1);
     if (steps <= 0)
         return finished(notification, 13);
@@ -129,14 +137,7 @@ int Dim4DOutp::readQ4(const std::string & fileName, clib::Notification * notific
         return finished(notification, 1);
     std::string line;
     std::getline(in, line);
-    const int nx = readNumXKoo(line);
-    if (nx < 2)
-        return finished(notification, 11);
-    std::getline(in, line);
-    const int ny = readNumYKoo(line);
-    if (ny < 2)
-        return finished(notification, 12);
-    const int code = readSizedBody(notification, in, lineCount, headLines, nx, ny, in.byteCount(), false);
+    const int code = readSizedBody(notification, in, line, lineCount, headLines, in.byteCount(), false);
     return code != 0 ? code : finishRead(fileName, notification, attachCreator);
 }
 
@@ -149,15 +150,8 @@ int Dim4DOutp::readAscii(const std::string & fileName, clib::Notification * noti
     header().assign(head);
     std::string line;
     body_reading::nextLine(in, line);
-    const int nx = readNumXKoo(line);
-    if (nx < 2)
-        return finished(notification, 11);
-    std::getline(in, line);
-    const int ny = readNumYKoo(line);
-    if (ny < 2)
-        return finished(notification, 12);
-    const int code = readSizedBody(notification, in, lineCount, headLineCount, nx, ny,
-                                   binary_buffer::bytesLeft(in), true);
+    const int code = readSizedBody(notification, in, line, lineCount, headLineCount, binary_buffer::bytesLeft(in),
+                                   true);
     return code != 0 ? code : finishRead(fileName, notification, true);
 }
 

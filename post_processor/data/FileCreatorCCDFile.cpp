@@ -7,14 +7,14 @@ namespace morvena_data {
 
 FileCreatorCCDFile::FileCreatorCCDFile(const std::string & fileName, const std::string & relativeFileName,
                                        DimOutp * data) :
-    FileCreatorBase(fileName, relativeFileName, data)
+    ClimateFileCreator(fileName, relativeFileName, data)
 {
     takeStamp(fileName);
 }
 
 FileCreatorCCDFile::FileCreatorCCDFile(const std::string & fileName, const std::string & relativeFileName,
                                        DimOutp * data, std::int32_t sizeLow, std::int32_t sizeHigh, std::int32_t time) :
-    FileCreatorBase(fileName, relativeFileName, data)
+    ClimateFileCreator(fileName, relativeFileName, data)
 {
     setStamp(sizeLow, sizeHigh, time);
 }
@@ -23,17 +23,8 @@ FileCreatorCCDFile * FileCreatorCCDFile::cloneFor(DimOutp * data) const {
     return new FileCreatorCCDFile(fileName(), relativeFileName(), data);
 }
 
-bool FileCreatorCCDFile::update(std::string & message, clib::Notification *) {
-    auto read = [this](const std::string & path, std::string & text) {
-        Dim2DOutp * series = data() != nullptr && data()->outputType() == 1 ? dynamic_cast<Dim2DOutp *>(data())
-                                                                            : nullptr;
-        if (series == nullptr) {
-            text = "File must contain 2D data.";
-            return -1;
-        }
-        return kx_lib::readCCD(*series, path, false);
-    };
-    return rereadFile(message, read, "Unknown error in FileCreatorCCDFile::update");
+int FileCreatorCCDFile::readSeries(Dim2DOutp & series, const std::string & path) const {
+    return kx_lib::readCCD(series, path, false);
 }
 
 } // namespace morvena_data
