@@ -9,6 +9,8 @@
 #include "post_processor/data/Creator2DFromArray.h"
 #include "post_processor/data/Creator2DFromxyVector.h"
 #include "post_processor/data/DimOutp.h"
+#include "post_processor/data/FileCreatorBase.h"
+#include "post_processor/data/FileCreatorFactory.h"
 #include "post_processor/data/NoCreator.h"
 #include "post_processor/data/SizedString.h"
 #include "base/UnitList.h"
@@ -77,6 +79,8 @@ CreatorBase * createCreator(std::istream & buffer, DimOutp * data) {
         case 1:
             if (fileKind == 0)
                 return new NoCreator<DimOutp>(data);
+            if (fileKind >= 1 && fileKind <= 5)
+                return readFileCreator(buffer, data, fileKind);
             break;
         case 2:
             return createCalculatedCreator(buffer, data, arrayKind);

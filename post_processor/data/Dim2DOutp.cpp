@@ -429,11 +429,8 @@ int Dim2DOutp::readAscii(const std::string & fileName, clib::Notification *, int
         times.push_back(t);
         values.push_back(v);
     }
-    m_times.swap(times);
-    m_values.swap(values);
-    header().setFileTime(fileName);
-    finishFill(true);
-    return 0;
+    takePoints(times, values);
+    return finishFileRead(fileName, 1, true);
 }
 
 // --- binary form ---

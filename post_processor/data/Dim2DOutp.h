@@ -28,6 +28,8 @@
     int32 1, int32 0), two reserved flags, the chart indices, time and value
     of each point (9 bytes each), the creator.
 */
+namespace DATAIO { class DataIO; }
+
 class Dim2DOutp : public DimOutp {
 public:
     class RangeError : public std::logic_error {
@@ -69,8 +71,10 @@ public:
     DimValue maxValue() const override;
     DimValue minX() const override { return minXValue(); }
     DimValue maxX() const override { return maxXValue(); }
-    /*! Reads the body lines "time value" of a text whose head is \a header
-        (the file creator is attached by the data manager). */
+    /*! Reads the body lines "time value" of a text whose head is \a header;
+        a point with a valid time and an invalid value is kept. 6 for a line
+        whose time is no number, 10 for a text of head lines only. A new
+        version-4 file creator is attached on success. */
     int readAscii(const std::string & fileName, clib::Notification * notification,
                   int lineCount, int headLineCount, const DimHeader & header, std::istream & in) override;
     void serialize(std::ostream & out) const override;
@@ -86,6 +90,31 @@ public:
     DimValue minXValue() const;
     DimValue maxXValue() const;
     bool equals(const DimOutp & other) const;
+
+    // --- files ---
+
+    /*! Reads a version-4 time-series file (through a cleaned private copy):
+        0, or 1 (no time-series head), 10 (head lines only), 6 (a time that
+        is no number), 5 (a value that is no number). With \a attachCreator
+        a new version-4 file creator replaces the current one on success; a
+        file creator that re-reads its file passes false and keeps itself. */
+    int readQ4(const std::string & fileName, bool attachCreator = true);
+    /*! Writes the version-4 file: head lines, then "time value " lines.
+        1 on success; 0 with the reason in \a errorText when the file cannot
+        be written (an existing file then stays as it was). */
+    int write(const std::string & fileName, std::string * errorText = nullptr) const;
+    /*! TecPlot point export of the points whose time and value are valid. */
+    int exportTecPlot(const std::string & fileName, std::string * errorText = nullptr) const;
+    /*! Fills the series from a version-6 result (one value per time point,
+        the first value of each); false when \a container is null, has no
+        time points or its values cannot be read. */
+    bool fromQ6(DATAIO::DataIO * container);
+    /*! The common end of every successful file read: the header's file time,
+        units, SI copy and selection, and (with \a attachCreator) a new file
+        creator of \a fileKind for \a fileName. Returns 0. */
+    int finishFileRead(const std::string & fileName, int fileKind, bool attachCreator);
+    /*! Replaces the points by \a times and \a values (same size). */
+    void takePoints(DimValueVector & times, DimValueVector & values);
 
     // --- filling ---
 

@@ -178,11 +178,6 @@ Dim3DOutp & Dim3DOutp::assign(const Dim3DOutp & other) {
 }
 
 
-int Dim3DOutp::readAscii(const std::string &, clib::Notification *, int, int, const DimHeader &, std::istream &) {
-    return 3;
-}
-
-
 // --- access ---------------------------------------------------------------------
 
 DimValue Dim3DOutp::xValue(std::uint32_t i) const {

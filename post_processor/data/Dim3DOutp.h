@@ -11,6 +11,10 @@
 #include "post_processor/data/DimValueVector.h"
 
 class Dim2DOutp;
+namespace DATAIO {
+class DataIO;
+class GeoFile;
+}
 
 /*! The selected index ranges of a profile and the axis values at their ends. */
 struct ProfileSelection {
@@ -74,8 +78,10 @@ public:
     DimValue maxValue() const override { return m_cachedMaxY; }
     DimValue minX() const override { return m_cachedMinX; }
     DimValue maxX() const override { return m_cachedMaxX; }
-    /*! The version-4 text body of profiles is not read here: returns 3
-        ("Wrong 3D-file"). */
+    /*! Reads the body of a version-4 profile (from the NumValues line on)
+        whose head the caller has read into \a header; \a lineCount 0: the
+        body ends at the first empty line. Codes as readQ4() (not 1); a new
+        version-4 file creator is attached on success. */
     int readAscii(const std::string & fileName, clib::Notification * notification, int lineCount,
                   int headLineCount, const DimHeader & header, std::istream & in) override;
     void serialize(std::ostream & out) const override;
@@ -91,6 +97,39 @@ public:
     /*! Copies everything of \a other and installs a clone of its creator
         bound to this profile. */
     virtual Dim3DOutp & assign(const Dim3DOutp & other);
+
+    // --- files ---
+    /*! Reads a version-4 profile file (through a cleaned private copy): 0,
+        or 1 (no profile head), 12 (NumValues 1 or less), 11 (one x line or
+        none), 7 (a y value missing or "NaN"; the "NaN" at the head of the y
+        line is the table's corner and not checked), 6 (an x value missing
+        or "NaN"), 8 (a value missing; "NaN" is kept as invalid). Lines that
+        the file does not have stay invalid. With \a attachCreator a new
+        version-4 file creator replaces the current one on success; a file
+        creator that re-reads its file passes false and keeps itself. */
+    int readQ4(const std::string & fileName, clib::Notification * notification, bool attachCreator = true);
+    /*! Reads the y line and the x lines into the sized profile; 0, 7, 6 or 8. */
+    int readValues(clib::Notification * notification, std::istream & in);
+    /*! The number after the first word of \a line when that word contains
+        "NumValues"; 0 otherwise. */
+    static int numValuesOfLine(const std::string & line);
+    /*! Writes the version-4 file: head, an empty line, "NumValues=\t" and
+        the y count, "NaN " and the y values, one line per x value with its
+        row. 1 on success; 0 with the reason in \a errorText when the file
+        cannot be written or the head names no geometry (the file could not
+        be read back); an existing file then stays as it was. */
+    int write(const std::string & fileName, std::string * errorText = nullptr) const;
+    /*! TecPlot point export (x runs fastest; an invalid value is written
+        as the largest double). 1, or 0 with \a errorText. */
+    int exportTecPlot(const std::string & fileName, std::string * errorText = nullptr) const;
+    /*! Fills the profile from a version-6 result whose output extends along
+        one grid direction: times over the cell centres of that direction.
+        False (nothing changed) without result, geometry or time points, and
+        when a result element is not in the geometry's element table or lies
+        outside its grid (reported as an error). False with an empty profile
+        when a time point's values cannot be read; the creator is never
+        touched. Another grid kind gives true with only invalid values. */
+    bool fromQ6(DATAIO::DataIO * result, const DATAIO::GeoFile * geometry);
 
     // --- size and access ---
     /*! Replaces axes and values by \a xCount × \a yCount invalid entries;

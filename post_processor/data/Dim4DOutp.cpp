@@ -42,11 +42,6 @@ void Dim4DOutp::resetExtremes() {
 }
 
 
-int Dim4DOutp::readAscii(const std::string &, clib::Notification *, int, int, const DimHeader &, std::istream &) {
-    return 4;
-}
-
-
 bool Dim4DOutp::resize(std::uint32_t nx, std::uint32_t ny, std::uint32_t nt) {
     m_values.clear();
     m_xValues.resize(nx);

@@ -13,6 +13,10 @@
 #include "post_processor/data/DimValueVector.h"
 
 class Dim2DOutp;
+namespace DATAIO {
+class DataIO;
+class GeoFile;
+}
 
 /*! The selected index ranges of a field's three axes and the axis values at
     their ends. */
@@ -78,8 +82,11 @@ public:
     DimValue maxValue() const override { return m_yMax; }
     DimValue minX() const override { return m_xMin; }
     DimValue maxX() const override { return m_xMax; }
-    /*! The version-4 text body of fields is not read here: returns 4
-        ("Wrong 4D-file"). */
+    /*! Reads the body of a version-4 field (from the NumXKoo line on) whose
+        head the caller has read into \a header, with \a lineCount lines in
+        all and \a headLineCount of them the head. Codes as readQ4(), and 24
+        for a time below the one before (equal times pass); a new version-4
+        file creator is attached on success. */
     int readAscii(const std::string & fileName, clib::Notification * notification, int lineCount,
                   int headLineCount, const DimHeader & header, std::istream & in) override;
     void serialize(std::ostream & out) const override;
@@ -96,6 +103,38 @@ public:
     /*! Copies everything of \a other (its slice too) and installs a clone
         of its creator bound to this field. */
     virtual void assign(const Dim4DOutp & other);
+
+    // --- files ---
+    /*! Reads a version-4 field file (through a cleaned private copy): 0, or
+        1 (no field head), 11 (NumXKoo below 2), 12 (NumYKoo below 2), 13 (no
+        whole time step), 9 (a time missing or "NaN"), 6 (an x value), 7 (a
+        y value), 8 (a value missing; "NaN" is kept as invalid). Time steps
+        that the file does not have stay invalid. With \a attachCreator a
+        new version-4 file creator replaces the current one on success; a
+        file creator that re-reads its file passes false and keeps itself. */
+    int readQ4(const std::string & fileName, clib::Notification * notification, bool attachCreator = true);
+    /*! The number of a "NumXKoo" ("NumYKoo") line; 0 when it holds none. */
+    static int readNumXKoo(const std::string & line);
+    static int readNumYKoo(const std::string & line);
+    /*! Writes the version-4 file: head, an empty line, the two size lines,
+        an empty line, then per time step the line "time x0 x1 ...", one
+        line "y v(0,j) v(1,j) ..." per y value and an empty line. 1 on
+        success; 0 with the reason in \a errorText (an existing file then
+        stays as it was). */
+    int write(const std::string & fileName, clib::Notification * notification = nullptr,
+              std::string * errorText = nullptr) const;
+    /*! TecPlot point export, one zone per time step (x runs fastest; an
+        invalid value is written as the largest double). */
+    int exportTecPlot(const std::string & fileName, clib::Notification * notification = nullptr,
+                      std::string * errorText = nullptr) const;
+    /*! Fills the field from a version-6 result whose output extends along
+        two grid directions, through the element map. False (nothing
+        changed) without result, geometry or time points, and when the
+        element map finds elements outside the geometry (reported as
+        errors); false with an empty field when a time point's values cannot
+        be read; the creator is never touched. Another grid kind gives true
+        with the coordinates unchanged and every cell invalid. */
+    bool fromQ6(DATAIO::DataIO * result, const DATAIO::GeoFile * geometry);
 
     // --- access ---
     std::uint32_t xCount() const { return m_xValues.size(); }
@@ -175,6 +214,16 @@ public:
     bool cutArea(Dim3DOutp & target, int kind, std::uint32_t a) const;
 
 private:
+    /*! The time steps of a version-4 body after the size lines; with
+        \a checkOrder a time below the one before gives 24. */
+    int readSteps(clib::Notification * notification, std::istream & in, bool checkOrder);
+    /*! The body from the NumXKoo line \a sizeLine on: the sizes read and
+        checked against what \a bytes of text can hold, the field sized and
+        its steps read; 0 or a read-error code. */
+    int readSizedBody(clib::Notification * notification, std::istream & in, const std::string & sizeLine,
+                      int lineCount, int headLineCount, std::int64_t bytes, bool checkOrder);
+    /*! The end of a successful version-4 read. */
+    int finishRead(const std::string & fileName, clib::Notification * notification, bool attachCreator);
     /*! Creates, resizes or deletes the slice to fit the axes. */
     void ensureSlice();
     /*! Fills the slice with time step \a k. */

@@ -540,6 +540,11 @@ bool DimHeader::write(std::ostream & out) const {
 }
 
 int DimHeader::kindOfQ4File(const std::string & fileName) {
+    std::string quantity;
+    return kindOfQ4File(fileName, quantity);
+}
+
+int DimHeader::kindOfQ4File(const std::string & fileName, std::string & quantity) {
     try {
         TemporaryFile copy("morvena_head");
         if (cleanTextFile(fileName, copy.path(), 25, 4096) == 0)
@@ -548,6 +553,7 @@ int DimHeader::kindOfQ4File(const std::string & fileName) {
         DimHeader header;
         if (header.readQ4(in, fileName) == 0)
             return 0;
+        quantity = header.quantity();
         return header.outputType();
     }
     catch (std::runtime_error &) {

@@ -175,6 +175,9 @@ public:
         copy of its first lines in a private temporary file; 0 when the
         head is not recognised or the file cannot be read. */
     static int kindOfQ4File(const std::string & fileName);
+    /*! The same, with the quantity of the head (of its YTitle, or ZTitle
+        for profiles and fields) into \a quantity. */
+    static int kindOfQ4File(const std::string & fileName, std::string & quantity);
 
 private:
     void setFlagsOfKind(int kind, int geometryDirection);

@@ -1,0 +1,139 @@
+// The file forms of time series: version-4 files, TecPlot export and the
+// fill from version-6 results (the climate files are in ClimateSeriesFiles).
+
+#include "post_processor/data/Dim2DOutp.h"
+
+#include <limits>
+#include <ostream>
+#include <string>
+
+#include "base/Exception.h"
+#include "base/StringUtils.h"
+#include "base/UnitVector.h"
+#include "post_processor/data/FileCreatorFactory.h"
+#include "post_processor/data/ResultHeaderTexts.h"
+#include "post_processor/data/TemporaryInputStream.h"
+#include "post_processor/data/TextFileWriting.h"
+#include "post_processor/data/WordScanner.h"
+#include "results/DataIO.h"
+
+namespace {
+
+/*! A title with every blank replaced by "_", in double quotes. */
+std::string tecPlotName(const std::string & title) {
+    return "\"" + ZBL::replace_string(title, " ", "_") + "\"";
+}
+
+} // namespace
+
+void Dim2DOutp::takePoints(DimValueVector & times, DimValueVector & values) {
+    m_times.swap(times);
+    m_values.swap(values);
+}
+
+int Dim2DOutp::finishFileRead(const std::string & fileName, int fileKind, bool attachCreator) {
+    header().setFileTime(fileName);
+    finishFill(true);
+    if (attachCreator)
+        morvena_data::attachFileCreator(*this, fileKind, fileName);
+    return 0;
+}
+
+int Dim2DOutp::readQ4(const std::string & fileName, bool attachCreator) {
+    clearChartIndices();
+    setName(fileName);
+    setSourceText(std::string());
+    kx_lib::TemporaryInputStream in(fileName);
+    const int lineCount = static_cast<int>(in.lineCount());
+    const int headLines = header().readQ4(in, fileName);
+    if (headLines == 0 || header().outputType() != 1)
+        return 1;
+    if (lineCount == headLines)
+        return 10;
+    DimValueVector times, values;
+    times.reserve(static_cast<std::uint32_t>(lineCount - headLines));
+    values.reserve(static_cast<std::uint32_t>(lineCount - headLines));
+    if (!in.good())
+        return 5;
+    std::string line;
+    while (std::getline(in, line)) {
+        WordScanner words(line);
+        if (words.atEnd())
+            continue;
+        DimValue t, v;
+        words.nextValue(t);
+        const bool hasValue = words.nextValue(v);
+        if (!t.isValid())
+            return 6;
+        if (!hasValue || !v.isValid())
+            return 5;
+        times.push_back(t);
+        values.push_back(v);
+    }
+    takePoints(times, values);
+    return finishFileRead(fileName, 1, attachCreator);
+}
+
+int Dim2DOutp::write(const std::string & fileName, std::string * errorText) const {
+    return writeTextFile(fileName, [this](std::ostream & out) {
+        header().write(out);
+        for (std::uint32_t i = 0; i < size(); ++i)
+            out << m_times[i] << m_values[i] << '\n';
+    }, errorText);
+}
+
+int Dim2DOutp::exportTecPlot(const std::string & fileName, std::string * errorText) const {
+    return writeTextFile(fileName, [this](std::ostream & out) {
+        // Only points whose time and value are valid: the count and the lines agree.
+        std::uint32_t count = 0;
+        for (std::uint32_t i = 0; i < size(); ++i)
+            if (m_times[i].isValid() && m_values[i].isValid())
+                ++count;
+        out << "Title= \"" << header().value(DimHeader::PROJECT) << "\"\n";
+        out << "Variables= " << tecPlotName(header().value(DimHeader::X_TITLE)) << ' '
+            << tecPlotName(header().value(DimHeader::Y_TITLE)) << '\n';
+        out << "Zone T= \"whole file\", I=" << count << " F=POINT\n";
+        for (std::uint32_t i = 0; i < size(); ++i)
+            if (m_times[i].isValid() && m_values[i].isValid())
+                out << m_times[i] << m_values[i] << '\n';
+    }, errorText);
+}
+
+bool Dim2DOutp::fromQ6(DATAIO::DataIO * container) {
+    if (container == nullptr || container->timePoints.empty())
+        return false;
+    const std::vector<double> * firstValues = nullptr;
+    try {
+        firstValues = &container->dataVector();
+    }
+    catch (ZBL::Exception &) {
+        return false;
+    }
+    if (firstValues->size() < container->timePoints.size())
+        return false;
+    resetBase();
+    ZBL::Unit timeUnit("d");
+    const ZBL::Unit stored = result_header_texts::unitOrUndefined(container->timeUnit);
+    if (stored.id() != 0 && stored.baseUnitId() == ZBL::Unit("s").baseUnitId())
+        timeUnit = stored;
+    ZBL::UnitVector times(container->timePoints.begin(), container->timePoints.end(), ZBL::Unit("s"));
+    times.convert(timeUnit);
+    const ZBL::Unit valueUnit = result_header_texts::unitOrUndefined(container->valueUnit);
+    const std::uint32_t n = static_cast<std::uint32_t>(times.size());
+    DimValueVector t(times.values.data(), n), v(firstValues->data(), n);
+    takePoints(t, v);
+    setUnits(timeUnit, valueUnit);
+    finishFill(true);
+    setOutputType(1);
+    setName(container->filename.str());
+    setSourceText(container->projectFileName);
+
+    DimHeader & h = header();
+    h.setParameter(DimHeader::PRESENTATION, "2D", false);
+    h.setParameter(DimHeader::X_TITLE, "Time in [" + timeUnit.name() + "]", false);
+    h.setParameter(DimHeader::Y_TITLE, result_header_texts::quantityTitle(*container, valueUnit), false);
+    result_header_texts::setCommonParameters(h, *container, sourceText());
+    h.setParameter(DimHeader::TIME_FORMAT, timeUnit.name(), false);
+    h.setParameter(DimHeader::DIMENSION, "D1X", false);
+    return true;
+}

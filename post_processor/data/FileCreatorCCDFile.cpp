@@ -1,0 +1,30 @@
+#include "post_processor/data/FileCreatorCCDFile.h"
+
+#include "post_processor/data/ClimateSeriesFiles.h"
+#include "post_processor/data/Dim2DOutp.h"
+
+namespace morvena_data {
+
+FileCreatorCCDFile::FileCreatorCCDFile(const std::string & fileName, const std::string & relativeFileName,
+                                       DimOutp * data) :
+    ClimateFileCreator(fileName, relativeFileName, data)
+{
+    takeStamp(fileName);
+}
+
+FileCreatorCCDFile::FileCreatorCCDFile(const std::string & fileName, const std::string & relativeFileName,
+                                       DimOutp * data, std::int32_t sizeLow, std::int32_t sizeHigh, std::int32_t time) :
+    ClimateFileCreator(fileName, relativeFileName, data)
+{
+    setStamp(sizeLow, sizeHigh, time);
+}
+
+FileCreatorCCDFile * FileCreatorCCDFile::cloneFor(DimOutp * data) const {
+    return new FileCreatorCCDFile(fileName(), relativeFileName(), data);
+}
+
+int FileCreatorCCDFile::readSeries(Dim2DOutp & series, const std::string & path) const {
+    return kx_lib::readCCD(series, path, false);
+}
+
+} // namespace morvena_data

@@ -1,0 +1,30 @@
+#include "post_processor/data/FileCreatorCliFile.h"
+
+#include "post_processor/data/ClimateSeriesFiles.h"
+#include "post_processor/data/Dim2DOutp.h"
+
+namespace morvena_data {
+
+FileCreatorCliFile::FileCreatorCliFile(const std::string & fileName, const std::string & relativeFileName,
+                                       DimOutp * data) :
+    ClimateFileCreator(fileName, relativeFileName, data)
+{
+    takeStamp(fileName);
+}
+
+FileCreatorCliFile::FileCreatorCliFile(const std::string & fileName, const std::string & relativeFileName,
+                                       DimOutp * data, std::int32_t sizeLow, std::int32_t sizeHigh, std::int32_t time) :
+    ClimateFileCreator(fileName, relativeFileName, data)
+{
+    setStamp(sizeLow, sizeHigh, time);
+}
+
+FileCreatorCliFile * FileCreatorCliFile::cloneFor(DimOutp * data) const {
+    return new FileCreatorCliFile(fileName(), relativeFileName(), data);
+}
+
+int FileCreatorCliFile::readSeries(Dim2DOutp & series, const std::string & path) const {
+    return kx_lib::read_CLI(series, path, false);
+}
+
+} // namespace morvena_data

@@ -1,0 +1,179 @@
+#include "post_processor/data/FileCreatorQ6File.h"
+
+#include "base/Exception.h"
+#include "base/Message.h"
+#include "post_processor/data/Dim2DOutp.h"
+#include "post_processor/data/Dim3DOutp.h"
+#include "post_processor/data/Dim4DOutp.h"
+#include "post_processor/data/FileKinds.h"
+#include "results/DataIO.h"
+#include "results/GeoFile.h"
+
+namespace morvena_data {
+
+namespace {
+
+void reportError(const char * text, const char * functionId) {
+    ZBL::message(text, ZBL::MSG_ERROR, functionId, 4);
+}
+
+/*! Both units set and of different quantities. */
+bool incompatible(const ZBL::Unit & own, const ZBL::Unit & stored) {
+    return own.id() != 0 && own.baseUnitId() != stored.baseUnitId();
+}
+
+} // namespace
+
+FileCreatorQ6File::FileCreatorQ6File(const std::string & fileName, const std::string & relativeFileName,
+                                     DimOutp * data) :
+    FileCreatorBase(fileName, relativeFileName, data),
+    m_dataIO(new DATAIO::DataIO())
+{
+}
+
+FileCreatorQ6File::FileCreatorQ6File(const std::string & fileName, const std::string & relativeFileName,
+                                     DimOutp * data, std::int32_t sizeLow, std::int32_t sizeHigh, std::int32_t time) :
+    FileCreatorBase(fileName, relativeFileName, data),
+    m_dataIO(new DATAIO::DataIO())
+{
+    setStamp(sizeLow, sizeHigh, time);
+}
+
+FileCreatorQ6File::FileCreatorQ6File(DATAIO::DataIO * dataIO, DATAIO::GeoFile * geometry, DimOutp * data) :
+    FileCreatorBase(dataIO != nullptr ? dataIO->filename.str() : std::string(), std::string(), data),
+    m_dataIO(dataIO),
+    m_geometry(geometry)
+{
+}
+
+FileCreatorQ6File::~FileCreatorQ6File() = default;
+
+FileCreatorQ6File * FileCreatorQ6File::cloneFor(DimOutp * data) const {
+    FileCreatorQ6File * copy = new FileCreatorQ6File(fileName(), relativeFileName(), data);
+    if (m_dataIO)
+        copy->m_dataIO->filename = m_dataIO->filename;
+    if (m_geometry)
+        copy->m_geometry.reset(new DATAIO::GeoFile(*m_geometry));
+    return copy;
+}
+
+int FileCreatorQ6File::outputType() const {
+    return data() != nullptr ? data()->outputType() : 0;
+}
+
+bool FileCreatorQ6File::obtainGeometry(std::string & message) {
+    if (m_geometry)
+        return true;
+    std::string errorText;
+    std::unique_ptr<DATAIO::GeoFile> geometry(findGeometryFile(*m_dataIO, errorText, true));
+    if (!geometry) {
+        message = errorText.empty() ? std::string("No geometry file for the result.") : errorText;
+        return false;
+    }
+    const ZBL::Path name = geometry->filename;
+    geometry->read(name, nullptr);
+    geometry->filename = name;          // reading empties it
+    m_geometry = std::move(geometry);
+    return true;
+}
+
+bool FileCreatorQ6File::update(std::string & message, clib::Notification *) {
+    if (updateStatus() == 0)
+        return true;
+    if (!m_dataIO)
+        m_dataIO.reset(new DATAIO::DataIO());
+    const std::string path = pathToRead();
+    int format = m_dataIO->dataFormat();
+    if (format == DATAIO::DataIO::DF_UNKNOWN) {
+        m_dataIO->read(path, true, nullptr);
+        format = m_dataIO->dataFormat();
+        if (format == DATAIO::DataIO::DF_UNKNOWN) {
+            if (!obtainGeometry(message))
+                return false;
+            format = m_dataIO->determineDataFormat(*m_geometry);
+        }
+    }
+    bool ok = false;
+    switch (format) {
+        case DATAIO::DataIO::DF_2D: ok = update2D(); break;
+        case DATAIO::DataIO::DF_3D: ok = update3D(message); break;
+        case DATAIO::DataIO::DF_4D: ok = update4D(message); break;
+        case DATAIO::DataIO::DF_5D:
+            message = "5D outputs cannot be read.";
+            return false;
+        case DATAIO::DataIO::DF_UNKNOWN:
+            message = "Unknown data format";
+            return false;
+        default:
+            return false;
+    }
+    if (ok)
+        takeStamp(path);
+    return ok;
+}
+
+bool FileCreatorQ6File::unitsCompatible(const ZBL::Unit & timeUnit, const ZBL::Unit & valueUnit,
+                                        const char * functionId) const
+{
+    try {
+        if (incompatible(timeUnit, ZBL::Unit(m_dataIO->timeUnit))) {
+            reportError("Incompatible time units.", functionId);
+            return false;
+        }
+        if (incompatible(valueUnit, ZBL::Unit(m_dataIO->valueUnit))) {
+            reportError("Incompatible value units.", functionId);
+            return false;
+        }
+    }
+    catch (ZBL::Exception & e) {
+        e.writeToMessageHandler();
+        reportError("Invalid or not compatible units in DataIO container.", functionId);
+        return false;
+    }
+    return true;
+}
+
+bool FileCreatorQ6File::update2D() {
+    static const char * const FUNC_ID = "[FileCreatorQ6File::update2D]";
+    Dim2DOutp * series = dynamic_cast<Dim2DOutp *>(data());
+    if (series == nullptr || !m_dataIO || m_dataIO->dataFormat() != DATAIO::DataIO::DF_2D ||
+        m_dataIO->type == DATAIO::DataIO::OutputType::REFERENCE ||
+        m_dataIO->type == DATAIO::DataIO::OutputType::UNKNOWN)
+        return false;
+    if (!unitsCompatible(series->header().xUnit(), series->header().valueUnit(), FUNC_ID))
+        return false;
+    const ZBL::Path name = m_dataIO->filename;         // reading clears the member
+    m_dataIO->read(name, false, nullptr);
+    if (m_dataIO->timePoints.empty()) {
+        reportError("DataIO container is empty (no time points).", FUNC_ID);
+        return false;
+    }
+    return series->fromQ6(m_dataIO.get());
+}
+
+template <typename T>
+bool FileCreatorQ6File::updateArea(std::string & message, int format, const char * functionId) {
+    T * target = dynamic_cast<T *>(data());
+    if (target == nullptr || !m_dataIO || m_dataIO->dataFormat() != format)
+        return false;
+    const ZBL::Unit & timeUnit = format == DATAIO::DataIO::DF_3D ? target->header().xUnit()
+                                                                 : target->header().tUnit();
+    if (!unitsCompatible(timeUnit, target->header().zUnit(), functionId))
+        return false;
+    const ZBL::Path name = m_dataIO->filename;         // reading clears the member
+    m_dataIO->read(name, false, nullptr);
+    if (!obtainGeometry(message))
+        return false;                   // the data set stays as it was
+    m_dataIO->determineDataFormat(*m_geometry);
+    return target->fromQ6(m_dataIO.get(), m_geometry.get());
+}
+
+bool FileCreatorQ6File::update3D(std::string & message) {
+    return updateArea<Dim3DOutp>(message, DATAIO::DataIO::DF_3D, "[FileCreatorQ6File::update3D]");
+}
+
+bool FileCreatorQ6File::update4D(std::string & message) {
+    return updateArea<Dim4DOutp>(message, DATAIO::DataIO::DF_4D, "[FileCreatorQ6File::update4D]");
+}
+
+} // namespace morvena_data
