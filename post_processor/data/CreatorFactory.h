@@ -26,8 +26,9 @@ public:
 
     Built here: NoCreator<DimOutp> (creator kind 0, and the records of
     kinds 1, 2 and 3 that name no class), Creator2DFromxyVector and
-    Creator2DFromArray. Records of file creators and data creators are
-    refused with "Unknown creator class" until their classes exist.
+    Creator2DFromArray; the data creators (kind 3) by createDataCreator().
+    Records of file creators are refused with "Unknown creator class"
+    until their classes exist.
 */
 CreatorBase * createCreator(std::istream & buffer, DimOutp * data);
 

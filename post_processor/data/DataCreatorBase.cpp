@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "post_processor/data/BinaryBuffer.h"
+#include "post_processor/data/Dim2DOutp.h"
 #include "post_processor/data/DimOutp.h"
 
 namespace morvena_data {
@@ -80,6 +81,43 @@ bool DataCreatorBase::findParent(const std::vector<DimOutp *> & data, int parent
         return false;
     }
     bindParents({found});
+    return true;
+}
+
+bool DataCreatorBase::reconnectTwoParents(const std::vector<DimOutp *> & data,
+                                          const std::vector<std::pair<int, int>> & idPairs, int & parentId1,
+                                          int & parentId2)
+{
+    int id1, id2;
+    if (!translateId(idPairs, parentId1, id1) || !translateId(idPairs, parentId2, id2))
+        return false;
+    const DimOutp * first = findData<Dim2DOutp>(data, id1);
+    const DimOutp * second = findData<Dim2DOutp>(data, id2);
+    if (first == nullptr || second == nullptr)
+        return false;
+    bindParents({first, second});
+    parentId1 = first->id();
+    parentId2 = second->id();
+    return true;
+}
+
+bool DataCreatorBase::findTwoParents(const std::vector<DimOutp *> & data, int parentId1, int parentId2) {
+    if (m_parents.size() >= 2) {
+        if (m_parents[0] != nullptr && m_parents[0]->id() == parentId1 && m_parents[1] != nullptr
+            && m_parents[1]->id() == parentId2)
+            return true;
+        bindParents({});
+    }
+    if (m_parents.empty()) {
+        const DimOutp * first = findData<DimOutp>(data, parentId1);
+        if (first == nullptr)
+            return false;
+        bindParents({first});
+    }
+    const DimOutp * second = findData<DimOutp>(data, parentId2);
+    if (second == nullptr)
+        return false;
+    bindParents({m_parents.front(), second});
     return true;
 }
 

@@ -85,6 +85,16 @@ protected:
         return true;
     }
     bool findParent(const std::vector<DimOutp *> & data, int parentId);
+    /*! Two-parent rules. reconnectParents(): both stored ids translated
+        through \a idPairs, both time series found (else false, nothing
+        changed), bound, and their ids stored in \a parentId1 and
+        \a parentId2. findParents(): a list whose first two entries have
+        the ids is kept; otherwise the first parent is looked up (unless
+        the list holds just one, which is kept), then the second; a first
+        parent found stays bound when the second is missing. */
+    bool reconnectTwoParents(const std::vector<DimOutp *> & data, const std::vector<std::pair<int, int>> & idPairs,
+                             int & parentId1, int & parentId2);
+    bool findTwoParents(const std::vector<DimOutp *> & data, int parentId1, int parentId2);
 
     /*! Appends the parent count and ids: those of the list, or \a storedIds
         when the list is empty. Throws std::logic_error \a nullText at a null
