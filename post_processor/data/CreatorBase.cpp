@@ -7,7 +7,11 @@
 namespace morvena_data {
 
 CreatorBase::~CreatorBase() {
-    for (CreatorBase * dependent : m_dependents)
+    // The list is taken out first: a dependent that lets go of its other
+    // parents from clearParents() may call removeDependent() on this one.
+    std::vector<CreatorBase *> dependents;
+    dependents.swap(m_dependents);
+    for (CreatorBase * dependent : dependents)
         dependent->clearParents();
 }
 
@@ -15,8 +19,10 @@ void CreatorBase::removeDependent(CreatorBase * dependent) {
     const auto it = std::find(m_dependents.begin(), m_dependents.end(), dependent);
     if (it == m_dependents.end())
         return;
-    dependent->clearParents();
+    // erased before the call, so that a dependent that unregisters itself
+    // from clearParents() finds a consistent list
     m_dependents.erase(it);
+    dependent->clearParents();
 }
 
 void CreatorBase::addDependent(CreatorBase * dependent) {

@@ -35,8 +35,8 @@ public:
     virtual ~CreatorBase();
 
     virtual int creatorKind() const { return 0; }
-    /*! Finds the first entry \a dependent; when found calls its
-        clearParents() and removes that entry. */
+    /*! Finds the first entry \a dependent; when found removes that entry
+        and then calls its clearParents(). */
     void removeDependent(CreatorBase * dependent);
     /*! Appends \a dependent (no test for duplicates). */
     void addDependent(CreatorBase * dependent);

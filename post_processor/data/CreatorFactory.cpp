@@ -8,6 +8,7 @@
 #include "post_processor/data/BinaryBuffer.h"
 #include "post_processor/data/Creator2DFromArray.h"
 #include "post_processor/data/Creator2DFromxyVector.h"
+#include "post_processor/data/DataCreatorFactory.h"
 #include "post_processor/data/DimOutp.h"
 #include "post_processor/data/FileCreatorBase.h"
 #include "post_processor/data/FileCreatorFactory.h"
@@ -85,11 +86,7 @@ CreatorBase * createCreator(std::istream & buffer, DimOutp * data) {
         case 2:
             return createCalculatedCreator(buffer, data, arrayKind);
         case 3:
-            if (dataKind == 0)
-                return new NoCreator<DimOutp>(data);
-            if (dataKind == 1)
-                throw UnknownCreatorClass("CutFrom2D DataCreator not implemented");
-            break;
+            return createDataCreator(buffer, data, dataKind);
         default:
             break;
     }

@@ -26,8 +26,9 @@ public:
 
     Built here: NoCreator<DimOutp> (creator kind 0, and the records of
     kinds 1, 2 and 3 that name no class), Creator2DFromxyVector and
-    Creator2DFromArray, and the five file creators (readFileCreator()).
-    Records of data creators are refused with "Unknown creator class"
+    Creator2DFromArray, the five file creators (readFileCreator()) and
+    the data creators (kind 3, createDataCreator()). Records of other
+    classes are refused with "Unknown creator class"
     until their classes exist.
 */
 CreatorBase * createCreator(std::istream & buffer, DimOutp * data);
