@@ -1,7 +1,8 @@
 // Contact of a construction with a salt solution at its surface: the split
 // of the solution flow into water and salt and the enthalpy the water
 // brings, the start of the contact, the refusals, and a dry brick sample
-// that takes up brine against the mass balance of salt and water.
+// that takes up brine against the mass balance of salt and water. Field
+// conditions in salt runs.
 
 #include <gtest/gtest.h>
 
@@ -301,6 +302,38 @@ TEST_F(SolutionContact, drySampleTakesUpBrineWithItsSalt) {
     EXPECT_NEAR(b, s.m_molalSingleSalt[0], 0.05 * b);
     EXPECT_GT(exchanged, 0.0);
     EXPECT_NEAR(w * (salt - exchanged + water), salt - exchanged, 1e-9 * salt);
+}
+
+
+// Field conditions have no effect in a salt run: a water and an energy
+// source, even without the climate data they would need elsewhere, leave
+// the right-hand side as it is without them.
+TEST_F(SolutionContact, fieldConditionsAddNoSourcesInSaltRuns) {
+    brick(2, 0.01);
+    solution("brine", MorSolutionDefinition::MOLALITY, {"NaCl(aq)"}, {2.0});
+    assignEverywhere(initial(MorInitialCond::SOLCONT, 0.1, "m3/m3", "brine"));
+    contactRun(2, 0.01, 0.05, 300, "NaCl(aq)");
+    s.m_t = 10;
+    ASSERT_EQ(0, s.calculate(10, y.data(), ydot.data()));
+    const std::vector<double> without = ydot;
+
+    s.m_fieldConds.reserve(2);
+    for (MORVENA::MorFieldCond::condition_t type : { MORVENA::MorFieldCond::WATSOURCE,
+                                                     MORVENA::MorFieldCond::ENESOURCE }) {
+        s.m_fieldConds.emplace_back();
+        MORVENA::MorFieldCond & fc = s.m_fieldConds.back();
+        fc.type = type;
+        fc.name = "F" + std::to_string(s.m_fieldConds.size());
+        fc.setActiveInterval(1e12);
+        fc.totalVolume = s.m_elements[0].volume;
+        fc.elementNumbers.push_back(0);
+        s.m_elements[0].fieldConds.push_back(&fc);
+    }
+    std::fill(ydot.begin(), ydot.end(), 0.0);
+    ASSERT_EQ(0, s.calculate(10, y.data(), ydot.data()));
+    EXPECT_EQ(without, ydot);
+    EXPECT_EQ(0.0, s.m_heatSources[0][1]);
+    EXPECT_EQ(0.0, s.m_moistureSources[0][1]);
 }
 
 } // namespace
