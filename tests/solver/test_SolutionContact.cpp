@@ -160,6 +160,23 @@ TEST_F(SolutionContact, contactRampsUpFromTheStartOfItsWindow) {
     EXPECT_DOUBLE_EQ(full.water, later.water);
 }
 
+// An element without water has the molality its decomposition gives it
+// (with its smallest water mass), not a division by zero.
+TEST_F(SolutionContact, dryElementGivesFiniteFlows) {
+    brick(1, 0.01);
+    solution("brine", MorSolutionDefinition::MOLALITY, {"NaCl(aq)"}, {2.0});
+    assignEverywhere(initial(MorInitialCond::RELHUM, 0.5, "---"));
+    contactRun(1, 0.01, 0.0, 296.15, "NaCl(aq)");
+    for (double water : { 0.0, -1e-6 }) {
+        y[1] = water;
+        y[2] = 1e-6;
+        const Flows in = flows(leftSide(), 10);
+        EXPECT_TRUE(std::isfinite(in.salt)) << water;
+        EXPECT_GT(in.water, 0.0) << water;
+        EXPECT_NEAR(1e-6 / (s.m_molarMasses[0] * 1e-4), s.m_molalSingleSalt[0], 1e-9) << water;
+    }
+}
+
 // A head below the element's liquid pressure would draw solution out: that
 // is not modelled, so it is reported at each evaluation and nothing flows.
 TEST_F(SolutionContact, outflowIsReportedAndCarriesNothing) {
