@@ -2,7 +2,8 @@
 // elements (conduction, vapour diffusion, vapour and enthalpy carried by
 // air, liquid water, VOC diffusion and convection) and across the surface
 // of the construction (heat exchange, vapour exchange, driving rain, water
-// contact, air infiltration).
+// contact, air infiltration, and in salt runs the contact with a salt
+// solution).
 //
 // Side flows are flows through the whole side, positive from the side's
 // element1 to its element2. A boundary routine computes the flux density q
@@ -23,6 +24,7 @@
 #include "substances/PollutantLibrary.h"
 
 #include "solver/PhysicsFunctions.h"
+#include "solver/SaltSolution.h"
 
 namespace MORVENA_SOLVER_LIB {
 
@@ -52,6 +54,7 @@ const char * const VAPDIFF_LOC = "[MorvenaCvodeSolver::boundaryFluxVapourDiffusi
 const char * const RAIN_LOC = "[MorvenaCvodeSolver::boundaryFluxRain]";
 const char * const WATCONTC_LOC = "[MorvenaCvodeSolver::boundaryFluxWaterContact]";
 const char * const AIRPRESS_LOC = "[MorvenaCvodeSolver::boundaryFluxAirInfiltration]";
+const char * const SOLCONTC_LOC = "[MorvenaCvodeSolver::boundaryFluxSolutionContact]";
 
 // Current value of the boundary condition's climate condition of \a type;
 // the missing-link error when there is none.
@@ -503,11 +506,7 @@ void MorvenaCvodeSolver::boundaryFluxWaterContact(MorBoundaryCond & bc, MorSide 
                 const double thetaEff = mat.m_paraStorage[Material::MP_THETA_EFF].value;
                 g = (p - m_pl[e]) * (mt.Kl_Thetal(thetaEff) + mt.Kl_Thetal(m_thetal[e])) * side.inverseDistance;
             }
-            // start ramp over the first 2 s of the condition's window; 0 while
-            // the integrator has not yet reached the window
-            const double dt = m_t - bc.activeBegin;
-            if (dt < 2)
-                g *= ZBL::scale2(dt, 2);
+            g *= contactStartRamp(m_t, bc.activeBegin);
             break;
         }
         case MorBoundaryCond::IMPFLUX:
@@ -564,5 +563,126 @@ void MorvenaCvodeSolver::boundaryFluxAirInfiltration(MorBoundaryCond & bc, MorSi
             m_vocFlux[s][2] += m_rhoVOC[e] / (m_pgas[e] / (ZBL::GAS_CONSTANT_AIR * m_T[e])) * W;
     }
 }
+
+
+#ifndef MORVENA_NO_SALT
+
+namespace {
+
+// Density of water times gravity of the solution-contact pressure head
+// (the water contact takes 9.80665).
+const double SOLUTION_COLUMN_GRAVITY = 9.81;
+// Exchange coefficient of dissolved salt across the contact, kg of water
+// per m2 and s (times molar mass and molality difference: kg salt/(m2 s)).
+const double SOLUTION_SALT_EXCHANGE = 1e-9;
+
+// Molality (mol/kg) and mass fraction of the run's dissolved entry \a i in
+// the solution \a sol; 0 for an entry the solution does not contain.
+void solutionShare(const SaltSolution & sol, bool singleSalt, unsigned int i, double & b, double & w) {
+    b = 0;
+    w = 0;
+    for (std::size_t k = 0; k < sol.m_speciesIndices.size(); ++k) {
+        if (sol.m_speciesIndices[k] != static_cast<int>(i))
+            continue;
+        if (singleSalt) {
+            b = sol.m_molality;
+            w = sol.m_massFraction;
+        }
+        else if (k < sol.m_ionMolalities.size() && k < sol.m_ionMassFractions.size()) {
+            b = sol.m_ionMolalities[k];
+            w = sol.m_ionMassFractions[k];
+        }
+    }
+}
+
+// Water mass per solution mass of \a sol.
+double solutionWaterFraction(const SaltSolution & sol, bool singleSalt) {
+    if (singleSalt)
+        return 1 - sol.m_massFraction;
+    double w = 0;
+    for (double wk : sol.m_ionMassFractions)
+        w += wk;
+    return 1 - w;
+}
+
+} // namespace
+
+
+void MorvenaCvodeSolver::boundaryFluxSolutionContact(MorBoundaryCond & bc, MorSide & side, MorElement & element) {
+    const double Tair = climateValue(bc, MorClimateCond::TEMPER, SOLCONTC_LOC);
+    if (bc.solution == nullptr)
+        throw ZBL::Exception("Missing solution information in solution contact BC.", SOLCONTC_LOC);
+    SaltSolution * solution = dynamic_cast<SaltSolution *>(bc.solution);
+    if (solution == nullptr)
+        throw ZBL::Exception("Bad downcast from MorvenaSolutionDefinition to SaltSolution. BC '" + bc.name
+                             + "' was probably not initialized correctly!", SOLCONTC_LOC);
+    if (bc.kind != MorBoundaryCond::SURFVAL)
+        throw ZBL::Exception("Invalid kind type for water contact boundary condition '" + bc.name + "'!",
+                             SOLCONTC_LOC);
+    const double p = ZBL::DENSITY_WATER * SOLUTION_COLUMN_GRAVITY
+                     * climateValue(bc, MorClimateCond::PREHEAD, SOLCONTC_LOC);
+
+    // liquid flow of solution into the element, kg/(m2 s)
+    const Material & mat = *element.material;
+    const MM::MoistureTransport & mt = mat.m_moistureTransport[0];
+    const unsigned int e = static_cast<unsigned int>(element.number);
+    const double thetaS = mat.m_moistureStorage.Thetal_pl(p, ZBL::T_REF_20C);
+    const double thetaE = m_thetal[e];
+    double g;
+    if (m_init.useKirchhoff) {
+        // the potential gives the flow as water: the solution of the
+        // reservoir (at the air temperature) carries its own density, which
+        // is brought up to date as for a solution initial condition
+        double rhoSol;
+        if (m_useSolutionDensity) {
+            solution->updateDensity(Tair);
+            rhoSol = solution->m_density;
+        }
+        else {
+            rhoSol = ZBL::DENSITY_WATER / solutionWaterFraction(*solution, m_singleSaltModel);
+            solution->m_density = rhoSol;
+        }
+        g = (mt.Psi_Thetal(thetaS) - mt.Psi_Thetal(thetaE)) * side.inverseDistance * 2 / ZBL::DENSITY_WATER * rhoSol;
+    }
+    else {
+        if (!liquidConductivityGiven(mat))
+            throw ZBL::Exception("[MorvenaCvodeSolver::boundaryFluxSolutionContact]  Kl(Ol)-function not yet available "
+                                 "(m_Kl_spline is empty)!", SOLCONTC_LOC);
+        g = (p - m_pl[e]) * (0.5 * mt.Kl_Thetal(thetaS) + 0.5 * mt.Kl_Thetal(thetaE)) * side.inverseDistance * 2;
+    }
+    g *= m_flowReductionFactor[e];
+    // the contact starts like the water contact: nothing before the
+    // integrator has reached its window, then a smooth rise over 2 s
+    const double ramp = contactStartRamp(m_t, bc.activeBegin);
+    g *= ramp;
+    if (g < 0) {
+        ZBL::message("Outflow of liquid solution is not yet supported.", ZBL::MSG_WARNING, SOLCONTC_LOC, -1);
+        return;
+    }
+
+    // The solution splits into water and the salt it carries; dissolved
+    // salt also crosses the surface by the difference of the molalities.
+    // The element's molalities come from the decomposition, which divides
+    // by at least its smallest water mass, so a dry element is no special
+    // case.
+    const unsigned int s = static_cast<unsigned int>(side.number);
+    const double sign = boundarySign(side, element) * side.area;
+    double waterFraction = 1;
+    for (unsigned int i = 0; i < m_dissolvedSpeciesCount; ++i) {
+        double bSol, wSol;
+        solutionShare(*solution, m_singleSaltModel, i, bSol, wSol);
+        const double bE = m_singleSaltModel ? m_molalSingleSalt[e] : m_molal[e][i];
+        const double gs = m_molarMasses[i] * SOLUTION_SALT_EXCHANGE * (bSol - bE) * ramp + g * wSol;
+        m_saltFlux[s][i] += sign * gs;
+        waterFraction -= wSol;
+    }
+    const double gw = g * waterFraction;
+    m_moistureFlux[s][3] += sign * gw;
+    // enthalpy of the water, referred to liquid water at 296.15 K as the
+    // energy of salt runs
+    m_heatFlux[s][8] += sign * gw * ZBL::HEAT_CAPACITY_WATER * (Tair - ZBL::T_REF_23C);
+}
+
+#endif // MORVENA_NO_SALT
 
 } // namespace MORVENA_SOLVER_LIB

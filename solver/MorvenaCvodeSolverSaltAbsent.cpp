@@ -58,6 +58,10 @@ void MorvenaCvodeSolver::boundaryFluxHMS(MorSide &, MorElement &, MorBoundaryCon
     notAvailable("[MorvenaCvodeSolver::boundaryFluxHMS]");
 }
 
+void MorvenaCvodeSolver::boundaryFluxSolutionContact(MorBoundaryCond &, MorSide &, MorElement &) {
+    notAvailable("[MorvenaCvodeSolver::boundaryFluxSolutionContact]");
+}
+
 void MorvenaCvodeSolver::fieldFluxHMS(MorSide &) {
     notAvailable("[MorvenaCvodeSolver::fieldFluxHMS]");
 }
@@ -72,6 +76,10 @@ int MorvenaCvodeSolver::decomposeHMS_singleSalt(unsigned int) {
 
 int MorvenaCvodeSolver::decomposeHMS_multiIon(unsigned int) {
     notAvailable("[MorvenaCvodeSolver::decomposeHMS_multiIon]");
+}
+
+void MorvenaCvodeSolver::calculateSourcesHMS(unsigned int, MORVENA::MorFieldCond &) {
+    notAvailable("[MorvenaCvodeSolver::calculateSourcesHMS]");
 }
 
 void MorvenaCvodeSolver::calculateSaltSources(unsigned int) {

@@ -2,7 +2,7 @@
 // decomposition of energy, moisture and salt masses into temperature,
 // solution content, molalities and the salt chemistry; the flows of solution,
 // water and salt over the sides; crystallisation and dissolution; the
-// initial salt state.
+// initial salt state. Field conditions add no sources in salt runs.
 //
 // The energy density of this combination is referred to 296.15 K. The flows
 // of water and vapour carry their enthalpy referred to liquid water at that
@@ -453,8 +453,16 @@ void MorvenaCvodeSolver::calculateSaltSideFlux(MorSide & side) {
 
 
 // ---------------------------------------------------------------------------
-// Crystallisation and dissolution
+// Sources: crystallisation and dissolution
 // ---------------------------------------------------------------------------
+
+void MorvenaCvodeSolver::calculateSourcesHMS(unsigned int, MORVENA::MorFieldCond &) {
+    // Field conditions have no effect in the salt combination: a salt run
+    // takes no heat, moisture or pollutant sources from them. Its only
+    // sources are the crystallisation and dissolution of
+    // calculateSaltSources(), which the right-hand side runs after this.
+}
+
 
 void MorvenaCvodeSolver::calculateSaltSources(unsigned int e) {
     double qMoisture = 0;

@@ -26,6 +26,14 @@ inline bool activeAt(double t, double begin, double end) {
     return !((t < begin && begin - t > 1e-10) || (t > end && t - end > 1e-10));
 }
 
+/*! Start factor of a liquid contact at the surface whose time window begins
+    at \a begin, when the integrator has completed its steps up to
+    \a tReached: 0 until then (a window that begins inside a step waits for
+    the step to end), then rising smoothly to 1 over the first 2 s. */
+inline double contactStartRamp(double tReached, double begin) {
+    return ZBL::scale2(tReached - begin, 2);
+}
+
 /*! True when the material has the identification flag \a flag
     (MM::MaterialIdentification::AIR, AIR_TIGHT, VAPOR_TIGHT, WATER_TIGHT). */
 inline bool hasFlag(const MM::Material & m, int flag) {
