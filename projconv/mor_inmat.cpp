@@ -1006,41 +1006,41 @@ void SetMaterialTightness(MATERIAL & m) {
 
 namespace {
 
-/*! A reverse function of \a sp (made when none): \a n + 1 pairs of \a arg
-    over [lo, hi] and the moisture content \a ol of each. */
-SplinePtr reverseTable(const MATERIAL & m, SplinePtr sp, const char * name, const char * argName, int n, double lo,
-                       double hi, const std::function<double(double)> & ol)
+/*! Adds to the spline in \a place (made when there is none) a reverse
+    function: \a n + 1 values of \a arg over [lo, hi] and the moisture
+    content \a ol of each. The spline is changed in place: the storage
+    functions may read its forward function meanwhile. */
+void reverseTable(SplinePtr & place, const char * name, const char * argName, int n, double lo, double hi,
+                  const std::function<double(double)> & ol)
 {
-    (void)m;
-    if (!sp)
-        sp = allocSpline(SET_CTX, nullptr, name);
-    sp->Type = splineType(0);
+    if (!place) {
+        place = allocSpline(SET_CTX, nullptr, name);
+        place->Type = splineType(0);
+    }
     std::vector<double> args(static_cast<std::size_t>(n + 1)), ols(static_cast<std::size_t>(n + 1));
     for (int i = 0; i <= n; ++i) {
         args[i] = lo + i * (hi - lo) / n;
         ols[i] = ol(args[i]);
     }
-    sp->RevX = makeVector(SET_CTX, nullptr, argName, 0, n + 1, args.data(), "");
-    sp->RevY = makeVector(SET_CTX, nullptr, "Ol", 0, n + 1, ols.data(), "m3/m3");
-    setupSpline(SET_CTX, nullptr, 1, sp.get());
-    return sp;
+    place->Type->value = 0;
+    place->RevX = makeVector(SET_CTX, nullptr, argName, 0, n + 1, args.data(), "");
+    place->RevY = makeVector(SET_CTX, nullptr, "Ol", 0, n + 1, ols.data(), "m3/m3");
+    setupSpline(SET_CTX, nullptr, 1, place.get());
 }
 
-SplinePtr SetRevSorpIso(const MATERIAL & m, SplinePtr sp, double fmax) {
+void SetRevSorpIso(const MATERIAL & m, SplinePtr & place, double fmax) {
     if (fmax <= 0)
         ProjectConvertError(SET_CTX, nullptr, libErr(1), "range<=0");
     const double T = pc().TREF.value;
-    return reverseTable(m, std::move(sp), "SorpIso", "f(Ol)", 20, 0.0, fmax,
-                        [&](double f) { return Ol_f(m, f, T); });
+    reverseTable(place, "SorpIso", "f(Ol)", 20, 0.0, fmax, [&](double f) { return Ol_f(m, f, T); });
 }
 
-SplinePtr SetRevWatRetC(const MATERIAL & m, SplinePtr sp, double pFmax) {
+void SetRevWatRetC(const MATERIAL & m, SplinePtr & place, double pFmax) {
     const double capPF = pc().CAPPF.value;
     if (pFmax <= capPF)
         ProjectConvertError(SET_CTX, nullptr, libErr(1), "range<=0");
     const double T = pc().TREF.value;
-    return reverseTable(m, std::move(sp), "WatRetC", "pF(Ol)", 100, capPF, pFmax,
-                        [&](double pF) { return Ol_pF(m, pF, T); });
+    reverseTable(place, "WatRetC", "pF(Ol)", 100, capPF, pFmax, [&](double pF) { return Ol_pF(m, pF, T); });
 }
 
 /*! Kind 1: the tables joined into one retention curve Ol(pF). */
@@ -1091,8 +1091,8 @@ void prepareTables(int v, MATERIAL & m) {
                    * dSuctionHeight_df(m.f1, T);
     m.a1 = (s * m.f1 - m.Ol1) / (m.f1 * m.f1);
     m.b1 = s - 2 * (s * m.f1 - m.Ol1) / m.f1;
-    m.RevSorpIso1 = SetRevSorpIso(m, std::move(m.RevSorpIso1), m.f1);
-    m.RevWatRetC1 = SetRevWatRetC(m, std::move(m.RevWatRetC1), pF_h(h1));
+    SetRevSorpIso(m, m.RevSorpIso1, m.f1);
+    SetRevWatRetC(m, m.RevWatRetC1, pF_h(h1));
 }
 
 /*! Kind 5: the Gauss retention curves by integration over pF. */
@@ -1120,9 +1120,9 @@ void prepareGauss(int v, MATERIAL & m) {
                                           "spAdsorptMstRetC_Gauss");
     const unsigned char proc = m.RetentionProc;
     m.RetentionProc = 0;
-    m.GaussSpline = SetRevWatRetC(m, std::move(m.GaussSpline), c.MINPF.value);
+    SetRevWatRetC(m, m.GaussSpline, c.MINPF.value);
     m.RetentionProc = 1;
-    m.GaussAdsorptSpline = SetRevWatRetC(m, std::move(m.GaussAdsorptSpline), c.MINPF.value);
+    SetRevWatRetC(m, m.GaussAdsorptSpline, c.MINPF.value);
     m.RetentionProc = proc;
 }
 
@@ -1165,15 +1165,15 @@ int SetMstRetCPara(int v, MATERIAL & m, int kind) {
         const double s = dOl_df(m, 0.25, T);
         m.A3 = (s * 0.25 - m.Ol3) / (0.25 * 0.25);
         m.B3 = s - 2 * (s * 0.25 - m.Ol3) / 0.25;
-        m.RevSorpIso3 = SetRevSorpIso(m, std::move(m.RevSorpIso3), 0.25);
-        m.RevWatRetC3 = SetRevWatRetC(m, std::move(m.RevWatRetC3), pF_h(SuctionHeight(0.25, T)));
+        SetRevSorpIso(m, m.RevSorpIso3, 0.25);
+        SetRevWatRetC(m, m.RevWatRetC3, pF_h(SuctionHeight(0.25, T)));
         break;
     }
     case 4:
         m.f4 = 0.25;
         m.Ol4 = Ol_f(m, 0.25, T);
-        m.RevSorpIso4 = SetRevSorpIso(m, std::move(m.RevSorpIso4), 0.25);
-        m.RevWatRetC4 = SetRevWatRetC(m, std::move(m.RevWatRetC4), pF_h(SuctionHeight(0.25, T)));
+        SetRevSorpIso(m, m.RevSorpIso4, 0.25);
+        SetRevWatRetC(m, m.RevWatRetC4, pF_h(SuctionHeight(0.25, T)));
         break;
     case 5:
         prepareGauss(v, m);

@@ -27,10 +27,11 @@ double reverse(const char * ctx, const SplinePtr & sp, double y) {
 /*! The code of the model \a key, 0 when it is not in use; a code above
     \a maxCode stops the conversion with "<name>.<what>->Switch = <code>". */
 int modelCode(const char * ctx, const MATERIAL & m, const KEYWORD * key, int maxCode, const char * what) {
+    // a code that no model has stops the conversion (it has no list entry to be in use)
+    if (key != nullptr && key->read && (key->value < 0 || key->value > maxCode))
+        ProjectConvertError(ctx, nullptr, libErr(1), cfmt("%s.%s->Switch = %d", m.Name.c_str(), what, key->value));
     if (!modelInUse(key) || key->value == 0)
         return 0;
-    if (key->value < 0 || key->value > maxCode)
-        ProjectConvertError(ctx, nullptr, libErr(1), cfmt("%s.%s->Switch = %d", m.Name.c_str(), what, key->value));
     return key->value;
 }
 
