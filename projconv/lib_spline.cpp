@@ -56,6 +56,17 @@ void setupCubic(const std::string & ctx, Log log, SPLINE & sp, int task, int n, 
     CubSpline(ctx, log, sp.Name, n, x - 1, xName, y - 1, yName, start, end, 1, a.data(), b.data(), c.data(), d.data());
 }
 
+/*! The start of the interval of \a xs[lo .. hi] that holds \a x (binary search). */
+int intervalOf(const double * xs, int lo, int hi, double x) {
+    for (int mid = (lo + hi) / 2; lo != mid; mid = (lo + hi) / 2) {
+        if (x >= xs[mid])
+            lo = mid;
+        else
+            hi = mid;
+    }
+    return lo;
+}
+
 [[noreturn]] void tooFewPoints(const std::string & ctx, const SPLINE & sp, int n, int needed) {
     ProjectConvertError(ctx, nullptr, libErr(16),
         cfmt(needed == 1 ? "\n%s %s %s = %d (%s >1)" : "\n%s %s %s = %d (%s >2)",
@@ -248,13 +259,7 @@ double SplineValue(const std::string & ctx, Log log, const SPLINE * sp, int mode
 double LinSplineVal(const std::string & ctx, Log, const std::string & name, int deriv, int n, double x,
                     const double * slopes, const double * xs, const double * ys, const double * integrals)
 {
-    int lo = 0, hi = n - 1;
-    for (int mid = (lo + hi) / 2; lo != mid; mid = (lo + hi) / 2) {
-        if (x >= xs[mid])
-            lo = mid;
-        else
-            hi = mid;
-    }
+    const int lo = intervalOf(xs, 0, n - 1, x);
     const double dx = x - xs[lo];
     const double s = slopes[lo + 1];
     switch (deriv) {
@@ -401,13 +406,7 @@ int trdiag(const std::string & ctx, Log log, const std::string & name, int n, co
 double CubSplineVal(const std::string & ctx, Log, const std::string & name, int deriv, int n, double x,
                     const double * a, const double * b, const double * c, const double * d, const double * xs)
 {
-    int lo = 1, hi = n;
-    for (int mid = (lo + hi) / 2; lo != mid; mid = (lo + hi) / 2) {
-        if (x >= xs[mid])
-            lo = mid;
-        else
-            hi = mid;
-    }
+    const int lo = intervalOf(xs, 1, n, x);
     const double t = x - xs[lo];
     switch (deriv) {
     case 0: return ((d[lo] * t + c[lo]) * t + b[lo]) * t + a[lo];
