@@ -23,6 +23,7 @@ struct KeyDef {
     int         internal = 0;   ///< 1 when a word is "internal": never matched nor listed.
     int         reserved = 0;
     int         defined = 0;
+    int         used = 0;       ///< Set by the material readers for the kinds a block holds.
     int         hasOldWords = 0;
     std::string words[NUM_LANGUAGES];
     std::string oldWords[NUM_LANGUAGES];

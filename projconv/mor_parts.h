@@ -35,8 +35,16 @@ void SaveOutpFile(const std::string & ctx, Log log, std::ostream & out, NoteList
 void SaveAssignments(const std::string & ctx, Log log, std::ostream & out, NoteList & notes, SPEC * spec,
                      DISC * disc, OUTP * outp);
 
+/*! The version of the part file \a part: the code of its "Version" entry,
+    or the newest version known when the file has none (its warning is
+    recorded when the file is opened). */
+int partVersion(const ProjectData & pd, PartKind part);
+
+/*! The newest part-file version the converter knows. */
+const int NEWEST_VERSION = 60;
+
 /*! The task handling shared by the part handlers: task 2 opens the part
-    file (reading its version) and makes the record with \a read, task 3
+    file (reading its version) and lets \a read make the record, task 3
     returns it, task 5 frees it. */
 template <typename R, typename Read>
 R * handlePart(const std::string & ctx, ProjectData * pd, std::unique_ptr<R> & place, int task, PartKind part,
@@ -47,8 +55,10 @@ R * handlePart(const std::string & ctx, ProjectData * pd, std::unique_ptr<R> & p
     switch (task) {
     case 2: {
         InputFile * f = OpenMorInputFile(ctx, *pd, part, name, defaultName);
-        place.reset(new R);
-        read(*f, *place);
+        place.reset();
+        read(*f, place);
+        if (!place)
+            place.reset(new R);
         return place.get();
     }
     case 3:

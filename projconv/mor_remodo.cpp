@@ -26,9 +26,6 @@ const char * const DRIVER_CTX = "mor_remodo::do_convert()";
 const char * const FREE_CTX = "mor_remodo::FreeInputData()";
 const char * const OPEN_CTX = "mor_remodo::OpenMorInputFile()";
 
-/*! Code of the coupled moisture, air and energy balances. */
-const int EQU_MOISTURE_AIR_ENERGY = 8;
-
 bool isRootOrEmpty(const std::string & dir) {
     return dir.find_first_not_of("/\\") == std::string::npos;
 }

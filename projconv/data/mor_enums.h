@@ -9,25 +9,80 @@
    that older file versions used. An entry's code is its position plus the
    offset. */
 
-/* Message texts 52 and later. */
+/* Message texts 52 and later (the numbered ones without a role yet are
+   placeholders). */
 static const char * const MessageStrings [][3] = {
+/*= 52 */ { "Message 52", "Meldung 52", "Message 52" },
+/*= 53 */ { "Message 53", "Meldung 53", "Message 53" },
+/*= 54 */ { "Message 54", "Meldung 54", "Message 54" },
+/*= 55 */ { "Message 55", "Meldung 55", "Message 55" },
+/*= 56 */ { "Message 56", "Meldung 56", "Message 56" },
+/*= 57 */ { "Message 57", "Meldung 57", "Message 57" },
+/*= 58 */ { "Message 58", "Meldung 58", "Message 58" },
+/*= 59 */ { "Message 59", "Meldung 59", "Message 59" },
+/*= 60 */ { "Message 60", "Meldung 60", "Message 60" },
+/*= 61 */ { "Message 61", "Meldung 61", "Message 61" },
+/*= 62 */ { "Message 62", "Meldung 62", "Message 62" },
+/*= 63 */ { "Message 63", "Meldung 63", "Message 63" },
+/*= 64 */ { "Message 64", "Meldung 64", "Message 64" },
+/*= 65 */ { "Message 65", "Meldung 65", "Message 65" },
+/*= 66 */ { "Message 66", "Meldung 66", "Message 66" },
+/*= 67 */ { "Message 67", "Meldung 67", "Message 67" },
+/*= 68 */ { "Message 68", "Meldung 68", "Message 68" },
+/*= 69 */ { "Message 69", "Meldung 69", "Message 69" },
+/*= 70 */ { "Message 70", "Meldung 70", "Message 70" },
+/*= 71 */ { "Message 71", "Meldung 71", "Message 71" },
+/*= 72 */ { "Message 72", "Meldung 72", "Message 72" },
+/*= 73 */ { "Message 73", "Meldung 73", "Message 73" },
+/*= 74 */ { "Message 74", "Meldung 74", "Message 74" },
+/*= 75 */ { "Message 75", "Meldung 75", "Message 75" },
+/*= 76 */ { "Message 76", "Meldung 76", "Message 76" },
+/*= 77 */ { "Message 77", "Meldung 77", "Message 77" },
+/*= 78 */ { "Message 78", "Meldung 78", "Message 78" },
+/*= 79 */ { "Message 79", "Meldung 79", "Message 79" },
+/*= 80 */ { "Message 80", "Meldung 80", "Message 80" },
+/*= 81 */ { "Message 81", "Meldung 81", "Message 81" },
+/*= 82 */ { "Message 82", "Meldung 82", "Message 82" },
+/*= 83 */ { "Message 83", "Meldung 83", "Message 83" },
+/*= 84 */ { "Message 84", "Meldung 84", "Message 84" },
+/*= 85 */ { "Message 85", "Meldung 85", "Message 85" },
+/*= 86 */ { "Message 86", "Meldung 86", "Message 86" },
+/*= 87 */ { "Message 87", "Meldung 87", "Message 87" },
+/*= 88 */ { "Message 88", "Meldung 88", "Message 88" },
+/*= 89 */ { "Message 89", "Meldung 89", "Message 89" },
+/*= 90 */ { "Message 90", "Meldung 90", "Message 90" },
+/*= 91 */ { "Message 91", "Meldung 91", "Message 91" },
+/*= 92 */ { "No balance equation is switched on", "Keine Bilanzgleichung eingeschaltet", "Aucune equation de bilan activee" },
+/*= 93 */ { "This combination of balance equations is not supported", "Diese Kombination von Bilanzgleichungen wird nicht unterstuetzt", "Cette combinaison d'equations de bilan n'est pas supportee" },
+/*= 94 */ { "Message 94", "Meldung 94", "Message 94" },
+/*= 95 */ { "Message 95", "Meldung 95", "Message 95" },
+/*= 96 */ { "Valid forms of the conductivity table:", "Gueltige Formen der Leitfaehigkeitstabelle:", "Formes valides de la table de conductivite :" },
 };
 
 /* Error texts 41 and later. */
 static const char * const ErrorStrings [][3] = {
+/*= 41 */ { "Error 41", "Fehler 41", "Erreur 41" },
+/*= 42 */ { "Error 42", "Fehler 42", "Erreur 42" },
+/*= 43 */ { "Error 43", "Fehler 43", "Erreur 43" },
+/*= 44 */ { "Error 44", "Fehler 44", "Erreur 44" },
+/*= 45 */ { "Error 45", "Fehler 45", "Erreur 45" },
+/*= 46 */ { "Error 46", "Fehler 46", "Erreur 46" },
+/*= 47 */ { "Error 47", "Fehler 47", "Erreur 47" },
+/*= 48 */ { "Error 48", "Fehler 48", "Erreur 48" },
+/*= 49 */ { "Invalid keyword in material", "Ungueltiges Schluesselwort im Material", "Mot-cle invalide dans le materiau" },
 };
 
 /* Search strings of the part readers: 112 entries. */
 SearchStrings
 {
-  SEARCH_000  /*= Transport                Transport                Transport                */
-  SEARCH_001  /*= Equations                Gleichungen              Equations                */
-  SEARCH_002  /*= Salt                     Salz                     Sel                      */
+  SEARCH_000  /*= [Transport]              [Transport]              [Transport]              */
+  SEARCH_001  /*= [Equations]              [Gleichungen]            [Equations]              */
+  SEARCH_002  /*= [Salt]                   [Salz]                   [Sel]                    */
   SEARCH_003  /*= Project                  Projekt                  Projet                   */
   SEARCH_004  /*= Gravity                  Schwerkraft              Gravite                  */
   SEARCH_005  /*= PhysicalConstants        PhysikalischeKonstanten  ConstantesPhysiques      */
-  SEARCH_006  /*= Entry006                 Eintrag006               Entree006                */
-  SEARCH_007  /*= Entry007                 Eintrag007               Entree007                */
+  SEARCH_006  /*= [Solver]                 [Loeser]                 [Solveur]                */
+  SEARCH_007  /*= SolverSettings           Loesereinstellungen      ReglagesSolveur          */
   SEARCH_008  /*= Entry008                 Eintrag008               Entree008                */
   SEARCH_009  /*= Entry009                 Eintrag009               Entree009                */
   SEARCH_010  /*= Entry010                 Eintrag010               Entree010                */
@@ -131,7 +186,7 @@ SearchStrings
   SEARCH_108  /*= MeanOutputs              Mittelwertausgaben       SortiesMoyennes          */
   SEARCH_109  /*= IntegralOutputs          Integralausgaben         SortiesIntegrales        */
   SEARCH_110  /*= ProfileOutputs           Profilausgaben           SortiesProfils           */
-  SEARCH_111  /*= Overhygric               Ueberhygroskopisch       Surhygroscopique         */
+  SEARCH_111  /*= [Overhygric]             [Ueberhygroskopisch]     [Surhygroscopique]       */
 };
 
 /* The version words of the part files (one language). */
@@ -205,4 +260,162 @@ enum SplineTypes
   SPLINE_NONE   -1, /*= undefined undefiniert indefini */
   SPLINE_LINEAR,    /*= linear    linear      lineaire */
   SPLINE_CUBIC,     /*= cubic     kubisch     cubique  */
+};
+
+/* Properties of old materials: English, German, French word and unit. */
+enum MatProps
+{
+  MP_END         0, /*= END ENDE FIN --- */
+  MP_STORAGE,       /*= StorPara SpeichPara ParaStock --- */
+  MP_BASE,          /*= BasPara BasisPara ParaBase --- */
+  MP_PRIMSET,       /*= PrimSet PrimSatz PrimJeu --- */
+  MP_MSTRETC,       /*= MstRetC FeuSpei RetHum --- */
+  MP_DOLDLR,        /*= dOl_dlr(lr) dOl_dlr(lr) dOl_dlr(lr) --- */
+  MP_OLF,           /*= Ol(f) Ol(f) Ol(f) --- */
+  MP_OLPOT,         /*= Ol(pot) Ol(pot) Ol(pot) --- */
+  MP_PHASDIV,       /*= PhasDiv PhasTeil DivPhas --- */
+  MP_NETWMOD,       /*= NetwMod NetzMod ModReseau --- */
+  MP_MSTCOND,       /*= MstCond FeuLeit CondHum --- */
+  MP_RES11,         /*= internal internal internal --- */
+  MP_RES12,         /*= internal internal internal --- */
+  MP_WATCOND,       /*= WatCond WasLeit CondEau s */
+  MP_WATDIFF,       /*= WatDiff WasDiff DiffEau m2/s */
+  MP_VAPDIFF,       /*= VapDiff DampfDiff DiffVap m2/s */
+  MP_AIRPERM,       /*= AirPerm LuftDurch PermAir s */
+  MP_SALTORT,       /*= SalTort SalzTort TortSel / */
+  MP_SALDIFP,       /*= SalDifP SalzDiff DiffSel m2/s */
+  MP_SALDISP,       /*= SalDisp SalzDisp DispSel kg/m2 */
+  MP_THECOND,       /*= TheCond WaermeLeit CondTherm W/mK */
+  MP_COMMENT,       /*= Comment Kommentar Commentaire --- */
+};
+/* Old moisture handling of materials (codes: liquid transport form). */
+enum MstHandlingTypes
+{
+  MSTHAN_NONE    0, /*= NONE */
+  MSTHAN_MOISTCOND,    /*= MOISTCOND */
+  MSTHAN_WATCOND,    /*= WATCOND */
+  MSTHAN_WATDIFF,    /*= WATDIFF */
+  MSTHAN_POREMODEL,    /*= POREMODEL */
+};
+/* Moisture retention kinds. */
+enum MstRetCTypes
+{
+  MSTRET_NONE    0, /*= NONE */
+  MSTRET_TABLES,    /*= TABLES */
+  MSTRET_HYGSQRT,    /*= HYGSQRT */
+  MSTRET_VANGENUCHTEN,    /*= VANGENUCHTEN -> UNIMOD */
+  MSTRET_PORECLASSES,    /*= PORECLASSES */
+  MSTRET_GAUSS,     /*= GAUSS */
+  MSTRET_AIRLAYER,    /*= AIRLAYER */
+};
+/* Old moisture conductivity kinds. */
+enum MstCondTypes
+{
+  MSTCON_NONE    0, /*= NONE */
+  MSTCON_GENERATED,    /*= GENERATED */
+};
+/* Liquid water conductivity kinds. */
+enum WatCondTypes
+{
+  WATCON_NONE    0, /*= NONE */
+  WATCON_TABLE,     /*= TABLE */
+  WATCON_TABLE2,    /*= TABLE2 */
+};
+/* Liquid water diffusivity kinds. */
+enum WatDiffTypes
+{
+  WATDIF_NONE    0, /*= NONE */
+  WATDIF_TABLE,     /*= TABLE */
+  WATDIF_STANDARD,    /*= STANDARD -> STAND */
+  WATDIF_FROMAW,    /*= FROMAW */
+};
+/* Vapour diffusion kinds. */
+enum VapDiffTypes
+{
+  VAPDIF_NONE    0, /*= NONE */
+  VAPDIF_DVNTABLE,    /*= DVNTABLE */
+  VAPDIF_CONSTANT,    /*= CONSTANT */
+  VAPDIF_LINEAR,    /*= LINEAR */
+  VAPDIF_QUADRATIC,    /*= QUADRATIC */
+  VAPDIF_MEWTABLE,    /*= MEWTABLE */
+  VAPDIF_PORESTRUCTURE,    /*= PORESTRUCTURE */
+};
+/* Old phase division kinds. */
+enum PhasDivTypes
+{
+  PHASDI_NONE    0, /*= NONE */
+  PHASDI_GENERATED,    /*= GENERATED */
+};
+/* Old network model kinds. */
+enum NetwModTypes
+{
+  NETWMO_NONE    0, /*= NONE */
+  NETWMO_SERIAL,    /*= SERIAL */
+  NETWMO_PARALLEL,    /*= PARALLEL */
+};
+/* Air permeability kinds. */
+enum AirPermTypes
+{
+  AIRPER_NONE    0, /*= NONE */
+  AIRPER_TABLE,     /*= TABLE */
+  AIRPER_CONSTANT,    /*= CONSTANT */
+};
+/* Salt tortuosity kinds. */
+enum SalTortTypes
+{
+  SALTOR_NONE    0, /*= NONE */
+  SALTOR_TABLE,     /*= TABLE */
+  SALTOR_CONSTANT,    /*= CONSTANT */
+  SALTOR_EXPONENT,    /*= EXPONENT */
+};
+/* Salt diffusion kinds. */
+enum SalDifPTypes
+{
+  SALDIF_NONE    0, /*= NONE */
+  SALDIF_TABLE,     /*= TABLE */
+  SALDIF_CONSTANT,    /*= CONSTANT */
+};
+/* Salt dispersion kinds. */
+enum SalDispTypes
+{
+  SALDIS_NONE    0, /*= NONE */
+  SALDIS_TABLE,     /*= TABLE */
+  SALDIS_CONSTANT,    /*= CONSTANT */
+};
+/* Thermal conductivity kinds. */
+enum TheCondTypes
+{
+  THECON_NONE    0, /*= NONE */
+  THECON_TABLE,     /*= TABLE */
+  THECON_CONSTANT,    /*= CONSTANT */
+  THECON_TEMPERATURE,    /*= TEMPERATURE */
+  THECON_MOISTURE,    /*= MOISTURE */
+  THECON_MOISTTEMP,    /*= MOISTTEMP */
+  THECON_SATURATION,    /*= SATURATION */
+  THECON_SERIALPARALLEL,    /*= SERIALPARALLEL */
+};
+/* Gradient models of liquid transport. */
+enum GradModels
+{
+  GRADMO_PRESSURE 0, /*= PRESSURE */
+  GRADMO_WATERCONTENT,    /*= WATERCONTENT */
+};
+/* Averages of transport coefficients between elements. */
+enum CoeffAverages
+{
+  COEFFA_HARMONIC 0, /*= HARMONIC */
+  COEFFA_ARITHMETIC,    /*= ARITHMETIC */
+  COEFFA_UPWIND,    /*= UPWIND */
+};
+/* Saturation vapour pressure formulas. */
+enum VapSatPressCurves
+{
+  VAPSAT_POWERLAW 0, /*= POWERLAW */
+  VAPSAT_MAGNUS,    /*= MAGNUS */
+};
+/* Solvers. */
+enum Solvers
+{
+  SOLVER_CVODE   0, /*= CVODE */
+  SOLVER_LSODE,     /*= LSODE */
 };

@@ -10,9 +10,17 @@
 #include <sstream>
 
 #include "base/DllHandler.h"
+#include "base/Path.h"
+#include "materials/Material.h"
+#include "model/MorProject.h"
 #include "projconv/lib_messages.h"
 #include "projconv/lib_time.h"
 #include "projconv/mor_env.h"
+#include "projconv/mor_inmat.h"
+#include "projconv/mor_parts.h"
+#include "projconv/mor_physconst.h"
+#include "projconv/mor_potfnc.h"
+#include "projconv/mor_tcoeff.h"
 #include "projconv/mor_remodo.h"
 #include "tests/projconv/ProjconvFixture.h"
 #include "tests/support/ExportedSymbols.h"
@@ -94,9 +102,9 @@ TEST_F(Environment, ProjectIndex) {
     EXPECT_TRUE(pd.hasComments);
     EXPECT_EQ("A brick wall\nwith interior plaster", pd.comments);
     EXPECT_EQ(0, env->r + env->l + env->n + env->w + env->t + env->e + env->c + env->a);
-    EXPECT_EQ("Equations", env->searchString(1));
-    EXPECT_EQ("Surhygroscopique", env->searchStrings[111].names[2]);
-    EXPECT_EQ("Eintrag006", env->searchStrings[6].names[1]);
+    EXPECT_EQ("[Equations]", env->searchString(1));
+    EXPECT_EQ("[Surhygroscopique]", env->searchStrings[111].names[2]);
+    EXPECT_EQ("[Loeser]", env->searchStrings[6].names[1]);
 
     // capitals in the extension: a folder, not an index
     env = init({ "conv", TEST_DATA + "/project/OLD.QPJ" });
@@ -114,7 +122,7 @@ TEST_F(Environment, Options) {
     EXPECT_EQ(1, env->l);
     EXPECT_EQ(1, env->r);
     EXPECT_EQ(1, library().language);
-    EXPECT_EQ("Gleichungen", env->searchString(1));
+    EXPECT_EQ("[Gleichungen]", env->searchString(1));
     EXPECT_EQ(index, env->projectName);
     env = init({ "conv", "-l", "Fran\xE7" "ais", index });
     EXPECT_EQ(2, library().language);
@@ -165,18 +173,18 @@ protected:
     test_support::TempFolder tmp{ "projconv" };
 };
 
-TEST_F(Driver, ConvertsAnIndexWithEmptyParts) {
+TEST_F(Driver, ConvertsAnIndex) {
     ASSERT_EQ(1, convert(DATA_DIR, project() + "/old.qpj")) << _get_error_msg();
     EXPECT_STREQ("", _get_error_msg());
     const std::string q5 = test_support::readFile(project() + "/Q5_old.qpj");
     const std::string created = projconv::formatCurrentTime();
-    EXPECT_EQ("\n[PROJECT_INFO]\n\n  FILE_VERSION       = 1.2.11\n"
+    EXPECT_EQ(0u, q5.find("\n[PROJECT_INFO]\n\n  FILE_VERSION       = 1.2.11\n"
               "  CREATED            = " + created + "\n"
               "  LAST_EDIT          = " + created + "\n"
               "\nCOMMENTS:\n\n  MORVENA4->MORVENA5/TRIVEX project file conversion\n"
               "  Created by Projconv 1.6.5\n"
               "  Written by the Morvena developers, March 2003 to June 2004\n\n\n"
-              "; ******************************************************************************\n\n", q5);
+              "; ******************************************************************************\n\n\n[INIT]\n")) << q5;
     EXPECT_EQ(24u, created.size());
     EXPECT_EQ(REPORT_WITHOUT_NOTES + NO_ENTRIES, test_support::readFile(project() + "/conversion.log"));
     EXPECT_TRUE(std::filesystem::is_directory(project() + "/Q5_Materials"));
@@ -225,6 +233,76 @@ TEST_F(Driver, FailuresLeaveNoProjectFile) {
               std::string(_get_error_msg()));
     EXPECT_FALSE(std::filesystem::exists(project() + "/Q5_old.qpj"));
     EXPECT_FALSE(std::filesystem::exists(project() + "/conversion.log"));
+}
+
+/*! The materials of the fixture as the converter holds them, read in a
+    fresh environment. */
+std::unique_ptr<MAT> oldMaterials(ProjectData & pd, const std::string & dir) {
+    resetConversionState();
+    library().converterDirectory = DATA_DIR;
+    FilePtr enums = OpenEnumsFile(ENUMS_FILE);
+    InitLibMessageStrings(nullptr, *enums);
+    HandleUnits("test", nullptr, 2);
+    std::string a0 = "conv", a1 = dir;
+    char * argv[] = { &a0[0], &a1[0] };
+    pd.envire = InitEnvire(pd, 2, argv, *enums);
+    pd.projectDirectory = dir;
+    InitPhysConst(pd, dir + "/no-constants");
+    pd.versions[PART_MAT].reset(new KEYWORD);
+    pd.versions[PART_MAT]->value = 51;
+    FilePtr f = projconv_test::textFile(test_support::readFile(TEST_DATA + "/project/mat.txt"));
+    return InitMaterials(nullptr, pd, f.get());
+}
+
+TEST_F(Driver, ConvertedFilesOpenInTheMaterialAndProjectReaders) {
+    ASSERT_EQ(1, convert(DATA_DIR, project() + "/old.qpj")) << _get_error_msg();
+    const std::string q5 = test_support::readFile(project() + "/Q5_old.qpj");
+    // moisture, air and energy of the old project: the two equations of the driver's correction
+    EXPECT_NE(std::string::npos, q5.find("    BALANCE_EQUATIONS  = ENERGY MOISTURE \n    USE_KIRCHHOFF")) << q5;
+    EXPECT_NE(std::string::npos, q5.find("\n[MATERIALS]\n\n   [MATERIAL]\n"
+        "      EXTERNAL           = $(PROJECT_DIR)\\Q5_Materials\\Brick.mat\n      NAME               = Brick\n"));
+    const std::string brick = test_support::readFile(project() + "/Q5_Materials/Brick.mat");
+    EXPECT_EQ(0u, brick.find(";   Fired clay brick\n;   of the test wall\n\n     [GENERAL]\n"
+                             "       NAME               = Brick\n       FLAGS              = AIRTIGHT\n")) << brick;
+    EXPECT_NE(std::string::npos, brick.find("       CATEGORY           = BRICK\n       COLOR              = 11448063\n"));
+    const std::string air = test_support::readFile(project() + "/Q5_Materials/Air layer.mat");
+    EXPECT_NE(std::string::npos, air.find("       FLAGS              = AIR WATERTIGHT VAPORTIGHT WATERTIGHT VAPORTIGHT \n"
+                                          "       RHO                =     1.3000000000e+00 kg/m3\n")) << air;
+    EXPECT_EQ(std::string::npos, air.find("[MRC]"));
+
+    // the converted project opens; its materials are the three files
+    MORVENA::MorProject converted;
+    std::string errorText;
+    ASSERT_EQ(0, converted.read(ZBL::Path((project() + "/Q5_old.qpj").c_str()), errorText)) << errorText;
+    ASSERT_EQ(3u, converted.materials.size());
+    EXPECT_EQ("Brick1", converted.materials[2].name());
+
+    // every material file opens, and its tables are the old functions at the sample points
+    ProjectData pd;
+    std::unique_ptr<MAT> old = oldMaterials(pd, tmp.file("old"));
+    const double T = 296.15;
+    for (ListNode<MATERIAL> * p = old->Materials->Head; p != nullptr; p = p->Next) {
+        const MATERIAL & m = *p->Data;
+        MM::Material current;
+        ASSERT_NO_THROW(current.read(ZBL::Path((project() + "/Q5_Materials/" + m.Name + ".mat").c_str()))) << m.Name;
+        EXPECT_DOUBLE_EQ(m.Rho.value, current.m_paraStorage[MM::Material::MP_RHO].value) << m.Name;
+        if (m.Name == "Air layer")
+            continue;
+        const ZBL::LinearSpline & retention = current.m_moistureStorage.functions[MM::MoistureStorage::F_THETA_L_PC_DE];
+        ASSERT_FALSE(retention.empty()) << m.Name;
+        for (std::size_t i = 1; i + 1 < retention.x().size(); ++i) {
+            const double x = retention.x()[i];
+            EXPECT_NEAR(Ol_h(m, h_pc(-std::pow(10.0, x)), T), retention.value(x), 1e-8) << m.Name << " pC 10^" << x;
+        }
+        const bool conductivity = m.Name == "Brick1";
+        const ZBL::LinearSpline & transport = current.m_moistureTransport[0].functions[
+            conductivity ? MM::MoistureTransport::F_LGKL_THETA_L : MM::MoistureTransport::F_LGDL_THETA_L];
+        ASSERT_EQ(101u, transport.x().size()) << m.Name;
+        for (double ol : transport.x()) {
+            const double v = conductivity ? Kl(m, ol) : Dl(m, ol);
+            EXPECT_NEAR(v >= 1e-20 ? std::log10(v) : -20, transport.value(ol), 1e-8) << m.Name << " Ol " << ol;
+        }
+    }
 }
 
 // --- the shared library -----------------------------------------------------
