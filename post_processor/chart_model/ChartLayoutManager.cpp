@@ -40,10 +40,9 @@ bool ChartLayoutManager::ReadFromRegistry(const PLATFORM::SettingsStore & store,
     if (!store.keyExists(sub))
         return false;
     const std::vector<std::string> names = store.valueNames(sub);
-    // Every layout owns two values.
-    if (names.size() % 2 != 0)
-        return false;
-    m_layouts.clear();
+    // Every size needs its record; a record without its size is the trace of
+    // an interrupted write and is passed over.
+    std::vector<std::string> layoutNames;
     for (const std::string & valueName : names) {
         if (!endsWith(valueName, SIZE_SUFFIX))
             continue;
@@ -51,7 +50,11 @@ bool ChartLayoutManager::ReadFromRegistry(const PLATFORM::SettingsStore & store,
         if (store.valueType(sub, valueName) != PLATFORM::SettingsStore::ValueType::Integer ||
             store.valueType(sub, name + VALUES_SUFFIX) != PLATFORM::SettingsStore::ValueType::Binary)
             return false;
-        const std::int32_t size = store.readInteger(sub, valueName);
+        layoutNames.push_back(name);
+    }
+    m_layouts.clear();
+    for (const std::string & name : layoutNames) {
+        const std::int32_t size = store.readInteger(sub, name + SIZE_SUFFIX);
         const std::vector<std::uint8_t> bytes = store.readBinary(sub, name + VALUES_SUFFIX);
         if (size < 0 || static_cast<std::size_t>(size) != bytes.size())
             return false;

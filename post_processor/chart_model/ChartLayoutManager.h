@@ -29,14 +29,16 @@ public:
 
     /*! Replaces the list by the layouts of "<key>\Layouts": every value
         whose name ends in "_Size" names a layout whose record is the binary
-        value of the same name ending in "_Values". False (list unchanged)
-        when the key is missing or holds an odd number of values; false when a record is missing, its size
-        does not match the binary value or it cannot be read, with the
-        layouts before it kept. */
+        value of the same name ending in "_Values"; a record without its
+        size is the trace of an interrupted write and is passed over. False
+        (list unchanged) when the key is missing or a size has no record;
+        false when a size does not match its record or the record cannot be
+        read, with the layouts before it kept. */
     bool ReadFromRegistry(const PLATFORM::SettingsStore & store, const std::string & key);
-    /*! Writes every layout into "<key>\Layouts" and only then removes the
-        values of layouts no longer held; false (what was stored before
-        still readable) when a value cannot be written. */
+    /*! Writes every layout into "<key>\Layouts" (its record, then its
+        size) and only then removes the values of layouts no longer held;
+        false when a value cannot be written, the layouts stored before
+        still readable. */
     bool WriteToRegistry(PLATFORM::SettingsStore & store, const std::string & key) const;
 
     /*! Writes the layout file. */
