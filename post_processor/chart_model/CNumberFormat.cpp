@@ -1,6 +1,7 @@
 #include "post_processor/chart_model/CNumberFormat.h"
 
 #include "platform/NumberText.h"
+#include "post_processor/chart_model/FieldReader.h"
 #include "post_processor/data/BinaryBuffer.h"
 
 using namespace binary_buffer;
@@ -30,20 +31,9 @@ int CNumberFormat::Read(std::istream & stream) {
 }
 
 int CNumberFormat::ReadOldForm(std::istream & stream) {
-    int bytes = 0;
-    unsigned char k = 0;
-    std::int32_t v = 0;
-    if (readByte(stream, k)) {
-        kind = static_cast<signed char>(k);
-        bytes += 1;
-    }
-    if (readInt32(stream, v)) {
-        precision = v;
-        bytes += 4;
-    }
-    if (readInt32(stream, v)) {
-        digits = v;
-        bytes += 4;
-    }
-    return bytes;
+    FieldReader r(stream);
+    r.signedByte(kind);
+    r.int32(precision);
+    r.int32(digits);
+    return r.bytes();
 }

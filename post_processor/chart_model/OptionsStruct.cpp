@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "platform/gui/IniFileView.h"
+#include "post_processor/chart_model/FieldReader.h"
 #include "post_processor/data/BinaryBuffer.h"
 
 using namespace binary_buffer;
@@ -11,77 +12,50 @@ namespace {
 
 const char * const SECTION = "Options";
 
-/*! Reads fields and counts the bytes that arrived. */
-struct BlockReader {
-    std::istream & in;
-    int bytes = 0;
-    void flag(bool & v) {
-        unsigned char b;
-        if (readByte(in, b)) { v = b != 0; ++bytes; }
-    }
-    void int32(std::int32_t & v) {
-        if (readInt32(in, v)) bytes += 4;
-    }
-    void signedByte(std::int32_t & v) {
-        unsigned char b;
-        if (readByte(in, b)) { v = static_cast<signed char>(b); ++bytes; }
-    }
-};
+} // namespace
+
+namespace {
+
+/*! Calls \a integer and \a boolean with the name and field of every
+    registry value, in the order the settings keep them. */
+template <class Options, class IntegerF, class BoolF>
+void forEachRegistryValue(Options & o, IntegerF integer, BoolF boolean) {
+    integer("LiveUpdateTime", o.LiveUpdateTime);
+    integer("DisableLiveUpdateTime", o.DisableLiveUpdateTime);
+    integer("CheckUpdateTime", o.CheckUpdateTime);
+    boolean("AllowAll", o.AllowAll);
+    boolean("CheckUpdate", o.CheckUpdate);
+    boolean("DisableLiveUpdate", o.DisableLiveUpdate);
+    boolean("AskBeforePaste", o.AskBeforePaste);
+    boolean("AutoLink", o.AutoLink);
+    boolean("HeightConstraint", o.HeightConstraint);
+    boolean("AllowResize", o.AllowResize);
+    boolean("ColorPaletteDlg", o.ColorPaletteDlg);
+    boolean("IntPaletteEntries", o.IntPaletteEntries);
+    integer("BeginPoint", o.BeginPoint);
+    integer("StepSize", o.StepSize);
+    integer("WaitingTime", o.WaitingTime);
+    integer("ASizing", o.ASizing);
+    integer("AxisLabelsSize", o.AxisLabelsSize);
+    integer("MarginTop", o.MarginTop);
+    integer("MarginBottom", o.MarginBottom);
+    integer("MarginLeft", o.MarginLeft);
+    integer("MarginRight", o.MarginRight);
+    boolean("Proportional", o.Proportional);
+}
 
 } // namespace
 
 void OptionsStruct::readRegistry(const PLATFORM::IniFileView & ini) {
-    auto integer = [&](const char * name, std::int32_t & v) { v = ini.ReadInteger(SECTION, name, v); };
-    auto boolean = [&](const char * name, bool & v) { v = ini.ReadBool(SECTION, name, v); };
-    integer("LiveUpdateTime", LiveUpdateTime);
-    integer("DisableLiveUpdateTime", DisableLiveUpdateTime);
-    integer("CheckUpdateTime", CheckUpdateTime);
-    boolean("AllowAll", AllowAll);
-    boolean("CheckUpdate", CheckUpdate);
-    boolean("DisableLiveUpdate", DisableLiveUpdate);
-    boolean("AskBeforePaste", AskBeforePaste);
-    boolean("AutoLink", AutoLink);
-    boolean("HeightConstraint", HeightConstraint);
-    boolean("AllowResize", AllowResize);
-    boolean("ColorPaletteDlg", ColorPaletteDlg);
-    boolean("IntPaletteEntries", IntPaletteEntries);
-    integer("BeginPoint", BeginPoint);
-    integer("StepSize", StepSize);
-    integer("WaitingTime", WaitingTime);
-    integer("ASizing", ASizing);
-    integer("AxisLabelsSize", AxisLabelsSize);
-    integer("MarginTop", MarginTop);
-    integer("MarginBottom", MarginBottom);
-    integer("MarginLeft", MarginLeft);
-    integer("MarginRight", MarginRight);
-    boolean("Proportional", Proportional);
+    forEachRegistryValue(
+        *this, [&](const char * name, std::int32_t & v) { v = ini.ReadInteger(SECTION, name, v); },
+        [&](const char * name, bool & v) { v = ini.ReadBool(SECTION, name, v); });
 }
 
 void OptionsStruct::writeRegistry(PLATFORM::IniFileView & ini) const {
-    auto integer = [&](const char * name, std::int32_t v) { ini.WriteInteger(SECTION, name, v); };
-    auto boolean = [&](const char * name, bool v) { ini.WriteBool(SECTION, name, v); };
-    integer("LiveUpdateTime", LiveUpdateTime);
-    integer("DisableLiveUpdateTime", DisableLiveUpdateTime);
-    integer("CheckUpdateTime", CheckUpdateTime);
-    boolean("AllowAll", AllowAll);
-    boolean("CheckUpdate", CheckUpdate);
-    boolean("DisableLiveUpdate", DisableLiveUpdate);
-    boolean("AskBeforePaste", AskBeforePaste);
-    boolean("AutoLink", AutoLink);
-    boolean("HeightConstraint", HeightConstraint);
-    boolean("AllowResize", AllowResize);
-    boolean("ColorPaletteDlg", ColorPaletteDlg);
-    boolean("IntPaletteEntries", IntPaletteEntries);
-    integer("BeginPoint", BeginPoint);
-    integer("StepSize", StepSize);
-    integer("WaitingTime", WaitingTime);
-    integer("ASizing", ASizing);
-    integer("AxisLabelsSize", AxisLabelsSize);
-    integer("MarginTop", MarginTop);
-    integer("MarginBottom", MarginBottom);
-    integer("MarginLeft", MarginLeft);
-    integer("MarginRight", MarginRight);
-    boolean("Proportional", Proportional);
+    forEachRegistryValue(
+        *this, [&](const char * name, std::int32_t v) { ini.WriteInteger(SECTION, name, v); },
+        [&](const char * name, bool v) { ini.WriteBool(SECTION, name, v); });
 }
 
 int OptionsStruct::write(std::ostream & s) const {
@@ -107,10 +81,10 @@ int OptionsStruct::write(std::ostream & s) const {
 }
 
 int OptionsStruct::read(std::istream & stream) {
-    BlockReader r { stream };
+    FieldReader r(stream);
     std::int32_t v = 0;
     r.int32(v);
-    if (r.bytes == 0)
+    if (r.failed())
         return 0;
     r.flag(AllowAll);
     r.flag(CheckUpdate);
@@ -146,7 +120,7 @@ int OptionsStruct::read(std::istream & stream) {
         r.int32(MarginLeft);
         r.int32(MarginRight);
     }
-    return r.bytes;
+    return r.bytes();
 }
 
 bool OptionsStruct::operator==(const OptionsStruct & o) const {

@@ -1,6 +1,7 @@
 #include "post_processor/chart_model/PenStyleClass.h"
 
 #include "platform/gui/IniFileView.h"
+#include "post_processor/chart_model/FieldReader.h"
 #include "post_processor/data/BinaryBuffer.h"
 
 using namespace binary_buffer;
@@ -45,18 +46,16 @@ int PenStyleClass::Write(std::ostream & stream) const {
 }
 
 int PenStyleClass::Read(std::istream & stream) {
-    int bytes = 0;
-    std::int32_t i = 0;
-    unsigned char b = 0;
-    if (readInt32(stream, i))
-        bytes += 4;
-    if (readByte(stream, b)) { visible = b != 0; bytes += 1; }
-    if (readByte(stream, b)) { smallDots = b != 0; bytes += 1; }
-    if (readInt32(stream, i)) { color = static_cast<PLATFORM::TColor>(i); bytes += 4; }
-    if (readInt32(stream, i)) { width = i; bytes += 4; }
-    if (readByte(stream, b)) { style = b; bytes += 1; }
-    if (readByte(stream, b)) { mode = b; bytes += 1; }
-    return bytes;
+    FieldReader r(stream);
+    std::int32_t version = 0;
+    r.int32(version);
+    r.flag(visible);
+    r.flag(smallDots);
+    r.color(color);
+    r.int32(width);
+    r.byte(style);
+    r.byte(mode);
+    return r.bytes();
 }
 
 void PenStyleClass::WriteRegistry(PLATFORM::IniFileView & ini, const std::string & section,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "post_processor/chart_model/FieldReader.h"
 #include "post_processor/data/BinaryBuffer.h"
 
 using namespace binary_buffer;
@@ -150,37 +151,8 @@ int TArrowLines::Write(std::ostream & stream) const {
     return static_cast<int>(stream.tellp() - before);
 }
 
-namespace {
-
-/*! Counts the bytes of the fields that arrive; fields that do not keep their values. */
-struct FieldReader {
-    std::istream & in;
-    int bytes = 0;
-    void int32(int & v) {
-        std::int32_t x;
-        if (readInt32(in, x)) { v = x; bytes += 4; }
-    }
-    void color(PLATFORM::TColor & v) {
-        std::int32_t x;
-        if (readInt32(in, x)) { v = static_cast<PLATFORM::TColor>(x); bytes += 4; }
-    }
-    void real(double & v) {
-        if (readDouble(in, v)) bytes += 8;
-    }
-    void flag(bool & v) {
-        unsigned char b;
-        if (readByte(in, b)) { v = b != 0; bytes += 1; }
-    }
-    void byte(int & v) {
-        unsigned char b;
-        if (readByte(in, b)) { v = b; bytes += 1; }
-    }
-};
-
-} // namespace
-
 int TArrowLines::Read(std::istream & stream) {
-    FieldReader r { stream };
+    FieldReader r(stream);
     int version = 2;
     r.int32(version);
     r.int32(start.x);
@@ -209,7 +181,7 @@ int TArrowLines::Read(std::istream & stream) {
     r.color(colour);
     r.byte(penStyle);
     invalidate();
-    return r.bytes;
+    return r.bytes();
 }
 
 bool TArrowLines::sameStoredValues(const TArrowLines & o) const {

@@ -7,6 +7,7 @@
 #include "platform/gui/QtConversions.h"
 #include "platform/gui/RichDocument.h"
 #include "post_processor/chart_model/GuiTools.h"
+#include "post_processor/chart_model/FieldReader.h"
 #include "post_processor/data/BinaryBuffer.h"
 
 using namespace binary_buffer;
@@ -129,43 +130,12 @@ int TRVTField::WriteToStream(std::ostream & stream) const {
     return static_cast<int>(stream.tellp() - before);
 }
 
-namespace {
-
-/*! Reads the fields of a record and counts their bytes; remembers a field
-    that did not arrive. */
-struct RecordReader {
-    std::istream & in;
-    int bytes = 0;
-    bool failed = false;
-    void flag(bool & v) {
-        unsigned char b;
-        if (readByte(in, b)) { v = b != 0; ++bytes; } else failed = true;
-    }
-    void byte(int & v) {
-        unsigned char b;
-        if (readByte(in, b)) { v = b; ++bytes; } else failed = true;
-    }
-    void int32(int & v) {
-        std::int32_t x;
-        if (readInt32(in, x)) { v = x; bytes += 4; } else failed = true;
-    }
-    void color(PLATFORM::TColor & v) {
-        std::int32_t x;
-        if (readInt32(in, x)) { v = static_cast<PLATFORM::TColor>(x); bytes += 4; } else failed = true;
-    }
-    void real(double & v) {
-        if (readDouble(in, v)) bytes += 8; else failed = true;
-    }
-};
-
-} // namespace
-
 int TRVTField::ReadFromStream(std::istream & stream, int chartFileVersion) {
-    RecordReader r { stream };
+    FieldReader r(stream);
     int version = 1;
     if (chartFileVersion >= VERSIONED_RECORDS) {
         r.int32(version);
-        if (r.failed || version < 0 || version > RECORD_VERSION)
+        if (r.failed() || version < 0 || version > RECORD_VERSION)
             return -1;
     }
     TRVTField read(*this);
@@ -197,20 +167,20 @@ int TRVTField::ReadFromStream(std::istream & stream, int chartFileVersion) {
         r.flag(read.optimalHeight);
         r.flag(read.optimalWidth);
     }
-    if (r.failed)
+    if (r.failed())
         return -1;
     if (version >= 4)
-        r.bytes += read.m_picture.LoadFromStream(stream);
+        r.count(read.m_picture.LoadFromStream(stream));
     if (version >= 6) {
         int length = 0;
         r.int32(length);
-        if (r.failed || length < 0 || !countFits(stream, length, 1) ||
+        if (r.failed() || length < 0 || !countFits(stream, length, 1) ||
             static_cast<std::size_t>(length) > PLATFORM::RichDocument::MAX_BYTES)
             return -1;
         std::string bytes(static_cast<std::size_t>(length), '\0');
         if (length > 0 && !stream.read(&bytes[0], length))
             return -1;
-        r.bytes += length;
+        r.count(length);
         read.m_documentBytes.swap(bytes);
     }
     else {
@@ -220,7 +190,7 @@ int TRVTField::ReadFromStream(std::istream & stream, int chartFileVersion) {
         const std::int64_t left = bytesLeft(stream);
         if (left > 0) {
             stream.seekg(static_cast<std::streamoff>(left), std::ios::cur);
-            r.bytes += static_cast<int>(left);
+            r.count(static_cast<int>(left));
         }
         read.m_documentBytes.clear();
         ZBL::message("A text object of an older chart file holds its text in a form that cannot be read; "
@@ -229,5 +199,5 @@ int TRVTField::ReadFromStream(std::istream & stream, int chartFileVersion) {
     }
     read.recomputeBounds();
     *this = read;
-    return r.bytes;
+    return r.bytes();
 }

@@ -30,30 +30,16 @@
 #include "post_processor/chart_model/TeeGradientWrapper.h"
 #include "post_processor/chart_model/TeeShadowWrapper.h"
 #include "post_processor/data/BinaryBuffer.h"
+#include "tests/post_processor/chart_model/RecordChecks.h"
 #include "tests/support/HexBytes.h"
 #include "tests/support/TempFolder.h"
 
+using test_support::errorText;
 using test_support::hexBytes;
+using test_support::le32;
 using namespace PLATFORM;
 
 namespace {
-
-std::string le32(std::int32_t v) {
-    std::string s;
-    binary_buffer::appendInt32(s, v);
-    return s;
-}
-
-template <typename F>
-std::string errorText(F f) {
-    try {
-        f();
-    }
-    catch (const std::exception & e) {
-        return e.what();
-    }
-    return "<no exception>";
-}
 
 template <class T>
 std::string written(const T & value) {

@@ -15,18 +15,14 @@
 #include "post_processor/chart_model/TRVTField.h"
 #include "post_processor/data/BinaryBuffer.h"
 #include "tests/support/GuiTestApplication.h"
+#include "tests/post_processor/chart_model/RecordChecks.h"
 #include "tests/support/HexBytes.h"
 #include "tests/support/MessageCapture.h"
 
 using namespace PLATFORM;
+using test_support::le32;
 
 namespace {
-
-std::string le32(std::int32_t v) {
-    std::string s;
-    binary_buffer::appendInt32(s, v);
-    return s;
-}
 
 TRVTField sampleField() {
     TRVTField field;
