@@ -7,6 +7,18 @@
 
 namespace PLATFORM {
 
+ChartAxis::ChartAxis() {
+    axisPen.width = 2;
+    gridPen.color = clGray;
+    gridPen.style = psDot;
+    minorGridPen.color = clGray;
+    minorGridPen.style = psDot;
+    minorGridPen.visible = false;
+    ticksPen.color = clGray;
+    ticksInnerPen.color = clGray;
+    minorTicksPen.color = clGray;
+}
+
 std::string ChartAxis::label(double value) const {
     if (labelCallback)
         return labelCallback(value);

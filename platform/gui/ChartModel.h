@@ -10,26 +10,12 @@
 
 #include "platform/FontRecord.h"
 #include "platform/TColor.h"
+#include "platform/gui/ChartStyles.h"
 
 namespace PLATFORM {
 
 /*! The four axes of a chart. */
 enum class AxisKind { Left = 0, Right = 1, Top = 2, Bottom = 3 };
-
-/*! A line's pen; style 0 solid, 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot, 5 none. */
-struct ChartPen {
-    TColor  color = clBlack;
-    int     width = 1;
-    int     style = 0;
-    bool    visible = true;
-};
-
-/*! A title of one or more lines. */
-struct ChartTitle {
-    std::vector<std::string>    text;
-    bool                        visible = true;
-    FontRecord                  font;
-};
 
 /*! Where the legend sits. */
 enum class LegendAlignment { Left, Right, Top, Bottom };
@@ -52,7 +38,20 @@ struct ChartAxis {
     double      maximum = 0.0;
     double      increment = 0.0;            ///< distance of the ticks; 0: chosen by the view
     bool        inverted = false;
-    bool        gridVisible = true;
+    bool        gridVisible = true;         ///< grid lines drawn (with gridPen, when that is visible)
+    ChartPen    axisPen;                    ///< the axis line
+    ChartPen    gridPen;                    ///< the grid lines at the ticks
+    ChartPen    minorGridPen;               ///< the grid lines at the minor ticks
+    ChartPen    ticksPen;                   ///< the ticks outside the axis
+    ChartPen    ticksInnerPen;              ///< the ticks inside the axis
+    ChartPen    minorTicksPen;
+    FontRecord  titleFont;
+    FontRecord  labelFont;
+    int         titleAngle = 0;             ///< degrees
+    int         labelsSize = 0;             ///< room for the labels in pixels (0: as they need)
+    int         titleSize = 0;              ///< room for the title in pixels (0: as it needs)
+
+    ChartAxis();
     std::string labelMask;                  ///< FormatFloat mask of the labels; "": FloatToStr
     /*! Text of a label; wins over the mask when set. */
     std::function<std::string(double value)> labelCallback;
@@ -118,6 +117,19 @@ public:
     ChartTitle  title;
     ChartTitle  foot;
     ChartLegend legend;
+
+    /*! Space around the plot, in pixels. */
+    int marginLeft = 3;
+    int marginTop = 4;
+    int marginRight = 3;
+    int marginBottom = 4;
+    /*! Size of the chart as last shown, in pixels (the view keeps it up to
+        date; 0 before it was shown). */
+    int width = 0;
+    int height = 0;
+    /*! Size of the window that holds the chart, in pixels. */
+    int windowWidth = 0;
+    int windowHeight = 0;
 
     ChartAxis & axis(AxisKind kind) { return m_axes[static_cast<int>(kind)]; }
     const ChartAxis & axis(AxisKind kind) const { return m_axes[static_cast<int>(kind)]; }

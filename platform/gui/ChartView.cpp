@@ -75,6 +75,14 @@ ChartView::~ChartView() {
         m_model->removeListener(m_listener);
 }
 
+void ChartView::resizeEvent(QResizeEvent * event) {
+    QCustomPlot::resizeEvent(event);
+    if (m_model && !m_modelLife.expired()) {
+        m_model->width = width();
+        m_model->height = height();
+    }
+}
+
 void ChartView::setModel(ChartModel * model) {
     if (m_model != nullptr && !m_modelLife.expired())
         m_model->removeListener(m_listener);
@@ -166,7 +174,8 @@ void ChartView::refresh() {
         axis->setVisible(ax.visible && (main || used[a]));
         axis->setLabel(QString::fromStdString(ax.title));
         axis->setRangeReversed(ax.inverted);
-        axis->grid()->setVisible(ax.gridVisible);
+        axis->grid()->setVisible(ax.gridVisible && ax.gridPen.visible);
+        axis->grid()->setPen(QPen(toQColor(ax.gridPen.color), ax.gridPen.width, penStyleOf(ax.gridPen.style)));
         if (ax.logarithmic) {
             axis->setScaleType(QCPAxis::stLogarithmic);
             axis->setTicker(QSharedPointer<QCPAxisTicker>(new LabelTicker<QCPAxisTickerLog>(ax)));

@@ -53,6 +53,10 @@ public:
         cannot be started. */
     bool print(QPrinter & printer);
 
+protected:
+    /*! Keeps the model's width and height up to date. */
+    void resizeEvent(QResizeEvent * event) override;
+
 private:
     ChartModel *            m_model = nullptr;
     std::weak_ptr<int>      m_modelLife;    ///< expired: the model is gone
