@@ -45,8 +45,6 @@
 
 namespace MORVENA {
 
-TMorConsoleForm * MorConsoleForm = nullptr;
-
 namespace {
 
 template <typename Form>

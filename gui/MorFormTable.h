@@ -7,11 +7,6 @@ class QWidget;
 
 namespace MORVENA {
 
-class TMorConsoleForm;
-
-/*! The console view while it exists (made by MorFormTable::create). */
-extern TMorConsoleForm * MorConsoleForm;
-
 /*! The secondary forms of the program: every view and dialog, created once
     when the main window is first shown and reached through its global
     pointer (the class name without the leading "T"). */

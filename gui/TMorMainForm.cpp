@@ -418,7 +418,8 @@ void TMorMainForm::buildToolBar() {
 // --- first show, close and activation ------------------------------------------------
 
 void TMorMainForm::createForms() {
-    MorFormTable::create(this);
+    m_forms = MorFormTable::create(this);
+    MorNewProjectForm->setConfig(&m_config);
     MorConsoleForm->setShowConsoleAction(action("mni_ShowConsole"));
     MorConsoleForm->setLayoutManager(&m_config.layoutManager);
     MorConsoleForm->setConstructionHeight = [](int height) {

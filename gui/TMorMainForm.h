@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <QMainWindow>
 #include <QPointer>
@@ -70,6 +71,8 @@ public:
         screen check, the project of the command line or the last one). */
     void FormShow();
     bool firstShowDone() const { return m_shown; }
+    /*! The forms createForms() made, in creation order. */
+    const std::vector<QWidget *> & forms() const { return m_forms; }
     /*! Whether the window may close: the save question; the settings are
         written either way. */
     bool FormCloseQuery();
@@ -183,6 +186,7 @@ private:
     RecentList                                          m_recent;
     std::map<QAction *, std::string>                    m_exampleFiles;
     std::map<std::string, QAction *>                    m_actions;
+    std::vector<QWidget *>                              m_forms;
     QtLayoutForm                                        m_layoutForm;
     ZBL::Path                                           m_helpFile;
     bool                                                m_shown = false;

@@ -39,6 +39,9 @@ public:
     /*! The checks on OK. */
     bool closeQuery(int result) override;
 
+    /*! The settings the dialog reads its folders from (not owned). */
+    void setConfig(MorConfig * config) { m_config = config; }
+
     const std::vector<ZBL::Path> & templateFiles() const { return m_templateFiles; }
     ZBL::Path projectDirectory() const;
     /*! The number of the selected node (-1: the empty project, 0 and above:
