@@ -4,6 +4,8 @@
 #include <stdexcept>
 
 #include "base/Exception.h"
+#include "base/FileReader.h"
+#include "base/StringUtils.h"
 #include "base/Message.h"
 #include "gui/MorConfig.h"
 #include "materials/Material.h"
@@ -57,6 +59,9 @@ int ProjectSession::open(const ZBL::Path & path, std::string & errorText) {
             return result;
         }
         m_project->changeNotify = m_notify;
+        if (!hasDirectoriesSection(path))
+            for (int i = PathPlaceholders::MATERIALS; i <= PathPlaceholders::USER_CLIMATE; ++i)
+                m_defaultedDirectories.push_back(m_project->placeholders.directory(i));
         setProjectDir(path.absolutePath().parentPath(), "TMorMainForm::openProject",
                       "Error while setting placeholder!\n", false);
         m_project->placeholders.setPlaceholder(PathPlaceholders::INSTALL, m_config.installDir());
@@ -76,7 +81,32 @@ void ProjectSession::write(const ZBL::Path & path) {
     p.outputs.outputFolder = resultsDirectory(path);
     setProjectDir(path.absolutePath().parentPath(), "TMorMainForm::writeProject",
                   "Error while setting placholder paths", true);
-    p.write(path);
+    // Unchanged directories that the file did not hold are left out.
+    std::vector<ZBL::Path> kept;
+    if (!m_defaultedDirectories.empty()) {
+        for (int i = PathPlaceholders::MATERIALS; i <= PathPlaceholders::USER_CLIMATE; ++i)
+            kept.push_back(p.placeholders.directory(i));
+        bool unchanged = true;
+        for (std::size_t i = 0; i < kept.size(); ++i)
+            unchanged = unchanged && kept[i].str() == m_defaultedDirectories[i].str();
+        if (!unchanged)
+            kept.clear();
+    }
+    auto setDirectories = [&p](const std::vector<ZBL::Path> & dirs, bool empty) {
+        for (std::size_t i = 0; i < dirs.size(); ++i)
+            p.placeholders.setPlaceholder(static_cast<PathPlaceholders::data_directories_t>(
+                                              PathPlaceholders::MATERIALS + static_cast<int>(i)),
+                                          empty ? ZBL::Path() : dirs[i]);
+    };
+    setDirectories(kept, true);
+    try {
+        p.write(path);
+    }
+    catch (...) {
+        setDirectories(kept, false);
+        throw;
+    }
+    setDirectories(kept, false);
     p.projectFile = path.absolutePath();
     recordFileTime();
 }
@@ -90,6 +120,7 @@ void ProjectSession::close() {
 }
 
 void ProjectSession::discard() {
+    m_defaultedDirectories.clear();
     if (m_project)
         m_project->changeNotify = nullptr;
     setProject(nullptr);
@@ -153,6 +184,19 @@ bool ProjectSession::fileChangedOutside() const {
         return false;
     const ZBL::Path & file = m_project->projectFile;
     return file.isFile() && file.lastWriteTime() != m_fileTime;
+}
+
+bool ProjectSession::hasDirectoriesSection(const ZBL::Path & path) {
+    std::vector<std::string> lines;
+    if (ZBL::FileReader::readAll(path, lines, std::vector<std::string>()) < 0)
+        return true;
+    for (std::string line : lines) {
+        line = line.substr(0, line.find(';'));
+        ZBL::trim(line, " \t\r[]=");
+        if (line == "DIRECTORIES")
+            return true;
+    }
+    return false;
 }
 
 ZBL::Path ProjectSession::saveAsTarget(const ZBL::Path & chosen) {

@@ -5,6 +5,7 @@
 #include <ctime>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/Path.h"
 
@@ -57,7 +58,10 @@ public:
     /*! Saves the open project as \a path: the last-edit time, the results
         folder "$(PROJECT_DIR)/<name>.results", PROJECT_DIR of project and
         settings, the model's write (which keeps the previous file as
-        "<path>.bak"), the project's file name and its file time. Throws
+        "<path>.bak"), the project's file name and its file time. The data
+        directories that the reader filled in for a file without a
+        "[DIRECTORIES]" section are not written while they are unchanged, so
+        that saving a project without changes gives back its file. Throws
         ZBL::Exception when the project cannot be written; the file and its
         backup are then untouched. */
     void write(const ZBL::Path & path);
@@ -95,6 +99,10 @@ public:
         without its line break ("Thu Mar  7 10:02:03 2024"). */
     static std::string timeText(std::time_t time);
 
+    /*! Whether the project file \a path has a "[DIRECTORIES]" section (its
+        keyword alone on a line, with or without brackets and '='). */
+    static bool hasDirectoriesSection(const ZBL::Path & path);
+
 private:
     void setProject(MorProject * project);
     void setProjectDir(const ZBL::Path & directory, const char * functionId, const char * failure,
@@ -106,6 +114,9 @@ private:
     ZBL::NotificationHandler *      m_notify = nullptr;
     std::string                     m_programName = "Morvena5";
     std::int64_t                    m_fileTime = 0;
+    /*! The data directories as the reader filled them in for a file without
+        a "[DIRECTORIES]" section; empty when the file had one. */
+    std::vector<ZBL::Path>          m_defaultedDirectories;
 };
 
 } // namespace MORVENA
