@@ -7,20 +7,50 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QDialog>
+#include <QFontMetrics>
+#include <QPainter>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
 #include <QWidget>
 
+#include "base/Exception.h"
 #include "base/Path.h"
 #include "base/SafeFileWriter.h"
-#include "platform/gui/WindowCapture.h"
 
 namespace PLATFORM {
 
 namespace {
 
 const char * const OPTION = "--screenshot=";
+
+/*! Writes \a picture as a PNG file through a temporary file; false when it
+    cannot. */
+bool savePng(const QPixmap & picture, const std::string & path) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (picture.isNull() || !picture.save(&buffer, "PNG"))
+        return false;
+    ZBL::SafeFileWriter writer(path);
+    return writer.open() && writer.write(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())))
+           && writer.commit();
+}
+
+/*! The window's picture under a caption bar with its title: the virtual
+    screen has no window manager to draw one. */
+QPixmap withCaption(QWidget & window) {
+    const QPixmap content = window.grab();
+    const int bar = QFontMetrics(window.font()).height() + 10;
+    QPixmap picture(content.width(), content.height() + bar);
+    picture.fill(QColor(60, 70, 90));
+    QPainter p(&picture);
+    p.setPen(Qt::white);
+    p.setFont(window.font());
+    p.drawText(QRect(8, 0, content.width() - 16, bar), Qt::AlignVCenter | Qt::AlignLeft, window.windowTitle());
+    p.drawPixmap(0, bar, content);
+    return picture;
+}
 
 std::string fileName(const std::string & text) {
     std::string name;
@@ -97,21 +127,14 @@ void ScreenshotRun::capture(const std::string & stage) {
         if (!window->isVisible())
             continue;
         const std::string path = base + "_" + fileName(window->objectName().toStdString()) + ".png";
-        saveWindowPng(*window, path);
+        if (!savePng(withCaption(*window), path))
+            throw ZBL::Exception("Cannot write the picture file '" + path + "'.", "[ScreenshotRun::capture]");
         m_written.push_back(path);
     }
     if (QScreen * screen = QGuiApplication::primaryScreen()) {
-        const QPixmap picture = screen->grabWindow(0);
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        if (!picture.isNull() && picture.save(&buffer, "PNG")) {
-            const std::string path = base + "_screen.png";
-            ZBL::SafeFileWriter writer(path);
-            if (writer.open() && writer.write(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())))
-                && writer.commit())
-                m_written.push_back(path);
-        }
+        const std::string path = base + "_screen.png";
+        if (savePng(screen->grabWindow(0), path))
+            m_written.push_back(path);
     }
 }
 

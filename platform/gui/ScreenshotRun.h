@@ -19,7 +19,8 @@ namespace PLATFORM {
     open (a notice of the first start) is pictured and then cancelled, so
     that the start goes on. When the program reports that it is ready and
     the event loop has been idle, every visible top-level window is written
-    as "<prefix>_<object name>.png", the whole screen as
+    as "<prefix>_<object name>.png" (under a caption bar with its title, as
+    a virtual screen has no window manager to draw one), the whole screen as
     "<prefix>_screen.png", and the event loop ends with 0. A picture that
     cannot be written ends it with 1. */
 class ScreenshotRun : public QObject {
