@@ -38,6 +38,7 @@
 #include "platform/gui/ScriptedMessageBoxes.h"
 #include "platform/gui/ScriptedModalRunner.h"
 #include "tests/support/GuiTestApplication.h"
+#include "tests/gui/NamedUndoAction.h"
 #include "tests/support/TempFolder.h"
 
 using namespace MORVENA;
@@ -49,13 +50,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const char * const KEY = "\\Software\\ZBL\\Morvena 5.9";
-
-class NamedAction : public UndoAction {
-public:
-    explicit NamedAction(const std::string & d) { description = d; }
-    bool undo() override { return true; }
-    void redo() override {}
-};
 
 /*! An installation folder with the help folder and the shipped examples,
     settings of a second start, scripted boxes, dialogs and forms, and a
@@ -200,7 +194,7 @@ TEST_F(MainWindow, OpenSaveAndSaveAsKeepBackupsAndTheTitle) {
     EXPECT_EQ("Material", MorAssignmentsForm->filter());   // Show all views ends with the materials
     EXPECT_EQ(4, MorMaterialsForm->grid()->rowCount());
 
-    undoListManager->add(new NamedAction("Insert assignment."));
+    undoListManager->add(new test_support::NamedUndoAction("Insert assignment."));
     currentProject->setModified(true);
     EXPECT_EQ("Morvena 5 - [" + file + "] *", title());
     EXPECT_TRUE(enabled("ActionFileSave"));

@@ -24,6 +24,7 @@
 #include "platform/gui/ModalResult.h"
 #include "platform/gui/ScriptedMessageBoxes.h"
 #include "tests/support/MessageCapture.h"
+#include "tests/gui/NamedUndoAction.h"
 #include "tests/support/TempFolder.h"
 
 using namespace MORVENA;
@@ -35,13 +36,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::string EXAMPLES = std::string(MORVENA_SOURCE_DIR) + "/examples";
-
-class NamedAction : public UndoAction {
-public:
-    explicit NamedAction(const std::string & d) { description = d; }
-    bool undo() override { return true; }
-    void redo() override {}
-};
 
 /*! A settings store, user folders and an installation folder of its own,
     with a copy of the shipped examples. */
@@ -94,7 +88,7 @@ TEST(MainCommandStates, TitleAndCommandsFollowTheProjectAndTheUndoList) {
     EXPECT_FALSE(saved.isEnabled("ActionFilePrint"));
 
     UndoListManager undo;
-    undo.add(new NamedAction("Insert assignment."));
+    undo.add(new test_support::NamedUndoAction("Insert assignment."));
     MainCommandStates one = MainCommandStates::of(&project, &undo);
     EXPECT_TRUE(one.isEnabled("ActionEditUndo"));
     EXPECT_EQ("Undo: 'Insert assignment.'", one.undoHint);
