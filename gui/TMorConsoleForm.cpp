@@ -12,6 +12,8 @@
 
 namespace MORVENA {
 
+TMorConsoleForm * MorConsoleForm = nullptr;
+
 TMorConsoleForm::TMorConsoleForm(QWidget * parent) :
     QWidget(parent, Qt::Window),
     m_memo(new QPlainTextEdit(this)),

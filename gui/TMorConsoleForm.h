@@ -72,6 +72,9 @@ private:
     QtLayoutForm            m_layoutForm;
 };
 
+/*! The console view while it exists (made by the main window's first show). */
+extern TMorConsoleForm * MorConsoleForm;
+
 } // namespace MORVENA
 
 #endif // GUI_TMORCONSOLEFORM_H

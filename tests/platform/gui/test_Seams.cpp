@@ -30,6 +30,7 @@
 #include "platform/gui/ScriptedFileDialogs.h"
 #include "platform/gui/ScriptedMessageBoxes.h"
 #include "platform/gui/ScriptedModalRunner.h"
+#include "platform/gui/ScreenshotRun.h"
 #include "tests/support/ExceptionChecks.h"
 #include "tests/support/GuiTestApplication.h"
 #include "tests/support/MessageCapture.h"
@@ -350,4 +351,18 @@ TEST(Actions, CaptionsHintsAndLiteralMenuItems) {
     popup.setAutoPopup(false);
     EXPECT_FALSE(popup.prepare(&control));
     EXPECT_EQ(1, prepared);
+}
+
+TEST(ScreenshotRun, TheOptionIsTakenOutOfTheArguments) {
+    std::string a0 = "prog", a1 = "--no-splash", a2 = "--screenshot=/tmp/one", a3 = "file name.qpj",
+                a4 = "--screenshot=/tmp/two";
+    char * argv[] = { &a0[0], &a1[0], &a2[0], &a3[0], &a4[0], nullptr };
+    int argc = 5;
+    EXPECT_EQ("/tmp/two", PLATFORM::ScreenshotRun::takeFromArguments(argc, argv));
+    ASSERT_EQ(3, argc);
+    EXPECT_STREQ("--no-splash", argv[1]);
+    EXPECT_STREQ("file name.qpj", argv[2]);
+    EXPECT_EQ(nullptr, argv[3]);
+    EXPECT_EQ("", PLATFORM::ScreenshotRun::takeFromArguments(argc, argv));
+    EXPECT_EQ(3, argc);
 }

@@ -1,0 +1,152 @@
+#include "gui/MorFormTable.h"
+
+#include "gui/TMorAboutForm.h"
+#include "gui/TMorAssignmentsForm.h"
+#include "gui/TMorAutoDiscForm.h"
+#include "gui/TMorBatchRunForm.h"
+#include "gui/TMorBoundaryEditForm.h"
+#include "gui/TMorChooseSideForm.h"
+#include "gui/TMorClimateConvertForm.h"
+#include "gui/TMorClimateEditForm.h"
+#include "gui/TMorClimateImportForm.h"
+#include "gui/TMorColRowChangeForm.h"
+#include "gui/TMorConditionsForm.h"
+#include "gui/TMorConsoleForm.h"
+#include "gui/TMorConstructionForm.h"
+#include "gui/TMorCreateAssignOutputForm.h"
+#include "gui/TMorDiscForm.h"
+#include "gui/TMorGridSetupForm.h"
+#include "gui/TMorInfoForm.h"
+#include "gui/TMorInitialEditForm.h"
+#include "gui/TMorMatEditForm.h"
+#include "gui/TMorMatImportForm.h"
+#include "gui/TMorMaterialListForm.h"
+#include "gui/TMorMaterialsForm.h"
+#include "gui/TMorNewProjectForm.h"
+#include "gui/TMorOutputFileEditForm.h"
+#include "gui/TMorOutputFormatEditForm.h"
+#include "gui/TMorOutputGridEditForm.h"
+#include "gui/TMorOutputOptionsForm.h"
+#include "gui/TMorOutputWizardForm.h"
+#include "gui/TMorOutputsForm.h"
+#include "gui/TMorPollutantOptionsForm.h"
+#include "gui/TMorPreferencesForm.h"
+#include "gui/TMorProjectInfoForm.h"
+#include "gui/TMorSaltOptionsForm.h"
+#include "gui/TMorSaltSolutionsForm.h"
+#include "gui/TMorSimLogfileForm.h"
+#include "gui/TMorSimSetupForm.h"
+#include "gui/TMorSimStartForm.h"
+#include "gui/TMorSolutionDefEditForm.h"
+#include "gui/TMorSolverSetupForm.h"
+#include "gui/TMorTimeUnitSelectForm.h"
+#include "gui/TMorWallEditForm.h"
+#include "gui/TMorWallsForm.h"
+
+namespace MORVENA {
+
+namespace {
+
+template <typename Form>
+void make(Form *& pointer, QWidget * owner, std::vector<QWidget *> & forms) {
+    Form * form = new Form(owner);
+    form->hide();
+    pointer = form;
+    forms.push_back(form);
+}
+
+} // namespace
+
+std::vector<QWidget *> MorFormTable::create(QWidget * owner) {
+    std::vector<QWidget *> forms;
+    make<TMorAboutForm>(MorAboutForm, owner, forms);
+    make<TMorAssignmentsForm>(MorAssignmentsForm, owner, forms);
+    make<TMorAutoDiscForm>(MorAutoDiscForm, owner, forms);
+    make<TMorBatchRunForm>(MorBatchRunForm, owner, forms);
+    make<TMorBoundaryEditForm>(MorBoundaryEditForm, owner, forms);
+    make<TMorChooseSideForm>(MorChooseSideForm, owner, forms);
+    make<TMorClimateConvertForm>(MorClimateConvertForm, owner, forms);
+    make<TMorClimateEditForm>(MorClimateEditForm, owner, forms);
+    make<TMorClimateImportForm>(MorClimateImportForm, owner, forms);
+    make<TMorColRowChangeForm>(MorColRowChangeForm, owner, forms);
+    make<TMorConditionsForm>(MorConditionsForm, owner, forms);
+    make<TMorConsoleForm>(MorConsoleForm, owner, forms);
+    make<TMorConstructionForm>(MorConstructionForm, owner, forms);
+    make<TMorCreateAssignOutputForm>(MorCreateAssignOutputForm, owner, forms);
+    make<TMorDiscForm>(MorDiscForm, owner, forms);
+    make<TMorGridSetupForm>(MorGridSetupForm, owner, forms);
+    make<TMorInfoForm>(MorInfoForm, owner, forms);
+    make<TMorInitialEditForm>(MorInitialEditForm, owner, forms);
+    make<TMorMaterialsForm>(MorMaterialsForm, owner, forms);
+    make<TMorMatEditForm>(MorMatEditForm, owner, forms);
+    make<TMorMatImportForm>(MorMatImportForm, owner, forms);
+    make<TMorMaterialListForm>(MorMaterialListForm, owner, forms);
+    make<TMorNewProjectForm>(MorNewProjectForm, owner, forms);
+    make<TMorOutputFormatEditForm>(MorOutputFormatEditForm, owner, forms);
+    make<TMorOutputFileEditForm>(MorOutputFileEditForm, owner, forms);
+    make<TMorOutputGridEditForm>(MorOutputGridEditForm, owner, forms);
+    make<TMorOutputOptionsForm>(MorOutputOptionsForm, owner, forms);
+    make<TMorOutputsForm>(MorOutputsForm, owner, forms);
+    make<TMorOutputWizardForm>(MorOutputWizardForm, owner, forms);
+    make<TMorPollutantOptionsForm>(MorPollutantOptionsForm, owner, forms);
+    make<TMorProjectInfoForm>(MorProjectInfoForm, owner, forms);
+    make<TMorSaltOptionsForm>(MorSaltOptionsForm, owner, forms);
+    make<TMorSaltSolutionsForm>(MorSaltSolutionsForm, owner, forms);
+    make<TMorSimLogfileForm>(MorSimLogfileForm, owner, forms);
+    make<TMorSimSetupForm>(MorSimSetupForm, owner, forms);
+    make<TMorSimStartForm>(MorSimStartForm, owner, forms);
+    make<TMorSolutionDefEditForm>(MorSolutionDefEditForm, owner, forms);
+    make<TMorSolverSetupForm>(MorSolverSetupForm, owner, forms);
+    make<TMorTimeUnitSelectForm>(MorTimeUnitSelectForm, owner, forms);
+    make<TMorWallsForm>(MorWallsForm, owner, forms);
+    make<TMorWallEditForm>(MorWallEditForm, owner, forms);
+    make<TMorPreferencesForm>(MorPreferencesForm, owner, forms);
+    return forms;
+}
+
+void MorFormTable::release() {
+    MorAboutForm = nullptr;
+    MorAssignmentsForm = nullptr;
+    MorAutoDiscForm = nullptr;
+    MorBatchRunForm = nullptr;
+    MorBoundaryEditForm = nullptr;
+    MorChooseSideForm = nullptr;
+    MorClimateConvertForm = nullptr;
+    MorClimateEditForm = nullptr;
+    MorClimateImportForm = nullptr;
+    MorColRowChangeForm = nullptr;
+    MorConditionsForm = nullptr;
+    MorConsoleForm = nullptr;
+    MorConstructionForm = nullptr;
+    MorCreateAssignOutputForm = nullptr;
+    MorDiscForm = nullptr;
+    MorGridSetupForm = nullptr;
+    MorInfoForm = nullptr;
+    MorInitialEditForm = nullptr;
+    MorMaterialsForm = nullptr;
+    MorMatEditForm = nullptr;
+    MorMatImportForm = nullptr;
+    MorMaterialListForm = nullptr;
+    MorNewProjectForm = nullptr;
+    MorOutputFormatEditForm = nullptr;
+    MorOutputFileEditForm = nullptr;
+    MorOutputGridEditForm = nullptr;
+    MorOutputOptionsForm = nullptr;
+    MorOutputsForm = nullptr;
+    MorOutputWizardForm = nullptr;
+    MorPollutantOptionsForm = nullptr;
+    MorProjectInfoForm = nullptr;
+    MorSaltOptionsForm = nullptr;
+    MorSaltSolutionsForm = nullptr;
+    MorSimLogfileForm = nullptr;
+    MorSimSetupForm = nullptr;
+    MorSimStartForm = nullptr;
+    MorSolutionDefEditForm = nullptr;
+    MorSolverSetupForm = nullptr;
+    MorTimeUnitSelectForm = nullptr;
+    MorWallsForm = nullptr;
+    MorWallEditForm = nullptr;
+    MorPreferencesForm = nullptr;
+}
+
+} // namespace MORVENA

@@ -1,0 +1,7 @@
+#include "gui/MorGlobals.h"
+
+namespace MORVENA {
+
+UndoListManager * undoListManager = nullptr;
+
+} // namespace MORVENA

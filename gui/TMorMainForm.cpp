@@ -1,0 +1,1012 @@
+#include "gui/TMorMainForm.h"
+
+#include <exception>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "base/Exception.h"
+#include "base/FileReader.h"
+#include "base/Message.h"
+#include "base/MessageHandlerRegistry.h"
+#include "base/NotificationHandler.h"
+#include "gui/MainCommandStates.h"
+#include "gui/MorConfig.h"
+#include "gui/MorFormTable.h"
+#include "gui/MorGlobals.h"
+#include "gui/MorGuiHelpers.h"
+#include "gui/MorvenaGUIMsgReceiver.h"
+#include "gui/OldProjectConversion.h"
+#include "gui/SmallDialogRules.h"
+#include "gui/TMorAboutForm.h"
+#include "gui/TMorAssignmentsForm.h"
+#include "gui/TMorBatchRunForm.h"
+#include "gui/TMorClimateConvertForm.h"
+#include "gui/TMorConditionsForm.h"
+#include "gui/TMorConsoleForm.h"
+#include "gui/TMorConstructionForm.h"
+#include "gui/TMorMaterialsForm.h"
+#include "gui/TMorNewProjectForm.h"
+#include "gui/TMorNewVersionInfoForm.h"
+#include "gui/TMorOutputOptionsForm.h"
+#include "gui/TMorOutputsForm.h"
+#include "gui/TMorPollutantOptionsForm.h"
+#include "gui/TMorPreferencesForm.h"
+#include "gui/TMorProjectInfoForm.h"
+#include "gui/TMorSaltOptionsForm.h"
+#include "gui/TMorSaltSolutionsForm.h"
+#include "gui/TMorSimSetupForm.h"
+#include "gui/TMorSimStartForm.h"
+#include "gui/TMorSolverSetupForm.h"
+#include "gui/TMorSplashForm.h"
+#include "gui/TMorUpdateCheckerForm.h"
+#include "gui/TMorWallsForm.h"
+#include "gui/TProjconv.h"
+#include "gui/UndoListManager.h"
+#include "model/MorProject.h"
+#include "platform/gui/Actions.h"
+#include "platform/gui/FileDialogs.h"
+#include "platform/gui/GuiApplication.h"
+#include "platform/gui/GuiHelpers.h"
+#include "platform/gui/GuiServices.h"
+#include "platform/gui/MessageBoxes.h"
+#include "platform/gui/ModalForm.h"
+#include "platform/gui/QtConversions.h"
+#include "platform/gui/QtModalRunner.h"
+#include "platform/gui/ScreenMetrics.h"
+
+namespace MORVENA {
+
+TMorMainForm * MorMainForm = nullptr;
+
+/*! The project's change notification: every change of the modified flag
+    refreshes the title, the commands and all views. */
+class TMorMainForm::ChangeNotify : public ZBL::NotificationHandler {
+public:
+    explicit ChangeNotify(TMorMainForm & form) : m_form(form) {}
+    void notify() override { m_form.updateAllViews(false); }
+    void notify(double) override { m_form.updateAllViews(false); }
+
+private:
+    TMorMainForm & m_form;
+};
+
+namespace {
+
+const char * const PROJECT_FILTER = "Project files (*.qpj)|*.qpj|All files (*.*)|*.*";
+const char * const SAVE_FILTER = "Morvena projects (*.qpj)|*.qpj|All files (*.*|*.*";
+
+} // namespace
+
+// --- construction --------------------------------------------------------------------
+
+TMorMainForm::TMorMainForm(MorConfig & config, PLATFORM::ModalRunner * runner,
+                           const PLATFORM::ScreenMetrics * screen, const std::string & programName) :
+    QMainWindow(nullptr),
+    m_config(config),
+    m_runner(runner),
+    m_screen(screen),
+    m_changeNotify(new ChangeNotify(*this)),
+    m_receiver(new MorvenaGUIMsgReceiver(-1)),
+    m_session(config, &currentProject),
+    m_layoutForm(this)
+{
+    MorMainForm = this;
+    setObjectName("MorMainForm");
+    setWindowTitle(MainCommandStates::PROGRAM_TITLE);
+    setProperty("helpKeyword", "DlgMorMainForm");
+    if (m_runner == nullptr) {
+        m_ownRunner.reset(new PLATFORM::QtModalRunner);
+        m_runner = m_ownRunner.get();
+    }
+    if (m_screen == nullptr) {
+        m_ownScreen.reset(new PLATFORM::QtScreenMetrics);
+        m_screen = m_ownScreen.get();
+    }
+    m_config.layoutManager.setScreenMetrics(m_screen);
+    m_session.setChangeNotify(m_changeNotify.get());
+    m_session.setProgramName(programName);
+    undoListManager = nullptr;
+    PLATFORM::helpWindowHandle = 0;
+
+    buildActions();
+    buildMenus();
+    buildToolBar();
+
+    // Numbers in files and controls use '.' whatever the user's locale.
+    PLATFORM::GuiApplication::forceClassicLocale();
+    if (QLocale().decimalPoint() != QChar('.'))
+        boxes().messageDlg("Error while setting number separators.\n", PLATFORM::MsgDlgType::Error, PLATFORM::mbOK);
+    m_receiver->verbosityLevel = m_config.verbosityLevel();
+    ZBL::MessageHandlerRegistry::instance().setMessageHandler(m_receiver.get());
+
+    m_helpFile = m_config.installDir() / "Morvena5_manual";
+    if (!m_helpFile.exists())
+        boxes().messageDlg("Help file not found.\n" + m_helpFile.str(), PLATFORM::MsgDlgType::Error, PLATFORM::mbOK);
+    action("ActionHelpPage")->setText(QString(MainCommandStates::PROGRAM_TITLE) + " help...");
+
+    m_config.loadSettings(boxes());
+
+    action("ActionSimPollutantOptions")->setVisible(true);
+    action("ActionSimSaltOptions")->setVisible(m_config.options[1]);
+    action("ActionEditSolution")->setVisible(m_config.options[1]);
+
+    m_undo.reset(new UndoListManager);
+    undoListManager = m_undo.get();
+    m_undo->setLimit(static_cast<unsigned int>(std::max(0, m_config.undoSize)));
+
+    m_recent = RecentList(m_config.mruList);
+    fillRecentProjectsMenu();
+    fillExamplesMenu();
+    updateTitleAndActions();
+
+    // The built-in post-processor is not part of this build.
+    action("ActionToolsPostProc")->setEnabled(false);
+
+    if (m_config.lastVersionNumber != MorConfig::VERSION) {
+        TMorNewVersionInfoForm info(this);
+        if (info.showInfo(m_config.installDir(), *m_runner)) {
+            bool callHelp = false;
+            PLATFORM::showFormHelp(15, callHelp, PLATFORM::helpWindowHandle, m_helpFile.str(), this,
+                                   m_config.helpOwnedByForm);
+        }
+    }
+
+    // The update check (a later part of the program) answers this timer; it
+    // starts no network access by itself.
+    TimerUpdateChecker.setObjectName("TimerUpdateChecker");
+    TimerUpdateChecker.setInterval(5000);
+    TimerUpdateChecker.setSingleShot(true);
+    TimerUpdateChecker.start();
+}
+
+TMorMainForm::~TMorMainForm() {
+    undoListManager = nullptr;
+    m_undo.reset();
+    m_session.discard();
+    if (MorSplashForm != nullptr) {
+        delete MorSplashForm;
+        MorSplashForm = nullptr;
+    }
+    m_projconv.reset();
+    PLATFORM::closeAllHelpWindows();
+    m_receiver->setConsole(nullptr);
+    ZBL::MessageHandlerRegistry::instance().setDefaultMsgHandler();
+    m_receiver.reset();
+    m_plugins.clear();
+    // The forms are children of this window and go with it.
+    for (QWidget * child : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        if (child->isWindow())
+            delete child;
+    MorFormTable::release();
+    if (MorMainForm == this)
+        MorMainForm = nullptr;
+}
+
+PLATFORM::MessageBoxes & TMorMainForm::boxes() const { return PLATFORM::GuiServices::messageBoxes(); }
+PLATFORM::FileDialogs & TMorMainForm::dialogs() const { return PLATFORM::GuiServices::fileDialogs(); }
+PLATFORM::ModalRunner & TMorMainForm::runner() const { return *m_runner; }
+const PLATFORM::ScreenMetrics & TMorMainForm::screen() const { return *m_screen; }
+ZBL::Path TMorMainForm::helpFile() const { return m_helpFile; }
+MorProject * TMorMainForm::openProject() { return currentProject; }
+
+QAction * TMorMainForm::makeAction(const char * name, const char * caption, const char * hint, const char * key) {
+    QAction * a = PLATFORM::makeAction(this, name, "", caption, hint, key);
+    m_actions[name] = a;
+    return a;
+}
+
+QAction * TMorMainForm::action(const std::string & name) const {
+    const auto it = m_actions.find(name);
+    return it != m_actions.end() ? it->second : nullptr;
+}
+
+void TMorMainForm::connectAction(const char * name, void (TMorMainForm::*handler)()) {
+    connect(action(name), &QAction::triggered, this, [this, handler]() { (this->*handler)(); });
+}
+
+void TMorMainForm::runForm(QWidget * form) {
+    if (auto * modal = qobject_cast<PLATFORM::ModalForm *>(form))
+        runner().run(*modal);
+}
+
+void TMorMainForm::buildActions() {
+    makeAction("ActionFileNew", "New...", "Creates a new project", "Ctrl+N");
+    makeAction("ActionFileOpen", "Open...", "Opens a morvena project", "Ctrl+O");
+    makeAction("ActionFileSave", "Save", "Saves the project", "Ctrl+S");
+    makeAction("ActionFileSaveAs", "Save as...", "Saves the project under another name");
+    makeAction("ActionFileReload", "Reload", "Reads the project file again", "Ctrl+R");
+    makeAction("ActionFileExportPackage", "Export Project Package...");
+    makeAction("ActionFileImportPackage", "Import Project Package...");
+    makeAction("ActionFileClose", "Close", "Closes the project");
+    makeAction("ActionFilePrintSetup", "Printer settings...");
+    makeAction("ActionFilePrint", "Print...");
+    makeAction("ActionFilePreferences", "Preferences...");
+    makeAction("ActionFileQuit", "Quit", "Ends the program", "Ctrl+Q");
+
+    makeAction("ActionEditUndo", "Undo", "", "Ctrl+Z");
+    makeAction("ActionEditRedo", "Redo", "", "Shift+Ctrl+Z");
+    makeAction("ActionEditProjectInfo", "Project info...");
+    makeAction("act_EditWallData", "Wall definitions ...");
+    makeAction("ActionEditSolution", "Solution definitions...");
+    makeAction("ActionEditFlipX", "Flip in X-direction");
+    makeAction("ActionEditFlipY", "Flip in Y-direction");
+    makeAction("ActionEditProjectFile", "Edit project in text editor...", "Opens the project file in the text editor",
+               "F2");
+
+    makeAction("ActionViewMaterials", "Show materials", "Shows the materials window", "F5");
+    makeAction("ActionViewConditions", "Show conditions", "Shows the conditions window", "F6");
+    makeAction("ActionViewOutputs", "Show outputs", "Shows the outputs window", "F7");
+    makeAction("ActionViewConstruction", "Show construction", "Shows the construction window", "F8");
+    makeAction("ActionViewAssignments", "Show assignments", "Shows the assignments window", "F9");
+    makeAction("ActionViewAll", "Show all views", "Shows all windows", "F10");
+    makeAction("ActionViewDefaultLayout1", "Default layout 1 (all views)");
+    makeAction("ActionViewDefaultLayout2", "Default layout 2 (small resolution)");
+    makeAction("ActionViewSaveLayout", "Save view layout");
+    makeAction("ActionViewRestoreLayout", "Restore view layout");
+    QAction * captions = makeAction("ShowCaptions", "Show button captions");
+    captions->setCheckable(true);
+    captions->setChecked(true);
+    QAction * console = makeAction("mni_ShowConsole", "Show console window");
+    console->setCheckable(true);
+    console->setChecked(true);
+
+    makeAction("ActionSimSetup", "Modeling/Simulation settings...");
+    makeAction("ActionSimSolverSetup", "Solver settings...");
+    makeAction("ActionSimPollutantOptions", "Pollutant/VOC simulation options...");
+    makeAction("ActionSimSaltOptions", "Salt simulation options...");
+    makeAction("ActionSimOutputOptions", "Output related options...");
+    makeAction("ActionSimRun", "Run Simulation...", "Starts a simulation", "F3");
+    makeAction("ActionSimRunBatch", "Run batch file...", "Shows the batch run window", "Ctrl+F3");
+    makeAction("act_convertToQ6", "Convert Q6", "Exports the project to the version-6 format");
+
+    makeAction("ActionToolsPostProc", "Post-Processing...", "Starts the post-processor");
+    makeAction("ActionToolsOutputConverter", "Start output converter  ...");
+    makeAction("ActionToolsConvertClimateFiles", "Convert climate data files...");
+
+    makeAction("ActionHelpPage", "Morvena 5 help...", "", "F1");
+    makeAction("ActionHelpVisitHomepage", "Visit the Morvena home page...");
+    makeAction("ActionHelpCheckForUpdates", "Check for Updates...");
+    makeAction("ActionHelpReport", "Report a bug...");
+    makeAction("act_helpForum", "Morvena Online Forum")->setVisible(false);
+    makeAction("ActionHelpAbout", "About...");
+
+    connectAction("ActionFileNew", &TMorMainForm::ActionFileNewExecute);
+    connectAction("ActionFileOpen", &TMorMainForm::ActionFileOpenExecute);
+    connectAction("ActionFileSave", &TMorMainForm::ActionFileSaveExecute);
+    connectAction("ActionFileSaveAs", &TMorMainForm::ActionFileSaveAsExecute);
+    connectAction("ActionFileReload", &TMorMainForm::ActionFileReloadExecute);
+    connectAction("ActionFileClose", &TMorMainForm::ActionFileCloseExecute);
+    connect(action("ActionFileQuit"), &QAction::triggered, this, [this]() { close(); });
+    connect(action("ActionFilePreferences"), &QAction::triggered, this, [this]() {
+        TMorPreferencesForm preferences(this);
+        runForm(&preferences);
+    });
+    connectAction("ActionEditUndo", &TMorMainForm::ActionEditUndoExecute);
+    connectAction("ActionEditRedo", &TMorMainForm::ActionEditRedoExecute);
+    connectAction("ActionEditProjectFile", &TMorMainForm::ActionEditProjectFileExecute);
+    connectAction("ActionViewMaterials", &TMorMainForm::ActionViewMaterialsExecute);
+    connectAction("ActionViewConditions", &TMorMainForm::ActionViewConditionsExecute);
+    connectAction("ActionViewOutputs", &TMorMainForm::ActionViewOutputsExecute);
+    connectAction("ActionViewConstruction", &TMorMainForm::ActionViewConstructionExecute);
+    connectAction("ActionViewAssignments", &TMorMainForm::ActionViewAssignmentsExecute);
+    connectAction("ActionViewAll", &TMorMainForm::ActionViewAllExecute);
+    connectAction("ActionViewDefaultLayout1", &TMorMainForm::ActionViewDefaultLayout1Execute);
+    connectAction("ActionViewDefaultLayout2", &TMorMainForm::ActionViewDefaultLayout2Execute);
+    connectAction("ActionViewSaveLayout", &TMorMainForm::ActionViewSaveLayoutExecute);
+    connectAction("ActionViewRestoreLayout", &TMorMainForm::ActionViewRestoreLayoutExecute);
+    connectAction("ShowCaptions", &TMorMainForm::updateToolBarCaptions);
+    connect(console, &QAction::triggered, this, [this](bool checked) { showConsole(checked); });
+    connectAction("ActionHelpCheckForUpdates", &TMorMainForm::ActionHelpCheckForUpdatesExecute);
+    connect(action("ActionHelpPage"), &QAction::triggered, this, [this]() {
+        bool callHelp = false;
+        PLATFORM::showFormHelp(0, callHelp, PLATFORM::helpWindowHandle, m_helpFile.str(), this,
+                               m_config.helpOwnedByForm);
+    });
+
+    // The dialogs of the editors: each command shows its form.
+    const std::pair<const char *, QWidget **> forms[] = {
+        { "ActionEditProjectInfo", reinterpret_cast<QWidget **>(&MorProjectInfoForm) },
+        { "act_EditWallData", reinterpret_cast<QWidget **>(&MorWallsForm) },
+        { "ActionEditSolution", reinterpret_cast<QWidget **>(&MorSaltSolutionsForm) },
+        { "ActionSimSetup", reinterpret_cast<QWidget **>(&MorSimSetupForm) },
+        { "ActionSimSolverSetup", reinterpret_cast<QWidget **>(&MorSolverSetupForm) },
+        { "ActionSimPollutantOptions", reinterpret_cast<QWidget **>(&MorPollutantOptionsForm) },
+        { "ActionSimSaltOptions", reinterpret_cast<QWidget **>(&MorSaltOptionsForm) },
+        { "ActionSimOutputOptions", reinterpret_cast<QWidget **>(&MorOutputOptionsForm) },
+        { "ActionSimRun", reinterpret_cast<QWidget **>(&MorSimStartForm) },
+        { "ActionToolsConvertClimateFiles", reinterpret_cast<QWidget **>(&MorClimateConvertForm) },
+        { "ActionHelpAbout", reinterpret_cast<QWidget **>(&MorAboutForm) },
+    };
+    for (const auto & f : forms) {
+        QWidget ** pointer = f.second;
+        connect(action(f.first), &QAction::triggered, this, [this, pointer]() {
+            if (*pointer != nullptr)
+                runForm(*pointer);
+        });
+    }
+    connect(action("ActionSimRunBatch"), &QAction::triggered, this, [this]() {
+        if (MorBatchRunForm != nullptr)
+            showView(MorBatchRunForm);
+    });
+}
+
+void TMorMainForm::buildMenus() {
+    QMenuBar * bar = menuBar();
+    auto add = [this](QMenu * menu, std::initializer_list<const char *> names) {
+        for (const char * n : names) {
+            if (n[0] == '-')
+                menu->addSeparator();
+            else
+                menu->addAction(action(n));
+        }
+    };
+    QMenu * file = bar->addMenu("&File");
+    file->setObjectName("FileMenu");
+    add(file, { "ActionFileNew", "-", "ActionFileOpen" });
+    MRUlist = file->addMenu("Recent projects");
+    MRUlist->setObjectName("MRUlist");
+    ExampleMenu = file->addMenu("Examples");
+    ExampleMenu->setObjectName("ExampleMenu");
+    add(file, { "-", "ActionFileSave", "ActionFileSaveAs", "ActionFileReload", "ActionFileExportPackage",
+                "ActionFileImportPackage", "ActionFileClose", "-", "ActionFilePrintSetup", "ActionFilePrint", "-",
+                "ActionFilePreferences", "-", "ActionFileQuit" });
+    QMenu * edit = bar->addMenu("&Edit");
+    add(edit, { "ActionEditUndo", "ActionEditRedo", "-", "ActionEditProjectInfo", "act_EditWallData",
+                "ActionEditSolution", "ActionEditFlipX", "ActionEditFlipY", "-", "ActionEditProjectFile" });
+    QMenu * view = bar->addMenu("&View");
+    add(view, { "ActionViewMaterials", "ActionViewConditions", "ActionViewOutputs", "ActionViewConstruction",
+                "ActionViewAssignments", "ActionViewAll", "-", "ActionViewDefaultLayout1",
+                "ActionViewDefaultLayout2", "ActionViewSaveLayout", "ActionViewRestoreLayout", "-", "ShowCaptions",
+                "mni_ShowConsole" });
+    QMenu * sim = bar->addMenu("&Simulation");
+    add(sim, { "ActionSimSetup", "ActionSimSolverSetup", "-", "ActionSimPollutantOptions", "ActionSimSaltOptions",
+               "ActionSimOutputOptions", "-", "ActionSimRun", "ActionSimRunBatch" });
+    QMenu * tools = bar->addMenu("&Tools");
+    add(tools, { "ActionToolsPostProc", "ActionToolsOutputConverter", "ActionToolsConvertClimateFiles" });
+    PluginsMenu = bar->addMenu("Plugins");
+    PluginsMenu->setObjectName("PluginsMenu");
+    QMenu * help = bar->addMenu("&Help");
+    add(help, { "ActionHelpPage", "-", "ActionHelpVisitHomepage", "ActionHelpCheckForUpdates", "ActionHelpReport",
+                "act_helpForum", "-", "ActionHelpAbout" });
+}
+
+void TMorMainForm::buildToolBar() {
+    ToolBar = addToolBar("Tools");
+    ToolBar->setObjectName("ToolBar");
+    ToolBar->setMovable(false);
+    ToolBar->setFloatable(false);
+    ToolBar->setIconSize(QSize(16, 16));
+    const struct { const char * name; QStyle::StandardPixmap icon; const char * caption; } buttons[] = {
+        { "ActionFileNew", QStyle::SP_FileIcon, "New" },
+        { "ActionFileOpen", QStyle::SP_DialogOpenButton, "Open" },
+        { "ActionFileSave", QStyle::SP_DialogSaveButton, "Save" },
+        { "ActionFileSaveAs", QStyle::SP_DriveFDIcon, "Save as" },
+        { "ActionFileReload", QStyle::SP_BrowserReload, "Reload" },
+        { nullptr, QStyle::SP_CustomBase, nullptr },
+        { "ActionViewMaterials", QStyle::SP_FileDialogListView, "Materials" },
+        { "ActionViewConditions", QStyle::SP_FileDialogDetailedView, "Conditions" },
+        { "ActionViewOutputs", QStyle::SP_FileDialogContentsView, "Outputs" },
+        { nullptr, QStyle::SP_CustomBase, nullptr },
+        { "ActionEditUndo", QStyle::SP_ArrowBack, "Undo" },
+        { "ActionEditRedo", QStyle::SP_ArrowForward, "Redo" },
+        { nullptr, QStyle::SP_CustomBase, nullptr },
+        { "ActionSimRun", QStyle::SP_MediaPlay, "Sim..." },
+        { "ActionToolsPostProc", QStyle::SP_FileDialogInfoView, "Post-Proc" },
+        { "act_convertToQ6", QStyle::SP_ArrowRight, "Convert Q6" },
+    };
+    for (const auto & b : buttons) {
+        if (b.name == nullptr) {
+            ToolBar->addSeparator();
+            continue;
+        }
+        QAction * a = action(b.name);
+        a->setIcon(style()->standardIcon(b.icon));
+        a->setIconText(b.caption);
+        ToolBar->addAction(a);
+    }
+}
+
+// --- first show, close and activation ------------------------------------------------
+
+void TMorMainForm::createForms() {
+    m_forms = MorFormTable::create(this);
+    MorNewProjectForm->setConfig(&m_config);
+    MorConsoleForm->setShowConsoleAction(action("mni_ShowConsole"));
+    MorConsoleForm->setLayoutManager(&m_config.layoutManager);
+    MorConsoleForm->setConstructionHeight = [](int height) {
+        if (MorConstructionForm != nullptr)
+            MorConstructionForm->resize(MorConstructionForm->width(), height);
+    };
+    m_receiver->setConsole(MorConsoleForm);
+}
+
+void TMorMainForm::showEvent(QShowEvent * event) {
+    QMainWindow::showEvent(event);
+    if (!m_shown)
+        FormShow();
+}
+
+void TMorMainForm::FormShow() {
+    if (m_shown)
+        return;
+    m_shown = true;
+    createForms();
+    buildPluginsMenu();
+    action("ShowCaptions")->setChecked(m_config.showButtonCaptions);
+    updateToolBarCaptions();
+
+    MorLayoutManager & layouts = m_config.layoutManager;
+    layouts.setForm(MorLayoutManager::MAIN_FORM, &m_layoutForm);
+    layouts.setForm(MorLayoutManager::CONSTRUCTION_FORM, &MorConstructionForm->layoutForm());
+    layouts.setForm(MorLayoutManager::ASSIGNMENTS_FORM, &MorAssignmentsForm->layoutForm());
+    layouts.setForm(MorLayoutManager::MATERIALS_FORM, &MorMaterialsForm->layoutForm());
+    layouts.setForm(MorLayoutManager::CONDITIONS_FORM, &MorConditionsForm->layoutForm());
+    layouts.setForm(MorLayoutManager::OUTPUTS_FORM, &MorOutputsForm->layoutForm());
+    layouts.setForm(MorLayoutManager::CONSOLE_FORM, &MorConsoleForm->layoutForm());
+    layouts.initLayouts();
+    m_config.readLayouts();
+
+    const PLATFORM::ScreenInfo s = screen().screen();
+    if (s.dpi > 96 && (s.width < layouts.minimumWidth(1) || s.height < layouts.minimumHeight(1))) {
+        boxes().messageBox("Current screen resolution and font scaling doesn't allow display of MORVENA!"
+                           "\nFont scaling is higher than 100% (control settings/display)"
+                           "\nChange the font scaling to lower values (100%) can improve this situation.",
+                           "Critical Error", PLATFORM::MB_OK | PLATFORM::MB_ICONERROR);
+        close();
+        return;
+    }
+    layouts.applyLayouts();
+    action("ActionViewRestoreLayout")->setEnabled(layouts.restorable());
+
+    if (m_config.commandLineProject.isFile())
+        openProject(m_config.commandLineProject, false);
+    else if (m_config.lastProject.isFile())
+        openProject(m_config.lastProject, true);
+
+    if (currentProject != nullptr) {
+        for (QWidget * view : std::initializer_list<QWidget *>{ MorConstructionForm, MorOutputsForm, MorConditionsForm,
+                                                                MorMaterialsForm, MorAssignmentsForm, MorConsoleForm })
+            view->show();
+    }
+    action("mni_ShowConsole")->setChecked(MorConsoleForm->isVisible());
+    MorAssignmentsForm->setFilter("All assignments");
+}
+
+bool TMorMainForm::FormCloseQuery() {
+    const bool canClose = closeProject(true);
+    storeRecentProjects();
+    m_config.showButtonCaptions = action("ShowCaptions")->isChecked();
+    m_config.writeRegistry();
+    return canClose;
+}
+
+void TMorMainForm::closeEvent(QCloseEvent * event) {
+    if (FormCloseQuery()) {
+        event->accept();
+        for (QWidget * child : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            if (child->isWindow())
+                child->hide();
+    }
+    else {
+        event->ignore();
+    }
+}
+
+bool TMorMainForm::event(QEvent * event) {
+    const bool result = QMainWindow::event(event);
+    if (event->type() == QEvent::WindowActivate)
+        FormActivate();
+    return result;
+}
+
+void TMorMainForm::FormActivate() {
+    if (currentProject == nullptr || m_checkingExternalChange)
+        return;
+    m_checkingExternalChange = true;
+    try {
+        if (projectFileChangedOutside()
+            && boxes().messageBox("The project file has been modified by an external application. Would you like "
+                                  "to reload the project? (Note: Your current changes to the project will be lost!)",
+                                  "Question", PLATFORM::MB_YESNO | PLATFORM::MB_ICONQUESTION) == PLATFORM::mrYes) {
+            currentProject->setModified(false);
+            const ZBL::Path path = currentProject->projectFile;
+            closeProject(false);
+            openProject(path, false);
+        }
+    }
+    catch (...) {
+        m_checkingExternalChange = false;
+        throw;
+    }
+    m_checkingExternalChange = false;
+}
+
+void TMorMainForm::storeProjectFileTime() {
+    m_session.recordFileTime();
+}
+
+bool TMorMainForm::projectFileChangedOutside() const {
+    return m_session.fileChangedOutside();
+}
+
+// --- title, commands and views ----------------------------------------------------------
+
+void TMorMainForm::updateTitleAndActions() {
+    const MainCommandStates states = MainCommandStates::of(currentProject, m_undo.get());
+    setWindowTitle(PLATFORM::qtText(states.caption));
+    for (const auto & entry : states.enabled)
+        if (QAction * a = action(entry.first))
+            a->setEnabled(entry.second);
+    action("ActionEditUndo")->setToolTip(PLATFORM::qtText(states.undoHint));
+    action("ActionEditUndo")->setStatusTip(PLATFORM::qtText(states.undoHint));
+    action("ActionEditRedo")->setToolTip(PLATFORM::qtText(states.redoHint));
+    action("ActionEditRedo")->setStatusTip(PLATFORM::qtText(states.redoHint));
+}
+
+void TMorMainForm::enableViewActions(bool enabled) {
+    for (const std::string & name : MainCommandStates::viewCommands())
+        action(name)->setEnabled(enabled);
+}
+
+void TMorMainForm::updateAllViews(bool hideConsole) {
+    updateTitleAndActions();
+    if (!m_shown || MorConsoleForm == nullptr)
+        return;
+    if (currentProject != nullptr) {
+        MorConsoleForm->updateView();
+        MorConstructionForm->updateView();
+        MorMaterialsForm->updateView();
+        MorConditionsForm->updateView();
+        MorOutputsForm->updateView();
+        MorAssignmentsForm->updateView();
+    }
+    else {
+        if (hideConsole)
+            MorConsoleForm->hide();
+        for (QWidget * view : std::initializer_list<QWidget *>{ MorMaterialsForm, MorConditionsForm,
+                                                                MorConstructionForm, MorOutputsForm,
+                                                                MorAssignmentsForm })
+            view->hide();
+    }
+}
+
+void TMorMainForm::updateToolBarCaptions() {
+    const bool captions = action("ShowCaptions")->isChecked();
+    ToolBar->setToolButtonStyle(captions ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
+    const QSize size = captions ? QSize(67, 38) : QSize(25, 25);
+    for (QToolButton * button : ToolBar->findChildren<QToolButton *>())
+        if (button->defaultAction() != nullptr)
+            button->setFixedSize(size);
+    setMinimumHeight(0);
+    setMaximumHeight(QWIDGETSIZE_MAX);
+    ToolBar->adjustSize();
+    const int height = menuBar()->sizeHint().height() + ToolBar->sizeHint().height();
+    setFixedHeight(height);
+    m_config.layoutManager.mainFormHeight = static_cast<unsigned int>(height);
+}
+
+void TMorMainForm::showConsole(bool show) {
+    if (MorConsoleForm != nullptr)
+        MorConsoleForm->setConsoleShown(show);
+}
+
+// --- project file commands -----------------------------------------------------------------
+
+bool TMorMainForm::askSaveChanges() {
+    if (currentProject == nullptr || !currentProject->isModified())
+        return true;
+    const int answer = boxes().messageDlg("The project data has been changed. Do you want to save the changes?",
+                                          PLATFORM::MsgDlgType::Confirmation,
+                                          PLATFORM::mbYes | PLATFORM::mbNo | PLATFORM::mbCancel);
+    if (answer == PLATFORM::mrCancel)
+        return false;
+    if (answer == PLATFORM::mrYes)
+        ActionFileSaveExecute();
+    return true;
+}
+
+bool TMorMainForm::closeProject(bool ask) {
+    if (currentProject == nullptr)
+        return true;
+    if (ask && !askSaveChanges())
+        return false;
+    m_session.close();
+    if (m_undo)
+        m_undo->clear();
+    updateAllViews(false);
+    return true;
+}
+
+void TMorMainForm::openProject(const ZBL::Path & path, bool quiet) {
+    if (currentProject != nullptr) {
+        m_session.discard();
+        boxes().messageDlg("The previous project was not closed before a project was opened.",
+                           PLATFORM::MsgDlgType::Error, PLATFORM::mbOK);
+    }
+    if (!path.isFile()) {
+        boxes().messageDlg("Given file doesn't exists or Unicode conversion error!\n" + path.str(),
+                           PLATFORM::MsgDlgType::Error, PLATFORM::mbOK);
+        return;
+    }
+    try {
+        if (MorConsoleForm != nullptr)
+            MorConsoleForm->clearMessages();
+        std::string error;
+        const int result = m_session.open(path, error);
+        if (result != 0) {
+            if (quiet) {
+                updateAllViews(true);
+                return;
+            }
+            if (result == 1) {
+                const int answer = boxes().messageDlg(
+                    "Error opening project file: " + path.absolutePath().str() + ".\n"
+                    + "One can find more informations in the message window in the bottom left screen corner."
+                    + "\n\nRe-open project file in text editor?",
+                    PLATFORM::MsgDlgType::Error, PLATFORM::mbYes | PLATFORM::mbNo);
+                if (answer == PLATFORM::mrYes) {
+                    sendFile2TextEdit(path.absolutePath(), m_config, PLATFORM::GuiServices::processLauncher(),
+                                      boxes());
+                    showConsole(true);
+                }
+            }
+            else if (result == 2) {
+                boxes().messageBox(error, "Project open error", PLATFORM::MB_OK);
+            }
+            updateAllViews(false);
+            return;
+        }
+        addRecentProject(path.absolutePath());
+        if (MorConstructionForm != nullptr)
+            MorConstructionForm->resetAspectRatio();
+        ActionViewAllExecute();
+        if (MorConsoleForm != nullptr && !MorConsoleForm->lines().isEmpty())
+            currentProject->setModified(true);
+        updateAllViews(false);
+    }
+    catch (const std::exception &) {
+        m_session.discard();
+        updateAllViews(false);
+    }
+}
+
+void TMorMainForm::writeProject(const ZBL::Path & path) {
+    try {
+        m_session.write(path);
+        addRecentProject(path.absolutePath());
+        updateTitleAndActions();
+    }
+    catch (const std::exception & e) {
+        ZBL::message(e.what(), ZBL::MSG_ERROR, "TMorMainForm::writeProject", -1);
+        boxes().messageBox(std::string(e.what()) + " Error writing project file: '" + path.absolutePath().str() + "'",
+                           "Morvena Error", PLATFORM::MB_OK | PLATFORM::MB_ICONERROR);
+        if (currentProject != nullptr)
+            currentProject->setModified(true);
+    }
+}
+
+void TMorMainForm::reloadProjectMaterials() {
+    m_session.reloadProjectMaterials();
+}
+
+void TMorMainForm::ActionFileNewExecute() {
+    if (!closeProject(true) || MorNewProjectForm == nullptr)
+        return;
+    if (runner().run(*MorNewProjectForm) != PLATFORM::mrOk)
+        return;
+    const int node = MorNewProjectForm->selectedNode();
+    const std::vector<ZBL::Path> & templates = MorNewProjectForm->templateFiles();
+    const ZBL::Path templateFile = node >= 0 && node < static_cast<int>(templates.size()) ? templates[node]
+                                                                                          : ZBL::Path();
+    try {
+        m_session.createNew(templateFile, MorNewProjectForm->projectDirectory(),
+                            MorNewProjectForm->filenameEdit->text().toStdString());
+    }
+    catch (const std::exception &) {
+        boxes().messageDlg("Cannot read template file '" + templateFile.str() + "'.", PLATFORM::MsgDlgType::Error,
+                           PLATFORM::mbOK);
+        updateAllViews(false);
+        return;
+    }
+    ActionFileSaveExecute();
+    ActionViewAllExecute();
+    if (currentProject == nullptr || MorConstructionForm == nullptr)
+        return;
+    const MorDisc & disc = currentProject->disc;
+    if (disc.geometry != MorDisc::PLANE2D && disc.geometry != MorDisc::RSYM) {
+        MorConstructionForm->setupNewConstructionExecute();
+    }
+    else {
+        const bool down = disc.xSteps.size() != 1 && disc.ySteps.size() != 1;
+        if (MorConstructionForm->aspectRatioDown() != down)
+            MorConstructionForm->toggleAspectRatioExecute();
+    }
+}
+
+void TMorMainForm::ActionFileOpenExecute() {
+    if (!askSaveChanges())
+        return;
+    PLATFORM::FileDialogOptions options;
+    options.title = "Open";
+    options.filter = PROJECT_FILTER;
+    options.defaultExt = "qpj";
+    const PLATFORM::FileDialogResult chosen = dialogs().openFile(options);
+    if (!chosen.accepted)
+        return;
+    closeProject(false);
+    const ZBL::Path path(chosen.file());
+    try {
+        if (!m_projconv)
+            m_projconv.reset(new MORVENA_PROJCONV::TProjconv);
+        const int kind = convertOldProjectFile(path, *m_projconv, m_config.installDir(), boxes(),
+                                               [](const std::string & text) {
+                                                   if (MorConsoleForm != nullptr)
+                                                       MorConsoleForm->addText(text);
+                                               });
+        if (kind == 1) {
+            openProject(path, false);
+        }
+        else if (kind == 2) {
+            openProject(path.parentPath() / ("Q5_" + path.filename().str()), false);
+            boxes().messageDlg("An old project file has been converted. See conversion log messages for '"
+                               + path.str() + "'.", PLATFORM::MsgDlgType::Information, PLATFORM::mbOK);
+            std::vector<std::string> lines;
+            if (ZBL::FileReader::readAll(path.parentPath() / "conversion.log", lines, std::vector<std::string>()) >= 0
+                && MorConsoleForm != nullptr)
+                for (const std::string & line : lines)
+                    MorConsoleForm->addText(line);
+        }
+    }
+    catch (const ZBL::Exception & e) {
+        boxes().messageDlg("Cannot open project file: '" + path.str() + "'while: " + e.what(),
+                           PLATFORM::MsgDlgType::Error, PLATFORM::mbOK);
+    }
+}
+
+void TMorMainForm::ActionFileSaveExecute() {
+    if (currentProject == nullptr)
+        return;
+    if (currentProject->projectFile.isValid())
+        writeProject(currentProject->projectFile);
+    else
+        ActionFileSaveAsExecute();
+}
+
+void TMorMainForm::ActionFileSaveAsExecute() {
+    if (currentProject == nullptr)
+        return;
+    PLATFORM::FileDialogOptions options;
+    options.title = "Save project file as...";
+    options.filter = SAVE_FILTER;
+    options.defaultExt = "qpj";
+    options.initialDir = ZBL::appDataDirectory().str();
+    if (currentProject->projectFile.isValid())
+        options.fileName = currentProject->projectFile.filename().str();
+    const PLATFORM::FileDialogResult chosen = dialogs().saveFile(options);
+    if (chosen.accepted)
+        writeProject(ProjectSession::saveAsTarget(ZBL::Path(chosen.file())));
+}
+
+void TMorMainForm::ActionFileReloadExecute() {
+    if (currentProject == nullptr)
+        return;
+    const ZBL::Path path = currentProject->projectFile;
+    if (closeProject(true))
+        openProject(path, false);
+}
+
+void TMorMainForm::ActionFileCloseExecute() {
+    closeProject(true);
+}
+
+void TMorMainForm::ActionEditProjectFileExecute() {
+    if (currentProject == nullptr)
+        return;
+    ActionFileSaveExecute();
+    if (currentProject != nullptr)
+        sendFile2TextEdit(currentProject->projectFile.absolutePath(), m_config,
+                          PLATFORM::GuiServices::processLauncher(), boxes());
+}
+
+// --- edit and view commands ----------------------------------------------------------------
+
+void TMorMainForm::ActionEditUndoExecute() {
+    if (m_undo)
+        m_undo->undo();
+    updateTitleAndActions();
+}
+
+void TMorMainForm::ActionEditRedoExecute() {
+    if (m_undo)
+        m_undo->redo();
+    updateTitleAndActions();
+}
+
+void TMorMainForm::showView(QWidget * view) {
+    if (view == nullptr)
+        return;
+    view->show();
+    view->raise();
+}
+
+void TMorMainForm::ActionViewMaterialsExecute() {
+    showView(MorMaterialsForm);
+    if (MorAssignmentsForm != nullptr)
+        MorAssignmentsForm->setFilter("Material");
+}
+
+void TMorMainForm::ActionViewConditionsExecute() {
+    showView(MorConditionsForm);
+    if (MorAssignmentsForm == nullptr || MorConditionsForm == nullptr)
+        return;
+    static const std::map<std::string, std::string> FILTERS = {
+        { "Climate", "No assignments" }, { "Boundary", "Boundary condition" }, { "Initial", "Initial condition" },
+        { "Field", "Field condition" }, { "Contact", "Contact condition" }
+    };
+    const auto it = FILTERS.find(MorConditionsForm->activePageCaption());
+    if (it != FILTERS.end())
+        MorAssignmentsForm->setFilter(it->second);
+}
+
+void TMorMainForm::ActionViewOutputsExecute() {
+    showView(MorOutputsForm);
+    if (MorAssignmentsForm != nullptr && MorOutputsForm != nullptr)
+        MorAssignmentsForm->setFilter(MorOutputsForm->filesPageActive() ? "All assignments" : "No assignments");
+}
+
+void TMorMainForm::ActionViewConstructionExecute() {
+    showView(MorConstructionForm);
+}
+
+void TMorMainForm::ActionViewAssignmentsExecute() {
+    showView(MorAssignmentsForm);
+}
+
+void TMorMainForm::ActionViewAllExecute() {
+    ActionViewConditionsExecute();
+    ActionViewOutputsExecute();
+    ActionViewMaterialsExecute();
+    ActionViewConstructionExecute();
+    ActionViewAssignmentsExecute();
+}
+
+void TMorMainForm::ActionViewDefaultLayout1Execute() {
+    m_config.layoutManager.setDefaultLayout(0);
+    m_config.layoutManager.applyLayouts();
+    ActionViewAllExecute();
+}
+
+void TMorMainForm::ActionViewDefaultLayout2Execute() {
+    m_config.layoutManager.setDefaultLayout(1);
+    m_config.layoutManager.applyLayouts();
+    showView(MorMaterialsForm);
+    ActionViewAllExecute();
+}
+
+void TMorMainForm::ActionViewSaveLayoutExecute() {
+    m_config.layoutManager.storeCurrentLayout();
+    m_config.writeLayouts();
+    m_config.readLayouts();
+    action("ActionViewRestoreLayout")->setEnabled(m_config.layoutManager.restorable());
+}
+
+void TMorMainForm::ActionViewRestoreLayoutExecute() {
+    m_config.readLayouts();
+    m_config.layoutManager.applyLayouts();
+}
+
+void TMorMainForm::ActionHelpCheckForUpdatesExecute() {
+    TMorUpdateCheckerForm form(m_config, this);
+    const int result = runner().run(form);
+    m_config.automaticUpdateChecks = SmallDialogRules::automaticUpdateChecksAfter(form.CheckBoxAutoUpdate->isChecked());
+    (void)result;   // the check itself is the update checker's
+}
+
+// --- recent files, examples and plug-ins ---------------------------------------------------
+
+void TMorMainForm::fillRecentProjectsMenu() {
+    MRUlist->clear();
+    for (const ZBL::Path & path : m_recent.entries()) {
+        QAction * item = PLATFORM::addLiteralMenuItem(*MRUlist, path.str());
+        connect(item, &QAction::triggered, this, [this, item]() { recentProjectClick(item); });
+    }
+    MRUlist->setEnabled(!m_recent.empty());
+}
+
+void TMorMainForm::addRecentProject(const ZBL::Path & path) {
+    m_recent.add(path, m_config.mruSize);
+    fillRecentProjectsMenu();
+}
+
+void TMorMainForm::storeRecentProjects() {
+    m_config.mruList = m_recent.stored();
+}
+
+void TMorMainForm::recentProjectClick(QAction * item) {
+    const ZBL::Path path(item->data().toString().toStdString());
+    if (!closeProject(true))
+        return;
+    if (path.isFile()) {
+        openProject(path, false);
+        return;
+    }
+    if (boxes().messageBox("The project file doesn't exist or cannot be openend. Should the entry be removed from "
+                           "the list of recent projects?",
+                           "Morvena Question", PLATFORM::MB_YESNO | PLATFORM::MB_ICONQUESTION) == PLATFORM::mrYes) {
+        m_recent.remove(path);
+        fillRecentProjectsMenu();
+    }
+}
+
+void TMorMainForm::addExampleEntries(QMenu * parent, const std::vector<ExampleEntry> & entries) {
+    for (const ExampleEntry & e : entries) {
+        if (e.folder) {
+            addExampleEntries(parent->addMenu(PLATFORM::escapeHotkeys(e.caption)), e.children);
+            continue;
+        }
+        QAction * item = PLATFORM::addLiteralMenuItem(*parent, e.caption);
+        item->setStatusTip(PLATFORM::qtText(e.hint));
+        item->setToolTip(PLATFORM::qtText(e.hint));
+        m_exampleFiles[item] = e.path;
+        connect(item, &QAction::triggered, this, [this, item]() { exampleClick(item); });
+    }
+}
+
+void TMorMainForm::fillExamplesMenu() {
+    ExampleMenu->clear();
+    m_exampleFiles.clear();
+    const std::vector<ExampleEntry> entries = ExampleCatalog::scan(
+        m_config.examplesDir(), true, m_session.programPath(), [this](const std::string & message) {
+            boxes().messageDlg(message, PLATFORM::MsgDlgType::Error, PLATFORM::mbOK);
+        });
+    addExampleEntries(ExampleMenu, entries);
+    ExampleMenu->setEnabled(!entries.empty());
+}
+
+void TMorMainForm::exampleClick(QAction * item) {
+    if (!closeProject(true))
+        return;
+    const auto it = m_exampleFiles.find(item);
+    const ZBL::Path path(it != m_exampleFiles.end() ? it->second : std::string());
+    if (!path.isValid())
+        return;
+    if (!path.isFile()) {
+        boxes().messageDlg("This example file does not exist any longer.", PLATFORM::MsgDlgType::Error,
+                           PLATFORM::mbOK);
+        return;
+    }
+    openProject(path, false);
+    if (currentProject != nullptr
+        && boxes().messageDlg("Do you want to save the example project to another directory first, so that you can "
+                              "modify the project at will and still keep the original example?",
+                              PLATFORM::MsgDlgType::Confirmation, PLATFORM::mbYes | PLATFORM::mbNo) == PLATFORM::mrYes)
+        ActionFileSaveAsExecute();
+}
+
+void TMorMainForm::buildPluginsMenu() {
+    PluginsMenu->clear();
+    m_plugins.scan((m_config.installDir() / "plugins").str());
+    for (std::size_t i = 0; i < m_plugins.count(); ++i) {
+        QAction * item = PLATFORM::addLiteralMenuItem(*PluginsMenu, m_plugins.caption(i));
+        connect(item, &QAction::triggered, this, [this, i]() {
+            PluginContext context;
+            context.installDir = m_config.installDir();
+            context.projectDir = m_config.placeholderPath(PathPlaceholders::PROJECT);
+            context.project = currentProject;
+            context.placeholders = m_config.placeholderMap();
+            m_plugins.run(i, context, boxes());
+        });
+    }
+    PluginsMenu->setEnabled(m_plugins.count() > 0);
+}
+
+} // namespace MORVENA

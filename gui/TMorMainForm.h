@@ -1,0 +1,201 @@
+#ifndef GUI_TMORMAINFORM_H
+#define GUI_TMORMAINFORM_H
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+
+#include "base/Path.h"
+#include "gui/ExampleCatalog.h"
+#include "gui/PluginManager.h"
+#include "gui/ProjectSession.h"
+#include "gui/QtLayoutForm.h"
+#include "gui/RecentList.h"
+#include "gui/UndoViewHooks.h"
+
+class QAction;
+class QMenu;
+class QToolBar;
+
+namespace PLATFORM {
+class EventPump;
+class FileDialogs;
+class MessageBoxes;
+class ModalRunner;
+class ProcessLauncher;
+class ScreenMetrics;
+}
+
+namespace MORVENA_PROJCONV {
+class TProjconv;
+}
+
+namespace MORVENA {
+
+class MorConfig;
+class MorvenaGUIMsgReceiver;
+class UndoListManager;
+
+/*! The main window of Morvena5: a slim window of menu bar and tool bar that
+    owns the open project (through its ProjectSession, published as
+    currentProject), the undo list, the message receiver and the plug-ins.
+    Its first show creates every view and dialog of the program once; the
+    views are separate windows that the layout manager places.
+
+    Message boxes, file dialogs, the process launcher and the screen come
+    from seams (PLATFORM::GuiServices and the setters), so that tests drive
+    the window offscreen. GUI thread only. */
+class TMorMainForm : public QMainWindow, public UndoViewHooks {
+    Q_OBJECT
+public:
+    /*! The window over \a config (its settings are loaded here), with the
+        program's file name \a programName for the projects' program path.
+        Modal forms run through \a runner (null: Qt's modal loop), the screen
+        is measured by \a screen (null: Qt's screen); neither is owned. */
+    explicit TMorMainForm(MorConfig & config, PLATFORM::ModalRunner * runner = nullptr,
+                          const PLATFORM::ScreenMetrics * screen = nullptr,
+                          const std::string & programName = "Morvena5");
+    ~TMorMainForm() override;
+
+    // --- start-up and views ------------------------------------------------------
+
+    /*! Creates the 42 forms of the program, hidden, each in its global
+        pointer. Runs once, from the first show. */
+    void createForms();
+    /*! The steps of the first show (forms, plug-ins, tool bar, layouts, the
+        screen check, the project of the command line or the last one). */
+    void FormShow();
+    bool firstShowDone() const { return m_shown; }
+    /*! The forms createForms() made, in creation order. */
+    const std::vector<QWidget *> & forms() const { return m_forms; }
+    /*! Whether the window may close: the save question; the settings are
+        written either way. */
+    bool FormCloseQuery();
+    /*! The activation check for changes of the project file by another
+        program. */
+    void FormActivate();
+
+    void updateTitleAndActions();
+    void updateAllViews(bool hideConsole);
+    void enableViewActions(bool enabled);
+    void updateToolBarCaptions();
+    void showConsole(bool show);
+    void storeProjectFileTime();
+    bool projectFileChangedOutside() const;
+
+    // --- project files -----------------------------------------------------------
+
+    void openProject(const ZBL::Path & path, bool quiet);
+    void writeProject(const ZBL::Path & path);
+    bool askSaveChanges();
+    bool closeProject(bool ask);
+    void reloadProjectMaterials();
+
+    void ActionFileNewExecute();
+    void ActionFileOpenExecute();
+    void ActionFileSaveExecute();
+    void ActionFileSaveAsExecute();
+    void ActionFileReloadExecute();
+    void ActionFileCloseExecute();
+    void ActionEditProjectFileExecute();
+
+    // --- edit and view -----------------------------------------------------------
+
+    void ActionEditUndoExecute();
+    void ActionEditRedoExecute();
+    void ActionViewMaterialsExecute();
+    void ActionViewConditionsExecute();
+    void ActionViewOutputsExecute();
+    void ActionViewConstructionExecute();
+    void ActionViewAssignmentsExecute();
+    void ActionViewAllExecute();
+    void ActionViewDefaultLayout1Execute();
+    void ActionViewDefaultLayout2Execute();
+    void ActionViewSaveLayoutExecute();
+    void ActionViewRestoreLayoutExecute();
+    void ActionHelpCheckForUpdatesExecute();
+
+    // --- recent files and examples ------------------------------------------------
+
+    void fillRecentProjectsMenu();
+    void addRecentProject(const ZBL::Path & path);
+    void storeRecentProjects();
+    void recentProjectClick(QAction * item);
+    void fillExamplesMenu();
+    void exampleClick(QAction * item);
+
+    // --- access ------------------------------------------------------------------
+
+    /*! The command of that action name ("ActionFileSave"); null when none. */
+    QAction * action(const std::string & name) const;
+    ProjectSession & session() { return m_session; }
+    const RecentList & recentList() const { return m_recent; }
+    const std::map<QAction *, std::string> & exampleFiles() const { return m_exampleFiles; }
+    QMenu * MRUlist = nullptr;
+    QMenu * ExampleMenu = nullptr;
+    QMenu * PluginsMenu = nullptr;
+    QToolBar * ToolBar = nullptr;
+    QTimer TimerUpdateChecker;
+    /*! The help folder, "Morvena5_manual" beside the program. */
+    ZBL::Path helpFile() const;
+
+    // UndoViewHooks
+    MorProject * openProject() override;
+    void showAssignments() override { ActionViewAssignmentsExecute(); }
+    void selectAssignment(const MorSelection &) override {}
+    void selectFirstAssignment(const std::vector<MorSelection> &) override {}
+
+protected:
+    void showEvent(QShowEvent * event) override;
+    void closeEvent(QCloseEvent * event) override;
+    bool event(QEvent * event) override;
+
+private:
+    class ChangeNotify;
+
+    void buildActions();
+    void buildMenus();
+    void buildToolBar();
+    QAction * makeAction(const char * name, const char * caption, const char * hint = "", const char * key = "");
+    void connectAction(const char * name, void (TMorMainForm::*handler)());
+    void runForm(QWidget * form);
+    void showView(QWidget * view);
+    void addExampleEntries(QMenu * parent, const std::vector<ExampleEntry> & entries);
+    void buildPluginsMenu();
+    PLATFORM::MessageBoxes & boxes() const;
+    PLATFORM::FileDialogs & dialogs() const;
+    PLATFORM::ModalRunner & runner() const;
+    const PLATFORM::ScreenMetrics & screen() const;
+
+    MorConfig &                                         m_config;
+    PLATFORM::ModalRunner *                             m_runner;
+    std::unique_ptr<PLATFORM::ModalRunner>              m_ownRunner;
+    const PLATFORM::ScreenMetrics *                     m_screen;
+    std::unique_ptr<PLATFORM::ScreenMetrics>            m_ownScreen;
+    std::unique_ptr<ChangeNotify>                       m_changeNotify;
+    std::unique_ptr<MorvenaGUIMsgReceiver>              m_receiver;
+    std::unique_ptr<UndoListManager>                    m_undo;
+    std::unique_ptr<MORVENA_PROJCONV::TProjconv>        m_projconv;
+    PluginManager                                       m_plugins;
+    ProjectSession                                      m_session;
+    RecentList                                          m_recent;
+    std::map<QAction *, std::string>                    m_exampleFiles;
+    std::map<std::string, QAction *>                    m_actions;
+    std::vector<QWidget *>                              m_forms;
+    QtLayoutForm                                        m_layoutForm;
+    ZBL::Path                                           m_helpFile;
+    bool                                                m_shown = false;
+    bool                                                m_checkingExternalChange = false;
+};
+
+/*! The main window while it exists. */
+extern TMorMainForm * MorMainForm;
+
+} // namespace MORVENA
+
+#endif // GUI_TMORMAINFORM_H

@@ -1,0 +1,56 @@
+#include "gui/TMorUpdateInfoForm.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace MORVENA {
+
+TMorUpdateInfoForm::TMorUpdateInfoForm(QWidget * parent) :
+    PLATFORM::ModalForm(parent),
+    LabelInfo(new QLabel(this)),
+    LabelCurrentVersion(new QLabel(this)),
+    LabelNewVersion(new QLabel(this)),
+    LinkDownload(new QLabel(this)),
+    Memo1(new QPlainTextEdit(this)),
+    CheckBoxCheckAgain(new QCheckBox("Do not check again for updates!", this))
+{
+    setObjectName("MorUpdateInfoForm");
+    setWindowTitle("A new Morvena version is available");
+    LabelInfo->setObjectName("LabelInfo");
+    LabelCurrentVersion->setObjectName("LabelCurrentVersion");
+    LabelNewVersion->setObjectName("LabelNewVersion");
+    LinkDownload->setObjectName("LinkDownload");
+    LinkDownload->setOpenExternalLinks(true);
+    Memo1->setObjectName("Memo1");
+    Memo1->setReadOnly(true);
+    CheckBoxCheckAgain->setObjectName("CheckBoxCheckAgain");
+    QFont bold = font();
+    bold.setBold(true);
+    LabelCurrentVersion->setFont(bold);
+    LabelNewVersion->setFont(bold);
+    LabelNewVersion->setStyleSheet("color: navy;");
+    QFont fixed("Courier New");
+    fixed.setStyleHint(QFont::TypeWriter);
+    Memo1->setFont(fixed);
+    QGridLayout * info = new QGridLayout;
+    info->addWidget(new QLabel("Current Version:", this), 0, 0);
+    info->addWidget(LabelCurrentVersion, 0, 1);
+    info->addWidget(new QLabel("New Version:", this), 1, 0);
+    info->addWidget(LabelNewVersion, 1, 1);
+    info->addWidget(new QLabel("Download from:", this), 2, 0);
+    info->addWidget(LinkDownload, 2, 1);
+    QPushButton * close = new QPushButton("Close", this);
+    connect(close, &QPushButton::clicked, this, [this]() { closeWith(PLATFORM::mrOk); });
+    QVBoxLayout * layout = new QVBoxLayout(this);
+    layout->addWidget(LabelInfo);
+    layout->addLayout(info);
+    layout->addWidget(Memo1, 1);
+    layout->addWidget(CheckBoxCheckAgain);
+    layout->addWidget(close, 0, Qt::AlignRight);
+}
+
+} // namespace MORVENA

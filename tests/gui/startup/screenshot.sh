@@ -1,0 +1,23 @@
+#!/bin/sh
+# Runs Morvena5 with one example project under a virtual X server of
+# 1920 x 1080, with a fresh settings folder and a copy of the examples, and
+# checks that it pictured its windows into the screenshot folder and ended
+# with 0.  Arguments: program, examples folder, project file name, folder of
+# the pictures.
+set -e
+program=$1
+examples=$2
+project=$3
+pictures=$4
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp -r "$examples" "$work/examples"
+stem=${project%.qpj}
+rm -f "$pictures/${stem}"_*.png
+XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" QT_QPA_PLATFORM=xcb \
+  xvfb-run -a -s "-screen 0 1920x1080x24" \
+  "$program" --no-splash "--screenshot=$pictures" "$work/examples/projects/$project"
+for window in MorMainForm ConstructionForm MaterialsForm ConditionsForm OutputsForm AssignmentsForm; do
+  test -s "$pictures/${stem}_${window}.png" || { echo "missing picture of $window" >&2; exit 1; }
+done
+echo "pictures of $project in $pictures"

@@ -1,0 +1,153 @@
+// The program's own start-up (the function main calls) under a virtual X
+// server with a fresh settings folder and a copy of the examples: the project
+// of the command line opens with its path in the title and the views in
+// default layout 1, no splash with "--no-splash", salt commands shown, no
+// internet socket and no HTTP library after the start; Save writes the
+// project back as it was read (but for the time of the save) and keeps the
+// original as ".bak".
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <QAction>
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+#include "gui/MorConfig.h"
+#include "gui/MorGlobals.h"
+#include "gui/Morvena5Start.h"
+#include "gui/TMorConstructionForm.h"
+#include "gui/TMorMainForm.h"
+#include "gui/TMorMaterialsForm.h"
+#include "gui/TMorSplashForm.h"
+#include "model/MorProject.h"
+#include "platform/gui/ModalResult.h"
+#include "platform/gui/ScriptedModalRunner.h"
+#include "tests/support/TempFolder.h"
+
+using namespace MORVENA;
+using test_support::TempFolder;
+using test_support::readFile;
+namespace fs = std::filesystem;
+
+namespace {
+
+/*! The inodes of the process's sockets. */
+std::set<std::string> socketInodes() {
+    std::set<std::string> inodes;
+    for (const auto & entry : fs::directory_iterator("/proc/self/fd")) {
+        std::error_code ec;
+        const std::string target = fs::read_symlink(entry.path(), ec).string();
+        if (!ec && target.compare(0, 8, "socket:[") == 0)
+            inodes.insert(target.substr(8, target.size() - 9));
+    }
+    return inodes;
+}
+
+/*! Inodes of the internet sockets (TCP and UDP, IPv4 and IPv6) of the
+    process's network namespace. */
+std::set<std::string> internetInodes() {
+    std::set<std::string> inodes;
+    for (const char * table : { "/proc/self/net/tcp", "/proc/self/net/tcp6", "/proc/self/net/udp",
+                                "/proc/self/net/udp6" }) {
+        std::ifstream in(table);
+        std::string line;
+        std::getline(in, line);     // heading
+        while (std::getline(in, line)) {
+            std::istringstream fields(line);
+            std::vector<std::string> f;
+            std::string word;
+            while (fields >> word)
+                f.push_back(word);
+            if (f.size() > 9)
+                inodes.insert(f[9]);
+        }
+    }
+    return inodes;
+}
+
+/*! The file's lines. */
+std::vector<std::string> lines(const std::string & text) {
+    std::vector<std::string> result;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line))
+        result.push_back(line);
+    return result;
+}
+
+} // namespace
+
+TEST(Startup, OpensTheProjectOfTheCommandLineAndSavesItBack) {
+    TempFolder tmp("startup");
+    ::setenv("XDG_CONFIG_HOME", (tmp.path() / "config").string().c_str(), 1);
+    ::setenv("XDG_DATA_HOME", (tmp.path() / "data").string().c_str(), 1);
+    fs::copy(std::string(MORVENA_SOURCE_DIR) + "/examples", tmp.path() / "examples", fs::copy_options::recursive);
+    const std::string project = (tmp.path() / "examples" / "projects" / "BrickWall_InteriorInsulation.qpj").string();
+    const std::string original = readFile(project);
+
+    std::string program = std::string(MORVENA_PROGRAM_FOLDER) + "/Morvena5";
+    std::string noSplash = "--no-splash";
+    std::string dir = std::string("--dir=") + MORVENA_PROGRAM_FOLDER;
+    std::string file = project;
+    char * argv[] = { &program[0], &noSplash[0], &dir[0], &file[0], nullptr };
+
+    PLATFORM::ScriptedModalRunner runner;
+    runner.closeWith(PLATFORM::mrOk);   // the new-version information of a first start
+    bool checked = false;
+    Morvena5Start::Hooks hooks;
+    hooks.runner = &runner;
+    hooks.whenStarted = [&](TMorMainForm & w) {
+        checked = true;
+        EXPECT_EQ(nullptr, MorSplashForm);
+        ASSERT_NE(nullptr, currentProject);
+        EXPECT_EQ("Morvena 5 - [" + project + "]", w.windowTitle().toStdString());
+        EXPECT_TRUE(w.action("ActionSimSaltOptions")->isVisible());
+        EXPECT_TRUE(w.action("ActionEditSolution")->isVisible());
+
+        // views in default layout 1 on the 1920 x 1080 screen
+        MorLayoutManager & layouts = MorConfig::instance().layoutManager;
+        EXPECT_LT(layouts.minimumWidth(0), 1920);
+        for (QWidget * view : std::initializer_list<QWidget *>{ MorConstructionForm, MorMaterialsForm }) {
+            const ZBL::rectangle<int> r = layouts.layout(view->objectName().toStdString()).rect;
+            EXPECT_TRUE(view->isVisible());
+            EXPECT_EQ(r.left, view->geometry().x()) << view->objectName().toStdString();
+            EXPECT_EQ(r.top, view->geometry().y()) << view->objectName().toStdString();
+        }
+        EXPECT_GT(MorConstructionForm->geometry().x() + MorConstructionForm->width(), 0);
+        EXPECT_LT(MorConstructionForm->x(), MorMaterialsForm->x());
+
+        // no network after the start
+        const std::set<std::string> internet = internetInodes();
+        for (const std::string & inode : socketInodes())
+            EXPECT_EQ(0u, internet.count(inode)) << "internet socket " << inode;
+        EXPECT_EQ(std::string::npos, readFile("/proc/self/maps").find("libNetreq"));
+
+        w.ActionFileSaveExecute();
+        QCoreApplication::exit(0);
+    };
+    EXPECT_EQ(0, Morvena5Start::run(4, argv, hooks));
+    ASSERT_TRUE(checked);
+    EXPECT_EQ((std::vector<std::string>{ "MorNewVersionInfoForm" }), runner.forms);
+
+    EXPECT_EQ(original, readFile(project + ".bak"));
+    const std::vector<std::string> before = lines(original);
+    const std::vector<std::string> after = lines(readFile(project));
+    ASSERT_EQ(before.size(), after.size());
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        if (before[i].find("LAST_EDIT") != std::string::npos) {
+            EXPECT_EQ(std::string::npos, after[i].find("unknown"));
+            EXPECT_EQ(0u, after[i].find("  LAST_EDIT                = "));
+            continue;
+        }
+        EXPECT_EQ(before[i], after[i]) << "line " << i + 1;
+    }
+    EXPECT_EQ(original.size() - std::string("unknown").size() + std::string("Thu Jan  1 00:00:00 1970").size(),
+              readFile(project).size());
+}

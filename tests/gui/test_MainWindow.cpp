@@ -1,0 +1,427 @@
+// The main window offscreen: the first show with its 42 forms, titles and
+// command states, the tool bar, the external-change question, opening,
+// saving and Save as, open errors, the recent list, the examples, a new
+// project through its dialog and the screen check.
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include "gui/MorConfig.h"
+#include "gui/MorGlobals.h"
+#include "gui/TMorAssignmentsForm.h"
+#include "gui/TMorConsoleForm.h"
+#include "gui/TMorConstructionForm.h"
+#include "gui/TMorMainForm.h"
+#include "gui/TMorMaterialsForm.h"
+#include "gui/TMorNewProjectForm.h"
+#include "gui/TMorSplashForm.h"
+#include "gui/UndoAction.h"
+#include "gui/UndoListManager.h"
+#include "model/MorProject.h"
+#include "platform/gui/GuiServices.h"
+#include "platform/gui/IniSettingsStore.h"
+#include "platform/gui/RecordingProcessLauncher.h"
+#include "platform/gui/ScreenMetrics.h"
+#include "platform/gui/ScriptedFileDialogs.h"
+#include "platform/gui/ScriptedMessageBoxes.h"
+#include "platform/gui/ScriptedModalRunner.h"
+#include "tests/support/GuiTestApplication.h"
+#include "tests/gui/NamedUndoAction.h"
+#include "tests/support/TempFolder.h"
+
+using namespace MORVENA;
+using PLATFORM::ScriptedMessageBoxes;
+using test_support::TempFolder;
+using test_support::readFile;
+namespace fs = std::filesystem;
+
+namespace {
+
+const char * const KEY = "\\Software\\ZBL\\Morvena 5.9";
+
+/*! An installation folder with the help folder and the shipped examples,
+    settings of a second start, scripted boxes, dialogs and forms, and a
+    full-HD screen. */
+class MainWindow : public ::testing::Test {
+protected:
+    MainWindow() {
+        ::setenv("XDG_DATA_HOME", (tmp.path() / "data").string().c_str(), 1);
+        fs::create_directories(install / "Morvena5_manual");
+        fs::copy(std::string(MORVENA_SOURCE_DIR) + "/examples", install / "examples", fs::copy_options::recursive);
+        fs::create_directories(work);
+        PLATFORM::GuiServices::setMessageBoxes(&boxes);
+        PLATFORM::GuiServices::setFileDialogs(&dialogs);
+        PLATFORM::GuiServices::setProcessLauncher(&launcher);
+        MorConfig previous(&store, ZBL::Path(install.string()));
+        previous.writeRegistry();
+    }
+    ~MainWindow() override {
+        form.reset();
+        PLATFORM::GuiServices::setMessageBoxes(nullptr);
+        PLATFORM::GuiServices::setFileDialogs(nullptr);
+        PLATFORM::GuiServices::setProcessLauncher(nullptr);
+    }
+    /*! The window over the settings as they are now. */
+    TMorMainForm & make() {
+        config.reset(new MorConfig(&store, ZBL::Path(install.string())));
+        config->options[1] = salt;
+        form.reset(new TMorMainForm(*config, &runner, &metrics));
+        return *form;
+    }
+    TMorMainForm & started() {
+        make().show();
+        return *form;
+    }
+    /*! A copy of a shipped example in the work folder with its data beside it. */
+    std::string copyOf(const char * name) const {
+        const fs::path folder = tmp.path() / "copies" / "projects";
+        if (!fs::exists(folder)) {
+            fs::create_directories(folder.parent_path());
+            fs::copy(install / "examples", folder.parent_path(), fs::copy_options::recursive);
+        }
+        return (folder / name).string();
+    }
+    std::string title() const { return form->windowTitle().toStdString(); }
+    bool enabled(const char * name) const { return form->action(name)->isEnabled(); }
+
+    TempFolder tmp{ "mainwindow" };
+    const fs::path install = tmp.path() / "install";
+    const fs::path work = tmp.path() / "work";
+    PLATFORM::IniSettingsStore store{ "Software\\ZBL\\Morvena 5.9", tmp.str() };
+    ScriptedMessageBoxes boxes;
+    PLATFORM::ScriptedFileDialogs dialogs;
+    PLATFORM::RecordingProcessLauncher launcher;
+    PLATFORM::ScriptedModalRunner runner;
+    PLATFORM::FixedScreenMetrics metrics{ PLATFORM::ScreenInfo{ 1920, 1080, 1040, 96 } };
+    bool salt = true;      // as the start-up sets it
+    std::unique_ptr<MorConfig> config;
+    std::unique_ptr<TMorMainForm> form;
+};
+
+} // namespace
+
+TEST_F(MainWindow, FirstShowCreatesEveryFormHiddenAndShowsTheSaltCommands) {
+    TMorMainForm & w = started();
+    ASSERT_TRUE(w.firstShowDone());
+    ASSERT_EQ(42u, w.forms().size());
+    for (QWidget * f : w.forms()) {
+        ASSERT_NE(nullptr, f);
+        EXPECT_FALSE(f->isVisible()) << f->objectName().toStdString();
+    }
+    EXPECT_EQ("MorAboutForm", w.forms().front()->objectName().toStdString());
+    EXPECT_EQ("MorPreferencesForm", w.forms().back()->objectName().toStdString());
+    EXPECT_EQ(MorConsoleForm, w.forms()[11]);
+    EXPECT_NE(nullptr, MorNewProjectForm);
+    EXPECT_EQ(nullptr, MorSplashForm);
+
+    // the start-up allows salt in every run
+    EXPECT_TRUE(w.action("ActionSimSaltOptions")->isVisible());
+    EXPECT_TRUE(w.action("ActionEditSolution")->isVisible());
+    EXPECT_TRUE(w.action("ActionSimPollutantOptions")->isVisible());
+
+    EXPECT_EQ("Morvena 5 - [no project loaded]", title());
+    for (const char * name : { "ActionFileSave", "ActionFileClose", "ActionSimRun", "ActionFilePrint",
+                               "ActionEditUndo", "ActionViewAll" })
+        EXPECT_FALSE(enabled(name)) << name;
+    EXPECT_TRUE(enabled("ActionFileNew"));
+    EXPECT_FALSE(w.MRUlist->isEnabled());
+    EXPECT_TRUE(w.ExampleMenu->isEnabled());
+    EXPECT_EQ("Opens a morvena project", w.action("ActionFileOpen")->toolTip().toStdString());
+    EXPECT_EQ("Default layout 2 (small resolution)", w.action("ActionViewDefaultLayout2")->text().toStdString());
+    EXPECT_TRUE(boxes.calls.empty());
+    EXPECT_TRUE(runner.forms.empty());
+}
+
+TEST_F(MainWindow, FirstStartShowsTheNewVersionInformation) {
+    fs::create_directories(tmp.path() / "fresh");
+    PLATFORM::IniSettingsStore fresh("Software\\ZBL\\Morvena 5.9", (tmp.path() / "fresh").string());
+    config.reset(new MorConfig(&fresh, ZBL::Path(install.string())));
+    runner.closeWith(PLATFORM::mrOk);
+    form.reset(new TMorMainForm(*config, &runner, &metrics));
+    EXPECT_EQ((std::vector<std::string>{ "MorNewVersionInfoForm" }), runner.forms);
+}
+
+TEST_F(MainWindow, ToolBarButtonsFollowTheStoredCaptionSetting) {
+    store.writeInteger(KEY, "ShowButtonCaptions", 0);
+    TMorMainForm & w = started();
+    QAction * captions = w.action("ShowCaptions");
+    EXPECT_FALSE(captions->isChecked());
+    auto buttons = [&]() {
+        std::vector<QToolButton *> list;
+        for (QAction * a : w.ToolBar->actions())
+            if (auto * b = qobject_cast<QToolButton *>(w.ToolBar->widgetForAction(a)))
+                list.push_back(b);
+        return list;
+    };
+    ASSERT_EQ(13u, buttons().size());
+    for (QToolButton * b : buttons()) {
+        EXPECT_EQ(QSize(25, 25), b->size());
+        EXPECT_EQ(Qt::ToolButtonIconOnly, b->toolButtonStyle());
+    }
+    captions->trigger();
+    for (QToolButton * b : buttons()) {
+        EXPECT_EQ(QSize(67, 38), b->size());
+        EXPECT_EQ(Qt::ToolButtonTextUnderIcon, b->toolButtonStyle());
+    }
+    EXPECT_EQ(w.minimumHeight(), w.maximumHeight());
+    w.close();      // the close query stores the setting
+    EXPECT_EQ(1, store.readInteger(KEY, "ShowButtonCaptions"));
+}
+
+TEST_F(MainWindow, OpenSaveAndSaveAsKeepBackupsAndTheTitle) {
+    TMorMainForm & w = started();
+    const std::string file = copyOf("BrickWall_InteriorInsulation.qpj");
+    const std::string original = readFile(file);
+    w.openProject(ZBL::Path(file), false);
+    ASSERT_NE(nullptr, currentProject);
+    EXPECT_EQ("Morvena 5 - [" + file + "]", title());
+    EXPECT_FALSE(enabled("ActionFileSave"));
+    EXPECT_TRUE(enabled("ActionFileClose"));
+    for (QWidget * view : std::initializer_list<QWidget *>{ MorConstructionForm, MorMaterialsForm, MorAssignmentsForm })
+        EXPECT_TRUE(view->isVisible());
+    EXPECT_EQ("Material", MorAssignmentsForm->filter());   // Show all views ends with the materials
+    EXPECT_EQ(4, MorMaterialsForm->grid()->rowCount());
+
+    undoListManager->add(new test_support::NamedUndoAction("Insert assignment."));
+    currentProject->setModified(true);
+    EXPECT_EQ("Morvena 5 - [" + file + "] *", title());
+    EXPECT_TRUE(enabled("ActionFileSave"));
+    EXPECT_EQ("Undo: 'Insert assignment.'", w.action("ActionEditUndo")->toolTip().toStdString());
+
+    w.action("ActionFileSave")->trigger();
+    EXPECT_EQ("Morvena 5 - [" + file + "]", title());
+    EXPECT_EQ(original, readFile(file + ".bak"));
+    EXPECT_FALSE(boxes.calls.size());
+
+    // Save as with another extension writes a ".qpj".
+    dialogs.choose({ (work / "b.txt").string() });
+    w.action("ActionFileSaveAs")->trigger();
+    EXPECT_TRUE(fs::exists(work / "b.qpj"));
+    EXPECT_FALSE(fs::exists(work / "b.txt"));
+    EXPECT_EQ("Save project file as...", dialogs.calls.at(0).second.title);
+    EXPECT_EQ("BrickWall_InteriorInsulation.qpj", dialogs.calls.at(0).second.fileName);
+    EXPECT_EQ("Morvena 5 - [" + (work / "b.qpj").string() + "]", title());
+    EXPECT_EQ((work / "b.qpj").string(), w.recentList().entries().front().str());
+
+    // A save that fails: error box, the project stays modified.
+    boxes.answer(PLATFORM::mrOk);
+    w.writeProject(ZBL::Path((work / "no" / "c.qpj").string()));
+    ASSERT_EQ(1u, boxes.calls.size());
+    EXPECT_EQ("Morvena Error", boxes.calls[0].caption);
+    EXPECT_NE(std::string::npos, boxes.calls[0].text.find(" Error writing project file: '"));
+    EXPECT_TRUE(currentProject->isModified());
+}
+
+TEST_F(MainWindow, ExternalChangesAreAskedAboutAtEveryActivation) {
+    TMorMainForm & w = started();
+    const std::string file = copyOf("WallCorner_2D.qpj");
+    w.openProject(ZBL::Path(file), false);
+    ASSERT_NE(nullptr, currentProject);
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&w, &activate);
+    EXPECT_TRUE(boxes.calls.empty());
+
+    fs::last_write_time(file, fs::last_write_time(file) + std::chrono::seconds(5));
+    currentProject->setModified(true);
+    boxes.answer(PLATFORM::mrNo);
+    QCoreApplication::sendEvent(&w, &activate);
+    ASSERT_EQ(1u, boxes.calls.size());
+    EXPECT_EQ("Question", boxes.calls[0].caption);
+    EXPECT_EQ("The project file has been modified by an external application. Would you like to reload the project? "
+              "(Note: Your current changes to the project will be lost!)",
+              boxes.calls[0].text);
+    currentProject->comment = "changed in memory only";
+    boxes.answer(PLATFORM::mrYes);      // asked again; Yes reloads without the save question
+    QCoreApplication::sendEvent(&w, &activate);
+    EXPECT_EQ(2u, boxes.calls.size());
+    ASSERT_NE(nullptr, currentProject);
+    EXPECT_NE("changed in memory only", currentProject->comment);    // read again
+    EXPECT_FALSE(currentProject->isModified());
+    QCoreApplication::sendEvent(&w, &activate);
+    EXPECT_EQ(2u, boxes.calls.size());
+}
+
+TEST_F(MainWindow, OpenErrorsAndWarnings) {
+    TMorMainForm & w = started();
+    boxes.answer(PLATFORM::mrOk);
+    const std::string missing = (work / "missing.qpj").string();
+    w.openProject(ZBL::Path(missing), false);
+    EXPECT_EQ("Given file doesn't exists or Unicode conversion error!\n" + missing, boxes.calls.at(0).text);
+    EXPECT_EQ(nullptr, currentProject);
+
+    const std::string broken = tmp.write("broken.qpj", "[PROJECT_INFO]\nthis is no keyword line\n");
+    boxes.answer(PLATFORM::mrNo);
+    w.openProject(ZBL::Path(broken), false);
+    EXPECT_EQ("Error opening project file: " + broken + ".\nOne can find more informations in the message window in "
+              "the bottom left screen corner.\n\nRe-open project file in text editor?",
+              boxes.calls.at(1).text);
+    EXPECT_EQ(nullptr, currentProject);
+    boxes.answer(PLATFORM::mrYes);      // Yes opens the file in the text editor
+    w.openProject(ZBL::Path(broken), false);
+    ASSERT_EQ(1u, launcher.requests.size());
+    EXPECT_EQ(broken, launcher.requests[0].arguments.back());
+
+    // A project whose reading reports warnings opens modified.
+    const fs::path alone = work / "alone";
+    fs::create_directories(alone);
+    fs::copy_file(install / "examples" / "projects" / "WallCorner_2D.qpj", alone / "w.qpj");
+    w.openProject(ZBL::Path((alone / "w.qpj").string()), false);
+    ASSERT_NE(nullptr, currentProject);
+    EXPECT_FALSE(MorConsoleForm->lines().isEmpty());
+    EXPECT_EQ("Morvena 5 - [" + (alone / "w.qpj").string() + "] *", title());
+    EXPECT_EQ(3u, boxes.calls.size());
+}
+
+TEST_F(MainWindow, ABrokenLastProjectIsOpenedQuietly) {
+    const std::string broken = tmp.write("last.qpj", "[PROJECT_INFO]\nthis is no keyword line\n");
+    store.writeString(KEY, "LastProject", broken);
+    started();
+    EXPECT_TRUE(boxes.calls.empty());
+    EXPECT_EQ(nullptr, currentProject);
+    EXPECT_FALSE(MorConstructionForm->isVisible());
+    EXPECT_FALSE(MorConsoleForm->isVisible());
+}
+
+TEST_F(MainWindow, TheLastProjectOpensAtStartAndCloseRemembersIt) {
+    const std::string file = copyOf("WallCorner_2D.qpj");
+    store.writeString(KEY, "LastProject", file);
+    started();
+    ASSERT_NE(nullptr, currentProject);
+    EXPECT_EQ("Morvena 5 - [" + file + "]", title());
+    EXPECT_TRUE(MorConsoleForm->isVisible());
+    EXPECT_TRUE(form->action("mni_ShowConsole")->isChecked());
+    EXPECT_EQ("All assignments", MorAssignmentsForm->filter());
+    form->action("ActionFileClose")->trigger();
+    EXPECT_EQ(nullptr, currentProject);
+    EXPECT_EQ("Morvena 5 - [no project loaded]", title());
+    EXPECT_FALSE(MorConstructionForm->isVisible());
+    form->close();
+    EXPECT_EQ(file, store.readString(KEY, "LastProject"));
+    EXPECT_EQ(file, store.readString(std::string(KEY) + "\\MRU List", "File1"));
+}
+
+TEST_F(MainWindow, RecentEntriesOfDeletedFilesCanBeRemoved) {
+    TMorMainForm & w = started();
+    const std::string a = copyOf("WallCorner_2D.qpj");
+    const std::string b = copyOf("BrickWall_InteriorInsulation.qpj");
+    w.openProject(ZBL::Path(a), false);
+    w.closeProject(false);
+    w.openProject(ZBL::Path(b), false);
+    ASSERT_EQ(2, w.MRUlist->actions().size());
+    EXPECT_EQ(b, w.MRUlist->actions()[0]->data().toString().toStdString());
+    currentProject->setModified(true);
+
+    // Reopening a listed project moves it up.
+    boxes.answer(PLATFORM::mrNo);   // save question
+    w.recentProjectClick(w.MRUlist->actions()[1]);
+    EXPECT_EQ("Morvena 5 - [" + a + "]", title());
+    EXPECT_EQ(a, w.MRUlist->actions()[0]->data().toString().toStdString());
+
+    fs::remove(b);
+    boxes.answer(PLATFORM::mrYes);
+    w.recentProjectClick(w.MRUlist->actions()[1]);
+    EXPECT_EQ(nullptr, currentProject);     // closed before the question
+    ASSERT_EQ(2u, boxes.calls.size());
+    EXPECT_EQ("Morvena Question", boxes.calls[1].caption);
+    EXPECT_EQ("The project file doesn't exist or cannot be openend. Should the entry be removed from the list of "
+              "recent projects?",
+              boxes.calls[1].text);
+    ASSERT_EQ(1, w.MRUlist->actions().size());
+    fs::remove(a);
+    boxes.answer(PLATFORM::mrYes);
+    w.recentProjectClick(w.MRUlist->actions()[0]);
+    EXPECT_TRUE(w.MRUlist->actions().isEmpty());
+    EXPECT_FALSE(w.MRUlist->isEnabled());
+}
+
+TEST_F(MainWindow, ExamplesOpenAndOfferASaveAs) {
+    TMorMainForm & w = started();
+    ASSERT_EQ(1, w.ExampleMenu->actions().size());
+    QMenu * projects = w.ExampleMenu->actions()[0]->menu();
+    ASSERT_NE(nullptr, projects);
+    EXPECT_EQ("projects", w.ExampleMenu->actions()[0]->text().toStdString());
+    ASSERT_EQ(2, projects->actions().size());
+    EXPECT_EQ("This is a great example.", projects->actions()[1]->toolTip().toStdString());
+    boxes.answer(PLATFORM::mrNo);
+    projects->actions()[1]->trigger();
+    ASSERT_NE(nullptr, currentProject);
+    EXPECT_EQ("WallCorner_2D.qpj", currentProject->projectFile.filename().str());
+    EXPECT_EQ("Do you want to save the example project to another directory first, so that you can modify the "
+              "project at will and still keep the original example?",
+              boxes.calls.at(0).text);
+
+    fs::remove(w.exampleFiles().at(projects->actions()[0]));
+    boxes.answer(PLATFORM::mrOk);
+    projects->actions()[0]->trigger();
+    EXPECT_EQ("This example file does not exist any longer.", boxes.calls.at(1).text);
+}
+
+TEST_F(MainWindow, NewProjectThroughItsDialog) {
+    TMorMainForm & w = started();
+    const fs::path folder = work / "fresh";
+    boxes.answer(PLATFORM::mrYes);  // create the directory
+    runner.script([&](PLATFORM::ModalForm & f) {
+        auto & dialog = static_cast<TMorNewProjectForm &>(f);
+        EXPECT_EQ("New project.qpj", dialog.filenameEdit->text().toStdString());
+        EXPECT_EQ(-1, dialog.selectedNode());
+        EXPECT_FALSE(dialog.selectNode("Example projects"));   // categories cannot be selected
+        EXPECT_TRUE(dialog.selectNode("BrickWall_InteriorInsulation.qpj"));
+        dialog.filenameEdit->setText("wall.txt");
+        dialog.edt_directory->setText(QString::fromStdString(folder.string()));
+        dialog.closeWith(PLATFORM::mrOk);
+    });
+    w.action("ActionFileNew")->trigger();
+    ASSERT_NE(nullptr, currentProject);
+    const std::string file = (folder / "wall.qpj").string();
+    EXPECT_EQ("Morvena 5 - [" + file + "]", title());
+    EXPECT_TRUE(fs::exists(file));
+    EXPECT_FALSE(currentProject->isModified());
+    EXPECT_EQ(4u, currentProject->materials.size());
+    EXPECT_EQ("$(PROJECT_DIR)/wall.results", currentProject->outputs.outputFolder.str());
+}
+
+TEST_F(MainWindow, AHighDpiScreenTooSmallForTheViewsEndsTheProgram) {
+    metrics.info = PLATFORM::ScreenInfo{ 320, 240, 200, 120 };
+    store.writeString(KEY, "LastProject", copyOf("WallCorner_2D.qpj"));
+    boxes.answer(PLATFORM::mrOk);
+    started();
+    ASSERT_EQ(1u, boxes.calls.size());
+    EXPECT_EQ("Critical Error", boxes.calls[0].caption);
+    EXPECT_EQ("Current screen resolution and font scaling doesn't allow display of MORVENA!\nFont scaling is higher "
+              "than 100% (control settings/display)\nChange the font scaling to lower values (100%) can improve "
+              "this situation.",
+              boxes.calls[0].text);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(nullptr, currentProject);
+}
+
+TEST_F(MainWindow, ViewCommandsAndLayouts) {
+    TMorMainForm & w = started();
+    w.openProject(ZBL::Path(copyOf("WallCorner_2D.qpj")), false);
+    w.action("ActionViewDefaultLayout2")->trigger();
+    const MorFormLayout & construction = config->layoutManager.layout(MorLayoutManager::CONSTRUCTION_FORM);
+    EXPECT_EQ(construction.rect.left, MorConstructionForm->geometry().x());
+    EXPECT_EQ(construction.rect.top, MorConstructionForm->geometry().y());
+    w.action("ActionViewSaveLayout")->trigger();
+    EXPECT_TRUE(enabled("ActionViewRestoreLayout"));
+    EXPECT_TRUE(store.keyExists(std::string(KEY) + "\\Layouts"));
+    w.action("ActionViewConditions")->trigger();
+    EXPECT_EQ("No assignments", MorAssignmentsForm->filter());     // the "Climate" page is active
+    w.action("ActionViewOutputs")->trigger();
+    EXPECT_EQ("All assignments", MorAssignmentsForm->filter());
+    w.action("mni_ShowConsole")->trigger();
+    EXPECT_FALSE(MorConsoleForm->isVisible());
+    EXPECT_FALSE(w.action("mni_ShowConsole")->isChecked());
+}
