@@ -82,9 +82,11 @@ TEST(MainCommandStates, TitleAndCommandsFollowTheProjectAndTheUndoList) {
     const MainCommandStates saved = MainCommandStates::of(&project, nullptr);
     EXPECT_EQ("Morvena 5 - [/abs/a.qpj]", saved.caption);
     EXPECT_FALSE(saved.isEnabled("ActionFileSave"));
-    for (const std::string & name : MainCommandStates::projectCommands())
-        if (name != "ActionFileSave")
+    for (const std::string & name : MainCommandStates::projectCommands()) {
+        if (name != "ActionFileSave") {
             EXPECT_TRUE(saved.isEnabled(name)) << name;
+        }
+    }
     EXPECT_FALSE(saved.isEnabled("ActionFilePrint"));
 
     UndoListManager undo;
