@@ -7,6 +7,8 @@
 BUILD_DIR ?= build
 BUILD_TYPE ?= Release
 JOBS ?= $(shell nproc)
+# Benchmarks are built by `make bench` (and `make build`), not by `make test`.
+BENCH ?= ON
 
 .PHONY: all deps configure build test bench run clean
 
@@ -16,13 +18,13 @@ deps:
 	@bash scripts/install-deps
 
 configure:
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DMORVENA_BUILD_BENCH=$(BENCH)
 
 build: configure
 	cmake --build $(BUILD_DIR) --parallel $(JOBS)
 
 test: deps
-	$(MAKE) build
+	$(MAKE) build BENCH=OFF
 	cd $(BUILD_DIR) && ctest --output-on-failure --parallel $(JOBS)
 
 bench: build
@@ -32,7 +34,7 @@ RUN_DIR = $(BUILD_DIR)/run
 RUN_PROJECT = $(RUN_DIR)/projects/BrickWall_InteriorInsulation.qpj
 
 run: deps
-	$(MAKE) build
+	$(MAKE) build BENCH=OFF
 	@rm -rf $(RUN_DIR) && mkdir -p $(RUN_DIR)
 	@cp -r examples/projects examples/materials examples/climate $(RUN_DIR)/
 	$(BUILD_DIR)/bin/morvena_solver -x $(RUN_PROJECT)
