@@ -724,13 +724,52 @@ void writeNumber(std::ostream & out, double value) {
 // Fast path of decimal number reading
 // ---------------------------------------------------------------------------
 
+namespace {
+
+/// Eight characters from \a p, the first one in the lowest byte.
+inline std::uint64_t loadEight(const char * p) {
+    std::uint64_t w;
+    std::memcpy(&w, p, sizeof w);
+    return w;
+}
+
+/*! Reads the digits at \a q into \a mantissa (times ten per digit, wrapping
+    around past 2^64) and returns the position after them: eight characters
+    at a time where the text has that many left, one at a time at its end. */
+inline const char * digitRun(const char * q, const char * end, std::uint64_t & mantissa) {
+    while (end - q >= 8) {
+        // digit values in the bytes that were digits; a byte is no digit
+        // when its value is 10 or more (or its top bit is set)
+        const std::uint64_t x = loadEight(q) ^ 0x3030303030303030ull;
+        const std::uint64_t other = (((x & 0x7F7F7F7F7F7F7F7Full) + 0x7676767676767676ull) | x) & 0x8080808080808080ull;
+        const int n = other ? (__builtin_ctzll(other) >> 3) : 8;
+        if (n == 0)
+            return q;
+        // the n digits at the top of the word, below them zeros as leading
+        // digits, then all eight combined: pairs, fours, eights
+        std::uint64_t v = (n == 8) ? x : x << (64 - 8 * n);
+        v = v * 10 + (v >> 8);
+        v = (((v & 0x000000FF000000FFull) * (100 + (1000000ull << 32)))
+             + (((v >> 16) & 0x000000FF000000FFull) * (1 + (10000ull << 32)))) >> 32;
+        static const std::uint64_t SCALE[9] = { 1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000 };
+        mantissa = mantissa * SCALE[n] + static_cast<std::uint32_t>(v);
+        q += n;
+        if (n < 8)
+            return q;
+    }
+    while (q != end && *q >= '0' && *q <= '9')
+        mantissa = mantissa * 10 + static_cast<unsigned>(*q++ - '0');
+    return q;
+}
+
+} // namespace
+
 const char * parse_plain_decimal(const char * p, const char * end, double & value) {
     // powers of ten that are exact doubles
     static const double POW10[] = {
         1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11,
         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22
     };
-    auto digit = [](char c) { return c >= '0' && c <= '9'; };
     // The digits are taken in runs: leading zeros first (they count for
     // nothing), then every digit into the mantissa. More than 19 significant
     // digits are refused after the run, so an overflow of the mantissa in
@@ -741,8 +780,7 @@ const char * parse_plain_decimal(const char * p, const char * end, double & valu
     while (q != end && *q == '0')
         ++q;
     const char * run = q;
-    while (q != end && digit(*q))
-        mantissa = mantissa * 10 + static_cast<unsigned>(*q++ - '0');
+    q = digitRun(q, end, mantissa);
     long significant = q - run;
     bool anyDigit = (q != p);
     if (q != end && *q == '.') {
@@ -751,8 +789,7 @@ const char * parse_plain_decimal(const char * p, const char * end, double & valu
             while (q != end && *q == '0')
                 ++q;
         run = q;
-        while (q != end && digit(*q))
-            mantissa = mantissa * 10 + static_cast<unsigned>(*q++ - '0');
+        q = digitRun(q, end, mantissa);
         significant += q - run;
         exponent = -static_cast<int>(std::min<std::ptrdiff_t>(q - fraction, 100000));
         anyDigit = anyDigit || (q != fraction);

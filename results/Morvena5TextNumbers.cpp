@@ -30,8 +30,7 @@ bool hasNegativeExponent(const char * p, const char * q) {
 } // namespace
 
 const char * parseDouble(const char * p, const char * end, double & value) {
-    while (p != end && isTextSpace(*p))
-        ++p;
+    p = skipTextSpace(p, end);
     bool negative = false;
     if (p != end && (*p == '+' || *p == '-')) {
         negative = (*p == '-');
