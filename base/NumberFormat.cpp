@@ -1,5 +1,7 @@
 #include "base/NumberFormat.h"
 
+#include "base/DigitWords.h"
+
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -222,20 +224,6 @@ inline bool shortDigits(double v, std::uint64_t m, int k, int binaryExponent, in
     return true;
 }
 
-/*! The eight decimal digits of \a n < 10^8 (leading zeros included) as
-    characters, the first one in the lowest byte: the two halves of four
-    digits, their pairs and their single digits split in parallel lanes by
-    multiplications with the reciprocals of 100 and 10 (exact in these
-    ranges). */
-inline std::uint64_t eightDigits(std::uint32_t n) {
-    std::uint64_t x = (n / 10000) | (static_cast<std::uint64_t>(n % 10000) << 32);
-    const std::uint64_t hundreds = ((x * 10486) >> 20) & 0x0000007F0000007Full;
-    x = hundreds | ((x - hundreds * 100) << 16);
-    const std::uint64_t tens = ((x * 103) >> 10) & 0x000F000F000F000Full;
-    x = tens | ((x - tens * 10) << 8);
-    return x | 0x3030303030303030ull;
-}
-
 /*! General or scientific notation with at most 16 significant digits (the
     usual precisions of our files) for a normal, finite, non-zero \a value:
     the digits are written eight at a time and laid out with copies of a
@@ -258,9 +246,9 @@ char * formatShort(char * out, double value, bool scientific, int precision) {
     out += bits >> 63;
     // all 16 digit places of q, then room for the copies of 16 characters
     // that start at a significant digit
-    const std::uint64_t zeros = 0x3030303030303030ull;
-    const std::uint64_t high = digits > 8 ? eightDigits(static_cast<std::uint32_t>(q / 100000000u)) : zeros;
-    const std::uint64_t low = eightDigits(static_cast<std::uint32_t>(digits > 8 ? q % 100000000u : q));
+    const std::uint64_t zeros = digit_words::repeat('0');
+    const std::uint64_t high = digits > 8 ? digit_words::characters(static_cast<std::uint32_t>(q / 100000000u)) : zeros;
+    const std::uint64_t low = digit_words::characters(static_cast<std::uint32_t>(digits > 8 ? q % 100000000u : q));
     char buf[32];
     std::memcpy(buf, &high, 8);
     std::memcpy(buf + 8, &low, 8);

@@ -1,5 +1,6 @@
 #include "base/StringUtils.h"
 
+#include "base/DigitWords.h"
 #include "base/Exception.h"
 #include "base/NumberFormat.h"
 
@@ -726,33 +727,18 @@ void writeNumber(std::ostream & out, double value) {
 
 namespace {
 
-/// Eight characters from \a p, the first one in the lowest byte.
-inline std::uint64_t loadEight(const char * p) {
-    std::uint64_t w;
-    std::memcpy(&w, p, sizeof w);
-    return w;
-}
-
 /*! Reads the digits at \a q into \a mantissa (times ten per digit, wrapping
     around past 2^64) and returns the position after them: eight characters
     at a time where the text has that many left, one at a time at its end. */
 inline const char * digitRun(const char * q, const char * end, std::uint64_t & mantissa) {
+    namespace dw = digit_words;
     while (end - q >= 8) {
-        // digit values in the bytes that were digits; a byte is no digit
-        // when its value is 10 or more (or its top bit is set)
-        const std::uint64_t x = loadEight(q) ^ 0x3030303030303030ull;
-        const std::uint64_t other = (((x & 0x7F7F7F7F7F7F7F7Full) + 0x7676767676767676ull) | x) & 0x8080808080808080ull;
-        const int n = other ? (__builtin_ctzll(other) >> 3) : 8;
+        const std::uint64_t x = dw::values(dw::load(q));
+        const int n = dw::leadingDigits(x);
         if (n == 0)
             return q;
-        // the n digits at the top of the word, below them zeros as leading
-        // digits, then all eight combined: pairs, fours, eights
-        std::uint64_t v = (n == 8) ? x : x << (64 - 8 * n);
-        v = v * 10 + (v >> 8);
-        v = (((v & 0x000000FF000000FFull) * (100 + (1000000ull << 32)))
-             + (((v >> 16) & 0x000000FF000000FFull) * (1 + (10000ull << 32)))) >> 32;
         static const std::uint64_t SCALE[9] = { 1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000 };
-        mantissa = mantissa * SCALE[n] + static_cast<std::uint32_t>(v);
+        mantissa = mantissa * SCALE[n] + dw::value(x, n);
         q += n;
         if (n < 8)
             return q;
@@ -770,6 +756,11 @@ const char * parse_plain_decimal(const char * p, const char * end, double & valu
         1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11,
         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22
     };
+    // short numbers ("12", "2.8", "14.7193") in one piece
+    if (end - p >= 8) {
+        if (const char * q = digit_words::readShortDecimal(p, value))
+            return q;
+    }
     // The digits are taken in runs: leading zeros first (they count for
     // nothing), then every digit into the mantissa. More than 19 significant
     // digits are refused after the run, so an overflow of the mantissa in
@@ -823,7 +814,7 @@ const char * parse_plain_decimal(const char * p, const char * end, double & valu
     }
     if (mantissa > (std::uint64_t(1) << 53) || exponent < -22 || exponent > 22)
         return nullptr;
-    const double m = static_cast<double>(mantissa);
+    const double m = digit_words::exactDouble(mantissa);
     value = exponent < 0 ? m / POW10[-exponent] : m * POW10[exponent];
     return q;
 }

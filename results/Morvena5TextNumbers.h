@@ -2,9 +2,10 @@
 #define RESULTS_MORVENA5TEXTNUMBERS_H
 
 #include <cstdint>
-#include <cstring>
 #include <ios>
 #include <string>
+
+#include "base/DigitWords.h"
 
 /*! Locale-independent reading and writing of the numbers of result-file
     texts, on character ranges (no streams, no allocation).
@@ -23,9 +24,8 @@ inline bool isTextSpace(char c) {
     eight at a time. */
 inline const char * skipTextSpace(const char * p, const char * end) {
     while (end - p >= 8) {
-        std::uint64_t w;
-        std::memcpy(&w, p, sizeof w);
-        w ^= 0x2020202020202020ull;     // blanks become zero bytes
+        // blanks become zero bytes
+        const std::uint64_t w = ZBL::digit_words::load(p) ^ ZBL::digit_words::repeat(' ');
         if (w != 0) {
             p += __builtin_ctzll(w) >> 3;
             break;
