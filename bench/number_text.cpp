@@ -38,79 +38,67 @@ std::string benchText(int precision) {
     return text;
 }
 
-void BM_FormatGeneral(benchmark::State & state) {
+/// Formats the benchmark values with \a format(buffer, end, value, precision).
+template <typename Format>
+void formatValues(benchmark::State & state, Format format) {
     const std::vector<double> values = benchValues();
     const int precision = static_cast<int>(state.range(0));
     char buf[128];
     for (auto _ : state) {
         for (double v : values) {
-            const std::to_chars_result r =
-                ZBL::format_double(buf, buf + sizeof buf, v, std::chars_format::general, precision);
+            const std::to_chars_result r = format(buf, buf + sizeof buf, v, precision);
             benchmark::DoNotOptimize(r.ptr);
             benchmark::ClobberMemory();
         }
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * values.size()));
+}
+
+void BM_FormatGeneral(benchmark::State & state) {
+    formatValues(state, [](char * b, char * e, double v, int precision) {
+        return ZBL::format_double(b, e, v, std::chars_format::general, precision);
+    });
 }
 
 void BM_FormatFixed(benchmark::State & state) {
-    const std::vector<double> values = benchValues();
-    const int precision = static_cast<int>(state.range(0));
-    char buf[128];
-    for (auto _ : state) {
-        for (double v : values) {
-            const std::to_chars_result r =
-                ZBL::format_double(buf, buf + sizeof buf, v, std::chars_format::fixed, precision);
-            benchmark::DoNotOptimize(r.ptr);
-            benchmark::ClobberMemory();
-        }
-    }
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * values.size()));
+    formatValues(state, [](char * b, char * e, double v, int precision) {
+        return ZBL::format_double(b, e, v, std::chars_format::fixed, precision);
+    });
 }
 
 void BM_ToCharsGeneral(benchmark::State & state) {
-    const std::vector<double> values = benchValues();
-    const int precision = static_cast<int>(state.range(0));
-    char buf[128];
+    formatValues(state, [](char * b, char * e, double v, int precision) {
+        return std::to_chars(b, e, v, std::chars_format::general, precision);
+    });
+}
+
+/// Reads the benchmark values as text of \a precision digits, each in a field
+/// of 16 characters, with \a parse(text, end, value) at each field.
+template <typename Parse>
+void parseValues(benchmark::State & state, Parse parse) {
+    const std::string text = benchText(static_cast<int>(state.range(0)));
+    const char * const end = text.data() + text.size();
     for (auto _ : state) {
-        for (double v : values) {
-            const std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, precision);
-            benchmark::DoNotOptimize(r.ptr);
-            benchmark::ClobberMemory();
+        double sum = 0;
+        for (const char * p = text.data(); p < end; p += 16) {
+            double v = 0;
+            benchmark::DoNotOptimize(parse(p, end, v));
+            sum += v;
         }
+        benchmark::DoNotOptimize(sum);
     }
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * values.size()));
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * COUNT));
 }
 
 void BM_ParsePlainDecimal(benchmark::State & state) {
-    const std::string text = benchText(static_cast<int>(state.range(0)));
-    const char * const end = text.data() + text.size();
-    for (auto _ : state) {
-        double sum = 0;
-        for (const char * p = text.data(); p < end; p += 16) {
-            double v = 0;
-            const bool negative = (*p == '-');
-            benchmark::DoNotOptimize(ZBL::parse_plain_decimal(p + negative, end, v));
-            sum += v;
-        }
-        benchmark::DoNotOptimize(sum);
-    }
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * COUNT));
+    parseValues(state, [](const char * p, const char * end, double & v) {
+        const bool negative = (*p == '-');      // the readers take the sign
+        return ZBL::parse_plain_decimal(p + negative, end, v);
+    });
 }
 
 void BM_FromChars(benchmark::State & state) {
-    const std::string text = benchText(static_cast<int>(state.range(0)));
-    const char * const end = text.data() + text.size();
-    for (auto _ : state) {
-        double sum = 0;
-        for (const char * p = text.data(); p < end; p += 16) {
-            double v = 0;
-            benchmark::DoNotOptimize(std::from_chars(p, end, v).ptr);
-            sum += v;
-        }
-        benchmark::DoNotOptimize(sum);
-    }
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * COUNT));
+    parseValues(state, [](const char * p, const char * end, double & v) { return std::from_chars(p, end, v).ptr; });
 }
 
 } // namespace

@@ -370,27 +370,26 @@ bool read_CCD(const std::string & path,
             const char * next = readWriterDataLine(p, end, day, hours, minutes, seconds, value);
             if (next == nullptr)
                 next = readPlainDataLine(p, end, day, hours, minutes, seconds, value);
-            // the line without its line end, for the general reading and messages
-            auto wholeLine = [&p, end, &next](const char *& f, const char *& l) {
-                const char * nl = static_cast<const char *>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
-                f = p;
-                l = nl;
-                if (l != f && *(l - 1) == '\r')
-                    --l;
-                next = nl + 1;
-            };
-            // the line without its surrounding blanks and (in the general
-            // reading) its comment
+            // the line without its line end (for the general reading and
+            // messages), and without its surrounding blanks
             const char * b = nullptr;
             const char * e = nullptr;
-            if (next == nullptr) {
-                wholeLine(first, last);
+            auto wholeLine = [&]() {
+                const char * nl = static_cast<const char *>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
+                first = p;
+                last = nl;
+                if (last != first && *(last - 1) == '\r')
+                    --last;
+                next = nl + 1;
                 b = first;
                 e = last;
                 while (b != e && isFormatSpace(*b))
                     ++b;
                 while (e != b && isFormatSpace(*(e - 1)))
                     --e;
+            };
+            if (next == nullptr) {
+                wholeLine();
                 if (b == e || *b == '#') {
                     p = next;
                     continue;
@@ -427,15 +426,8 @@ bool read_CCD(const std::string & path,
             unsigned int secOfDay = hours * 3600u + minutes * 60u + seconds;
             double t = ZBL::digit_words::exactDouble(std::uint64_t(day) * 86400u + secOfDay);
             if (t < previous) {
-                if (b == nullptr) {
-                    wholeLine(first, last);
-                    b = first;
-                    e = last;
-                    while (b != e && isFormatSpace(*b))
-                        ++b;
-                    while (e != b && isFormatSpace(*(e - 1)))
-                        --e;
-                }
+                if (b == nullptr)
+                    wholeLine();
                 std::string data(b, e);
                 std::replace(data.begin(), data.end(), ':', ' ');
                 errmsg = "Time point in line #" + std::to_string(lineNo)
