@@ -1,5 +1,7 @@
 #include "base/NumberFormat.h"
 
+#include "base/DigitWords.h"
+
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -119,8 +121,10 @@ int estimateExponent(double v, int binaryExponent) {
         1e20, 1e21, 1e22, 1e23, 1e24, 1e25, 1e26, 1e27, 1e28
     };
     const int next = e + 1 + 27;
-    if (next >= 0 && next < static_cast<int>(sizeof(TENS) / sizeof(TENS[0])) && v >= TENS[next])
-        ++e;
+    // (a comparison added, not a branch: values on both sides of a power of
+    // ten alike are common)
+    if (next >= 0 && next < static_cast<int>(sizeof(TENS) / sizeof(TENS[0])))
+        e += static_cast<int>(v >= TENS[next]);
     return e;
 }
 
@@ -186,6 +190,96 @@ bool significantDigits(double v, std::uint64_t m, int k, int binaryExponent, int
         return true;
     }
     return false;
+}
+
+/*! significantDigits() for the usual case, where \a v times the power of
+    ten that gives it \a digits integer digits still has a fraction: then the
+    digits are the upper bits of one 128-bit product and the bits below decide
+    the rounding. False for every other case (and when the estimate of the
+    exponent is off), which significantDigits() then handles. */
+inline bool shortDigits(double v, std::uint64_t m, int k, int binaryExponent, int digits, std::uint64_t & q,
+                        int & exponent)
+{
+    const int e = estimateExponent(v, binaryExponent);
+    const int s = digits - 1 - e;
+    const int t = -(k + s);             // bits of the fraction
+    if (s < 0 || s > MAX_SCALE || t <= 0 || t >= 64)
+        return false;
+    const u128 num = static_cast<u128>(m) * POW5[s];
+    const std::uint64_t low = static_cast<std::uint64_t>(num);
+    const std::uint64_t high = static_cast<std::uint64_t>(num >> 64);
+    if ((high >> t) != 0)
+        return false;
+    const std::uint64_t whole = (high << (64 - t)) | (low >> t);
+    if (whole < POW10[digits - 1] || whole >= POW10[digits])
+        return false;
+    const std::uint64_t rest = low & ((1ull << t) - 1);
+    const std::uint64_t half = 1ull << (t - 1);
+    q = whole + ((rest > half || (rest == half && (whole & 1) != 0)) ? 1 : 0);
+    exponent = e;
+    if (q == POW10[digits]) {           // rounded up to the next power of ten
+        q = POW10[digits - 1];
+        ++exponent;
+    }
+    return true;
+}
+
+/*! General or scientific notation with at most 16 significant digits (the
+    usual precisions of our files) for a normal, finite, non-zero \a value:
+    the digits are written eight at a time and laid out with copies of a
+    fixed size, without a test per digit. The same text as formatDirect();
+    nullptr when out of reach. */
+char * formatShort(char * out, double value, bool scientific, int precision) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    const int biased = static_cast<int>((bits >> 52) & 0x7ff);
+    const int digits = scientific ? precision + 1 : (precision == 0 ? 1 : precision);
+    if (biased == 0 || biased == 0x7ff || digits > 16)
+        return nullptr;
+    const std::uint64_t m = (bits & ((1ull << 52) - 1)) | (1ull << 52);
+    std::uint64_t q;
+    int x;
+    if (!shortDigits(std::fabs(value), m, biased - 1075, biased - 1023, digits, q, x)
+        && !significantDigits(std::fabs(value), m, biased - 1075, biased - 1023, digits, q, x))
+        return nullptr;
+    *out = '-';
+    out += bits >> 63;
+    // all 16 digit places of q, then room for the copies of 16 characters
+    // that start at a significant digit
+    const std::uint64_t zeros = digit_words::repeat('0');
+    const std::uint64_t high = digits > 8 ? digit_words::characters(static_cast<std::uint32_t>(q / 100000000u)) : zeros;
+    const std::uint64_t low = digit_words::characters(static_cast<std::uint32_t>(digits > 8 ? q % 100000000u : q));
+    char buf[32];
+    std::memcpy(buf, &high, 8);
+    std::memcpy(buf + 8, &low, 8);
+    std::memset(buf + 16, '0', 16);
+    const char * const d = buf + 16 - digits;       // the significant digits
+    // digits up to the last one that is not a trailing zero (the first one
+    // never is: q has exactly \a digits digits)
+    int n = digits;
+    if (!scientific) {
+        const std::uint64_t lowZeros = low ^ zeros;
+        n -= lowZeros ? (__builtin_clzll(lowZeros) >> 3) : 8 + (__builtin_clzll(high ^ zeros) >> 3);
+    }
+    if (scientific || x < -4 || x >= digits) {
+        out[0] = d[0];
+        if (n == 1)
+            return writeExponent(out + 1, x);
+        out[1] = '.';
+        std::memcpy(out + 2, d + 1, 16);
+        return writeExponent(out + 1 + n, x);
+    }
+    if (x >= 0) {
+        // the integer digits, the point after them, the fraction digits
+        std::memcpy(out, d, 16);
+        out[x + 1] = '.';
+        std::memcpy(out + x + 2, d + x + 1, 16);
+        return n > x + 1 ? out + n + 1 : out + x + 1;
+    }
+    // 0.000ddd
+    std::memcpy(out, "0.000000", 8);
+    std::memcpy(out + 1 - x, d, 16);
+    return out + 1 - x + n;
 }
 
 /*! The direct conversion of a normal, finite, non-zero \a value; nullptr when
@@ -274,6 +368,10 @@ std::to_chars_result format_double(char * first, char * last, double value, std:
         && (fmt == std::chars_format::fixed || fmt == std::chars_format::scientific
             || fmt == std::chars_format::general))
     {
+        if (fmt != std::chars_format::fixed) {
+            if (char * end = formatShort(first, value, fmt == std::chars_format::scientific, precision))
+                return std::to_chars_result{end, std::errc()};
+        }
         if (char * end = formatDirect(first, value, fmt, precision))
             return std::to_chars_result{end, std::errc()};
     }

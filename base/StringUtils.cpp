@@ -1,5 +1,6 @@
 #include "base/StringUtils.h"
 
+#include "base/DigitWords.h"
 #include "base/Exception.h"
 #include "base/NumberFormat.h"
 
@@ -745,13 +746,42 @@ void writeNumber(std::ostream & out, double value) {
 // Fast path of decimal number reading
 // ---------------------------------------------------------------------------
 
+namespace {
+
+/*! Reads the digits at \a q into \a mantissa (times ten per digit, wrapping
+    around past 2^64) and returns the position after them: eight characters
+    at a time where the text has that many left, one at a time at its end. */
+inline const char * digitRun(const char * q, const char * end, std::uint64_t & mantissa) {
+    namespace dw = digit_words;
+    while (end - q >= 8) {
+        const std::uint64_t x = dw::values(dw::load(q));
+        const int n = dw::leadingDigits(x);
+        if (n == 0)
+            return q;
+        static const std::uint64_t SCALE[9] = { 1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000 };
+        mantissa = mantissa * SCALE[n] + dw::value(x, n);
+        q += n;
+        if (n < 8)
+            return q;
+    }
+    while (q != end && *q >= '0' && *q <= '9')
+        mantissa = mantissa * 10 + static_cast<unsigned>(*q++ - '0');
+    return q;
+}
+
+} // namespace
+
 const char * parse_plain_decimal(const char * p, const char * end, double & value) {
     // powers of ten that are exact doubles
     static const double POW10[] = {
         1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11,
         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22
     };
-    auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    // short numbers ("12", "2.8", "14.7193") in one piece
+    if (end - p >= 8) {
+        if (const char * q = digit_words::readShortDecimal(p, value))
+            return q;
+    }
     // The digits are taken in runs: leading zeros first (they count for
     // nothing), then every digit into the mantissa. More than 19 significant
     // digits are refused after the run, so an overflow of the mantissa in
@@ -762,8 +792,7 @@ const char * parse_plain_decimal(const char * p, const char * end, double & valu
     while (q != end && *q == '0')
         ++q;
     const char * run = q;
-    while (q != end && digit(*q))
-        mantissa = mantissa * 10 + static_cast<unsigned>(*q++ - '0');
+    q = digitRun(q, end, mantissa);
     long significant = q - run;
     bool anyDigit = (q != p);
     if (q != end && *q == '.') {
@@ -772,8 +801,7 @@ const char * parse_plain_decimal(const char * p, const char * end, double & valu
             while (q != end && *q == '0')
                 ++q;
         run = q;
-        while (q != end && digit(*q))
-            mantissa = mantissa * 10 + static_cast<unsigned>(*q++ - '0');
+        q = digitRun(q, end, mantissa);
         significant += q - run;
         exponent = -static_cast<int>(std::min<std::ptrdiff_t>(q - fraction, 100000));
         anyDigit = anyDigit || (q != fraction);
@@ -807,7 +835,7 @@ const char * parse_plain_decimal(const char * p, const char * end, double & valu
     }
     if (mantissa > (std::uint64_t(1) << 53) || exponent < -22 || exponent > 22)
         return nullptr;
-    const double m = static_cast<double>(mantissa);
+    const double m = digit_words::exactDouble(mantissa);
     value = exponent < 0 ? m / POW10[-exponent] : m * POW10[exponent];
     return q;
 }

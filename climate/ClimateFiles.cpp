@@ -5,8 +5,10 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "base/DigitWords.h"
 #include "base/StringUtils.h"
 
+#include "climate/BlockLineReader.h"
 #include "climate/ClimateTextIO.h"
 #include "base/SafeFileWriter.h"
 
@@ -148,11 +150,13 @@ inline const char * readUnsigned(const char * p, const char * end, unsigned int 
 
 /*! Reads a data line of the form the writer gives it, "  day hh:mm:ss
     value" (blanks before and between the fields, a colon between the time
-    fields, blanks or tabs after the value), in one pass. False for every
-    other line, which the general reading then judges: a line that this
-    reads gives the same numbers there. */
-inline bool readPlainDataLine(const char * p, const char * e, unsigned int & day, unsigned int & hours,
-                              unsigned int & minutes, unsigned int & seconds, double & value)
+    fields, blanks, tabs or carriage returns after the value), in one pass,
+    from \a p, the start of a line, up to its line feed before \a e. Returns
+    the position after the line feed, or nullptr for every other line, which
+    the general reading then judges: a line that this reads gives the same
+    numbers there. */
+inline const char * readPlainDataLine(const char * p, const char * e, unsigned int & day, unsigned int & hours,
+                                      unsigned int & minutes, unsigned int & seconds, double & value)
 {
     auto blanks = [&p, e]() {
         const char * start = p;
@@ -174,15 +178,74 @@ inline bool readPlainDataLine(const char * p, const char * e, unsigned int & day
     blanks();
     if (!number(day, 9) || !blanks() || !number(hours, 2) || p == e || *p++ != ':' || !number(minutes, 2)
         || p == e || *p++ != ':' || !number(seconds, 2) || !blanks())
-        return false;
+        return nullptr;
     if (p == e || !((*p >= '0' && *p <= '9') || *p == '-' || *p == '.'))
-        return false;
+        return nullptr;
     const char * q = CCONF::parseDouble(p, e, value);
     if (q == nullptr)
-        return false;
+        return nullptr;
     while (q != e && isFormatSpace(*q))
         ++q;
-    return q == e;
+    return (q != e && *q == '\n') ? q + 1 : nullptr;
+}
+
+/*! Reads a data line exactly as write_CCD() writes it while the day has at
+    most six digits: the day right-aligned in six places, the hour in three,
+    ":mm:ss", two blanks, the value, the line feed. The time fields are
+    tested and read as two words of eight characters. Returns the position
+    after the line feed, or nullptr for every other line, which
+    readPlainDataLine() and the general reading then take; a line that this
+    reads gives the same numbers there. \a e is the end of a window of
+    whole lines (BlockLineReader::window()). */
+inline const char * readWriterDataLine(const char * p, const char * e, unsigned int & day, unsigned int & hours,
+                                       unsigned int & minutes, unsigned int & seconds, double & value)
+{
+    namespace dw = ZBL::digit_words;
+    if (e - p < 32)         // room for the time words and for reading the value in one
+        return nullptr;
+    const std::uint64_t a = dw::values(dw::load(p));       // the day, two places of the hour
+    const std::uint64_t b = dw::values(dw::load(p + 8));   // the last place of the hour, ":mm:ss "
+    const std::uint64_t blank = ' ' ^ '0';
+    // the day: blanks, then digits up to the sixth place
+    static const std::uint64_t LEADING[6] = { 0, 0x80, 0x8080, 0x808080, 0x80808080, 0x8080808080 };
+    const std::uint64_t dayOther = dw::otherBytes(a) & 0x0000808080808080ull;
+    const std::uint64_t dayDigits = dayOther ^ 0x0000808080808080ull;
+    if (dayDigits == 0)
+        return nullptr;
+    const int blanks = __builtin_ctzll(dayDigits) >> 3;
+    if (dayOther != LEADING[blanks])
+        return nullptr;
+    const std::uint64_t blankBytes = (std::uint64_t(1) << (8 * blanks)) - 1;
+    if (((a ^ dw::repeat(blank)) & blankBytes) != 0)
+        return nullptr;
+    // the hour: a blank, a blank or a digit, a digit; then ':', two digits,
+    // ':', two digits, a blank
+    const std::uint64_t tens = a >> 56;
+    if (((a >> 48) & 0xFF) != blank || (tens != blank && tens > 9)
+        || (dw::otherBytes(b) & 0x0080800080800080ull) != 0
+        || (b & 0xFF0000FF0000FF00ull) != ((blank << 56) | (std::uint64_t(':' ^ '0') << 32) | (std::uint64_t(':' ^ '0') << 8))
+        || p[16] != ' ')
+        return nullptr;
+    // the value, without a blank before it
+    const char * v = p + 17;
+    const bool negative = (*v == '-');
+    v += negative;
+    if (!((*v >= '0' && *v <= '9') || *v == '.'))
+        return nullptr;
+    double x;
+    const char * q = dw::readShortDecimal(v, x);    // v + 8 <= e: the window ends with a line feed
+    if (q == nullptr && (q = ZBL::parse_plain_decimal(v, e, x)) == nullptr)
+        return nullptr;
+    while (*q == ' ' || *q == '\t' || *q == '\r')     // the window ends with a line feed
+        ++q;
+    if (*q != '\n')
+        return nullptr;
+    day = dw::value(a & ~blankBytes, 6);
+    hours = (tens == blank ? 0u : static_cast<unsigned int>(tens)) * 10 + static_cast<unsigned int>(b & 0xFF);
+    minutes = static_cast<unsigned int>(((b >> 16) & 0xFF) * 10 + ((b >> 24) & 0xFF));
+    seconds = static_cast<unsigned int>(((b >> 40) & 0xFF) * 10 + ((b >> 48) & 0xFF));
+    value = negative ? -x : x;
+    return q + 1;
 }
 
 /*! Common body of the CLI data-section readers.
@@ -246,19 +309,20 @@ bool read_CCD(const std::string & path,
               std::string & comment,
               std::string & errmsg)
 {
-    std::string content;
-    if (!CCONF::readTextFile(path, content)) {
-        errmsg = "Could not open CCD file '" + path + "'!";
+    const std::string cantOpen = "Could not open CCD file '" + path + "'!";
+    // The file is read block by block into one buffer and parsed in place:
+    // a climate file of many years never sits in memory as a whole.
+    CCONF::BlockLineReader reader;
+    if (!reader.open(path)) {
+        errmsg = cantOpen;
         return false;
     }
-
-    LineSplitter splitter(content);
     const char * first = nullptr;
     const char * last = nullptr;
     unsigned int lineNo = 0;
 
     // header phase: comment lines, blank lines, then the header line
-    while (splitter.next(first, last)) {
+    while (reader.next(first, last)) {
         ++lineNo;
         const char * p = first;
         while (p != last && isFormatSpace(*p))
@@ -284,75 +348,113 @@ bool read_CCD(const std::string & path,
         unit = word2;
         break;
     }
+    if (reader.failed()) {
+        errmsg = cantOpen;
+        return false;
+    }
     if (!comment.empty() && comment.back() == '\n')
         comment.pop_back();
 
     timePoints.clear();
     values.clear();
-    // an estimate of the number of data lines saves re-allocations
-    std::size_t estimate = content.size() / 24 + 1;
-    timePoints.reserve(estimate);
-    values.reserve(estimate);
+    bool reserved = false;
 
     double previous = -1.0;
-    while (splitter.next(first, last)) {
-        ++lineNo;
-        unsigned int day = 0, hours = 0, minutes = 0, seconds = 0;
-        double value = 0;
-        // the line without its surrounding blanks and its comment
-        const char * b = first;
-        const char * e = last;
-        if (readPlainDataLine(first, last, day, hours, minutes, seconds, value)) {
-            while (b != e && isFormatSpace(*b))
-                ++b;
-            while (e != b && isFormatSpace(*(e - 1)))
-                --e;
-        }
-        else {
-            while (b != e && isFormatSpace(*b))
-                ++b;
-            while (e != b && isFormatSpace(*(e - 1)))
-                --e;
-            if (b == e || *b == '#')
-                continue;
-            const char * hash = findCommentMark(b, e);
-            if (hash != e) {
-                e = hash;
+    const char * p = nullptr;
+    const char * end = nullptr;
+    while (reader.window(p, end)) {
+        while (p != end) {
+            ++lineNo;
+            unsigned int day = 0, hours = 0, minutes = 0, seconds = 0;
+            double value = 0;
+            const char * next = readWriterDataLine(p, end, day, hours, minutes, seconds, value);
+            if (next == nullptr)
+                next = readPlainDataLine(p, end, day, hours, minutes, seconds, value);
+            // the line without its line end (for the general reading and
+            // messages), and without its surrounding blanks
+            const char * b = nullptr;
+            const char * e = nullptr;
+            auto wholeLine = [&]() {
+                const char * nl = static_cast<const char *>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
+                first = p;
+                last = nl;
+                if (last != first && *(last - 1) == '\r')
+                    --last;
+                next = nl + 1;
+                b = first;
+                e = last;
+                while (b != e && isFormatSpace(*b))
+                    ++b;
                 while (e != b && isFormatSpace(*(e - 1)))
                     --e;
-                if (b == e)
+            };
+            if (next == nullptr) {
+                wholeLine();
+                if (b == e || *b == '#') {
+                    p = next;
                     continue;
+                }
+                const char * hash = findCommentMark(b, e);
+                if (hash != e) {
+                    e = hash;
+                    while (e != b && isFormatSpace(*(e - 1)))
+                        --e;
+                    if (b == e) {
+                        p = next;
+                        continue;
+                    }
+                }
+                // The line is read in place, with ':' counting as white space (the
+                // separator of the time fields).
+                const char * q = b;
+                bool ok = (q = readUnsigned(skipSeparators(q, e), e, day)) != nullptr
+                        && (q = readUnsigned(skipSeparators(q, e), e, hours)) != nullptr
+                        && (q = readUnsigned(skipSeparators(q, e), e, minutes)) != nullptr
+                        && (q = readUnsigned(skipSeparators(q, e), e, seconds)) != nullptr
+                        && (q = CCONF::parseDouble(skipSeparators(q, e), e, value)) != nullptr;
+                if (ok)
+                    ok = (skipSeparators(q, e) == e);
+                if (!ok) {
+                    errmsg = "Error reading data entry in line #" + std::to_string(lineNo) + ", line data was '"
+                            + std::string(first, last) + "'!";
+                    return false;
+                }
             }
-            // The line is read in place, with ':' counting as white space (the
-            // separator of the time fields).
-            const char * p = b;
-            const char * const end = e;
-            bool ok = (p = readUnsigned(skipSeparators(p, end), end, day)) != nullptr
-                    && (p = readUnsigned(skipSeparators(p, end), end, hours)) != nullptr
-                    && (p = readUnsigned(skipSeparators(p, end), end, minutes)) != nullptr
-                    && (p = readUnsigned(skipSeparators(p, end), end, seconds)) != nullptr
-                    && (p = CCONF::parseDouble(skipSeparators(p, end), end, value)) != nullptr;
-            if (ok)
-                ok = (skipSeparators(p, end) == end);
-            if (!ok) {
-                errmsg = "Error reading data entry in line #" + std::to_string(lineNo) + ", line data was '"
-                        + std::string(first, last) + "'!";
+            // seconds of the day in 32-bit unsigned arithmetic, as the format
+            // defines; the time (below 2^53) in whole numbers, then exactly as
+            // a double
+            unsigned int secOfDay = hours * 3600u + minutes * 60u + seconds;
+            double t = ZBL::digit_words::exactDouble(std::uint64_t(day) * 86400u + secOfDay);
+            if (t < previous) {
+                if (b == nullptr)
+                    wholeLine();
+                std::string data(b, e);
+                std::replace(data.begin(), data.end(), ':', ' ');
+                errmsg = "Time point in line #" + std::to_string(lineNo)
+                        + " lies before the previous time point, line data was '" + data + "'!";
                 return false;
             }
+            if (!reserved) {
+                // room for the data lines of the rest of the file, reckoned
+                // from the length of the first one (a quarter more, which
+                // costs address space only)
+                reserved = true;
+                const std::size_t lineLength = std::max<std::size_t>(static_cast<std::size_t>(next - p), 8);
+                const std::size_t left = reader.fileSize() > reader.bytesDone() ? reader.fileSize() - reader.bytesDone() : 0;
+                const std::size_t lines = left / lineLength + 1;
+                timePoints.reserve(lines + lines / 4 + 16);
+                values.reserve(lines + lines / 4 + 16);
+            }
+            timePoints.push_back(t);
+            values.push_back(value);
+            previous = t;
+            p = next;
         }
-        // seconds of the day in 32-bit unsigned arithmetic, as the format defines
-        unsigned int secOfDay = hours * 3600u + minutes * 60u + seconds;
-        double t = day * 86400.0 + secOfDay;
-        if (t < previous) {
-            std::string data(b, e);
-            std::replace(data.begin(), data.end(), ':', ' ');
-            errmsg = "Time point in line #" + std::to_string(lineNo)
-                    + " lies before the previous time point, line data was '" + data + "'!";
-            return false;
-        }
-        timePoints.push_back(t);
-        values.push_back(value);
-        previous = t;
+        reader.advance(p);
+    }
+    if (reader.failed()) {
+        errmsg = cantOpen;
+        return false;
     }
     return true;
 }

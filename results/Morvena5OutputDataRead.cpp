@@ -147,9 +147,7 @@ DataLineStatus parseDataLine(const char * b, const char * e, double & time, std:
             ++p;
         return p;
     };
-    const char * p = b;
-    while (p != e && isTextSpace(*p))
-        ++p;
+    const char * p = skipTextSpace(b, e);
     const char * q = parseDouble(p, e, time);
     if (!q) {
         badWord.assign(p, wordEnd(p));
@@ -157,8 +155,7 @@ DataLineStatus parseDataLine(const char * b, const char * e, double & time, std:
     }
     p = wordEnd(q);
     while (true) {
-        while (p != e && isTextSpace(*p))
-            ++p;
+        p = skipTextSpace(p, e);
         if (p == e)
             break;
         double v;

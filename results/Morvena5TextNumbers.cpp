@@ -5,6 +5,7 @@
 #include <cstring>
 #include <limits>
 
+#include "base/DigitWords.h"
 #include "base/NumberFormat.h"
 #include "base/StringUtils.h"
 
@@ -30,8 +31,7 @@ bool hasNegativeExponent(const char * p, const char * q) {
 } // namespace
 
 const char * parseDouble(const char * p, const char * end, double & value) {
-    while (p != end && isTextSpace(*p))
-        ++p;
+    p = skipTextSpace(p, end);
     bool negative = false;
     if (p != end && (*p == '+' || *p == '-')) {
         negative = (*p == '-');
@@ -52,6 +52,12 @@ const char * parseDouble(const char * p, const char * end, double & value) {
         }
     }
     double v = 0;
+    if (end - p >= 8) {
+        if (const char * q = ZBL::digit_words::readShortDecimal(p, v)) {
+            value = negative ? -v : v;
+            return q;
+        }
+    }
     if (const char * q = ZBL::parse_plain_decimal(p, end, v)) {
         value = negative ? -v : v;
         return q;

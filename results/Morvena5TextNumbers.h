@@ -1,8 +1,11 @@
 #ifndef RESULTS_MORVENA5TEXTNUMBERS_H
 #define RESULTS_MORVENA5TEXTNUMBERS_H
 
+#include <cstdint>
 #include <ios>
 #include <string>
+
+#include "base/DigitWords.h"
 
 /*! Locale-independent reading and writing of the numbers of result-file
     texts, on character ranges (no streams, no allocation).
@@ -12,7 +15,26 @@ namespace MORVENA5_OUTPUT_FILE_FILTERS {
 /*! White space between numbers: blank, tab, carriage return, line feed,
     vertical tab and form feed (what a stream extraction skips). */
 inline bool isTextSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+    // tab, line feed, vertical tab, form feed and carriage return are 9 to 13
+    return c == ' ' || static_cast<unsigned char>(c - '\t') <= '\r' - '\t';
+}
+
+/*! The first position from \a p on that is no white space (isTextSpace()),
+    or \a end. Runs of blanks, the padding of the number fields, are passed
+    eight at a time. */
+inline const char * skipTextSpace(const char * p, const char * end) {
+    while (end - p >= 8) {
+        // blanks become zero bytes
+        const std::uint64_t w = ZBL::digit_words::load(p) ^ ZBL::digit_words::repeat(' ');
+        if (w != 0) {
+            p += __builtin_ctzll(w) >> 3;
+            break;
+        }
+        p += 8;
+    }
+    while (p != end && isTextSpace(*p))
+        ++p;
+    return p;
 }
 
 /*! Reads a floating-point number as a formatted stream extraction would:

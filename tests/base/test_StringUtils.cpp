@@ -514,6 +514,56 @@ TEST(StringUtils, PlainDecimalAgreesWithFromChars) {
     EXPECT_GT(taken, 100000) << "the fast path takes the common numbers";
 }
 
+TEST(StringUtils, PlainDecimalDigitRunsOfEveryLengthAndEnd) {
+    // Digit runs are read eight characters at a time where the text has that
+    // many left and one at a time before its end: runs of every length, at
+    // every distance from the end, followed by every kind of character (the
+    // bytes around the digits, bytes with the top bit set), exact halves
+    // between neighbouring doubles, the largest exact mantissa and long runs
+    // of zeros.
+    std::mt19937_64 rng(2024);
+    const std::string followers[] = { "", " ", "\t", "\n", "/", ":", "e", "E5", "e-7", "e+", ".", "x", "\xB3",
+                                      "\xFF", "#", "0", "-" };
+    auto digitText = [&rng](std::size_t n, bool firstNonZero) {
+        std::string t;
+        for (std::size_t i = 0; i < n; ++i)
+            t += static_cast<char>('0' + (i == 0 && firstNonZero ? 1 + rng() % 9 : rng() % 10));
+        return t;
+    };
+    int taken = 0;
+    int total = 0;
+    for (std::size_t whole = 0; whole <= 20; ++whole) {
+        for (std::size_t fraction = 0; fraction <= 20; ++fraction) {
+            for (int kind = 0; kind < 4; ++kind) {
+                std::string number = digitText(whole, kind != 1);
+                if (kind != 2 || fraction > 0)
+                    number += '.' + digitText(fraction, false);
+                if (kind == 3)
+                    number = std::string(rng() % 12, '0') + number;
+                for (const std::string & after : followers) {
+                    ++total;
+                    taken += checkPlainDecimal(number + after);
+                    // with room to spare behind, as inside a line
+                    taken += checkPlainDecimal(number + after + "   12.5  7");
+                }
+            }
+        }
+    }
+    // exact halves and near-halves between doubles, and the 2^53 limit
+    const char * const edges[] = {
+        "9007199254740991", "9007199254740992", "9007199254740993", "900719925474099.3", "0.9007199254740992",
+        "4503599627370496.5", "2251799813685248.25", "1.00000000000000011102230246251565",
+        "0.000000000000000000001", "0000000000000000000000012.5", "0.30000000000000004",
+        "12345678.12345678", "99999999.99999999", "1e22", "1e-22", "123456789e-22", "4.9406564584124654e-324",
+        "2.2250738585072011e-308", "1.7976931348623157e308"
+    };
+    for (const char * e : edges) {
+        checkPlainDecimal(e);
+        checkPlainDecimal(std::string(e) + "        ");
+    }
+    EXPECT_GT(taken, total / 2) << "the fast path takes the common numbers";
+}
+
 // ---------------------------------------------------------------------------
 // Number text with a precision (format_double)
 // ---------------------------------------------------------------------------
@@ -550,6 +600,46 @@ TEST(NumberFormat, SameTextAsToCharsForEveryKindOfValue) {
         for (std::chars_format f : formats) {
             for (int precision = 0; precision <= 19; ++precision) {
                 char a[400], b[400];
+                const std::to_chars_result ra = format_double(a, a + sizeof(a), v, f, precision);
+                const std::to_chars_result rb = std::to_chars(b, b + sizeof(b), v, f, precision);
+                ASSERT_EQ(ra.ec, rb.ec);
+                const std::string got(a, ra.ptr), expected(b, rb.ptr);
+                if (got != expected && ++differences <= 10)
+                    ADD_FAILURE() << "value " << std::hexfloat << v << ", format " << static_cast<int>(f)
+                                  << ", precision " << precision << ": " << got << " instead of " << expected;
+            }
+        }
+    }
+    EXPECT_EQ(differences, 0);
+}
+
+TEST(NumberFormat, GeneralAndScientificUpToSixteenDigitsAsToChars) {
+    // the precisions of the result and climate files, on the kinds of values
+    // they hold: every layout of the general notation (0.000ddd, integer and
+    // fraction digits, exponent), trailing zeros in either half of the digits,
+    // exact ties of the rounding, carries into the next power of ten, and
+    // values out of the direct conversion's reach (subnormals, huge numbers)
+    std::mt19937_64 rng(815);
+    std::vector<double> values = { 9.9999995, 0.00099999995, 999999.5, 1234567.5, 0.0001, 0.00001, 1e15, 1e16,
+                                   123456789012345678.0, 5e-324, 1e-310, 1e300, 0.5, 2.5, -0.000125 };
+    for (int i = 0; i < 60000; ++i) {
+        // decimal values as the solver writes them
+        values.push_back(-10.0 + static_cast<double>(rng() % 4000000) / 100000.0);
+        // values with few binary digits: many are exact ties at some precision
+        values.push_back(std::ldexp(static_cast<double>(static_cast<std::int64_t>(rng() % 200001) - 100000),
+                                    -static_cast<int>(rng() % 24)));
+        // whole numbers with trailing zeros, spread over many magnitudes
+        values.push_back(static_cast<double>(rng() % 100000) * std::pow(10.0, static_cast<int>(rng() % 30) - 12));
+        // any finite bit pattern of moderate magnitude
+        const double m = std::ldexp(1.0 + static_cast<double>(rng() >> 12) / 4503599627370496.0,
+                                    static_cast<int>(rng() % 140) - 70);
+        values.push_back((rng() & 1) ? -m : m);
+    }
+    int differences = 0;
+    for (double v : values) {
+        for (int precision = 0; precision <= 16; ++precision) {
+            for (std::chars_format f : { std::chars_format::general, std::chars_format::scientific }) {
+                char a[128], b[128];
                 const std::to_chars_result ra = format_double(a, a + sizeof(a), v, f, precision);
                 const std::to_chars_result rb = std::to_chars(b, b + sizeof(b), v, f, precision);
                 ASSERT_EQ(ra.ec, rb.ec);

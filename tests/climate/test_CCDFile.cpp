@@ -1,6 +1,9 @@
 // Reading and writing of CCD climate data files.
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -372,4 +375,86 @@ TEST(CCDFile, LocaleDoesNotChangeNumbers) {
     EXPECT_EQ(text, "TEMPER   C\n\n     0  0:00:00  20.5\n");
     ASSERT_TRUE(c.ok);
     EXPECT_EQ(c.v[0], 20.5);
+}
+
+
+TEST(CCDFile, ReadLongFilesBlockByBlock) {
+    // Files of many blocks, read in one buffer that is reused: lines split
+    // between blocks, every value form the writer gives and others that take
+    // the general reading, line ends LF and CRLF, comment and blank lines
+    // among the data, days of seven digits, a comment line longer than a
+    // block, and a last line without line feed. Each value is compared bit
+    // for bit with strtod() of its text.
+    TempDir dir("ccd_blocks");
+    const char * const texts[] = { "-2.8", "5", "12.345678", "-0", "0", "1.#QNAN", "1.23457e+06", "0.000123457",
+                                   "-17", "9.99999e-05", "123456", "-1234567", ".5", "3.", "0.1", "20.05" };
+    for (int variant = 0; variant < 3; ++variant) {
+        std::string text;
+        if (variant == 2)
+            text += "# " + std::string(100000, 'x') + "\n";
+        text += "TEMPER   C\n\n";
+        std::vector<double> t, v;
+        unsigned int seed = 7;
+        unsigned long long second = 0;
+        char line[128];
+        for (int i = 0; i < 40000; ++i) {
+            seed = seed * 1103515245u + 12345u;
+            const char * value = texts[(seed >> 16) % (sizeof(texts) / sizeof(texts[0]))];
+            second += 1 + (seed >> 8) % 5000;
+            if (i == 30000)
+                second += 1000000ull * 86400;  // days of seven digits from here on
+            const unsigned long long day = second / 86400;
+            const unsigned int s = static_cast<unsigned int>(second % 86400);
+            int n = 0;
+            switch (i % 7) {
+            case 3:     // CRLF and a trailing tab
+                n = std::snprintf(line, sizeof line, "%6llu%3u:%02u:%02u  %s\t\r\n", day, s / 3600, s / 60 % 60, s % 60, value);
+                break;
+            case 5:     // the general form: no padding, a comment
+                n = std::snprintf(line, sizeof line, "%llu %u:%u:%u %s # c\n", day, s / 3600, s / 60 % 60, s % 60, value);
+                break;
+            default:    // the writer's own form
+                n = std::snprintf(line, sizeof line, "%6llu%3u:%02u:%02u  %s\n", day, s / 3600, s / 60 % 60, s % 60, value);
+            }
+            text.append(line, static_cast<std::size_t>(n));
+            if (i % 1000 == 999)
+                text += (i % 2000 == 999) ? "# between\n" : "\r\n";
+            t.push_back(static_cast<double>(second));
+            v.push_back(std::string(value) == "1.#QNAN" ? std::nan("") : std::strtod(value, nullptr));
+        }
+        if (variant >= 1)
+            text.pop_back();    // no line feed after the last line
+        CCDContent c = readCCDText(dir, text);
+        ASSERT_TRUE(c.ok) << c.errmsg;
+        ASSERT_EQ(c.t.size(), t.size());
+        ASSERT_EQ(c.v.size(), v.size());
+        int differences = 0;
+        for (std::size_t i = 0; i < t.size(); ++i) {
+            const bool same = c.t[i] == t[i] && (std::isnan(v[i]) ? std::isnan(c.v[i])
+                                                                  : std::memcmp(&c.v[i], &v[i], sizeof(double)) == 0);
+            if (!same && ++differences <= 5)
+                ADD_FAILURE() << "data line " << i << ": " << c.t[i] << " " << c.v[i] << " instead of " << t[i]
+                              << " " << v[i];
+        }
+        EXPECT_EQ(differences, 0);
+    }
+}
+
+
+TEST(CCDFile, ReadErrorsFarIntoTheFile) {
+    // line numbers and line texts of messages after many blocks, for a line
+    // in the writer's own form and for one in the general form
+    TempDir dir("ccd_late_errors");
+    std::string text = "TEMPER   C\n\n";
+    char line[64];
+    for (unsigned int i = 0; i < 20000; ++i) {
+        const int n = std::snprintf(line, sizeof line, "%6u%3u:00:00  %u.5\n", i / 24, i % 24, i % 40);
+        text.append(line, static_cast<std::size_t>(n));
+    }
+    CCDContent c = readCCDText(dir, text + "   833  6:00:00  2.5\n");
+    EXPECT_FALSE(c.ok);
+    EXPECT_EQ(c.errmsg, "Time point in line #20003 lies before the previous time point, line data was '833  6 00 00  2.5'!");
+    c = readCCDText(dir, text + "   833 23:00:00  2.5\n 900 1:00:00 2,5\n");
+    EXPECT_FALSE(c.ok);
+    EXPECT_EQ(c.errmsg, "Error reading data entry in line #20004, line data was ' 900 1:00:00 2,5'!");
 }

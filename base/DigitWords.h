@@ -1,0 +1,127 @@
+#ifndef BASE_DIGITWORDS_H
+#define BASE_DIGITWORDS_H
+
+#include <cstdint>
+#include <cstring>
+
+/*! Decimal digits eight at a time in one 64-bit word: the characters of a
+    text loaded into a word (the first character in the lowest byte), tested
+    and converted together instead of one by one. Used by the number readers
+    and writers of the text files.
+*/
+namespace ZBL {
+namespace digit_words {
+
+/// Eight characters from \a p, the first one in the lowest byte.
+inline std::uint64_t load(const char * p) {
+    std::uint64_t w;
+    std::memcpy(&w, p, sizeof w);
+    return w;
+}
+
+/// The same byte \a c in all eight bytes.
+constexpr std::uint64_t repeat(unsigned char c) {
+    return 0x0101010101010101ull * c;
+}
+
+/*! The digit values of the characters in \a w: digits become 0 to 9, every
+    other byte 10 or more. */
+inline std::uint64_t values(std::uint64_t w) {
+    return w ^ repeat('0');
+}
+
+/*! The top bits (0x80) of the bytes of \a x (as values() gives it) that were
+    no digits: those of 10 or more, and those with the top bit set. */
+inline std::uint64_t otherBytes(std::uint64_t x) {
+    return (((x & repeat(0x7F)) + repeat(0x76)) | x) & repeat(0x80);
+}
+
+/*! The number of digits at the start of the eight characters whose values()
+    are \a x (8 when all are digits). */
+inline int leadingDigits(std::uint64_t x) {
+    const std::uint64_t other = otherBytes(x);
+    return other ? (__builtin_ctzll(other) >> 3) : 8;
+}
+
+/*! The number that the eight digit values in the bytes of \a x spell, the
+    first (most significant) in the lowest byte: pairs, fours, eights
+    combined by three multiplications. */
+inline std::uint32_t value(std::uint64_t x) {
+    x = x * 10 + (x >> 8);
+    x = (((x & 0x000000FF000000FFull) * (100 + (1000000ull << 32)))
+         + (((x >> 16) & 0x000000FF000000FFull) * (1 + (10000ull << 32)))) >> 32;
+    return static_cast<std::uint32_t>(x);
+}
+
+/*! The number that the first \a n (1 to 8) digit values in the bytes of \a x
+    spell; the bytes after them are ignored. */
+inline std::uint32_t value(std::uint64_t x, int n) {
+    return value(n == 8 ? x : x << (64 - 8 * n));
+}
+
+/*! The eight decimal digits of \a n < 10^8 (leading zeros included) as
+    characters, the first one in the lowest byte: the two halves of four
+    digits, their pairs and their single digits split in parallel lanes by
+    multiplications with the reciprocals of 100 and 10 (exact in these
+    ranges). */
+inline std::uint64_t characters(std::uint32_t n) {
+    std::uint64_t x = (n / 10000) | (static_cast<std::uint64_t>(n % 10000) << 32);
+    const std::uint64_t hundreds = ((x * 10486) >> 20) & 0x0000007F0000007Full;
+    x = hundreds | ((x - hundreds * 100) << 16);
+    const std::uint64_t tens = ((x * 103) >> 10) & 0x000F000F000F000Full;
+    x = tens | ((x - tens * 10) << 8);
+    return x | repeat('0');
+}
+
+/*! \a m as a double, exactly, for m <= 2^53. Below 2^52 through its bits
+    (2^52 + m, less 2^52): unlike the conversion instruction this does not
+    wait for the register's previous value, which would chain the divisions
+    of consecutive numbers one after the other. */
+inline double exactDouble(std::uint64_t m) {
+    if (m >= (std::uint64_t(1) << 52))
+        return static_cast<double>(m);
+    const std::uint64_t bits = 0x4330000000000000ull | m;
+    double d;
+    std::memcpy(&d, &bits, sizeof d);
+    return d - 4503599627370496.0;
+}
+
+/*! Reads a short plain decimal number at \a p, which has at least eight
+    characters: digits, or digits, a point and digits (at least one digit in
+    all, at most seven), that ends within these eight characters, not in an
+    exponent. The digits before and after the point are joined in one word
+    and combined at once; the value is the one correctly rounded quotient of
+    that whole number and a power of ten (both exact doubles), so the same as
+    std::from_chars gives. Returns the position after the number, or nullptr
+    for any other text. */
+inline const char * readShortDecimal(const char * p, double & value) {
+    static const double POW10[8] = { 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7 };
+    const std::uint64_t x = values(load(p));
+    const std::uint64_t other = otherBytes(x);
+    if (other == 0)
+        return nullptr;
+    const int n1 = __builtin_ctzll(other) >> 3;     // digits before the point
+    const char c = p[n1];
+    if (c == '.') {
+        const std::uint64_t afterPoint = other & (other - 1);
+        if (afterPoint == 0)
+            return nullptr;
+        const int n2 = __builtin_ctzll(afterPoint) >> 3;   // end of the number
+        const int digits = n2 - 1;
+        if (digits == 0 || p[n2] == 'e' || p[n2] == 'E')
+            return nullptr;
+        const std::uint64_t before = x & ((std::uint64_t(1) << (8 * n1)) - 1);
+        const std::uint64_t after = (x >> (8 * (n1 + 1))) << (8 * n1);
+        value = exactDouble(digit_words::value(before | after, digits)) / POW10[n2 - n1 - 1];
+        return p + n2;
+    }
+    if (n1 == 0 || c == 'e' || c == 'E')
+        return nullptr;
+    value = exactDouble(digit_words::value(x, n1));
+    return p + n1;
+}
+
+} // namespace digit_words
+} // namespace ZBL
+
+#endif // BASE_DIGITWORDS_H
