@@ -232,26 +232,7 @@ void DataIO::openAndReadHeader(const ZBL::Path & fileName, std::ifstream & in,
             versionSix = false;
         }
 
-        if (versionSix) {
-            if (isBinary) {
-                try {
-                    readBinaryHeader(in);
-                }
-                catch (ZBL::Exception & ex) {
-                    throw ZBL::Exception(ex, "Error on reading binary header from file.", FUNC_ID);
-                }
-            }
-            else {
-                in.close();
-                try {
-                    readASCIIHeader(fileName, notification);
-                }
-                catch (ZBL::Exception & ex) {
-                    throw ZBL::Exception(ex, "Error on reading ASCII header from file.", FUNC_ID);
-                }
-            }
-        }
-        else {
+        if (!versionSix) {
             // a version-5 file starts with its identification text
             in.clear();
             in.seekg(0, std::ios::beg);
@@ -262,26 +243,31 @@ void DataIO::openAndReadHeader(const ZBL::Path & fileName, std::ifstream & in,
                 throw ZBL::Exception("File format not recognized!", FUNC_ID);
             majorFileVersion = 5;
             minorFileVersion = 0;
-            if (text.find("- binary") == std::string::npos) {
-                isBinary = false;
-                in.close();
-                try {
-                    readASCIIHeader(fileName, notification);
-                }
-                catch (ZBL::Exception & ex) {
-                    throw ZBL::Exception(ex, "Error on reading ASCII header from file.", FUNC_ID);
-                }
-            }
-            else {
-                isBinary = true;
+            isBinary = text.find("- binary") != std::string::npos;
+            if (isBinary) {
                 in.clear();
                 in.seekg(static_cast<std::streamoff>(V5_ID_SIZE), std::ios::beg);
-                try {
+            }
+        }
+
+        if (isBinary) {
+            try {
+                if (versionSix)
+                    readBinaryHeader(in);
+                else
                     readBinaryHeaderPreV6(in);
-                }
-                catch (ZBL::Exception & ex) {
-                    throw ZBL::Exception(ex, "Error on reading binary header from file.", FUNC_ID);
-                }
+            }
+            catch (ZBL::Exception & ex) {
+                throw ZBL::Exception(ex, "Error on reading binary header from file.", FUNC_ID);
+            }
+        }
+        else {
+            in.close();
+            try {
+                readASCIIHeader(fileName, notification);
+            }
+            catch (ZBL::Exception & ex) {
+                throw ZBL::Exception(ex, "Error on reading ASCII header from file.", FUNC_ID);
             }
         }
     }
