@@ -14,6 +14,7 @@
 #include "solver/CalculationSetup.h"
 
 #include "bench/BenchFolder.h"
+#include "bench/BenchGrid.h"
 
 using namespace MORVENA;
 
@@ -37,13 +38,7 @@ MorSelection selection(MorSelection::assignment_t type, const std::string & name
     condition, a field condition and a field and a flux output. */
 MorProject largeProject(const std::string & outputFolder) {
     MorProject p;
-    p.disc.geometry = MorDisc::PLANE2D;
-    p.disc.xSteps = ZBL::UnitVector(ZBL::Unit("m"), GRID);
-    p.disc.ySteps = ZBL::UnitVector(ZBL::Unit("m"), GRID);
-    for (int i = 0; i < GRID; ++i) {
-        p.disc.xSteps.values[i] = 0.001 * (i + 1);
-        p.disc.ySteps.values[i] = 0.002 * (i + 1);
-    }
+    bench::growingPlaneGrid(p, GRID);
     for (const char * name : {"Brick", "Plaster"}) {
         MaterialDescription m;
         m.setName(name);

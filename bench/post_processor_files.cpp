@@ -12,12 +12,15 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchFolder.h"
+#include "bench/BinaryResultHead.h"
 #include "post_processor/data/Dim4DOutp.h"
 #include "post_processor/data/FileCreatorFactory.h"
 #include "post_processor/data/FileCreatorQ6File.h"
 #include "results/DataIO.h"
 
 namespace {
+
+using bench::reportRate;
 
 const std::size_t V4_BYTES = 100u * 1000u * 1000u;
 const std::size_t V6_BYTES = 200u * 1000u * 1000u;
@@ -78,16 +81,6 @@ std::string writeV4Field(const BenchFolder & folder) {
     return path;
 }
 
-void appendU32(std::string & s, std::uint32_t v) {
-    for (int k = 0; k < 4; ++k)
-        s += static_cast<char>((v >> (8 * k)) & 0xFF);
-}
-
-void appendText(std::string & s, const std::string & t) {
-    appendU32(s, static_cast<std::uint32_t>(t.size()));
-    s += t;
-}
-
 /// A binary version-6 result of 20 x 20 elements (200 MB) and its text geometry.
 std::string writeV6Field(const BenchFolder & folder) {
     const int n = 20;
@@ -106,29 +99,7 @@ std::string writeV6Field(const BenchFolder & folder) {
 
     const std::string path = (folder.path / "field.q6b").string();
     const std::uint32_t count = n * n;
-    std::string h = "Q6OBZIZ!";
-    appendU32(h, 6);
-    appendU32(h, 0);
-    const std::size_t offsetPos = h.size();
-    appendU32(h, 0);
-    appendU32(h, count);
-    appendU32(h, 0);                                  // FIELD
-    appendText(h, "/tmp/bench.qpj");
-    appendText(h, "bench.g6a");
-    appendU32(h, 0);
-    h.append(8, '\0');
-    appendText(h, "Temperature");
-    appendText(h, "T");
-    appendU32(h, 0);                                  // SINGLE
-    appendU32(h, 0);
-    appendText(h, "C");
-    appendText(h, "s");
-    appendU32(h, 2020);
-    appendU32(h, count);
-    for (std::uint32_t i = 0; i < count; ++i)
-        appendU32(h, i);
-    const std::uint32_t offset = static_cast<std::uint32_t>(h.size());
-    std::memcpy(&h[offsetPos], &offset, 4);
+    const std::string h = bench::binaryResultHead(count, true, "bench.g6a", "s");
     std::ofstream out(path, std::ios::binary);
     out.write(h.data(), static_cast<std::streamsize>(h.size()));
     const std::size_t records = V6_BYTES / ((count + 1) * 8);
@@ -140,13 +111,6 @@ std::string writeV6Field(const BenchFolder & folder) {
         out.write(reinterpret_cast<const char *>(record.data()), static_cast<std::streamsize>(record.size() * 8));
     }
     return path;
-}
-
-void reportRate(benchmark::State & state, const std::string & path) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    const double bytes = static_cast<double>(in.tellg());
-    state.counters["MB/s"] = benchmark::Counter(bytes * static_cast<double>(state.iterations()) / 1e6,
-                                                benchmark::Counter::kIsRate);
 }
 
 void BM_ReadVersion4Field(benchmark::State & state) {

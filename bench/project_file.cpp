@@ -13,6 +13,7 @@
 #include "model/MorProject.h"
 
 #include "bench/BenchFolder.h"
+#include "bench/BenchGrid.h"
 
 using namespace MORVENA;
 namespace fs = std::filesystem;
@@ -29,13 +30,7 @@ MorProject largeProject() {
     p.comment = "Benchmark project with 10000 assignments";
     p.init.balanceEquations.set(MorInit::BE_ENERGY);
     p.init.balanceEquations.set(MorInit::BE_MOISTURE);
-    p.disc.geometry = MorDisc::PLANE2D;
-    p.disc.xSteps = ZBL::UnitVector(ZBL::Unit("m"), GRID);
-    p.disc.ySteps = ZBL::UnitVector(ZBL::Unit("m"), GRID);
-    for (int i = 0; i < GRID; ++i) {
-        p.disc.xSteps.values[i] = 0.001 * (i + 1);
-        p.disc.ySteps.values[i] = 0.002 * (i + 1);
-    }
+    bench::growingPlaneGrid(p, GRID);
     p.disc.zSteps = ZBL::UnitVector(ZBL::Unit("m"), 1);
     p.disc.zSteps.values[0] = 1;
 

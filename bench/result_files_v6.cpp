@@ -16,22 +16,14 @@
 
 #include <unistd.h>
 
+#include "bench/BinaryResultHead.h"
 #include "results/DataIO.h"
 
 namespace {
 
+using bench::reportRate;
+
 const std::size_t FILE_BYTES = 200u * 1000u * 1000u;
-
-void appendU32(std::string & s, std::uint32_t v) {
-    char b[4];
-    std::memcpy(b, &v, 4);
-    s.append(b, 4);
-}
-
-void appendString(std::string & s, const std::string & text) {
-    appendU32(s, static_cast<std::uint32_t>(text.size()));
-    s += text;
-}
 
 /// Writes a binary result of about FILE_BYTES bytes with \a valuesPerRecord
 /// values per time point (SINGLE over that many elements, or MEAN for one).
@@ -44,29 +36,7 @@ std::string writeResult(std::uint32_t valuesPerRecord) {
     const std::string path = tmpl;
 
     const bool single = valuesPerRecord > 1;
-    std::string h = "Q6OBZIZ!";
-    appendU32(h, 6);
-    appendU32(h, 0);
-    const std::size_t offsetPos = h.size();
-    appendU32(h, 0);
-    appendU32(h, valuesPerRecord);
-    appendU32(h, 0);                                  // FIELD
-    appendString(h, "/tmp/bench.qpj");
-    appendString(h, "bench.g6b");
-    appendU32(h, 0);
-    h.append(8, '\0');
-    appendString(h, "Temperature");
-    appendString(h, "T");
-    appendU32(h, single ? 0 : 1);                     // SINGLE or MEAN
-    appendU32(h, 0);
-    appendString(h, "C");
-    appendString(h, "h");
-    appendU32(h, 2020);
-    appendU32(h, valuesPerRecord);
-    for (std::uint32_t i = 0; i < valuesPerRecord; ++i)
-        appendU32(h, i);
-    const std::uint32_t offset = static_cast<std::uint32_t>(h.size());
-    std::memcpy(&h[offsetPos], &offset, 4);
+    const std::string h = bench::binaryResultHead(valuesPerRecord, single, "bench.g6b", "h");
 
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(h.data(), static_cast<std::streamsize>(h.size()));
@@ -88,13 +58,6 @@ std::string writeResult(std::uint32_t valuesPerRecord) {
     if (!out)
         throw std::runtime_error("cannot write the benchmark file");
     return path;
-}
-
-void reportRate(benchmark::State & state, const std::string & path) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    const double bytes = static_cast<double>(in.tellg());
-    state.counters["MB/s"] = benchmark::Counter(bytes * static_cast<double>(state.iterations()) / 1e6,
-                                                benchmark::Counter::kIsRate);
 }
 
 void BM_ReadFieldEveryTimePoint(benchmark::State & state) {

@@ -232,26 +232,7 @@ void DataIO::openAndReadHeader(const ZBL::Path & fileName, std::ifstream & in,
             versionSix = false;
         }
 
-        if (versionSix) {
-            if (isBinary) {
-                try {
-                    readBinaryHeader(in);
-                }
-                catch (ZBL::Exception & ex) {
-                    throw ZBL::Exception(ex, "Error on reading binary header from file.", FUNC_ID);
-                }
-            }
-            else {
-                in.close();
-                try {
-                    readASCIIHeader(fileName, notification);
-                }
-                catch (ZBL::Exception & ex) {
-                    throw ZBL::Exception(ex, "Error on reading ASCII header from file.", FUNC_ID);
-                }
-            }
-        }
-        else {
+        if (!versionSix) {
             // a version-5 file starts with its identification text
             in.clear();
             in.seekg(0, std::ios::beg);
@@ -262,26 +243,31 @@ void DataIO::openAndReadHeader(const ZBL::Path & fileName, std::ifstream & in,
                 throw ZBL::Exception("File format not recognized!", FUNC_ID);
             majorFileVersion = 5;
             minorFileVersion = 0;
-            if (text.find("- binary") == std::string::npos) {
-                isBinary = false;
-                in.close();
-                try {
-                    readASCIIHeader(fileName, notification);
-                }
-                catch (ZBL::Exception & ex) {
-                    throw ZBL::Exception(ex, "Error on reading ASCII header from file.", FUNC_ID);
-                }
-            }
-            else {
-                isBinary = true;
+            isBinary = text.find("- binary") != std::string::npos;
+            if (isBinary) {
                 in.clear();
                 in.seekg(static_cast<std::streamoff>(V5_ID_SIZE), std::ios::beg);
-                try {
+            }
+        }
+
+        if (isBinary) {
+            try {
+                if (versionSix)
+                    readBinaryHeader(in);
+                else
                     readBinaryHeaderPreV6(in);
-                }
-                catch (ZBL::Exception & ex) {
-                    throw ZBL::Exception(ex, "Error on reading binary header from file.", FUNC_ID);
-                }
+            }
+            catch (ZBL::Exception & ex) {
+                throw ZBL::Exception(ex, "Error on reading binary header from file.", FUNC_ID);
+            }
+        }
+        else {
+            in.close();
+            try {
+                readASCIIHeader(fileName, notification);
+            }
+            catch (ZBL::Exception & ex) {
+                throw ZBL::Exception(ex, "Error on reading ASCII header from file.", FUNC_ID);
             }
         }
     }
@@ -317,16 +303,7 @@ void DataIO::readBinaryHeader(std::istream & in) {
                           "Error reading QUANTITY property in header: ", FUNC_ID);
         readGuardedString(in, quantityKeyword, MAX_QUANTITY_LENGTH, false,
                           "Error reading QUANTITY_KW property in header: ", FUNC_ID);
-        v = 3;
-        readI32(in, v);
-        spaceType = spaceTypeFromInt(v);
-        v = 3;
-        readI32(in, v);
-        timeType = timeTypeFromInt(v);
-        readGuardedString(in, valueUnit, MAX_UNIT_LENGTH, false,
-                          "Error reading VALUE_UNIT property in header: ", FUNC_ID);
-        readGuardedString(in, timeUnit, MAX_UNIT_LENGTH, false,
-                          "Error reading TIME_UNIT property in header: ", FUNC_ID);
+        readBinaryTypesAndUnits(in, false, FUNC_ID);
         readI32(in, startYear);
         readGuardedIndices(in, indices, FUNC_ID);
 
@@ -495,6 +472,20 @@ void DataIO::readASCIIHeader(const ZBL::Path & fileName, ZBL::NotificationHandle
 }
 
 
+void DataIO::readBinaryTypesAndUnits(std::istream & in, bool terminated, const char * functionId) {
+    std::int32_t v = 3;
+    binary_records::readI32(in, v);
+    spaceType = spaceTypeFromInt(v);
+    v = 3;
+    binary_records::readI32(in, v);
+    timeType = timeTypeFromInt(v);
+    readGuardedString(in, valueUnit, MAX_UNIT_LENGTH, terminated,
+                      "Error reading VALUE_UNIT property in header: ", functionId);
+    readGuardedString(in, timeUnit, MAX_UNIT_LENGTH, terminated,
+                      "Error reading TIME_UNIT property in header: ", functionId);
+}
+
+
 void DataIO::readBinaryHeaderPreV6(std::istream & in) {
     const char * const FUNC_ID = "[DataIO::readBinaryHeaderPreV6]";
     using binary_records::readI32;
@@ -508,16 +499,7 @@ void DataIO::readBinaryHeaderPreV6(std::istream & in) {
         readI32(in, created32);
         created = created32;
         readGuardedString(in, quantity, 1000, true, "Error reading QUANTITY property in header: ", FUNC_ID);
-        v = 3;
-        readI32(in, v);
-        spaceType = spaceTypeFromInt(v);
-        v = 3;
-        readI32(in, v);
-        timeType = timeTypeFromInt(v);
-        readGuardedString(in, valueUnit, MAX_UNIT_LENGTH, true,
-                          "Error reading VALUE_UNIT property in header: ", FUNC_ID);
-        readGuardedString(in, timeUnit, MAX_UNIT_LENGTH, true,
-                          "Error reading TIME_UNIT property in header: ", FUNC_ID);
+        readBinaryTypesAndUnits(in, true, FUNC_ID);
 
         std::int32_t geometrySize = 0;
         readI32(in, geometrySize);

@@ -174,6 +174,9 @@ private:
     /*! Renumbers the materials of the embedded geometry's elements into
         table positions (version-5 files, after a full read). */
     void materialIdsToPositions();
+    /*! The space type, time type, value unit and time unit of a binary
+        header (names \a terminated in version 5); errors name \a functionId. */
+    void readBinaryTypesAndUnits(std::istream & in, bool terminated, const char * functionId);
 
     DataFormat                          m_dataFormat;
 };

@@ -219,26 +219,28 @@ Row widened(const Short & s, double z) {
     return r;
 }
 
-GeoFile::Element2D fromShortElement(const char * p) {
+/// The common fields of a 40-byte version-5 record; the field at offset 32
+/// (material or orientation) is left to the caller.
+template <typename Short>
+Short fromShortRecord(const char * p) {
     using namespace binary_records;
-    GeoFile::Element2D e;
-    e.n = u32At(p, 0);
-    e.x = f64At(p, 8);
-    e.y = f64At(p, 16);
-    e.i = u32At(p, 24);
-    e.j = u32At(p, 28);
-    e.material = u32At(p, 32);
+    Short r;
+    r.n = u32At(p, 0);
+    r.x = f64At(p, 8);
+    r.y = f64At(p, 16);
+    r.i = u32At(p, 24);
+    r.j = u32At(p, 28);
+    return r;
+}
+
+GeoFile::Element2D fromShortElement(const char * p) {
+    GeoFile::Element2D e = fromShortRecord<GeoFile::Element2D>(p);
+    e.material = binary_records::u32At(p, 32);
     return e;
 }
 
 GeoFile::Side2D fromShortSide(const char * p) {
-    using namespace binary_records;
-    GeoFile::Side2D s;
-    s.n = u32At(p, 0);
-    s.x = f64At(p, 8);
-    s.y = f64At(p, 16);
-    s.i = u32At(p, 24);
-    s.j = u32At(p, 28);
+    GeoFile::Side2D s = fromShortRecord<GeoFile::Side2D>(p);
     s.orientation = p[32] != 0;
     return s;
 }

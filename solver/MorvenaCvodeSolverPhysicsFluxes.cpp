@@ -23,6 +23,7 @@
 
 #include "substances/PollutantLibrary.h"
 
+#include "solver/ConditionLinks.h"
 #include "solver/PhysicsFunctions.h"
 #include "solver/SaltSolution.h"
 
@@ -55,15 +56,6 @@ const char * const RAIN_LOC = "[MorvenaCvodeSolver::boundaryFluxRain]";
 const char * const WATCONTC_LOC = "[MorvenaCvodeSolver::boundaryFluxWaterContact]";
 const char * const AIRPRESS_LOC = "[MorvenaCvodeSolver::boundaryFluxAirInfiltration]";
 const char * const SOLCONTC_LOC = "[MorvenaCvodeSolver::boundaryFluxSolutionContact]";
-
-// Current value of the boundary condition's climate condition of \a type;
-// the missing-link error when there is none.
-inline double climateValue(const MorBoundaryCond & bc, int type, const char * location) {
-    const MorClimateCond * cc = bc.climateConds[type];
-    if (cc == nullptr)
-        MorvenaCvodeSolver::throwMissingClimateCondBC(type, bc, location);
-    return cc->currentValue;
-}
 
 // The last contact condition of \a type in the side's list, or null.
 const MorContactCond * lastContact(const MorSide & side, int type) {
@@ -423,10 +415,9 @@ void MorvenaCvodeSolver::boundaryFluxRain(MorBoundaryCond & bc, MorSide & side, 
         const double Rh = climateValue(bc, MorClimateCond::HORRAIN, RAIN_LOC);
         const double v = climateValue(bc, MorClimateCond::WINDVEL, RAIN_LOC);
         const double windDir = climateValue(bc, MorClimateCond::WINDDIR, RAIN_LOC);
-        if (bc.wallData == nullptr)
-            throwMissingWallData(bc, RAIN_LOC);
-        r = drivingRainFactor(bc.wallData->para[MORVENA::MorWallData::INCLINATION].value,
-                              bc.wallData->para[MORVENA::MorWallData::ORIENTATION].value, windDir, Rh, v) * Rh;
+        const MORVENA::MorWallData & wall = wallDataOf(bc, RAIN_LOC);
+        r = drivingRainFactor(wall.para[MORVENA::MorWallData::INCLINATION].value,
+                              wall.para[MORVENA::MorWallData::ORIENTATION].value, windDir, Rh, v) * Rh;
     }
     else
         throw ZBL::Exception(ZBL::FormatString("Invalid kind type for wind driven rain boundary condition '%1'.")

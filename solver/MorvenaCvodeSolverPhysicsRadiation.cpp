@@ -19,6 +19,7 @@
 #include "model/MorWallData.h"
 #include "model/RoomInterface.h"
 
+#include "solver/ConditionLinks.h"
 #include "solver/SolarRadiation.h"
 
 namespace MORVENA_SOLVER_LIB {
@@ -36,20 +37,6 @@ const char * const LOWRAD_LOC = "[MorvenaCvodeSolver::boundaryFluxLoWRad]";
 const char * const GLOBALRAD_LOC = "[MorvenaCvodeSolver::calculateGlobalRad]";
 const char * const VOCDIFF_LOC = "[MorvenaCvodeSolver::boundaryFluxVOCDiffusion]";
 
-// the current value of the condition's climate link of \a type, or the
-// missing-link error
-inline double linkedValue(const MorBoundaryCond & bc, int type, const char * location) {
-    const MorClimateCond * cc = bc.climateConds[type];
-    if (cc == nullptr)
-        MorvenaCvodeSolver::throwMissingClimateCondBC(type, bc, location);
-    return cc->currentValue;
-}
-
-inline const MorWallData & wallDataOf(const MorBoundaryCond & bc, const char * location) {
-    if (bc.wallData == nullptr)
-        MorvenaCvodeSolver::throwMissingWallData(bc, location);
-    return *bc.wallData;
-}
 
 // -1 when the element is the side's element1 (flows count from element1 to element2)
 inline double sideSign(const MorSide & side, const MorElement & element) {
@@ -73,8 +60,8 @@ inline double fourthPower(double x) {
 
 
 double MorvenaCvodeSolver::calculateGlobalRad(const MorBoundaryCond & bc) {
-    const double Idir = linkedValue(bc, MorClimateCond::DIRRAD, GLOBALRAD_LOC);
-    const double Idif = linkedValue(bc, MorClimateCond::DIFRAD, GLOBALRAD_LOC);
+    const double Idir = climateValue(bc, MorClimateCond::DIRRAD, GLOBALRAD_LOC);
+    const double Idif = climateValue(bc, MorClimateCond::DIFRAD, GLOBALRAD_LOC);
     const MorWallData & wall = wallDataOf(bc, GLOBALRAD_LOC);
     const double beta = wall.para[MorWallData::INCLINATION].value;
     if (beta == 0)
@@ -94,7 +81,7 @@ void MorvenaCvodeSolver::boundaryFluxShWRad(MorBoundaryCond & bc, MorSide & side
     switch (bc.kind) {
         case MorBoundaryCond::IMPFLUX: {
             const double a = para(bc, MorBoundaryCond::SURABSOR);
-            q = a == 0 ? 0 : a * linkedValue(bc, MorClimateCond::SHWRAD, SHWRAD_LOC);
+            q = a == 0 ? 0 : a * climateValue(bc, MorClimateCond::SHWRAD, SHWRAD_LOC);
             break;
         }
         case MorBoundaryCond::SUNRADM: {
@@ -103,7 +90,7 @@ void MorvenaCvodeSolver::boundaryFluxShWRad(MorBoundaryCond & bc, MorSide & side
             break;
         }
         case MorBoundaryCond::SOLARCOLL: {
-            const double Tair = linkedValue(bc, MorClimateCond::TEMPER, SHWRAD_LOC);
+            const double Tair = climateValue(bc, MorClimateCond::TEMPER, SHWRAD_LOC);
             const double G = calculateGlobalRad(bc);
             const double dT = m_T[element.number] - Tair;
             q = para(bc, MorBoundaryCond::SOLAR_ETA0) * G
@@ -125,7 +112,7 @@ void MorvenaCvodeSolver::boundaryFluxLoWRad(MorBoundaryCond & bc, MorSide & side
     const double Ts = m_T[element.number];
     double q;
     if (bc.kind == MorBoundaryCond::IMPFLUX)
-        q = eps * linkedValue(bc, MorClimateCond::LOWRAD, LOWRAD_LOC);
+        q = eps * climateValue(bc, MorClimateCond::LOWRAD, LOWRAD_LOC);
     else {
         if (bc.kind != MorBoundaryCond::LRADCOMP && bc.kind != MorBoundaryCond::BOLTZMAN)
             invalidKind(bc, LOWRAD_LOC);
@@ -140,25 +127,25 @@ void MorvenaCvodeSolver::boundaryFluxLoWRad(MorBoundaryCond & bc, MorSide & side
         const bool withGround = bc.flags[MorBoundaryCond::INCLUDE_GROUND];
         const double Ts4 = Ts * Ts * Ts * Ts;
         if (bc.kind == MorBoundaryCond::LRADCOMP) {
-            q = (std::fabs(linkedValue(bc, MorClimateCond::SKYEMISS, LOWRAD_LOC)) - sigma * Ts4) * aSky;
+            q = (std::fabs(climateValue(bc, MorClimateCond::SKYEMISS, LOWRAD_LOC)) - sigma * Ts4) * aSky;
             if (withGround)
-                q += (std::fabs(linkedValue(bc, MorClimateCond::GRNDEMISS, LOWRAD_LOC)) - sigma * Ts4) * aGround;
+                q += (std::fabs(climateValue(bc, MorClimateCond::GRNDEMISS, LOWRAD_LOC)) - sigma * Ts4) * aGround;
         }
         else {
             double fAtmosphere = 1;
             double fCloud = 1;
             if (bc.flags[MorBoundaryCond::INCLUDE_RH_CLOUD]) {
-                const double Tair = linkedValue(bc, MorClimateCond::TEMPER, LOWRAD_LOC);
-                const double phi = linkedValue(bc, MorClimateCond::RELHUM, LOWRAD_LOC);
+                const double Tair = climateValue(bc, MorClimateCond::TEMPER, LOWRAD_LOC);
+                const double phi = climateValue(bc, MorClimateCond::RELHUM, LOWRAD_LOC);
                 const double pvAir = ZBL::f_psat(Tair) * phi;
                 fAtmosphere = 0.82 - 0.25 * ZBL::f_pow10(-0.00075006 * pvAir);
-                const double n = linkedValue(bc, MorClimateCond::CLOUDCOV, LOWRAD_LOC);
+                const double n = climateValue(bc, MorClimateCond::CLOUDCOV, LOWRAD_LOC);
                 fCloud = 1 + 0.2 * n * n;
             }
-            const double Tsky = linkedValue(bc, MorClimateCond::SKYTEMP, LOWRAD_LOC);
+            const double Tsky = climateValue(bc, MorClimateCond::SKYTEMP, LOWRAD_LOC);
             q = (fourthPower(Tsky) * fAtmosphere * fCloud - Ts4) * aSky * sigma;
             if (withGround) {
-                const double Tground = linkedValue(bc, MorClimateCond::GRNDTEMP, LOWRAD_LOC);
+                const double Tground = climateValue(bc, MorClimateCond::GRNDTEMP, LOWRAD_LOC);
                 q += (fourthPower(Tground) - Ts4) * aGround * sigma;
             }
         }
@@ -191,7 +178,7 @@ void MorvenaCvodeSolver::boundaryFluxVOCDiffusion(MorBoundaryCond & bc, MorSide 
     if (bc.kind != MorBoundaryCond::EXCHANGE)
         throw std::runtime_error(std::string(VOCDIFF_LOC) + "  Invalid kind type for VOC diffusion boundary "
                                  "condition '" + bc.name + "'!");
-    const double rhoAir = linkedValue(bc, MorClimateCond::VOCDENSG, VOCDIFF_LOC);
+    const double rhoAir = climateValue(bc, MorClimateCond::VOCDENSG, VOCDIFF_LOC);
     const double q = (rhoAir - m_rhoVOC[element.number]) * para(bc, MorBoundaryCond::EXCOEFF);
     m_vocFlux[side.number][1] += sideSign(side, element) * q * side.area;
 }

@@ -12,6 +12,7 @@
 
 #include "substances/PollutantLibrary.h"
 
+#include "solver/ConditionLinks.h"
 #include "solver/PhysicsFunctions.h"
 
 namespace MORVENA_SOLVER_LIB {
@@ -29,15 +30,6 @@ const char * const SOURCES_M_LOC = "[MorvenaCvodeSolver::calculateSourcesM]";
 const char * const SOURCES_HP_LOC = "[MorvenaCvodeSolver::calculateSourcesHP]";
 const char * const SOURCES_HMP_LOC = "[MorvenaCvodeSolver::calculateSourcesHMP]";
 const char * const LW_EMISSION_ERROR = "Wrong emission coefficient in longwave radiatuion exchange";
-
-// Current value of the field condition's climate condition of \a type; the
-// missing-link error when there is none.
-inline double climateValue(const MorFieldCond & fc, int type, const char * location) {
-    const MorClimateCond * cc = fc.climateConds[type];
-    if (cc == nullptr)
-        MorvenaCvodeSolver::throwMissingClimateCondFC(type, fc, location);
-    return cc->currentValue;
-}
 
 // The paired remote field condition; the missing-partner error when there is none.
 inline const MorFieldCond & remote(const MorFieldCond & fc, const char * location) {

@@ -61,6 +61,16 @@ inline double decompositionWater(double mwv) {
     return mwv < MIN_WATER_MASS ? MIN_WATER_MASS : mwv;
 }
 
+/*! decompositionWater() of element \a e at time \a t, with a warning when
+    the moisture mass had to be raised. */
+double correctedWater(double mwv, unsigned int e, double t) {
+    if (mwv < MIN_WATER_MASS)
+        ZBL::message(ZBL::FormatString("Moisture/water mass = %1 < 1e-5 in element %2 at t = %3, corrected to "
+                                       "1e-4 kg/m3").arg(mwv).arg(e).arg(t),
+                     ZBL::MSG_WARNING, nullptr, 3);
+    return decompositionWater(mwv);
+}
+
 /*! Temperature of element \a e with the water mass \a mw (energy referred to
     296.15 K); false, after the message, when the range check rejects it. */
 bool saltTemperature(MorvenaCvodeSolver & s, unsigned int e, double mw) {
@@ -185,18 +195,12 @@ int MorvenaCvodeSolver::decomposeHMS_singleSalt(unsigned int e) {
     const double thetaPor = mat.m_paraStorage[Material::MP_THETA_POR].value;
 
     // 1. water
-    double mw = m_wv[e];
-    if (mw < MIN_WATER_MASS) {
-        if (mw < -1e-5 && m_strictRangeChecking) {
-            ZBL::message("mwv out of range, reattempting integration with smaller time step.", ZBL::MSG_WARNING,
-                         SINGLE_LOC, -1);
-            return 1;
-        }
-        ZBL::message(ZBL::FormatString("Moisture/water mass = %1 < 1e-5 in element %2 at t = %3, corrected to "
-                                       "1e-4 kg/m3").arg(mw).arg(e).arg(m_t),
-                     ZBL::MSG_WARNING, nullptr, 3);
-        mw = MIN_WATER_MASS;
+    if (m_wv[e] < -1e-5 && m_strictRangeChecking) {
+        ZBL::message("mwv out of range, reattempting integration with smaller time step.", ZBL::MSG_WARNING,
+                     SINGLE_LOC, -1);
+        return 1;
     }
+    const double mw = correctedWater(m_wv[e], e, m_t);
     // 2. dissolved salt
     double & msRef = m_ms[e][0];
     if (msRef < 1e-13) {
@@ -280,13 +284,7 @@ int MorvenaCvodeSolver::decomposeHMS_multiIon(unsigned int e) {
     const double thetaEff = mat.m_paraStorage[Material::MP_THETA_EFF].value;
     const double thetaPor = mat.m_paraStorage[Material::MP_THETA_POR].value;
 
-    double mw = m_wv[e];
-    if (mw < MIN_WATER_MASS) {
-        ZBL::message(ZBL::FormatString("Moisture/water mass = %1 < 1e-5 in element %2 at t = %3, corrected to "
-                                       "1e-4 kg/m3").arg(mw).arg(e).arg(m_t),
-                     ZBL::MSG_WARNING, nullptr, 3);
-        mw = MIN_WATER_MASS;
-    }
+    const double mw = correctedWater(m_wv[e], e, m_t);
     std::vector<double> & ms = m_ms[e];
     double dissolved = 0;
     for (unsigned int i = 0; i < m_ionCount; ++i) {

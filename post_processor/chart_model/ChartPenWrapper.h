@@ -14,6 +14,12 @@ public:
         for none. */
     void apply(PLATFORM::ChartPen * pen) const;
 
+    bool operator==(const ChartPenWrapper & o) const {
+        return visible == o.visible && color == o.color && style == o.style && width == o.width &&
+               smallDots == o.smallDots && smallSpace == o.smallSpace;
+    }
+    bool operator!=(const ChartPenWrapper & o) const { return !(*this == o); }
+
     bool                visible = true;
     PLATFORM::TColor    color = PLATFORM::clBlack;
     int                 style = PLATFORM::psSolid;

@@ -6,32 +6,10 @@
 
 using namespace binary_buffer;
 
-void LineClass::ReadFrom(const PLATFORM::ChartPen * pen) {
-    if (pen == nullptr) {
-        *this = LineClass();
-        return;
-    }
-    width = pen->width;
-    colour = pen->color;
-    mode = pen->mode;
-    style = pen->style;
-    visible = pen->visible;
-    smallDots = pen->smallDots;
-}
-
-void LineClass::WriteTo(PLATFORM::ChartPen & pen) const {
-    pen.width = width;
-    pen.color = colour;
-    pen.style = style;
-    pen.mode = mode;
-    pen.visible = visible;
-    pen.smallDots = smallDots;
-}
-
 void LineClass::Write(std::ostream & stream) const {
     writeInt32(stream, 1);
     writeInt32(stream, width);
-    writeInt32(stream, static_cast<std::int32_t>(colour));
+    writeInt32(stream, static_cast<std::int32_t>(color));
     writeByte(stream, static_cast<unsigned char>(mode));
     writeByte(stream, static_cast<unsigned char>(style));
     writeByte(stream, visible);
@@ -48,7 +26,7 @@ void LineClass::Read(std::istream & stream) {
         !readByte(stream, bytes[1]) || !readByte(stream, bytes[2]) || !readByte(stream, bytes[3]))
         throw std::logic_error(invalid);
     width = w;
-    colour = static_cast<PLATFORM::TColor>(c);
+    color = static_cast<PLATFORM::TColor>(c);
     mode = bytes[0];
     style = bytes[1];
     visible = bytes[2] != 0;

@@ -6,34 +6,6 @@
 
 using namespace binary_buffer;
 
-PenStyleClass::PenStyleClass(bool visible_, bool smallDots_, PLATFORM::TColor color_, int width_, int style_,
-                             int mode_) :
-    visible(visible_), smallDots(smallDots_), color(color_), width(width_), style(style_), mode(mode_)
-{
-}
-
-void PenStyleClass::ReadFrom(const PLATFORM::ChartPen * pen) {
-    if (pen == nullptr) {
-        *this = PenStyleClass();
-        return;
-    }
-    visible = pen->visible;
-    smallDots = pen->smallDots;
-    color = pen->color;
-    width = pen->width;
-    style = pen->style;
-    mode = pen->mode;
-}
-
-void PenStyleClass::WriteTo(PLATFORM::ChartPen & pen) const {
-    pen.visible = visible;
-    pen.smallDots = smallDots;
-    pen.color = color;
-    pen.width = width;
-    pen.style = style;
-    pen.mode = mode;
-}
-
 int PenStyleClass::Write(std::ostream & stream) const {
     writeInt32(stream, 1);
     writeByte(stream, visible);

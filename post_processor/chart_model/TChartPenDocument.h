@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/gui/ChartStyles.h"
+#include "post_processor/chart_model/ChartPenWrapper.h"
 #include "post_processor/chart_model/TFrameDocument.h"
 
 /*! The document that edits one chart pen in the chart-pen frame: the pen's
@@ -20,9 +21,7 @@ public:
     }
     /*! Name, pen and values; the copy has no view and the counter 0. */
     TChartPenDocument(const TChartPenDocument & other) :
-        TFrameDocument<TFrame>(), m_name(other.m_name), m_pen(other.m_pen), m_visible(other.m_visible),
-        m_color(other.m_color), m_style(other.m_style), m_width(other.m_width), m_smallDots(other.m_smallDots),
-        m_smallSpace(other.m_smallSpace) {}
+        TFrameDocument<TFrame>(), m_name(other.m_name), m_pen(other.m_pen), m_values(other.m_values) {}
     TChartPenDocument & operator=(const TChartPenDocument & other) {
         TChartPenDocument copy(other);
         Swap(copy);
@@ -34,18 +33,12 @@ public:
     void Swap(TChartPenDocument & other) {
         std::swap(m_name, other.m_name);
         std::swap(m_pen, other.m_pen);
-        std::swap(m_visible, other.m_visible);
-        std::swap(m_color, other.m_color);
-        std::swap(m_style, other.m_style);
-        std::swap(m_width, other.m_width);
-        std::swap(m_smallDots, other.m_smallDots);
-        std::swap(m_smallSpace, other.m_smallSpace);
+        m_values.swap(other.m_values);
     }
 
     /*! True when any of the six values differ (name and pen not compared). */
     bool operator!=(const TChartPenDocument & other) const {
-        return m_visible != other.m_visible || m_color != other.m_color || m_style != other.m_style ||
-               m_width != other.m_width || m_smallDots != other.m_smallDots || m_smallSpace != other.m_smallSpace;
+        return m_values != other.m_values;
     }
 
     /*! Takes the six values of \a other and applies them; nothing when they
@@ -53,12 +46,7 @@ public:
     void TakeValues(const TChartPenDocument & other) {
         if (!(*this != other))
             return;
-        m_visible = other.m_visible;
-        m_color = other.m_color;
-        m_style = other.m_style;
-        m_width = other.m_width;
-        m_smallDots = other.m_smallDots;
-        m_smallSpace = other.m_smallSpace;
+        m_values = other.m_values;
         Apply();
     }
 
@@ -71,12 +59,12 @@ public:
                 changed = true;
             }
         };
-        set(m_color, color);
-        set(m_style, style);
-        set(m_smallDots, smallDots);
-        set(m_smallSpace, smallSpace);
-        set(m_width, width);
-        set(m_visible, visible);
+        set(m_values.color, color);
+        set(m_values.style, style);
+        set(m_values.smallDots, smallDots);
+        set(m_values.smallSpace, smallSpace);
+        set(m_values.width, width);
+        set(m_values.visible, visible);
         if (changed)
             Apply();
     }
@@ -84,14 +72,7 @@ public:
     /*! With a pen: its Visible, Width, Color, Style, SmallDots and
         SmallSpace from the document; then, pen or not, the view reloads. */
     void Apply() {
-        if (m_pen != nullptr) {
-            m_pen->visible = m_visible;
-            m_pen->width = m_width;
-            m_pen->color = m_color;
-            m_pen->style = m_style;
-            m_pen->smallDots = m_smallDots;
-            m_pen->smallSpace = m_smallSpace ? 1 : 0;
-        }
+        m_values.apply(m_pen);
         this->UpdateAllViews();
     }
     /*! The chart model's name of Apply(). */
@@ -99,34 +80,23 @@ public:
 
     /*! Reads the six values back from the pen; nothing without one. */
     void UpdateFromPen() {
-        if (m_pen == nullptr)
-            return;
-        m_visible = m_pen->visible;
-        m_color = m_pen->color;
-        m_style = m_pen->style;
-        m_width = m_pen->width;
-        m_smallDots = m_pen->smallDots;
-        m_smallSpace = m_pen->smallSpace != 0;
+        if (m_pen != nullptr)
+            m_values = ChartPenWrapper(m_pen);
     }
 
     const std::string & Name() const { return m_name; }
     PLATFORM::ChartPen * Pen() const { return m_pen; }
-    bool Visible() const { return m_visible; }
-    PLATFORM::TColor Color() const { return m_color; }
-    int Style() const { return m_style; }
-    int Width() const { return m_width; }
-    bool SmallDots() const { return m_smallDots; }
-    bool SmallSpace() const { return m_smallSpace; }
+    bool Visible() const { return m_values.visible; }
+    PLATFORM::TColor Color() const { return m_values.color; }
+    int Style() const { return m_values.style; }
+    int Width() const { return m_values.width; }
+    bool SmallDots() const { return m_values.smallDots; }
+    bool SmallSpace() const { return m_values.smallSpace; }
 
 private:
     std::string             m_name;
     PLATFORM::ChartPen *    m_pen;
-    bool                    m_visible = true;
-    PLATFORM::TColor        m_color = PLATFORM::clBlack;
-    int                     m_style = PLATFORM::psSolid;
-    int                     m_width = 1;
-    bool                    m_smallDots = false;
-    bool                    m_smallSpace = false;
+    ChartPenWrapper         m_values;   ///< visible, colour, style, width, small dots and space
 };
 
 class TFrame_TChartPen;

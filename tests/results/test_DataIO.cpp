@@ -36,6 +36,15 @@ namespace {
 
 typedef std::vector<std::string> Texts;
 
+/// The message chain of a header that fails with \a chain: then \a step
+/// and the two messages of DataIO::read naming \a path.
+Texts headerFailure(Texts chain, const std::string & step, const std::string & path) {
+    chain.push_back(step);
+    chain.push_back("Error reading DataIO file '" + path + "'");
+    chain.push_back("Error reading DataIO file '" + path + "'");
+    return chain;
+}
+
 const char * const TEXT_RESULT =
     "Q6OAZIZ! 006.000\n"
     "TYPE        = FIELD\n"
@@ -183,11 +192,7 @@ TEST(DataIOText, KeywordValues) {
         const std::string path = dir.write("bad.q6o", std::string("Q6OAZIZ! 006.000\n") + f.line + "INDICES = 1\n");
         DataIO r;
         ZBL::Exception ex = thrownBy([&] { r.read(path, true, nullptr); });
-        Texts expected = f.chain;
-        expected.push_back("Error on reading ASCII header from file.");
-        expected.push_back("Error reading DataIO file '" + path + "'");
-        expected.push_back("Error reading DataIO file '" + path + "'");
-        EXPECT_EQ(expected, chainTexts(ex));
+        EXPECT_EQ(headerFailure(f.chain, "Error on reading ASCII header from file.", path), chainTexts(ex));
         EXPECT_TRUE(r.filename.str().empty());
     }
 }
@@ -293,11 +298,7 @@ TEST(DataIOBinary, HeaderErrors) {
         const std::string path = dir.write("bad.q6b", c.result.bytes());
         DataIO r;
         ZBL::Exception ex = thrownBy([&] { r.read(path, false, nullptr); });
-        Texts expected = c.chain;
-        expected.push_back("Error on reading binary header from file.");
-        expected.push_back("Error reading DataIO file '" + path + "'");
-        expected.push_back("Error reading DataIO file '" + path + "'");
-        EXPECT_EQ(expected, chainTexts(ex));
+        EXPECT_EQ(headerFailure(c.chain, "Error on reading binary header from file.", path), chainTexts(ex));
         EXPECT_EQ((Texts{ "[DataIO::readBinaryHeader]", "[DataIO::readBinaryHeader]", "[DataIO::openAndReadHeader]",
                           "[DataIO::openAndReadHeader]", "[DataIO::read]" }), chainLocations(ex));
     }

@@ -16,6 +16,8 @@
 #include "model/MorElement.h"
 #include "model/MorSide.h"
 
+#include "tests/solver/SideLinks.h"
+
 namespace test_support {
 
 /*! A material with the constant air permeability \a kg (s) at low moisture. */
@@ -91,19 +93,7 @@ private:
         s.element2 = e2;
         const MORVENA::MorElement * any = e1 != nullptr ? e1 : e2;
         s.area = horizontal ? any->dx : any->dy;
-        const double d1 = e1 == nullptr ? 0 : (horizontal ? e1->dy : e1->dx);
-        const double d2 = e2 == nullptr ? 0 : (horizontal ? e2->dy : e2->dx);
-        if (e1 != nullptr && e2 != nullptr) {
-            s.weight1 = d1 / (d1 + d2);
-            s.weight2 = d2 / (d1 + d2);
-            s.inverseDistance = 2 / (d1 + d2);
-        }
-        else
-            s.inverseDistance = 1 / (d1 + d2);
-        if (e1 != nullptr)
-            (horizontal ? e1->bottomSide : e1->rightSide) = &s;
-        if (e2 != nullptr)
-            (horizontal ? e2->topSide : e2->leftSide) = &s;
+        test_support::linkSide(s);
     }
 };
 

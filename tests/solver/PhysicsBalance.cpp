@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -33,6 +34,19 @@ double robinSolution(double x, double t, double D, double H) {
 
 std::vector<double> uniform(int n, double length) {
     return std::vector<double>(n, length / n);
+}
+
+// run(cells) on the coarse, medium and fine grid in turn, the solver of the
+// fixture reset between the runs
+template <typename Run>
+std::array<double, 3> onThreeGrids(PhysicsFixture & fixture, const std::array<int, 3> & cells, Run run) {
+    std::array<double, 3> results{};
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (i > 0)
+            fixture.s.reset();
+        results[i] = run(cells[i]);
+    }
+    return results;
 }
 
 } // namespace
@@ -68,11 +82,8 @@ public:
 };
 
 TEST_F(TransientConduction, surfaceExchangeFollowsTheAnalyticSolution) {
-    const double coarse = maxError(25);
-    s.reset();
-    const double medium = maxError(50);
-    s.reset();
-    const double fine = maxError(100);
+    const auto [coarse, medium, fine] =
+        onThreeGrids(*this, {25, 50, 100}, [this](int cells) { return maxError(cells); });
     // first order: the boundary element's centre stands for the surface
     EXPECT_NEAR(0.5, medium / coarse, 0.1);
     EXPECT_NEAR(0.5, fine / medium, 0.1);
@@ -175,11 +186,8 @@ public:
 };
 
 TEST_F(SquarePlate, steadyFieldApproachesSeriesSolution) {
-    const double coarse = error(9);
-    s.reset();
-    const double medium = error(19);
-    s.reset();
-    const double fine = error(39);
+    const auto [coarse, medium, fine] =
+        onThreeGrids(*this, {9, 19, 39}, [this](int cells) { return error(cells); });
     EXPECT_LT(medium, 0.7 * coarse);
     EXPECT_LT(fine, 0.7 * medium);
     EXPECT_LT(fine, 0.02);
@@ -219,11 +227,8 @@ public:
 };
 
 TEST_F(SorptionStep, moistureUptakeFollowsTheAnalyticDiffusionSolution) {
-    const double coarse = maxError(25);
-    s.reset();
-    const double medium = maxError(50);
-    s.reset();
-    const double fine = maxError(100);
+    const auto [coarse, medium, fine] =
+        onThreeGrids(*this, {25, 50, 100}, [this](int cells) { return maxError(cells); });
     EXPECT_LT(medium, 0.7 * coarse);
     EXPECT_LT(fine, 0.7 * medium);
     EXPECT_NEAR(0.5, medium / coarse, 0.1);

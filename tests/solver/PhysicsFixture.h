@@ -20,6 +20,7 @@
 
 #include "solver/MorvenaCvodeSolver.h"
 
+#include "tests/solver/SideLinks.h"
 #include "tests/support/MessageCapture.h"
 
 namespace physics_test {
@@ -258,19 +259,7 @@ private:
         sd.element1 = e1;
         sd.element2 = e2;
         sd.area = length;
-        const double d1 = e1 == nullptr ? 0 : (horizontal ? e1->dy : e1->dx);
-        const double d2 = e2 == nullptr ? 0 : (horizontal ? e2->dy : e2->dx);
-        if (e1 != nullptr && e2 != nullptr) {
-            sd.weight1 = d1 / (d1 + d2);
-            sd.weight2 = d2 / (d1 + d2);
-            sd.inverseDistance = 2 / (d1 + d2);
-        }
-        else
-            sd.inverseDistance = 1 / (d1 + d2);
-        if (e1 != nullptr)
-            (horizontal ? e1->bottomSide : e1->rightSide) = &sd;
-        if (e2 != nullptr)
-            (horizontal ? e2->topSide : e2->leftSide) = &sd;
+        test_support::linkSide(sd);
     }
 
     std::vector<int> edgeSides(const std::function<bool(const MORVENA::MorSide &)> & pick) const {

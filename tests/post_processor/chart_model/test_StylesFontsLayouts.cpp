@@ -404,7 +404,7 @@ TEST(Layouts, DefaultRecordAndVersions) {
     EXPECT_EQ(clRed, chart.axis(AxisKind::Top).gridPen.color);
     EXPECT_EQ(5, chart.axis(AxisKind::Top).labelsSize);
     ChartLayout withPens;
-    withPens.gridPens[2].colour = clBlue;
+    withPens.gridPens[2].color = clBlue;
     withPens.hasGridPens = true;
     withPens.WriteTo(chart);
     EXPECT_EQ(clBlue, chart.axis(AxisKind::Top).gridPen.color);
