@@ -110,9 +110,11 @@ TEST(AirFlowLibrary, LayerGivesDarcyFlow) {
         resistance += dx[i] / 2 / K1 + dx[i + 1] / 2 / K2;
     }
     const double q = 70 / resistance * 2.0;     // area 2 m2
-    for (const MorSide & s : c.grid.sides)
-        if (!s.horizontal)
+    for (const MorSide & s : c.grid.sides) {
+        if (!s.horizontal) {
             EXPECT_NEAR(c.flux[s.number], q, 1e-11 * q) << s.number;
+        }
+    }
     for (unsigned int i = 0; i < dx.size(); ++i)
         EXPECT_NEAR(c.netInflow(i), 0, 1e-16);
     // the pressure falls linearly inside each material
