@@ -1,8 +1,46 @@
+# Sanitizer builds of tests.
+#
 # Sets the cached MORVENA_HAVE_ASAN when the compiler builds and links with
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# AddressSanitizer and UndefinedBehaviorSanitizer, and MORVENA_ASAN_FLAGS, the
+# flags of such a build. The sanitizer builds compile a library's sources a
+# second time; they are optimised lightly (-O1), which keeps that second
+# compilation cheap and the reports precise.
+include_guard(GLOBAL)
 include(CheckCXXSourceCompiles)
 set(CMAKE_REQUIRED_FLAGS "-fsanitize=address,undefined")
 set(CMAKE_REQUIRED_LINK_OPTIONS "-fsanitize=address,undefined")
 check_cxx_source_compiles("int main() { return 0; }" MORVENA_HAVE_ASAN)
 unset(CMAKE_REQUIRED_FLAGS)
 unset(CMAKE_REQUIRED_LINK_OPTIONS)
+
+# (GCC 12 reports false "may be used uninitialized" warnings inside std::regex at -O1.)
+set(MORVENA_ASAN_FLAGS -O1 -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
+    -Wno-maybe-uninitialized)
+
+# morvena_asan_test(<name> SOURCES <files...> [LIBS <targets...>]
+#                   [DEFINITIONS <defs...>] [ENVIRONMENT <text>] [TIMEOUT <s>])
+#   One test executable built with AddressSanitizer and UBSan from the given
+#   library and test sources; its tests carry the prefix "asan." and the
+#   ctest label "asan". Leak detection is off: it needs ptrace, which
+#   containers often deny.
+function(morvena_asan_test name)
+  cmake_parse_arguments(ARG "" "ENVIRONMENT;TIMEOUT" "SOURCES;LIBS;DEFINITIONS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_compile_options(${name} PRIVATE ${MORVENA_ASAN_FLAGS})
+  target_link_options(${name} PRIVATE ${MORVENA_ASAN_FLAGS})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE
+    MORVENA_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"
+    MORVENA_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+    ${ARG_DEFINITIONS})
+  set(environment "ASAN_OPTIONS=detect_leaks=0")
+  if(ARG_ENVIRONMENT)
+    set(environment "${environment};${ARG_ENVIRONMENT}")
+  endif()
+  set(properties LABELS asan ENVIRONMENT "${environment}")
+  if(ARG_TIMEOUT)
+    list(APPEND properties TIMEOUT ${ARG_TIMEOUT})
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST TEST_PREFIX "asan." PROPERTIES ${properties})
+endfunction()
