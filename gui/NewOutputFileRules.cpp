@@ -1,6 +1,5 @@
 #include "gui/NewOutputFileRules.h"
 
-#include "base/Path.h"
 #include "model/MorOutputFile.h"
 #include "model/MorOutputGrid.h"
 
@@ -25,10 +24,14 @@ int NewOutputFileRules::defaultGrid(const std::vector<MorOutputGrid> & grids) {
 std::string NewOutputFileRules::withOutExtension(const std::string & name) {
     if (name.empty())
         return name;
-    const ZBL::Path path(name);
-    if (path.extension() == "out")
+    // The text as typed: the extension is what follows the last '.' of the
+    // file name part.
+    const std::string::size_type slash = name.find_last_of("/\\");
+    const std::string::size_type dot = name.rfind('.');
+    const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+    if (hasExtension && name.compare(dot + 1, std::string::npos, "out") == 0)
         return name;
-    return path.withoutExtension().str() + ".out";
+    return (hasExtension ? name.substr(0, dot) : name) + ".out";
 }
 
 std::string NewOutputFileRules::refusal(const std::string & name, const std::vector<MorOutputFile> & files,
