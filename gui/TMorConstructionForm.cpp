@@ -236,19 +236,20 @@ void TMorConstructionForm::buildStatusBar() {
 }
 
 void TMorConstructionForm::updatePanelWidths() {
-    const int w = std::max(width(), statusBar->width());
-    const int wide = std::max(300, w / 4);
-    const int widths[4] = { wide, wide, wide, std::max(200, w / 4) };
-    int x = 0;
-    for (int i = 0; i < 4; ++i) {
-        statusPanels[i]->setGeometry(x, 1, widths[i] - 2, statusBar->height() - 2);
-        x += widths[i];
-    }
     const int textWidth = statusPanels[0]->fontMetrics().horizontalAdvance(statusPanels[0]->text()) + 4;
     const int h = statusBar->height() - 3;
     widthEdit->setGeometry(textWidth + 3, 1, 85, h);
     heightEdit->setGeometry(widthEdit->geometry().right() + 1 + 3, 1, 85, h);
     unitLabel->setGeometry(heightEdit->geometry().right() + 1 + 3, 3, unitLabel->sizeHint().width(), h - 2);
+    // Panel 0 holds the two edits and the unit, whatever the font.
+    const int w = std::max(width(), statusBar->width());
+    const int wide = std::max(300, w / 4);
+    const int widths[4] = { std::max(wide, unitLabel->geometry().right() + 8), wide, wide, std::max(200, w / 4) };
+    int x = 0;
+    for (int i = 0; i < 4; ++i) {
+        statusPanels[i]->setGeometry(x, 1, widths[i] - 2, statusBar->height() - 2);
+        x += widths[i];
+    }
     widthEdit->raise();
     heightEdit->raise();
     unitLabel->raise();
