@@ -172,32 +172,30 @@ void ConstructionAssigner::assignBoundaryCond(const std::vector<MorBoundaryCond>
     append(*p, records);
 }
 
-void ConstructionAssigner::assignInitialCond(const std::vector<MorInitialCond> & conditions) {
+template <typename Condition>
+void ConstructionAssigner::assignToElements(const std::vector<Condition> & conditions, int type, const char * what,
+                                            const char * enumType, const char * function, const char * failure)
+{
     MorProject * p = m_hooks.openProject();
-    if (conditions.empty() || p == nullptr || !canAssign("initial conditions"))
+    if (conditions.empty() || p == nullptr || !canAssign(what))
         return;
     std::vector<MorSelection> records;
-    for (const MorInitialCond & c : conditions)
-        records.push_back(record(MorSelection::INITIALCOND, elementOnly(), m_grid.selection, c.name,
-                                 conditionKeyword("MorInitialCond::condition_t", c.type,
-                                                  "TMorConstructionForm::assignInitialCond",
-                                                  "Error retrieving the condition type of a choosen initial "
-                                                  "condition!")));
+    for (const Condition & c : conditions)
+        records.push_back(record(type, elementOnly(), m_grid.selection, c.name,
+                                 conditionKeyword(enumType, static_cast<int>(c.type), function, failure)));
     append(*p, records);
 }
 
+void ConstructionAssigner::assignInitialCond(const std::vector<MorInitialCond> & conditions) {
+    assignToElements(conditions, MorSelection::INITIALCOND, "initial conditions", "MorInitialCond::condition_t",
+                     "TMorConstructionForm::assignInitialCond",
+                     "Error retrieving the condition type of a choosen initial condition!");
+}
+
 void ConstructionAssigner::assignFieldCond(const std::vector<MorFieldCond> & conditions) {
-    MorProject * p = m_hooks.openProject();
-    if (conditions.empty() || p == nullptr || !canAssign("field conditions"))
-        return;
-    std::vector<MorSelection> records;
-    for (const MorFieldCond & c : conditions)
-        records.push_back(record(MorSelection::FIELDCOND, elementOnly(), m_grid.selection, c.name,
-                                 conditionKeyword("MorFieldCond::condition_t", c.type,
-                                                  "TMorConstructionForm::assignFieldCond",
-                                                  "Error retrieving the condition type of a choosen field "
-                                                  "condition!")));
-    append(*p, records);
+    assignToElements(conditions, MorSelection::FIELDCOND, "field conditions", "MorFieldCond::condition_t",
+                     "TMorConstructionForm::assignFieldCond",
+                     "Error retrieving the condition type of a choosen field condition!");
 }
 
 void ConstructionAssigner::assignContactCond(const std::vector<MorContactCond> & conditions) {

@@ -78,6 +78,10 @@ public:
     void createAndAssignOutput(const MorOutputFormat & format);
 
 private:
+    /*! One record per condition on the selected elements, one undo step. */
+    template <typename Condition>
+    void assignToElements(const std::vector<Condition> & conditions, int type, const char * what,
+                          const char * enumType, const char * function, const char * failure);
     void append(MorProject & project, const std::vector<MorSelection> & records);
 
     const ConstructionGrid &    m_grid;

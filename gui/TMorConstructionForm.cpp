@@ -599,42 +599,42 @@ void TMorConstructionForm::matAssignClick(const std::string & caption) {
 
 namespace {
 
-/*! The condition at \a position of a submenu, checked against the menu and
-    the list. */
-void checkMenuPosition(int position, const QMenu * menu, std::size_t count, const char * handler) {
-    if (position < 0 || position >= menu->actions().size() || static_cast<std::size_t>(position) >= count)
+/*! Passes the condition at \a position of \a menu alone to \a assign,
+    checked against the menu and the project's list \a conditions. */
+template <typename Condition, typename Assign>
+void assignAt(int position, const QMenu * menu, const std::vector<Condition> & conditions, const char * handler,
+              Assign assign)
+{
+    if (position < 0 || position >= menu->actions().size() || static_cast<std::size_t>(position) >= conditions.size())
         throw ZBL::Exception("Menu index out of range. Probably an error occured when filling the context menu.",
                              std::string("[TMorConstructionForm::") + handler + "]");
+    assign({ conditions[static_cast<std::size_t>(position)] });
 }
 
 } // namespace
 
 void TMorConstructionForm::bcAssignClick(int position) {
-    if (currentProject == nullptr)
-        return;
-    checkMenuPosition(position, boundCondMenu, currentProject->conditions.boundaryConditions.size(), "bcAssignClick");
-    assignBoundaryCond({ currentProject->conditions.BC(static_cast<unsigned int>(position)) });
+    if (currentProject != nullptr)
+        assignAt(position, boundCondMenu, currentProject->conditions.boundaryConditions, "bcAssignClick",
+                 [this](const std::vector<MorBoundaryCond> & c) { assignBoundaryCond(c); });
 }
 
 void TMorConstructionForm::icAssignClick(int position) {
-    if (currentProject == nullptr)
-        return;
-    checkMenuPosition(position, initCondMenu, currentProject->conditions.initialConditions.size(), "icAssignClick");
-    assignInitialCond({ currentProject->conditions.IC(static_cast<unsigned int>(position)) });
+    if (currentProject != nullptr)
+        assignAt(position, initCondMenu, currentProject->conditions.initialConditions, "icAssignClick",
+                 [this](const std::vector<MorInitialCond> & c) { assignInitialCond(c); });
 }
 
 void TMorConstructionForm::fcAssignClick(int position) {
-    if (currentProject == nullptr)
-        return;
-    checkMenuPosition(position, fieldCondMenu, currentProject->conditions.fieldConditions.size(), "fcAssignClick");
-    assignFieldCond({ currentProject->conditions.FC(static_cast<unsigned int>(position)) });
+    if (currentProject != nullptr)
+        assignAt(position, fieldCondMenu, currentProject->conditions.fieldConditions, "fcAssignClick",
+                 [this](const std::vector<MorFieldCond> & c) { assignFieldCond(c); });
 }
 
 void TMorConstructionForm::kcAssignClick(int position) {
-    if (currentProject == nullptr)
-        return;
-    checkMenuPosition(position, contCondMenu, currentProject->conditions.contactConditions.size(), "kcAssignClick");
-    assignContactCond({ currentProject->conditions.KC(static_cast<unsigned int>(position)) });
+    if (currentProject != nullptr)
+        assignAt(position, contCondMenu, currentProject->conditions.contactConditions, "kcAssignClick",
+                 [this](const std::vector<MorContactCond> & c) { assignContactCond(c); });
 }
 
 void TMorConstructionForm::outputAssignClick(const std::string & caption) {

@@ -14,9 +14,21 @@
 #include "gui/UndoListViewHooks.h"
 #include "gui/UndoViewHooks.h"
 #include "model/AssignmentRanges.h"
+#include "model/MorOutputGrid.h"
 #include "model/MorProject.h"
 
 namespace test_support {
+
+/*! An output grid of one interval of a day per step size (h). */
+inline MORVENA::MorOutputGrid outputGrid(const char * name, const std::vector<double> & steps) {
+    MORVENA::MorOutputGrid g;
+    g.name = name;
+    for (double s : steps) {
+        g.durations.push_back(ZBL::Parameter("INTERVAL", 1, "d"));
+        g.stepSizes.push_back(ZBL::Parameter("STEP", s, "h"));
+    }
+    return g;
+}
 
 /*! A project with \a columns x \a rows elements of the given widths and
     heights (m), the materials "A" (red), "B" (green) and "C" (blue), open

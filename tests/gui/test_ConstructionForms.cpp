@@ -35,6 +35,7 @@
 #include "gui/Tfrm_DirectionSelection.h"
 #include "gui/UndoListManager.h"
 #include "model/MorBoundaryCond.h"
+#include "model/MorFieldCond.h"
 #include "model/MorProject.h"
 #include "platform/gui/Clipboard.h"
 #include "platform/gui/GuiServices.h"
@@ -123,15 +124,7 @@ TEST_F(Dialogs, SideChoiceShowsTheProposalTogglesAndConfirms) {
 
 TEST_F(Dialogs, CreateAndAssignProposesGridsAndChecksTheName) {
     test_support::SmallConstruction c({ 0.1 }, { 0.1 });
-    const auto grid = [](const char * name, std::vector<double> steps) {
-        MorOutputGrid g;
-        g.name = name;
-        for (double s : steps) {
-            g.durations.push_back(ZBL::Parameter("INTERVAL", 1, "d"));
-            g.stepSizes.push_back(ZBL::Parameter("STEP", s, "h"));
-        }
-        return g;
-    };
+    const auto grid = test_support::outputGrid;
     c.project.outputs.grids = { grid("a", { 1 }), grid("b", { 24 }), grid("c", { 1, 2 }) };
     MorOutputFile existing;
     existing.name = "n.out";
@@ -441,6 +434,18 @@ TEST_F(ConstructionView, BoundaryConditionOverTheWholeRowAsksForTheSide) {
     EXPECT_EQ(21, r.range.left);
     EXPECT_EQ("Outside heat exchange", r.name);
     EXPECT_TRUE(r.location.test(MorSelection::RIGHT));
+
+    // the field condition entries assign like the others
+    MorFieldCond source;
+    source.name = "Source";
+    source.type = 0;
+    currentProject->conditions.fieldConditions.push_back(source);
+    view->discGridContextPopup(centre(3, 0));
+    ASSERT_EQ(1, view->fieldCondMenu->actions().size());
+    EXPECT_TRUE(view->fieldCondMenu->isEnabled());
+    view->fieldCondMenu->actions().front()->trigger();
+    EXPECT_EQ(MorSelection::FIELDCOND, currentProject->assignments.back().type);
+    EXPECT_EQ("Source", currentProject->assignments.back().name);
 
     EXPECT_THROW(view->kcAssignClick(5), ZBL::Exception);
     EXPECT_THROW(view->outputAssignClick("nothing.out"), ZBL::Exception);

@@ -420,15 +420,7 @@ TEST(DefaultOutputFileName, BaseNamesAndUniqueNames) {
 // --- dialog rules ---------------------------------------------------------------------------------
 
 TEST(NewOutputFileRules, ProposedGridExtensionAndRefusals) {
-    const auto grid = [](const char * name, std::vector<double> steps) {
-        MorOutputGrid g;
-        g.name = name;
-        for (double s : steps) {
-            g.durations.push_back(ZBL::Parameter("INTERVAL", 1, "d"));
-            g.stepSizes.push_back(ZBL::Parameter("STEP", s, "h"));
-        }
-        return g;
-    };
+    const auto grid = test_support::outputGrid;
     EXPECT_EQ(1, NewOutputFileRules::defaultGrid({ grid("a", { 1 }), grid("b", { 24 }), grid("c", { 100, 200 }) }));
     EXPECT_EQ(0, NewOutputFileRules::defaultGrid({ grid("a", { 24 }), grid("b", { 24 }) }));
     EXPECT_EQ(-1, NewOutputFileRules::defaultGrid({ grid("a", { 1, 2 }), grid("b", { 3, 4 }) }));
