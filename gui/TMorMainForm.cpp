@@ -420,6 +420,7 @@ void TMorMainForm::buildToolBar() {
 void TMorMainForm::createForms() {
     m_forms = MorFormTable::create(this);
     MorNewProjectForm->setConfig(&m_config);
+    MorConstructionForm->setModalRunner(m_runner);
     MorConsoleForm->setShowConsoleAction(action("mni_ShowConsole"));
     MorConsoleForm->setLayoutManager(&m_config.layoutManager);
     MorConsoleForm->setConstructionHeight = [](int height) {

@@ -1,0 +1,459 @@
+// The construction editor's forms offscreen: the side choice dialog, the
+// create-and-assign output dialog, the number entry and the direction
+// frame; then the construction view in the main window with the 1D
+// example: a selection dragged with the mouse and extended with
+// Shift+arrows, the status bar, a material assigned from the context menu
+// and taken back with Undo (the project writes the bytes it wrote before),
+// the width edit, the picture export and the side dialog of a boundary
+// condition.
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "gui/ConstructionGridView.h"
+#include "gui/MorConfig.h"
+#include "gui/MorGlobals.h"
+#include "gui/TMorChooseSideForm.h"
+#include "gui/TMorConstructionForm.h"
+#include "gui/TMorCreateAssignOutputForm.h"
+#include "gui/TMorEditNumberForm.h"
+#include "gui/TMorMainForm.h"
+#include "gui/Tfrm_DirectionSelection.h"
+#include "gui/UndoListManager.h"
+#include "model/MorBoundaryCond.h"
+#include "model/MorFieldCond.h"
+#include "model/MorProject.h"
+#include "platform/gui/Clipboard.h"
+#include "platform/gui/GuiServices.h"
+#include "platform/gui/IniSettingsStore.h"
+#include "platform/gui/RecordingProcessLauncher.h"
+#include "platform/gui/ScreenMetrics.h"
+#include "platform/gui/ScriptedFileDialogs.h"
+#include "platform/gui/ScriptedMessageBoxes.h"
+#include "platform/gui/ScriptedModalRunner.h"
+#include "tests/gui/ConstructionFixture.h"
+#include "tests/support/GuiTestApplication.h"
+#include "tests/support/TempFolder.h"
+
+using namespace MORVENA;
+using PLATFORM::ScriptedMessageBoxes;
+using PLATFORM::ScriptedModalRunner;
+using test_support::TempFolder;
+using test_support::readFile;
+namespace fs = std::filesystem;
+
+namespace {
+
+/*! Scripted message boxes installed for one test. */
+class Dialogs : public ::testing::Test {
+protected:
+    Dialogs() { PLATFORM::GuiServices::setMessageBoxes(&boxes); }
+    ~Dialogs() override { PLATFORM::GuiServices::setMessageBoxes(nullptr); }
+    std::string lastBox() const { return boxes.calls.empty() ? "" : boxes.calls.back().text; }
+
+    ScriptedMessageBoxes boxes;
+    ScriptedModalRunner runner;
+};
+
+std::bitset<MorSelection::NUM_L> sides(std::initializer_list<MorSelection::location_t> list) {
+    std::bitset<MorSelection::NUM_L> s;
+    for (MorSelection::location_t l : list)
+        s.set(l);
+    return s;
+}
+
+} // namespace
+
+// --- side choice -----------------------------------------------------------------------------
+
+TEST_F(Dialogs, SideChoiceShowsTheProposalTogglesAndConfirms) {
+    TMorChooseSideForm form;
+    EXPECT_EQ("Select side or sides for assignment", form.windowTitle().toStdString());
+    form.chosenSides = sides({ MorSelection::LEFT });
+    runner.script([this](PLATFORM::ModalForm & m) {
+        TMorChooseSideForm & f = static_cast<TMorChooseSideForm &>(m);
+        EXPECT_TRUE(f.leftCheck->isChecked());
+        EXPECT_FALSE(f.rightCheck->isChecked() || f.topCheck->isChecked() || f.bottomCheck->isChecked());
+        // a click near the top-left corner toggles the top side
+        f.show();
+        QTest::mouseClick(f.demoBox, Qt::LeftButton, {}, QPoint(3, 3));
+        EXPECT_TRUE(f.topCheck->isChecked());
+        EXPECT_TRUE(f.leftCheck->isChecked());
+        // none checked: refused, the dialog stays open
+        f.leftCheck->setChecked(false);
+        f.topCheck->setChecked(false);
+        boxes.answer(PLATFORM::mrOk);
+        EXPECT_FALSE(f.closeWith(PLATFORM::mrOk));
+        EXPECT_EQ("You need to select at least one side.", lastBox());
+        for (QCheckBox * b : { f.leftCheck, f.rightCheck, f.topCheck, f.bottomCheck })
+            b->setChecked(true);
+        EXPECT_TRUE(f.closeWith(PLATFORM::mrOk));
+    });
+    EXPECT_EQ(PLATFORM::mrOk, runner.run(form));
+    EXPECT_EQ(sides({ MorSelection::LEFT, MorSelection::RIGHT, MorSelection::TOP, MorSelection::BOTTOM }),
+              form.chosenSides);
+    EXPECT_FALSE(form.chosenSides.test(MorSelection::ELEMENT));
+
+    // Cancel keeps the caller's proposal and checks nothing
+    form.chosenSides = sides({ MorSelection::BOTTOM });
+    runner.script([](PLATFORM::ModalForm & m) {
+        TMorChooseSideForm & f = static_cast<TMorChooseSideForm &>(m);
+        f.bottomCheck->setChecked(false);
+        f.closeWith(PLATFORM::mrCancel);
+    });
+    EXPECT_EQ(PLATFORM::mrCancel, runner.run(form));
+    EXPECT_EQ(sides({ MorSelection::BOTTOM }), form.chosenSides);
+    EXPECT_EQ(1u, boxes.calls.size());
+}
+
+// --- create and assign ---------------------------------------------------------------------------
+
+TEST_F(Dialogs, CreateAndAssignProposesGridsAndChecksTheName) {
+    test_support::SmallConstruction c({ 0.1 }, { 0.1 });
+    const auto grid = test_support::outputGrid;
+    c.project.outputs.grids = { grid("a", { 1 }), grid("b", { 24 }), grid("c", { 1, 2 }) };
+    MorOutputFile existing;
+    existing.name = "n.out";
+    c.project.outputs.files = { existing };
+
+    TMorCreateAssignOutputForm form;
+    EXPECT_EQ("b", form.defaultOutputGrid().name);
+    form.outputFile.name = "x";
+    form.outputFile.formatName = "Temperature";
+    runner.script([this](PLATFORM::ModalForm & m) {
+        TMorCreateAssignOutputForm & f = static_cast<TMorCreateAssignOutputForm &>(m);
+        ASSERT_EQ(4, f.ComboBoxGrids->count());
+        EXPECT_EQ("<select output grid>", f.ComboBoxGrids->itemText(0).toStdString());
+        EXPECT_EQ(2, f.ComboBoxGrids->currentIndex());
+        EXPECT_EQ("Temperature", f.EditFormat->text().toStdString());
+        // Enter in the edit applies the extension rule
+        QTest::keyClick(f.EditFileName, Qt::Key_Return);
+        EXPECT_EQ("x.out", f.EditFileName->text().toStdString());
+        for (const char * in : { "y.txt", "Z.OUT" }) {
+            f.EditFileName->setText(in);
+            f.EditFileNameExit();
+        }
+        EXPECT_EQ("Z.out", f.EditFileName->text().toStdString());
+
+        f.EditFileName->setText("n.out");
+        boxes.answer(PLATFORM::mrOk);
+        EXPECT_FALSE(f.closeWith(PLATFORM::mrOk));
+        EXPECT_EQ("An output file with the filename 'n.out' already exists. Please enter a different filename!",
+                  lastBox());
+        f.EditFileName->clear();
+        boxes.answer(PLATFORM::mrOk);
+        EXPECT_FALSE(f.closeWith(PLATFORM::mrOk));
+        EXPECT_EQ("Please enter a filename!", lastBox());
+        f.EditFileName->setText("N.out");      // another letter case is another name
+        f.ComboBoxGrids->setCurrentIndex(0);
+        boxes.answer(PLATFORM::mrOk);
+        EXPECT_FALSE(f.closeWith(PLATFORM::mrOk));
+        EXPECT_EQ("Please select an output grid. If the list is empty, please cancel this dialog, create an output "
+                  "grid and retry!",
+                  lastBox());
+        f.ComboBoxGrids->setCurrentIndex(3);
+        EXPECT_TRUE(f.closeWith(PLATFORM::mrOk));
+    });
+    EXPECT_EQ(PLATFORM::mrOk, runner.run(form));
+    EXPECT_EQ("N.out", form.outputFile.name);
+    EXPECT_EQ("c", form.outputFile.gridName);
+    EXPECT_EQ(3, form.lastGridIndex);
+
+    // the grid chosen last is proposed again; Cancel checks nothing
+    form.outputFile.name = "";
+    runner.script([](PLATFORM::ModalForm & m) {
+        TMorCreateAssignOutputForm & f = static_cast<TMorCreateAssignOutputForm &>(m);
+        EXPECT_EQ(3, f.ComboBoxGrids->currentIndex());
+        EXPECT_TRUE(f.closeWith(PLATFORM::mrCancel));
+    });
+    EXPECT_EQ(PLATFORM::mrCancel, runner.run(form));
+
+    // a project without grids shows only the placeholder
+    c.project.outputs.grids.clear();
+    TMorCreateAssignOutputForm fresh;
+    runner.script([this](PLATFORM::ModalForm & m) {
+        TMorCreateAssignOutputForm & f = static_cast<TMorCreateAssignOutputForm &>(m);
+        EXPECT_EQ(1, f.ComboBoxGrids->count());
+        EXPECT_EQ(0, f.ComboBoxGrids->currentIndex());
+        f.EditFileName->setText("m.out");
+        boxes.answer(PLATFORM::mrOk);
+        EXPECT_FALSE(f.closeWith(PLATFORM::mrOk));
+        f.closeWith(PLATFORM::mrCancel);
+    });
+    EXPECT_EQ(PLATFORM::mrCancel, runner.run(fresh));
+    EXPECT_TRUE(boxes.unscripted.empty());
+}
+
+// --- number entry and direction frame -----------------------------------------------------------
+
+TEST_F(Dialogs, NumberEntryTakesTheTypedNumberAndUnit) {
+    double value = 0.1;
+    ZBL::Unit unit("m");
+    runner.script([](PLATFORM::ModalForm & m) {
+        TMorEditNumberForm & f = static_cast<TMorEditNumberForm &>(m);
+        EXPECT_EQ("Insert row", f.windowTitle().toStdString());
+        EXPECT_EQ("Enter new row height", f.GroupBoxEdit->title().toStdString());
+        EXPECT_EQ("0.1", f.EditValue->text().toStdString());
+        EXPECT_EQ("m", f.ComboBoxUnit->currentText().toStdString());
+        ASSERT_GE(f.ComboBoxUnit->findText("mm"), 0);
+        f.ComboBoxUnit->setCurrentIndex(f.ComboBoxUnit->findText("mm"));
+        f.EditValue->setText("250");
+        f.closeWith(PLATFORM::mrOk);
+    });
+    EXPECT_EQ(PLATFORM::mrOk, editNumberWithUnit(nullptr, value, unit, "Insert row", "Enter new row height", &runner));
+    EXPECT_EQ(250, value);
+    EXPECT_EQ("mm", unit.name());
+
+    // a comma is no decimal separator, also for Cancel
+    runner.script([this](PLATFORM::ModalForm & m) {
+        TMorEditNumberForm & f = static_cast<TMorEditNumberForm &>(m);
+        f.EditValue->setText("0,5");
+        boxes.answer(PLATFORM::mrOk);
+        EXPECT_FALSE(f.closeWith(PLATFORM::mrOk));
+        EXPECT_EQ("Invalid floating point value.", lastBox());
+        boxes.answer(PLATFORM::mrOk);
+        EXPECT_FALSE(f.closeWith(PLATFORM::mrCancel));
+        f.EditValue->setText("7");
+        EXPECT_TRUE(f.closeWith(PLATFORM::mrCancel));
+    });
+    EXPECT_EQ(PLATFORM::mrCancel, editNumberWithUnit(nullptr, value, unit, "Insert colum", "Enter new column width",
+                                                     &runner));
+    EXPECT_EQ(250, value);
+    EXPECT_EQ("mm", unit.name());
+    EXPECT_EQ(2u, boxes.calls.size());
+}
+
+TEST(DirectionFrame, SetAndGetDirection) {
+    Tfrm_DirectionSelection frame;
+    EXPECT_EQ(2, frame.getDirection());
+    for (int d : { 0, 1, 2, 3 }) {
+        frame.setDirection(d);
+        EXPECT_EQ(d, frame.getDirection());
+    }
+    for (int d : { 7, -1 }) {
+        frame.setDirection(3);
+        frame.setDirection(d);
+        EXPECT_TRUE(frame.rb_left->isChecked());
+        EXPECT_FALSE(frame.rb_bottom->isChecked());
+    }
+    frame.rb_left->setChecked(false);
+    EXPECT_EQ(3, frame.getDirection());
+    frame.rb_right->click();
+    EXPECT_EQ(1, frame.getDirection());
+    EXPECT_FALSE(frame.rb_left->isChecked());
+}
+
+// --- the view in the main window ----------------------------------------------------------------
+
+namespace {
+
+/*! The main window over fresh settings with scripted boxes and dialogs and
+    the 1D example open. */
+class ConstructionView : public ::testing::Test {
+protected:
+    ConstructionView() {
+        ::setenv("XDG_DATA_HOME", (tmp.path() / "data").string().c_str(), 1);
+        fs::create_directories(install / "Morvena5_manual");
+        fs::copy(std::string(MORVENA_SOURCE_DIR) + "/examples", install / "examples", fs::copy_options::recursive);
+        PLATFORM::GuiServices::setMessageBoxes(&boxes);
+        PLATFORM::GuiServices::setFileDialogs(&dialogs);
+        PLATFORM::GuiServices::setProcessLauncher(&launcher);
+        {
+            MorConfig previous(&store, ZBL::Path(install.string()));
+            previous.writeRegistry();
+        }
+        config.reset(new MorConfig(&store, ZBL::Path(install.string())));
+        window.reset(new TMorMainForm(*config, &runner, &metrics));
+        window->show();
+        project = (install / "examples" / "projects" / "BrickWall_InteriorInsulation.qpj").string();
+        window->openProject(ZBL::Path(project), false);
+        view = MorConstructionForm;
+        view->setClipboard(&clipboard);
+        view->resize(900, 300);
+        QCoreApplication::processEvents();
+    }
+    ~ConstructionView() override {
+        window.reset();
+        PLATFORM::GuiServices::setMessageBoxes(nullptr);
+        PLATFORM::GuiServices::setFileDialogs(nullptr);
+        PLATFORM::GuiServices::setProcessLauncher(nullptr);
+    }
+    /*! What the open project writes. */
+    std::string written(const char * name) {
+        const fs::path file = tmp.path() / name;
+        currentProject->write(ZBL::Path(file.string()));
+        return readFile(file.string());
+    }
+    QPoint centre(int column, int row) const { return view->discGrid->cellRect(column, row).center(); }
+    std::string panel(int i) const { return view->statusPanels[i]->text().toStdString(); }
+    QAction * entry(QMenu * menu, const std::string & text) const {
+        for (QAction * a : menu->actions())
+            if (a->data().toString().toStdString() == text || a->text().toStdString() == text)
+                return a;
+        return nullptr;
+    }
+
+    TempFolder tmp{ "construction" };
+    const fs::path install = tmp.path() / "install";
+    PLATFORM::IniSettingsStore store{ "Software\\ZBL\\Morvena 5.9", tmp.str() };
+    ScriptedMessageBoxes boxes;
+    PLATFORM::ScriptedFileDialogs dialogs;
+    PLATFORM::RecordingProcessLauncher launcher;
+    ScriptedModalRunner runner;
+    PLATFORM::FixedScreenMetrics metrics{ PLATFORM::ScreenInfo{ 1920, 1080, 1040, 96 } };
+    PLATFORM::RecordingClipboard clipboard;
+    std::unique_ptr<MorConfig> config;
+    std::unique_ptr<TMorMainForm> window;
+    std::string project;
+    TMorConstructionForm * view = nullptr;
+};
+
+} // namespace
+
+TEST_F(ConstructionView, DragShiftArrowsContextMenuMaterialAndUndo) {
+    ASSERT_NE(nullptr, currentProject);
+    ASSERT_TRUE(view->isVisible());
+    EXPECT_FALSE(view->keepAspectRatio);        // one row
+    EXPECT_EQ(22u, view->grid().columns());
+    EXPECT_EQ(22u, view->discGrid->columnWidths().size());
+    for (int w : view->discGrid->columnWidths())
+        EXPECT_GE(w, 1);
+    const std::string before = written("before.qpj");
+
+    QWidget * viewport = view->discGrid->viewport();
+    QTest::mousePress(viewport, Qt::LeftButton, {}, centre(3, 0));
+    QTest::mouseMove(viewport, centre(5, 0));
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, centre(5, 0));
+    EXPECT_EQ(3, view->grid().selection.left);
+    EXPECT_EQ(5, view->grid().selection.right);
+    EXPECT_EQ("Selection: 4,1 ... 6,1", panel(1));
+    QTest::keyClick(view->discGrid, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(view->discGrid, Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(3, view->grid().selection.left);
+    EXPECT_EQ(7, view->grid().selection.right);
+    EXPECT_EQ("Selection: 4,1 ... 8,1", panel(1));
+    EXPECT_EQ("Elements (sel/used/grid): 5/22/22", panel(2));
+    EXPECT_EQ("155.000", view->widthEdit->text().toStdString());     // 5 + 10 + 20 + 40 + 80 mm
+    EXPECT_TRUE(view->widthEdit->isReadOnly());
+    EXPECT_FALSE(view->heightEdit->isReadOnly());
+
+    // the context menu inside the selection keeps it
+    view->discGridContextPopup(centre(4, 0));
+    EXPECT_EQ(7, view->grid().selection.right);
+    EXPECT_TRUE(view->matAssignMenu->isEnabled());
+    EXPECT_EQ("VOID", view->matAssignMenu->actions().front()->data().toString().toStdString());
+    ASSERT_NE(nullptr, entry(view->boundCondMenu, "HEATCOND: 'Outside heat exchange'"));
+    EXPECT_NE(nullptr, entry(view->fluxOutputMenu, "heatflux_inside.out"));
+    EXPECT_TRUE(view->fieldCondMenu->actions().isEmpty());
+    EXPECT_FALSE(view->fieldCondMenu->isEnabled());
+
+    const std::size_t assignments = currentProject->assignments.size();
+    const std::size_t steps = undoListManager->undoCount();
+    QAction * wool = entry(view->matAssignMenu, "Mineral wool");
+    ASSERT_NE(nullptr, wool);
+    wool->trigger();
+    ASSERT_EQ(assignments + 1, currentProject->assignments.size());
+    EXPECT_EQ("Mineral wool", currentProject->assignments.back().name);
+    EXPECT_EQ(steps + 1, undoListManager->undoCount());
+    EXPECT_EQ(&currentProject->materials[2], view->grid().material(5, 0));   // the view was refreshed
+    EXPECT_NE(before, written("changed.qpj"));
+
+    window->ActionEditUndoExecute();
+    EXPECT_EQ(assignments, currentProject->assignments.size());
+    EXPECT_EQ(before, written("after.qpj"));
+    EXPECT_EQ(&currentProject->materials[1], view->grid().material(5, 0));
+
+    // a click outside the selection selects the clicked cell
+    view->discGridContextPopup(centre(12, 0));
+    EXPECT_EQ(12, view->grid().selection.left);
+    EXPECT_EQ(12, view->grid().selection.right);
+    EXPECT_TRUE(boxes.calls.empty());
+}
+
+TEST_F(ConstructionView, WidthEditIsOneUndoStepAndExportGoesToTheClipboard) {
+    view->setSelection(ZBL::rectangle<int>(8, 0, 8, 0));       // 0.1 m
+    view->updateStatusBar();
+    EXPECT_EQ("100", view->widthEdit->text().toStdString());
+    EXPECT_FALSE(view->widthEdit->isReadOnly());
+    const std::size_t steps = undoListManager->undoCount();
+    for (const char * ignored : { "100", "0", "-1", "abc" }) {
+        view->widthEdit->setText(ignored);
+        view->EditDimensionChange(view->widthEdit);
+    }
+    EXPECT_EQ(steps, undoListManager->undoCount());
+    view->widthEdit->setText("120");
+    view->widthEdit->setFocus();
+    QTest::keyClick(view->widthEdit, Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(0.12, currentProject->disc.xSteps[8]);
+    EXPECT_EQ(steps + 1, undoListManager->undoCount());
+    EXPECT_EQ(8, view->grid().selection.left);
+    window->ActionEditUndoExecute();
+    EXPECT_DOUBLE_EQ(0.1, currentProject->disc.xSteps[8]);
+
+    boxes.answer(PLATFORM::mrOk);
+    view->exportConstructionModelExecute();
+    EXPECT_EQ("Copied construction image to clipboard.", boxes.calls.back().text);
+    EXPECT_TRUE(clipboard.hasFormat("image/png"));
+    EXPECT_TRUE(clipboard.hasFormat("image/svg+xml"));
+    EXPECT_EQ(1001, clipboard.image.height());    // the row of 1 m is the longer side
+}
+
+TEST_F(ConstructionView, BoundaryConditionOverTheWholeRowAsksForTheSide) {
+    view->selectAllExecute();
+    EXPECT_EQ("Selection: 1,1 ... 22,1", panel(1));
+    const std::size_t assignments = currentProject->assignments.size();
+    runner.script([](PLATFORM::ModalForm & m) {
+        TMorChooseSideForm & f = static_cast<TMorChooseSideForm &>(m);
+        EXPECT_EQ("Select the side or the sides where the boundary condition(s) should be assigned to (see help for "
+                  "details).",
+                  f.infoLabel->text().toStdString());
+        EXPECT_FALSE(f.leftCheck->isChecked() || f.rightCheck->isChecked());
+        f.rightCheck->setChecked(true);
+        f.closeWith(PLATFORM::mrOk);
+    });
+    EXPECT_THROW(view->bcAssignClick(0), ZBL::Exception);      // before the menu was filled
+    view->discGridContextPopup(centre(3, 0));
+    view->bcAssignClick(0);
+    EXPECT_EQ(std::vector<std::string>{ "MorChooseSideForm" }, runner.forms);
+    ASSERT_EQ(assignments + 1, currentProject->assignments.size());
+    const MorSelection & r = currentProject->assignments.back();
+    EXPECT_EQ(21, r.range.left);
+    EXPECT_EQ("Outside heat exchange", r.name);
+    EXPECT_TRUE(r.location.test(MorSelection::RIGHT));
+
+    // the field condition entries assign like the others
+    MorFieldCond source;
+    source.name = "Source";
+    source.type = 0;
+    currentProject->conditions.fieldConditions.push_back(source);
+    view->discGridContextPopup(centre(3, 0));
+    ASSERT_EQ(1, view->fieldCondMenu->actions().size());
+    EXPECT_TRUE(view->fieldCondMenu->isEnabled());
+    view->fieldCondMenu->actions().front()->trigger();
+    EXPECT_EQ(MorSelection::FIELDCOND, currentProject->assignments.back().type);
+    EXPECT_EQ("Source", currentProject->assignments.back().name);
+
+    EXPECT_THROW(view->kcAssignClick(5), ZBL::Exception);
+    EXPECT_THROW(view->outputAssignClick("nothing.out"), ZBL::Exception);
+
+    // highlights paint over the materials until the next refresh
+    view->highlightAssignment(MorSelection::MATERIAL, "Mineral wool", PLATFORM::clRed, true);
+    EXPECT_NE(PLATFORM::clNone, view->grid().markGrid.at(15, 0));
+    view->removeMarkingExecute();
+    EXPECT_TRUE(view->hideSelection);
+    EXPECT_EQ(PLATFORM::clNone, view->grid().markGrid.at(15, 0));
+}
