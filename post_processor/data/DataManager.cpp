@@ -308,8 +308,8 @@ int DataManager::readVersion6(const ZBL::Path & file, DimOutp *& result, const s
     std::unique_ptr<DATAIO::GeoFile> geometry;
     int format = DATAIO::DataIO::DF_UNKNOWN;
     try {
-        io->filename = file.absolutePath();
-        io->read(io->filename, true, nullptr);
+        const ZBL::Path absolute = file.absolutePath();
+        io->read(absolute, true, nullptr);
     }
     catch (std::exception & e) {
         errorText = std::string("Morvena6Output: ") + e.what();

@@ -112,6 +112,22 @@ std::string serialized(const DimOutp & d) {
     return out.str();
 }
 
+/// A text version-6 result over cells 3 and 1 of a column of five cells,
+/// and its geometry.
+std::string columnGeometry() {
+    std::string text = "Q6GAZIZ! 007.000\nTABLE  MATERIALS\n1 0 Brick\n\nTABLE  GRID\n0.1\n0.1 0.1 0.1 0.1 0.1\n1\n\n"
+                       "TABLE  ELEMENT_GEOMETRY\n";
+    for (int n = 0; n < 5; ++n)
+        text += std::to_string(n) + " 0 0 0 " + std::to_string(n) + " 0\n";
+    return text;
+}
+
+std::string columnResult(const std::string & geometry) {
+    return "Q6OAZIZ! 006.000\nTYPE = FIELD\nQUANTITY =  Temperature \nSPACE_TYPE = SINGLE\nTIME_TYPE = MEAN\n"
+           "TIME_UNIT = h\nVALUE_UNIT = C\nGEO_FILE = " + geometry + "\nPROJECT_FILE = /p/wall.qpj\n"
+           "INDICES = 3 1\n\n0 30 10\n1 31 11\n";
+}
+
 } // namespace
 
 // --- ownership and lookups ----------------------------------------------------
@@ -251,6 +267,27 @@ TEST(DataManagerFiles, Version5Results) {
     EXPECT_DOUBLE_EQ(22, m.data2D(back)->value(2).value());
     EXPECT_EQ(folder.file("s.out"), m.data(back)->name());
     EXPECT_TRUE(m.data(back)->inChart());
+}
+
+TEST(DataManagerFiles, Version6Results) {
+    TempFolder folder("dm_q6");
+    folder.write("col.g6a", columnGeometry());
+    DataManager m;
+    std::string text;
+    const int id = m.addFile(folder.write("col.q6o", columnResult("col.g6a")), ZBL::Path(), text);
+    Dim3DOutp * profile = m.data3D(id);
+    ASSERT_NE(nullptr, profile) << text;
+    EXPECT_EQ(2u, profile->xCount());
+    EXPECT_EQ(5, m.data(id)->creator()->fileKind());
+
+    DimOutp * result = nullptr;
+    EXPECT_EQ(5, m.readFile(folder.write("lost.q6o", columnResult("missing.g6a")), nullptr, result, ZBL::Path(),
+                            text));
+    EXPECT_EQ(0u, text.find("Morvena6Output: Cannot get geometry file.\nFile not exists:\n")) << text;
+    EXPECT_EQ(nullptr, result);
+    EXPECT_EQ(5, m.readFile(folder.write("bad.q6b", "Q6OBZIZ!\x06"), nullptr, result, ZBL::Path(), text));
+    EXPECT_EQ(0u, text.find("Morvena6Output: ")) << text;
+    EXPECT_EQ(nullptr, result);
 }
 
 // --- writing --------------------------------------------------------------------
