@@ -204,6 +204,10 @@ private:
     int addTwoInputModel(const Dim2DOutp & parent1, const Dim2DOutp & parent2,
                          morvena_data::CalcTwo2DModelBase * model, const std::string & name,
                          std::string & errorText);
+    /*! A VTT model of a temperature and a humidity series (\a model owned
+        from the call on), named by both series. */
+    int addClimateModel(int temperatureId, int humidityId, morvena_data::CalcTwo2DModelBase * model,
+                        std::string & errorText);
     /*! A cut or statistic into a new time series already filled: its
         creator attached and the series added. */
     int adoptWithCreator(DimOutp * dataSet, morvena_data::CreatorBase * creator);

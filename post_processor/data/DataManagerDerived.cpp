@@ -302,9 +302,10 @@ int DataManager::addCalcTwo2D(int parentId1, int parentId2, const ZBL::Parameter
     return addTwoInputModel(*parent1, *parent2, model, std::string(), errorText);
 }
 
-int DataManager::addMouldIndex(int temperatureId, int humidityId, const ZBL::Parameter & input1,
-                               const ZBL::Parameter & input2, int p0, int p1, double p2, std::string & errorText)
+int DataManager::addClimateModel(int temperatureId, int humidityId, morvena_data::CalcTwo2DModelBase * model,
+                                 std::string & errorText)
 {
+    std::unique_ptr<morvena_data::CalcTwo2DModelBase> owned(model);
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
     const Dim2DOutp * temperature = data2D(temperatureId);
     const Dim2DOutp * humidity = data2D(humidityId);
@@ -312,29 +313,30 @@ int DataManager::addMouldIndex(int temperatureId, int humidityId, const ZBL::Par
         errorText = PARENTS_NOT_VALID;
         return -1;
     }
+    // named by both series, the temperature's name first
+    return addTwoInputModel(*temperature, *humidity, owned.release(), temperature->name() + humidity->name(),
+                            errorText);
+}
+
+int DataManager::addMouldIndex(int temperatureId, int humidityId, const ZBL::Parameter & input1,
+                               const ZBL::Parameter & input2, int p0, int p1, double p2, std::string & errorText)
+{
     auto * model = new morvena_data::CalcTwo2DToViitanenMouldIndex();
     setTimes(*model, input1, input2, ZBL::Parameter("", 1.0, ZBL::Unit("h")));
     model->setIntParameter(0, p0, false);
     model->setIntParameter(1, p1, false);
     model->setIntParameter(2, static_cast<std::int32_t>(p2), false);
-    return addTwoInputModel(*temperature, *humidity, model, temperature->name() + humidity->name(), errorText);
+    return addClimateModel(temperatureId, humidityId, model, errorText);
 }
 
 int DataManager::addWoodDegradation(int temperatureId, int humidityId, const ZBL::Parameter & input1,
                                     const ZBL::Parameter & input2, const ZBL::Parameter & output, int p0,
                                     std::string & errorText)
 {
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
-    const Dim2DOutp * temperature = data2D(temperatureId);
-    const Dim2DOutp * humidity = data2D(humidityId);
-    if (temperature == nullptr || humidity == nullptr) {
-        errorText = PARENTS_NOT_VALID;
-        return -1;
-    }
     auto * model = new morvena_data::CalcTwo2DToViitanenWoodDegradation();
     setTimes(*model, input1, input2, output);
     model->setIntParameter(0, p0, false);
-    return addTwoInputModel(*temperature, *humidity, model, temperature->name() + humidity->name(), errorText);
+    return addClimateModel(temperatureId, humidityId, model, errorText);
 }
 
 // --- approximations ---

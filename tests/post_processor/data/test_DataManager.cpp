@@ -24,6 +24,7 @@
 #include "post_processor/data/Dim4DOutp.h"
 #include "results/Morvena5OutputData.h"
 #include "tests/post_processor/data/DataFileSupport.h"
+#include "tests/results/ResultTestSupport.h"
 #include "tests/support/TempFolder.h"
 
 using kx_lib::DataManager;
@@ -61,46 +62,11 @@ ApproximationParameterList parameters(std::vector<double> values) {
     return list;
 }
 
-/// A version-5 flux output of two sides with two output times.
+/// A version-5 flux output (the sides of the results' test record).
 void writeFluxResult(const std::string & path) {
-    using namespace MORVENA5_OUTPUT_FILE_FILTERS;
-    Morvena5OutputData d;
+    using MORVENA5_OUTPUT_FILE_FILTERS::Morvena5OutputData;
+    Morvena5OutputData d = result_test::makeFieldRecord();
     d.m_type = Morvena5OutputData::OT_FLUX;
-    d.m_projectFile = "/tmp/test.qpj";
-    d.m_quantity = "Heat flux";
-    d.m_spaceType = Morvena5OutputData::ST_SINGLE;
-    d.m_timeType = Morvena5OutputData::TT_NONE;
-    d.m_valueUnit = "W/m2";
-    d.m_timeUnit = "h";
-    d.m_materials.push_back(MaterialDef(1, ZBL::Color(200, 100, 50, 255), "Brick"));
-    d.m_grid.xWidths = {0.1, 0.1, 0.1};
-    d.m_grid.yWidths = {0.2, 0.2};
-    d.m_grid.zWidths = {1};
-    for (int j = 0; j < 2; ++j)
-        for (int i = 0; i < 3; ++i) {
-            ElementGeometry e;
-            e.number = j * 3 + i;
-            e.x = 0.05 + 0.1 * i;
-            e.y = 0.3 - 0.2 * j;
-            e.i = i;
-            e.j = j;
-            e.material = 1;
-            d.m_elementGeometry.push_back(e);
-        }
-    for (int j = 0; j < 2; ++j)
-        for (int i = 1; i < 3; ++i) {
-            SidesGeometry s;
-            s.number = static_cast<int>(d.m_sidesGeometry.size());
-            s.x = 0.1 * i;
-            s.y = 0.3 - 0.2 * j;
-            s.i = i;
-            s.j = j;
-            s.vertical = true;
-            d.m_sidesGeometry.push_back(s);
-        }
-    d.m_nums = {0, 1, 2, 3};
-    d.m_timePoints = {0, 3600};
-    d.m_values = {{1, 2, 3, 4}, {5, 6, 7, 8}};
     std::ofstream out(path, std::ios::binary);
     std::string err;
     ASSERT_TRUE(d.write(out, err)) << err;
