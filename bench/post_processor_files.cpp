@@ -1,5 +1,7 @@
 // Reading a 100 MB version-4 field file and filling a field from a 200 MB
-// binary version-6 result with its geometry, in MB/s of the file read.
+// binary version-6 result with its geometry, in MB/s of the file read; the
+// same version-6 result opened through the data manager: its header (kind
+// and geometry, as the manager decides what to build) and the whole field.
 
 #include <cstdint>
 #include <cstdio>
@@ -13,7 +15,9 @@
 
 #include "bench/BenchFolder.h"
 #include "bench/BinaryResultHead.h"
+#include "post_processor/data/DataManager.h"
 #include "post_processor/data/Dim4DOutp.h"
+#include "post_processor/data/FileKinds.h"
 #include "post_processor/data/FileCreatorFactory.h"
 #include "post_processor/data/FileCreatorQ6File.h"
 #include "results/DataIO.h"
@@ -142,5 +146,30 @@ void BM_FillFieldFromVersion6(benchmark::State & state) {
     reportRate(state, path);
 }
 BENCHMARK(BM_FillFieldFromVersion6)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+
+void BM_ManagerVersion6Header(benchmark::State & state) {
+    BenchFolder folder("bench_pp_manager_head");
+    const std::string path = writeV6Field(folder);
+    for (auto _ : state) {
+        if (outputDimension(path) != 3)
+            state.SkipWithError("not a field");
+    }
+}
+BENCHMARK(BM_ManagerVersion6Header)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ManagerVersion6Field(benchmark::State & state) {
+    BenchFolder folder("bench_pp_manager");
+    const std::string path = writeV6Field(folder);
+    for (auto _ : state) {
+        kx_lib::DataManager manager;
+        std::string text;
+        const int id = manager.addFile(ZBL::Path(path), ZBL::Path(), text);
+        if (manager.data4D(id) == nullptr)
+            state.SkipWithError(text.c_str());
+        benchmark::DoNotOptimize(id);
+    }
+    reportRate(state, path);
+}
+BENCHMARK(BM_ManagerVersion6Field)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "post_processor/data/Creator2DFromArray.h"
 
+#include <cstdint>
 #include <sstream>
+#include <vector>
 
 #include "post_processor/data/Dim2DOutp.h"
 
@@ -32,7 +34,20 @@ bool Creator2DFromArray::update(std::string & message, clib::Notification *) {
         message = "Data set is not a time series";
         return false;
     }
+    // A rebuild changes the points only: the series keeps its name, source
+    // and place in the charts.
+    const std::string name = series->name(), source = series->sourceText();
+    std::vector<std::int32_t> charts;
+    for (std::uint32_t i = 0; i < series->chartIndexCount(); ++i)
+        charts.push_back(series->chartIndex(i));
+    const bool inChart = series->inChart(), modified = series->isModified();
     series->setFromUnitVectors(m_x, m_y);
+    series->setName(name.empty() ? description() : name);
+    series->setSourceText(source);
+    for (std::int32_t c : charts)
+        series->addChartIndex(c);
+    series->setInChart(inChart);
+    series->setModified(modified);
     return true;
 }
 

@@ -58,6 +58,12 @@ CreatorBase * createCalculatedCreator(std::istream & buffer, DimOutp * data, int
             ZBL::UnitVector x, y;
             x.readBinary(buffer);
             y.readBinary(buffer);
+            // The stored vectors carry no units: they are those of the data
+            // set, whose header was read before its creator.
+            if (data != nullptr && x.unit.id() == 0)
+                x.unit = data->header().xUnit();
+            if (data != nullptr && y.unit.id() == 0)
+                y.unit = data->header().valueUnit();
             return new Creator2DFromArray(data, x, y, description);
         }
         default:

@@ -435,8 +435,8 @@ int Dim2DOutp::readAscii(const std::string & fileName, clib::Notification *, int
 
 // --- binary form ---
 
-void Dim2DOutp::serialize(std::ostream & out) const {
-    binary_buffer::writeInt32(out, VERSION);
+void Dim2DOutp::writeSeriesHead(std::ostream & out, std::int32_t version) const {
+    binary_buffer::writeInt32(out, version);
     header().serialize(out);
     writeSizedString(out, name(), false);
     writeSizedString(out, sourceText(), false);
@@ -452,6 +452,10 @@ void Dim2DOutp::serialize(std::ostream & out) const {
     binary_buffer::writeByte(out, m_reservedFlag1 ? 1 : 0);
     binary_buffer::writeByte(out, m_reservedFlag2 ? 1 : 0);
     writeChartIndices(out);
+}
+
+void Dim2DOutp::serialize(std::ostream & out) const {
+    writeSeriesHead(out, VERSION);
     for (std::uint32_t i = 0; i < size(); ++i) {
         m_times[i].serialize(out);
         m_values[i].serialize(out);
@@ -459,40 +463,39 @@ void Dim2DOutp::serialize(std::ostream & out) const {
     writeCreator(out);
 }
 
-void Dim2DOutp::deserialize(std::istream & in, int bufferVersion, const HeaderInformation & info,
-                            clib::Notification *)
+void Dim2DOutp::readSeriesVersion(std::istream & in, int bufferVersion, const HeaderInformation & info,
+                                  SeriesHead & head)
 {
-    std::int32_t version = 0;
-    bool headerRead = false;
     if (bufferVersion >= 320 && !info.readFromBuffer()) {
-        version = info.version();
-        headerRead = true;
+        head.version = info.version();
+        head.headerRead = true;
     }
     else {
-        headerRead = readBufferVersion(in, bufferVersion, version, header());
+        head.headerRead = readBufferVersion(in, bufferVersion, head.version, header());
     }
-    if (version > VERSION)
-        throw read_error("Wrong version number: " + std::to_string(version));
+}
 
+void Dim2DOutp::readSeriesFields(std::istream & in, std::int32_t terminatorBelow, std::int64_t pointBytes,
+                                 SeriesHead & head)
+{
     std::string text;
     try {
-        readSizedString(text, in, version < 8);
+        readSizedString(text, in, head.version < terminatorBelow);
         setName(text);
-        readSizedString(text, in, version < 8);
+        readSizedString(text, in, head.version < terminatorBelow);
         setSourceText(text);
     }
     catch (std::logic_error & e) {
         throw read_error(e.what());
     }
-    const std::int32_t n = readInt32(in);
-    if (!binary_buffer::countFits(in, n, 18))
-        throw read_error("Invalid number of points: " + std::to_string(n));
+    head.count = readInt32(in);
+    if (!binary_buffer::countFits(in, head.count, pointBytes))
+        throw read_error("Invalid number of points: " + std::to_string(head.count));
     readFlags(in);
 
-    T2DSelection stored(nullptr);
-    if (version > 4) {
+    if (head.version > 4) {
         try {
-            stored.read(in);
+            head.selection.read(in);
         }
         catch (TSelectionBase::read_error & e) {
             throw read_error(e.what());
@@ -504,10 +507,10 @@ void Dim2DOutp::deserialize(std::istream & in, int bufferVersion, const HeaderIn
         char rest[64];
         if (!in.read(rest, sizeof(rest)))
             throw read_error("Data set buffer incomplete");
-        stored.TSelectionBase::setStart(static_cast<unsigned int>(first), 0);
-        stored.TSelectionBase::setEnd(static_cast<unsigned int>(last), 0);
-        stored.TSelectionBase::setStart(static_cast<unsigned int>(first), 1);
-        stored.TSelectionBase::setEnd(static_cast<unsigned int>(last), 1);
+        for (unsigned int d = 0; d < 2; ++d) {
+            head.selection.TSelectionBase::setStart(static_cast<unsigned int>(first), d);
+            head.selection.TSelectionBase::setEnd(static_cast<unsigned int>(last), d);
+        }
     }
     m_reservedByte1 = readByte(in);
     m_reservedByte2 = readByte(in);
@@ -518,29 +521,51 @@ void Dim2DOutp::deserialize(std::istream & in, int bufferVersion, const HeaderIn
     m_reservedFlag1 = readByte(in) != 0;
     m_reservedFlag2 = readByte(in) != 0;
     readChartIndices(in);
-    if (version < 4 || !headerRead)
-        header().deserialize(in, bufferVersion);
+}
 
-    DimValueVector times(static_cast<std::uint32_t>(n)), values(static_cast<std::uint32_t>(n));
-    for (std::uint32_t i = 0; i < static_cast<std::uint32_t>(n); ++i) {
-        times.set(i, readValue(in));
-        values.set(i, readValue(in));
-    }
-    // The stored selection must lie inside the points.
+void Dim2DOutp::readLateHeader(std::istream & in, int bufferVersion, const SeriesHead & head) {
+    if (head.version < 4 || !head.headerRead)
+        header().deserialize(in, bufferVersion);
+}
+
+void Dim2DOutp::checkStoredSelection(const T2DSelection & selection, std::int32_t count) {
     for (unsigned int d = 0; d < 2; ++d) {
-        const unsigned int first = stored.start(d), last = stored.end(d);
-        const bool inside = n == 0 ? (first == 0 && last == 0)
-                                   : (first <= last && last < static_cast<std::uint32_t>(n));
+        const unsigned int first = selection.start(d), last = selection.end(d);
+        const bool inside = count == 0 ? (first == 0 && last == 0)
+                                       : (first <= last && last < static_cast<std::uint32_t>(count));
         if (!inside)
             throw read_error("Selection outside the data: " + std::to_string(first) + " to " + std::to_string(last));
     }
-    m_times.swap(times);
-    m_values.swap(values);
+}
+
+void Dim2DOutp::finishSeriesRead(const SeriesHead & head) {
     m_sortChecked = false;
     m_sorted = false;
-    if (version > 6)
-        readCreator(in);
     updateUnitsDefined();
     makeSICopy();
-    setSelection(stored.start(0), stored.end(0));
+    setSelection(head.selection.start(0), head.selection.end(0));
+}
+
+void Dim2DOutp::deserialize(std::istream & in, int bufferVersion, const HeaderInformation & info,
+                            clib::Notification *)
+{
+    SeriesHead head;
+    readSeriesVersion(in, bufferVersion, info, head);
+    if (head.version > VERSION)
+        throw read_error("Wrong version number: " + std::to_string(head.version));
+    readSeriesFields(in, 8, 18, head);
+    readLateHeader(in, bufferVersion, head);
+
+    const std::uint32_t n = static_cast<std::uint32_t>(head.count);
+    DimValueVector times(n), values(n);
+    for (std::uint32_t i = 0; i < n; ++i) {
+        times.set(i, readValue(in));
+        values.set(i, readValue(in));
+    }
+    checkStoredSelection(head.selection, head.count);
+    m_times.swap(times);
+    m_values.swap(values);
+    if (head.version > 6)
+        readCreator(in);
+    finishSeriesRead(head);
 }

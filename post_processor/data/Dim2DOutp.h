@@ -187,6 +187,37 @@ public:
     /*! Makes \a unit the value unit, converting from the SI copy. */
     void changeValueUnit(const ZBL::Unit & unit);
 
+protected:
+    /*! What the first part of a series' binary form told a reader. */
+    struct SeriesHead {
+        std::int32_t    version = 0;
+        bool            headerRead = false;
+        std::int32_t    count = 0;
+        T2DSelection    selection{nullptr};
+    };
+    /*! Fields 1 to 14 of the binary form with data-set \a version. */
+    void writeSeriesHead(std::ostream & out, std::int32_t version) const;
+    /*! Step 1 of a read: the data-set version (and, stored after it, the
+        header) or the version the caller read. */
+    void readSeriesVersion(std::istream & in, int bufferVersion, const HeaderInformation & info,
+                           SeriesHead & head);
+    /*! Fields 3 to 14: names (with terminator below \a terminatorBelow),
+        the point count (read_error when fewer than count points of
+        \a pointBytes bytes fit into the rest of the buffer), flags,
+        selection, reserved fields and chart indices. */
+    void readSeriesFields(std::istream & in, std::int32_t terminatorBelow, std::int64_t pointBytes,
+                          SeriesHead & head);
+    /*! The header stored after the chart indices (old versions). */
+    void readLateHeader(std::istream & in, int bufferVersion, const SeriesHead & head);
+    /*! read_error when the stored selection does not lie inside the
+        \a count points. */
+    static void checkStoredSelection(const T2DSelection & selection, std::int32_t count);
+    /*! The common end of a read: the sort state, units, SI copy and the
+        stored selection. */
+    void finishSeriesRead(const SeriesHead & head);
+    DimValueVector & timesForFill() { return m_times; }
+    DimValueVector & valuesForFill() { return m_values; }
+
 private:
     /*! The common end of the fill operations. */
     void finishFill(bool withUnits);
