@@ -68,7 +68,7 @@ RunSnapshot RunSnapshot::of(const MORVENA_SOLVER_LIB::MorvenaCvodeSolver & solve
     RunSnapshot s;
     s.t = solver.m_t;
     double step = 0;
-    if (solver.m_cvodeMem != nullptr && CVodeGetCurrentStep(solver.m_cvodeMem, &step) == CV_SUCCESS)
+    if (solver.m_cvodeMem != nullptr && MORVENA_SOLVER_LIB::CVodeGetCurrentStep(solver.m_cvodeMem, &step) == CV_SUCCESS)
         s.step = step;
     s.meanSpeed = solver.m_meanSpeed;
     s.currentSpeed = solver.m_currentSpeed;
