@@ -1,6 +1,20 @@
 #include "gui/TMorSaltSolutionsForm.h"
 
-#include "gui/StubForm.h"
+#include <algorithm>
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "gui/MorGlobals.h"
+#include "gui/SolutionDefinitionModel.h"
+#include "gui/TMorSolutionDefEditForm.h"
+#include "model/MorProject.h"
+#include "platform/gui/GuiServices.h"
+#include "platform/gui/MessageBoxes.h"
+#include "platform/gui/QtConversions.h"
 
 namespace MORVENA {
 
@@ -9,7 +23,91 @@ TMorSaltSolutionsForm * MorSaltSolutionsForm = nullptr;
 TMorSaltSolutionsForm::TMorSaltSolutionsForm(QWidget * parent) :
     PLATFORM::ModalForm(parent)
 {
-    StubForm::setUp(*this, "MorSaltSolutionsForm", "Solution definitions");
+    setObjectName("MorSaltSolutionsForm");
+    setWindowTitle("Salt solution definitions");
+    auto * group = new QGroupBox("Defined solutions", this);
+    auto * groupLayout = new QHBoxLayout(group);
+    grid = new QListWidget(group);
+    grid->setObjectName("grid");
+    addBtn = new QPushButton("Add", group);
+    editBtn = new QPushButton("Edit...", group);
+    removeBtn = new QPushButton("Remove", group);
+    auto * side = new QVBoxLayout;
+    side->addWidget(addBtn);
+    side->addWidget(editBtn);
+    side->addWidget(removeBtn);
+    side->addStretch();
+    groupLayout->addWidget(grid, 1);
+    groupLayout->addLayout(side);
+    auto * ok = new QPushButton("&Ok", this);
+    auto * cancel = new QPushButton("&Cancel", this);
+    auto * buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    auto * layout = new QVBoxLayout(this);
+    layout->addWidget(group);
+    layout->addLayout(buttons);
+    connect(ok, &QPushButton::clicked, this, [this]() { closeWith(PLATFORM::mrOk); });
+    connect(cancel, &QPushButton::clicked, this, [this]() { closeWith(PLATFORM::mrCancel); });
+    connect(addBtn, &QPushButton::clicked, this, [this]() { addBtnClick(); });
+    connect(editBtn, &QPushButton::clicked, this, [this]() { editBtnClick(); });
+    connect(removeBtn, &QPushButton::clicked, this, [this]() { removeBtnClick(); });
+    connect(grid, &QListWidget::itemDoubleClicked, this, [this]() { editBtnClick(); });
+}
+
+void TMorSaltSolutionsForm::formShow() {
+    updateList(0);
+    PLATFORM::ModalForm::formShow();
+}
+
+void TMorSaltSolutionsForm::updateList(int selectRow) {
+    if (currentProject == nullptr)
+        return;
+    grid->clear();
+    for (const MorSolutionDefinition & d : definitions)
+        grid->addItem(PLATFORM::qtText(d.name));
+    if (definitions.empty())
+        grid->addItem(QString());
+    grid->setCurrentRow(std::max(0, std::min(selectRow, grid->count() - 1)));
+    editBtn->setEnabled(!definitions.empty());
+    removeBtn->setEnabled(!definitions.empty());
+}
+
+int TMorSaltSolutionsForm::selectedRow() const {
+    const int row = grid->currentRow();
+    return row >= 0 && static_cast<std::size_t>(row) < definitions.size() ? row : -1;
+}
+
+void TMorSaltSolutionsForm::addBtnClick() {
+    if (currentProject == nullptr || MorSolutionDefEditForm == nullptr)
+        return;
+    if (MorSolutionDefEditForm->createDefinition(definitions))
+        updateList(static_cast<int>(definitions.size()) - 1);
+}
+
+void TMorSaltSolutionsForm::editBtnClick() {
+    const int row = selectedRow();
+    if (currentProject == nullptr || MorSolutionDefEditForm == nullptr || !editBtn->isEnabled() || row < 0)
+        return;
+    if (MorSolutionDefEditForm->editDefinition(definitions, static_cast<std::size_t>(row)))
+        updateList(row);
+    editBtn->setFocus();
+}
+
+void TMorSaltSolutionsForm::removeBtnClick() {
+    const int row = selectedRow();
+    if (currentProject == nullptr || row < 0)
+        return;
+    if (SolutionDefinitionModel::inUse(currentProject->conditions, definitions[static_cast<std::size_t>(row)].name)) {
+        PLATFORM::GuiServices::messageBoxes().messageDlg(
+            "At least one condition still uses this solution definition. First, please edit the condition "
+            "definitions and remove the reference to this solution and then you may delete this solution!",
+            PLATFORM::MsgDlgType::Error, PLATFORM::mbOK);
+        return;
+    }
+    definitions.erase(definitions.begin() + row);
+    updateList(std::min(row, static_cast<int>(definitions.size()) - 1));
 }
 
 } // namespace MORVENA
