@@ -18,7 +18,10 @@ const double MOLNUMBER_AXIS_START = 362;
 
 PLATFORM::LineSeries & addLine(PLATFORM::ChartModel & chart, const char * title,
                                PLATFORM::AxisKind vertical = PLATFORM::AxisKind::Left) {
+    static const PLATFORM::TColor colors[] = { PLATFORM::clRed, PLATFORM::clBlue, PLATFORM::clGreen,
+                                               PLATFORM::clFuchsia, PLATFORM::clTeal };
     PLATFORM::LineSeries & s = chart.addSeries(title);
+    s.pen.color = colors[chart.seriesCount() - 1 < 5 ? chart.seriesCount() - 1 : 4];
     s.vertAxis = vertical;
     s.xOrder = PLATFORM::ValueOrder::None;
     return s;

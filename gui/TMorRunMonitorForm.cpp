@@ -38,7 +38,7 @@ TMorRunMonitorForm * MorRunMonitorForm = nullptr;
 namespace {
 
 const char * const RUN_ID = "TMorRunMonitorForm::run";
-const int OPTIONS_HEIGHT = 44;
+const int OPTIONS_HEIGHT = 56;
 const int BUTTON_HEIGHT = 28;
 
 void progress(const std::string & text) { ZBL::message(text, ZBL::MSG_PROGRESS, nullptr, -1); }
