@@ -14,6 +14,7 @@
 
 #include "base/Exception.h"
 #include "gui/DatabasePath.h"
+#include "gui/DialogParts.h"
 #include "gui/MorConfig.h"
 #include "gui/MorGuiHelpers.h"
 #include "gui/SimServices.h"
@@ -78,19 +79,11 @@ TMorPollutantOptionsForm::TMorPollutantOptionsForm(QWidget * parent) :
     g->addWidget(data, 10, 1);
     g->addWidget(editDb, 11, 0);
 
-    auto * ok = new QPushButton("&Ok", this);
-    ok->setDefault(true);
-    auto * cancel = new QPushButton("&Cancel", this);
-    auto * buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    QHBoxLayout * buttons = DialogParts::okCancelRow(this, false);
     auto * layout = new QVBoxLayout(this);
     layout->addWidget(group);
     layout->addLayout(buttons);
 
-    connect(ok, &QPushButton::clicked, this, [this]() { closeWith(PLATFORM::mrOk); });
-    connect(cancel, &QPushButton::clicked, this, [this]() { closeWith(PLATFORM::mrCancel); });
     connect(vocDBFileEdit, &QLineEdit::textChanged, this, [this]() { fileNameChanged(); });
     connect(update, &QPushButton::clicked, this, [this]() { readDatabase(); });
     connect(ComboBoxVOC, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this]() { vocChanged(); });
@@ -98,17 +91,8 @@ TMorPollutantOptionsForm::TMorPollutantOptionsForm(QWidget * parent) :
     connect(chartBtn, &QPushButton::clicked, this, [this]() { showVocChart(); });
     connect(editDb, &QPushButton::clicked, this, [this]() { sendFile2TextEdit(shownDatabase.absolutePath()); });
     connect(browse, &QPushButton::clicked, this, [this]() {
-        const ZBL::Path current(PLATFORM::modelText(vocDBFileEdit->text()));
-        PLATFORM::FileDialogOptions request;
-        request.title = "Select pollutant/VOC database file...";
-        request.filter = "VOC database (*.vdb)|*.vdb|All files (*.*)|*.*";
-        request.defaultExt = "vdb";
-        request.fileName = current.isValid() ? current.filename().str() : std::string();
-        request.initialDir = current.isValid() ? current.parentPath().str() : std::string();
-        const PLATFORM::FileDialogResult r = PLATFORM::GuiServices::fileDialogs().openFile(request);
-        if (r.accepted && !r.file().empty()) {
-            vocDBFileEdit->setText(PLATFORM::qtText(r.file()));
-            shownDatabase = ZBL::Path(r.file());
+        if (DialogParts::browseDatabase(vocDBFileEdit, "Select pollutant/VOC database file...", "VOC database (*.vdb)|*.vdb|All files (*.*)|*.*", "vdb")) {
+            shownDatabase = ZBL::Path(PLATFORM::modelText(vocDBFileEdit->text()));
             readDatabase();
         }
     });

@@ -17,6 +17,7 @@
 
 #include "base/Exception.h"
 #include "gui/DatabasePath.h"
+#include "gui/DialogParts.h"
 #include "gui/MorConfig.h"
 #include "gui/MorGuiHelpers.h"
 #include "gui/SimServices.h"
@@ -93,21 +94,13 @@ TMorSaltOptionsForm::TMorSaltOptionsForm(QWidget * parent) :
     factorRow->addWidget(new QLabel("per mol/kg H2O    (typically 0 ... 0.05)", extra));
     extraLayout->addLayout(factorRow);
 
-    auto * ok = new QPushButton("&Ok", this);
-    ok->setDefault(true);
-    auto * cancel = new QPushButton("&Cancel", this);
-    auto * buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    QHBoxLayout * buttons = DialogParts::okCancelRow(this, false);
     auto * layout = new QVBoxLayout(this);
     layout->addWidget(general);
     layout->addWidget(speciesGroup, 1);
     layout->addWidget(extra);
     layout->addLayout(buttons);
 
-    connect(ok, &QPushButton::clicked, this, [this]() { closeWith(PLATFORM::mrOk); });
-    connect(cancel, &QPushButton::clicked, this, [this]() { closeWith(PLATFORM::mrCancel); });
     connect(saltDBFileEdit, &QLineEdit::textChanged, this, [this]() { updateList(); });
     connect(update, &QPushButton::clicked, this, [this]() { updateList(); });
     connect(ComboBoxSolution, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this]() {
@@ -122,18 +115,8 @@ TMorSaltOptionsForm::TMorSaltOptionsForm(QWidget * parent) :
         CheckBoxPitzerDensityAlways->setEnabled(
             SaltOptionsModel::pitzerEnabledByDensity(useDensityCheck->isChecked(), ComboBoxSolution->currentIndex()));
     });
-    connect(browse, &QPushButton::clicked, this, [this]() {
-        const ZBL::Path current(PLATFORM::modelText(saltDBFileEdit->text()));
-        PLATFORM::FileDialogOptions request;
-        request.title = "Select salt database file...";
-        request.filter = "Salt database (*.sdb)|*.sdb|All files (*.*)|*.*";
-        request.defaultExt = "sdb";
-        request.fileName = current.isValid() ? current.filename().str() : std::string();
-        request.initialDir = current.isValid() ? current.parentPath().str() : std::string();
-        const PLATFORM::FileDialogResult r = PLATFORM::GuiServices::fileDialogs().openFile(request);
-        if (r.accepted && !r.file().empty())
-            saltDBFileEdit->setText(PLATFORM::qtText(r.file()));
-    });
+    connect(browse, &QPushButton::clicked, this,
+            [this]() { DialogParts::browseDatabase(saltDBFileEdit, "Select salt database file...", "Salt database (*.sdb)|*.sdb|All files (*.*)|*.*", "sdb"); });
     connect(editDb, &QPushButton::clicked, this,
             [this]() { sendFile2TextEdit(ZBL::Path(PLATFORM::modelText(saltDBFileEdit->text()))); });
 }

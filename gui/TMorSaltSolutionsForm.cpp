@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "gui/DialogParts.h"
 #include "gui/MorGlobals.h"
 #include "gui/SolutionDefinitionModel.h"
 #include "gui/TMorSolutionDefEditForm.h"
@@ -25,35 +26,10 @@ TMorSaltSolutionsForm::TMorSaltSolutionsForm(QWidget * parent) :
 {
     setObjectName("MorSaltSolutionsForm");
     setWindowTitle("Salt solution definitions");
-    auto * group = new QGroupBox("Defined solutions", this);
-    auto * groupLayout = new QHBoxLayout(group);
-    grid = new QListWidget(group);
-    grid->setObjectName("grid");
-    addBtn = new QPushButton("Add", group);
-    editBtn = new QPushButton("Edit...", group);
-    removeBtn = new QPushButton("Remove", group);
-    auto * side = new QVBoxLayout;
-    side->addWidget(addBtn);
-    side->addWidget(editBtn);
-    side->addWidget(removeBtn);
-    side->addStretch();
-    groupLayout->addWidget(grid, 1);
-    groupLayout->addLayout(side);
-    auto * ok = new QPushButton("&Ok", this);
-    auto * cancel = new QPushButton("&Cancel", this);
-    auto * buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    auto * layout = new QVBoxLayout(this);
-    layout->addWidget(group);
-    layout->addLayout(buttons);
-    connect(ok, &QPushButton::clicked, this, [this]() { closeWith(PLATFORM::mrOk); });
-    connect(cancel, &QPushButton::clicked, this, [this]() { closeWith(PLATFORM::mrCancel); });
+    grid = DialogParts::listDialog(this, "Defined solutions", "grid", addBtn, editBtn, removeBtn);
     connect(addBtn, &QPushButton::clicked, this, [this]() { addBtnClick(); });
     connect(editBtn, &QPushButton::clicked, this, [this]() { editBtnClick(); });
     connect(removeBtn, &QPushButton::clicked, this, [this]() { removeBtnClick(); });
-    connect(grid, &QListWidget::itemDoubleClicked, this, [this]() { editBtnClick(); });
 }
 
 void TMorSaltSolutionsForm::formShow() {
@@ -64,14 +40,7 @@ void TMorSaltSolutionsForm::formShow() {
 void TMorSaltSolutionsForm::updateList(int selectRow) {
     if (currentProject == nullptr)
         return;
-    grid->clear();
-    for (const MorSolutionDefinition & d : definitions)
-        grid->addItem(PLATFORM::qtText(d.name));
-    if (definitions.empty())
-        grid->addItem(QString());
-    grid->setCurrentRow(std::max(0, std::min(selectRow, grid->count() - 1)));
-    editBtn->setEnabled(!definitions.empty());
-    removeBtn->setEnabled(!definitions.empty());
+    DialogParts::fillList(grid, SolutionDefinitionModel::names(definitions), selectRow, editBtn, removeBtn);
 }
 
 int TMorSaltSolutionsForm::selectedRow() const {

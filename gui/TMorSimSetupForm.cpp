@@ -13,6 +13,7 @@
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
+#include "gui/DialogParts.h"
 #include "gui/MorConfig.h"
 #include "gui/MorGuiHelpers.h"
 #include "gui/SimServices.h"
@@ -31,15 +32,6 @@ namespace MORVENA {
 TMorSimSetupForm * MorSimSetupForm = nullptr;
 
 namespace {
-
-QWidget * withUnit(QWidget * parent, QWidget * edit, QWidget * unit) {
-    auto * row = new QWidget(parent);
-    auto * l = new QHBoxLayout(row);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->addWidget(edit, 1);
-    l->addWidget(unit);
-    return row;
-}
 
 template <typename T>
 T * named(T * w, const char * name) {
@@ -98,10 +90,10 @@ TMorSimSetupForm::TMorSimSetupForm(QWidget * parent) :
         balanceLayout->addWidget(w);
     auto * updateRow = new QFormLayout;
     updateRow->addRow("Update interval for air pressure calculation",
-                      withUnit(balance, EditUpdateInterv, cbb_UpdateIntervUnit));
+                      DialogParts::withUnit(balance, EditUpdateInterv, cbb_UpdateIntervUnit));
     balanceLayout->addLayout(updateRow);
-    balanceLayout->addWidget(withUnit(balance, saltCheck, saltOptionsBtn));
-    balanceLayout->addWidget(withUnit(balance, pollutantCheck, pollutantOptionsBtn));
+    balanceLayout->addWidget(DialogParts::withUnit(balance, saltCheck, saltOptionsBtn));
+    balanceLayout->addWidget(DialogParts::withUnit(balance, pollutantCheck, pollutantOptionsBtn));
     modelLayout->addWidget(balance);
 
     auto * liquid = new QGroupBox("Liquid Transport Modeling", model);
@@ -117,7 +109,7 @@ TMorSimSetupForm::TMorSimSetupForm(QWidget * parent) :
     cbb_TRefUnit = named(new QComboBox(liquid), "cbb_TRefUnit");
     auto * trefRow = new QFormLayout;
     trefRow->addRow("Reference temperature for isothermal moisture balance",
-                    withUnit(liquid, isothermalTRefEdit, cbb_TRefUnit));
+                    DialogParts::withUnit(liquid, isothermalTRefEdit, cbb_TRefUnit));
     liquidLayout->addLayout(trefRow);
     modelLayout->addWidget(liquid);
 
@@ -131,8 +123,8 @@ TMorSimSetupForm::TMorSimSetupForm(QWidget * parent) :
     timePicker->setDisplayFormat("HH:mm:ss");
     simEndEdit = named(new QLineEdit(time), "simEndEdit");
     simEndEdit->setReadOnly(true);
-    timeLayout->addRow("Duration of simulation", withUnit(time, durationEdit, cbb_durationUnit));
-    timeLayout->addRow("Start date/time for simulation", withUnit(time, datePicker, timePicker));
+    timeLayout->addRow("Duration of simulation", DialogParts::withUnit(time, durationEdit, cbb_durationUnit));
+    timeLayout->addRow("Start date/time for simulation", DialogParts::withUnit(time, datePicker, timePicker));
     timeLayout->addRow("End date/time of simulation", simEndEdit);
     modelLayout->addWidget(time);
     pages->addTab(model, "Model features");
@@ -145,8 +137,8 @@ TMorSimSetupForm::TMorSimSetupForm(QWidget * parent) :
     ComboBoxInitialT = named(new QComboBox(initial), "ComboBoxInitialT");
     EditInitialRH = named(new QLineEdit(initial), "EditInitialRH");
     ComboBoxInitialRH = named(new QComboBox(initial), "ComboBoxInitialRH");
-    initialLayout->addRow("Initial temperature:", withUnit(initial, EditInitialT, ComboBoxInitialT));
-    initialLayout->addRow("Initial relative humidity:", withUnit(initial, EditInitialRH, ComboBoxInitialRH));
+    initialLayout->addRow("Initial temperature:", DialogParts::withUnit(initial, EditInitialT, ComboBoxInitialT));
+    initialLayout->addRow("Initial relative humidity:", DialogParts::withUnit(initial, EditInitialRH, ComboBoxInitialRH));
     initialLayout->addRow("Initial gas pressure:", new QLabel("101325 Pa", initial));
     auto * noteLabel = new QLabel("These default initial conditions are applied to elements that do not have initial "
                                   "conditions assigned.  User defined initial conditions will override these "
@@ -167,21 +159,11 @@ TMorSimSetupForm::TMorSimSetupForm(QWidget * parent) :
     saltOptionsBtn->setVisible(m_saltAllowed);
     pollutantOptionsBtn->setEnabled(false);
 
-    auto * ok = named(new QPushButton("&Ok", this), "okBtn");
-    ok->setDefault(true);
-    auto * cancel = named(new QPushButton("&Cancel", this), "cancelBtn");
-    auto * help = new QPushButton("&Help", this);
-    auto * buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    buttons->addWidget(help);
+    QHBoxLayout * buttons = DialogParts::okCancelRow(this, true);
     auto * layout = new QVBoxLayout(this);
     layout->addWidget(pages);
     layout->addLayout(buttons);
 
-    connect(ok, &QPushButton::clicked, this, [this]() { closeWith(PLATFORM::mrOk); });
-    connect(cancel, &QPushButton::clicked, this, [this]() { closeWith(PLATFORM::mrCancel); });
     for (QCheckBox * c : { energyCheck, moistureCheck, airCheck, iceCheck, chk_hydrostaticPressure })
         connect(c, &QCheckBox::clicked, this, [this]() { balanceCheckClick(); });
     connect(saltCheck, &QCheckBox::clicked, this, [this]() { saltCheckClick(); });

@@ -12,6 +12,7 @@
 
 #include "base/Exception.h"
 #include "base/StringUtils.h"
+#include "gui/DialogParts.h"
 #include "gui/MorConfig.h"
 #include "gui/MorGlobals.h"
 #include "gui/MorGuiHelpers.h"
@@ -60,21 +61,11 @@ TMorSolutionDefEditForm::TMorSolutionDefEditForm(QWidget * parent) :
     c->addWidget(concentrationTypeCombo);
     c->addWidget(concentrationList, 1);
     c->addWidget(noteLabel);
-    auto * ok = new QPushButton("&Ok", this);
-    ok->setDefault(true);
-    auto * cancel = new QPushButton("&Cancel", this);
-    auto * help = new QPushButton("&Help", this);
-    auto * buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    buttons->addWidget(help);
+    QHBoxLayout * buttons = DialogParts::okCancelRow(this, true);
     auto * layout = new QVBoxLayout(this);
     layout->addWidget(general);
     layout->addWidget(composition, 1);
     layout->addLayout(buttons);
-    connect(ok, &QPushButton::clicked, this, [this]() { closeWith(PLATFORM::mrOk); });
-    connect(cancel, &QPushButton::clicked, this, [this]() { closeWith(PLATFORM::mrCancel); });
     connect(concentrationTypeCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             [this]() { typeChanged(); });
 }

@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "gui/DialogParts.h"
 #include "gui/MorConfig.h"
 #include "gui/SimServices.h"
 #include "platform/gui/GuiHelpers.h"
@@ -22,15 +23,6 @@ namespace MORVENA {
 TMorSolverSetupForm * MorSolverSetupForm = nullptr;
 
 namespace {
-
-QWidget * withUnit(QWidget * parent, QWidget * edit, QWidget * unit) {
-    auto * row = new QWidget(parent);
-    auto * l = new QHBoxLayout(row);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->addWidget(edit, 1);
-    l->addWidget(unit);
-    return row;
-}
 
 QLabel * note(const char * text, QWidget * parent) {
     auto * l = new QLabel(text, parent);
@@ -64,12 +56,12 @@ TMorSolverSetupForm::TMorSolverSetupForm(QWidget * parent) :
     basicLayout->addRow(note("The initial time step is important when discontinuities exist in the initial values, "
                              "or the boundary conditions are much different from the initial values. A good default "
                              "value is typically 1e-2 s.", basic));
-    basicLayout->addRow("Inital time step", withUnit(basic, initialDtEdit, initialDtUnitCombo));
+    basicLayout->addRow("Inital time step", DialogParts::withUnit(basic, initialDtEdit, initialDtUnitCombo));
     basicLayout->addRow(note("By adjusting the maximum integration time step you can define the level of detail you "
                              "need. The setting also affects the calculation speed. Small values will slow down the "
                              "solver, since it has to take more steps to advance in time. The value should be smaller "
                              "than the interval of climatic data (e.g 30 min).", basic));
-    basicLayout->addRow("Maximum time step", withUnit(basic, maxDtEdit, maxDtUnitCombo));
+    basicLayout->addRow("Maximum time step", DialogParts::withUnit(basic, maxDtEdit, maxDtUnitCombo));
     basicLayout->addRow(note("The relative tolerance is the most important parameter for controling the accuracy of "
                              "the numerical scheme. By defining the tolerance a limit is set on the truncation error, "
                              "which in turn results in dynamic adjustment of the integration time step. A good "
@@ -97,15 +89,15 @@ TMorSolverSetupForm::TMorSolverSetupForm(QWidget * parent) :
     maxOrderSpin->setObjectName("maxOrderSpin");
     maxOrderSpin->setRange(1, 5);
     adv1Layout->addRow(note("Please refer to the documentation before adjusting these settings!", adv1));
-    adv1Layout->addRow("Smallest time step permitted", withUnit(adv1, minDtEdit, minDtUnitCombo));
+    adv1Layout->addRow("Smallest time step permitted", DialogParts::withUnit(adv1, minDtEdit, minDtUnitCombo));
     adv1Layout->addRow(note("Equation specific absolute tolerances", adv1));
     adv1Layout->addRow(note("Absolute tolerances are only important for problems, where the conserved quantity "
                             "approaches zeor (for instance in decaying processes). The tolerances specify threshold "
                             "values below which the solution is no longer of interest.", adv1));
-    adv1Layout->addRow("Moisture mass balance", withUnit(adv1, MAbsTolEdit, new QLabel("kg/m3", adv1)));
-    QWidget * saltRow = withUnit(adv1, SAbsTolEdit, new QLabel("kg/m3", adv1));
+    adv1Layout->addRow("Moisture mass balance", DialogParts::withUnit(adv1, MAbsTolEdit, new QLabel("kg/m3", adv1)));
+    QWidget * saltRow = DialogParts::withUnit(adv1, SAbsTolEdit, new QLabel("kg/m3", adv1));
     adv1Layout->addRow("Salt mass balances", saltRow);
-    adv1Layout->addRow("Pollutant mass balance", withUnit(adv1, PAbsTolEdit, new QLabel("kg/m3", adv1)));
+    adv1Layout->addRow("Pollutant mass balance", DialogParts::withUnit(adv1, PAbsTolEdit, new QLabel("kg/m3", adv1)));
     adv1Layout->addRow("Max. number of steps between outputs", maxStepsSpin);
     adv1Layout->addRow("Max. method order", maxOrderSpin);
     if (!m_saltVisible) {
@@ -140,22 +132,10 @@ TMorSolverSetupForm::TMorSolverSetupForm(QWidget * parent) :
     for (QComboBox * c : { initialDtUnitCombo, maxDtUnitCombo, minDtUnitCombo })
         PLATFORM::fillUnitCombo("s", c);
 
-    auto * ok = new QPushButton("&Ok", this);
-    ok->setObjectName("okBtn");
-    ok->setDefault(true);
-    auto * cancel = new QPushButton("&Cancel", this);
-    cancel->setObjectName("cancelBtn");
-    auto * help = new QPushButton("&Help", this);
-    auto * buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    buttons->addWidget(help);
+    QHBoxLayout * buttons = DialogParts::okCancelRow(this, true);
     auto * layout = new QVBoxLayout(this);
     layout->addWidget(pages);
     layout->addLayout(buttons);
-    connect(ok, &QPushButton::clicked, this, [this]() { closeWith(PLATFORM::mrOk); });
-    connect(cancel, &QPushButton::clicked, this, [this]() { closeWith(PLATFORM::mrCancel); });
 }
 
 void TMorSolverSetupForm::formShow() {

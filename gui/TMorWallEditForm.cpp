@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "gui/DialogParts.h"
 #include "gui/MorGlobals.h"
 #include "platform/gui/GuiHelpers.h"
 #include "platform/gui/GuiServices.h"
@@ -66,21 +67,11 @@ TMorWallEditForm::TMorWallEditForm(QWidget * parent) :
             units[i]->hide();
         }
     }
-    auto * ok = new QPushButton("&Ok", this);
-    ok->setDefault(true);
-    auto * cancel = new QPushButton("&Cancel", this);
-    auto * help = new QPushButton("&Help", this);
-    auto * buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    buttons->addWidget(help);
+    QHBoxLayout * buttons = DialogParts::okCancelRow(this, true);
     auto * layout = new QVBoxLayout(this);
     layout->addWidget(general);
     layout->addWidget(params);
     layout->addLayout(buttons);
-    connect(ok, &QPushButton::clicked, this, [this]() { closeWith(PLATFORM::mrOk); });
-    connect(cancel, &QPushButton::clicked, this, [this]() { closeWith(PLATFORM::mrCancel); });
 }
 
 void TMorWallEditForm::formShow() {

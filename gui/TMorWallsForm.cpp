@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "gui/DialogParts.h"
 #include "gui/MorGlobals.h"
 #include "gui/SimServices.h"
 #include "gui/TMorWallEditForm.h"
@@ -26,35 +27,10 @@ TMorWallsForm::TMorWallsForm(QWidget * parent) :
     setObjectName("MorWallsForm");
     setWindowTitle("Wall Data");
     setProperty("helpKeyword", "DlgMorWallsForm");
-    auto * group = new QGroupBox("Wall List", this);
-    auto * groupLayout = new QHBoxLayout(group);
-    wallDataGrid = new QListWidget(group);
-    wallDataGrid->setObjectName("wallDataGrid");
-    addBtn = new QPushButton("Add", group);
-    editBtn = new QPushButton("Edit...", group);
-    removeBtn = new QPushButton("Remove", group);
-    auto * side = new QVBoxLayout;
-    side->addWidget(addBtn);
-    side->addWidget(editBtn);
-    side->addWidget(removeBtn);
-    side->addStretch();
-    groupLayout->addWidget(wallDataGrid, 1);
-    groupLayout->addLayout(side);
-    auto * ok = new QPushButton("&Ok", this);
-    auto * cancel = new QPushButton("&Cancel", this);
-    auto * buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    auto * layout = new QVBoxLayout(this);
-    layout->addWidget(group);
-    layout->addLayout(buttons);
-    connect(ok, &QPushButton::clicked, this, [this]() { closeWith(PLATFORM::mrOk); });
-    connect(cancel, &QPushButton::clicked, this, [this]() { closeWith(PLATFORM::mrCancel); });
+    wallDataGrid = DialogParts::listDialog(this, "Wall List", "wallDataGrid", addBtn, editBtn, removeBtn);
     connect(addBtn, &QPushButton::clicked, this, [this]() { addBtnClick(); });
     connect(editBtn, &QPushButton::clicked, this, [this]() { editBtnClick(); });
     connect(removeBtn, &QPushButton::clicked, this, [this]() { removeBtnClick(); });
-    connect(wallDataGrid, &QListWidget::itemDoubleClicked, this, [this]() { editBtnClick(); });
 }
 
 void TMorWallsForm::formShow() {
@@ -65,14 +41,7 @@ void TMorWallsForm::formShow() {
 void TMorWallsForm::updateList(int selectRow) {
     if (currentProject == nullptr)
         return;
-    wallDataGrid->clear();
-    for (const MorWallData & w : walls.walls)
-        wallDataGrid->addItem(PLATFORM::qtText(w.name));
-    if (walls.walls.empty())
-        wallDataGrid->addItem(QString());
-    wallDataGrid->setCurrentRow(std::max(0, std::min(selectRow, wallDataGrid->count() - 1)));
-    editBtn->setEnabled(!walls.walls.empty());
-    removeBtn->setEnabled(!walls.walls.empty());
+    DialogParts::fillList(wallDataGrid, walls.names(), selectRow, editBtn, removeBtn);
 }
 
 int TMorWallsForm::selectedRow() const {
