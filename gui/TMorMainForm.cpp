@@ -25,6 +25,8 @@
 #include "gui/MorGuiHelpers.h"
 #include "gui/MorvenaGUIMsgReceiver.h"
 #include "gui/OldProjectConversion.h"
+#include "gui/SimCommands.h"
+#include "gui/SimServices.h"
 #include "gui/SmallDialogRules.h"
 #include "gui/TMorAboutForm.h"
 #include "gui/TMorAssignmentsForm.h"
@@ -187,6 +189,8 @@ TMorMainForm::~TMorMainForm() {
         if (child->isWindow())
             delete child;
     MorFormTable::release();
+    SimServices::setRunner(nullptr);
+    SimServices::setConfig(nullptr);
     if (MorMainForm == this)
         MorMainForm = nullptr;
 }
@@ -315,14 +319,7 @@ void TMorMainForm::buildActions() {
     // The dialogs of the editors: each command shows its form.
     const std::pair<const char *, QWidget **> forms[] = {
         { "ActionEditProjectInfo", reinterpret_cast<QWidget **>(&MorProjectInfoForm) },
-        { "act_EditWallData", reinterpret_cast<QWidget **>(&MorWallsForm) },
-        { "ActionEditSolution", reinterpret_cast<QWidget **>(&MorSaltSolutionsForm) },
-        { "ActionSimSetup", reinterpret_cast<QWidget **>(&MorSimSetupForm) },
-        { "ActionSimSolverSetup", reinterpret_cast<QWidget **>(&MorSolverSetupForm) },
-        { "ActionSimPollutantOptions", reinterpret_cast<QWidget **>(&MorPollutantOptionsForm) },
-        { "ActionSimSaltOptions", reinterpret_cast<QWidget **>(&MorSaltOptionsForm) },
         { "ActionSimOutputOptions", reinterpret_cast<QWidget **>(&MorOutputOptionsForm) },
-        { "ActionSimRun", reinterpret_cast<QWidget **>(&MorSimStartForm) },
         { "ActionToolsConvertClimateFiles", reinterpret_cast<QWidget **>(&MorClimateConvertForm) },
         { "ActionHelpAbout", reinterpret_cast<QWidget **>(&MorAboutForm) },
     };
@@ -333,6 +330,20 @@ void TMorMainForm::buildActions() {
                 runForm(*pointer);
         });
     }
+    // Walls, solutions and the simulation dialogs work on copies of the project.
+    const std::pair<const char *, bool (*)(MorProject *)> simCommands[] = {
+        { "act_EditWallData", &SimCommands::editWalls },
+        { "ActionEditSolution", &SimCommands::editSolutions },
+        { "ActionSimSetup", &SimCommands::simulationSettings },
+        { "ActionSimSolverSetup", &SimCommands::solverSettings },
+        { "ActionSimPollutantOptions", &SimCommands::pollutantOptions },
+        { "ActionSimSaltOptions", &SimCommands::saltOptions },
+    };
+    for (const auto & c : simCommands) {
+        bool (*command)(MorProject *) = c.second;
+        connect(action(c.first), &QAction::triggered, this, [command]() { command(currentProject); });
+    }
+    connect(action("ActionSimRun"), &QAction::triggered, this, []() { SimCommands::runSimulation(currentProject); });
     connect(action("ActionSimRunBatch"), &QAction::triggered, this, [this]() {
         if (MorBatchRunForm != nullptr)
             showView(MorBatchRunForm);
@@ -418,6 +429,8 @@ void TMorMainForm::buildToolBar() {
 // --- first show, close and activation ------------------------------------------------
 
 void TMorMainForm::createForms() {
+    SimServices::setRunner(m_runner);
+    SimServices::setConfig(&m_config);
     m_forms = MorFormTable::create(this);
     MorNewProjectForm->setConfig(&m_config);
     MorConstructionForm->setModalRunner(m_runner);

@@ -47,6 +47,7 @@ MorInit::MorInit() {
 
 void MorInit::clear() {
     balanceEquations.reset();
+    batchSolverChosen = false;
     useKirchhoff = true;
     useGravity = false;
     useBuoyancy = false;

@@ -116,6 +116,9 @@ public:
     ZBL::Path               vocDatabase;
     /*! Ids of the simulated pollutants, as the pollutant options write them. */
     std::string             vocIds;
+    /*! Run-time flag of the start dialog: its batch button has chosen the
+        standard external solver once for this project. Never stored. */
+    bool                    batchSolverChosen;
 };
 
 } // namespace MORVENA
