@@ -78,6 +78,9 @@ std::shared_ptr<Control> ReadControl(ProjectData & pd, InputFile & f, OUTP & out
         c->defaultUnit = cc.quantities[static_cast<std::size_t>(q)].unit;
     }
     readStringsM(CONTROL_CTX, log, 1, f, lang(), env.searchKeys(SEARCH_NAME), 1, &c->recordName);
+    // a control without its name is rejected before its other entries are looked at
+    if (!isSpecified(c->recordName))
+        CheckOutputRecord(env, cc, *c);
     const int n = outp.numIntervals();
     c->NumOutp.assign(static_cast<std::size_t>(n), 0);
     if (n > 0)
