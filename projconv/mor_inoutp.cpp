@@ -52,20 +52,11 @@ void CheckOutputRecord(const ENVIRE & env, ConClass & cc, Control & c) {
             c.recordName = c.recordName + std::to_string(library().counters.outputRename++);
 }
 
-/*! The next word without taking it; empty at the end of the file. */
-std::string peekWord(InputFile & f) {
-    const std::size_t pos = f.pos;
-    std::string w;
-    readWordBounded(CONTROL_CTX, nullptr, f, w);
-    f.pos = pos;
-    return w;
-}
-
 std::shared_ptr<Control> ReadControl(ProjectData & pd, InputFile & f, OUTP & outp, ConClass & cc, int version) {
     Log log = pd.log;
     const ENVIRE & env = *pd.envire;
     // the end of the file ends the last class as the next section would
-    if (peekWord(f).empty() || !checkNextKeyWord(CONTROL_CTX, log, f, lang(), cc.titleKeys, nullptr))
+    if (peekWord(CONTROL_CTX, f).empty() || !checkNextKeyWord(CONTROL_CTX, log, f, lang(), cc.titleKeys, nullptr))
         return nullptr;
     auto c = std::make_shared<Control>();
     c->quantity = readKeyWordM(CONTROL_CTX, log, 7, ENUMS_FILE, cc.listName, nullptr, 4, &f, cc.titleKeys, nullptr,

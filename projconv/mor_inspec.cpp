@@ -93,15 +93,6 @@ struct Reader {
     }
 };
 
-/*! The next token without taking it; empty at the end of the file. */
-std::string peekWord(InputFile & f) {
-    const std::size_t pos = f.pos;
-    std::string w;
-    readWordBounded("mor_inspec::peekWord()", nullptr, f, w);
-    f.pos = pos;
-    return w;
-}
-
 /*! Renames \a rec when an earlier record of \a list has its kind and name. */
 template <typename T>
 void checkRecord(const Reader & r, List<T> & list, T & rec, const std::string & kindWord) {
@@ -124,7 +115,7 @@ void checkRecord(const Reader & r, List<T> & list, T & rec, const std::string & 
 template <typename T>
 int readRecordStart(Reader & r, List<T> & list, T & rec) {
     const SectionInfo & s = SECTIONS[r.section];
-    if (peekWord(r.f).empty())
+    if (peekWord(r.ctx, r.f).empty())
         return 0;
     if (!checkNextKeyWord(r.ctx, r.log(), r.f, lang(), keyTokens(r.env().searchKeys(s.recordKey)),
                           r.section == SEC_CLIMA ? "GeoFile=" : nullptr))
@@ -248,6 +239,14 @@ int readBoundCond(Reader & r, List<BoundCondRecord> & list, BoundCondRecord & re
     ClimaRefs & refs = rec.climaRefs;
     auto unknown = [&] { settingError(r, rec, setting); };
     auto salt = [&] { r.eitherClima(CK_SALMASS, CK_SALCMOL, rec, refs); };
+    // setting 4 of heat and vapour exchange: the wind and, in the oldest files, the wall's orientation
+    auto wind = [&](int lowKind, int orientationMode) {
+        r.parameter(1, "/", rec.parameter1, lowKind, 0, 0, 0);
+        r.clima(CK_WINDDIR, refs);
+        r.clima(CK_WINDVEL, refs);
+        if (v < 2)
+            r.wallOrientation(orientationMode);
+    };
     auto relhumOrVappress = [&] { rec.SubCase = r.eitherClima(CK_RELHUM, CK_VAPPRESS, rec, refs) ? 1 : 2; };
     if (setting != 0) {
         switch (rec.kind()) {
@@ -259,13 +258,8 @@ int readBoundCond(Reader & r, List<BoundCondRecord> & list, BoundCondRecord & re
             else if (setting == 3 || setting == 4) {
                 r.parameter(0, "W/m2K", rec.coefficient, 4, 0, 0, 0);
                 r.clima(CK_TEMPER, refs);
-                if (setting == 4) {
-                    r.parameter(1, "/", rec.parameter1, 0, 0, 0, 0);
-                    r.clima(CK_WINDDIR, refs);
-                    r.clima(CK_WINDVEL, refs);
-                    if (v < 2)
-                        r.wallOrientation(5);
-                }
+                if (setting == 4)
+                    wind(0, 5);
             }
             else
                 unknown();
@@ -279,13 +273,8 @@ int readBoundCond(Reader & r, List<BoundCondRecord> & list, BoundCondRecord & re
                 r.parameter(0, "s/m", rec.coefficient, 4, 0, 0, 0);
                 r.clima(CK_TEMPER, refs);
                 relhumOrVappress();
-                if (setting == 4) {
-                    r.parameter(1, "/", rec.parameter1, 4, 0, 0, 0);
-                    r.clima(CK_WINDDIR, refs);
-                    r.clima(CK_WINDVEL, refs);
-                    if (v < 2)
-                        r.wallOrientation(1);
-                }
+                if (setting == 4)
+                    wind(4, 1);
             }
             else
                 unknown();

@@ -23,7 +23,7 @@
 #include "projconv/mor_tcoeff.h"
 #include "projconv/mor_remodo.h"
 #include "tests/projconv/ProjconvFixture.h"
-#include "solver/CalculationSetup.h"
+#include "tests/solver/SetupFixture.h"
 #include "tests/support/ExportedSymbols.h"
 #include "tests/support/MessageCapture.h"
 
@@ -358,30 +358,14 @@ TEST_F(Driver, WholeProjectOpensAndSetsUpForACalculation) {
     EXPECT_NE(std::string::npos, all.find("USE_HYSTERESIS")) << all;
 
     // and it is set up for a calculation: four elements in one row, the conditions on their sides
-    std::vector<MORVENA::MaterialDescription> materials;
-    std::vector<MORVENA::MorWallData> walls;
-    std::vector<MORVENA::MorClimateCond> climate;
-    std::vector<MORVENA::MorBoundaryCond> boundary;
-    std::vector<MORVENA::MorInitialCond> initial;
-    std::vector<MORVENA::MorFieldCond> field;
-    std::vector<MORVENA::MorContactCond> contact;
-    std::vector<MORVENA::MorOutputFormat> formats;
-    std::vector<MORVENA::MorOutputFile> files;
-    std::vector<MORVENA::MorOutputGrid> grids;
-    std::vector<MORVENA::MorElement> elements;
-    std::vector<MORVENA::MorSide> sides;
-    std::vector<std::vector<double> > contactParameters;
-    unsigned int bandWidth = 0;
-    bool rowWise = false;
-    ZBL::Path outputDir;
-    ASSERT_NO_THROW(MORVENA_SOLVER_LIB::setup_calculation(converted, materials, walls, climate, boundary, initial, field,
-        contact, formats, files, grids, elements, sides, contactParameters, bandWidth, rowWise, outputDir));
-    EXPECT_EQ(4u, elements.size());
-    EXPECT_EQ(2u, materials.size());
-    EXPECT_EQ(5u, boundary.size());
-    EXPECT_EQ(1u, contact.size());
-    EXPECT_EQ(3u, files.size());
-    EXPECT_EQ(2u, grids.size());
+    setup_test::Calculation calc;
+    ASSERT_NO_THROW(calc.setup(converted));
+    EXPECT_EQ(4u, calc.elements.size());
+    EXPECT_EQ(2u, calc.materials.size());
+    EXPECT_EQ(5u, calc.boundaryConds.size());
+    EXPECT_EQ(1u, calc.contactConds.size());
+    EXPECT_EQ(3u, calc.outputFiles.size());
+    EXPECT_EQ(2u, calc.outputGrids.size());
 }
 
 TEST_F(Driver, ConvertingTwiceGivesTheSameFiles) {

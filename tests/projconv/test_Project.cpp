@@ -31,11 +31,7 @@ class OldProject : public ConverterTest {
 protected:
     void SetUp() override {
         ConverterTest::SetUp();
-        std::string a0 = "conv", a1 = tmp.str();
-        char * argv[] = { &a0[0], &a1[0] };
-        FilePtr enums = OpenEnumsFile(ENUMS_FILE);
-        pd.envire = InitEnvire(pd, 2, argv, *enums);
-        pd.projectDirectory = tmp.str();
+        openEnvironment(pd, tmp.str());
         InitPhysConst(pd, tmp.file("no-constants"));
         pd.init.reset(new INIT);
         pd.mat.reset(new MAT);
