@@ -11,6 +11,8 @@ void resetConversionState() {
     LibraryState & s = library();
     s.errorText.clear();
     s.warnings.clear();
+    s.counters = NameCounters();
+    s.selectionEnded = false;
 }
 
 void ProjectConvertError(const OptText & context, const OptText & detail,

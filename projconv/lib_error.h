@@ -43,6 +43,17 @@ private:
 /*! Number of languages of the message texts. */
 const int NUM_LANGUAGES = 3;
 
+/*! Running numbers of the names the converter makes up. Each conversion
+    starts them afresh, so that converting a project twice in one process
+    gives the same names. */
+struct NameCounters {
+    int conditionRename[5] = { 1, 1, 1, 1, 1 };   ///< Duplicate condition names, per section.
+    int addedClimate = 1;       ///< "Added_Rec%d".
+    int wall = 1;               ///< "Wall_%d".
+    int materialAssignment = 0; ///< Material assignments read.
+    int outputRename = 1;       ///< Duplicate output record names.
+};
+
 /*! State of the library that a conversion shares between its functions. */
 struct LibraryState {
     std::string                 errorText;          ///< Text of the last error.
@@ -51,13 +62,16 @@ struct LibraryState {
     std::vector<std::string>    warnings;           ///< Lines for "conversion.log".
     MessList                    libMessageStrings;  ///< Message texts.
     MessList                    libErrorStrings;    ///< Error texts.
+    NameCounters                counters;           ///< Made-up names.
+    bool                        selectionEnded = false; ///< The last rectangle ended with ':'.
 };
 
 /*! The one state of the library. */
 LibraryState & library();
 
-/*! Empties the error text and the warnings: every conversion starts as it
-    would in a fresh process (the language stays). */
+/*! Empties the error text and the warnings and restarts the name counters:
+    every conversion starts as it would in a fresh process (the language
+    stays). */
 void resetConversionState();
 
 /*! Composes the error text "ERROR IN <context>\n<detail> <message>\n<info>\n"

@@ -316,6 +316,14 @@ bool readWordBounded(const std::string & ctx, Log, InputFile & f, std::string & 
     return scanWord(ctx, f, word, maxLength) == Got::Value;
 }
 
+std::string peekWord(const std::string & ctx, InputFile & f) {
+    const std::size_t pos = f.pos;
+    std::string w;
+    scanWord(ctx, f, w, NAMESIZE - 1);
+    f.pos = pos;
+    return w;
+}
+
 int findKeyWord(const std::string & ctx, Log, int mode, InputFile & f, const std::string & keyword,
                 const char * stop)
 {

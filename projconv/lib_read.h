@@ -52,6 +52,8 @@ Keys keyTokens(const Keys & keywords);
     of the file. A word longer than \a maxLength characters is error text 21. */
 bool readWordBounded(const std::string & ctx, Log log, InputFile & f, std::string & word,
                      std::size_t maxLength = NAMESIZE - 1);
+/*! The next word of \a f without taking it; empty at the end of the file. */
+std::string peekWord(const std::string & ctx, InputFile & f);
 
 int findKeyWord(const std::string & ctx, Log log, int mode, InputFile & f,
                 const std::string & keyword, const char * stop);

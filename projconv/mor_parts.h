@@ -26,14 +26,25 @@ SPEC * HandleSpecData(const std::string & ctx, ProjectData * pd, int task, const
 DISC * HandleDiscData(const std::string & ctx, Log log, ProjectData * pd, int task, const char * name);
 
 void SaveInitFile(const std::string & ctx, Log log, std::ostream & out, NoteList & notes, INIT * init, OUTP * outp);
+/*! Material files are put in place at once, or, with \a pending, left to
+    the caller (who closes them once the whole conversion has succeeded). */
 void SaveMatFile(const std::string & ctx, Log log, std::ostream & out, NoteList & notes, MAT * mat,
-                 const std::string & projectDirectory);
+                 const std::string & projectDirectory, std::vector<FilePtr> * pending = nullptr);
 void SaveSpecFile(const std::string & ctx, Log log, std::ostream & out, NoteList & notes, SPEC * spec, DISC * disc);
 void SaveDiscFile(const std::string & ctx, Log log, std::ostream & out, NoteList & notes, DISC * disc);
 void SaveOutpFile(const std::string & ctx, Log log, std::ostream & out, NoteList & notes, OUTP * outp, DISC * disc,
                   const std::string & projectFileName);
 void SaveAssignments(const std::string & ctx, Log log, std::ostream & out, NoteList & notes, SPEC * spec,
                      DISC * disc, OUTP * outp);
+
+struct SelRect;
+struct KEYWORD;
+/*! One RANGE line: the label and the zero-based left, top, right, bottom
+    of \a r (the whole grid up to \a lastColumn, \a lastRow for four
+    zeros); "not specified" without a rectangle. */
+void PrintRange(std::ostream & out, const std::string & label, const SelRect * r, int lastColumn, int lastRow);
+/*! One LOCATION line for the location word \a location. */
+void PrintLocation(std::ostream & out, const KEYWORD * location);
 
 /*! The version of the part file \a part: the code of its "Version" entry,
     or the newest version known when the file has none (its warning is

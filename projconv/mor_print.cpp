@@ -8,7 +8,13 @@
 #include "projconv/mor_ininit.h"
 #include "projconv/mor_inmat.h"
 #include "projconv/mor_inoutp.h"
+#include "projconv/mor_env.h"
+#include "projconv/mor_indisc.h"
+#include "projconv/mor_inspec.h"
+#include "projconv/mor_physconst.h"
+#include "projconv/mor_svconds.h"
 #include "projconv/mor_svmat.h"
+#include "projconv/mor_svoutp.h"
 #include "projconv/mor_parts.h"
 
 namespace projconv {
@@ -151,7 +157,7 @@ void SaveInitFile(const std::string &, Log log, std::ostream & out, NoteList & n
 }
 
 void SaveMatFile(const std::string &, Log log, std::ostream & out, NoteList & notes, MAT * mat,
-                 const std::string & projectDirectory)
+                 const std::string & projectDirectory, std::vector<FilePtr> * pending)
 {
     if (mat == nullptr)
         return;
@@ -169,7 +175,10 @@ void SaveMatFile(const std::string &, Log log, std::ostream & out, NoteList & no
             notes.push_back("- Material \"" + m.Name + "\" written to the file \"" + file + "\".\n");
         FilePtr f = openFile(ctx, log, nullptr, folder, file, "w");
         SaveMaterial(f->out(), &m, notes);
-        closeFile(std::move(f));
+        if (pending != nullptr)
+            pending->push_back(std::move(f));
+        else
+            closeFile(std::move(f));
         const long color = materialColor(m.Number);
         out << "\n" << "   [MATERIAL]\n"
             << "      EXTERNAL           = $(PROJECT_DIR)\\Q5_Materials\\" << file << "\n"
@@ -185,13 +194,16 @@ void SaveProjectFile(ProjectData * pd) {
         return;
     Log log = pd->log;
     makeDirectory(SAVE_CTX, log, nullptr, pd->projectDirectory, "Q5_Materials");
+    // every file is written under a temporary name and put in place only
+    // when all of them are complete: the project file last
     FilePtr project = openFile(SAVE_CTX, log, nullptr, pd->projectDirectory, "Q5_" + pd->projectFileName, "w");
     std::ostream & out = project->out();
     writeHeader(out);
 
     NoteList notes[6];
+    std::vector<FilePtr> materials;
     SaveInitFile(SAVE_CTX, log, out, notes[0], pd->init.get(), pd->outp.get());
-    SaveMatFile(SAVE_CTX, log, out, notes[1], pd->mat.get(), pd->projectDirectory);
+    SaveMatFile(SAVE_CTX, log, out, notes[1], pd->mat.get(), pd->projectDirectory, &materials);
     SaveSpecFile(SAVE_CTX, log, out, notes[2], pd->spec.get(), pd->disc.get());
     SaveDiscFile(SAVE_CTX, log, out, notes[3], pd->disc.get());
     SaveOutpFile(SAVE_CTX, log, out, notes[4], pd->outp.get(), pd->disc.get(), pd->projectFileName);
@@ -199,9 +211,198 @@ void SaveProjectFile(ProjectData * pd) {
 
     FilePtr report = openFile(SAVE_CTX, log, nullptr, pd->projectDirectory, "conversion.log", "w");
     writeReport(report->out(), notes);
-    // the project file appears only when it is complete, the report after it
-    closeFile(std::move(project));
+    for (FilePtr & m : materials)
+        closeFile(std::move(m));
     closeFile(std::move(report));
+    closeFile(std::move(project));
+}
+
+// --- conditions ---------------------------------------------------------------
+
+void SaveSpecFile(const std::string &, Log, std::ostream & out, NoteList & notes, SPEC * spec, DISC * disc) {
+    if (spec == nullptr)
+        return;
+    out << "\n" << "[CONDITIONS]\n" << "\n";
+    const std::vector<BoundCondRecord *> bounds = records(spec->boundList);
+    if (disc != nullptr && !bounds.empty()) {
+        auto wall = [&](const char * name, PARAMETER & orientation, PARAMETER & inclination) {
+            out << "      NAME               = " << name << "\n";
+            fprintpa(&out, "      ORIENTATION        =", orientation.given ? &orientation : nullptr);
+            fprintpa(&out, "      INCLINATION        =", inclination.given ? &inclination : nullptr);
+            fprintpa(&out, "      LATITUDE           =", disc->Latitude.given ? &disc->Latitude : nullptr);
+            out << "      WALLAREA           = 10 m2\n";
+        };
+        out << "\n" << "  [WALLS]\n" << "\n" << "    [WALL_DATA]\n";
+        wall("Wall_X", disc->Orientation, disc->Inclination);
+        if (spec->WallOrientation.given) {
+            out << "\n" << "    [WALL_DATA]\n";
+            wall("Wall_0", spec->WallOrientation, spec->WallInclination);
+        }
+        for (BoundCondRecord * b : bounds)
+            if (b->kind() == BK_SHWRAD && b->settingValue() == 4)
+                SaveWallData(*spec, out, b, disc->Latitude);
+    }
+    auto section = [&](auto & list, CondSection sec, const char * header, auto save) {
+        const auto recs = records(list);
+        for (auto * r : recs)
+            r->typeText = conditionTypeWord(sec, r->kind());
+        if (recs.empty())
+            return;
+        out << "\n" << header;
+        for (auto * r : recs)
+            save(r, spec->recordKeyword[sec]);
+    };
+    // written whenever there are climate conditions: the boundary conditions name the added ones too
+    section(spec->climaList, SEC_CLIMA, "  [CLIMATE_CONDITIONS]\n",
+            [&](ClimaCondRecord * r, const std::string & k) { SaveClimaCond(out, notes, r, k); });
+    section(spec->boundList, SEC_BOUND, "  [BOUNDARY_CONDITIONS]\n",
+            [&](BoundCondRecord * r, const std::string & k) { SaveBoundCond(out, notes, r, disc, k); });
+    section(spec->initList, SEC_INIT, "  [INITIAL_CONDITIONS]\n",
+            [&](InitCondRecord * r, const std::string & k) { SaveInitCond(out, notes, r, k); });
+    section(spec->fieldList, SEC_FIELD, "  [FIELD_CONDITIONS]\n",
+            [&](FieldCondRecord * r, const std::string & k) { SaveFieldCond(out, notes, r, k); });
+    section(spec->kontcList, SEC_KONTC, "  [CONTACT_CONDITIONS]\n",
+            [&](KontcCondRecord * r, const std::string & k) { SaveKontcCond(out, notes, r, k); });
+    out << "\n" << SECTION_LINE << "\n";
+}
+
+// --- discretisation -------------------------------------------------------------
+
+void SaveDiscFile(const std::string &, Log, std::ostream & out, NoteList & notes, DISC * disc) {
+    if (disc == nullptr)
+        return;
+    out << "\n" << "[DISCRETISATION]\n\n";
+    const int x = disc->XGeometry ? disc->XGeometry->value : 1;
+    const int y = disc->YGeometry ? disc->YGeometry->value : 1;
+    const char * geometry = x == 2 ? "RSYM" : "PLANE2D";
+    if (x == 3)
+        notes.push_back("not convertible GEOMETRY keyword -> XRSYMR\nGEOMETRY was set to PLANE2D\n");
+    if (y == 2)
+        notes.push_back("not convertible GEOMETRY keyword -> YRSYMT\n");
+    else if (y == 3)
+        notes.push_back("not convertible GEOMETRY keyword -> YRSYMB\n");
+    out << cfmt("  GEOMETRY                 = %s\n", geometry);
+    fprintll(&out, "  X_STEPS                  = ", disc->XSteps.get());
+    fprintll(&out, "  Y_STEPS                  = ", disc->YSteps.get());
+    fprintpa(&out, "  Z_STEPS                  = ", &disc->ZExtent);
+    out << "  THETA_Z                  = 0\n" << "  PIE_SLICE_ANGLE          = 360\n" << "\n" << SECTION_LINE << "\n";
+}
+
+// --- outputs ----------------------------------------------------------------------
+
+void SaveOutpFile(const std::string &, Log, std::ostream & out, NoteList & notes, OUTP * outp, DISC * disc,
+                  const std::string & projectFileName)
+{
+    if (outp == nullptr)
+        return;
+    const std::string stem = projectFileName.size() >= 4 ? projectFileName.substr(0, projectFileName.size() - 4)
+                                                          : projectFileName;
+    out << "\n" << "[OUTPUTS]\n" << "\n" << "\n" << "  [GENERAL]\n"
+        << "    OUTPUT_FOLDER      = $(PROJECT_DIR)\\" << stem << ".results\n"
+        << cfmt("    MAX_HYG_RELHUM     = %6.3lf ---\n", physConst().HYGF.value);
+    auto grid = [&](const char * name, const std::vector<int> & counts) {
+        out << "\n" << "    [OUTPUT_GRID]\n" << "      NAME               = " << name << "\n";
+        const int n = outp->numIntervals();
+        for (int i = 0; i < n; ++i)
+            fprintint(&out, "      INTERVAL           = ", outp->intervals->x[static_cast<std::size_t>(i)],
+                      counts[static_cast<std::size_t>(i)], i == n - 1);
+    };
+    out << "\n" << "  [GRIDS]\n";
+    grid("fields grid", outp->CNumOutp);
+    grid("single values grid", outp->FNumOutp);
+    out << "\n" << "  [FORMATS]\n";
+    for (int n = 1; n <= 5; ++n) {
+        ConClass & cc = outp->classes[n];
+        if (!cc.converted)
+            continue;
+        for (ListNode<Control> * p = cc.ctList ? cc.ctList->Head : nullptr; p != nullptr; p = p->Next) {
+            setConvertedNames(*p->Data, n);
+            SaveOutpFormat(out, notes, p->Data.get());
+        }
+    }
+    out << "\n" << "  [FILES]\n\n";
+    for (int n = 1; n <= 5 && disc != nullptr; ++n)
+        for (AssList * a : records(disc->ConClassAssList[n])) {
+            const Control * c = static_cast<const Control *>(a->Ref);
+            if (!a->Sel || c == nullptr)
+                continue;
+            // a class without any output switched on has no formats: its files are left out too
+            if (!outp->classes[n].converted) {
+                notes.push_back("\tNot converted ---- [OUTPUT_FILE]\t" + c->quantity->word + "\t" + c->recordName
+                                + "\t" + a->fname + "\n");
+                continue;
+            }
+            SaveFileFormat(out, notes, c, a);
+        }
+    out << "\n" << SECTION_LINE << "\n";
+}
+
+// --- assignments ------------------------------------------------------------------
+
+void PrintRange(std::ostream & out, const std::string & label, const SelRect * r, int lastColumn, int lastRow) {
+    if (r == nullptr) {
+        out << label << " not specified\n";
+        return;
+    }
+    if (r->left != 0 || r->right != 0 || r->top != 0 || r->bottom != 0)
+        out << label << cfmt(" %3d %3d %3d %3d\n", r->left - 1, r->top - 1, r->right - 1, r->bottom - 1);
+    else
+        out << label << cfmt("  0  0  %3d %3d\n", lastColumn, lastRow);
+}
+
+void PrintLocation(std::ostream & out, const KEYWORD * location) {
+    if (location == nullptr) {
+        out << "      LOCATION           = not specified\n";
+        return;
+    }
+    static const char * const WORDS[9] = { "ELEMENT", "ELEMENT", "ELEMENT", "ELEMENT", "ELEMENT", "LEFT", "RIGHT",
+                                           "TOP", "BOTTOM" };
+    const int v = location->value;
+    out << "      LOCATION           = " << (v >= 0 && v <= 8 ? WORDS[v] : "ELEMENT") << "\n";
+}
+
+void SaveAssignments(const std::string &, Log, std::ostream & out, NoteList &, SPEC *, DISC * disc, OUTP * outp) {
+    if (disc == nullptr)
+        return;
+    out << "\n" << "[ASSIGNMENTS]\n" << "\n";
+    const int lastColumn = disc->NumX - 1, lastRow = disc->NumY - 1;
+    auto blocks = [&](const AssList & a, const char * type, const std::string & name, const std::string * conditionType,
+                      bool location) {
+        for (const SelRect & r : a.Sel->rList) {
+            out << "    [SELECTION]\n" << "      TYPE               = " << type << "\n";
+            PrintRange(out, "      RANGE              =", &r, lastColumn, lastRow);
+            out << "      NAME               = " << name << "\n";
+            if (location)
+                PrintLocation(out, a.Sel->location.get());
+            if (conditionType != nullptr)
+                out << "      CONDITION_TYPE     = " << *conditionType << "\n";
+            out << "\n";
+        }
+    };
+    for (AssList * a : records(disc->MatAssList))
+        if (a->Sel)
+            blocks(*a, "MATERIAL", a->Name, nullptr, true);
+    // a condition resolved in any language is written under its version-5 type
+    auto conditions = [&](const ListPtr<AssList> & list, const char * type) {
+        for (AssList * a : records(list)) {
+            const CondRecord * c = static_cast<const CondRecord *>(a->Ref);
+            if (!a->Sel || c == nullptr || c->typeText.empty() || c->typeText[0] == ';')
+                continue;
+            blocks(*a, type, c->typeText + " " + a->Record, &c->typeText, true);
+        }
+    };
+    conditions(disc->BoundAssList, "BOUNDARYCOND");
+    conditions(disc->InitAssList, "INITIALCOND");
+    conditions(disc->FieldAssList, "FIELDCOND");
+    conditions(disc->KontcAssList, "CONTACTCOND");
+    for (int n = 1; n <= 5 && outp != nullptr; ++n)
+        for (AssList * a : records(disc->ConClassAssList[n])) {
+            const Control * c = static_cast<const Control *>(a->Ref);
+            if (!a->Sel || c == nullptr || !outp->classes[n].converted || !convertible(*c))
+                continue;
+            blocks(*a, "OUTPUT", outputFileName(a->fname), nullptr, true);
+        }
+    out << "\n" << SECTION_LINE << "\n";
 }
 
 } // namespace projconv

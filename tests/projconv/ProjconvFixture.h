@@ -15,6 +15,7 @@
 #include "projconv/lib_files.h"
 #include "projconv/lib_messages.h"
 #include "projconv/lib_units.h"
+#include "projconv/mor_env.h"
 #include "tests/support/TempFolder.h"
 
 namespace projconv_test {
@@ -65,6 +66,16 @@ protected:
         projconv::FilePtr enums = projconv::OpenEnumsFile(projconv::ENUMS_FILE);
         projconv::InitLibMessageStrings(nullptr, *enums);
         projconv::HandleUnits("test", nullptr, 2);
+    }
+
+    /*! Sets up the environment of a conversion of the folder \a dir (no
+        project index) in \a pd. */
+    static void openEnvironment(projconv::ProjectData & pd, const std::string & dir) {
+        std::string a0 = "conv", a1 = dir;
+        char * argv[] = { &a0[0], &a1[0] };
+        projconv::FilePtr enums = projconv::OpenEnumsFile(projconv::ENUMS_FILE);
+        pd.envire = projconv::InitEnvire(pd, 2, argv, *enums);
+        pd.projectDirectory = dir;
     }
 
     test_support::TempFolder tmp{ "projconv" };

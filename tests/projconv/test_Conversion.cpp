@@ -23,7 +23,9 @@
 #include "projconv/mor_tcoeff.h"
 #include "projconv/mor_remodo.h"
 #include "tests/projconv/ProjconvFixture.h"
+#include "tests/solver/SetupFixture.h"
 #include "tests/support/ExportedSymbols.h"
+#include "tests/support/MessageCapture.h"
 
 using namespace projconv;
 using projconv_test::ConverterTest;
@@ -70,7 +72,12 @@ const std::string REPORT_WITHOUT_NOTES =
     "been not converted or changed. Please check list of not converted\n"
     "or changed project settings below.\n\n"
     "  \n[WARNINGS]\n";
-const std::string NO_ENTRIES = "  \nNo entries! Project seems to be properly converted.\n";
+/*! The notes of the fixture project: one old climate kind and one field
+    output without a version-5 form. */
+const std::string FIXTURE_NOTES =
+    "  \n[CONDITIONS]\n\tNot converted ---- [CLIMATE_COND]\tClimate\tEXTTEMPER\tOld\n"
+    "  \n[OUTPUTS]\n\tNot converted ---- [OUTPUT_FORMAT]\tPWatSat\tPS\n"
+    "\tNot converted ---- [OUTPUT_FILE]\tPWatSat\tPS\tpwatsat.dat\n";
 
 } // namespace
 
@@ -186,7 +193,7 @@ TEST_F(Driver, ConvertsAnIndex) {
               "  Written by the Morvena developers, March 2003 to June 2004\n\n\n"
               "; ******************************************************************************\n\n\n[INIT]\n")) << q5;
     EXPECT_EQ(24u, created.size());
-    EXPECT_EQ(REPORT_WITHOUT_NOTES + NO_ENTRIES, test_support::readFile(project() + "/conversion.log"));
+    EXPECT_EQ(REPORT_WITHOUT_NOTES + FIXTURE_NOTES, test_support::readFile(project() + "/conversion.log"));
     EXPECT_TRUE(std::filesystem::is_directory(project() + "/Q5_Materials"));
     EXPECT_TRUE(std::filesystem::exists(project() + "/read.log"));
 
@@ -200,12 +207,13 @@ TEST_F(Driver, ConvertsAnIndex) {
 
 TEST_F(Driver, EveryConversionStartsClean) {
     // a part without its version: one warning, also when converted twice
-    test_support::writeFile(project() + "/disc.txt", "[Discretisation]\n");
+    std::string disc = test_support::readFile(project() + "/disc.txt");
+    test_support::writeFile(project() + "/disc.txt", disc.substr(disc.find('\n') + 1));
     for (int i = 0; i < 2; ++i) {
         ASSERT_EQ(1, convert(DATA_DIR, project() + "/old.qpj")) << _get_error_msg();
         EXPECT_EQ(REPORT_WITHOUT_NOTES
                   + "-\tVersion specification not found or invalid file version\n"
-                  + "\tVersion missing" + project() + "/disc.txt\n\n" + NO_ENTRIES,
+                  + "\tVersion missing" + project() + "/disc.txt\n\n" + FIXTURE_NOTES,
                   test_support::readFile(project() + "/conversion.log"));
     }
 
@@ -305,6 +313,116 @@ TEST_F(Driver, ConvertedFilesOpenInTheMaterialAndProjectReaders) {
     }
 }
 
+/*! The text of \a text with its date lines taken out. */
+std::string withoutDates(const std::string & text) {
+    std::string out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        if (line.find("CREATED            =") == std::string::npos && line.find("LAST_EDIT          =") == std::string::npos)
+            out += line + "\n";
+    return out;
+}
+
+TEST_F(Driver, WholeProjectOpensAndSetsUpForACalculation) {
+    ASSERT_EQ(1, convert(DATA_DIR, project() + "/old.qpj")) << _get_error_msg();
+    const std::string q5 = test_support::readFile(project() + "/Q5_old.qpj");
+    // the sections in their order
+    std::size_t at = 0;
+    for (const char * section : { "[PROJECT_INFO]", "[INIT]", "[MATERIALS]", "[CONDITIONS]", "[DISCRETISATION]",
+                                  "[OUTPUTS]", "[ASSIGNMENTS]" }) {
+        const std::size_t next = q5.find(std::string("\n") + section + "\n", at);
+        ASSERT_NE(std::string::npos, next) << section;
+        at = next + 1;
+    }
+    EXPECT_NE(std::string::npos, q5.find("    START_YEAR         = 2001\n    START_TIME         =   0.00\n"
+                                         "    DURATION           = 2.000000 d\n")) << q5;
+    EXPECT_NE(std::string::npos, q5.find("  X_STEPS                  =    1.000000  10.000000  10.000000   2.000000 cm\n"));
+    // a kind word given in German resolves and is written
+    EXPECT_NE(std::string::npos, q5.find("      NAME               = VAPDIFF Outside vapour\n      LOCATION           = LEFT\n"));
+    EXPECT_NE(std::string::npos, q5.find("      TEMPER             = TEMPER Added_Rec1\n"));
+    EXPECT_EQ(std::string::npos, q5.find("pwatsat"));
+
+    // the reader opens it with its materials; what it does not know it only warns about
+    MORVENA::MorProject converted;
+    std::string errorText;
+    test_support::MessageCapture messages;
+    ASSERT_EQ(0, converted.read(ZBL::Path((project() + "/Q5_old.qpj").c_str()), errorText)) << errorText;
+    ASSERT_EQ(3u, converted.materials.size());
+    std::set<std::string> warnings;
+    for (const test_support::MessageCapture::Entry & e : messages.entries)
+        if (e.type == ZBL::MSG_WARNING)
+            warnings.insert(e.text);
+    std::string all;
+    for (const std::string & w : warnings)
+        all += w;
+    EXPECT_NE(std::string::npos, all.find("USE_HYSTERESIS")) << all;
+
+    // and it is set up for a calculation: four elements in one row, the conditions on their sides
+    setup_test::Calculation calc;
+    ASSERT_NO_THROW(calc.setup(converted));
+    EXPECT_EQ(4u, calc.elements.size());
+    EXPECT_EQ(2u, calc.materials.size());
+    EXPECT_EQ(5u, calc.boundaryConds.size());
+    EXPECT_EQ(1u, calc.contactConds.size());
+    EXPECT_EQ(3u, calc.outputFiles.size());
+    EXPECT_EQ(2u, calc.outputGrids.size());
+}
+
+TEST_F(Driver, ConvertingTwiceGivesTheSameFiles) {
+    setClock(nullptr);
+    ASSERT_EQ(1, convert(DATA_DIR, project() + "/old.qpj")) << _get_error_msg();
+    const std::string first = test_support::readFile(project() + "/Q5_old.qpj");
+    const std::string firstLog = test_support::readFile(project() + "/conversion.log");
+    const std::string brick = test_support::readFile(project() + "/Q5_Materials/Brick.mat");
+    ASSERT_EQ(1, convert(DATA_DIR, project() + "/old.qpj")) << _get_error_msg();
+    EXPECT_EQ(withoutDates(first), withoutDates(test_support::readFile(project() + "/Q5_old.qpj")));
+    EXPECT_EQ(firstLog, test_support::readFile(project() + "/conversion.log"));
+    EXPECT_EQ(brick, test_support::readFile(project() + "/Q5_Materials/Brick.mat"));
+    EXPECT_NE(std::string::npos, first.find("Added_Rec1"));
+}
+
+TEST_F(Driver, DamagedPartLeavesNoProjectFile) {
+    std::string disc = test_support::readFile(project() + "/disc.txt");
+    disc.replace(disc.find("Right 3 3 1 1 :"), 15, "Right 3 3 1 1 ;");
+    test_support::writeFile(project() + "/disc.txt", disc);
+    EXPECT_EQ(0, convert(DATA_DIR, project() + "/old.qpj"));
+    const std::string error = _get_error_msg();
+    EXPECT_EQ("ERROR IN mor_elem::ReadElemRange()\nGeneral error\nSep=; in file 1.element selection\n", error);
+    EXPECT_FALSE(std::filesystem::exists(project() + "/Q5_old.qpj"));
+    EXPECT_FALSE(std::filesystem::exists(project() + "/conversion.log"));
+    EXPECT_FALSE(std::filesystem::exists(project() + "/Q5_Materials/Brick.mat"));
+
+    // an entry out of place names the file
+    std::string spec = test_support::readFile(project() + "/spec.txt");
+    test_support::writeFile(project() + "/disc.txt", test_support::readFile(TEST_DATA + "/project/disc.txt"));
+    spec.replace(spec.find("ExCoeff= 25 W/m2K"), 17, "Coefficient= 25 W/m2K");
+    test_support::writeFile(project() + "/spec.txt", spec);
+    EXPECT_EQ(0, convert(DATA_DIR, project() + "/old.qpj"));
+    EXPECT_NE(std::string::npos, std::string(_get_error_msg()).find(project() + "/spec.txt")) << _get_error_msg();
+    EXPECT_FALSE(std::filesystem::exists(project() + "/Q5_old.qpj"));
+}
+
+TEST_F(Driver, AirBalanceReportGoesToTheProjectFolder) {
+    std::string spec = test_support::readFile(project() + "/spec.txt");
+    spec += "\n[FieldConditions]\n"
+            "Field= AirFlux Name= A\nSetting= Standard\nTimeLimit= 0 s 0 s\n"
+            "LeftFlux= 0 ---\nRightFlux= 0.5 ---\nTopFlux= 0 ---\nBottomFlux= 0 ---\nFluxPara= 0 ---\nSwitch= 1\n"
+            "AirFlowRate= 1 m3/s\n"
+            "Field= AirFlux Name= B\nSetting= Standard\nTimeLimit= 0 s 0 s\n"
+            "LeftFlux= -0.4 ---\nRightFlux= 0 ---\nTopFlux= 0 ---\nBottomFlux= 0 ---\nFluxPara= 0 ---\nSwitch= 1\n"
+            "AirFlowRate= 1 m3/s\n";
+    test_support::writeFile(project() + "/spec.txt", spec);
+    std::string disc = test_support::readFile(project() + "/disc.txt");
+    disc += "\n[FieldAssignments]\nElement 1 1 1 1 : AirFlux A\nElement 2 2 1 1 : AirFlux B\n";
+    test_support::writeFile(project() + "/disc.txt", disc);
+    ASSERT_EQ(1, convert(DATA_DIR, project() + "/old.qpj")) << _get_error_msg();
+    EXPECT_EQ("right side of Record A and left sid of record B for Element x= 1 y= 1 not equal\n"
+              "left side of Record B and right sid of record A for Element x= 2 y= 1 not equal\n",
+              test_support::readFile(project() + "/AirFlowErrors.txt"));
+    EXPECT_NE(std::string::npos, test_support::readFile(project() + "/conversion.log").find(
+        project() + "/AirFlowErrors.txt"));
+}
+
 // --- the shared library -----------------------------------------------------
 
 TEST(ProjconvLibrary, ExportsOnlyTheConverterFunctions) {
@@ -331,7 +449,7 @@ TEST(ProjconvLibrary, ConvertsThroughTheLibraryBinding) {
     // the data files were copied beside the library
     ASSERT_EQ(1, library.convert(LIBRARY_DIR.c_str(), tmp.file("p/old.qpj").c_str())) << library.errorMessage();
     EXPECT_STREQ("", library.errorMessage());
-    EXPECT_EQ(REPORT_WITHOUT_NOTES + NO_ENTRIES, test_support::readFile(tmp.file("p/conversion.log")));
+    EXPECT_EQ(REPORT_WITHOUT_NOTES + FIXTURE_NOTES, test_support::readFile(tmp.file("p/conversion.log")));
     const std::string q5 = test_support::readFile(tmp.file("p/Q5_old.qpj"));
     EXPECT_EQ(0u, q5.find("\n[PROJECT_INFO]\n\n  FILE_VERSION       = 1.2.11\n  CREATED            = ")) << q5;
 

@@ -38,11 +38,7 @@ class Converter : public ConverterTest {
 protected:
     void SetUp() override {
         ConverterTest::SetUp();
-        std::string a0 = "conv", a1 = tmp.str();
-        char * argv[] = { &a0[0], &a1[0] };
-        FilePtr enums = OpenEnumsFile(ENUMS_FILE);
-        pd.envire = InitEnvire(pd, 2, argv, *enums);
-        pd.projectDirectory = tmp.str();
+        openEnvironment(pd, tmp.str());
         resetPhysConstFirstRun();
         InitPhysConst(pd, tmp.file("no-constants"));
         selectSaturationPressure(0);

@@ -34,8 +34,8 @@ TEST_F(ErrorTexts, Composition) {
 
 TEST_F(ErrorTexts, ShippedTextsInThreeLanguages) {
     // the library's 52 and 41 texts and those of the enums file after them
-    ASSERT_EQ(97u, library().libMessageStrings.size());
-    ASSERT_EQ(50u, library().libErrorStrings.size());
+    ASSERT_EQ(107u, library().libMessageStrings.size());
+    ASSERT_EQ(70u, library().libErrorStrings.size());
     EXPECT_EQ("File cannot be opened", libErr(32));
     EXPECT_EQ("Datei kann nicht ge\xF6""ffnet werden", libErr(32, 1));
     EXPECT_EQ("f\xE9vrier", libMsg(41, 2));

@@ -1,0 +1,369 @@
+#include "projconv/mor_svconds.h"
+
+#include <cmath>
+
+#include "projconv/lib_print.h"
+#include "projconv/lib_text.h"
+#include "projconv/mor_indisc.h"
+
+namespace projconv {
+
+namespace {
+
+const char * const CLIMA_TYPES[NUM_CLIMA_KINDS] = {
+    "WATCONT", "PREHEAD", "WATFLUX", "NORRAIN", "HORRAIN", "WINDDIR", "WINDVEL", "RELHUM", "TEMPER",
+    ";EXTTEMPER", ";SALMASS", ";SALCMOL", ";SALMOLAL", "HEATFLUX", ";VAPFLUX", "VAPPRESS", "SHWRAD", "DIRRAD",
+    "DIFRAD", "LOWRAD", "GRNDEMISS", "SKYEMISS", "CLOUDCOV", "FLOWRATE", "AIRFLOWRATE", "GASPRESS", "WATSOURCE",
+    ";AIRPROD", ";SALPROD", "ENESOURCE", "AIRCHANGERATE", ";TEMPDIFF", ";CVAPDIFF" };
+const char * const BOUND_TYPES[8] = { "HEATCOND", "VAPDIFF", "SHWRAD", "RAIN", "WATCONTC", "LOWRAD", "AIRPRESS",
+                                      ";SALTDIFF" };
+const char * const INIT_TYPES[10] = { "TEMPER", "MSTCONT", "RELHUM", ";GASPRESS", ";SALMASS", ";SALPREC", ";SALCONC",
+                                      ";SALCMOL", ";SALMOLAL", ";CFDModel" };
+const char * const FIELD_TYPES[8] = { "WATSOURCE", ";AIRSOURCE", ";SALSOURCE", "ENESOURCE", ";AIRFLUX", ";CROSSAIR",
+                                      "VAPCHANGE", "LW_RADIATION" };
+const char * const KONTC_TYPES[7] = { "WATCOND", ";WATDIFF", "VAPDIFF", "AIRPERM", ";SALDIFF", ";SALDISP", "THECOND" };
+
+const std::string KIND = "      KIND               = ";
+
+void line(std::ostream & out, const std::string & text) { out << text; }
+
+void para(std::ostream & out, const char * label, PARAMETER & p) {
+    fprintpa(&out, label, p.given ? &p : nullptr);
+}
+
+bool notConverted(const CondRecord & rec) {
+    return !rec.typeText.empty() && rec.typeText[0] == ';';
+}
+
+void head(std::ostream & out, const char * block, const CondRecord & rec, bool withType = true) {
+    out << "\n" << "    [" << block << "]\n";
+    if (withType)
+        out << "      TYPE               = " << rec.typeText << "\n";
+    out << "      NAME               = " << rec.typeText << " " << rec.name << "\n";
+}
+
+void times(std::ostream & out, const PARAMETER & start, const PARAMETER & end) {
+    if (start.value > 0)
+        out << cfmt("      START_TIME         = %8.2lf s\n", start.value);
+    if (end.value < 1e20)
+        out << cfmt("      END_TIME           = %8.2lf s\n", end.value);
+}
+
+/*! The SUREMISS line: the emissivity e over cos^2(i/2), times \a factor. A
+    surface facing straight down has no sky in view: there the emissivity
+    is written as it is, with a note. */
+void sureMiss(std::ostream & out, NoteList & notes, const BoundCondRecord & rec, const DISC * disc, double factor,
+              const std::string & recordKeyword)
+{
+    const double inclination = disc != nullptr ? disc->Inclination.value : std::acos(-1.0) / 2;
+    const double c = std::cos(inclination / 2);
+    const double e = rec.emissivity.value;
+    if (c * c < 1e-12) {
+        out << cfmt("      SUREMISS           = %lf -\n", factor * e);
+        notes.push_back(conditionNote("Emissivity not corrected for the inclination ---- [BOUND_COND]", recordKeyword,
+                                      rec));
+        return;
+    }
+    out << cfmt("      SUREMISS           = %lf -\n", factor * e / (c * c));
+}
+
+} // namespace
+
+const char * conditionTypeWord(CondSection section, int code) {
+    switch (section) {
+    case SEC_CLIMA: return code >= 0 && code < NUM_CLIMA_KINDS ? CLIMA_TYPES[code] : ";";
+    case SEC_BOUND: return code >= 0 && code < 8 ? BOUND_TYPES[code] : ";";
+    case SEC_INIT: return code >= 0 && code < 10 ? INIT_TYPES[code] : ";";
+    case SEC_FIELD: return code >= 0 && code < 8 ? FIELD_TYPES[code] : ";";
+    case SEC_KONTC: return code >= 0 && code < 7 ? KONTC_TYPES[code] : ";";
+    default: return ";";
+    }
+}
+
+std::string conditionNote(const std::string & text, const std::string & recordKeyword, const CondRecord & rec) {
+    const std::string type = notConverted(rec) ? rec.typeText.substr(1) : rec.typeText;
+    return "\t" + text + "\t" + recordKeyword + "\t" + type + "\t" + rec.name + "\n";
+}
+
+void writeClimaRef(std::ostream & out, const ClimaCondRecord * ref) {
+    if (ref == nullptr)
+        return;
+    out << cfmt("      %s             = %s %s\n", ref->typeText.c_str(), ref->typeText.c_str(), ref->name.c_str());
+}
+
+int SaveWallData(const SPEC & spec, std::ostream & out, BoundCondRecord * rec, PARAMETER & latitude) {
+    if (rec == nullptr)
+        return 0;
+    if (rec->ownWall.value == 0) {
+        rec->wallName = spec.WallOrientation.given ? "Wall_0" : "Wall_X";
+        return 1;
+    }
+    rec->wallName = cfmt("Wall_%d", library().counters.wall++);
+    out << "\n" << "    [WALL_DATA]\n" << "      NAME               = " << rec->wallName << "\n";
+    para(out, "      ORIENTATION        =", rec->ownOrientation);
+    para(out, "      INCLINATION        =", rec->ownInclination);
+    para(out, "      LATITUDE           =", latitude);
+    out << "      WALLAREA           = 10 m2\n";
+    return 1;
+}
+
+int SaveClimaCond(std::ostream & out, NoteList & notes, ClimaCondRecord * rec, const std::string & recordKeyword) {
+    if (rec == nullptr)
+        return 0;
+    if (notConverted(*rec)) {
+        notes.push_back(conditionNote("Not converted ---- [CLIMATE_COND]", rec->added ? "ClimaCond" : recordKeyword,
+                                      *rec));
+        return 1;
+    }
+    head(out, "CLIMATE_COND", *rec);
+    PARAMETER * p = rec->para;
+    switch (rec->course ? rec->course->value : -1) {
+    case 0:
+        line(out, KIND + "CONSTANT\n");
+        para(out, "      CONSTVALUE         =", p[0]);
+        break;
+    case 1:
+    case 2:
+        line(out, KIND + (rec->course->value == 1 ? "SINUS\n" : "2SINUS\n"));
+        para(out, "      MEANVALUE          =", p[1]);
+        para(out, "      AMPLITUDE1         =", p[2]);
+        para(out, "      OSCPERIOD1         =", p[3]);
+        para(out, "      PHASESHIFT1        =", p[4]);
+        if (rec->course->value == 2) {
+            para(out, "      AMPLITUDE2         =", p[5]);
+            para(out, "      OSCPERIOD2         =", p[6]);
+            para(out, "      PHASESHIFT2        =", p[7]);
+        }
+        break;
+    case 3:
+    case 4:
+        line(out, KIND + "DATLINEAR\n");
+        out << "      FILENAME           = " << rec->dataFile << "\n" << "      USE_INTERPOLATION  = yes\n";
+        if (rec->course->value == 3)
+            out << "      SHIFTVALUE         = 0 " << rec->standardUnit << "\n";
+        else
+            para(out, "      SHIFTVALUE         =", p[9]);
+        break;
+    default:
+        break;
+    }
+    return 1;
+}
+
+int SaveBoundCond(std::ostream & out, NoteList & notes, BoundCondRecord * rec, DISC * disc,
+                  const std::string & recordKeyword)
+{
+    if (rec == nullptr)
+        return 0;
+    if (notConverted(*rec)) {
+        notes.push_back(conditionNote("Not converted ---- [BOUND_COND]", recordKeyword, *rec));
+        return 1;
+    }
+    head(out, "BOUND_COND", *rec);
+    times(out, rec->startTime, rec->endTime);
+    ClimaCondRecord ** ref = rec->climaRefs;
+    auto relhumOrVappress = [&] {
+        if (rec->SubCase == 1)
+            writeClimaRef(out, ref[CK_RELHUM]);
+        else if (rec->SubCase == 2)
+            writeClimaRef(out, ref[CK_VAPPRESS]);
+    };
+    PARAMETER none;
+    PARAMETER & groundReflectivity = disc != nullptr ? disc->GroundReflectivity : none;
+    const int setting = rec->settingValue();
+    switch (rec->kind()) {
+    case BK_HEATCOND:
+        if (setting == 1) {
+            line(out, KIND + "SURFVAL\n");
+            writeClimaRef(out, ref[CK_TEMPER]);
+        }
+        else if (setting == 2) {
+            line(out, KIND + "IMPFLUX\n");
+            writeClimaRef(out, ref[CK_HEATFLUX]);
+        }
+        else if (setting == 3) {
+            line(out, KIND + "EXCHANGE\n");
+            para(out, "      EXCOEFF            =", rec->coefficient);
+            writeClimaRef(out, ref[CK_TEMPER]);
+        }
+        else if (setting == 4)
+            notes.push_back(conditionNote("Not converted ---- [BOUND_COND]", recordKeyword, *rec));
+        break;
+    case BK_VAPDIFF:
+        if (setting == 2) {
+            line(out, KIND + "IMPFLUX\n");
+            writeClimaRef(out, ref[CK_TEMPER]);
+            writeClimaRef(out, ref[CK_VAPFLUX]);
+        }
+        else if (setting == 3) {
+            line(out, KIND + "EXCHANGE\n");
+            para(out, "      EXCOEFF            =", rec->coefficient);
+            writeClimaRef(out, ref[CK_TEMPER]);
+            relhumOrVappress();
+        }
+        else if (setting == 4)
+            notes.push_back(conditionNote("Not converted ---- [BOUND_COND]", recordKeyword, *rec));
+        break;
+    case BK_SHWRAD:
+        if (setting == 2 || setting == 4) {
+            line(out, KIND + (setting == 2 ? "IMPFLUX\n" : "SUNRADM\n"));
+            para(out, "      SURABSOR           =", rec->absorptivity);
+            para(out, "      GRDREFLE           =", groundReflectivity);
+            if (setting == 2)
+                writeClimaRef(out, ref[CK_SHWRAD]);
+            else {
+                writeClimaRef(out, ref[CK_DIRRAD]);
+                writeClimaRef(out, ref[CK_DIFRAD]);
+                out << "      WALLDATA           = " << rec->wallName << "\n";
+            }
+        }
+        break;
+    case BK_RAIN:
+        if (setting == 2 || setting == 4) {
+            line(out, KIND + (setting == 2 ? "IMPFLUX\n" : "STDRAIN\n"));
+            para(out, "      EXPCOEFF           =", rec->rainCoeff);
+            para(out, "      MINRTEMP           =", rec->minRainTemp);
+            para(out, "      MINRFLUX           =", rec->minRainFlux);
+            writeClimaRef(out, ref[CK_TEMPER]);
+            writeClimaRef(out, ref[CK_RELHUM]);
+            if (setting == 2)
+                writeClimaRef(out, ref[CK_NORRAIN]);
+            else {
+                writeClimaRef(out, ref[CK_HORRAIN]);
+                writeClimaRef(out, ref[CK_WINDDIR]);
+                writeClimaRef(out, ref[CK_WINDVEL]);
+                out << "      WALLDATA           = Wall_X\n";
+            }
+        }
+        break;
+    case BK_WATCONTC:
+        if (setting == 1) {
+            line(out, KIND + "SURFVAL\n");
+            if (rec->SubCase == 3)
+                notes.push_back(conditionNote("[BOUND_COND]", recordKeyword, *rec));
+            else if (rec->SubCase == 4)
+                writeClimaRef(out, ref[CK_PREHEAD]);
+            writeClimaRef(out, ref[CK_TEMPER]);
+        }
+        else if (setting == 2) {
+            line(out, KIND + "IMPFLUX\n");
+            writeClimaRef(out, ref[CK_WATFLUX]);
+            writeClimaRef(out, ref[CK_TEMPER]);
+        }
+        break;
+    case BK_LOWRAD:
+        if (setting == 2) {
+            line(out, KIND + "IMPFLUX\n");
+            para(out, "      SUREMISS           =", rec->emissivity);
+            writeClimaRef(out, ref[CK_LOWRAD]);
+        }
+        else if (setting == 3) {
+            line(out, KIND + "BOLTZMAN\n");
+            out << "      FLAGS              = INCLUDE_RH_CLOUD\n";
+            sureMiss(out, notes, *rec, disc, 1.0, recordKeyword);
+            writeClimaRef(out, ref[CK_TEMPER]);
+            writeClimaRef(out, ref[CK_RELHUM]);
+            writeClimaRef(out, ref[CK_CLOUDCOV]);
+            out << "      WALLDATA           = Wall_X\n";
+        }
+        else if (setting == 4) {
+            line(out, KIND + "LRADCOMP\n");
+            out << "      FLAGS              = INCLUDE_RH_CLOUD\n";
+            sureMiss(out, notes, *rec, disc, 0.9, recordKeyword);
+            writeClimaRef(out, ref[CK_SKYEMISS]);
+            out << "      WALLDATA           = Wall_X\n";
+        }
+        break;
+    case BK_AIRPRESS:
+        if (setting == 2) {
+            line(out, KIND + "SURFVAL\n");
+            writeClimaRef(out, ref[CK_TEMPER]);
+            relhumOrVappress();
+            writeClimaRef(out, ref[CK_FLOWRATE]);
+        }
+        else if (setting == 3) {
+            line(out, KIND + "EXCHANGE\n");
+            writeClimaRef(out, ref[CK_TEMPER]);
+            relhumOrVappress();
+            writeClimaRef(out, ref[CK_GASPRESS]);
+            para(out, "      EXCOEFF            =", rec->coefficient);
+        }
+        break;
+    default:
+        break;
+    }
+    return 1;
+}
+
+int SaveInitCond(std::ostream & out, NoteList & notes, InitCondRecord * rec, const std::string & recordKeyword) {
+    if (rec == nullptr)
+        return 0;
+    if (notConverted(*rec)) {
+        notes.push_back(conditionNote("Not converted ---- [INIT_COND]", recordKeyword, *rec));
+        return 1;
+    }
+    head(out, "INIT_COND", *rec);
+    fprintvv(&out, "      VALUE              = ", rec->value.get());
+    return 1;
+}
+
+int SaveFieldCond(std::ostream & out, NoteList & notes, FieldCondRecord * rec, const std::string & recordKeyword) {
+    if (rec == nullptr)
+        return 0;
+    if (notConverted(*rec)) {
+        notes.push_back(conditionNote("Not converted ---- [FIELD_COND]", recordKeyword, *rec));
+        return 1;
+    }
+    head(out, "FIELD_COND", *rec);
+    times(out, rec->startTime, rec->endTime);
+    ClimaCondRecord ** ref = rec->climaRefs;
+    switch (rec->kind()) {
+    case FK_WATSOURCE: writeClimaRef(out, ref[CK_WATSOURCE]); break;
+    case FK_ENESOURCE: writeClimaRef(out, ref[CK_ENESOURCE]); break;
+    case FK_VAPCHANGE:
+        out << "      FLAGS                    = USE_FLOWRATE\n";
+        writeClimaRef(out, ref[CK_AIRFLOWRATE]);
+        writeClimaRef(out, ref[CK_TEMPER]);
+        writeClimaRef(out, ref[CK_RELHUM]);
+        break;
+    case FK_LW_RADIATION:
+        if (rec->direction.value == 0) {
+            out << "      FLAGS                    = LW_RADIATION_Y\n";
+            para(out, "      TOP_EMISS_COEFF          = ", rec->emiss1);
+            para(out, "      BOTTOM_EMISS_COEFF       = ", rec->emiss2);
+        }
+        else {
+            out << "      FLAGS                    = LW_RADIATION_X\n";
+            para(out, "      LEFT_EMISS_COEFF         = ", rec->emiss1);
+            para(out, "      RIGHT_EMISS_COEFF        = ", rec->emiss2);
+        }
+        break;
+    default:
+        break;
+    }
+    return 1;
+}
+
+int SaveKontcCond(std::ostream & out, NoteList & notes, KontcCondRecord * rec, const std::string & recordKeyword) {
+    if (rec == nullptr)
+        return 0;
+    if (notConverted(*rec)) {
+        notes.push_back(conditionNote("Not converted ---- [CONTACT_COND]", recordKeyword, *rec));
+        return 1;
+    }
+    head(out, "CONTACT_COND", *rec, false);
+    switch (rec->kind()) {
+    case KK_WATCOND: para(out, "      WATCONDRES         =", rec->resistance); break;
+    case KK_VAPDIFF:
+        // held in s/m since it was read: written in s/m, converted once
+        rec->resistance.unit = "s/m";
+        para(out, "      VAPDIFFRES         =", rec->resistance);
+        break;
+    case KK_AIRPERM: para(out, "      AIRCONVRES         =", rec->resistance); break;
+    case KK_THECOND: para(out, "      HEATCONDRES        =", rec->resistance); break;
+    default: break;
+    }
+    return 1;
+}
+
+} // namespace projconv

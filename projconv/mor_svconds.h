@@ -1,0 +1,36 @@
+#ifndef PROJCONV_MOR_SVCONDS_H
+#define PROJCONV_MOR_SVCONDS_H
+
+// Writing the converted conditions: one block of keyword lines per
+// condition, the wall data of radiation conditions, and the notes of the
+// conditions that have no version-5 form.
+
+#include <ostream>
+
+#include "projconv/mor_inspec.h"
+#include "projconv/mor_parts.h"
+
+namespace projconv {
+
+struct DISC;
+
+/*! The version-5 TYPE word of \a code in section \a section; a word
+    beginning with ";" has no version-5 form. */
+const char * conditionTypeWord(CondSection section, int code);
+
+/*! A note line: tab, \a text, tab, record keyword, tab, TYPE word without
+    its ";", tab, name. */
+std::string conditionNote(const std::string & text, const std::string & recordKeyword, const CondRecord & rec);
+
+void writeClimaRef(std::ostream & out, const ClimaCondRecord * ref);
+int SaveWallData(const SPEC & spec, std::ostream & out, BoundCondRecord * rec, PARAMETER & latitude);
+int SaveClimaCond(std::ostream & out, NoteList & notes, ClimaCondRecord * rec, const std::string & recordKeyword);
+int SaveBoundCond(std::ostream & out, NoteList & notes, BoundCondRecord * rec, DISC * disc,
+                  const std::string & recordKeyword);
+int SaveInitCond(std::ostream & out, NoteList & notes, InitCondRecord * rec, const std::string & recordKeyword);
+int SaveFieldCond(std::ostream & out, NoteList & notes, FieldCondRecord * rec, const std::string & recordKeyword);
+int SaveKontcCond(std::ostream & out, NoteList & notes, KontcCondRecord * rec, const std::string & recordKeyword);
+
+} // namespace projconv
+
+#endif // PROJCONV_MOR_SVCONDS_H
