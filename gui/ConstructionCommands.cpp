@@ -103,6 +103,82 @@ bool ConstructionCommands::checkXDiscretizationPossible() { return checkDiscreti
 bool ConstructionCommands::checkYDiscretizationPossible() { return checkDiscretisation(false); }
 
 
+int ConstructionCommands::constructionType(const MorDisc & d) {
+    const bool severalColumns = d.xSteps.size() > 1;
+    const bool severalRows = d.ySteps.size() > 1;
+    if (d.geometry == MorDisc::RSYM)
+        return severalColumns && d.ySteps.size() == 1 ? 2 : 4;
+    if (severalColumns && d.ySteps.size() == 1)
+        return 0;
+    if (d.xSteps.size() == 1 && severalRows)
+        return 1;
+    return 3;
+}
+
+GridSetupValues ConstructionCommands::editValues(const MorDisc & d) {
+    GridSetupValues v;
+    v.type = constructionType(d);
+    v.orientationAngle = d.thetaZ;
+    v.pieSliceAngle = d.pieSliceAngle;
+    if (!d.zSteps.empty()) {
+        v.depth = d.zSteps[0];          // held in its display unit
+        v.zUnit = d.zSteps.unit.name();
+    }
+    v.colWidths = d.xStepsInMetres();
+    v.rowHeights = d.yStepsInMetres();
+    return v;
+}
+
+bool ConstructionCommands::applyNewConstruction(MorDisc & d, const GridSetupValues & v) {
+    d.clear();
+    if (v.type < 0 || v.type > 4)
+        return false;
+    d.geometry = v.type == 2 || v.type == 4 ? MorDisc::RSYM : MorDisc::PLANE2D;
+    const ZBL::Unit unit(v.zUnit);
+    d.zSteps = ZBL::UnitVector(&v.depth, &v.depth + 1, unit);
+    d.thetaZ = v.orientationAngle;
+    d.pieSliceAngle = v.pieSliceAngle;
+    d.xSteps = ZBL::UnitVector(v.colWidths.begin(), v.colWidths.end(), ZBL::Unit("m"));
+    d.ySteps = ZBL::UnitVector(v.rowHeights.begin(), v.rowHeights.end(), ZBL::Unit("m"));
+    return true;
+}
+
+void ConstructionCommands::setupNewConstruction() {
+    MorProject * p = m_hooks.openProject();
+    if (p == nullptr)
+        return;
+    if (p->disc.geometry != MorDisc::NUM_G)
+        m_ui.newConstructionNotice();
+    GridSetupValues values;
+    if (!m_ui.setupGrid(true, values))
+        return;
+    p->assignments.clear();
+    if (m_undo != nullptr)
+        m_undo->clear();
+    if (!applyNewConstruction(p->disc, values))
+        return;
+    changed(*p);
+    m_grid.clearSelection();
+}
+
+void ConstructionCommands::editConstruction() {
+    MorProject * p = m_hooks.openProject();
+    if (p == nullptr)
+        return;
+    GridSetupValues values = editValues(p->disc);
+    if (!m_ui.setupGrid(false, values))
+        return;
+    const ZBL::UnitVector z(&values.depth, &values.depth + 1, ZBL::Unit(values.zUnit));
+    const bool depthChanged = !(z.unit == p->disc.zSteps.unit) || z.values != p->disc.zSteps.values;
+    if (depthChanged)
+        recordStep(*p, "Change element dimension");
+    p->disc.zSteps = z;
+    p->disc.thetaZ = values.orientationAngle;
+    p->disc.pieSliceAngle = values.pieSliceAngle;
+    changed(*p);
+}
+
+
 void ConstructionCommands::discretise(bool x) {
     MorProject * p = m_hooks.openProject();
     if (p == nullptr || !checkDiscretisation(x))

@@ -14,9 +14,24 @@ namespace MORVENA {
 
 class ConstructionGrid;
 class MorAssignments;
+class MorDisc;
 class MorProject;
 class UndoListManager;
 class UndoViewHooks;
+
+/*! The values of the grid set-up dialog: the construction type (0 to 4),
+    the depth in the unit named \a zUnit, the inclination and the pie slice
+    angle in degrees, and in new mode the column widths and row heights in
+    metres. */
+struct GridSetupValues {
+    int                 type = 3;
+    double              depth = 1;
+    std::string         zUnit = "m";
+    double              orientationAngle = 0;
+    double              pieSliceAngle = 360;
+    std::vector<double> colWidths;
+    std::vector<double> rowHeights;
+};
 
 /*! What the column, row and discretisation commands ask of their dialogs.
     Lengths are in metres. Each call returns false for Cancel. */
@@ -38,6 +53,11 @@ public:
         assignments and steps (metres). */
     virtual bool autoDiscretise(MorAssignments & assignments, std::vector<double> & columnWidths,
                                 std::vector<double> & rowHeights) = 0;
+    /*! The notice shown before a new construction replaces the existing one. */
+    virtual void newConstructionNotice() = 0;
+    /*! The grid set-up dialog, new (\a newConstruction) or edit mode, with
+        \a values as the edit mode's start; true after Ok with the results. */
+    virtual bool setupGrid(bool newConstruction, GridSetupValues & values) = 0;
 };
 
 /*! The commands of the construction view that change its columns and rows,
@@ -61,6 +81,21 @@ public:
         material grid. */
     bool checkXDiscretizationPossible();
     bool checkYDiscretizationPossible();
+
+    /*! "Setup new construction...": a new discretisation from the grid set-up
+        dialog; assignments and both undo lists are emptied. */
+    void setupNewConstruction();
+    /*! "Edit construction...": depth, inclination and pie slice angle; a
+        changed depth is one undo step "Change element dimension". */
+    void editConstruction();
+
+    /*! The construction type of a discretisation (0 to 4). */
+    static int constructionType(const MorDisc & disc);
+    /*! The edit mode's start values of a discretisation. */
+    static GridSetupValues editValues(const MorDisc & disc);
+    /*! Writes new-mode results into \a disc after clearing it; false for a
+        type outside 0..4 (the discretisation then stays cleared). */
+    static bool applyNewConstruction(MorDisc & disc, const GridSetupValues & values);
 
     void discretiseX();
     void discretiseY();

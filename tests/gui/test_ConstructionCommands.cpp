@@ -54,7 +54,20 @@ public:
         return ok;
     }
 
+    void newConstructionNotice() override { ++notices; }
+    bool setupGrid(bool newMode, GridSetupValues & values) override {
+        modes.push_back(newMode);
+        given = values;
+        if (ok)
+            values = setup;
+        return ok;
+    }
+
     bool ok = true;
+    int notices = 0;
+    std::vector<bool> modes;
+    GridSetupValues given;
+    GridSetupValues setup;
     std::vector<double> widths;
     int discretiseCalls = 0;
     ZBL::rectangle<int> lastRange;
@@ -382,4 +395,73 @@ TEST(CollapseSideAssignments, NarrowsSingleSidesOnly) {
     expectRange(list[3].range, 1, 4, 3, 4);
     expectRange(list[4].range, 1, 2, 3, 4);
     expectRange(list[5].range, 1, 2, 3, 4);
+}
+
+TEST_F(Commands, NewConstructionEmptiesAssignmentsAndUndoLists) {
+    select(0, 0, 0, 0);
+    ui.widths = { 0.05, 0.05 };
+    commands.discretiseX();
+    ASSERT_EQ(undo.undoCount(), 1u);
+
+    // Cancel changes nothing.
+    ui.ok = false;
+    commands.setupNewConstruction();
+    EXPECT_EQ(ui.notices, 1);
+    EXPECT_EQ(undo.undoCount(), 1u);
+    EXPECT_EQ(c.project.disc.xSteps.size(), 6u);
+
+    ui.ok = true;
+    ui.setup.type = 2;
+    ui.setup.depth = 1;
+    ui.setup.zUnit = "m";
+    ui.setup.pieSliceAngle = 90;
+    ui.setup.colWidths = { 0.1, 0.1, 0.1 };
+    ui.setup.rowHeights = { 1.0 };
+    commands.setupNewConstruction();
+    EXPECT_EQ(undo.undoCount(), 0u);
+    EXPECT_EQ(undo.redoCount(), 0u);
+    EXPECT_TRUE(c.project.assignments.empty());
+    EXPECT_EQ(c.project.disc.geometry, MorDisc::RSYM);
+    EXPECT_EQ(c.project.disc.pieSliceAngle, 90);
+    expectSteps(xs(), { 0.1, 0.1, 0.1 });
+    EXPECT_EQ(ConstructionCommands::constructionType(c.project.disc), 2);
+    EXPECT_EQ(grid.columns(), 3u);
+}
+
+TEST_F(Commands, EditConstructionRecordsAChangedDepth) {
+    c.project.disc.thetaZ = 30;
+    const std::vector<double> depth{ 250 };
+    c.project.disc.zSteps = ZBL::UnitVector(depth.begin(), depth.end(), ZBL::Unit("mm"));
+    ui.setup = ConstructionCommands::editValues(c.project.disc);
+    commands.editConstruction();
+    EXPECT_EQ(ui.modes, std::vector<bool>{ false });
+    EXPECT_EQ(ui.given.depth, 250);
+    EXPECT_EQ(ui.given.zUnit, "mm");
+    EXPECT_EQ(ui.given.type, 3);
+    EXPECT_EQ(undo.undoCount(), 0u);            // nothing changed in the steps
+
+    ui.setup.depth = 0.5;
+    ui.setup.zUnit = "m";
+    ui.setup.orientationAngle = -45;
+    commands.editConstruction();
+    EXPECT_EQ(c.project.disc.zStepsInMetres(), std::vector<double>{ 0.5 });
+    EXPECT_EQ(c.project.disc.thetaZ, -45);
+    EXPECT_EQ(undo.undoDescription(), "Change element dimension");
+    undo.undo();
+    EXPECT_EQ(c.project.disc.zSteps.unit.name(), "mm");
+}
+
+TEST(ConstructionType, FromGeometryAndGrid) {
+    const struct { MorDisc::geometry_t g; int columns, rows, type; } cases[] = {
+        { MorDisc::PLANE2D, 3, 1, 0 }, { MorDisc::PLANE2D, 1, 3, 1 }, { MorDisc::PLANE2D, 3, 3, 3 },
+        { MorDisc::PLANE2D, 1, 1, 3 }, { MorDisc::RSYM, 3, 1, 2 }, { MorDisc::RSYM, 1, 3, 4 },
+        { MorDisc::RSYM, 3, 3, 4 },
+    };
+    for (const auto & k : cases) {
+        MorDisc d;
+        d.geometry = k.g;
+        d.xSteps = ZBL::UnitVector(ZBL::Unit("m"), static_cast<std::size_t>(k.columns));
+        d.ySteps = ZBL::UnitVector(ZBL::Unit("m"), static_cast<std::size_t>(k.rows));
+        EXPECT_EQ(ConstructionCommands::constructionType(d), k.type) << k.columns << "x" << k.rows;
+    }
 }
