@@ -457,3 +457,40 @@ TEST_F(ConstructionView, BoundaryConditionOverTheWholeRowAsksForTheSide) {
     EXPECT_TRUE(view->hideSelection);
     EXPECT_EQ(PLATFORM::clNone, view->grid().markGrid.at(15, 0));
 }
+
+TEST_F(ConstructionView, InsertMergeAndDeleteThroughTheActionsAreUndone) {
+    const std::string before = written("before.qpj");
+    const std::size_t columns = currentProject->disc.xSteps.size();
+    const std::size_t steps = undoListManager->undoCount();
+    const double width = currentProject->disc.xStepsInMetres()[8];
+
+    view->setSelection(ZBL::rectangle<int>(8, 0, 8, 0));
+    runner.script([](PLATFORM::ModalForm & m) {
+        TMorEditNumberForm & f = static_cast<TMorEditNumberForm &>(m);
+        EXPECT_EQ("Insert colum", f.windowTitle().toStdString());
+        f.EditValue->setText("0.25");
+        f.closeWith(PLATFORM::mrOk);
+    });
+    view->action("insertRight")->trigger();
+    ASSERT_EQ(columns + 1, currentProject->disc.xSteps.size());
+    EXPECT_DOUBLE_EQ(0.25, currentProject->disc.xStepsInMetres()[9]);
+    EXPECT_EQ(9, view->grid().selection.left);
+    EXPECT_EQ(columns + 1, view->grid().columns());
+
+    // The new column carries the material of column 8: the two merge.
+    view->setSelection(ZBL::rectangle<int>(8, 0, 9, 0));
+    view->action("removeXDisc")->trigger();
+    ASSERT_EQ(columns, currentProject->disc.xSteps.size());
+    EXPECT_DOUBLE_EQ(width + 0.25, currentProject->disc.xStepsInMetres()[8]);
+
+    view->setSelection(ZBL::rectangle<int>(8, 0, 8, 0));
+    view->action("deleteColumn")->trigger();
+    EXPECT_EQ(columns - 1, currentProject->disc.xSteps.size());
+    EXPECT_EQ(steps + 3, undoListManager->undoCount());
+    EXPECT_EQ("Undo: 'Delete columns'", window->action("ActionEditUndo")->toolTip().toStdString());
+
+    for (int i = 0; i < 3; ++i)
+        window->ActionEditUndoExecute();
+    EXPECT_EQ(before, written("after.qpj"));
+    EXPECT_EQ(columns, view->grid().columns());
+}
