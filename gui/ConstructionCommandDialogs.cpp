@@ -1,8 +1,12 @@
 #include "gui/ConstructionCommandDialogs.h"
 
+#include <memory>
+
 #include "base/Unit.h"
+#include "gui/TMorDiscForm.h"
 #include "gui/TMorEditNumberForm.h"
 #include "platform/gui/ModalResult.h"
+#include "platform/gui/QtModalRunner.h"
 
 namespace MORVENA {
 
@@ -12,8 +16,22 @@ ConstructionCommandDialogs::ConstructionCommandDialogs(QWidget * owner, PLATFORM
 {
 }
 
-bool ConstructionCommandDialogs::discretise(const ZBL::rectangle<int> &, double, bool, std::vector<double> &) {
-    return false;
+bool ConstructionCommandDialogs::discretise(const ZBL::rectangle<int> & selection, double rangeSize, bool xDirection,
+                                            std::vector<double> & widths) {
+    std::unique_ptr<TMorDiscForm> own;
+    TMorDiscForm * form = MorDiscForm;
+    if (form == nullptr) {
+        own.reset(new TMorDiscForm(m_owner));
+        form = own.get();
+    }
+    form->selectedRange = selection;
+    form->rangeSize = rangeSize;
+    form->xDirection = xDirection;
+    PLATFORM::QtModalRunner modal;
+    if ((m_runner != nullptr ? *m_runner : static_cast<PLATFORM::ModalRunner &>(modal)).run(*form) != PLATFORM::mrOk)
+        return false;
+    widths = form->elementWidths;
+    return true;
 }
 
 bool ConstructionCommandDialogs::editNumberWithUnit(double & value, std::string & unit, const std::string & title,

@@ -12,9 +12,10 @@ class ModalRunner;
 namespace MORVENA {
 
 /*! The dialogs of the construction commands in the program: the number
-    entry dialog asks for inserted widths and heights. The discretisation,
-    automatic discretisation, grid set-up and column/row change dialogs are
-    not part of this build yet: their commands end as after Cancel. */
+    entry dialog asks for inserted widths and heights, the discretisation
+    dialog for the new elements of a run. The automatic discretisation, grid
+    set-up and column/row change dialogs are not part of this build yet:
+    their commands end as after Cancel. */
 class ConstructionCommandDialogs : public ConstructionCommandUi {
 public:
     /*! \a owner owns the dialogs; \a runner runs them (null: Qt's loop). */
