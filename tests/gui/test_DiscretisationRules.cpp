@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "gui/ColRowChangeRules.h"
 #include "gui/DiscretisationRules.h"
 
 using MORVENA::DiscretisationRules;
@@ -133,4 +134,18 @@ TEST(Discretisation, RangeTextAndPreview) {
     EXPECT_EQ(DiscretisationRules::rangeText(1, 1), "2");
     EXPECT_EQ(DiscretisationRules::previewLines({ 1, 1, 2 }, 100), (std::vector<int>{ 25, 50, 100 }));
     EXPECT_TRUE(DiscretisationRules::previewLines({}, 100).empty());
+}
+
+TEST(ColumnRowChange, RangeTextAndCommonSteps) {
+    using MORVENA::ColRowChangeRules;
+    EXPECT_EQ(ColRowChangeRules::rangeInfo(ZBL::rectangle<int>(0, 0, 0, 0)),
+              "You are going to change the geometry of the element [1,1] !");
+    EXPECT_EQ(ColRowChangeRules::rangeInfo(ZBL::rectangle<int>(1, 0, 3, 1)),
+              "You are going to change the geometry of all elements in the range: [2,1] (top left)  ...  [4,2] "
+              "(bottom right) !");
+    const std::vector<double> widths{ 0.1, 0.25, 0.25, 0.25, 0.3 };
+    EXPECT_EQ(ColRowChangeRules::commonStep(widths, 1, 3), 0.25);
+    EXPECT_EQ(ColRowChangeRules::commonStep(widths, 0, 1), -1);
+    EXPECT_EQ(ColRowChangeRules::commonStep(widths, 4, 4), 0.3);
+    EXPECT_EQ(ColRowChangeRules::commonStep(widths, 4, 5), -1);
 }
