@@ -90,6 +90,16 @@ std::string kindKeyword(const char * enumType, int type) {
     }
 }
 
+/*! The end of a replacement: an undo step with \a before when \a n records
+    changed, the project modified in any case. */
+std::size_t replaced(MorProject & p, UndoViewHooks & hooks, UndoListManager * undo, const MorAssignments & before,
+                     std::size_t n) {
+    if (n > 0 && undo != nullptr)
+        undo->add(new UndoModifyAssignments(hooks, before));
+    p.setModified(true);
+    return n;
+}
+
 int columnsOf(const MorProject & p) { return static_cast<int>(p.disc.xSteps.size()); }
 int rowsOf(const MorProject & p) { return static_cast<int>(p.disc.ySteps.size()); }
 
@@ -249,10 +259,7 @@ std::size_t AssignmentsListModel::replaceMaterial(MorProject & p, UndoViewHooks 
             ++n;
         }
     }
-    if (n > 0 && undo != nullptr)
-        undo->add(new UndoModifyAssignments(hooks, before));
-    p.setModified(true);
-    return n;
+    return replaced(p, hooks, undo, before, n);
 }
 
 std::size_t AssignmentsListModel::replaceText(MorProject & p, UndoViewHooks & hooks, UndoListManager * undo,
@@ -270,10 +277,7 @@ std::size_t AssignmentsListModel::replaceText(MorProject & p, UndoViewHooks & ho
             ++n;
         }
     }
-    if (n > 0 && undo != nullptr)
-        undo->add(new UndoModifyAssignments(hooks, before));
-    p.setModified(true);
-    return n;
+    return replaced(p, hooks, undo, before, n);
 }
 
 std::vector<std::string> AssignmentsListModel::otherMaterials(const MorProject & p, const std::string & own) {

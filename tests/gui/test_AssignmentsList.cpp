@@ -22,15 +22,6 @@ using test_support::SmallConstruction;
 
 namespace {
 
-MorSelection record(MorSelection::assignment_t type, const std::string & name, int c1, int r1, int c2, int r2,
-                    MorSelection::location_t location = MorSelection::ELEMENT) {
-    MorSelection s(type);
-    s.location.set(location);
-    s.range = ZBL::rectangle<int>(c1, r1, c2, r2);
-    s.name = name;
-    return s;
-}
-
 std::vector<std::string> names(const std::vector<MorSelection> & list) {
     std::vector<std::string> n;
     for (const MorSelection & s : list)
@@ -43,12 +34,12 @@ class List : public ::testing::Test {
 protected:
     List() : c({ 0.1, 0.1, 0.1, 0.1, 0.1 }, { 0.1, 0.1, 0.1, 0.1 }) {
         auto & a = c.project.assignments;
-        a.push_back(record(MorSelection::FLUXOUTPUT, "flux", 0, 0, 0, 0, MorSelection::LEFT));
-        a.push_back(record(MorSelection::BOUNDARYCOND, "Wall outside", 0, 0, 0, 3, MorSelection::LEFT));
-        a.push_back(record(MorSelection::MATERIAL, "A", 0, 0, 4, 3));
-        a.push_back(record(MorSelection::BOUNDARYCOND, "Wall inside", 4, 0, 4, 3, MorSelection::RIGHT));
-        a.push_back(record(MorSelection::CONTACTCOND, "Wall contact", 1, 0, 1, 3, MorSelection::LEFT));
-        a.push_back(record(MorSelection::MATERIAL, "B", 1, 1, 2, 2));
+        a.push_back(test_support::assignment(MorSelection::FLUXOUTPUT, "flux", 0, 0, 0, 0, MorSelection::LEFT));
+        a.push_back(test_support::assignment(MorSelection::BOUNDARYCOND, "Wall outside", 0, 0, 0, 3, MorSelection::LEFT));
+        a.push_back(test_support::assignment(MorSelection::MATERIAL, "A", 0, 0, 4, 3));
+        a.push_back(test_support::assignment(MorSelection::BOUNDARYCOND, "Wall inside", 4, 0, 4, 3, MorSelection::RIGHT));
+        a.push_back(test_support::assignment(MorSelection::CONTACTCOND, "Wall contact", 1, 0, 1, 3, MorSelection::LEFT));
+        a.push_back(test_support::assignment(MorSelection::MATERIAL, "B", 1, 1, 2, 2));
         MorBoundaryCond roof;
         roof.name = "Roof outside";
         c.project.conditions.boundaryConditions.push_back(roof);

@@ -94,11 +94,7 @@ protected:
         \a location. */
     void add(MorSelection::assignment_t type, const std::string & name, int c1, int r1, int c2, int r2,
              MorSelection::location_t location = MorSelection::ELEMENT) {
-        MorSelection s(type);
-        s.location.set(location);
-        s.range = ZBL::rectangle<int>(c1, r1, c2, r2);
-        s.name = name;
-        c.project.assignments.push_back(s);
+        c.project.assignments.push_back(test_support::assignment(type, name, c1, r1, c2, r2, location));
     }
     void select(int l, int t, int r, int b) {
         grid.rebuild(&c.project);
