@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "base/Exception.h"
+#include "gui/ConstructionCommandDialogs.h"
 #include "gui/ConstructionGridView.h"
 #include "gui/ConstructionLayout.h"
 #include "gui/ConstructionMenu.h"
@@ -123,6 +124,26 @@ TMorConstructionForm::TMorConstructionForm(QWidget * parent) :
             [this]() { exportConstructionModelExecute(); });
     connect(action("assignVoid"), &QAction::triggered, this, [this]() { assignVoidExecute(); });
     connect(action("setupNewConstruction"), &QAction::triggered, this, [this]() { setupNewConstructionExecute(); });
+    const std::pair<const char *, void (ConstructionCommands::*)()> commands[] = {
+        { "editConstruction", &ConstructionCommands::editConstruction },
+        { "widthHeightEdit", &ConstructionCommands::widthHeightEdit },
+        { "discretiseX", &ConstructionCommands::discretiseX },
+        { "discretiseY", &ConstructionCommands::discretiseY },
+        { "removeXDisc", &ConstructionCommands::mergeColumns },
+        { "removeYDisc", &ConstructionCommands::mergeRows },
+        { "removeDisc", &ConstructionCommands::removeDiscretisation },
+        { "autoDisc", &ConstructionCommands::autoDiscretise },
+        { "insertLeft", &ConstructionCommands::insertLeft },
+        { "insertRight", &ConstructionCommands::insertRight },
+        { "insertTop", &ConstructionCommands::insertTop },
+        { "insertBottom", &ConstructionCommands::insertBottom },
+        { "deleteColumn", &ConstructionCommands::deleteSelectedColumns },
+        { "deleteRow", &ConstructionCommands::deleteSelectedRows },
+    };
+    for (const auto & c : commands) {
+        const auto command = c.second;
+        connect(action(c.first), &QAction::triggered, this, [this, command]() { runConstructionCommand(command); });
+    }
 
     discGrid = new ConstructionGridView(m_grid, this);
     discGrid->onSelectCell = [this]() {
@@ -507,7 +528,20 @@ void TMorConstructionForm::exportConstructionModelExecute() {
 }
 
 void TMorConstructionForm::setupNewConstructionExecute() {
-    // The grid set-up dialog belongs to the construction commands.
+    runConstructionCommand(&ConstructionCommands::setupNewConstruction);
+}
+
+void TMorConstructionForm::runConstructionCommand(void (ConstructionCommands::*command)()) {
+    if (currentProject == nullptr)
+        return;
+    ConstructionCommandDialogs dialogs(this, m_runner);
+    ConstructionCommands commands(m_grid, dialogs, PLATFORM::GuiServices::messageBoxes(), viewHooks(),
+                                  undoListManager);
+    (commands.*command)();
+    const ZBL::rectangle<int> selection = m_grid.selection;
+    rebuildGrid();
+    setSelection(selection);
+    updateStatusBar();
 }
 
 void TMorConstructionForm::setSelection(const ZBL::rectangle<int> & selection) {

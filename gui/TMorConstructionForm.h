@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "gui/ConstructionAssigner.h"
+#include "gui/ConstructionCommands.h"
 #include "gui/ConstructionGrid.h"
 #include "gui/MorViewForm.h"
 #include "platform/TColor.h"
@@ -182,6 +183,9 @@ private:
     void updatePanelWidths();
     void setStatusEdit(QLineEdit * edit, const std::string & text, bool editable);
     ConstructionAssigner assigner();
+    /*! Runs one of the construction commands over the open project and
+        shows the changed grid. */
+    void runConstructionCommand(void (ConstructionCommands::*command)());
     PLATFORM::ModalRunner & runner();
 
     ConstructionGrid                    m_grid;

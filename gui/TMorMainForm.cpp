@@ -18,6 +18,7 @@
 #include "base/Message.h"
 #include "base/MessageHandlerRegistry.h"
 #include "base/NotificationHandler.h"
+#include "gui/ConstructionCommands.h"
 #include "gui/MainCommandStates.h"
 #include "gui/MorConfig.h"
 #include "gui/MorFormTable.h"
@@ -310,6 +311,14 @@ void TMorMainForm::buildActions() {
     connectAction("ShowCaptions", &TMorMainForm::updateToolBarCaptions);
     connect(console, &QAction::triggered, this, [this](bool checked) { showConsole(checked); });
     connectAction("ActionHelpCheckForUpdates", &TMorMainForm::ActionHelpCheckForUpdatesExecute);
+    for (const bool x : { true, false }) {
+        connect(action(x ? "ActionEditFlipX" : "ActionEditFlipY"), &QAction::triggered, this, [this, x]() {
+            if (MorProject * p = openProject()) {
+                ConstructionCommands::flip(*p, *this, m_undo.get(), x);
+                updateTitleAndActions();
+            }
+        });
+    }
     connect(action("ActionHelpPage"), &QAction::triggered, this, [this]() {
         bool callHelp = false;
         PLATFORM::showFormHelp(0, callHelp, PLATFORM::helpWindowHandle, m_helpFile.str(), this,

@@ -30,6 +30,18 @@ inline MORVENA::MorOutputGrid outputGrid(const char * name, const std::vector<do
     return g;
 }
 
+/*! A record of \a type named \a name over columns c1..c2, rows r1..r2 at
+    \a location. */
+inline MORVENA::MorSelection assignment(MORVENA::MorSelection::assignment_t type, const std::string & name, int c1,
+                                        int r1, int c2, int r2,
+                                        MORVENA::MorSelection::location_t location = MORVENA::MorSelection::ELEMENT) {
+    MORVENA::MorSelection s(type);
+    s.location.set(location);
+    s.range = ZBL::rectangle<int>(c1, r1, c2, r2);
+    s.name = name;
+    return s;
+}
+
 /*! A project with \a columns x \a rows elements of the given widths and
     heights (m), the materials "A" (red), "B" (green) and "C" (blue), open
     while the object lives. */

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -30,6 +31,7 @@
 #include "gui/TMorChooseSideForm.h"
 #include "gui/TMorConstructionForm.h"
 #include "gui/TMorCreateAssignOutputForm.h"
+#include "gui/TMorDiscForm.h"
 #include "gui/TMorEditNumberForm.h"
 #include "gui/TMorMainForm.h"
 #include "gui/Tfrm_DirectionSelection.h"
@@ -456,4 +458,86 @@ TEST_F(ConstructionView, BoundaryConditionOverTheWholeRowAsksForTheSide) {
     view->removeMarkingExecute();
     EXPECT_TRUE(view->hideSelection);
     EXPECT_EQ(PLATFORM::clNone, view->grid().markGrid.at(15, 0));
+}
+
+TEST_F(ConstructionView, InsertMergeAndDeleteThroughTheActionsAreUndone) {
+    const std::string before = written("before.qpj");
+    const std::size_t columns = currentProject->disc.xSteps.size();
+    const std::size_t steps = undoListManager->undoCount();
+    const double width = currentProject->disc.xStepsInMetres()[8];
+
+    view->setSelection(ZBL::rectangle<int>(8, 0, 8, 0));
+    runner.script([](PLATFORM::ModalForm & m) {
+        TMorEditNumberForm & f = static_cast<TMorEditNumberForm &>(m);
+        EXPECT_EQ("Insert colum", f.windowTitle().toStdString());
+        f.EditValue->setText("0.25");
+        f.closeWith(PLATFORM::mrOk);
+    });
+    view->action("insertRight")->trigger();
+    ASSERT_EQ(columns + 1, currentProject->disc.xSteps.size());
+    EXPECT_DOUBLE_EQ(0.25, currentProject->disc.xStepsInMetres()[9]);
+    EXPECT_EQ(9, view->grid().selection.left);
+    EXPECT_EQ(columns + 1, view->grid().columns());
+
+    // The new column carries the material of column 8: the two merge.
+    view->setSelection(ZBL::rectangle<int>(8, 0, 9, 0));
+    view->action("removeXDisc")->trigger();
+    ASSERT_EQ(columns, currentProject->disc.xSteps.size());
+    EXPECT_DOUBLE_EQ(width + 0.25, currentProject->disc.xStepsInMetres()[8]);
+
+    view->setSelection(ZBL::rectangle<int>(8, 0, 8, 0));
+    view->action("deleteColumn")->trigger();
+    EXPECT_EQ(columns - 1, currentProject->disc.xSteps.size());
+    EXPECT_EQ(steps + 3, undoListManager->undoCount());
+    EXPECT_EQ("Undo: 'Delete columns'", window->action("ActionEditUndo")->toolTip().toStdString());
+
+    for (int i = 0; i < 3; ++i)
+        window->ActionEditUndoExecute();
+    EXPECT_EQ(before, written("after.qpj"));
+    EXPECT_EQ(columns, view->grid().columns());
+}
+
+TEST_F(ConstructionView, DiscretisationThroughItsDialogWithUndoAndRedo) {
+    const std::string before = written("before.qpj");
+    const std::size_t columns = currentProject->disc.xSteps.size();
+    const double width = currentProject->disc.xStepsInMetres()[8];
+
+    view->setSelection(ZBL::rectangle<int>(8, 0, 8, 0));
+    runner.script([this, width](PLATFORM::ModalForm & m) {
+        TMorDiscForm & f = static_cast<TMorDiscForm &>(m);
+        EXPECT_EQ("Discretization in X direction", f.discGroup->title().toStdString());
+        EXPECT_EQ("9", f.rangeLabel->text().toStdString());
+        EXPECT_EQ(10, f.equiNum->value());
+        EXPECT_EQ(10u, f.elementWidths.size());
+        EXPECT_EQ(10u, f.previewLines().size());
+        // An invalid size keeps the dialog open with its message.
+        f.equiSizeRadio->setChecked(true);
+        f.equiSize->setText("x");
+        boxes.answer(PLATFORM::mrOk);
+        EXPECT_FALSE(f.closeWith(PLATFORM::mrOk));
+        EXPECT_EQ("Invalid step size value!", boxes.calls.back().text);
+        f.equiNumRadio->setChecked(true);
+        f.equiNum->setValue(4);
+        ASSERT_EQ(4u, f.elementWidths.size());
+        EXPECT_NEAR(width / 4, f.elementWidths[0], 1e-7);
+        EXPECT_TRUE(f.closeWith(PLATFORM::mrOk));
+    });
+    view->action("discretiseX")->trigger();
+    ASSERT_EQ(columns + 3, currentProject->disc.xSteps.size());
+    EXPECT_EQ(columns + 3, view->grid().columns());
+    const std::string after = written("after.qpj");
+    EXPECT_NE(before, after);
+
+    window->ActionEditUndoExecute();
+    EXPECT_EQ(before, written("undone.qpj"));
+    window->ActionEditRedoExecute();
+    EXPECT_EQ(after, written("redone.qpj"));
+
+    // Cancel: no change, no step.
+    const std::size_t steps = undoListManager->undoCount();
+    runner.script([](PLATFORM::ModalForm & m) { m.closeWith(PLATFORM::mrCancel); });
+    view->setSelection(ZBL::rectangle<int>(0, 0, 0, 0));
+    view->action("discretiseX")->trigger();
+    EXPECT_EQ(steps, undoListManager->undoCount());
+    EXPECT_EQ(after, written("cancelled.qpj"));
 }

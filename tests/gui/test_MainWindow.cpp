@@ -425,3 +425,32 @@ TEST_F(MainWindow, ViewCommandsAndLayouts) {
     EXPECT_FALSE(MorConsoleForm->isVisible());
     EXPECT_FALSE(w.action("mni_ShowConsole")->isChecked());
 }
+
+TEST_F(MainWindow, FlipsAreUndoStepsAndTwiceRestoreTheProject) {
+    TMorMainForm & w = started();
+    w.openProject(ZBL::Path(copyOf("WallCorner_2D.qpj")), false);
+    ASSERT_NE(nullptr, currentProject);
+    const std::vector<double> xs = currentProject->disc.xSteps.values;
+    const std::vector<double> ys = currentProject->disc.ySteps.values;
+    const MorAssignments assignments = currentProject->assignments;
+    ASSERT_GT(xs.size(), 1u);
+
+    w.action("ActionEditFlipX")->trigger();
+    EXPECT_EQ(std::vector<double>(xs.rbegin(), xs.rend()), currentProject->disc.xSteps.values);
+    EXPECT_EQ("Undo: 'Discretize selection'", w.action("ActionEditUndo")->toolTip().toStdString());
+    EXPECT_TRUE(currentProject->isModified());
+    w.action("ActionEditFlipY")->trigger();
+    EXPECT_EQ(std::vector<double>(ys.rbegin(), ys.rend()), currentProject->disc.ySteps.values);
+    EXPECT_EQ(2u, undoListManager->undoCount());
+
+    w.action("ActionEditUndo")->trigger();
+    w.action("ActionEditUndo")->trigger();
+    EXPECT_EQ(xs, currentProject->disc.xSteps.values);
+    EXPECT_EQ(ys, currentProject->disc.ySteps.values);
+    EXPECT_EQ(assignments, currentProject->assignments);
+
+    w.action("ActionEditFlipX")->trigger();
+    w.action("ActionEditFlipX")->trigger();
+    EXPECT_EQ(xs, currentProject->disc.xSteps.values);
+    EXPECT_EQ(assignments, currentProject->assignments);
+}

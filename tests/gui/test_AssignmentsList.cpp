@@ -1,0 +1,221 @@
+// The assignments list without widgets: filter entries and order, row
+// texts and colours, the range edits with their clamping, the side boxes,
+// removal of several rows as one undo step, Replace only where the new name
+// names a definition, and the rename functions.
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "gui/AssignmentsListModel.h"
+#include "gui/UndoListManager.h"
+#include "model/MorBoundaryCond.h"
+#include "model/MorContactCond.h"
+#include "model/KeywordList.h"
+#include "model/MorOutputFile.h"
+#include "tests/gui/ConstructionFixture.h"
+
+using namespace MORVENA;
+using Model = AssignmentsListModel;
+using test_support::SmallConstruction;
+
+namespace {
+
+std::vector<std::string> names(const std::vector<MorSelection> & list) {
+    std::vector<std::string> n;
+    for (const MorSelection & s : list)
+        n.push_back(s.name);
+    return n;
+}
+
+/*! A 5 x 4 construction with assignments of several kinds. */
+class List : public ::testing::Test {
+protected:
+    List() : c({ 0.1, 0.1, 0.1, 0.1, 0.1 }, { 0.1, 0.1, 0.1, 0.1 }) {
+        auto & a = c.project.assignments;
+        a.push_back(test_support::assignment(MorSelection::FLUXOUTPUT, "flux", 0, 0, 0, 0, MorSelection::LEFT));
+        a.push_back(test_support::assignment(MorSelection::BOUNDARYCOND, "Wall outside", 0, 0, 0, 3, MorSelection::LEFT));
+        a.push_back(test_support::assignment(MorSelection::MATERIAL, "A", 0, 0, 4, 3));
+        a.push_back(test_support::assignment(MorSelection::BOUNDARYCOND, "Wall inside", 4, 0, 4, 3, MorSelection::RIGHT));
+        a.push_back(test_support::assignment(MorSelection::CONTACTCOND, "Wall contact", 1, 0, 1, 3, MorSelection::LEFT));
+        a.push_back(test_support::assignment(MorSelection::MATERIAL, "B", 1, 1, 2, 2));
+        MorBoundaryCond roof;
+        roof.name = "Roof outside";
+        c.project.conditions.boundaryConditions.push_back(roof);
+        c.project.setModified(false);
+    }
+
+    SmallConstruction c;
+    UndoListManager undo;
+};
+
+} // namespace
+
+
+TEST(AssignmentsFilter, EmptyProjectOffersTwoEntriesAndTheGreyRow) {
+    const MorAssignments none;
+    EXPECT_EQ(Model::filterEntries(none), (std::vector<std::string>{ "No assignments", "All assignments" }));
+    const auto shown = Model::shownAssignments(none, "All assignments");
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(Model::rowText(shown, 0), "No assignments yet");
+    EXPECT_EQ(Model::rowColours(false, true).text, 0x808080u);
+    EXPECT_EQ(Model::rowColours(true, false).fill, 0x600000u);
+    EXPECT_EQ(Model::rowColours(true, false).text, 0xFFFFFFu);
+    EXPECT_EQ(Model::rowColours(false, false).fill, 0xFFE0E0u);
+    EXPECT_EQ(Model::rowColours(false, false).text, 0x000000u);
+}
+
+TEST(AssignmentsFilter, EntriesOfTypes) {
+    const struct { int type; const char * entry; } cases[] = {
+        { 0, "Material" }, { 1, "Boundary condition" }, { 2, "Initial condition" }, { 3, "Field condition" },
+        { 4, "Contact condition" }, { 5, "Field output" }, { 6, "Flux output" }, { 8, "No assignments" },
+        { 7, "All assignments" }, { -3, "All assignments" }
+    };
+    for (const auto & k : cases)
+        EXPECT_EQ(Model::filterEntryOfType(k.type), k.entry) << k.type;
+}
+
+TEST_F(List, FilterAndOrder) {
+    EXPECT_EQ(Model::filterEntries(c.project.assignments),
+              (std::vector<std::string>{ "No assignments", "All assignments", "Material", "Boundary condition",
+                                         "Contact condition", "Flux output" }));
+    EXPECT_EQ(names(Model::shownAssignments(c.project.assignments, "All assignments")),
+              (std::vector<std::string>{ "A", "B", "Wall outside", "Wall inside", "Wall contact", "flux" }));
+    EXPECT_EQ(names(Model::shownAssignments(c.project.assignments, "Boundary condition")),
+              (std::vector<std::string>{ "Wall outside", "Wall inside" }));
+    EXPECT_TRUE(Model::shownAssignments(c.project.assignments, "No assignments").empty());
+}
+
+TEST(AssignmentsRange, ParseAndClamp) {
+    const struct { const char * text; bool ok; int c, r; } cases[] = {
+        { "3, 2", true, 2, 1 }, { "9,9", true, 8, 8 }, { "0,0", true, 0, 0 }, { "3\t2", true, 2, 1 },
+        { "7", false, 0, 0 }, { "ab", false, 0, 0 }, { "a, b", false, 0, 0 }, { "", false, 0, 0 }
+    };
+    for (const auto & k : cases) {
+        int c = -5;
+        int r = -5;
+        EXPECT_EQ(Model::parseCorner(k.text, c, r), k.ok) << k.text;
+        if (k.ok) {
+            EXPECT_EQ(c, k.c) << k.text;
+            EXPECT_EQ(r, k.r) << k.text;
+        }
+    }
+}
+
+TEST_F(List, RangeEditsClampAndAreUndoSteps) {
+    MorSelection a = c.project.assignments[2];     // material A over all 5 x 4
+    EXPECT_TRUE(Model::editRange(c.project, c, &undo, a, "3, 2", true));
+    EXPECT_EQ(c.project.assignments[2].range.left, 2);
+    EXPECT_EQ(c.project.assignments[2].range.top, 1);
+    EXPECT_EQ(undo.undoCount(), 1u);
+    EXPECT_TRUE(c.project.isModified());
+    ASSERT_FALSE(c.selected.empty());
+    EXPECT_EQ(c.selected.back(), a);
+
+    EXPECT_TRUE(Model::editRange(c.project, c, &undo, a, "9,9", true));
+    EXPECT_EQ(a.range.left, 4);
+    EXPECT_EQ(a.range.top, 3);
+    EXPECT_TRUE(Model::editRange(c.project, c, &undo, a, "0,0", true));
+    EXPECT_EQ(a.range.left, 0);
+    EXPECT_EQ(a.range.top, 0);
+    EXPECT_FALSE(Model::editRange(c.project, c, &undo, a, "7", true));
+    EXPECT_FALSE(Model::editRange(c.project, c, &undo, a, "ab", true));
+    EXPECT_FALSE(Model::editRange(c.project, c, &undo, a, "1,1", true));   // no change
+    EXPECT_EQ(undo.undoCount(), 3u);
+
+    // Bottom-right beyond the grid: the last column and row.
+    MorSelection b = c.project.assignments[5];
+    EXPECT_TRUE(Model::editRange(c.project, c, &undo, b, "20, 30", false));
+    EXPECT_EQ(c.project.assignments[5].range.right, 4);
+    EXPECT_EQ(c.project.assignments[5].range.bottom, 3);
+    // Before the top-left: the top-left itself.
+    EXPECT_TRUE(Model::editRange(c.project, c, &undo, b, "1, 1", false));
+    EXPECT_EQ(b.range.right, 1);
+    EXPECT_EQ(b.range.bottom, 1);
+
+    undo.undo();
+    undo.undo();
+    EXPECT_EQ(c.project.assignments[5].range.right, 2);
+}
+
+TEST_F(List, SidesKeepAtLeastOne) {
+    MorSelection w = c.project.assignments[1];
+    EXPECT_FALSE(Model::setSides(c.project, c, &undo, w, false, false, false, false));
+    EXPECT_FALSE(Model::setSides(c.project, c, &undo, w, true, false, false, false));
+    EXPECT_EQ(undo.undoCount(), 0u);
+    EXPECT_TRUE(Model::setSides(c.project, c, &undo, w, true, false, true, false));
+    EXPECT_TRUE(c.project.assignments[1].location.test(MorSelection::TOP));
+    EXPECT_TRUE(c.project.assignments[1].location.test(MorSelection::LEFT));
+    EXPECT_EQ(undo.undoCount(), 1u);
+}
+
+TEST_F(List, RemovingSeveralRowsIsOneStepRestoredInPlace) {
+    const MorAssignments before = c.project.assignments;
+    const auto shown = Model::shownAssignments(c.project.assignments, "All assignments");
+    EXPECT_EQ(Model::remove(c.project, c, &undo, { shown[1], shown[2], shown[5] }), 3u);
+    EXPECT_EQ(names(c.project.assignments),
+              (std::vector<std::string>{ "A", "Wall inside", "Wall contact" }));
+    EXPECT_EQ(undo.undoCount(), 1u);
+    EXPECT_TRUE(c.project.isModified());
+    undo.undo();
+    EXPECT_EQ(c.project.assignments, before);
+    EXPECT_EQ(Model::remove(c.project, c, &undo, {}), 0u);
+    EXPECT_EQ(undo.undoCount(), 0u);
+}
+
+TEST_F(List, ReplaceOnlyWhereTheNewNameResolves) {
+    EXPECT_EQ(Model::replaceText(c.project, c, &undo, "Wall", "Roof"), 1u);
+    EXPECT_EQ(c.project.assignments[1].name, "Roof outside");
+    EXPECT_EQ(c.project.assignments[3].name, "Wall inside");
+    EXPECT_EQ(c.project.assignments[4].name, "Wall contact");
+    EXPECT_EQ(undo.undoCount(), 1u);
+
+    c.project.setModified(false);
+    EXPECT_EQ(Model::replaceText(c.project, c, &undo, "Wall", "Attic"), 0u);
+    EXPECT_EQ(undo.undoCount(), 1u);
+    EXPECT_TRUE(c.project.isModified());
+
+    c.project.setModified(false);
+    EXPECT_EQ(Model::replaceText(c.project, c, &undo, "", "x"), 0u);
+    EXPECT_FALSE(c.project.isModified());
+
+    undo.undo();
+    EXPECT_EQ(c.project.assignments[1].name, "Wall outside");
+}
+
+TEST_F(List, ReplaceMaterialAndItsChoices) {
+    EXPECT_EQ(Model::otherMaterials(c.project, "A"), (std::vector<std::string>{ "B", "C" }));
+    EXPECT_EQ(Model::replaceMaterial(c.project, c, &undo, "A", "C"), 1u);
+    EXPECT_EQ(c.project.assignments[2].name, "C");
+    EXPECT_EQ(c.project.assignments[5].name, "B");
+    EXPECT_EQ(undo.undoCount(), 1u);
+}
+
+TEST_F(List, RenameFunctionsChangeNamesOnly) {
+    MorBoundaryCond oldCond;
+    oldCond.name = "Wall outside";
+    oldCond.type = MorBoundaryCond::HEATCOND;
+    MorBoundaryCond newCond = oldCond;
+    newCond.name = "Facade";
+    newCond.type = MorBoundaryCond::RAIN;
+    // Only records of the old condition's kind are renamed, and get the new kind.
+    const char * kinds = "MorBoundaryCond::condition_t";
+    c.project.assignments[1].conditionType = KeywordList::Keyword(kinds, MorBoundaryCond::HEATCOND);
+    c.project.assignments[3].conditionType = KeywordList::Keyword(kinds, MorBoundaryCond::VAPDIFF);
+    c.project.assignments[3].name = "Wall outside";
+    Model::renameBoundaryCondAssignments(c.project.assignments, oldCond, newCond);
+    EXPECT_EQ(c.project.assignments[1].name, "Facade");
+    EXPECT_EQ(c.project.assignments[1].conditionType, KeywordList::Keyword(kinds, MorBoundaryCond::RAIN));
+    EXPECT_EQ(c.project.assignments[3].name, "Wall outside");
+    c.project.assignments[3].name = "Wall inside";
+    EXPECT_EQ(c.project.assignments[3].name, "Wall inside");
+
+    Model::renameMaterialAssignments(c.project.assignments, "B", "C");
+    Model::renameContactCondAssignments(c.project.assignments, "Wall contact", "Joint");
+    Model::renameOutputAssignments(c.project.assignments, "flux", "heat flux");
+    EXPECT_EQ(names(c.project.assignments),
+              (std::vector<std::string>{ "heat flux", "Facade", "A", "Wall inside", "Joint", "C" }));
+    EXPECT_FALSE(c.project.isModified());
+    EXPECT_EQ(undo.undoCount(), 0u);
+}
