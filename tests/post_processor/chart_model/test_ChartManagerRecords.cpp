@@ -1,0 +1,295 @@
+// The chart manager's bookkeeping and the chart record with its stream form.
+
+#include <cstdint>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/gui/IniFileView.h"
+#include "platform/gui/IniSettingsStore.h"
+#include "post_processor/chart_model/CAxisInformation.h"
+#include "post_processor/chart_model/ChartInfos.h"
+#include "post_processor/chart_model/ChartManager.h"
+#include "post_processor/chart_model/KurvexGlobals.h"
+#include "post_processor/data/BinaryBuffer.h"
+#include "tests/post_processor/chart_model/RecordChecks.h"
+#include "tests/support/TempFolder.h"
+
+using test_support::le32;
+
+namespace {
+
+class ChartManagerTest : public ::testing::Test {
+protected:
+    test_support::TempFolder folder;
+    PLATFORM::IniSettingsStore store{kurvexRegistryKey(), folder.str()};
+};
+
+std::vector<std::string> names(ChartManager & m) {
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < m.GetChartCount(); ++i)
+        out.push_back(m.GetChartInfos(static_cast<int>(i)).GetName());
+    return out;
+}
+
+} // namespace
+
+// --- chart manager ---------------------------------------------------------------
+
+TEST_F(ChartManagerTest, NamesRecordsAndComponents) {
+    ChartManager m(store);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(i, m.AddChart("", 1));
+    EXPECT_EQ((std::vector<std::string>{"Chart", "Chart_0", "Chart_1"}), names(m));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ("", m.GetChartInfos(i).GetComponentName());
+
+    ChartManager named(store);
+    named.AddChart("T", 1);
+    named.AddChart("T", 1);
+    EXPECT_EQ((std::vector<std::string>{"T", "T_0"}), names(named));
+    EXPECT_EQ("Chart2D1", named.GetChartInfos(0).GetComponentName());
+    EXPECT_EQ("Chart2D2", named.GetChartInfos(1).GetComponentName());
+    PLATFORM::ChartModel * first = named.GetChart(0);
+    EXPECT_TRUE(named.RemoveChart(first));
+    EXPECT_EQ(nullptr, first);
+    named.AddChart("U", 1);
+    EXPECT_EQ("Chart2D2N", named.GetChartInfos(1).GetComponentName());
+
+    const OptionsStruct & options = single::KurvexGlobals::instance()->options();
+    EXPECT_EQ(options.MarginLeft, named.GetChart(1)->marginLeft);
+    EXPECT_EQ(options.MarginBottom, named.GetChart(1)->marginBottom);
+}
+
+TEST_F(ChartManagerTest, ReordersOnlyByAPermutation) {
+    ChartManager m(store);
+    m.AddChart("A", 1);
+    m.AddChart("B", 1);
+    m.AddChart("C", 1);
+    PLATFORM::ChartModel * a = m.GetChart(0);
+    m.SetCurrentChart(a);
+
+    EXPECT_TRUE(m.ReorderCharts({2, 0, 1}));
+    EXPECT_EQ((std::vector<std::string>{"C", "A", "B"}), names(m));
+    EXPECT_EQ(a, m.GetCurrentChart());
+
+    for (const std::vector<int> & bad : {std::vector<int>{0, 1}, std::vector<int>{0, 0, 1},
+                                         std::vector<int>{0, 1, 3}, std::vector<int>{-1, 0, 1}}) {
+        EXPECT_FALSE(m.ReorderCharts(bad));
+        EXPECT_EQ((std::vector<std::string>{"C", "A", "B"}), names(m));
+    }
+}
+
+TEST_F(ChartManagerTest, CurrentChartPagingAndLookups) {
+    ChartManager m(store);
+    EXPECT_FALSE(m.NextChart());
+    EXPECT_FALSE(m.PreviousChart());
+    EXPECT_EQ(nullptr, m.GetCurrentChart());
+    EXPECT_THROW(m.GetCurrentChartInfos(), std::out_of_range);
+    m.AddChart("A", 1);
+    m.AddChart("B", 1);
+    m.AddChart("C", 1);
+
+    EXPECT_EQ(nullptr, m.GetChart(-1));
+    EXPECT_EQ(nullptr, m.GetChart(3));
+    EXPECT_EQ(-1, m.FindChart(nullptr));
+    PLATFORM::ChartModel stranger;
+    EXPECT_EQ(-1, m.SetCurrentChart(&stranger));
+    EXPECT_FALSE(m.HasCurrentChart());
+    EXPECT_FALSE(m.NextChart());
+    EXPECT_FALSE(m.PreviousChart());
+    EXPECT_EQ("C", m.GetCurrentChartInfos().GetName()); // none current: the last
+    EXPECT_THROW(m.GetChartInfosOf(&stranger), std::out_of_range);
+    PLATFORM::ChartModel * held = &stranger;
+    EXPECT_FALSE(m.RemoveChart(held));
+    EXPECT_EQ(&stranger, held);
+
+    EXPECT_EQ(0, m.SetCurrentChart(m.GetChart(0)));
+    EXPECT_FALSE(m.PreviousChart());
+    EXPECT_TRUE(m.NextChart());
+    EXPECT_TRUE(m.NextChart());
+    EXPECT_FALSE(m.NextChart());
+    EXPECT_EQ(2, m.GetCurrentChartIndex());
+    EXPECT_TRUE(m.PreviousChart());
+    EXPECT_EQ("B", m.GetCurrentChartInfos().GetName());
+
+    m.RemoveAllCharts();
+    EXPECT_EQ(-1, m.GetCurrentChartIndex());
+    EXPECT_FALSE(m.HasCharts());
+}
+
+TEST_F(ChartManagerTest, ZoomAndPanningDefaultsComeFromAndGoBackToTheStore) {
+    {
+        ChartManager m(store);
+        EXPECT_FALSE(m.GetAllowZoom());
+        EXPECT_EQ(0, m.GetAllowPanning());
+        m.SetAllowZoom(true);
+        m.SetAllowPanning(3);
+    }
+    PLATFORM::IniFileView ini(store);
+    EXPECT_TRUE(ini.ReadBool("ChartProperties", "AllowZoom", false));
+    EXPECT_EQ(3, ini.ReadInteger("ChartProperties", "AllowPanning", 0));
+    ChartManager again(store);
+    EXPECT_TRUE(again.GetAllowZoom());
+    EXPECT_EQ(3, again.GetAllowPanning());
+}
+
+TEST_F(ChartManagerTest, AxisNumberFormatsPerAxisPosition) {
+    ChartManager m(store);
+    CAxisInformation left;
+    left.axisKind = 1;
+    left.numberFormat.kind = 2;
+    left.numberFormat.precision = 7;
+    m.StoreAxisNumberFormat(left);
+    EXPECT_EQ(left.numberFormat, m.GetAxisNumberFormat(1));
+    const CNumberFormat standard;
+    for (int kind : {0, 2, 3, 4, 5, 7})
+        EXPECT_EQ(standard, m.GetAxisNumberFormat(kind)) << kind;
+
+    left.axisKind = 0; // no axis: nothing stored
+    left.numberFormat.kind = 1;
+    m.StoreAxisNumberFormat(left);
+    EXPECT_EQ(standard, m.GetAxisNumberFormat(0));
+    EXPECT_EQ(2, m.GetAxisNumberFormat(1).kind);
+}
+
+// --- chart record -------------------------------------------------------------------
+
+TEST(ChartInfos, ProportionalRectangleFollowsTheScale) {
+    const PLATFORM::SurfaceRect wide = ChartInfos::ProportionalRect(505, 400, 2.0);
+    EXPECT_EQ(25, wide.left);
+    EXPECT_EQ(86, wide.top);
+    EXPECT_EQ(479, wide.right);
+    EXPECT_EQ(313, wide.bottom);
+    const PLATFORM::SurfaceRect tall = ChartInfos::ProportionalRect(400, 500, 0.5);
+    EXPECT_EQ(25, tall.top);
+    EXPECT_EQ(475, tall.bottom); // 90 % of the height
+    EXPECT_EQ(225, tall.right - tall.left);
+    EXPECT_EQ(87, tall.left);
+}
+
+TEST(ChartInfos, TextFieldsAreDeletedOnlyByAValidIndex) {
+    ChartInfos record(nullptr, "A", 1);
+    record.AddTextField(TRVTField());
+    EXPECT_FALSE(record.DeleteTextField(1));
+    EXPECT_FALSE(record.DeleteTextField(static_cast<std::size_t>(-1)));
+    EXPECT_TRUE(record.DeleteTextField(0));
+    EXPECT_EQ(0u, record.GetTextFieldCount());
+}
+
+TEST(ChartInfos, EmptyRecordIs430BytesAndEveryPartRoundTrips) {
+    CAxisInformation::ResetLegacyLayout();
+    PLATFORM::ChartModel chart;
+    ChartInfos empty(&chart, "E", 0);
+    std::ostringstream emptyOut;
+    EXPECT_EQ(430, empty.Write(emptyOut));
+    EXPECT_EQ(430u, emptyOut.str().size());
+
+    ChartInfos record(&chart, "A", ChartInfos::IsoplethChart);
+    TRVTField field(&chart);
+    field.SetPosition(12, 34);
+    field.frameVisible = true;
+    record.AddTextField(field);
+    record.AddTextField(TRVTField(&chart));
+    record.GetAxisInformation(0).unit = ZBL::Unit("C");
+    record.GetAxisInformation(2).dateOrigin = 5.5;
+    record.GetAxisInformation(8).factor = 3.0;
+    record.GetArrowLines().push_back(TArrowLines(1, 2, 30, 40, 5, 8, 6));
+    IsoplethSettings iso;
+    iso.SetTimeStep(0.25);
+    iso.SetShown(1, 2, false);
+    record.SetIsoplethSettings(iso);
+
+    std::ostringstream out;
+    const int written = record.Write(out);
+    EXPECT_EQ(static_cast<int>(out.str().size()), written);
+
+    ChartInfos back(&chart, "B", 0);
+    std::istringstream in(out.str());
+    EXPECT_EQ(written, back.Read(in, TRVTField::VERSIONED_RECORDS)) << back.LastReadError();
+    EXPECT_EQ("B", back.GetName()); // the name is not in the record
+    EXPECT_EQ(ChartInfos::IsoplethChart, back.GetChartType());
+    ASSERT_EQ(2u, back.GetTextFieldCount());
+    EXPECT_EQ(12, back.GetTextField(0).Left());
+    EXPECT_TRUE(back.GetTextField(0).frameVisible);
+    EXPECT_EQ(&chart, back.GetTextField(0).Chart());
+    ASSERT_EQ(1u, back.GetArrowLines().size());
+    EXPECT_TRUE(back.GetArrowLines()[0].sameStoredValues(record.GetArrowLines()[0]));
+    EXPECT_TRUE(back.GetIsoplethSettings() == iso);
+    EXPECT_EQ(ZBL::Unit("C").id(), back.GetAxisInformation(0).unit.id());
+    EXPECT_EQ(3.0, back.GetAxisInformation(8).factor);
+
+    std::ostringstream again;
+    back.Write(again);
+    EXPECT_EQ(out.str(), again.str());
+}
+
+TEST(ChartInfos, Version1RecordsAndRecordsWithoutTextFieldsKeepWhatTheyLack) {
+    CAxisInformation::ResetLegacyLayout();
+    ChartInfos source(nullptr, "S", 0);
+    std::ostringstream out;
+    source.Write(out);
+    std::string bytes = out.str();
+    const std::string v1 = le32(1) + bytes.substr(4, bytes.size() - 4 - 4 - 36);
+
+    ChartInfos target(nullptr, "T", ChartInfos::IsoplethChart);
+    target.AddTextField(TRVTField());
+    IsoplethSettings iso;
+    iso.SetTimeStep(2.0);
+    target.SetIsoplethSettings(iso);
+    std::istringstream in(v1);
+    EXPECT_EQ(static_cast<int>(v1.size()), target.Read(in, TRVTField::VERSIONED_RECORDS));
+    EXPECT_EQ(ChartInfos::IsoplethChart, target.GetChartType());
+    EXPECT_EQ(2.0, target.GetIsoplethSettings().GetTimeStep());
+    EXPECT_EQ(1u, target.GetTextFieldCount());
+}
+
+TEST(ChartInfos, DamagedRecordsAreRefusedWithTheirMessages) {
+    CAxisInformation::ResetLegacyLayout();
+    ChartInfos source(nullptr, "S", 0);
+    std::ostringstream out;
+    source.Write(out);
+    const std::string bytes = out.str();
+    const std::string axes = bytes.substr(8, 9 * 42);
+    const std::string tail = le32(0) + bytes.substr(8 + 9 * 42 + 4);
+
+    auto readText = [](const std::string & b) {
+        ChartInfos r(nullptr, "R", 0);
+        std::istringstream in(b);
+        const int n = r.Read(in, TRVTField::VERSIONED_RECORDS);
+        return n == -1 ? r.LastReadError() : std::string("read ") + std::to_string(n);
+    };
+
+    // arrows: 2000 are allowed, 2001 and a negative count are not
+    std::string arrows;
+    {
+        std::ostringstream a;
+        TArrowLines().Write(a);
+        for (int i = 0; i < 2000; ++i)
+            arrows += a.str();
+    }
+    std::string isoTail = bytes.substr(bytes.size() - 40);
+    EXPECT_EQ("read " + std::to_string(8 + 9 * 42 + 4 + arrows.size() + 40),
+              readText(le32(2) + le32(0) + axes + le32(2000) + arrows + isoTail));
+    EXPECT_EQ("Error while loading axis information.\n",
+              readText(le32(2) + le32(0) + axes + le32(2001) + arrows + isoTail));
+    EXPECT_EQ("Error while loading axis information.\n", readText(le32(2) + le32(0) + axes + le32(-1)));
+
+    // text fields: counts and lengths beyond the bytes left, a damaged field
+    EXPECT_EQ("Error while creating stream for textfield", readText(le32(2) + le32(1000000) + axes + tail));
+    EXPECT_EQ("Error while creating stream for textfield", readText(le32(2) + le32(-1) + axes + tail));
+    EXPECT_EQ("Error while creating stream for textfield",
+              readText(le32(2) + le32(1) + le32(0x7FFFFFFF) + axes + tail));
+    EXPECT_EQ("Error while creating stream for textfield", readText(le32(2) + le32(1) + le32(-5) + axes + tail));
+    EXPECT_EQ("Error while loading textfield", readText(le32(2) + le32(1) + le32(4) + le32(99) + axes + tail));
+
+    // a damaged axis record and truncations at every length
+    std::string badAxis = axes;
+    badAxis.replace(5, 4, le32(-1));
+    EXPECT_EQ("Error while loading axis informations.\n", readText(le32(2) + le32(0) + badAxis + tail));
+    for (std::size_t n = 0; n < bytes.size(); ++n)
+        EXPECT_NE(std::string::npos, readText(bytes.substr(0, n)).find("Error")) << n << " bytes";
+}
