@@ -1,6 +1,7 @@
 // The chart manager's bookkeeping and the chart record with its stream form.
 
 #include <cstdint>
+#include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -12,6 +13,7 @@
 #include "platform/gui/IniSettingsStore.h"
 #include "post_processor/chart_model/CAxisInformation.h"
 #include "post_processor/chart_model/ChartInfos.h"
+#include "post_processor/chart_model/ChartLineList.h"
 #include "post_processor/chart_model/ChartManager.h"
 #include "post_processor/chart_model/KurvexGlobals.h"
 #include "post_processor/data/BinaryBuffer.h"
@@ -292,4 +294,66 @@ TEST(ChartInfos, DamagedRecordsAreRefusedWithTheirMessages) {
     EXPECT_EQ("Error while loading axis informations.\n", readText(le32(2) + le32(0) + badAxis + tail));
     for (std::size_t n = 0; n < bytes.size(); ++n)
         EXPECT_NE(std::string::npos, readText(bytes.substr(0, n)).find("Error")) << n << " bytes";
+}
+
+// --- line-list files ----------------------------------------------------------------
+
+namespace {
+
+bool readLines(const std::string & text, std::vector<KX::Chart2DLine> & v, std::vector<KX::Chart2DLine> & h) {
+    test_support::TempFolder folder;
+    const std::string file = folder.str() + "/lines.lid";
+    std::ofstream(file, std::ios::binary) << text;
+    return ChartLineList::ReadLineList(v, h, ZBL::Path(file));
+}
+
+} // namespace
+
+TEST(ChartLineList, ReadsBothSectionsAndRefusesBadCountsAndLines) {
+    std::vector<KX::Chart2DLine> v, h;
+    ASSERT_TRUE(readLines("NumVerticalLines= 0\nNumHorizontalLines= 1\n5 0 10 0 1 0\n", v, h));
+    EXPECT_TRUE(v.empty());
+    ASSERT_EQ(1u, h.size());
+    EXPECT_FALSE(h[0].vertical);
+    EXPECT_EQ(5.0, h[0].position);
+    EXPECT_EQ(10.0, h[0].secondEnd);
+
+    ASSERT_TRUE(readLines("\xEF\xBB\xBFNumVerticalLines= 1\r\n2 3 4 1\r\n\r\nNumHorizontalLines= 0\r\n", v, h));
+    ASSERT_EQ(1u, v.size());
+    EXPECT_TRUE(v[0].vertical);
+    EXPECT_TRUE(v[0].fullRange);
+
+    EXPECT_FALSE(readLines("NumVerticalLines= 1\n2 3 4\nNumHorizontalLines= 0\n", v, h)); // three fields
+    EXPECT_FALSE(readLines("NumVerticalLines 0\nNumHorizontalLines= 0\n", v, h));       // no '='
+    EXPECT_FALSE(readLines("NumVerticalLines= -1\nNumHorizontalLines= 0\n", v, h));
+    EXPECT_FALSE(readLines("NumVerticalLines= 2\n1 2 3 0\n", v, h));                    // too few lines
+    EXPECT_EQ(1u, v.size()); // what was read stays
+    EXPECT_FALSE(readLines("NumVerticalLines= 0\n", v, h));
+    std::vector<KX::Chart2DLine> none;
+    EXPECT_FALSE(ChartLineList::ReadLineList(none, none, ZBL::Path("/nonexistent/x.lid")));
+}
+
+TEST(ChartLineList, WritesWhatItReadsAndReportsFailedWrites) {
+    test_support::TempFolder folder;
+    KX::Chart2DLine a = ChartLineList::MakeConstructionLine(0.1, 0.2, 0.5, false, true);
+    EXPECT_EQ(0.5, a.firstEnd); // the larger end first
+    EXPECT_EQ(0.2, a.secondEnd);
+    EXPECT_EQ("Line", a.name);
+    KX::Chart2DLine b;
+    b.vertical = false;
+    b.position = 1.23456789;
+    b.width = 3;
+    b.colour = 0x00FF00;
+    const ZBL::Path file(folder.str() + "/l.lid");
+    ASSERT_TRUE(ChartLineList::WriteLineList({a}, {b}, file));
+    std::vector<KX::Chart2DLine> v, h;
+    ASSERT_TRUE(ChartLineList::ReadLineList(v, h, file));
+    ASSERT_EQ(1u, v.size());
+    ASSERT_EQ(1u, h.size());
+    EXPECT_EQ(0.1, v[0].position);
+    EXPECT_EQ(1.23457, h[0].position); // six significant digits
+    EXPECT_EQ(3, h[0].width);
+    EXPECT_EQ(0x00FF00u, h[0].colour);
+
+    EXPECT_FALSE(ChartLineList::WriteLineList({a}, {b}, ZBL::Path(folder.str() + "/missing/l.lid")));
 }
