@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "base/Unit.h"
+#include "post_processor/chart_model/AxisSetup.h"
 #include "post_processor/chart_model/CAxisInformation.h"
 #include "post_processor/data/BinaryBuffer.h"
 #include "tests/post_processor/chart_model/RecordChecks.h"
@@ -280,4 +281,117 @@ TEST(AxisMainInformation, ReadsBothVersionsAndTheShortFormAndApplies) {
     EXPECT_EQ(oldest.numberFormat, axis.numberFormat);
     EXPECT_DOUBLE_EQ(10.0, axis.dateOrigin);
     EXPECT_EQ(Unit("K").id(), axis.unit.id()); // the unit stays
+}
+
+// --- axis set-up ------------------------------------------------------------------
+
+TEST(AxisSetup, ScalingRepairsEmptyReversedAndLogarithmicRanges) {
+    using PLATFORM::AxisKind;
+    PLATFORM::ChartModel chart;
+    PLATFORM::ChartAxis & left = chart.axis(AxisKind::Left);
+
+    left.automatic = left.automaticMinimum = left.automaticMaximum = false;
+    left.minimum = left.maximum = 5;
+    AxisSetup::AdjustAxisScaling(chart, AxisKind::Left, true);
+    EXPECT_EQ(5.0, left.minimum);
+    EXPECT_EQ(6.0, left.maximum);
+    EXPECT_FALSE(left.automatic || left.automaticMinimum || left.automaticMaximum);
+
+    PLATFORM::ChartAxis & bottom = chart.axis(AxisKind::Bottom);
+    bottom.minimum = 100;
+    bottom.maximum = 0; // reversed
+    bottom.increment = 10;
+    AxisSetup::AdjustAxisScaling(chart, AxisKind::Bottom, true);
+    EXPECT_EQ(0.0, bottom.minimum);
+    EXPECT_EQ(100.0, bottom.maximum);
+    EXPECT_EQ(10.0, bottom.increment); // ten steps are kept
+    EXPECT_EQ("##0.0###", bottom.labelMask);
+    EXPECT_EQ(PLATFORM::psDot, bottom.gridPen.style);
+    bottom.increment = 50; // two steps
+    AxisSetup::AdjustAxisScaling(chart, AxisKind::Bottom, true);
+    EXPECT_DOUBLE_EQ(10.0, bottom.increment);
+    EXPECT_TRUE(bottom.automatic);
+
+    PLATFORM::ChartAxis & right = chart.axis(AxisKind::Right);
+    right.logarithmic = true;
+    right.minimum = 0;
+    right.maximum = 10;
+    AxisSetup::AdjustAxisScaling(chart, AxisKind::Right, true);
+    EXPECT_DOUBLE_EQ(1e-5, right.minimum);
+    EXPECT_TRUE(right.minorGridPen.visible);
+    EXPECT_EQ(0x808080u, right.minorGridPen.color);
+    EXPECT_EQ("0.0###E+00", right.labelMask);
+
+    PLATFORM::ChartAxis & top = chart.axis(AxisKind::Top);
+    top.logarithmic = true;
+    top.minimum = 1e-12;
+    top.maximum = 1;
+    AxisSetup::AdjustAxisScaling(chart, AxisKind::Top, true);
+    EXPECT_DOUBLE_EQ(1e-15, top.minimum);
+    top.minimum = -1;
+    top.maximum = -0.5; // nothing positive: back to linear
+    AxisSetup::AdjustAxisScaling(chart, AxisKind::Top, true);
+    EXPECT_FALSE(top.logarithmic);
+}
+
+TEST(AxisSetup, LabelFormatsAndDateTimeStepNames) {
+    EXPECT_EQ("0.0###E+00", AxisSetup::ValuesFormat(0.0005, false));
+    EXPECT_EQ("#,##0.#", AxisSetup::ValuesFormat(250, false));
+    EXPECT_EQ("##0.0###", AxisSetup::ValuesFormat(100, false));
+    EXPECT_EQ("#,##0.#", AxisSetup::ValuesFormat(-250, false));
+    EXPECT_EQ("0.0###E+00", AxisSetup::ValuesFormat(50, true));
+
+    EXPECT_EQ(12, AxisSetup::DateTimeStepIndex("OneHour"));
+    EXPECT_EQ(0, AxisSetup::DateTimeStepIndex("OneMicroSecond"));
+    EXPECT_EQ(26, AxisSetup::DateTimeStepIndex("OneYear"));
+    EXPECT_EQ(27, AxisSetup::DateTimeStepIndex("onehour"));
+    EXPECT_EQ(27, AxisSetup::DateTimeStepIndex("None"));
+    EXPECT_EQ("None", AxisSetup::DateTimeStepName(27));
+    EXPECT_EQ("OneHour", AxisSetup::DateTimeStepName(12));
+    EXPECT_EQ("", AxisSetup::DateTimeStepName(28));
+    EXPECT_EQ("", AxisSetup::DateTimeStepName(-1));
+}
+
+TEST(AxisSetup, HitTestsOfAxisBandLabelsAndTitle) {
+    AxisGeometry left;
+    left.left = true;
+    left.posAxis = 60;
+    left.posLabels = 55;
+    left.labelsSize = 30;
+    left.posTitle = 20;
+    left.titleSize = 12;
+    left.startPos = 10;
+    left.endPos = 300;
+    EXPECT_TRUE(AxisSetup::HitAxisArea(64, 100, left));  // 4 px beyond the axis line
+    EXPECT_FALSE(AxisSetup::HitAxisArea(65, 100, left)); // 5 px
+    EXPECT_TRUE(AxisSetup::HitAxisArea(4, 100, left));
+    EXPECT_FALSE(AxisSetup::HitAxisArea(3, 100, left));
+    EXPECT_FALSE(AxisSetup::HitAxisArea(50, 301, left)); // beyond the length
+    EXPECT_TRUE(AxisSetup::HitAxisLabels(25, 100, left));
+    EXPECT_FALSE(AxisSetup::HitAxisLabels(24, 100, left));
+    EXPECT_TRUE(AxisSetup::HitAxisTitle(8, 100, left));
+    EXPECT_FALSE(AxisSetup::HitAxisTitle(21, 100, left));
+    left.visible = false;
+    EXPECT_FALSE(AxisSetup::HitAxisArea(50, 100, left));
+
+    AxisGeometry bottom;
+    bottom.bottom = true;
+    bottom.posAxis = 400;
+    bottom.posLabels = 405;
+    bottom.labelsSize = 15;
+    bottom.posTitle = 425;
+    bottom.titleSize = 14;
+    bottom.startPos = 60;
+    bottom.endPos = 500;
+    EXPECT_TRUE(AxisSetup::HitAxisArea(100, 396, bottom));
+    EXPECT_FALSE(AxisSetup::HitAxisArea(59, 410, bottom)); // along-axis is x
+    EXPECT_TRUE(AxisSetup::HitAxisArea(100, 443, bottom));
+    EXPECT_TRUE(AxisSetup::HitAxisLabels(100, 420, bottom));
+    EXPECT_TRUE(AxisSetup::HitAxisTitle(100, 439, bottom));
+    EXPECT_FALSE(AxisSetup::HitAxisTitle(100, 440, bottom));
+
+    AxisGeometry depth = bottom;
+    depth.bottom = false;
+    depth.depth = true;
+    EXPECT_FALSE(AxisSetup::HitAxisTitle(100, 300, depth));
 }
