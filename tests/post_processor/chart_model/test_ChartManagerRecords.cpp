@@ -9,15 +9,21 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/gui/Clipboard.h"
 #include "platform/gui/IniFileView.h"
 #include "platform/gui/IniSettingsStore.h"
 #include "post_processor/chart_model/CAxisInformation.h"
 #include "post_processor/chart_model/ChartInfos.h"
 #include "post_processor/chart_model/ChartLineList.h"
 #include "post_processor/chart_model/ChartManager.h"
+#include "post_processor/chart_model/DataClipboard.h"
 #include "post_processor/chart_model/KurvexGlobals.h"
 #include "post_processor/data/BinaryBuffer.h"
+#include "post_processor/data/DataManager.h"
+#include "post_processor/data/Dim2DOutp.h"
+#include "tests/post_processor/data/DataFileSupport.h"
 #include "tests/post_processor/chart_model/RecordChecks.h"
+#include "tests/support/HexBytes.h"
 #include "tests/support/TempFolder.h"
 
 using test_support::le32;
@@ -356,4 +362,35 @@ TEST(ChartLineList, WritesWhatItReadsAndReportsFailedWrites) {
     EXPECT_EQ(0x00FF00u, h[0].colour);
 
     EXPECT_FALSE(ChartLineList::WriteLineList({a}, {b}, ZBL::Path(folder.str() + "/missing/l.lid")));
+}
+
+// --- data sets on the clipboard ---------------------------------------------------------
+
+TEST(DataClipboard, CopiedBlocksPasteAsNewDataSetsAndForeignOrShortBlocksDoNot) {
+    kx_lib::DataManager manager;
+    auto * series = new Dim2DOutp;
+    data_files_test::fillSeries(*series, {0, 1, 2}, {1, 2, 3});
+    const int id = manager.add(series);
+
+    PLATFORM::RecordingClipboard clipboard;
+    clipboard.setText("text of another program");
+    EXPECT_EQ(-1, DataClipboard::PasteDataSetFromClipboard(manager, clipboard));
+
+    ASSERT_TRUE(DataClipboard::CopyDataSetToClipboard(*series, clipboard));
+    const std::string block = clipboard.dataBytes.toStdString();
+    EXPECT_EQ("7B 00 00 00 59 01 00 00", test_support::hexBytes(block.substr(0, 8)));
+    const int pasted = DataClipboard::PasteDataSetFromClipboard(manager, clipboard);
+    EXPECT_GT(pasted, 0);
+    EXPECT_NE(id, pasted);
+    ASSERT_NE(nullptr, manager.data2D(pasted));
+    EXPECT_DOUBLE_EQ(3.0, manager.data2D(pasted)->value(2).value());
+
+    const std::string head = block.substr(0, 8);
+    EXPECT_EQ(0, DataClipboard::PasteBlock(manager, head + le32(10) + std::string(10, '\0')));
+    // a length word beyond the block, a cut block, wrong markers, damaged data
+    EXPECT_EQ(-1, DataClipboard::PasteBlock(manager, head + le32(0x7FFFFFFF) + block.substr(12)));
+    EXPECT_EQ(-1, DataClipboard::PasteBlock(manager, block.substr(0, block.size() - 1)));
+    EXPECT_EQ(-1, DataClipboard::PasteBlock(manager, le32(123) + le32(346) + block.substr(8)));
+    EXPECT_EQ(-1, DataClipboard::PasteBlock(manager, head + le32(40) + std::string(40, '\x7F')));
+    EXPECT_EQ(-1, DataClipboard::PasteBlock(manager, "{"));
 }
