@@ -16,6 +16,7 @@
 #include "post_processor/chart_model/ChartInfos.h"
 #include "post_processor/chart_model/ChartLineList.h"
 #include "post_processor/chart_model/ChartManager.h"
+#include "post_processor/chart_model/ColorPalettenList.h"
 #include "post_processor/chart_model/DataClipboard.h"
 #include "post_processor/chart_model/KurvexGlobals.h"
 #include "post_processor/data/BinaryBuffer.h"
@@ -393,4 +394,49 @@ TEST(DataClipboard, CopiedBlocksPasteAsNewDataSetsAndForeignOrShortBlocksDoNot) 
     EXPECT_EQ(-1, DataClipboard::PasteBlock(manager, le32(123) + le32(346) + block.substr(8)));
     EXPECT_EQ(-1, DataClipboard::PasteBlock(manager, head + le32(40) + std::string(40, '\x7F')));
     EXPECT_EQ(-1, DataClipboard::PasteBlock(manager, "{"));
+}
+
+// --- built-in palettes ------------------------------------------------------------------
+
+TEST(ColorPalettenList, ShippedPalettesAndUnitAssignments) {
+    test_support::TempFolder folder;
+    const ColorPalettenList list("PaletteNames", ZBL::Path(folder.str()));
+    ASSERT_TRUE(list.IsLoaded());
+    EXPECT_EQ((std::vector<std::string>{"Moisture20_col", "Moisture20_gray", "Moisture40_blue", "Moisture40_col",
+                                        "Temper20_col", "Temper20_gray", "Temper25_col", "Temper40_col",
+                                        "Temper40_red"}),
+              list.Names());
+    EXPECT_EQ("Temper20_col", list.PaletteNameForUnit(ZBL::Unit("K")));
+    EXPECT_EQ("Temper20_col", list.PaletteNameForUnit(ZBL::Unit("C"))); // by the base unit
+    EXPECT_EQ("Moisture20_col", list.PaletteNameForUnit(ZBL::Unit("kg/m3")));
+    EXPECT_EQ("None", list.PaletteNameForUnit(ZBL::Unit("m")));
+
+    ColorPalette palette(2);
+    palette[0].upToValue = 7.5;
+    EXPECT_FALSE(list.GetPalette("None", palette));
+    EXPECT_EQ(2u, palette.size());
+    ASSERT_TRUE(list.GetPalette("Temper25_col", palette));
+    ASSERT_EQ(25u, palette.size());
+    EXPECT_EQ(7.5, palette[0].upToValue); // entries there keep their values
+    EXPECT_EQ(PLATFORM::rgbColor(0, 64, 128), palette[0].color);
+    EXPECT_EQ(PLATFORM::rgbColor(0, 255, 0), palette[12].color);
+    EXPECT_EQ(PLATFORM::rgbColor(255, 0, 0), palette[24].color);
+    for (const std::string & name : list.Names()) {
+        ColorPalette p;
+        EXPECT_TRUE(list.GetPalette(name, p)) << name;
+        EXPECT_EQ(name.find("40") != std::string::npos ? 40u : name.find("25") != std::string::npos ? 25u : 20u,
+                  p.size())
+            << name;
+    }
+}
+
+TEST(ColorPalettenList, AMissingNameListIsLogged) {
+    test_support::TempFolder folder;
+    const ColorPalettenList list("NoPaletteNames", ZBL::Path(folder.str()));
+    EXPECT_FALSE(list.IsLoaded());
+    EXPECT_TRUE(list.Names().empty());
+    std::ifstream log(folder.str() + "/DllResourceError.txt");
+    std::string line;
+    std::getline(log, line);
+    EXPECT_EQ("Resource NoPaletteNames not found.", line);
 }
