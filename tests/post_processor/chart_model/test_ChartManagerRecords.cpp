@@ -17,6 +17,7 @@
 #include "post_processor/chart_model/ChartLineList.h"
 #include "post_processor/chart_model/ChartManager.h"
 #include "post_processor/chart_model/ColorPalettenList.h"
+#include "post_processor/chart_model/CopyDataState.h"
 #include "post_processor/chart_model/DataClipboard.h"
 #include "post_processor/chart_model/KurvexGlobals.h"
 #include "post_processor/data/BinaryBuffer.h"
@@ -439,4 +440,31 @@ TEST(ColorPalettenList, AMissingNameListIsLogged) {
     std::string line;
     std::getline(log, line);
     EXPECT_EQ("Resource NoPaletteNames not found.", line);
+}
+
+TEST(DataClipboard, CopyDataStatePastesOnceAndOnlyTimeSeries) {
+    kx_lib::DataManager manager;
+    auto * series = new Dim2DOutp;
+    data_files_test::fillSeries(*series, {0, 1, 2}, {1, 2, 3});
+    series->setName("wall");
+    manager.add(series);
+    PLATFORM::RecordingClipboard clipboard;
+
+    CopyDataState none(nullptr, &clipboard);
+    EXPECT_TRUE(none.PasteData()); // no window: nothing to do
+    EXPECT_EQ(0, none.DataKind());
+
+    CopyDataState state(&manager, &clipboard);
+    EXPECT_FALSE(state.PasteData()); // empty clipboard
+    EXPECT_FALSE(state.HoldsData());
+
+    DataClipboard::CopyDataSetToClipboard(*series, clipboard);
+    const std::size_t before = manager.dataIds().size();
+    EXPECT_TRUE(state.PasteData());
+    EXPECT_TRUE(state.PasteData());
+    EXPECT_EQ(before + 1, manager.dataIds().size()); // pasted once
+    EXPECT_EQ(1, state.DataKind());
+    EXPECT_EQ("wall", state.DataName());
+    state.Forget();
+    EXPECT_EQ("", state.DataName());
 }
