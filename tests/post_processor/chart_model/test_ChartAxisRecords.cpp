@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include "base/Unit.h"
 #include "post_processor/chart_model/AxisSetup.h"
 #include "post_processor/chart_model/CAxisInformation.h"
+#include "post_processor/chart_model/CMyCustom3DGridSeries.h"
 #include "post_processor/data/BinaryBuffer.h"
 #include "tests/post_processor/chart_model/RecordChecks.h"
 
@@ -394,4 +396,51 @@ TEST(AxisSetup, HitTestsOfAxisBandLabelsAndTitle) {
     depth.bottom = false;
     depth.depth = true;
     EXPECT_FALSE(AxisSetup::HitAxisTitle(100, 300, depth));
+}
+
+// --- grid series index ------------------------------------------------------------
+
+TEST(GridSeriesIndex, RegularFillOffsetsTheRoundedCoordinates) {
+    CMyCustom3DGridSeries grid;
+    int p = 0;
+    for (double x : {1.0, 2.0, 3.0})
+        for (double z : {5.0, 6.0}) {
+            grid.AddXYZ(x, p, z);
+            ++p;
+        }
+    grid.FillGridIndex();
+    EXPECT_EQ(0, grid.BaseX());
+    EXPECT_EQ(3, grid.NumXValues());
+    EXPECT_EQ(4, grid.BaseZ());
+    EXPECT_EQ(2, grid.NumZValues());
+    EXPECT_EQ(3, grid.GetGridIndex(2, 2)); // the point (2, 6)
+    EXPECT_EQ(0, grid.GetGridIndex(1, 1));
+    EXPECT_EQ(-1, grid.GetGridIndex(0, 0));
+    EXPECT_EQ(test_support::errorText([&] { grid.GetGridIndex(-1, 1); }),
+              "X-Value out of range in CMyCustom3DGridSeries::GetGridIndex");
+    EXPECT_THROW(grid.GetGridIndex(4, 0), std::range_error);
+    EXPECT_EQ(test_support::errorText([&] { grid.GetGridIndex(1, 3); }),
+              "Z-Value out of range in CMyCustom3DGridSeries::GetGridIndex");
+}
+
+TEST(GridSeriesIndex, IrregularFillUsesTheDistinctCoordinates) {
+    CMyCustom3DGridSeries grid;
+    grid.SetIrregularGrid(true);
+    grid.AddXYZ(0.5, 1, 0.1);
+    grid.AddXYZ(1.5, 2, 0.1);
+    grid.AddXYZ(0.5, 3, 0.25);
+    grid.AddXYZ(0.5, 4, 0.25); // the same cell: the later point wins
+    grid.FillGridIndex();
+    EXPECT_EQ(2, grid.NumXValues());
+    EXPECT_EQ(2, grid.NumZValues());
+    EXPECT_EQ(0, grid.GetGridIndex(1, 1));
+    EXPECT_EQ(1, grid.GetGridIndex(2, 1));
+    EXPECT_EQ(3, grid.GetGridIndex(1, 2));
+    EXPECT_EQ(-1, grid.GetGridIndex(2, 2)); // empty cell
+    EXPECT_EQ(-1, grid.GetGridIndex(0, 1)); // row 0 stays empty
+
+    grid.Clear();
+    grid.FillGridIndex();
+    EXPECT_EQ(0, grid.NumXValues());
+    EXPECT_THROW(grid.GetGridIndex(1, 0), std::range_error);
 }
