@@ -31,4 +31,26 @@ bool QtClipboard::hasFormat(const std::string & mimeType) const {
     return data->hasFormat(QString::fromStdString(mimeType));
 }
 
+namespace {
+
+// The program's own formats travel under a MIME type of their own.
+QString ownMimeType(const std::string & format) {
+    return QStringLiteral("application/x-morvena-") + QString::fromStdString(format);
+}
+
+} // namespace
+
+void QtClipboard::setData(const std::string & format, const QByteArray & bytes) {
+    QMimeData * data = new QMimeData;
+    data->setData(ownMimeType(format), bytes);
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+QByteArray QtClipboard::data(const std::string & format) const {
+    const QMimeData * data = QGuiApplication::clipboard()->mimeData();
+    if (data == nullptr)
+        return QByteArray();
+    return data->data(ownMimeType(format));
+}
+
 } // namespace PLATFORM

@@ -19,6 +19,12 @@ public:
     virtual void setPicture(const QImage & image, const QByteArray & svg) = 0;
     /*! True when the clipboard offers the MIME type. */
     virtual bool hasFormat(const std::string & mimeType) const = 0;
+    /*! Puts \a bytes on the clipboard as the only data, in the program's
+        own format \a format. */
+    virtual void setData(const std::string & format, const QByteArray & bytes) = 0;
+    /*! The data of the program's own format \a format (empty when the
+        clipboard holds none). */
+    virtual QByteArray data(const std::string & format) const = 0;
 };
 
 /*! The Qt clipboard of the application. */
@@ -28,25 +34,45 @@ public:
     std::string text() const override;
     void setPicture(const QImage & image, const QByteArray & svg) override;
     bool hasFormat(const std::string & mimeType) const override;
+    void setData(const std::string & format, const QByteArray & bytes) override;
+    QByteArray data(const std::string & format) const override;
 };
 
 /*! A clipboard for tests that keeps what was put on it. */
 class RecordingClipboard : public Clipboard {
 public:
     void setText(const std::string & t) override { clear(); m_text = t; hasText = true; }
+    void setData(const std::string & format, const QByteArray & bytes) override {
+        clear();
+        dataFormat = format;
+        dataBytes = bytes;
+    }
+    QByteArray data(const std::string & format) const override {
+        return format == dataFormat ? dataBytes : QByteArray();
+    }
     std::string text() const override { return m_text; }
     void setPicture(const QImage & i, const QByteArray & s) override { clear(); image = i; svg = s; }
     bool hasFormat(const std::string & mimeType) const override {
         return (mimeType == "text/plain" && hasText) || (mimeType == "image/png" && !image.isNull())
-               || (mimeType == "image/svg+xml" && !svg.isEmpty());
+               || (mimeType == "image/svg+xml" && !svg.isEmpty())
+               || (!dataFormat.empty() && mimeType == dataFormat);
     }
 
     QImage      image;
     QByteArray  svg;
     bool        hasText = false;
+    std::string dataFormat;
+    QByteArray  dataBytes;
 
 private:
-    void clear() { m_text.clear(); hasText = false; image = QImage(); svg.clear(); }
+    void clear() {
+        m_text.clear();
+        hasText = false;
+        image = QImage();
+        svg.clear();
+        dataFormat.clear();
+        dataBytes.clear();
+    }
     std::string m_text;
 };
 

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/ColorTools.h"
 #include "platform/FontRecord.h"
 #include "platform/NumberText.h"
 #include "platform/TColor.h"
@@ -162,4 +163,62 @@ TEST(NumberText, IgnoresTheProcessLocale) {
     EXPECT_EQ("1,234.50", FloatToStrF(1234.5, ffNumber, 15, 2));
     EXPECT_EQ("0.5", FormatFloat("0.0", 0.5));
     std::setlocale(LC_ALL, saved.c_str());
+}
+
+// --- hue, saturation and lightness ------------------------------------------------
+
+TEST(ColorTools, HslConversionsUseBits0To7AsBlue) {
+    struct Case { PLATFORM::TColor color; double h, s, l; };
+    const Case cases[] = {
+        {0x0000FF, 240, 1, 0.5}, {0xFF0000, 0, 1, 0.5}, {0x00FF00, 120, 1, 0.5},
+        {0x808080, 0, 0, 128 / 255.0}, {0xFFFFFF, 0, 0, 1}, {0x000000, 0, 0, 0},
+        {0xFF00FF, 300, 1, 0.5},
+    };
+    for (const Case & c : cases) {
+        const PLATFORM::HSLColor hsl = PLATFORM::ColorToHSL(c.color);
+        EXPECT_NEAR(c.h, hsl.hue, 1e-9) << std::hex << c.color;
+        EXPECT_NEAR(c.s, hsl.saturation, 1e-9) << std::hex << c.color;
+        EXPECT_NEAR(c.l, hsl.lightness, 1e-9) << std::hex << c.color;
+        if (c.color != 0x808080) { // grey loses a unit to truncation
+            EXPECT_EQ(c.color, PLATFORM::HSLToColor(hsl)) << std::hex << c.color;
+        }
+    }
+    EXPECT_EQ(0x0000FFu, PLATFORM::HSLToColor(240, 1, 0.5));
+    EXPECT_EQ(0x7F7F7Fu, PLATFORM::HSLToColor(0, 0, 0.5));
+    EXPECT_EQ(127, PLATFORM::HueToChannel(0, 1, 30));
+    EXPECT_EQ(255, PLATFORM::HueToChannel(0, 1, 420)); // 60 after the wrap
+    EXPECT_EQ(0, PLATFORM::HueToChannel(0, 1, -60));   // 300
+}
+
+TEST(ColorTools, ContrastFontColorAndBlend) {
+    EXPECT_EQ(0u, PLATFORM::ContrastFontColor(0xFFFFFF));
+    EXPECT_EQ(0u, PLATFORM::ContrastFontColor(0x00DD00));    // green above 220
+    EXPECT_EQ(0xFFFFFFu, PLATFORM::ContrastFontColor(0x00DC00));
+    EXPECT_EQ(0xFFFFFFu, PLATFORM::ContrastFontColor(0xC8C800)); // sum 400
+    EXPECT_EQ(0u, PLATFORM::ContrastFontColor(0xC8C801));        // sum 401
+    EXPECT_EQ(0xFFFFFFu, PLATFORM::ContrastFontColor(0x000080));
+    EXPECT_EQ(0x123456u, PLATFORM::BlendColor(0x123456, 0x123456));
+    // a third of the way from hue 0 to hue 120 in the roles' red and green
+    EXPECT_EQ(PLATFORM::HSLToColor(40, 1, 0.5), PLATFORM::BlendColor(0xFF0000, 0x00FF00));
+}
+
+TEST(ColorTools, ColorRangesRunFromTheFirstColourToTheSecond) {
+    std::vector<PLATFORM::TColor> list{7};
+    EXPECT_FALSE(PLATFORM::MakeColorRange(0xFF0000, 0x0000FF, 1, list, false));
+    EXPECT_EQ(std::vector<PLATFORM::TColor>{7}, list);
+
+    EXPECT_TRUE(PLATFORM::MakeColorRange(0x123456, 0x123456, 3, list, false));
+    EXPECT_EQ(std::vector<PLATFORM::TColor>(4, 0x123456), list);
+
+    EXPECT_TRUE(PLATFORM::MakeColorRange(0xFF0000, 0x0000FF, 2, list, false)); // hues 0, 120, 240
+    EXPECT_EQ((std::vector<PLATFORM::TColor>{0xFF0000, 0x00FF00, 0x0000FF}), list);
+    EXPECT_TRUE(PLATFORM::MakeColorRange(0x0000FF, 0xFF0000, 2, list, false)); // swapped, reversed back
+    EXPECT_EQ((std::vector<PLATFORM::TColor>{0x0000FF, 0x00FF00, 0xFF0000}), list);
+
+    // saturation and lightness step only on request
+    EXPECT_TRUE(PLATFORM::MakeColorRange(0xFF0000, 0x00FF7F, 2, list, false));
+    EXPECT_EQ(PLATFORM::ColorToHSL(0xFF0000).lightness, PLATFORM::ColorToHSL(list.back()).lightness);
+    EXPECT_TRUE(PLATFORM::MakeColorRange(0xFF0000, 0x008000, 2, list, true));
+    EXPECT_NEAR(0.25, PLATFORM::ColorToHSL(list.back()).lightness, 0.01);
+    EXPECT_NEAR(0.375, PLATFORM::ColorToHSL(list[1]).lightness, 0.01);
 }

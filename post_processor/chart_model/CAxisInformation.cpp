@@ -1,0 +1,275 @@
+#include "post_processor/chart_model/CAxisInformation.h"
+
+#include <cmath>
+#include <cstdint>
+#include <utility>
+
+#include "base/Exception.h"
+#include "base/UnitList.h"
+#include "post_processor/chart_model/FieldReader.h"
+#include "post_processor/data/BinaryBuffer.h"
+
+namespace {
+
+// One choice for the whole process: once a version-1 record turned out to
+// be in the older layout, the following ones are read in it as well.
+bool g_legacyLayout = false;
+
+bool isHorizontal(int axisKind) { return axisKind == 3 || axisKind == 4; }
+
+bool setUnitChecked(ZBL::Unit & unit, std::int32_t index) {
+    if (index < 0)
+        return false;
+    try {
+        unit.set(static_cast<unsigned int>(index));
+    }
+    catch (const ZBL::Exception &) {
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+double CAxisInformation::NiceIncrement(double & minimum, double & maximum, bool widen) {
+    if (widen) {
+        if (minimum == maximum) {
+            if (maximum == 0.0) {
+                minimum = -5.0;
+                maximum = 5.0;
+            }
+            else {
+                maximum *= 5.0;
+                minimum *= 0.2;
+            }
+        }
+        if (maximum < minimum)
+            std::swap(minimum, maximum);
+    }
+    const double a = (maximum - minimum) * (1.0 / 11.0);
+    if (a == 0.0)
+        return 0.0;
+    const double r = std::pow(10.0, std::floor(std::log10(a)));
+    const double b = a / r;
+    if (b >= 1.0 && b < 2.0)
+        return 2.0 * r;
+    if (b >= 2.0 && b < 2.5)
+        return 2.5 * r;
+    if (b >= 2.5 && b < 5.0)
+        return 5.0 * r;
+    if (b >= 5.0 && b < 10.0)
+        return 10.0 * r;
+    return r;
+}
+
+int CAxisInformation::UnitKindFor(int axisKind, int dataKind, int firstSeriesKind) {
+    if (axisKind < 1 || axisKind > 5)
+        return 0;
+    const bool horizontal = isHorizontal(axisKind);
+    const bool depth = axisKind == 5;
+    const int s = firstSeriesKind;
+    switch (dataKind) {
+    case 1:
+    case 5:
+        return horizontal ? 1 : 2;
+    case 2: {
+        const bool line = s == 1;
+        if (depth)
+            return s == 2 ? 2 : 3;
+        if (horizontal)
+            return line ? 2 : 1;
+        return (line || s == 2) ? 3 : 2;
+    }
+    case 3:
+        if (horizontal)
+            return 1;
+        if (s == 2)
+            return depth ? 2 : 3;
+        return 2;
+    default:
+        return 0;
+    }
+}
+
+void CAxisInformation::ConvertValue(const ZBL::Unit & dataUnit, double & value) const {
+    if (dataUnit.id() != unit.id())
+        ZBL::UnitList::instance().convert(dataUnit.id(), unit.id(), value);
+    if (sqrtTime && unit.baseUnitId() == ZBL::Unit("s").baseUnitId() && value >= 0.0)
+        value = std::sqrt(value);
+}
+
+bool CAxisInformation::SetUnit(const ZBL::Unit & newUnit, bool hasData) {
+    if (unit.id() == ZBL::Unit().id()) {
+        unit = newUnit;
+        return true;
+    }
+    if (!hasData)
+        return false;
+    if (newUnit.id() == unit.id())
+        return true;
+    if (newUnit.baseUnitId() != unit.baseUnitId())
+        return false;
+    unit = newUnit;
+    return true;
+}
+
+int CAxisInformation::Write(std::ostream & stream) const {
+    using namespace binary_buffer;
+    writeInt32(stream, 2);
+    writeByte(stream, static_cast<unsigned char>(unitKind));
+    writeInt32(stream, static_cast<std::int32_t>(unit.id()));
+    writeByte(stream, static_cast<unsigned char>(axisKind));
+    writeDouble(stream, dateOrigin);
+    int bytes = 4 + 1 + 4 + 1 + 8;
+    bytes += numberFormat.Write(stream);
+    writeByte(stream, autoMinorCount ? 1 : 0);
+    writeByte(stream, sqrtTime ? 1 : 0);
+    writeDouble(stream, factor);
+    writeByte(stream, globalMaxMinAvailable ? 1 : 0);
+    return bytes + 1 + 1 + 8 + 1;
+}
+
+int CAxisInformation::Read(std::istream & stream) {
+    FieldReader r(stream);
+    std::int32_t version = 0;
+    std::int32_t kind = unitKind;
+    r.int32(version);
+    r.signedByte(kind);
+    if (r.failed())
+        return -1;
+    unitKind = kind;
+
+    std::int32_t unitIndex = 0;
+    std::int32_t axisByte = 0;
+    if (version >= 2) {
+        g_legacyLayout = false;
+        r.int32(unitIndex);
+        if (r.failed() || !setUnitChecked(unit, unitIndex))
+            return -1;
+        r.signedByte(axisByte);
+    }
+    else {
+        bool legacy = g_legacyLayout;
+        if (!legacy) {
+            const std::streampos start = stream.tellg();
+            const int before = r.bytes();
+            r.int32(unitIndex);
+            r.signedByte(axisByte);
+            if (r.failed())
+                return -1;
+            ZBL::Unit candidate = unit;
+            const bool unitOk = setUnitChecked(candidate, unitIndex);
+            if (unitOk && axisByte >= 1 && axisByte <= 6) {
+                unit = candidate;
+            }
+            else {
+                g_legacyLayout = true;
+                legacy = true;
+                stream.clear();
+                stream.seekg(start);
+                r.count(before - r.bytes());
+            }
+        }
+        if (legacy) {
+            r.int32(unitIndex);
+            r.signedByte(axisByte);
+            if (r.failed() || axisByte < 0 || axisByte > 6) {
+                g_legacyLayout = false;
+                return -1;
+            }
+            // The older layout stores the index unchecked: an index the
+            // unit list does not know leaves the unit undefined.
+            if (!setUnitChecked(unit, unitIndex))
+                unit = ZBL::Unit();
+        }
+    }
+
+    r.real(dateOrigin);
+    if (r.failed())
+        return -1;
+    const int formatBytes = numberFormat.Read(stream);
+    r.count(formatBytes);
+    if (formatBytes != 13)
+        return -1;
+    r.flag(autoMinorCount);
+    r.flag(sqrtTime);
+    r.real(factor);
+    r.flag(globalMaxMinAvailable);
+    if (r.failed())
+        return -1;
+    return r.bytes();
+}
+
+void CAxisInformation::ResetLegacyLayout() { g_legacyLayout = false; }
+
+bool CAxisInformation::LegacyLayout() { return g_legacyLayout; }
+
+void CAxisInformation::ApplyMainInformation(const AxisMainInformation & legacy) {
+    unitKind = legacy.unitKind;
+    numberFormat = legacy.numberFormat;
+    dateOrigin = legacy.dateOrigin;
+    autoMinorCount = legacy.autoMinorCount;
+    sqrtTime = legacy.sqrtTime;
+}
+
+bool CAxisInformation::operator==(const CAxisInformation & o) const {
+    return unit.id() == o.unit.id() && factor == o.factor
+        && globalMaxMinAvailable == o.globalMaxMinAvailable && autoMinorCount == o.autoMinorCount
+        && sqrtTime == o.sqrtTime && unitKind == o.unitKind && numberFormat == o.numberFormat
+        && dateOrigin == o.dateOrigin && logarithmic == o.logarithmic && dateTime == o.dateTime
+        && increment == o.increment && minimum == o.minimum && maximum == o.maximum
+        && automaticMinimum == o.automaticMinimum && automaticMaximum == o.automaticMaximum
+        && inverted == o.inverted && minorTickCount == o.minorTickCount && titleSize == o.titleSize
+        && axisKind == o.axisKind;
+}
+
+AxisMainInformation::AxisMainInformation(int unitKind_, int axisKind_, int formatKind, int precision,
+                                         int digits, double dateOrigin_)
+    : unitKind(unitKind_), axisKind(axisKind_), dateOrigin(dateOrigin_) {
+    numberFormat.kind = formatKind;
+    numberFormat.precision = precision;
+    numberFormat.digits = digits;
+}
+
+int AxisMainInformation::Read(std::istream & stream) {
+    FieldReader r(stream);
+    std::int32_t version = 0;
+    std::int32_t uk = 0;
+    std::int32_t ak = 0;
+    r.int32(version);
+    r.signedByte(uk);
+    r.signedByte(ak);
+    r.real(dateOrigin);
+    if (r.failed())
+        return -1;
+    unitKind = uk;
+    axisKind = ak;
+    const int formatBytes = numberFormat.Read(stream);
+    r.count(formatBytes);
+    if (formatBytes != 13)
+        return -1;
+    r.flag(autoMinorCount);
+    if (version >= 2)
+        r.flag(sqrtTime);
+    return r.failed() ? -1 : r.bytes();
+}
+
+int AxisMainInformation::ReadShortForm(std::istream & stream) {
+    FieldReader r(stream);
+    std::int32_t uk = 0;
+    std::int32_t ak = 0;
+    int formatKind = 0;
+    std::int32_t precision = 0;
+    std::int32_t digits = 0;
+    double origin = 0.0;
+    r.signedByte(uk);
+    r.signedByte(ak);
+    r.byte(formatKind);
+    r.int32(precision);
+    r.int32(digits);
+    r.real(origin);
+    if (r.failed())
+        return -1;
+    *this = AxisMainInformation(uk, ak, formatKind, precision, digits, origin);
+    return r.bytes();
+}
