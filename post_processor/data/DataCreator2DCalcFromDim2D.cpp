@@ -62,20 +62,12 @@ DataCreator2DCalcFromDim2D::DataCreator2DCalcFromDim2D(const std::vector<const D
 }
 
 bool DataCreator2DCalcFromDim2D::update(std::string & message, clib::Notification * notification) {
-    if (parents().empty()) {
-        message = "No parent.";
+    const Dim2DOutp * parent = typedParent<Dim2DOutp>(message, "No parent.", "parent is not a Dim2D");
+    if (parent == nullptr)
         return false;
-    }
-    const Dim2DOutp * parent = dynamic_cast<const Dim2DOutp *>(lastParent());
-    if (parent == nullptr) {
-        message = "parent is not a Dim2D";
+    Dim2DOutp * result = typedData<Dim2DOutp>(message, "Result data is not Dim2D");
+    if (result == nullptr)
         return false;
-    }
-    Dim2DOutp * result = dynamic_cast<Dim2DOutp *>(data());
-    if (result == nullptr) {
-        message = "Result data is not Dim2D";
-        return false;
-    }
     if (m_operator < Calculate::Plus || m_operator > Calculate::Pow) {
         message = "Unknown operator";
         return false;
