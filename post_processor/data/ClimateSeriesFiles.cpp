@@ -49,13 +49,6 @@ std::string secondWord(const std::string & line) {
     return std::string(word);
 }
 
-/*! Beginning of every climate reader. */
-void startRead(Dim2DOutp & series, const std::string & fileName) {
-    series.clearChartIndices();
-    series.setName(fileName);
-    series.setSourceText(std::string());
-}
-
 /*! The end of both climate readers: points, units, header and creator. */
 int finishClimateRead(Dim2DOutp & series, const std::string & fileName, DimValueVector & times,
                       DimValueVector & values, const std::string & quantity, const std::string & unitText,
@@ -133,7 +126,7 @@ bool prepareWrite(const Dim2DOutp & series, const std::string & fileName, Writte
 } // namespace
 
 int read_CLI(Dim2DOutp & series, const std::string & fileName, bool attachCreator) {
-    startRead(series, fileName);
+    series.startReading(fileName, std::string());
     std::vector<std::string> lines;
     if (!readLines(fileName, lines))
         return 5;
@@ -193,7 +186,7 @@ int read_CLI(Dim2DOutp & series, const std::string & fileName, bool attachCreato
 }
 
 int readCCD(Dim2DOutp & series, const std::string & fileName, bool attachCreator) {
-    startRead(series, fileName);
+    series.startReading(fileName, std::string());
     std::vector<std::string> lines;
     if (!readLines(fileName, lines))
         return 5;

@@ -114,9 +114,7 @@ int Dim3DOutp::finishRead(const std::string & fileName, clib::Notification * not
 }
 
 int Dim3DOutp::readQ4(const std::string & fileName, clib::Notification * notification, bool attachCreator) {
-    clearChartIndices();
-    setName(fileName);
-    setSourceText(std::string());
+    startReading(fileName, std::string());
     if (notification != nullptr)
         notification->message("Read 3D-Data", clib::Notification::KIND_START);
     kx_lib::TemporaryInputStream in(fileName);
@@ -136,9 +134,7 @@ int Dim3DOutp::readQ4(const std::string & fileName, clib::Notification * notific
 int Dim3DOutp::readAscii(const std::string & fileName, clib::Notification * notification, int lineCount,
                          int headLineCount, const DimHeader & head, std::istream & in)
 {
-    clearChartIndices();
-    setName(fileName);
-    setSourceText(fileName);
+    startReading(fileName, fileName);
     header().assign(head);
     std::string line;
     body_reading::nextLine(in, line);
