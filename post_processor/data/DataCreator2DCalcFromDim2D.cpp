@@ -107,10 +107,7 @@ DataCreator2DCalcFromDim2D * DataCreator2DCalcFromDim2D::cloneFor(DimOutp * data
 }
 
 std::string & DataCreator2DCalcFromDim2D::serialize(std::string & buffer) const {
-    std::string body;
-    serializeParentIds(body, {m_parentId}, "Parent vector not valid for DataCreator2DCalcFromDim2D");
-    serializeHeader(buffer);
-    buffer += body;
+    serializeHeaderAndParentIds(buffer, {m_parentId}, "Parent vector not valid for DataCreator2DCalcFromDim2D");
     binary_buffer::appendByte(buffer, static_cast<unsigned char>(m_operator));
     binary_buffer::appendDouble(buffer, m_operand);
     binary_buffer::appendByte(buffer, m_onValues ? 1 : 0);

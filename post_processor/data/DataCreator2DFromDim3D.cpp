@@ -67,10 +67,7 @@ DataCreator2DFromDim3D * DataCreator2DFromDim3D::cloneFor(DimOutp * data) const 
 }
 
 std::string & DataCreator2DFromDim3D::serialize(std::string & buffer) const {
-    std::string body;
-    serializeParentIds(body, {m_parentId}, "Parent vector not valid for DataCreator2DFromDim3D");
-    serializeHeader(buffer);
-    buffer += body;
+    serializeHeaderAndParentIds(buffer, {m_parentId}, "Parent vector not valid for DataCreator2DFromDim3D");
     binary_buffer::appendByte(buffer, static_cast<unsigned char>(m_cutKind));
     binary_buffer::appendInt32(buffer, static_cast<std::int32_t>(m_position));
     return buffer;

@@ -64,10 +64,7 @@ DataCreator3DCutFromDim3D * DataCreator3DCutFromDim3D::cloneFor(DimOutp * data) 
 }
 
 std::string & DataCreator3DCutFromDim3D::serialize(std::string & buffer) const {
-    std::string body;
-    serializeParentIds(body, {m_parentId}, "Parent vector not valid for DataCreator3DCutFromDim3D");
-    serializeHeader(buffer);
-    buffer += body;
+    serializeHeaderAndParentIds(buffer, {m_parentId}, "Parent vector not valid for DataCreator3DCutFromDim3D");
     appendIndices(buffer, m_xIndices);
     appendIndices(buffer, m_yIndices);
     return buffer;

@@ -101,6 +101,11 @@ protected:
         entry. */
     void serializeParentIds(std::string & buffer, const std::vector<int> & storedIds,
                             const std::string & nullText) const;
+    /*! Appends the creator header, then the parent ids as
+        serializeParentIds() does; at a null entry it throws before
+        \a buffer is touched. */
+    void serializeHeaderAndParentIds(std::string & buffer, const std::vector<int> & storedIds,
+                                     const std::string & nullText) const;
     /*! The id of entry \a i, -1 when there is none or it is null. */
     int parentIdAt(std::size_t i) const;
     /*! The single parent (the last entry), null when the list is empty. */

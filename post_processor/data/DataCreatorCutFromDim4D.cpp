@@ -69,10 +69,7 @@ DataCreatorCutFromDim4D * DataCreatorCutFromDim4D::cloneFor(DimOutp * data) cons
 }
 
 std::string & DataCreatorCutFromDim4D::serialize(std::string & buffer) const {
-    std::string body;
-    serializeParentIds(body, {m_parentId}, "Parent vector not valid for DataCreatorCutFromDim4D");
-    serializeHeader(buffer);
-    buffer += body;
+    serializeHeaderAndParentIds(buffer, {m_parentId}, "Parent vector not valid for DataCreatorCutFromDim4D");
     binary_buffer::appendByte(buffer, static_cast<unsigned char>(m_cutKind));
     binary_buffer::appendInt32(buffer, m_index1);
     binary_buffer::appendInt32(buffer, m_index2);
