@@ -79,8 +79,12 @@ struct Reader {
         readIntsM(ctx, log(), 5, f, lang(), tables().paramKeys(index), 1, &v);
         setParameter(p, tables().params[static_cast<std::size_t>(index)].names[lang()], v, "/", nullptr);
     }
-    void timeLimits(PARAMETER (&limits)[2], const Keys & keys) {
+    /*! The start and end time of a condition, read as one pair. */
+    void timeLimits(PARAMETER & start, PARAMETER & end, const Keys & keys) {
+        PARAMETER limits[2];
         readParameterM(ctx, log(), 5, f, lang(), keys, "s", 2, limits, 4, 0.0, 0, 0.0);
+        start = limits[0];
+        end = limits[1];
     }
     KeywordPtr setting(const char * list) {
         return readKeyWordM(ctx, log(), 7, ENUMS_FILE, list, nullptr, 5, &f, env().searchKeys(SEARCH_SETTING),
@@ -230,10 +234,7 @@ int readBoundCond(Reader & r, List<BoundCondRecord> & list, BoundCondRecord & re
         return 0;
     logRecord(r, rec);
     rec.setting = r.setting("BoundKinds");
-    PARAMETER limits[2];
-    r.timeLimits(limits, r.env().searchKeys(SEARCH_TIME_LIMITS));
-    rec.startTime = limits[0];
-    rec.endTime = limits[1];
+    r.timeLimits(rec.startTime, rec.endTime, r.env().searchKeys(SEARCH_TIME_LIMITS));
     const int setting = rec.settingValue();
     const int v = r.version;
     ClimaRefs & refs = rec.climaRefs;
@@ -456,10 +457,7 @@ int readFieldCond(Reader & r, List<FieldCondRecord> & list, FieldCondRecord & re
         return 0;
     logRecord(r, rec);
     rec.setting = r.setting("FieldKinds");
-    PARAMETER limits[2];
-    r.timeLimits(limits, { "TimeLimit" });
-    rec.startTime = limits[0];
-    rec.endTime = limits[1];
+    r.timeLimits(rec.startTime, rec.endTime, { "TimeLimit" });
     repairTimeLimits(rec.startTime, rec.endTime);
     const int setting = rec.setting ? rec.setting->value : -1;
     if (rec.kind() >= 0 && rec.kind() <= 4 && setting != 0)
@@ -516,10 +514,7 @@ int readKontcCond(Reader & r, List<KontcCondRecord> & list, KontcCondRecord & re
         ProjectConvertError(r.ctx, nullptr, libErr(1), cfmt("cond=%d", rec.kind()));
     rec.unit = KONTC_UNITS[rec.kind()];
     logRecord(r, rec);
-    PARAMETER limits[2];
-    r.timeLimits(limits, r.env().searchKeys(SEARCH_TIME_LIMITS));
-    rec.startTime = limits[0];
-    rec.endTime = limits[1];
+    r.timeLimits(rec.startTime, rec.endTime, r.env().searchKeys(SEARCH_TIME_LIMITS));
     r.parameter(0, rec.unit.c_str(), rec.resistance, 4, 0, 0, 0);
     repairTimeLimits(rec.startTime, rec.endTime);
     return 1;

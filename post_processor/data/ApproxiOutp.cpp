@@ -226,9 +226,7 @@ int ApproxiOutp::finishTextRead(const std::string & fileName) {
 }
 
 int ApproxiOutp::readFile(const std::string & fileName, clib::Notification * notification) {
-    clearChartIndices();
-    setName(fileName);
-    setSourceText(std::string());
+    startReading(fileName, std::string());
     auto finish = [notification](int code) {
         if (notification != nullptr)
             notification->message(std::string(), clib::Notification::KIND_FINISHED);
@@ -258,9 +256,7 @@ int ApproxiOutp::readFile(const std::string & fileName, clib::Notification * not
 int ApproxiOutp::readAscii(const std::string & fileName, clib::Notification *, int lineCount, int headLineCount,
                            const DimHeader & head, std::istream & in)
 {
-    clearChartIndices();
-    setName(fileName);
-    setSourceText(fileName);
+    startReading(fileName, fileName);
     header().assign(head);
     const int prepared = prepareBody(lineCount, headLineCount);
     if (prepared != 0)

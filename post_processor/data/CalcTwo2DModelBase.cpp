@@ -229,6 +229,15 @@ bool convertInto(const std::vector<double> & values, const ZBL::Unit & from, con
 
 } // namespace
 
+int CalcTwo2DModelBase::calculateInUnitOfInput1(const Dim2DOutp & input1, const Dim2DOutp & input2,
+                                                Dim2DOutp & output, std::string & error,
+                                                double (*formula)(double, double))
+{
+    const ZBL::Unit unit = input1.header().valueUnit();
+    setOutputUnits(ZBL::Unit("d"), unit, false);
+    return calculatePointwise(input1, input2, output, error, unit, unit, formula);
+}
+
 bool CalcTwo2DModelBase::gridValuesIn(bool second, const ZBL::Unit & unit, std::vector<double> & values,
                                       std::string & error) const
 {
@@ -269,6 +278,12 @@ void CalcTwo2DModelBase::setStandardHeader(const Dim2DOutp & input1, Dim2DOutp &
     output.setName(name);
     setDerivedHeader(output.header(), input1.header(), "Time in [" + m_outputTimeUnit.name() + "]", yTitle,
                      fileType);
+}
+
+void CalcTwo2DModelBase::setCombinationHeader(const Dim2DOutp & input1, Dim2DOutp & output,
+                                              const std::string & title) const
+{
+    setStandardHeader(input1, output, title, input1.header().value(DimHeader::Y_TITLE), title);
 }
 
 std::string twoInputModelName(int type) {

@@ -95,6 +95,12 @@ protected:
     int calculatePointwise(const Dim2DOutp & input1, const Dim2DOutp & input2, Dim2DOutp & output,
                            std::string & error, const ZBL::Unit & unit1, const ZBL::Unit & unit2,
                            double (*formula)(double, double));
+    /*! calculate() of the models that combine two series of one quantity
+        (sum, difference): the output's value unit is input 1's value unit
+        as it is now (which the units learnt at the first calculation may
+        differ from), both inputs are taken in it, \a formula on each pair. */
+    int calculateInUnitOfInput1(const Dim2DOutp & input1, const Dim2DOutp & input2, Dim2DOutp & output,
+                                std::string & error, double (*formula)(double, double));
     /*! Grid values of input 1 (\a second false) or input 2 converted into
         \a unit; false with the conversion's text in \a error. */
     bool gridValuesIn(bool second, const ZBL::Unit & unit, std::vector<double> & values, std::string & error) const;
@@ -114,6 +120,9 @@ protected:
         setDerivedHeader() from input 1. */
     void setStandardHeader(const Dim2DOutp & input1, Dim2DOutp & output, const std::string & name,
                            const std::string & yTitle, const std::string & fileType) const;
+    /*! The header of the models that combine two series of one quantity:
+        \a title as name and file type, input 1's "YTitle". */
+    void setCombinationHeader(const Dim2DOutp & input1, Dim2DOutp & output, const std::string & title) const;
 
     ZBL::Unit   m_input1Unit;
     ZBL::Unit   m_input2Unit;

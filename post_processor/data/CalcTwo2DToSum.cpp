@@ -25,16 +25,11 @@ std::string CalcTwo2DToSum::description() const {
 int CalcTwo2DToSum::calculate(const Dim2DOutp & input1, const Dim2DOutp & input2, Dim2DOutp & output,
                               std::string & error)
 {
-    // both series in the unit the output is given (input 1's value unit as
-    // it is now, which the values learnt at the first calculation may differ from)
-    const ZBL::Unit unit = input1.header().valueUnit();
-    setOutputUnits(ZBL::Unit("d"), unit, false);
-    return calculatePointwise(input1, input2, output, error, unit, unit, sum);
+    return calculateInUnitOfInput1(input1, input2, output, error, sum);
 }
 
 void CalcTwo2DToSum::setOutputHeader(const Dim2DOutp & input1, const Dim2DOutp &, Dim2DOutp & output) {
-    setStandardHeader(input1, output, "Sum of y1 and y2", input1.header().value(DimHeader::Y_TITLE),
-                      "Sum of y1 and y2");
+    setCombinationHeader(input1, output, "Sum of y1 and y2");
 }
 
 } // namespace morvena_data

@@ -1,6 +1,7 @@
 #ifndef POST_PROCESSOR_DATA_CLIMATEFILECREATOR_H
 #define POST_PROCESSOR_DATA_CLIMATEFILECREATOR_H
 
+#include <cstdint>
 #include <string>
 
 #include "post_processor/data/FileCreatorBase.h"
@@ -13,7 +14,11 @@ namespace morvena_data {
     update that re-reads the file through the series' climate reader. */
 class ClimateFileCreator : public FileCreatorBase {
 public:
-    using FileCreatorBase::FileCreatorBase;
+    /*! Takes the stamp from the file now. */
+    ClimateFileCreator(const std::string & fileName, const std::string & relativeFileName, DimOutp * data);
+    /*! The stamp given: size sizeHigh * 2^32 + sizeLow, \a time. */
+    ClimateFileCreator(const std::string & fileName, const std::string & relativeFileName, DimOutp * data,
+                       std::int32_t sizeLow, std::int32_t sizeHigh, std::int32_t time);
 
     /*! "File must contain 2D data." for a data set that is no time series;
         the reader's failure gives "Unknown error in <class>::update". */

@@ -49,13 +49,6 @@ std::string secondWord(const std::string & line) {
     return std::string(word);
 }
 
-/*! Beginning of every climate reader. */
-void startRead(Dim2DOutp & series, const std::string & fileName) {
-    series.clearChartIndices();
-    series.setName(fileName);
-    series.setSourceText(std::string());
-}
-
 /*! The end of both climate readers: points, units, header and creator. */
 int finishClimateRead(Dim2DOutp & series, const std::string & fileName, DimValueVector & times,
                       DimValueVector & values, const std::string & quantity, const std::string & unitText,
@@ -101,34 +94,39 @@ bool fail(std::string * errorText, const std::string & text) {
     return false;
 }
 
-/*! The checks of both writers; the time factor into days and whether the
-    values are temperatures. */
-bool prepareWrite(const Dim2DOutp & series, const std::string & fileName, double & factor, bool & temperature,
+/*! What both writers write: the indices of the points with valid time and
+    value, the time factor into days, the first written time in days and
+    whether the values are temperatures. */
+struct WrittenPoints {
+    std::vector<std::uint32_t> points;
+    double factor = 1.0;
+    double first = 0.0;
+    bool temperature = false;
+};
+
+/*! The checks of both writers and the points they write. */
+bool prepareWrite(const Dim2DOutp & series, const std::string & fileName, WrittenPoints & written,
                   std::string * errorText)
 {
     if (!series.isClimateSeries())
         return fail(errorText, "'" + fileName + "': only temperatures or relative humidities over time can be "
                                "written as climate files.");
-    if (!factorToDays(series, factor))
+    if (!factorToDays(series, written.factor))
         return fail(errorText, "'" + fileName + "': the time unit " + series.header().xUnit().name() +
                                " cannot be converted into days.");
-    temperature = series.header().valueUnit().baseUnitId() == ZBL::Unit("C").baseUnitId();
-    return true;
-}
-
-/*! Indices of the points that go into a climate file: valid time and value. */
-std::vector<std::uint32_t> writtenPoints(const Dim2DOutp & series) {
-    std::vector<std::uint32_t> points;
+    written.temperature = series.header().valueUnit().baseUnitId() == ZBL::Unit("C").baseUnitId();
     for (std::uint32_t i = 0; i < series.size(); ++i)
         if (series.times()[i].isValid() && series.values()[i].isValid())
-            points.push_back(i);
-    return points;
+            written.points.push_back(i);
+    if (!written.points.empty())
+        written.first = series.times()[written.points.front()].value() * written.factor;
+    return true;
 }
 
 } // namespace
 
 int read_CLI(Dim2DOutp & series, const std::string & fileName, bool attachCreator) {
-    startRead(series, fileName);
+    series.startReading(fileName, std::string());
     std::vector<std::string> lines;
     if (!readLines(fileName, lines))
         return 5;
@@ -188,7 +186,7 @@ int read_CLI(Dim2DOutp & series, const std::string & fileName, bool attachCreato
 }
 
 int readCCD(Dim2DOutp & series, const std::string & fileName, bool attachCreator) {
-    startRead(series, fileName);
+    series.startReading(fileName, std::string());
     std::vector<std::string> lines;
     if (!readLines(fileName, lines))
         return 5;
@@ -232,27 +230,25 @@ int readCCD(Dim2DOutp & series, const std::string & fileName, bool attachCreator
 bool writeCLI(const Dim2DOutp & series, const std::string & fileName, bool cyclicAllowed,
               const std::string & comment, std::string * errorText)
 {
-    double factor = 1.0;
-    bool temperature = false;
-    if (!prepareWrite(series, fileName, factor, temperature, errorText))
+    WrittenPoints written;
+    if (!prepareWrite(series, fileName, written, errorText))
         return false;
-    const std::vector<std::uint32_t> points = writtenPoints(series);
-    const double first = points.empty() ? 0.0 : series.times()[points.front()].value() * factor;
-    const double last = points.empty() ? 0.0 : series.times()[points.back()].value() * factor;
-    const bool cyclic = cyclicAllowed && last - first == 365.0;
+    const std::vector<std::uint32_t> & points = written.points;
+    const double last = points.empty() ? 0.0 : series.times()[points.back()].value() * written.factor;
+    const bool cyclic = cyclicAllowed && last - written.first == 365.0;
     std::string oneLineComment = comment;
     for (char & c : oneLineComment)
         if (c == '\n' || c == '\r')
             c = ' ';
     return writeTextFile(fileName, [&](std::ostream & out) {
-        out << "ClimaCond= " << (temperature ? "Temper" : "RelHum") << '\n';
+        out << "ClimaCond= " << (written.temperature ? "Temper" : "RelHum") << '\n';
         out << "IO_Unit= " << series.header().valueUnit().name() << '\n';
         out << "TimeFormat= DAYS\n";
         out << "Usage= " << (cyclic ? "CYCLIC" : "NONCYCLIC") << '\n';
         out << "Comments: " << oneLineComment << '\n';
         out << "Data=\n";
         for (std::uint32_t i : points) {
-            ZBL::writeNumber(out, series.times()[i].value() * factor - first);
+            ZBL::writeNumber(out, series.times()[i].value() * written.factor - written.first);
             out << '\t' << series.values()[i] << '\n';
         }
     }, errorText) == 1;
@@ -261,16 +257,14 @@ bool writeCLI(const Dim2DOutp & series, const std::string & fileName, bool cycli
 bool writeCCD(const Dim2DOutp & series, const std::string & fileName, const std::string & comment,
               std::string * errorText)
 {
-    double factor = 1.0;
-    bool temperature = false;
-    if (!prepareWrite(series, fileName, factor, temperature, errorText))
+    WrittenPoints written;
+    if (!prepareWrite(series, fileName, written, errorText))
         return false;
-    const std::vector<std::uint32_t> points = writtenPoints(series);
-    const double first = points.empty() ? 0.0 : series.times()[points.front()].value() * factor;
+    const std::vector<std::uint32_t> & points = written.points;
     // Whole seconds since the first point, rounded once.
     std::vector<long long> seconds;
     for (std::uint32_t i : points) {
-        const double t = series.times()[i].value() * factor - first;
+        const double t = series.times()[i].value() * written.factor - written.first;
         const long long s = std::llround(t * 86400.0);
         if (s < 0 || (!seconds.empty() && s < seconds.back()))
             return fail(errorText, "'" + fileName + "': the time points are not in increasing order.");
@@ -290,7 +284,7 @@ bool writeCCD(const Dim2DOutp & series, const std::string & fileName, const std:
             out << "# " << line << '\n';
             a = e + 1;
         }
-        out << (temperature ? "TEMPER " : "RELHUM ") << series.header().valueUnit().name() << "\n\n";
+        out << (written.temperature ? "TEMPER " : "RELHUM ") << series.header().valueUnit().name() << "\n\n";
         for (std::size_t k = 0; k < points.size(); ++k) {
             const long long s = seconds[k];
             const long long ofDay = s % 86400, hour = ofDay / 3600, minute = ofDay % 3600 / 60, second = ofDay % 60;

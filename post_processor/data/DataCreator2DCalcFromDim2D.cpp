@@ -62,20 +62,12 @@ DataCreator2DCalcFromDim2D::DataCreator2DCalcFromDim2D(const std::vector<const D
 }
 
 bool DataCreator2DCalcFromDim2D::update(std::string & message, clib::Notification * notification) {
-    if (parents().empty()) {
-        message = "No parent.";
+    const Dim2DOutp * parent = typedParent<Dim2DOutp>(message, "No parent.", "parent is not a Dim2D");
+    if (parent == nullptr)
         return false;
-    }
-    const Dim2DOutp * parent = dynamic_cast<const Dim2DOutp *>(lastParent());
-    if (parent == nullptr) {
-        message = "parent is not a Dim2D";
+    Dim2DOutp * result = typedData<Dim2DOutp>(message, "Result data is not Dim2D");
+    if (result == nullptr)
         return false;
-    }
-    Dim2DOutp * result = dynamic_cast<Dim2DOutp *>(data());
-    if (result == nullptr) {
-        message = "Result data is not Dim2D";
-        return false;
-    }
     if (m_operator < Calculate::Plus || m_operator > Calculate::Pow) {
         message = "Unknown operator";
         return false;
@@ -115,10 +107,7 @@ DataCreator2DCalcFromDim2D * DataCreator2DCalcFromDim2D::cloneFor(DimOutp * data
 }
 
 std::string & DataCreator2DCalcFromDim2D::serialize(std::string & buffer) const {
-    std::string body;
-    serializeParentIds(body, {m_parentId}, "Parent vector not valid for DataCreator2DCalcFromDim2D");
-    serializeHeader(buffer);
-    buffer += body;
+    serializeHeaderAndParentIds(buffer, {m_parentId}, "Parent vector not valid for DataCreator2DCalcFromDim2D");
     binary_buffer::appendByte(buffer, static_cast<unsigned char>(m_operator));
     binary_buffer::appendDouble(buffer, m_operand);
     binary_buffer::appendByte(buffer, m_onValues ? 1 : 0);

@@ -24,20 +24,12 @@ DataCreator2DFromDim3D::DataCreator2DFromDim3D(const std::vector<const DimOutp *
 }
 
 bool DataCreator2DFromDim3D::update(std::string & message, clib::Notification * notification) {
-    if (parents().empty()) {
-        message = "No parent data";
+    const Dim3DOutp * profile = typedParent<Dim3DOutp>(message, "No parent data", "Parent data is nor Dim3D");
+    if (profile == nullptr)
         return false;
-    }
-    const Dim3DOutp * profile = dynamic_cast<const Dim3DOutp *>(lastParent());
-    if (profile == nullptr) {
-        message = "Parent data is nor Dim3D";
+    Dim2DOutp * series = typedData<Dim2DOutp>(message, "Resulting data is not Dim2D");
+    if (series == nullptr)
         return false;
-    }
-    Dim2DOutp * series = dynamic_cast<Dim2DOutp *>(data());
-    if (series == nullptr) {
-        message = "Resulting data is not Dim2D";
-        return false;
-    }
     updateParents(notification);
     switch (m_cutKind) {
         case 1:
@@ -75,10 +67,7 @@ DataCreator2DFromDim3D * DataCreator2DFromDim3D::cloneFor(DimOutp * data) const 
 }
 
 std::string & DataCreator2DFromDim3D::serialize(std::string & buffer) const {
-    std::string body;
-    serializeParentIds(body, {m_parentId}, "Parent vector not valid for DataCreator2DFromDim3D");
-    serializeHeader(buffer);
-    buffer += body;
+    serializeHeaderAndParentIds(buffer, {m_parentId}, "Parent vector not valid for DataCreator2DFromDim3D");
     binary_buffer::appendByte(buffer, static_cast<unsigned char>(m_cutKind));
     binary_buffer::appendInt32(buffer, static_cast<std::int32_t>(m_position));
     return buffer;

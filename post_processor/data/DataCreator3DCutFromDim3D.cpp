@@ -43,20 +43,12 @@ DataCreator3DCutFromDim3D::DataCreator3DCutFromDim3D(const std::vector<const Dim
 }
 
 bool DataCreator3DCutFromDim3D::update(std::string & message, clib::Notification * notification) {
-    if (parents().empty()) {
-        message = "No parent";
+    const Dim3DOutp * profile = typedParent<Dim3DOutp>(message, "No parent", "parent is not Dim3D");
+    if (profile == nullptr)
         return false;
-    }
-    const Dim3DOutp * profile = dynamic_cast<const Dim3DOutp *>(lastParent());
-    if (profile == nullptr) {
-        message = "parent is not Dim3D";
+    Dim3DOutp * target = typedData<Dim3DOutp>(message, "Result data is not Dim3D");
+    if (target == nullptr)
         return false;
-    }
-    Dim3DOutp * target = dynamic_cast<Dim3DOutp *>(data());
-    if (target == nullptr) {
-        message = "Result data is not Dim3D";
-        return false;
-    }
     updateParents(notification);
     if (!profile->cutSelection(*target, &m_xIndices, &m_yIndices)) {
         message = "Error while creating 3D cut from 3D data";
@@ -72,10 +64,7 @@ DataCreator3DCutFromDim3D * DataCreator3DCutFromDim3D::cloneFor(DimOutp * data) 
 }
 
 std::string & DataCreator3DCutFromDim3D::serialize(std::string & buffer) const {
-    std::string body;
-    serializeParentIds(body, {m_parentId}, "Parent vector not valid for DataCreator3DCutFromDim3D");
-    serializeHeader(buffer);
-    buffer += body;
+    serializeHeaderAndParentIds(buffer, {m_parentId}, "Parent vector not valid for DataCreator3DCutFromDim3D");
     appendIndices(buffer, m_xIndices);
     appendIndices(buffer, m_yIndices);
     return buffer;

@@ -138,6 +138,15 @@ void DataCreatorBase::serializeParentIds(std::string & buffer, const std::vector
         binary_buffer::appendInt32(buffer, p->id());
 }
 
+void DataCreatorBase::serializeHeaderAndParentIds(std::string & buffer, const std::vector<int> & storedIds,
+                                                  const std::string & nullText) const
+{
+    std::string ids;
+    serializeParentIds(ids, storedIds, nullText);
+    serializeHeader(buffer);
+    buffer += ids;
+}
+
 int DataCreatorBase::parentIdAt(std::size_t i) const {
     return i < m_parents.size() && m_parents[i] != nullptr ? m_parents[i]->id() : -1;
 }

@@ -101,10 +101,38 @@ protected:
         entry. */
     void serializeParentIds(std::string & buffer, const std::vector<int> & storedIds,
                             const std::string & nullText) const;
+    /*! Appends the creator header, then the parent ids as
+        serializeParentIds() does; at a null entry it throws before
+        \a buffer is touched. */
+    void serializeHeaderAndParentIds(std::string & buffer, const std::vector<int> & storedIds,
+                                     const std::string & nullText) const;
     /*! The id of entry \a i, -1 when there is none or it is null. */
     int parentIdAt(std::size_t i) const;
     /*! The single parent (the last entry), null when the list is empty. */
     const DimOutp * lastParent() const { return m_parents.empty() ? nullptr : m_parents.back(); }
+    /*! The single parent (the last entry) as class \a P; null with
+        \a noParentText in \a message when the list is empty, with
+        \a wrongClassText when the parent is of another class. */
+    template <typename P>
+    const P * typedParent(std::string & message, const char * noParentText, const char * wrongClassText) const {
+        if (parents().empty()) {
+            message = noParentText;
+            return nullptr;
+        }
+        const P * parent = dynamic_cast<const P *>(lastParent());
+        if (parent == nullptr)
+            message = wrongClassText;
+        return parent;
+    }
+    /*! The data set this creator fills as class \a R; null with
+        \a wrongClassText in \a message when it is of another class. */
+    template <typename R>
+    R * typedData(std::string & message, const char * wrongClassText) const {
+        R * result = dynamic_cast<R *>(data());
+        if (result == nullptr)
+            message = wrongClassText;
+        return result;
+    }
     /*! Runs update() of the creator of every non-null parent, with a local
         text; results dropped. */
     void updateParents(clib::Notification * notification) const;

@@ -30,24 +30,16 @@ DataCreatorCutFromDim4D::DataCreatorCutFromDim4D(const std::vector<const DimOutp
 }
 
 bool DataCreatorCutFromDim4D::update(std::string & message, clib::Notification * notification) {
-    if (parents().empty()) {
-        message = "No parent";
+    const Dim4DOutp * field = typedParent<Dim4DOutp>(message, "No parent", "Parent is not Dim4D");
+    if (field == nullptr)
         return false;
-    }
-    const Dim4DOutp * field = dynamic_cast<const Dim4DOutp *>(lastParent());
-    if (field == nullptr) {
-        message = "Parent is not Dim4D";
-        return false;
-    }
     // a negative index is no index: the cut refuses it as out of range
     const std::uint32_t a = m_index1 < 0 ? UINT32_MAX : static_cast<std::uint32_t>(m_index1);
     const std::uint32_t b = m_index2 < 0 ? UINT32_MAX : static_cast<std::uint32_t>(m_index2);
     if (m_cutKind >= 6 && m_cutKind <= 8) {
-        Dim2DOutp * series = dynamic_cast<Dim2DOutp *>(data());
-        if (series == nullptr) {
-            message = "Result data is not Dim2D";
+        Dim2DOutp * series = typedData<Dim2DOutp>(message, "Result data is not Dim2D");
+        if (series == nullptr)
             return false;
-        }
         updateParents(notification);
         if (!field->cutPoint(*series, m_cutKind, a, b)) {
             message = "Error while creating 2D cut from 4D";
@@ -56,11 +48,9 @@ bool DataCreatorCutFromDim4D::update(std::string & message, clib::Notification *
         return true;
     }
     if (m_cutKind >= 3 && m_cutKind <= 5) {
-        Dim3DOutp * profile = dynamic_cast<Dim3DOutp *>(data());
-        if (profile == nullptr) {
-            message = "Result data is not Dim3D";
+        Dim3DOutp * profile = typedData<Dim3DOutp>(message, "Result data is not Dim3D");
+        if (profile == nullptr)
             return false;
-        }
         updateParents(notification);
         if (!field->cutArea(*profile, m_cutKind, a)) {
             message = "Error while creating 3D cut from 4D";
@@ -79,10 +69,7 @@ DataCreatorCutFromDim4D * DataCreatorCutFromDim4D::cloneFor(DimOutp * data) cons
 }
 
 std::string & DataCreatorCutFromDim4D::serialize(std::string & buffer) const {
-    std::string body;
-    serializeParentIds(body, {m_parentId}, "Parent vector not valid for DataCreatorCutFromDim4D");
-    serializeHeader(buffer);
-    buffer += body;
+    serializeHeaderAndParentIds(buffer, {m_parentId}, "Parent vector not valid for DataCreatorCutFromDim4D");
     binary_buffer::appendByte(buffer, static_cast<unsigned char>(m_cutKind));
     binary_buffer::appendInt32(buffer, m_index1);
     binary_buffer::appendInt32(buffer, m_index2);

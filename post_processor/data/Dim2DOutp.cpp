@@ -406,9 +406,7 @@ void Dim2DOutp::changeValueUnit(const ZBL::Unit & unit) {
 int Dim2DOutp::readAscii(const std::string & fileName, clib::Notification *, int lineCount, int headLineCount,
                          const DimHeader & head, std::istream & in)
 {
-    clearChartIndices();
-    setName(fileName);
-    setSourceText(fileName);
+    startReading(fileName, fileName);
     header() = head;
     DimValueVector times, values;
     if (lineCount > 0) {

@@ -40,9 +40,7 @@ int Dim2DOutp::finishFileRead(const std::string & fileName, int fileKind, bool a
 }
 
 int Dim2DOutp::readQ4(const std::string & fileName, bool attachCreator) {
-    clearChartIndices();
-    setName(fileName);
-    setSourceText(std::string());
+    startReading(fileName, std::string());
     kx_lib::TemporaryInputStream in(fileName);
     const int lineCount = static_cast<int>(in.lineCount());
     const int headLines = header().readQ4(in, fileName);

@@ -219,6 +219,10 @@ public:
     bool differsFrom(const Dim3DOutp & other) const;
 
 private:
+    /*! The end of a successful version-4 read: file time, whole selection,
+        extremes, the finished notice and (with \a attachCreator) the file's
+        creator. */
+    int finishRead(const std::string & fileName, clib::Notification * notification, bool attachCreator);
     /*! The common part of the three single statistics cuts. */
     int cutOneStatistic(Dim2DOutp & target, int statistic) const;
     /*! Header of a cut target: a copy of this one, "2D", "Point", the

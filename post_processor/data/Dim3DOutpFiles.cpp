@@ -103,10 +103,18 @@ static int readSizedBody(Dim3DOutp & profile, clib::Notification * notification,
     return profile.readValues(notification, in);
 }
 
+int Dim3DOutp::finishRead(const std::string & fileName, clib::Notification * notification, bool attachCreator) {
+    header().setFileTime(fileName);
+    selectAll();
+    updateExtremes();
+    finished(notification, 0);
+    if (attachCreator)
+        morvena_data::attachFileCreator(*this, 1, fileName);
+    return 0;
+}
+
 int Dim3DOutp::readQ4(const std::string & fileName, clib::Notification * notification, bool attachCreator) {
-    clearChartIndices();
-    setName(fileName);
-    setSourceText(std::string());
+    startReading(fileName, std::string());
     if (notification != nullptr)
         notification->message("Read 3D-Data", clib::Notification::KIND_START);
     kx_lib::TemporaryInputStream in(fileName);
@@ -120,23 +128,13 @@ int Dim3DOutp::readQ4(const std::string & fileName, clib::Notification * notific
     if (yCount <= 1)
         return finished(notification, 12);
     const int code = readSizedBody(*this, notification, in, lineCount - headLines - 2, yCount, in.byteCount());
-    if (code != 0)
-        return code;
-    header().setFileTime(fileName);
-    selectAll();
-    updateExtremes();
-    finished(notification, 0);
-    if (attachCreator)
-        morvena_data::attachFileCreator(*this, 1, fileName);
-    return 0;
+    return code != 0 ? code : finishRead(fileName, notification, attachCreator);
 }
 
 int Dim3DOutp::readAscii(const std::string & fileName, clib::Notification * notification, int lineCount,
                          int headLineCount, const DimHeader & head, std::istream & in)
 {
-    clearChartIndices();
-    setName(fileName);
-    setSourceText(fileName);
+    startReading(fileName, fileName);
     header().assign(head);
     std::string line;
     body_reading::nextLine(in, line);
@@ -160,14 +158,7 @@ int Dim3DOutp::readAscii(const std::string & fileName, clib::Notification * noti
         std::istringstream text(body);
         code = readSizedBody(*this, notification, text, copied - 1, yCount, static_cast<std::int64_t>(body.size()));
     }
-    if (code != 0)
-        return code;
-    header().setFileTime(fileName);
-    selectAll();
-    updateExtremes();
-    finished(notification, 0);
-    morvena_data::attachFileCreator(*this, 1, fileName);
-    return 0;
+    return code != 0 ? code : finishRead(fileName, notification, true);
 }
 
 int Dim3DOutp::write(const std::string & fileName, std::string * errorText) const {

@@ -125,9 +125,7 @@ int Dim4DOutp::finishRead(const std::string & fileName, clib::Notification * not
 }
 
 int Dim4DOutp::readQ4(const std::string & fileName, clib::Notification * notification, bool attachCreator) {
-    clearChartIndices();
-    setName(fileName);
-    setSourceText(std::string());
+    startReading(fileName, std::string());
     if (notification != nullptr)
         notification->message("Read 4D-Data", clib::Notification::KIND_START);
     kx_lib::TemporaryInputStream in(fileName);
@@ -144,9 +142,7 @@ int Dim4DOutp::readQ4(const std::string & fileName, clib::Notification * notific
 int Dim4DOutp::readAscii(const std::string & fileName, clib::Notification * notification, int lineCount,
                          int headLineCount, const DimHeader & head, std::istream & in)
 {
-    clearChartIndices();
-    setName(fileName);
-    setSourceText(fileName);
+    startReading(fileName, fileName);
     header().assign(head);
     std::string line;
     body_reading::nextLine(in, line);

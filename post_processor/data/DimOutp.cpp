@@ -167,6 +167,12 @@ void DimOutp::clearChartIndices() {
     m_inChart = false;
 }
 
+void DimOutp::startReading(const std::string & fileName, const std::string & sourceText) {
+    clearChartIndices();
+    setName(fileName);
+    setSourceText(sourceText);
+}
+
 std::int32_t DimOutp::chartIndex(std::uint32_t position) const {
     return position < m_chartIndices.size() ? m_chartIndices[position] : -1;
 }

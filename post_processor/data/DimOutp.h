@@ -137,6 +137,10 @@ public:
         indices (negative ones too) are dropped. */
     void remapChartIndices(const std::vector<std::int32_t> & table);
     void clearChartIndices();
+    /*! A read from \a fileName begins: no chart shows the data set any
+        more, it is named after the file and \a sourceText is noted as its
+        source. */
+    void startReading(const std::string & fileName, const std::string & sourceText);
     std::uint32_t chartIndexCount() const { return static_cast<std::uint32_t>(m_chartIndices.size()); }
     /*! The index at \a position; -1 when there is none. */
     std::int32_t chartIndex(std::uint32_t position) const;

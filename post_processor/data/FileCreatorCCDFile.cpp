@@ -5,20 +5,6 @@
 
 namespace morvena_data {
 
-FileCreatorCCDFile::FileCreatorCCDFile(const std::string & fileName, const std::string & relativeFileName,
-                                       DimOutp * data) :
-    ClimateFileCreator(fileName, relativeFileName, data)
-{
-    takeStamp(fileName);
-}
-
-FileCreatorCCDFile::FileCreatorCCDFile(const std::string & fileName, const std::string & relativeFileName,
-                                       DimOutp * data, std::int32_t sizeLow, std::int32_t sizeHigh, std::int32_t time) :
-    ClimateFileCreator(fileName, relativeFileName, data)
-{
-    setStamp(sizeLow, sizeHigh, time);
-}
-
 FileCreatorCCDFile * FileCreatorCCDFile::cloneFor(DimOutp * data) const {
     return new FileCreatorCCDFile(fileName(), relativeFileName(), data);
 }

@@ -5,20 +5,6 @@
 
 namespace morvena_data {
 
-FileCreatorCliFile::FileCreatorCliFile(const std::string & fileName, const std::string & relativeFileName,
-                                       DimOutp * data) :
-    ClimateFileCreator(fileName, relativeFileName, data)
-{
-    takeStamp(fileName);
-}
-
-FileCreatorCliFile::FileCreatorCliFile(const std::string & fileName, const std::string & relativeFileName,
-                                       DimOutp * data, std::int32_t sizeLow, std::int32_t sizeHigh, std::int32_t time) :
-    ClimateFileCreator(fileName, relativeFileName, data)
-{
-    setStamp(sizeLow, sizeHigh, time);
-}
-
 FileCreatorCliFile * FileCreatorCliFile::cloneFor(DimOutp * data) const {
     return new FileCreatorCliFile(fileName(), relativeFileName(), data);
 }

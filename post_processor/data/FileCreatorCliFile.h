@@ -1,7 +1,6 @@
 #ifndef POST_PROCESSOR_DATA_FILECREATORCLIFILE_H
 #define POST_PROCESSOR_DATA_FILECREATORCLIFILE_H
 
-#include <cstdint>
 #include <string>
 
 #include "post_processor/data/ClimateFileCreator.h"
@@ -11,11 +10,7 @@ namespace morvena_data {
 /*! The creator of a time series read from a version-4 climate file (".cli"). */
 class FileCreatorCliFile : public ClimateFileCreator {
 public:
-    /*! Takes the stamp from the file now. */
-    FileCreatorCliFile(const std::string & fileName, const std::string & relativeFileName, DimOutp * data);
-    /*! The stamp given: size sizeHigh * 2^32 + sizeLow, \a time. */
-    FileCreatorCliFile(const std::string & fileName, const std::string & relativeFileName, DimOutp * data,
-                      std::int32_t sizeLow, std::int32_t sizeHigh, std::int32_t time);
+    using ClimateFileCreator::ClimateFileCreator;
 
     std::string description() const override { return "From Morvena4 Climate File"; }
     int fileKind() const override { return 3; }

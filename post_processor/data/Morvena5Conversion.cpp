@@ -47,6 +47,22 @@ void setCommonParameters(DimHeader & h, const Morvena5OutputData & r, const std:
     h.setParameter(DimHeader::DATA_TYPE, "SCALAR", false);
 }
 
+/// A converted data set is named after the project whose output it holds.
+void nameAfterProject(DimOutp & dataSet, const Morvena5OutputData & r) {
+    dataSet.setName(r.m_projectFile.str());
+    dataSet.setSourceText(r.m_projectFile.str());
+}
+
+/// The header parameters of a profile or a field over a grid of rectangles.
+void setGridParameters(DimHeader & h, const Morvena5OutputData & r, const ZBL::Unit & timeUnit,
+                       const ZBL::Unit & valueUnit)
+{
+    h.setParameter(DimHeader::Z_TITLE, trimmed(r.m_quantity) + " in [" + valueUnit.name() + "]", false);
+    setCommonParameters(h, r, timeUnit.name());
+    h.setParameter(DimHeader::DAT_FORMAT, "RECTANGLES", false);
+    h.setParameter(DimHeader::X_GEOMETRY, "PLANE", false);
+}
+
 } // namespace
 
 
@@ -138,8 +154,7 @@ bool fromQ5(Dim2DOutp & series, const Morvena5OutputData & record, std::string &
         errorText = "Mismatch of x and y data count while change values";
         return false;
     }
-    series.setName(record.m_projectFile.str());
-    series.setSourceText(record.m_projectFile.str());
+    nameAfterProject(series, record);
     DimHeader & h = series.header();
     h.setParameter(DimHeader::PRESENTATION, "2D", false);
     h.setParameter(DimHeader::X_TITLE,
@@ -185,8 +200,7 @@ bool fromQ5(Dim3DOutp & profile, const Morvena5OutputData & record, std::string 
     }
     profile.selectAll();
     profile.updateExtremes();
-    profile.setName(record.m_projectFile.str());
-    profile.setSourceText(record.m_projectFile.str());
+    nameAfterProject(profile, record);
 
     DimHeader & h = profile.header();
     const ZBL::Unit timeUnit = unitOrUndefined(record.m_timeUnit);
@@ -201,10 +215,7 @@ bool fromQ5(Dim3DOutp & profile, const Morvena5OutputData & record, std::string 
     h.setParameter(DimHeader::PRESENTATION, "3D", false);
     h.setParameter(DimHeader::X_TITLE, "Time in [" + timeUnit.name() + "]", false);
     h.setParameter(DimHeader::Y_TITLE, "Location in [" + metre.name() + "]", false);
-    h.setParameter(DimHeader::Z_TITLE, trimmed(record.m_quantity) + " in [" + valueUnit.name() + "]", false);
-    setCommonParameters(h, record, timeUnit.name());
-    h.setParameter(DimHeader::DAT_FORMAT, "RECTANGLES", false);
-    h.setParameter(DimHeader::X_GEOMETRY, "PLANE", false);
+    setGridParameters(h, record, timeUnit, valueUnit);
     h.setParameter(DimHeader::X_RANGE, rangeText(record.m_coordinateSelection.left, record.m_coordinateSelection.right),
                    false);
     h.setParameter(DimHeader::DIMENSION, "D1X", false);
@@ -274,8 +285,7 @@ bool fromQ5(Dim4DOutp & field, const Morvena5OutputData & record, std::string & 
         }
         field.selectAll();
         field.computeExtremes();
-        field.setName(record.m_projectFile.str());
-        field.setSourceText(record.m_projectFile.str());
+        nameAfterProject(field, record);
 
         DimHeader & h = field.header();
         const ZBL::Unit timeUnit = unitOrUndefined(record.m_timeUnit);
@@ -293,10 +303,7 @@ bool fromQ5(Dim4DOutp & field, const Morvena5OutputData & record, std::string & 
         h.setParameter(DimHeader::T_TITLE, "Time in [" + timeUnit.name() + "]", false);
         h.setParameter(DimHeader::X_TITLE, "Location in [" + metre.name() + "]", false);
         h.setParameter(DimHeader::Y_TITLE, "Location in [" + metre.name() + "]", false);
-        h.setParameter(DimHeader::Z_TITLE, trimmed(record.m_quantity) + " in [" + valueUnit.name() + "]", false);
-        setCommonParameters(h, record, timeUnit.name());
-        h.setParameter(DimHeader::DAT_FORMAT, "RECTANGLES", false);
-        h.setParameter(DimHeader::X_GEOMETRY, "PLANE", false);
+        setGridParameters(h, record, timeUnit, valueUnit);
         h.setParameter(DimHeader::Y_GEOMETRY, "PLANE", false);
         const auto & c = record.m_coordinateSelection;
         h.setParameter(DimHeader::X_RANGE, rangeText(c.left, c.right), false);

@@ -142,6 +142,16 @@ void setFileTime(const std::string & path, std::chrono::seconds shift) {
     std::filesystem::last_write_time(path, t + shift);
 }
 
+/*! Reads the result \a resultPath and the geometry \a geometryPath and lets
+    the result learn its data format from the geometry. */
+void readResultWithGeometry(DATAIO::DataIO & r, DATAIO::GeoFile & g, const std::string & resultPath,
+                            const std::string & geometryPath)
+{
+    r.read(resultPath, false, nullptr);
+    g.read(geometryPath, nullptr);
+    r.determineDataFormat(g);
+}
+
 } // namespace
 
 
@@ -241,10 +251,8 @@ TEST(Q6Fills, ProfileOverAColumn) {
 
     // a time unit that is no time: days
     DATAIO::DataIO r;
-    r.read(path, false, nullptr);
     DATAIO::GeoFile g;
-    g.read(dir.file("col.g6a"), nullptr);
-    r.determineDataFormat(g);
+    readResultWithGeometry(r, g, path, dir.file("col.g6a"));
     r.timeUnit = "m";
     Dim3DOutp d(0, 0);
     ASSERT_TRUE(d.fromQ6(&r, &g));
@@ -261,10 +269,8 @@ TEST(Q6Fills, ProfileRefusesElementsOutsideItsGeometry) {
     Dim3DOutp p(0, 0);
     fillProfile(p, { 0, 1 }, { 0, 1 }, { 1, 2, 3, 4 });
     DATAIO::DataIO r;
-    r.read(dir.write("col.q6o", columnResult()), false, nullptr);
     DATAIO::GeoFile g;
-    g.read(dir.file("col.g6a"), nullptr);
-    r.determineDataFormat(g);
+    readResultWithGeometry(r, g, dir.write("col.q6o", columnResult()), dir.file("col.g6a"));
     // the geometry rewritten by a new run: the result names an element it lacks
     r.indices[1] = 9;
     EXPECT_FALSE(p.fromQ6(&r, &g));
@@ -306,10 +312,8 @@ TEST(Q6Fills, FieldOverXAndZFromABinaryResult) {
 
     // an unknown time unit: seconds
     DATAIO::DataIO r;
-    r.read(path, false, nullptr);
     DATAIO::GeoFile g;
-    g.read(dir.file("xz.g6a"), nullptr);
-    r.determineDataFormat(g);
+    readResultWithGeometry(r, g, path, dir.file("xz.g6a"));
     r.timeUnit = "fortnight";
     Dim4DOutp d;
     ASSERT_TRUE(d.fromQ6(&r, &g));
