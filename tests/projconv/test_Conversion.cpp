@@ -37,7 +37,7 @@ namespace {
 
 const std::string LIBRARY_DIR = PROJCONV_LIBRARY_DIR;
 
-const char * const PART_FILES[] = { "old.qpj", "init.txt", "mat.txt", "spec.txt", "outp.txt", "disc.txt" };
+const char * const PART_FILES[] = { "old.qpj", "init.txt", "mat.txt", "conditions.txt", "outp.txt", "disc.txt" };
 
 /*! Copies the fixture project into \a dir. */
 void copyProject(const std::string & dir) {
@@ -105,7 +105,7 @@ TEST_F(Environment, ProjectIndex) {
     EXPECT_EQ("Mon Mar  3 10:00:00 2003", pd.created);
     EXPECT_EQ("Tue Apr  1 12:30:00 2003", pd.lastEdit);
     EXPECT_EQ("disc.txt", pd.partNames[PART_DISC]);
-    EXPECT_EQ("spec.txt", pd.partNames[PART_SPEC]);
+    EXPECT_EQ("conditions.txt", pd.partNames[PART_SPEC]);
     EXPECT_TRUE(pd.hasComments);
     EXPECT_EQ("A brick wall\nwith interior plaster", pd.comments);
     EXPECT_EQ(0, env->r + env->l + env->n + env->w + env->t + env->e + env->c + env->a);
@@ -212,7 +212,7 @@ TEST_F(Driver, EveryConversionStartsClean) {
     for (int i = 0; i < 2; ++i) {
         ASSERT_EQ(1, convert(DATA_DIR, project() + "/old.qpj")) << _get_error_msg();
         EXPECT_EQ(REPORT_WITHOUT_NOTES
-                  + "-\tVersion specification not found or invalid file version\n"
+                  + "-\tVersion line not found or invalid file version\n"
                   + "\tVersion missing" + project() + "/disc.txt\n\n" + FIXTURE_NOTES,
                   test_support::readFile(project() + "/conversion.log"));
     }
@@ -229,15 +229,15 @@ TEST_F(Driver, EveryConversionStartsClean) {
 
 TEST_F(Driver, FailuresLeaveNoProjectFile) {
     test_support::writeFile(project() + "/old.qpj",
-        "init= init.txt\nmat= mat.txt\nspec= spec.txt\noutp= ../outp.txt\ndisc= disc.txt\n");
+        "init= init.txt\nmat= mat.txt\nspec= conditions.txt\noutp= ../outp.txt\ndisc= disc.txt\n");
     EXPECT_EQ(0, convert(DATA_DIR, project() + "/old.qpj"));
     EXPECT_EQ("ERROR IN mor_remodo::OpenMorInputFile()\nReading: Invalid file name\n../outp.txt\n",
               std::string(_get_error_msg()));
-    std::filesystem::remove(project() + "/spec.txt");
+    std::filesystem::remove(project() + "/conditions.txt");
     test_support::writeFile(project() + "/old.qpj",
-        "init= init.txt\nmat= mat.txt\nspec= spec.txt\noutp= outp.txt\ndisc= disc.txt\n");
+        "init= init.txt\nmat= mat.txt\nspec= conditions.txt\noutp= outp.txt\ndisc= disc.txt\n");
     EXPECT_EQ(0, convert(DATA_DIR, project() + "/old.qpj"));
-    EXPECT_EQ("ERROR IN mor_remodo::do_convert()\nReading: File cannot be opened\n" + project() + "/spec.txt\n",
+    EXPECT_EQ("ERROR IN mor_remodo::do_convert()\nReading: File cannot be opened\n" + project() + "/conditions.txt\n",
               std::string(_get_error_msg()));
     EXPECT_FALSE(std::filesystem::exists(project() + "/Q5_old.qpj"));
     EXPECT_FALSE(std::filesystem::exists(project() + "/conversion.log"));
@@ -393,17 +393,17 @@ TEST_F(Driver, DamagedPartLeavesNoProjectFile) {
     EXPECT_FALSE(std::filesystem::exists(project() + "/Q5_Materials/Brick.mat"));
 
     // an entry out of place names the file
-    std::string spec = test_support::readFile(project() + "/spec.txt");
+    std::string spec = test_support::readFile(project() + "/conditions.txt");
     test_support::writeFile(project() + "/disc.txt", test_support::readFile(TEST_DATA + "/project/disc.txt"));
     spec.replace(spec.find("ExCoeff= 25 W/m2K"), 17, "Coefficient= 25 W/m2K");
-    test_support::writeFile(project() + "/spec.txt", spec);
+    test_support::writeFile(project() + "/conditions.txt", spec);
     EXPECT_EQ(0, convert(DATA_DIR, project() + "/old.qpj"));
-    EXPECT_NE(std::string::npos, std::string(_get_error_msg()).find(project() + "/spec.txt")) << _get_error_msg();
+    EXPECT_NE(std::string::npos, std::string(_get_error_msg()).find(project() + "/conditions.txt")) << _get_error_msg();
     EXPECT_FALSE(std::filesystem::exists(project() + "/Q5_old.qpj"));
 }
 
 TEST_F(Driver, AirBalanceReportGoesToTheProjectFolder) {
-    std::string spec = test_support::readFile(project() + "/spec.txt");
+    std::string spec = test_support::readFile(project() + "/conditions.txt");
     spec += "\n[FieldConditions]\n"
             "Field= AirFlux Name= A\nSetting= Standard\nTimeLimit= 0 s 0 s\n"
             "LeftFlux= 0 ---\nRightFlux= 0.5 ---\nTopFlux= 0 ---\nBottomFlux= 0 ---\nFluxPara= 0 ---\nSwitch= 1\n"
@@ -411,7 +411,7 @@ TEST_F(Driver, AirBalanceReportGoesToTheProjectFolder) {
             "Field= AirFlux Name= B\nSetting= Standard\nTimeLimit= 0 s 0 s\n"
             "LeftFlux= -0.4 ---\nRightFlux= 0 ---\nTopFlux= 0 ---\nBottomFlux= 0 ---\nFluxPara= 0 ---\nSwitch= 1\n"
             "AirFlowRate= 1 m3/s\n";
-    test_support::writeFile(project() + "/spec.txt", spec);
+    test_support::writeFile(project() + "/conditions.txt", spec);
     std::string disc = test_support::readFile(project() + "/disc.txt");
     disc += "\n[FieldAssignments]\nElement 1 1 1 1 : AirFlux A\nElement 2 2 1 1 : AirFlux B\n";
     test_support::writeFile(project() + "/disc.txt", disc);

@@ -48,8 +48,8 @@ protected:
     }
 
     SPEC & spec(const std::string & text) {
-        tmp.write("spec.txt", text);
-        return *HandleSpecData("test", &pd, 2, nullptr);
+        tmp.write("conditions.txt", text);
+        return *HandleSpecData("test", &pd, 2, "conditions.txt");
     }
     OUTP & outp(const std::string & text) {
         tmp.write("outp.txt", text);
