@@ -13,11 +13,17 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp -r "$examples" "$work/examples"
 stem=${project%.qpj}
-rm -f "$pictures/${stem}"_*.png
+windows="MorMainForm ConstructionForm MaterialsForm ConditionsForm OutputsForm AssignmentsForm"
+# Only this program run's own pictures are removed first: other tests write
+# pictures of the same project into the same folder at the same time.
+for window in $windows ConsoleForm screen; do
+  rm -f "$pictures/${stem}_${window}.png"
+done
+rm -f "$pictures/${stem}"_dialog*.png
 XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" QT_QPA_PLATFORM=xcb \
   xvfb-run -a -s "-screen 0 1920x1080x24" \
   "$program" --no-splash "--screenshot=$pictures" "$work/examples/projects/$project"
-for window in MorMainForm ConstructionForm MaterialsForm ConditionsForm OutputsForm AssignmentsForm; do
+for window in $windows; do
   test -s "$pictures/${stem}_${window}.png" || { echo "missing picture of $window" >&2; exit 1; }
 done
 echo "pictures of $project in $pictures"
