@@ -13,9 +13,10 @@ namespace MORVENA {
 
 /*! The dialogs of the construction commands in the program: the number
     entry dialog asks for inserted widths and heights, the discretisation
-    dialog for the new elements of a run. The automatic discretisation, grid
-    set-up and column/row change dialogs are not part of this build yet:
-    their commands end as after Cancel. */
+    dialog for the new elements of a run, the automatic discretisation, grid
+    set-up and column/row change dialogs for theirs, and the notice before a
+    new construction. The main window's instances are used where they
+    exist. */
 class ConstructionCommandDialogs : public ConstructionCommandUi {
 public:
     /*! \a owner owns the dialogs; \a runner runs them (null: Qt's loop). */
@@ -32,6 +33,8 @@ public:
     bool setupGrid(bool newConstruction, GridSetupValues & values) override;
 
 private:
+    PLATFORM::ModalRunner & runner();
+
     QWidget *               m_owner;
     PLATFORM::ModalRunner * m_runner;
 };

@@ -147,8 +147,8 @@ public:
     // UndoViewHooks
     MorProject * openProject() override;
     void showAssignments() override { ActionViewAssignmentsExecute(); }
-    void selectAssignment(const MorSelection &) override {}
-    void selectFirstAssignment(const std::vector<MorSelection> &) override {}
+    void selectAssignment(const MorSelection & assignment) override;
+    void selectFirstAssignment(const std::vector<MorSelection> & assignments) override;
 
 protected:
     void showEvent(QShowEvent * event) override;
