@@ -248,11 +248,20 @@ void TMorAssignmentsForm::updateView() {
     showAssignmentInfo(first);
 }
 
+void TMorAssignmentsForm::showEvent(QShowEvent * event) {
+    updateView();
+    MorViewForm::showEvent(event);
+}
+
 void TMorAssignmentsForm::setFilter(int type) {
     setFilter(AssignmentsListModel::filterEntryOfType(type));
 }
 
 void TMorAssignmentsForm::setFilter(const std::string & entry) {
+    // the entries follow the project: a project opened since the last
+    // refresh may offer the entry
+    if (filterCombo->findText(PLATFORM::qtText(entry)) < 0)
+        updateView();
     const int at = filterCombo->findText(PLATFORM::qtText(entry));
     if (at < 0 || at == filterCombo->currentIndex())
         return;
@@ -354,7 +363,15 @@ void TMorAssignmentsForm::showAssignmentInfo(int row) {
     }
     if (conditionEnum != nullptr) {
         condTypeCaption->setVisible(true);
-        condTypeLabel->setText(PLATFORM::qtText(keywordDescription(conditionEnum, s.conditionType)));
+        // the stored keyword is not checked on reading: an unknown one is
+        // shown as it stands
+        std::string description = s.conditionType;
+        try {
+            description = keywordDescription(conditionEnum, s.conditionType);
+        }
+        catch (const std::exception &) {
+        }
+        condTypeLabel->setText(PLATFORM::qtText(description));
     }
     nameLabel->setText(PLATFORM::qtText("Current: " + s.name));
     const auto corner = [](int c, int r) { return PLATFORM::qtText(std::to_string(c + 1) + "," + std::to_string(r + 1)); };

@@ -99,6 +99,10 @@ public:
     QPushButton *   replaceButton;
     QAction *       eraseAssignment;
 
+protected:
+    /*! Refreshes the list. */
+    void showEvent(QShowEvent * event) override;
+
 private:
     /*! The grid's selected rows, first and last (-1, -1 for none). */
     void selectedRows(int & top, int & bottom) const;
