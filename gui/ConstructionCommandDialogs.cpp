@@ -13,6 +13,7 @@
 #include "gui/TMorEditNumberForm.h"
 #include "gui/TMorGridSetupForm.h"
 #include "gui/TMorInfoForm.h"
+#include "gui/TMorMainForm.h"
 #include "platform/gui/GuiHelpers.h"
 #include "platform/gui/ModalResult.h"
 #include "platform/gui/QtConversions.h"
@@ -103,7 +104,8 @@ bool ConstructionCommandDialogs::autoDiscretise(MorAssignments & assignments, st
 
 void ConstructionCommandDialogs::newConstructionNotice() {
     std::unique_ptr<TMorInfoForm> own;
-    dialog(MorInfoForm, own, m_owner).showInfo(1, MorConfig::instance(), runner());
+    MorConfig & config = MorMainForm != nullptr ? MorMainForm->config() : MorConfig::instance();
+    dialog(MorInfoForm, own, m_owner).showInfo(1, config, runner());
 }
 
 bool ConstructionCommandDialogs::setupGrid(bool newConstruction, GridSetupValues & values) {

@@ -144,6 +144,9 @@ public:
     /*! The help folder, "Morvena5_manual" beside the program. */
     ZBL::Path helpFile() const;
 
+    /*! The settings the window was made with. */
+    MorConfig & config() { return m_config; }
+
     // UndoViewHooks
     MorProject * openProject() override;
     void showAssignments() override { ActionViewAssignmentsExecute(); }
