@@ -174,10 +174,15 @@ void TMorAutoDiscForm::detailsBarChange() {
         return;
     const bool x = xDiscCheck->isChecked();
     const bool y = yDiscCheck->isChecked();
+    const auto shade = [this](QLineEdit * e, bool active) {
+        QPalette p = e->palette();
+        p.setColor(QPalette::Base, palette().color(active ? QPalette::Base : QPalette::Button));
+        e->setPalette(p);
+    };
     for (QLineEdit * e : { EditMinDx, EditMaxDx })
-        e->setBackgroundRole(x ? QPalette::Base : QPalette::Button);
+        shade(e, x);
     for (QLineEdit * e : { EditMinDy, EditMaxDy })
-        e->setBackgroundRole(y ? QPalette::Base : QPalette::Button);
+        shade(e, y);
     LabelDiscError->hide();
     StretchWarnLabel->hide();
     AutoDiscRules::Result r;

@@ -178,7 +178,7 @@ TMorGridSetupForm::TMorGridSetupForm(QWidget * parent) :
         p.drawText(cx + 4, cy - 40, "y");
         int xx = 0, xy = 0, yx = 0, yy = 0;
         GridSetupRules::inclinationAxes(PLATFORM::modelText(angleEdit->text()), cx, cy, xx, xy, yx, yy);
-        p.setPen(Qt::black);
+        p.setPen(QPen(Qt::black, 2));
         p.drawLine(cx, cy, xx, xy);
         p.drawLine(cx, cy, yx, yy);
     });
