@@ -78,15 +78,17 @@ bool ConstructionCommandDialogs::editNumberWithUnit(double & value, std::string 
 }
 
 bool ConstructionCommandDialogs::changeColumnsAndRows(const ZBL::rectangle<int> & selection, double & width,
-                                                      double & height) {
+                                                      double & height, std::string & widthUnit,
+                                                      std::string & heightUnit) {
     std::unique_ptr<TMorColRowChangeForm> own;
     TMorColRowChangeForm & form = dialog(MorColRowChangeForm, own, m_owner);
     form.selectedRange = selection;
     if (runner().run(form) != PLATFORM::mrOk)
         return false;
-    width = form.newColWidth == -1 ? -1 : inMetres(form.newColWidth, PLATFORM::modelText(form.colUnitCombo->currentText()));
-    height = form.newRowHeight == -1 ? -1
-                                     : inMetres(form.newRowHeight, PLATFORM::modelText(form.rowUnitCombo->currentText()));
+    widthUnit = PLATFORM::modelText(form.colUnitCombo->currentText());
+    heightUnit = PLATFORM::modelText(form.rowUnitCombo->currentText());
+    width = form.newColWidth == -1 ? -1 : inMetres(form.newColWidth, widthUnit);
+    height = form.newRowHeight == -1 ? -1 : inMetres(form.newRowHeight, heightUnit);
     return true;
 }
 

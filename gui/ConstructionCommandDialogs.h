@@ -26,7 +26,8 @@ public:
                     std::vector<double> & widths) override;
     bool editNumberWithUnit(double & value, std::string & unit, const std::string & title,
                             const std::string & label) override;
-    bool changeColumnsAndRows(const ZBL::rectangle<int> & selection, double & width, double & height) override;
+    bool changeColumnsAndRows(const ZBL::rectangle<int> & selection, double & width, double & height,
+                              std::string & widthUnit, std::string & heightUnit) override;
     bool autoDiscretise(MorAssignments & assignments, std::vector<double> & columnWidths,
                         std::vector<double> & rowHeights) override;
     void newConstructionNotice() override;

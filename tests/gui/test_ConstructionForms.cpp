@@ -362,6 +362,8 @@ TEST_F(Dialogs, ColumnRowChangeShowsCommonSizesAndReturnsTheNewOnes) {
     ConstructionCommandDialogs ui(nullptr, &runner);
     double width = 0;
     double height = 0;
+    std::string widthUnit;
+    std::string heightUnit;
 
     runner.script([](PLATFORM::ModalForm & m) {
         TMorColRowChangeForm & f = static_cast<TMorColRowChangeForm &>(m);
@@ -372,9 +374,10 @@ TEST_F(Dialogs, ColumnRowChangeShowsCommonSizesAndReturnsTheNewOnes) {
         EXPECT_EQ("", f.rowEdit->text().toStdString());
         EXPECT_TRUE(f.closeWith(PLATFORM::mrOk));
     });
-    ASSERT_TRUE(ui.changeColumnsAndRows(ZBL::rectangle<int>(0, 0, 2, 1), width, height));
+    ASSERT_TRUE(ui.changeColumnsAndRows(ZBL::rectangle<int>(0, 0, 2, 1), width, height, widthUnit, heightUnit));
     EXPECT_DOUBLE_EQ(0.25, width);
     EXPECT_EQ(-1, height);
+    EXPECT_EQ("mm", widthUnit);
 
     runner.script([this](PLATFORM::ModalForm & m) {
         TMorColRowChangeForm & f = static_cast<TMorColRowChangeForm &>(m);
@@ -392,21 +395,22 @@ TEST_F(Dialogs, ColumnRowChangeShowsCommonSizesAndReturnsTheNewOnes) {
         EXPECT_EQ(0.3, f.newRowHeight);
     });
     c.project.disc.ySteps.convert(ZBL::Unit("mm"));
-    ASSERT_TRUE(ui.changeColumnsAndRows(ZBL::rectangle<int>(0, 0, 0, 0), width, height));
+    ASSERT_TRUE(ui.changeColumnsAndRows(ZBL::rectangle<int>(0, 0, 0, 0), width, height, widthUnit, heightUnit));
     EXPECT_EQ(-1, width);
     EXPECT_DOUBLE_EQ(0.3, height);
+    EXPECT_EQ("m", heightUnit);
 
     runner.script([](PLATFORM::ModalForm & m) {
         static_cast<TMorColRowChangeForm &>(m).colEdit->setText("7");
         m.closeWith(PLATFORM::mrCancel);
         EXPECT_EQ(-1, static_cast<TMorColRowChangeForm &>(m).newColWidth);
     });
-    EXPECT_FALSE(ui.changeColumnsAndRows(ZBL::rectangle<int>(0, 0, 0, 0), width, height));
+    EXPECT_FALSE(ui.changeColumnsAndRows(ZBL::rectangle<int>(0, 0, 0, 0), width, height, widthUnit, heightUnit));
 
     // no construction yet
     c.project.disc.geometry = MorDisc::NUM_G;
     runner.closeWith(PLATFORM::mrOk);
-    EXPECT_THROW(ui.changeColumnsAndRows(ZBL::rectangle<int>(0, 0, 0, 0), width, height), ZBL::Exception);
+    EXPECT_THROW(ui.changeColumnsAndRows(ZBL::rectangle<int>(0, 0, 0, 0), width, height, widthUnit, heightUnit), ZBL::Exception);
 }
 
 TEST_F(Dialogs, AutomaticDiscretisationShowsItsResultsAndRefusesOkOnErrors) {
@@ -765,6 +769,7 @@ TEST_F(ConstructionView, AutomaticDiscretisationAndWidthChangeThroughTheirDialog
     EXPECT_EQ(steps + 2, undoListManager->undoCount());
     EXPECT_NEAR(0.005, currentProject->disc.xStepsInMetres()[0], 1e-12);
     EXPECT_NEAR(0.005, currentProject->disc.xStepsInMetres()[1], 1e-12);
+    EXPECT_EQ("mm", currentProject->disc.xSteps.unit.name());
 
     window->ActionEditUndoExecute();
     EXPECT_EQ(after, written("undone1.qpj"));
