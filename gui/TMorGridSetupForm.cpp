@@ -281,8 +281,10 @@ TMorGridSetupForm::TMorGridSetupForm(QWidget * parent) :
             if (!m_changing)
                 gridChanged();
         });
-    for (QTableWidget * t : { colWidthsGrid, rowHeightsGrid })
+    for (QTableWidget * t : { colWidthsGrid, rowHeightsGrid }) {
         connect(t, &QTableWidget::itemChanged, this, [this]() { gridPreviewBox->update(); });
+        t->installEventFilter(this);
+    }
     connect(angleEdit, &QLineEdit::textChanged, this, [this]() { anglePreviewBox->update(); });
 }
 
@@ -374,6 +376,30 @@ void TMorGridSetupForm::gridChanged() {
     }
     setCells(widths, heights);
     gridPreviewBox->update();
+}
+
+bool TMorGridSetupForm::eventFilter(QObject * watched, QEvent * event) {
+    if (event->type() == QEvent::KeyPress && (watched == colWidthsGrid || watched == rowHeightsGrid)) {
+        const QKeyEvent * key = static_cast<const QKeyEvent *>(event);
+        const bool back = key->key() == Qt::Key_Backtab
+                          || (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier) != 0);
+        if (key->key() == Qt::Key_Tab || back) {
+            QTableWidget * grid = static_cast<QTableWidget *>(watched);
+            const bool columns = grid == colWidthsGrid;
+            const int at = columns ? grid->currentColumn() : grid->currentRow();
+            const int last = (columns ? grid->columnCount() : grid->rowCount()) - 1;
+            QWidget * next = nullptr;
+            if (!back && at >= last)
+                next = columns ? static_cast<QWidget *>(rowHeightsGrid) : findChild<QWidget *>("okBtn");
+            else if (back && at <= 0)
+                next = columns ? static_cast<QWidget *>(rowCountSpin) : colWidthsGrid;
+            if (next != nullptr) {
+                next->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+                return true;
+            }
+        }
+    }
+    return PLATFORM::ModalForm::eventFilter(watched, event);
 }
 
 bool TMorGridSetupForm::closeQuery(int result) {

@@ -40,6 +40,9 @@ public:
     void typeComboChange();
     void gridChanged();
     bool closeQuery(int result) override;
+    /*! Tab and Shift+Tab at the ends of the value grids move on to the
+        next control. */
+    bool eventFilter(QObject * watched, QEvent * event) override;
 
     /*! The texts of the value cells. */
     std::vector<std::string> widthCells() const;

@@ -14,6 +14,7 @@
 #include <string>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -305,6 +306,26 @@ TEST_F(Dialogs, GridSetupNewModeDefaultsTypesAndChecks) {
         EXPECT_EQ(picture, f.gridTypeImage->pixmap().cacheKey());
         EXPECT_FALSE(f.zEdit->isEnabled());
         EXPECT_EQ(f.heightCells(), (Cells{ "1000", "100" }));
+
+        // Tab at the ends of the value grids moves on
+        f.show();
+        f.activateWindow();
+        QApplication::processEvents();
+        f.colWidthsGrid->setFocus();
+        f.colWidthsGrid->setCurrentCell(0, 2);
+        QTest::keyClick(f.colWidthsGrid, Qt::Key_Tab);
+        EXPECT_TRUE(f.rowHeightsGrid->hasFocus());
+        f.rowHeightsGrid->setCurrentCell(0, 0);
+        QTest::keyClick(f.rowHeightsGrid, Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_TRUE(f.colWidthsGrid->hasFocus());
+        f.colWidthsGrid->setCurrentCell(0, 0);
+        QTest::keyClick(f.colWidthsGrid, Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_TRUE(f.rowCountSpin->hasFocus());
+        f.rowHeightsGrid->setFocus();
+        f.rowHeightsGrid->setCurrentCell(1, 0);
+        QTest::keyClick(f.rowHeightsGrid, Qt::Key_Tab);
+        EXPECT_EQ("okBtn", QApplication::focusWidget()->objectName().toStdString());
+        f.hide();
 
         // type 0 with one row of 500 mm asks; No keeps the dialog open
         f.typeCombo->setCurrentIndex(0);
