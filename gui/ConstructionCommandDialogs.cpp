@@ -2,13 +2,45 @@
 
 #include <memory>
 
+#include <QComboBox>
+
 #include "base/Unit.h"
+#include "base/UnitVector.h"
+#include "gui/MorConfig.h"
+#include "gui/TMorAutoDiscForm.h"
+#include "gui/TMorColRowChangeForm.h"
 #include "gui/TMorDiscForm.h"
 #include "gui/TMorEditNumberForm.h"
+#include "gui/TMorGridSetupForm.h"
+#include "gui/TMorInfoForm.h"
+#include "gui/TMorMainForm.h"
+#include "platform/gui/GuiHelpers.h"
 #include "platform/gui/ModalResult.h"
+#include "platform/gui/QtConversions.h"
 #include "platform/gui/QtModalRunner.h"
 
 namespace MORVENA {
+
+namespace {
+
+/*! The program's one dialog of its kind, or one of \a own while the main
+    window has not made it. */
+template <typename Form>
+Form & dialog(Form * instance, std::unique_ptr<Form> & own, QWidget * owner) {
+    if (instance != nullptr)
+        return *instance;
+    own.reset(new Form(owner));
+    return *own;
+}
+
+/*! \a value in the unit named \a unit, in metres. */
+double inMetres(double value, const std::string & unit) {
+    ZBL::UnitVector v(&value, &value + 1, ZBL::Unit(unit));
+    v.convert(ZBL::Unit("m"));
+    return v[0];
+}
+
+} // namespace
 
 ConstructionCommandDialogs::ConstructionCommandDialogs(QWidget * owner, PLATFORM::ModalRunner * runner) :
     m_owner(owner),
@@ -16,21 +48,23 @@ ConstructionCommandDialogs::ConstructionCommandDialogs(QWidget * owner, PLATFORM
 {
 }
 
+PLATFORM::ModalRunner & ConstructionCommandDialogs::runner() {
+    if (m_runner != nullptr)
+        return *m_runner;
+    static PLATFORM::QtModalRunner modal;
+    return modal;
+}
+
 bool ConstructionCommandDialogs::discretise(const ZBL::rectangle<int> & selection, double rangeSize, bool xDirection,
                                             std::vector<double> & widths) {
     std::unique_ptr<TMorDiscForm> own;
-    TMorDiscForm * form = MorDiscForm;
-    if (form == nullptr) {
-        own.reset(new TMorDiscForm(m_owner));
-        form = own.get();
-    }
-    form->selectedRange = selection;
-    form->rangeSize = rangeSize;
-    form->xDirection = xDirection;
-    PLATFORM::QtModalRunner modal;
-    if ((m_runner != nullptr ? *m_runner : static_cast<PLATFORM::ModalRunner &>(modal)).run(*form) != PLATFORM::mrOk)
+    TMorDiscForm & form = dialog(MorDiscForm, own, m_owner);
+    form.selectedRange = selection;
+    form.rangeSize = rangeSize;
+    form.xDirection = xDirection;
+    if (runner().run(form) != PLATFORM::mrOk)
         return false;
-    widths = form->elementWidths;
+    widths = form.elementWidths;
     return true;
 }
 
@@ -43,19 +77,71 @@ bool ConstructionCommandDialogs::editNumberWithUnit(double & value, std::string 
     return true;
 }
 
-bool ConstructionCommandDialogs::changeColumnsAndRows(const ZBL::rectangle<int> &, double &, double &) {
-    return false;
+bool ConstructionCommandDialogs::changeColumnsAndRows(const ZBL::rectangle<int> & selection, double & width,
+                                                      double & height, std::string & widthUnit,
+                                                      std::string & heightUnit) {
+    std::unique_ptr<TMorColRowChangeForm> own;
+    TMorColRowChangeForm & form = dialog(MorColRowChangeForm, own, m_owner);
+    form.selectedRange = selection;
+    if (runner().run(form) != PLATFORM::mrOk)
+        return false;
+    widthUnit = PLATFORM::modelText(form.colUnitCombo->currentText());
+    heightUnit = PLATFORM::modelText(form.rowUnitCombo->currentText());
+    width = form.newColWidth == -1 ? -1 : inMetres(form.newColWidth, widthUnit);
+    height = form.newRowHeight == -1 ? -1 : inMetres(form.newRowHeight, heightUnit);
+    return true;
 }
 
-bool ConstructionCommandDialogs::autoDiscretise(MorAssignments &, std::vector<double> &, std::vector<double> &) {
-    return false;
+bool ConstructionCommandDialogs::autoDiscretise(MorAssignments & assignments, std::vector<double> & columnWidths,
+                                                std::vector<double> & rowHeights) {
+    std::unique_ptr<TMorAutoDiscForm> own;
+    TMorAutoDiscForm & form = dialog(MorAutoDiscForm, own, m_owner);
+    if (runner().run(form) != PLATFORM::mrOk)
+        return false;
+    assignments = form.assignments;
+    columnWidths = form.columnWidths;
+    rowHeights = form.rowHeights;
+    return true;
 }
 
 void ConstructionCommandDialogs::newConstructionNotice() {
+    std::unique_ptr<TMorInfoForm> own;
+    MorConfig & config = MorMainForm != nullptr ? MorMainForm->config() : MorConfig::instance();
+    dialog(MorInfoForm, own, m_owner).showInfo(1, config, runner());
 }
 
-bool ConstructionCommandDialogs::setupGrid(bool, GridSetupValues &) {
-    return false;
+bool ConstructionCommandDialogs::setupGrid(bool newConstruction, GridSetupValues & values) {
+    std::unique_ptr<TMorGridSetupForm> own;
+    TMorGridSetupForm & form = dialog(MorGridSetupForm, own, m_owner);
+    int result = PLATFORM::mrCancel;
+    if (newConstruction) {
+        result = form.executeNew(runner());
+    }
+    else {
+        form.depth = values.depth;
+        if (!PLATFORM::selectComboItem(form.zUnitCombo, PLATFORM::qtText(values.zUnit)))
+            form.zUnitCombo->setCurrentIndex(0);
+        form.orientationAngle = values.orientationAngle;
+        form.pieSliceAngle = values.pieSliceAngle;
+        form.colWidths = values.colWidths;
+        form.rowHeights = values.rowHeights;
+        form.typeCombo->setCurrentIndex(values.type);
+        form.typeCombo->setEnabled(false);
+        result = form.executeEdit(runner());
+        form.typeCombo->setEnabled(true);
+    }
+    if (result != PLATFORM::mrOk)
+        return false;
+    values.type = form.typeCombo->currentIndex();
+    values.depth = form.depth;
+    values.zUnit = PLATFORM::modelText(form.zUnitCombo->currentText());
+    values.orientationAngle = form.orientationAngle;
+    values.pieSliceAngle = form.pieSliceAngle;
+    if (newConstruction) {
+        values.colWidths = form.colWidths;
+        values.rowHeights = form.rowHeights;
+    }
+    return true;
 }
 
 } // namespace MORVENA

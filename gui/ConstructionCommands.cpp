@@ -380,7 +380,9 @@ void ConstructionCommands::widthHeightEdit() {
     const ZBL::rectangle<int> s = m_grid.selection;
     double width = -1;
     double height = -1;
-    if (!m_ui.changeColumnsAndRows(s, width, height))
+    std::string widthUnit;
+    std::string heightUnit;
+    if (!m_ui.changeColumnsAndRows(s, width, height, widthUnit, heightUnit))
         return;
     std::vector<double> xs = p->disc.xStepsInMetres();
     std::vector<double> ys = p->disc.yStepsInMetres();
@@ -397,6 +399,16 @@ void ConstructionCommands::widthHeightEdit() {
     recordStep(*p, "Change element dimension");
     setSteps(p->disc.xSteps, newXs);
     setSteps(p->disc.ySteps, newYs);
+    // the unit a value was entered in becomes the display unit of its steps
+    const auto showIn = [](ZBL::UnitVector & steps, const std::string & unit) {
+        const ZBL::Unit u(unit);
+        if (!unit.empty() && u.baseUnitId() == steps.unit.baseUnitId())
+            steps.convert(u);
+    };
+    if (width != -1)
+        showIn(p->disc.xSteps, widthUnit);
+    if (height != -1)
+        showIn(p->disc.ySteps, heightUnit);
     changed(*p);
 }
 

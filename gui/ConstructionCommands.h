@@ -47,8 +47,10 @@ public:
     virtual bool editNumberWithUnit(double & value, std::string & unit, const std::string & title,
                                     const std::string & label) = 0;
     /*! The column and row change dialog for \a selection; true after Ok
-        with the new width and height in metres, -1 for "no change". */
-    virtual bool changeColumnsAndRows(const ZBL::rectangle<int> & selection, double & width, double & height) = 0;
+        with the new width and height in metres, -1 for "no change", and
+        the units they were entered in. */
+    virtual bool changeColumnsAndRows(const ZBL::rectangle<int> & selection, double & width, double & height,
+                                      std::string & widthUnit, std::string & heightUnit) = 0;
     /*! The automatic discretisation dialog; true after Ok with the new
         assignments and steps (metres). */
     virtual bool autoDiscretise(MorAssignments & assignments, std::vector<double> & columnWidths,

@@ -56,12 +56,6 @@ public:
     void selectFirstAssignment(const std::vector<MorSelection> &) override {}
 };
 
-UndoViewHooks & viewHooks() {
-    static ProjectOnlyHooks projectOnly;
-    if (MorMainForm != nullptr)
-        return *MorMainForm;
-    return projectOnly;
-}
 
 /*! A length in m in the unit of \a steps. */
 double inStepUnit(const ZBL::UnitVector & steps, double metres) {
@@ -76,6 +70,13 @@ const char * const EDITING_ACTIONS[] = { "widthHeightEdit", "removeDisc", "autoD
                                          "deleteRow", "assignVoid", "removeMarking" };
 
 } // namespace
+
+UndoViewHooks & mainViewHooks() {
+    static ProjectOnlyHooks projectOnly;
+    if (MorMainForm != nullptr)
+        return *MorMainForm;
+    return projectOnly;
+}
 
 TMorConstructionForm::TMorConstructionForm(QWidget * parent) :
     MorViewForm(parent, MorLayoutManager::CONSTRUCTION_FORM, "Construction/Discretisation",
@@ -427,7 +428,7 @@ void TMorConstructionForm::EditDimensionChange(QLineEdit * edit) {
         return;
     ZBL::UnitVector & vector = width ? p->disc.xSteps : p->disc.ySteps;
     if (undoListManager != nullptr)
-        undoListManager->add(new UndoDimensionChange(viewHooks(), sel.left, sel.top,
+        undoListManager->add(new UndoDimensionChange(mainViewHooks(), sel.left, sel.top,
                                                      p->disc.xSteps[static_cast<std::size_t>(sel.left)],
                                                      p->disc.ySteps[static_cast<std::size_t>(sel.top)]));
     vector[static_cast<std::size_t>(index)] = inStepUnit(vector, metres);
@@ -535,7 +536,7 @@ void TMorConstructionForm::runConstructionCommand(void (ConstructionCommands::*c
     if (currentProject == nullptr)
         return;
     ConstructionCommandDialogs dialogs(this, m_runner);
-    ConstructionCommands commands(m_grid, dialogs, PLATFORM::GuiServices::messageBoxes(), viewHooks(),
+    ConstructionCommands commands(m_grid, dialogs, PLATFORM::GuiServices::messageBoxes(), mainViewHooks(),
                                   undoListManager);
     (commands.*command)();
     const ZBL::rectangle<int> selection = m_grid.selection;
@@ -552,7 +553,7 @@ void TMorConstructionForm::setSelection(const ZBL::rectangle<int> & selection) {
 // --- assignment ---------------------------------------------------------------------------
 
 ConstructionAssigner TMorConstructionForm::assigner() {
-    return ConstructionAssigner(m_grid, *this, PLATFORM::GuiServices::messageBoxes(), viewHooks(),
+    return ConstructionAssigner(m_grid, *this, PLATFORM::GuiServices::messageBoxes(), mainViewHooks(),
                                 MainListViewHooks::instance(), undoListManager);
 }
 

@@ -33,6 +33,7 @@ class MorInitialCond;
 class MorOutputFile;
 class MorOutputFormat;
 class MorSelection;
+class UndoViewHooks;
 
 /*! The construction view ("Construction/Discretisation"), placed by the
     layout manager as "ConstructionForm": the grid of the open project's
@@ -196,6 +197,10 @@ private:
 };
 
 extern TMorConstructionForm * MorConstructionForm;
+
+/*! The undo hooks of the views: the main window's, or the open project
+    alone while there is no main window. */
+UndoViewHooks & mainViewHooks();
 
 } // namespace MORVENA
 

@@ -1,17 +1,82 @@
 #ifndef GUI_TMORGRIDSETUPFORM_H
 #define GUI_TMORGRIDSETUPFORM_H
 
+#include <vector>
+
+#include <QPixmap>
+
 #include "platform/gui/ModalForm.h"
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QSpinBox;
+class QTableWidget;
+class QWidget;
+
+namespace PLATFORM {
+class ModalRunner;
+}
 
 namespace MORVENA {
 
-/*! The grid set-up dialog: created once at start and shown modally by its command.
-    This build shows an empty form; the dialog's controls and checks are
-    the editor's own. */
+/*! The grid set-up dialog: a new construction (type, depth, inclination,
+    pie slice angle and the initial columns and rows in mm) or, in edit
+    mode, the depth and the two angles of the existing one. It changes no
+    project data: after Ok the results are in its members. The rules are
+    GridSetupRules'. */
 class TMorGridSetupForm : public PLATFORM::ModalForm {
     Q_OBJECT
 public:
     explicit TMorGridSetupForm(QWidget * parent = nullptr);
+
+    /*! New mode; mrCancel without showing while no project is open. */
+    int executeNew(PLATFORM::ModalRunner & runner);
+    /*! Edit mode with depth, zUnitCombo, the angles and typeCombo set by
+        the caller; mrCancel without showing while no project is open. */
+    int executeEdit(PLATFORM::ModalRunner & runner);
+
+    void typeComboChange();
+    void gridChanged();
+    bool closeQuery(int result) override;
+    /*! Tab and Shift+Tab at the ends of the value grids move on to the
+        next control. */
+    bool eventFilter(QObject * watched, QEvent * event) override;
+
+    /*! The texts of the value cells. */
+    std::vector<std::string> widthCells() const;
+    std::vector<std::string> heightCells() const;
+
+    bool                newConstruction = true;
+    double              depth = 1;
+    double              orientationAngle = 0;
+    double              pieSliceAngle = 360;
+    std::vector<double> colWidths;
+    std::vector<double> rowHeights;
+    QPixmap             typeBitmaps[5];
+
+    QComboBox *     typeCombo;
+    QLabel *        gridTypeImage;
+    QLabel *        zDimCaption;
+    QLineEdit *     zEdit;
+    QComboBox *     zUnitCombo;
+    QLineEdit *     angleEdit;
+    QLineEdit *     pieSliceAngleEdit;
+    QLabel *        LabelPieSliceAngle;
+    QGroupBox *     GroupBox2;
+    QSpinBox *      colCountSpin;
+    QSpinBox *      rowCountSpin;
+    QTableWidget *  colWidthsGrid;
+    QTableWidget *  rowHeightsGrid;
+    QWidget *       gridPreviewBox;
+    QWidget *       anglePreviewBox;
+
+private:
+    void enableGridSetup(bool enable);
+    void setCells(const std::vector<std::string> & widths, const std::vector<std::string> & heights);
+    void emptyCells();
+    bool m_changing = false;
 };
 
 /*! The one instance; null before the main window's first show. */

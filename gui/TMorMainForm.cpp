@@ -203,6 +203,16 @@ const PLATFORM::ScreenMetrics & TMorMainForm::screen() const { return *m_screen;
 ZBL::Path TMorMainForm::helpFile() const { return m_helpFile; }
 MorProject * TMorMainForm::openProject() { return currentProject; }
 
+void TMorMainForm::selectAssignment(const MorSelection & assignment) {
+    if (MorAssignmentsForm != nullptr)
+        MorAssignmentsForm->selectAssignment(assignment);
+}
+
+void TMorMainForm::selectFirstAssignment(const std::vector<MorSelection> & assignments) {
+    if (MorAssignmentsForm != nullptr)
+        MorAssignmentsForm->selectFirstAssignment(assignments);
+}
+
 QAction * TMorMainForm::makeAction(const char * name, const char * caption, const char * hint, const char * key) {
     QAction * a = PLATFORM::makeAction(this, name, "", caption, hint, key);
     m_actions[name] = a;

@@ -144,11 +144,14 @@ public:
     /*! The help folder, "Morvena5_manual" beside the program. */
     ZBL::Path helpFile() const;
 
+    /*! The settings the window was made with. */
+    MorConfig & config() { return m_config; }
+
     // UndoViewHooks
     MorProject * openProject() override;
     void showAssignments() override { ActionViewAssignmentsExecute(); }
-    void selectAssignment(const MorSelection &) override {}
-    void selectFirstAssignment(const std::vector<MorSelection> &) override {}
+    void selectAssignment(const MorSelection & assignment) override;
+    void selectFirstAssignment(const std::vector<MorSelection> & assignments) override;
 
 protected:
     void showEvent(QShowEvent * event) override;

@@ -1,20 +1,32 @@
 // The assignments list without widgets: filter entries and order, row
 // texts and colours, the range edits with their clamping, the side boxes,
 // removal of several rows as one undo step, Replace only where the new name
-// names a definition, and the rename functions.
+// names a definition, and the rename functions. Then the list window over
+// it offscreen: filter, info panel, edits, side boxes, removal and Replace
+// through its controls.
 
 #include <string>
 #include <vector>
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
 #include <gtest/gtest.h>
 
 #include "gui/AssignmentsListModel.h"
+#include "gui/MorGlobals.h"
+#include "gui/TMorAssignmentsForm.h"
 #include "gui/UndoListManager.h"
 #include "model/MorBoundaryCond.h"
 #include "model/MorContactCond.h"
 #include "model/KeywordList.h"
 #include "model/MorOutputFile.h"
 #include "tests/gui/ConstructionFixture.h"
+#include "tests/support/GuiTestApplication.h"
 
 using namespace MORVENA;
 using Model = AssignmentsListModel;
@@ -218,4 +230,182 @@ TEST_F(List, RenameFunctionsChangeNamesOnly) {
               (std::vector<std::string>{ "heat flux", "Facade", "A", "Wall inside", "Joint", "C" }));
     EXPECT_FALSE(c.project.isModified());
     EXPECT_EQ(undo.undoCount(), 0u);
+}
+
+
+// --- the window ------------------------------------------------------------------------------
+
+namespace {
+
+/*! The list window over the List construction, with the undo list and
+    hooks that select in the window as the main window does. */
+class ListWindow : public List, public UndoViewHooks {
+protected:
+    ListWindow() {
+        undoListManager = &undo;
+        form.setUndoHooks(this);
+        form.updateView();
+        form.setFilter("All assignments");
+    }
+    ~ListWindow() override { undoListManager = nullptr; }
+
+    MorProject * openProject() override { return &c.project; }
+    void showAssignments() override {}
+    void selectAssignment(const MorSelection & a) override { form.selectAssignment(a); }
+    void selectFirstAssignment(const std::vector<MorSelection> & a) override { form.selectFirstAssignment(a); }
+
+    std::vector<std::string> rowTexts() const {
+        std::vector<std::string> t;
+        for (int r = 0; r < form.assignGrid->rowCount(); ++r)
+            t.push_back(form.assignGrid->item(r, 0)->text().toStdString());
+        return t;
+    }
+    void clickRow(int top, int bottom = -1) {
+        form.assignGrid->clearSelection();
+        form.assignGrid->setCurrentCell(top, 0);
+        form.assignGrid->setRangeSelected(QTableWidgetSelectionRange(top, 0, bottom < 0 ? top : bottom, 0), true);
+        form.assignGridClick();
+    }
+    std::vector<std::string> filterTexts() const {
+        std::vector<std::string> t;
+        for (int i = 0; i < form.filterCombo->count(); ++i)
+            t.push_back(form.filterCombo->itemText(i).toStdString());
+        return t;
+    }
+
+    TMorAssignmentsForm form;
+};
+
+} // namespace
+
+TEST_F(ListWindow, FilterEntriesRowsAndSetFilter) {
+    EXPECT_EQ(filterTexts(), Model::filterEntries(c.project.assignments));
+    EXPECT_EQ(rowTexts(), (std::vector<std::string>{ "A", "B", "Wall outside", "Wall inside", "Wall contact", "flux" }));
+
+    form.setFilter(MorSelection::BOUNDARYCOND);
+    EXPECT_EQ(form.filter(), "Boundary condition");
+    EXPECT_EQ(rowTexts(), (std::vector<std::string>{ "Wall outside", "Wall inside" }));
+    form.setFilter(MorSelection::FIELDCOND);                // not offered: the filter stays
+    EXPECT_EQ(form.filter(), "Boundary condition");
+    form.setFilter(MorSelection::NUM_A);
+    EXPECT_EQ(form.filter(), "No assignments");
+    EXPECT_EQ(rowTexts(), (std::vector<std::string>{ "No assignments yet" }));
+    form.eraseAssignmentExecute();                          // nothing to remove
+    EXPECT_EQ(undo.undoCount(), 0u);
+    form.setFilter(42);
+    EXPECT_EQ(form.filter(), "All assignments");
+
+    // A filter whose kind disappears falls back to "No assignments".
+    form.setFilter("Contact condition");
+    c.project.assignments.erase(c.project.assignments.begin() + 4);
+    form.updateView();
+    EXPECT_EQ(form.filter(), "No assignments");
+}
+
+TEST_F(ListWindow, InfoPanelOfMaterialAndBoundaryRows) {
+    clickRow(0);                                            // material A
+    EXPECT_EQ(form.typeLabel->text().toStdString(), "Material");
+    EXPECT_EQ(form.nameLabel->text().toStdString(), "Current: A");
+    EXPECT_EQ(form.rangeTopLeftEdit->text().toStdString(), "1,1");
+    EXPECT_EQ(form.rangeBottomRightEdit->text().toStdString(), "5,4");
+    EXPECT_TRUE(form.leftCheckBox->isHidden());
+    EXPECT_FALSE(form.materialNameCombo->isHidden());
+    ASSERT_EQ(form.materialNameCombo->count(), 2);
+    EXPECT_EQ(form.materialNameCombo->itemText(0).toStdString(), "B");
+    EXPECT_EQ(form.materialNameCombo->itemText(1).toStdString(), "C");
+    EXPECT_TRUE(form.replaceButton->isEnabled());
+
+    clickRow(2);                                            // a condition type that is no keyword
+    EXPECT_EQ(form.condTypeLabel->text().toStdString(), "");
+    c.project.assignments[3].conditionType = KeywordList::Keyword("MorBoundaryCond::condition_t",
+                                                                  MorBoundaryCond::HEATCOND);
+    form.updateView();
+    clickRow(3);                                            // boundary "Wall inside" on the right
+    EXPECT_EQ(form.typeLabel->text().toStdString(), "Boundary condition");
+    EXPECT_FALSE(form.condTypeCaption->isHidden());
+    EXPECT_EQ(form.condTypeLabel->text().toStdString(),
+              KeywordList::Description("MorBoundaryCond::condition_t", MorBoundaryCond::HEATCOND));
+    EXPECT_TRUE(form.materialNameCombo->isHidden());
+    EXPECT_FALSE(form.renameSearchEdit->isHidden());
+    EXPECT_FALSE(form.rightCheckBox->isHidden());
+    EXPECT_TRUE(form.rightCheckBox->isChecked());
+    EXPECT_FALSE(form.leftCheckBox->isChecked());
+
+    // Unchecking the only side changes nothing and shows it checked again.
+    form.rightCheckBox->click();
+    EXPECT_EQ(undo.undoCount(), 0u);
+    EXPECT_TRUE(form.rightCheckBox->isChecked());
+    // Adding a side is one step and keeps the record selected.
+    form.topCheckBox->click();
+    EXPECT_EQ(undo.undoCount(), 1u);
+    EXPECT_TRUE(c.project.assignments[3].location.test(MorSelection::TOP));
+    EXPECT_EQ(form.nameLabel->text().toStdString(), "Current: Wall inside");
+}
+
+TEST_F(ListWindow, RangeEditsThroughTheEdits) {
+    clickRow(0);                                            // A over columns 1-5, rows 1-4
+    const struct { const char * text; bool topLeft; int left, top, right, bottom; std::size_t steps; } cases[] = {
+        { "3, 2", true, 2, 1, 4, 3, 1 },
+        { "9,9", true, 4, 3, 4, 3, 2 },
+        { "0,0", true, 0, 0, 4, 3, 3 },
+        { "7", true, 0, 0, 4, 3, 3 },
+        { "ab", true, 0, 0, 4, 3, 3 },
+        { "2,2", false, 0, 0, 1, 1, 4 },
+        { "99 99", false, 0, 0, 4, 3, 5 },
+    };
+    for (const auto & k : cases) {
+        QLineEdit * edit = k.topLeft ? form.rangeTopLeftEdit : form.rangeBottomRightEdit;
+        edit->setText(k.text);
+        if (k.topLeft)
+            form.rangeTopLeftEditExit();
+        else
+            form.rangeBottomRightEditExit();
+        const ZBL::rectangle<int> & r = c.project.assignments[2].range;
+        EXPECT_EQ(r.left, k.left) << k.text;
+        EXPECT_EQ(r.top, k.top) << k.text;
+        EXPECT_EQ(r.right, k.right) << k.text;
+        EXPECT_EQ(r.bottom, k.bottom) << k.text;
+        EXPECT_EQ(undo.undoCount(), k.steps) << k.text;
+        EXPECT_EQ(form.nameLabel->text().toStdString(), "Current: A") << k.text;
+    }
+}
+
+TEST_F(ListWindow, RemovingSelectedRowsAndReplace) {
+    const MorAssignments before = c.project.assignments;
+    clickRow(1, 3);                                         // B, Wall outside, Wall inside
+    form.eraseAssignmentExecute();
+    EXPECT_EQ(undo.undoCount(), 1u);
+    EXPECT_EQ(names(c.project.assignments), (std::vector<std::string>{ "flux", "A", "Wall contact" }));
+    EXPECT_EQ(rowTexts(), (std::vector<std::string>{ "A", "Wall contact", "flux" }));
+    EXPECT_EQ(form.assignGrid->currentRow(), 1);            // the old rows, within the shorter list
+    undo.undo();
+    EXPECT_EQ(c.project.assignments, before);
+
+    form.updateView();
+    clickRow(2);                                            // Wall outside
+    form.renameSearchEdit->setText("Wall");
+    form.renameReplaceEdit->setText("Roof");
+    form.replaceButton->click();
+    EXPECT_EQ(c.project.assignments[1].name, "Roof outside");
+    EXPECT_EQ(c.project.assignments[3].name, "Wall inside");
+    EXPECT_EQ(undo.undoCount(), 1u);                        // the removal was taken back
+
+    form.updateView();
+    clickRow(0);                                            // material A becomes C
+    form.materialNameCombo->setCurrentIndex(1);
+    form.replaceButton->click();
+    EXPECT_EQ(c.project.assignments[2].name, "C");
+    EXPECT_EQ(undo.undoCount(), 2u);
+}
+
+TEST_F(ListWindow, SelectAssignmentPicksItsRowOrTheLast) {
+    form.selectAssignment(c.project.assignments[4]);        // Wall contact
+    EXPECT_EQ(form.assignGrid->currentRow(), 4);
+    EXPECT_EQ(form.nameLabel->text().toStdString(), "Current: Wall contact");
+    MorSelection missing = c.project.assignments[4];
+    missing.name = "elsewhere";
+    form.selectAssignment(missing);
+    EXPECT_EQ(form.assignGrid->currentRow(), 5);
+    form.selectFirstAssignment({ c.project.assignments[2] });
+    EXPECT_EQ(form.assignGrid->currentRow(), 0);
 }

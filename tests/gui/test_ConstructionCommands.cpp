@@ -41,9 +41,12 @@ public:
         unit = numberUnit;
         return true;
     }
-    bool changeColumnsAndRows(const ZBL::rectangle<int> &, double & w, double & h) override {
+    bool changeColumnsAndRows(const ZBL::rectangle<int> &, double & w, double & h, std::string & wu,
+                              std::string & hu) override {
         w = newWidth;
         h = newHeight;
+        wu = widthUnit;
+        hu = heightUnit;
         return ok;
     }
     bool autoDiscretise(MorAssignments & a, std::vector<double> & c, std::vector<double> & r) override {
@@ -78,6 +81,8 @@ public:
     std::string numberUnit = "m";
     double newWidth = -1;
     double newHeight = -1;
+    std::string widthUnit;
+    std::string heightUnit;
     std::vector<double> autoColumns;
 };
 
@@ -305,9 +310,13 @@ TEST_F(Commands, DeleteRowsRefusesTheLastRow) {
 TEST_F(Commands, WidthHeightChangeIsAnUndoStepOnlyWhenSomethingChanges) {
     select(1, 0, 2, 0);
     ui.newWidth = 0.25;
+    ui.widthUnit = "mm";
+    ui.heightUnit = "cm";
     commands.widthHeightEdit();
     expectSteps(xs(), { 0.1, 0.25, 0.25, 0.4, 0.5 });
     expectSteps(ys(), { 1.0, 2.0 });
+    EXPECT_EQ(c.project.disc.xSteps.unit.name(), "mm");     // the unit the width was entered in
+    EXPECT_EQ(c.project.disc.ySteps.unit.name(), "m");      // no height given
     ASSERT_EQ(undo.undoCount(), 1u);
     EXPECT_EQ(undo.undoDescription(), "Change element dimension");
 

@@ -5,7 +5,8 @@
 // Shift+arrows, the status bar, a material assigned from the context menu
 // and taken back with Undo (the project writes the bytes it wrote before),
 // the width edit, the picture export and the side dialog of a boundary
-// condition.
+// condition. The grid set-up, column/row change and automatic
+// discretisation dialogs on their own and through their commands.
 
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include <string>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -25,7 +27,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QSlider>
+#include <QTableWidget>
+
+#include "gui/ConstructionCommandDialogs.h"
 #include "gui/ConstructionGridView.h"
+#include "gui/TMorAutoDiscForm.h"
+#include "gui/TMorColRowChangeForm.h"
+#include "gui/TMorGridSetupForm.h"
+#include "gui/TMorInfoForm.h"
 #include "gui/MorConfig.h"
 #include "gui/MorGlobals.h"
 #include "gui/TMorChooseSideForm.h"
@@ -257,6 +267,217 @@ TEST(DirectionFrame, SetAndGetDirection) {
     frame.rb_right->click();
     EXPECT_EQ(1, frame.getDirection());
     EXPECT_FALSE(frame.rb_left->isChecked());
+}
+
+// --- grid set-up, column/row change and automatic discretisation -------------------------------
+
+TEST_F(Dialogs, GridSetupNewModeDefaultsTypesAndChecks) {
+    TMorGridSetupForm form;
+    EXPECT_EQ(PLATFORM::mrCancel, form.executeNew(runner));         // no project: not shown
+    EXPECT_TRUE(runner.forms.empty());
+
+    test_support::SmallConstruction c({ 0.1 }, { 0.1 });
+    using Cells = std::vector<std::string>;
+    runner.script([this](PLATFORM::ModalForm & m) {
+        TMorGridSetupForm & f = static_cast<TMorGridSetupForm &>(m);
+        EXPECT_EQ("Setup new construction...", f.windowTitle().toStdString());
+        EXPECT_EQ(3, f.typeCombo->currentIndex());
+        EXPECT_EQ(3, f.colCountSpin->value());
+        EXPECT_EQ(3, f.rowCountSpin->value());
+        EXPECT_EQ(f.widthCells(), (Cells{ "100", "100", "100" }));
+        EXPECT_EQ(f.heightCells(), (Cells{ "100", "100", "100" }));
+        EXPECT_EQ("1", f.zEdit->text().toStdString());
+        EXPECT_EQ("m", f.zUnitCombo->currentText().toStdString());
+        EXPECT_EQ("0", f.angleEdit->text().toStdString());
+        EXPECT_EQ("360", f.pieSliceAngleEdit->text().toStdString());
+        EXPECT_FALSE(f.GroupBox2->isHidden());
+        EXPECT_FALSE(f.pieSliceAngleEdit->isEnabled());
+
+        // a rotation-symmetric type: pie slice instead of depth
+        f.typeCombo->setCurrentIndex(2);
+        EXPECT_EQ(f.widthCells(), (Cells{ "100", "100", "100" }));
+        EXPECT_EQ(f.heightCells(), (Cells{ "1000" }));
+        EXPECT_FALSE(f.zEdit->isEnabled());
+        EXPECT_TRUE(f.pieSliceAngleEdit->isEnabled());
+        const qint64 picture = f.gridTypeImage->pixmap().cacheKey();
+        // both counts above 1: planar 2D, picture and fields unchanged
+        f.rowCountSpin->setValue(2);
+        EXPECT_EQ(3, f.typeCombo->currentIndex());
+        EXPECT_EQ(picture, f.gridTypeImage->pixmap().cacheKey());
+        EXPECT_FALSE(f.zEdit->isEnabled());
+        EXPECT_EQ(f.heightCells(), (Cells{ "1000", "100" }));
+
+        // Tab at the ends of the value grids moves on
+        f.show();
+        f.activateWindow();
+        QApplication::processEvents();
+        f.colWidthsGrid->setFocus();
+        f.colWidthsGrid->setCurrentCell(0, 2);
+        QTest::keyClick(f.colWidthsGrid, Qt::Key_Tab);
+        EXPECT_TRUE(f.rowHeightsGrid->hasFocus());
+        f.rowHeightsGrid->setCurrentCell(0, 0);
+        QTest::keyClick(f.rowHeightsGrid, Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_TRUE(f.colWidthsGrid->hasFocus());
+        f.colWidthsGrid->setCurrentCell(0, 0);
+        QTest::keyClick(f.colWidthsGrid, Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_TRUE(f.rowCountSpin->hasFocus());
+        f.rowHeightsGrid->setFocus();
+        f.rowHeightsGrid->setCurrentCell(1, 0);
+        QTest::keyClick(f.rowHeightsGrid, Qt::Key_Tab);
+        EXPECT_EQ("okBtn", QApplication::focusWidget()->objectName().toStdString());
+        f.hide();
+
+        // type 0 with one row of 500 mm asks; No keeps the dialog open
+        f.typeCombo->setCurrentIndex(0);
+        EXPECT_EQ(f.heightCells(), (Cells{ "1000" }));
+        EXPECT_TRUE(f.zEdit->isEnabled());
+        f.colWidthsGrid->item(0, 1)->setText("12,5");
+        f.rowHeightsGrid->item(0, 0)->setText("500");
+        f.zEdit->setText("20");
+        f.zUnitCombo->setCurrentIndex(f.zUnitCombo->findText("cm"));
+        boxes.answer(PLATFORM::mrNo);
+        EXPECT_FALSE(f.closeWith(PLATFORM::mrOk));
+        boxes.answer(PLATFORM::mrYes);
+        EXPECT_TRUE(f.closeWith(PLATFORM::mrOk));
+    });
+    GridSetupValues values;
+    ConstructionCommandDialogs ui(nullptr, &runner);
+    ASSERT_TRUE(ui.setupGrid(true, values));
+    EXPECT_EQ(0, values.type);
+    EXPECT_EQ(values.colWidths, (std::vector<double>{ 0.1, 0.0125, 0.1 }));
+    EXPECT_EQ(values.rowHeights, std::vector<double>{ 0.5 });
+    EXPECT_EQ(20, values.depth);
+    EXPECT_EQ("cm", values.zUnit);
+    EXPECT_EQ(2u, boxes.calls.size());
+}
+
+TEST_F(Dialogs, GridSetupEditModeShowsClampedAnglesAndNoGrid) {
+    test_support::SmallConstruction c({ 0.1, 0.2 }, { 1.0 });
+    c.project.disc.geometry = MorDisc::RSYM;
+    c.project.disc.thetaZ = 120;
+    c.project.disc.pieSliceAngle = 400;
+    runner.script([](PLATFORM::ModalForm & m) {
+        TMorGridSetupForm & f = static_cast<TMorGridSetupForm &>(m);
+        EXPECT_EQ("Edit construction...", f.windowTitle().toStdString());
+        EXPECT_TRUE(f.GroupBox2->isHidden());
+        EXPECT_FALSE(f.typeCombo->isEnabled());
+        EXPECT_EQ(2, f.typeCombo->currentIndex());
+        EXPECT_EQ("90", f.angleEdit->text().toStdString());
+        EXPECT_EQ("360", f.pieSliceAngleEdit->text().toStdString());
+        f.pieSliceAngleEdit->setText("180");
+        EXPECT_TRUE(f.closeWith(PLATFORM::mrOk));
+    });
+    GridSetupValues values = ConstructionCommands::editValues(c.project.disc);
+    ConstructionCommandDialogs ui(nullptr, &runner);
+    ASSERT_TRUE(ui.setupGrid(false, values));
+    EXPECT_EQ(90, values.orientationAngle);
+    EXPECT_EQ(180, values.pieSliceAngle);
+    EXPECT_EQ(1, values.depth);
+    EXPECT_EQ(values.colWidths, (std::vector<double>{ 0.1, 0.2 }));
+    EXPECT_TRUE(boxes.calls.empty());
+}
+
+TEST_F(Dialogs, ColumnRowChangeShowsCommonSizesAndReturnsTheNewOnes) {
+    test_support::SmallConstruction c({ 0.25, 0.25, 0.25 }, { 0.1, 0.2 });
+    c.project.disc.xSteps.convert(ZBL::Unit("mm"));
+    ConstructionCommandDialogs ui(nullptr, &runner);
+    double width = 0;
+    double height = 0;
+    std::string widthUnit;
+    std::string heightUnit;
+
+    runner.script([](PLATFORM::ModalForm & m) {
+        TMorColRowChangeForm & f = static_cast<TMorColRowChangeForm &>(m);
+        EXPECT_EQ("You are going to change the geometry of all elements in the range: [1,1] (top left)  ...  [3,2] "
+                  "(bottom right) !", f.rangeInfoLabel->text().toStdString());
+        EXPECT_EQ("250", f.colEdit->text().toStdString());
+        EXPECT_EQ("mm", f.colUnitCombo->currentText().toStdString());
+        EXPECT_EQ("", f.rowEdit->text().toStdString());
+        EXPECT_TRUE(f.closeWith(PLATFORM::mrOk));
+    });
+    ASSERT_TRUE(ui.changeColumnsAndRows(ZBL::rectangle<int>(0, 0, 2, 1), width, height, widthUnit, heightUnit));
+    EXPECT_DOUBLE_EQ(0.25, width);
+    EXPECT_EQ(-1, height);
+    EXPECT_EQ("mm", widthUnit);
+
+    runner.script([this](PLATFORM::ModalForm & m) {
+        TMorColRowChangeForm & f = static_cast<TMorColRowChangeForm &>(m);
+        EXPECT_EQ("You are going to change the geometry of the element [1,1] !", f.rangeInfoLabel->text().toStdString());
+        EXPECT_EQ("100", f.rowEdit->text().toStdString());
+        f.rowEdit->setText("0");                                    // no length
+        boxes.answer(PLATFORM::mrOk);
+        EXPECT_FALSE(f.closeWith(PLATFORM::mrOk));
+        EXPECT_EQ("Please enter a positive value!", lastBox());
+        f.colEdit->clear();
+        f.rowEdit->setText("0,3");
+        f.rowUnitCombo->setCurrentIndex(f.rowUnitCombo->findText("m"));
+        EXPECT_TRUE(f.closeWith(PLATFORM::mrOk));
+        EXPECT_EQ(-1, f.newColWidth);
+        EXPECT_EQ(0.3, f.newRowHeight);
+    });
+    c.project.disc.ySteps.convert(ZBL::Unit("mm"));
+    ASSERT_TRUE(ui.changeColumnsAndRows(ZBL::rectangle<int>(0, 0, 0, 0), width, height, widthUnit, heightUnit));
+    EXPECT_EQ(-1, width);
+    EXPECT_DOUBLE_EQ(0.3, height);
+    EXPECT_EQ("m", heightUnit);
+
+    runner.script([](PLATFORM::ModalForm & m) {
+        static_cast<TMorColRowChangeForm &>(m).colEdit->setText("7");
+        m.closeWith(PLATFORM::mrCancel);
+        EXPECT_EQ(-1, static_cast<TMorColRowChangeForm &>(m).newColWidth);
+    });
+    EXPECT_FALSE(ui.changeColumnsAndRows(ZBL::rectangle<int>(0, 0, 0, 0), width, height, widthUnit, heightUnit));
+
+    // no construction yet
+    c.project.disc.geometry = MorDisc::NUM_G;
+    runner.closeWith(PLATFORM::mrOk);
+    EXPECT_THROW(ui.changeColumnsAndRows(ZBL::rectangle<int>(0, 0, 0, 0), width, height, widthUnit, heightUnit), ZBL::Exception);
+}
+
+TEST_F(Dialogs, AutomaticDiscretisationShowsItsResultsAndRefusesOkOnErrors) {
+    test_support::SmallConstruction c({ 1.0 }, { 0.1, 0.05, 0.2 });
+    c.material("A", 0, 0, 0, 1);
+    c.material("B", 0, 2, 0, 2);
+    runner.script([this](PLATFORM::ModalForm & m) {
+        TMorAutoDiscForm & f = static_cast<TMorAutoDiscForm &>(m);
+        EXPECT_FALSE(f.xDiscCheck->isChecked());                    // one column of 1 m: y only
+        EXPECT_TRUE(f.yDiscCheck->isChecked());
+        f.detailsBar->setValue(10);
+        EXPECT_EQ("1.668", f.EditStretchFactor->text().toStdString());
+        EXPECT_FALSE(f.StretchWarnLabel->isHidden());
+        EXPECT_EQ("> 1.6, very coarse grid", f.StretchWarnLabel->text().toStdString());
+        const std::string counts = f.EditNumElements->text().toStdString();
+        EXPECT_EQ(counts, std::to_string(f.rowHeights.size()) + "/" + std::to_string(f.rowHeights.size()));
+        EXPECT_EQ(f.columnWidths, std::vector<double>{ 1.0 });
+        EXPECT_TRUE(f.LabelDiscError->isHidden());
+        f.detailsBar->setValue(50);
+        EXPECT_TRUE(f.StretchWarnLabel->isHidden());
+
+        // both directions cleared: the label, and Ok refused
+        f.yDiscCheck->click();
+        EXPECT_FALSE(f.LabelDiscError->isHidden());
+        EXPECT_EQ("Please select at least one discretization direction!", f.LabelDiscError->text().toStdString());
+        boxes.answer(PLATFORM::mrOk);
+        EXPECT_FALSE(f.closeWith(PLATFORM::mrOk));
+        EXPECT_EQ("You need to check at least one direction for discretization.", lastBox());
+
+        // the equidistant method disables the width limits
+        f.yDiscCheck->click();
+        f.equiRadio->click();
+        EXPECT_FALSE(f.minEdit->isEnabled());
+        EXPECT_FALSE(f.useMaxThickness->isEnabled());
+        EXPECT_EQ("1", f.EditStretchFactor->text().toStdString());
+        EXPECT_TRUE(f.closeWith(PLATFORM::mrOk));
+    });
+    MorAssignments assignments;
+    std::vector<double> columns;
+    std::vector<double> rows;
+    ConstructionCommandDialogs ui(nullptr, &runner);
+    ASSERT_TRUE(ui.autoDiscretise(assignments, columns, rows));
+    EXPECT_EQ(columns, std::vector<double>{ 1.0 });
+    EXPECT_GE(rows.size(), 6u);
+    ASSERT_EQ(2u, assignments.size());
+    EXPECT_EQ(static_cast<int>(rows.size()) - 1, assignments[1].range.bottom);
 }
 
 // --- the view in the main window ----------------------------------------------------------------
@@ -540,4 +761,74 @@ TEST_F(ConstructionView, DiscretisationThroughItsDialogWithUndoAndRedo) {
     view->action("discretiseX")->trigger();
     EXPECT_EQ(steps, undoListManager->undoCount());
     EXPECT_EQ(after, written("cancelled.qpj"));
+}
+
+TEST_F(ConstructionView, AutomaticDiscretisationAndWidthChangeThroughTheirDialogs) {
+    const std::string before = written("before.qpj");
+    const std::size_t steps = undoListManager->undoCount();
+    runner.script([](PLATFORM::ModalForm & m) {
+        TMorAutoDiscForm & f = static_cast<TMorAutoDiscForm &>(m);
+        EXPECT_TRUE(f.xDiscCheck->isChecked());                     // one row of 1 m: x only
+        EXPECT_FALSE(f.yDiscCheck->isChecked());
+        f.detailsBar->setValue(20);
+        EXPECT_TRUE(f.closeWith(PLATFORM::mrOk));
+    });
+    view->action("autoDisc")->trigger();
+    EXPECT_EQ(steps + 1, undoListManager->undoCount());
+    EXPECT_EQ(currentProject->disc.xSteps.size(), view->grid().columns());
+    const std::string after = written("after.qpj");
+    EXPECT_NE(before, after);
+
+    view->setSelection(ZBL::rectangle<int>(0, 0, 1, 0));
+    runner.script([](PLATFORM::ModalForm & m) {
+        TMorColRowChangeForm & f = static_cast<TMorColRowChangeForm &>(m);
+        f.colUnitCombo->setCurrentIndex(f.colUnitCombo->findText("mm"));
+        f.colEdit->setText("5");
+        EXPECT_TRUE(f.closeWith(PLATFORM::mrOk));
+    });
+    view->action("widthHeightEdit")->trigger();
+    EXPECT_EQ(steps + 2, undoListManager->undoCount());
+    EXPECT_NEAR(0.005, currentProject->disc.xStepsInMetres()[0], 1e-12);
+    EXPECT_NEAR(0.005, currentProject->disc.xStepsInMetres()[1], 1e-12);
+    EXPECT_EQ("mm", currentProject->disc.xSteps.unit.name());
+
+    window->ActionEditUndoExecute();
+    EXPECT_EQ(after, written("undone1.qpj"));
+    window->ActionEditUndoExecute();
+    EXPECT_EQ(before, written("undone2.qpj"));
+}
+
+TEST_F(ConstructionView, NewConstructionAfterItsNoticeEmptiesTheUndoList) {
+    view->setSelection(ZBL::rectangle<int>(1, 0, 1, 0));
+    view->action("deleteColumn")->trigger();                      // something to undo
+    ASSERT_GT(undoListManager->undoCount(), 0u);
+    runner.script([](PLATFORM::ModalForm & m) {
+        EXPECT_EQ("When you setup a new construction the current discretisation and all assignments will be removed.",
+                  static_cast<TMorInfoForm &>(m).infoLabel->text().toStdString());
+        m.closeWith(PLATFORM::mrOk);
+    });
+    runner.script([](PLATFORM::ModalForm & m) {
+        TMorGridSetupForm & f = static_cast<TMorGridSetupForm &>(m);
+        f.typeCombo->setCurrentIndex(1);                            // 1 x 3, vertical transport
+        f.colWidthsGrid->item(0, 0)->setText("1000");
+        EXPECT_TRUE(f.closeWith(PLATFORM::mrOk));
+    });
+    view->action("setupNewConstruction")->trigger();
+    EXPECT_EQ((std::vector<std::string>{ "MorInfoForm", "MorGridSetupForm" }),
+              std::vector<std::string>(runner.forms.end() - 2, runner.forms.end()));
+    EXPECT_EQ(0u, undoListManager->undoCount());
+    EXPECT_EQ(0u, undoListManager->redoCount());
+    EXPECT_FALSE(window->action("ActionEditUndo")->isEnabled());
+    EXPECT_TRUE(currentProject->assignments.empty());
+    EXPECT_EQ(MorDisc::PLANE2D, currentProject->disc.geometry);
+    EXPECT_EQ(currentProject->disc.xStepsInMetres(), std::vector<double>{ 1.0 });
+    EXPECT_EQ(currentProject->disc.yStepsInMetres(), (std::vector<double>{ 0.1, 0.1, 0.1 }));
+    EXPECT_EQ(3u, view->grid().rows());
+
+    // cancelled: nothing changes
+    const std::string before = written("before.qpj");
+    runner.closeWith(PLATFORM::mrOk);                               // the notice
+    runner.closeWith(PLATFORM::mrCancel);
+    view->action("setupNewConstruction")->trigger();
+    EXPECT_EQ(before, written("after.qpj"));
 }

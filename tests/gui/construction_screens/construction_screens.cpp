@@ -2,8 +2,12 @@
 // server: a copy of the examples is opened through the program's own
 // start-up and the view is pictured with a selection and its status bar, a
 // highlighted material, its context menu with the assignment submenu open,
-// and the side choice dialog. Arguments: examples folder, project file
-// name, folder of the pictures. Exit code 0 when all four were written.
+// and the side choice dialog; then the assignments list with all
+// assignments, and the discretisation dialog with its preview, the
+// automatic discretisation dialog and the grid set-up dialog in edit mode,
+// each opened by the construction commands' own dialog calls. Arguments:
+// examples folder, project file name, folder of the pictures. Exit code 0
+// when all eight were written.
 
 #include <cstdlib>
 #include <exception>
@@ -21,7 +25,11 @@
 #include <QPixmap>
 #include <QThread>
 
+#include <QTableWidget>
+
+#include "gui/ConstructionCommandDialogs.h"
 #include "gui/ConstructionGridView.h"
+#include "gui/TMorAssignmentsForm.h"
 #include "gui/MorGlobals.h"
 #include "gui/Morvena5Start.h"
 #include "gui/SideRules.h"
@@ -64,6 +72,28 @@ void saveWithMenus(QWidget & view, const std::vector<QMenu *> & menus, const std
     if (!picture.save(QString::fromStdString(path), "PNG"))
         throw std::runtime_error("cannot write " + path);
 }
+
+/*! Shows each dialog without a modal loop, pictures it and closes it with
+    Cancel. */
+class PictureRunner : public PLATFORM::ModalRunner {
+public:
+    explicit PictureRunner(std::string path) : m_path(std::move(path)) {}
+    int run(PLATFORM::ModalForm & form) override {
+        form.beginModal();
+        form.show();
+        form.raise();
+        settle();
+        PLATFORM::saveWindowPng(form, m_path);
+        ++pictures;
+        form.closeWith(PLATFORM::mrCancel);
+        form.hide();
+        return PLATFORM::mrCancel;
+    }
+    int pictures = 0;
+
+private:
+    std::string m_path;
+};
 
 } // namespace
 
@@ -150,6 +180,38 @@ int main(int argc, char ** argv) {
             PLATFORM::saveWindowPng(sides, (pictures / (stem + "_side_choice.png")).string());
             ++written;
             sides.hide();
+
+            // the assignments list with all assignments, the first selected
+            TMorAssignmentsForm & list = *MorAssignmentsForm;
+            list.show();
+            list.setFilter("All assignments");
+            list.resize(list.width(), 560);
+            list.raise();
+            list.assignGrid->setCurrentCell(0, 0);
+            list.assignGridClick();
+            settle();
+            PLATFORM::saveWindowPng(list, (pictures / (stem + "_assignments.png")).string());
+            ++written;
+
+            // the dialogs of the construction commands
+            const std::vector<double> widths = currentProject->disc.xStepsInMetres();
+            const int last = std::min(columns - 1, 2);
+            double size = 0;
+            for (int i = 0; i <= last; ++i)
+                size += widths[static_cast<std::size_t>(i)];
+            std::vector<double> elements;
+            PictureRunner disc((pictures / (stem + "_discretisation.png")).string());
+            ConstructionCommandDialogs(&view, &disc).discretise(ZBL::rectangle<int>(0, 0, last, 0), size, true,
+                                                                elements);
+            MorAssignments assignments;
+            std::vector<double> xs;
+            std::vector<double> ys;
+            PictureRunner automatic((pictures / (stem + "_auto_discretisation.png")).string());
+            ConstructionCommandDialogs(&view, &automatic).autoDiscretise(assignments, xs, ys);
+            GridSetupValues values = ConstructionCommands::editValues(currentProject->disc);
+            PictureRunner setup((pictures / (stem + "_grid_setup_edit.png")).string());
+            ConstructionCommandDialogs(&view, &setup).setupGrid(false, values);
+            written += disc.pictures + automatic.pictures + setup.pictures;
         }
         catch (const std::exception & e) {
             failure = e.what();
@@ -162,5 +224,5 @@ int main(int argc, char ** argv) {
     if (!failure.empty())
         std::cerr << "failed: " << failure << "\n";
     std::cout << written << " pictures of " << stem << " in " << pictures.string() << "\n";
-    return code == 0 && written == 4 ? 0 : 1;
+    return code == 0 && written == 8 ? 0 : 1;
 }
