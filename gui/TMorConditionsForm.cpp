@@ -57,6 +57,17 @@ public:
         p.restore();
     }
 
+    /*! Runs on every resize of the grid (its client width sets the name
+        column). */
+    std::function<void()> onResize;
+
+protected:
+    void resizeEvent(QResizeEvent * event) override {
+        PLATFORM::StringGrid::resizeEvent(event);
+        if (onResize)
+            onResize();
+    }
+
 private:
     Colours m_colours;
 };
@@ -195,9 +206,11 @@ TMorConditionsForm::TMorConditionsForm(QWidget * parent) :
         sheet->setObjectName(name);
         QVBoxLayout * layout = new QVBoxLayout(sheet);
         layout->setContentsMargins(0, 0, 0, 0);
-        grid = new ConditionGrid(sheet, [page](int col, int row, bool selected) {
+        ConditionGrid * g = new ConditionGrid(sheet, [page](int col, int row, bool selected) {
             return Model::cellColours(currentProject, page, col, row, selected);
         });
+        g->onResize = [this]() { FormResize(); };
+        grid = g;
         grid->setObjectName(gridName);
         grid->SetColCount(3);
         grid->SetRowCount(2);
@@ -338,6 +351,8 @@ void TMorConditionsForm::FormResize() {
     const int w = Model::typeColumnWidth(width());
     for (int p = 0; p < Model::NUM_PAGES; ++p) {
         PLATFORM::StringGrid * g = grid(static_cast<Model::Page>(p));
+        if (g == nullptr)
+            continue;
         g->SetColWidth(0, 20);
         g->SetColWidth(1, w);
         g->SetColWidth(2, std::max(20, g->viewport()->width() - w - 24));

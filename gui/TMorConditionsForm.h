@@ -98,11 +98,11 @@ public:
     QWidget *               TabSheetInitialConds;
     QWidget *               TabSheetFieldConds;
     QWidget *               TabSheetContactConds;
-    PLATFORM::StringGrid *  StringGridClimateConds;
-    PLATFORM::StringGrid *  StringGridBoundaryConds;
-    PLATFORM::StringGrid *  StringGridInitialConds;
-    PLATFORM::StringGrid *  StringGridFieldConds;
-    PLATFORM::StringGrid *  StringGridContactConds;
+    PLATFORM::StringGrid *  StringGridClimateConds = nullptr;
+    PLATFORM::StringGrid *  StringGridBoundaryConds = nullptr;
+    PLATFORM::StringGrid *  StringGridInitialConds = nullptr;
+    PLATFORM::StringGrid *  StringGridFieldConds = nullptr;
+    PLATFORM::StringGrid *  StringGridContactConds = nullptr;
 
 protected:
     void resizeEvent(QResizeEvent * event) override;
