@@ -55,12 +55,9 @@ bool ConditionListEditor::oneDimensional(std::size_t columns, std::size_t rows) 
 template <UndoListKind Kind, class Entry>
 void ConditionListEditor::append(const Entry & entry) {
     MorProject & p = *m_hooks.openProject();
-    std::vector<Entry> & list = UndoListTraits<Kind>::list(p);
-    list.push_back(entry);
-    if (m_undo != nullptr)
-        m_undo->add(new UndoInsertEntry<Kind>(m_listHooks, entry, static_cast<unsigned int>(list.size() - 1)));
+    const std::size_t size = appendListEntry<Kind>(p, m_listHooks, m_undo, entry);
     p.setModified(true);
-    m_hooks.selectListRows(Kind, static_cast<int>(list.size()), 1);
+    m_hooks.selectListRows(Kind, static_cast<int>(size), 1);
 }
 
 template <UndoListKind Kind, class Entry>

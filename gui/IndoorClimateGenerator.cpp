@@ -36,6 +36,17 @@ MorClimateCond fileCondition(const MorConditions & c, MorClimateCond::condition_
     return cc;
 }
 
+/*! A boundary condition of kind EXCHANGE with its coefficient. */
+MorBoundaryCond exchangeCondition(const MorConditions & c, const char * baseName, MorBoundaryCond::condition_t type,
+                                  const ZBL::Parameter & coefficient) {
+    MorBoundaryCond bc;
+    bc.name = c.uniqueBoundaryCondName(baseName);
+    bc.type = type;
+    bc.kind = MorBoundaryCond::EXCHANGE;
+    bc.para[MorBoundaryCond::EXCOEFF] = coefficient;
+    return bc;
+}
+
 } // namespace
 
 IndoorClimateGenerator::IndoorClimateGenerator(UndoListViewHooks & listHooks, UndoListManager * undo) :
@@ -62,35 +73,25 @@ void IndoorClimateGenerator::createConditions(MorProject & project, const ZBL::P
                                               const ZBL::Path & humidityFile) {
     MorConditions & c = project.conditions;
     const auto addClimate = [&](const MorClimateCond & cc) {
-        c.climateConditions.push_back(cc);
-        if (m_undo != nullptr)
-            m_undo->add(new UndoInsertCC(m_listHooks, cc, static_cast<unsigned int>(c.climateConditions.size() - 1)));
+        appendListEntry<UndoListKind::CLIMATE_CONDITION>(project, m_listHooks, m_undo, cc);
     };
     const auto addBoundary = [&](const MorBoundaryCond & bc) {
-        c.boundaryConditions.push_back(bc);
-        if (m_undo != nullptr)
-            m_undo->add(new UndoInsertBC(m_listHooks, bc, static_cast<unsigned int>(c.boundaryConditions.size() - 1)));
+        appendListEntry<UndoListKind::BOUNDARY_CONDITION>(project, m_listHooks, m_undo, bc);
     };
 
     const MorClimateCond t = fileCondition(c, MorClimateCond::TEMPER, temperatureFile, "K");
     addClimate(t);
-    MorBoundaryCond heat;
-    heat.name = c.uniqueBoundaryCondName("HeatTransfer Indoor DIN 13788");
-    heat.type = MorBoundaryCond::HEATCOND;
-    heat.kind = MorBoundaryCond::EXCHANGE;
+    MorBoundaryCond heat = exchangeCondition(c, "HeatTransfer Indoor DIN 13788", MorBoundaryCond::HEATCOND,
+                                             ZBL::Parameter("EXCOEFF", 8, "W/m2K"));
     heat.climateCondNames[MorClimateCond::TEMPER] = t.name;
-    heat.para[MorBoundaryCond::EXCOEFF] = ZBL::Parameter("EXCOEFF", 8, "W/m2K");
     addBoundary(heat);
 
     const MorClimateCond rh = fileCondition(c, MorClimateCond::RELHUM, humidityFile, "%");
     addClimate(rh);
-    MorBoundaryCond vapour;
-    vapour.name = c.uniqueBoundaryCondName("VaporTransfer Indoor DIN 13788");
-    vapour.type = MorBoundaryCond::VAPDIFF;
-    vapour.kind = MorBoundaryCond::EXCHANGE;
+    MorBoundaryCond vapour = exchangeCondition(c, "VaporTransfer Indoor DIN 13788", MorBoundaryCond::VAPDIFF,
+                                               ZBL::Parameter("EXCOEFF", 3e-08, "s/m"));
     vapour.climateCondNames[MorClimateCond::TEMPER] = t.name;
     vapour.climateCondNames[MorClimateCond::RELHUM] = rh.name;
-    vapour.para[MorBoundaryCond::EXCOEFF] = ZBL::Parameter("EXCOEFF", 3e-08, "s/m");
     addBoundary(vapour);
 
     project.setModified(true);

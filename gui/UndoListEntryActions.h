@@ -8,6 +8,7 @@
 
 #include "gui/ClimateCondReferences.h"
 #include "gui/UndoAction.h"
+#include "gui/UndoListManager.h"
 #include "gui/UndoListViewHooks.h"
 #include "model/MorOutputFile.h"
 #include "model/MorOutputs.h"
@@ -101,6 +102,19 @@ public:
 private:
     UndoListViewHooks & m_hooks;
 };
+
+/*! Appends \a entry to its list and pushes its insertion onto \a undo (when
+    given); returns the new size of the list. */
+template <UndoListKind Kind>
+std::size_t appendListEntry(MorProject & project, UndoListViewHooks & hooks, UndoListManager * undo,
+                            const typename UndoListTraits<Kind>::Entry & entry)
+{
+    auto & list = UndoListTraits<Kind>::list(project);
+    list.push_back(entry);
+    if (undo != nullptr)
+        undo->add(new UndoInsertEntry<Kind>(hooks, entry, static_cast<unsigned int>(list.size() - 1)));
+    return list.size();
+}
 
 /*! An output file definition inserted by the outputs view or the
     construction view's create-and-assign command. */
