@@ -22,7 +22,9 @@
 #include "gui/TMorAssignmentsForm.h"
 #include "gui/TMorConstructionForm.h"
 #include "gui/TMorInfoForm.h"
+#include "gui/TMorMainForm.h"
 #include "model/MorProject.h"
+#include "platform/gui/GuiHelpers.h"
 #include "platform/gui/QtConversions.h"
 #include "platform/gui/QtModalRunner.h"
 #include "platform/gui/StringGrid.h"
@@ -251,6 +253,13 @@ TMorConditionsForm::TMorConditionsForm(QWidget * parent) :
     layout->addWidget(ToolBar1);
     layout->addWidget(conditionPages);
 
+    setProperty("helpKeyword", "ViewMorConditionsForm");
+    QAction * help = new QAction(this);
+    help->setShortcut(QKeySequence(Qt::Key_F1));
+    help->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(help);
+    connect(help, &QAction::triggered, this, [this]() { FormHelp(); });
+
     newCondition->setEnabled(true);
     conditionPages->setCurrentIndex(Model::CLIMATE);
     connect(conditionPages, &QTabWidget::currentChanged, this, [this]() { conditionPagesChange(); });
@@ -357,6 +366,13 @@ void TMorConditionsForm::FormResize() {
         g->SetColWidth(1, w);
         g->SetColWidth(2, std::max(20, g->viewport()->width() - w - 24));
     }
+}
+
+void TMorConditionsForm::FormHelp() {
+    bool callHelp = false;
+    PLATFORM::showFormHelp(0, callHelp, PLATFORM::helpWindowHandle,
+                           MorMainForm != nullptr ? MorMainForm->helpFile().str() : std::string(), this,
+                           config().helpOwnedByForm);
 }
 
 void TMorConditionsForm::resizeEvent(QResizeEvent * event) {

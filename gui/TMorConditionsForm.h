@@ -56,6 +56,8 @@ public:
     void updateActionStates();
     void FormResize();
     void conditionPagesChange();
+    /*! F1: the help topic of the focused control, else "ViewMorConditionsForm". */
+    void FormHelp();
 
     void newConditionExecute();
     void copyConditionExecute();

@@ -24,10 +24,12 @@
 #include "gui/ConditionsViewHooks.h"
 #include "gui/DefaultOutputFileName.h"
 #include "gui/IndoorClimateGenerator.h"
+#include "gui/MainListViewHooks.h"
 #include "gui/MorGlobals.h"
 #include "gui/TMorConditionsForm.h"
 #include "gui/UndoConditionActions.h"
 #include "gui/UndoListManager.h"
+#include "base/NotificationHandler.h"
 #include "model/MorProject.h"
 #include "platform/gui/GuiServices.h"
 #include "platform/gui/ScriptedMessageBoxes.h"
@@ -704,12 +706,62 @@ TEST_F(IndoorClimate, FailuresReportAndChangeNothing) {
 
 // --- the view offscreen ------------------------------------------------------------------------
 
-TEST_F(ConditionCommands, ViewFillsPagesKeepsSelectionsAndFollowsTabs) {
-    int argc = 1;
-    char name[] = "test";
-    char * argv[] = { name, nullptr };
+namespace {
+
+/*! The one application of the offscreen cases. */
+void application() {
+    static int argc = 1;
+    static char name[] = "test";
+    static char * argv[] = { name, nullptr };
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
+    static QApplication app(argc, argv);
+}
+
+/*! The main window's refresh of every change, for one view. */
+class Refresh : public ZBL::NotificationHandler {
+public:
+    explicit Refresh(TMorConditionsForm & form) : m_form(form) {}
+    void notify() override { m_form.updateView(); }
+
+private:
+    TMorConditionsForm & m_form;
+};
+
+} // namespace
+
+TEST_F(ConditionCommands, UndoShowsTheKindsPageAndSelectsItsRows) {
+    application();
+    MorProject * const previous = currentProject;
+    currentProject = &project;
+    {
+        TMorConditionsForm form;
+        form.setHooks(&hooks);
+        MorConditionsForm = &form;
+        Refresh refresh(form);
+        project.changeNotify = &refresh;
+        form.updateView();
+        // the undo steps reach the view through the main window's hooks
+        ConditionListEditor commands(hooks, MainListViewHooks::instance(), dialogs, &manager);
+        commands.removeConditions(Model::BOUNDARY, 3, 5);
+        form.setActivePage(Model::CLIMATE);
+        manager.undo();
+        EXPECT_EQ(Model::BOUNDARY, form.activePage());
+        EXPECT_EQ(3, form.StringGridBoundaryConds->Selection().top);
+        EXPECT_EQ(5, form.StringGridBoundaryConds->Selection().bottom);
+        form.setActivePage(Model::INITIAL);
+        manager.redo();
+        EXPECT_EQ(Model::BOUNDARY, form.activePage());
+        EXPECT_EQ(3, form.StringGridBoundaryConds->Selection().top);
+        EXPECT_EQ(3, form.StringGridBoundaryConds->Selection().bottom);
+        EXPECT_EQ("Inside vapour exchange", form.StringGridBoundaryConds->Cells(2, 3));
+        project.changeNotify = nullptr;
+        MorConditionsForm = nullptr;
+    }
+    currentProject = previous;
+}
+
+TEST_F(ConditionCommands, ViewFillsPagesKeepsSelectionsAndFollowsTabs) {
+    application();
     MorProject * const previous = currentProject;
     currentProject = &project;
     {
