@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QTabWidget>
+#include <QTest>
 
 #include "gui/ClimateCondReferences.h"
 #include "gui/ConditionDialogs.h"
@@ -766,6 +767,7 @@ TEST_F(ConditionCommands, ViewFillsPagesKeepsSelectionsAndFollowsTabs) {
     currentProject = &project;
     {
         TMorConditionsForm form;
+        ConditionDialogs::setInstance(&dialogs);
         form.setHooks(&hooks);
         form.resize(400, 300);
         form.updateView();
@@ -795,10 +797,25 @@ TEST_F(ConditionCommands, ViewFillsPagesKeepsSelectionsAndFollowsTabs) {
         form.setActivePage(Model::BOUNDARY);
         EXPECT_TRUE(form.assignCondition->isEnabled());
 
-        // remove through the view's command
+        // remove through the view's key
+        form.show();
+        form.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+        form.StringGridBoundaryConds->setFocus();
         form.selectRows(form.StringGridBoundaryConds, 2, 2);
-        form.removeConditionExecute();
+        QTest::keyClick(form.StringGridBoundaryConds, Qt::Key_Delete);
         EXPECT_EQ(2u, project.conditions.boundaryConditions.size());
+        // Enter edits, N makes a new one (both answered Cancel here)
+        int edits = 0;
+        dialogs.boundary = [&](MorBoundaryCond &) {
+            ++edits;
+            return false;
+        };
+        form.selectRows(form.StringGridBoundaryConds, 1, 1);
+        QTest::keyClick(form.StringGridBoundaryConds, Qt::Key_Return);
+        QTest::keyClick(form.StringGridBoundaryConds, Qt::Key_N);
+        EXPECT_EQ(2, edits);
+        ConditionDialogs::setInstance(nullptr);
     }
     currentProject = previous;
 }
