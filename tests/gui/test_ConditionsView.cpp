@@ -709,13 +709,15 @@ TEST_F(IndoorClimate, FailuresReportAndChangeNothing) {
 
 namespace {
 
-/*! The one application of the offscreen cases. */
+/*! The one application of the offscreen cases; it stays until the process
+    ends (destroying it among the static objects crashes at exit). */
 void application() {
     static int argc = 1;
     static char name[] = "test";
     static char * argv[] = { name, nullptr };
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static QApplication app(argc, argv);
+    static QApplication * app = new QApplication(argc, argv);
+    (void)app;
 }
 
 /*! The main window's refresh of every change, for one view. */
