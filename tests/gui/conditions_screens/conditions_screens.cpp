@@ -24,7 +24,7 @@ int main(int argc, char ** argv) {
             throw std::runtime_error("the project did not open");
         TMorConditionsForm & view = *MorConditionsForm;
         main.ActionViewConditionsExecute();
-        view.resize(560, 360);
+        view.resize(720, 360);
         view.raise();
         const char * const names[] = { "climate", "boundary", "initial", "field", "contact" };
         int written = 0;
