@@ -5,6 +5,7 @@
 // and the view itself offscreen.
 
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -14,7 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QApplication>
+#include <QCheckBox>
+#include <QCoreApplication>
 #include <QTabWidget>
 #include <QTest>
 
@@ -26,15 +28,24 @@
 #include "gui/DefaultOutputFileName.h"
 #include "gui/IndoorClimateGenerator.h"
 #include "gui/MainListViewHooks.h"
+#include "gui/MorConfig.h"
 #include "gui/MorGlobals.h"
+#include "gui/TMorAssignmentsForm.h"
+#include "gui/TMorChooseSideForm.h"
+#include "gui/TMorConstructionForm.h"
+#include "gui/TMorMainForm.h"
 #include "gui/TMorConditionsForm.h"
 #include "gui/UndoConditionActions.h"
 #include "gui/UndoListManager.h"
 #include "base/NotificationHandler.h"
 #include "model/MorProject.h"
 #include "platform/gui/GuiServices.h"
+#include "platform/gui/IniSettingsStore.h"
+#include "platform/gui/ScreenMetrics.h"
+#include "platform/gui/ScriptedModalRunner.h"
 #include "platform/gui/ScriptedMessageBoxes.h"
 #include "platform/gui/StringGrid.h"
+#include "tests/support/GuiTestApplication.h"
 #include "tests/support/MessageCapture.h"
 #include "tests/support/TempFolder.h"
 
@@ -709,17 +720,6 @@ TEST_F(IndoorClimate, FailuresReportAndChangeNothing) {
 
 namespace {
 
-/*! The one application of the offscreen cases; it stays until the process
-    ends (destroying it among the static objects crashes at exit). */
-void application() {
-    static int argc = 1;
-    static char name[] = "test";
-    static char * argv[] = { name, nullptr };
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static QApplication * app = new QApplication(argc, argv);
-    (void)app;
-}
-
 /*! The main window's refresh of every change, for one view. */
 class Refresh : public ZBL::NotificationHandler {
 public:
@@ -733,7 +733,6 @@ private:
 } // namespace
 
 TEST_F(ConditionCommands, UndoShowsTheKindsPageAndSelectsItsRows) {
-    application();
     MorProject * const previous = currentProject;
     currentProject = &project;
     {
@@ -764,7 +763,6 @@ TEST_F(ConditionCommands, UndoShowsTheKindsPageAndSelectsItsRows) {
 }
 
 TEST_F(ConditionCommands, ViewFillsPagesKeepsSelectionsAndFollowsTabs) {
-    application();
     MorProject * const previous = currentProject;
     currentProject = &project;
     {
@@ -820,4 +818,104 @@ TEST_F(ConditionCommands, ViewFillsPagesKeepsSelectionsAndFollowsTabs) {
         ConditionDialogs::setInstance(nullptr);
     }
     currentProject = previous;
+}
+
+// --- the view in the main window ------------------------------------------------------------------
+
+namespace {
+
+/*! The main window over fresh settings with scripted boxes and modal
+    forms, the 1D example open and the condition dialogs answered by the
+    test. */
+class ConditionsInMainWindow : public ::testing::Test {
+protected:
+    ConditionsInMainWindow() {
+        namespace fs = std::filesystem;
+        ::setenv("XDG_DATA_HOME", (tmp.path() / "data").string().c_str(), 1);
+        fs::create_directories(install / "Morvena5_manual");
+        fs::copy(std::string(MORVENA_SOURCE_DIR) + "/examples", install / "examples", fs::copy_options::recursive);
+        PLATFORM::GuiServices::setMessageBoxes(&boxes);
+        ConditionDialogs::setInstance(&dialogs);
+        {
+            MorConfig previous(&store, ZBL::Path(install.string()));
+            previous.writeRegistry();
+        }
+        config.reset(new MorConfig(&store, ZBL::Path(install.string())));
+        window.reset(new TMorMainForm(*config, &runner, &metrics));
+        window->show();
+        window->openProject(
+            ZBL::Path((install / "examples" / "projects" / "BrickWall_InteriorInsulation.qpj").string()), false);
+        QCoreApplication::processEvents();
+    }
+    ~ConditionsInMainWindow() override {
+        window.reset();
+        ConditionDialogs::setInstance(nullptr);
+        PLATFORM::GuiServices::setMessageBoxes(nullptr);
+    }
+    std::string written(const std::string & name) {
+        const std::string file = tmp.file(name);
+        currentProject->write(ZBL::Path(file));
+        return test_support::readFile(file);
+    }
+
+    TempFolder tmp{ "conditions_window" };
+    const std::filesystem::path install = tmp.path() / "install";
+    PLATFORM::IniSettingsStore store{ "Software\\ZBL\\Morvena 5.9", tmp.str() };
+    PLATFORM::ScriptedMessageBoxes boxes;
+    PLATFORM::ScriptedModalRunner runner;
+    PLATFORM::FixedScreenMetrics metrics{ PLATFORM::ScreenInfo{ 1920, 1080, 1040, 96 } };
+    FakeDialogs dialogs;
+    std::unique_ptr<MorConfig> config;
+    std::unique_ptr<TMorMainForm> window;
+};
+
+} // namespace
+
+TEST_F(ConditionsInMainWindow, NewBoundaryConditionAssignedToTheLeftSideAndUndone) {
+    ASSERT_NE(nullptr, currentProject);
+    ASSERT_NE(nullptr, MorConditionsForm);
+    const std::string original = written("original.qpj");
+    TMorConditionsForm & view = *MorConditionsForm;
+    view.setActivePage(Model::BOUNDARY);
+    dialogs.boundary = [](MorBoundaryCond & c) {
+        EXPECT_EQ("<specify name>", c.name);
+        c.name = "Exterior";
+        c.para[MorBoundaryCond::EXCOEFF] = ZBL::Parameter("EXCOEFF", 17, "W/m2K");
+        c.climateCondNames[MorClimateCond::TEMPER] = "Outdoor temperature";
+        return true;
+    };
+    view.newConditionExecute();
+    ASSERT_EQ(7u, currentProject->conditions.boundaryConditions.size());
+    EXPECT_EQ("Exterior", view.StringGridBoundaryConds->Cells(2, 7));
+    EXPECT_EQ(7, view.StringGridBoundaryConds->Selection().top);
+
+    // the new row is assigned to the left side of the first column
+    MorConstructionForm->setSelection(ZBL::rectangle<int>(0, 0, 0, 0));
+    runner.script([](PLATFORM::ModalForm & m) {
+        TMorChooseSideForm & f = static_cast<TMorChooseSideForm &>(m);
+        f.leftCheck->setChecked(true);
+        f.rightCheck->setChecked(false);
+        f.topCheck->setChecked(false);
+        f.bottomCheck->setChecked(false);
+        f.closeWith(PLATFORM::mrOk);
+    });
+    const std::size_t assignments = currentProject->assignments.size();
+    view.assignConditionExecute();
+    ASSERT_EQ(assignments + 1, currentProject->assignments.size());
+    const MorSelection & a = currentProject->assignments.back();
+    EXPECT_EQ(MorSelection::BOUNDARYCOND, a.type);
+    EXPECT_EQ("Exterior", a.name);
+    EXPECT_EQ("HEATCOND", a.conditionType);
+    EXPECT_TRUE(a.location.test(MorSelection::LEFT));
+    EXPECT_EQ(0, a.range.left);
+    EXPECT_EQ(7, view.StringGridBoundaryConds->Selection().top);
+    EXPECT_EQ("Boundary condition", MorAssignmentsForm->filter());
+
+    // two undo steps give back the project as it was
+    undoListManager->undo();
+    undoListManager->undo();
+    EXPECT_EQ(original, written("undone.qpj"));
+    EXPECT_EQ(Model::BOUNDARY, view.activePage());
+    undoListManager->redo();
+    EXPECT_EQ("Exterior", view.StringGridBoundaryConds->Cells(2, 7));
 }
