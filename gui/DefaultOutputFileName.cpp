@@ -62,6 +62,8 @@ std::string makeUniqueName(const std::string & wanted, const std::vector<std::st
         base.erase(bracket);
         while (!base.empty() && base.back() == ' ')
             base.pop_back();
+        if (base.empty())   // "[x]": the whole name is the base, a copy never gets an empty name
+            base = wanted;
     }
     const auto isTaken = [&taken](const std::string & name) {
         return std::find(taken.begin(), taken.end(), name) != taken.end();

@@ -1,6 +1,8 @@
 #include "gui/MainListViewHooks.h"
 
+#include "gui/ConditionGridModel.h"
 #include "gui/MorGlobals.h"
+#include "gui/TMorConditionsForm.h"
 #include "gui/TMorMainForm.h"
 
 namespace MORVENA {
@@ -10,6 +12,9 @@ MorProject * MainListViewHooks::openProject() {
 }
 
 void MainListViewHooks::showListView(UndoListKind kind) {
+    const int page = ConditionGridModel::pageOf(kind);
+    if (page >= 0 && MorConditionsForm != nullptr)
+        MorConditionsForm->setActivePage(static_cast<ConditionGridModel::Page>(page));
     if (MorMainForm == nullptr)
         return;
     switch (kind) {
@@ -25,8 +30,12 @@ void MainListViewHooks::showListView(UndoListKind kind) {
     }
 }
 
-void MainListViewHooks::selectListRows(UndoListKind, int, int) {
-    // The list views select their own rows once they offer it.
+void MainListViewHooks::selectListRows(UndoListKind kind, int firstRow, int count) {
+    // The other list views select their own rows once they offer it.
+    const int page = ConditionGridModel::pageOf(kind);
+    if (page >= 0 && MorConditionsForm != nullptr)
+        MorConditionsForm->selectRows(MorConditionsForm->grid(static_cast<ConditionGridModel::Page>(page)), firstRow,
+                                      count);
 }
 
 MainListViewHooks & MainListViewHooks::instance() {

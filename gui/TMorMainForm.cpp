@@ -453,6 +453,8 @@ void TMorMainForm::createForms() {
     m_forms = MorFormTable::create(this);
     MorNewProjectForm->setConfig(&m_config);
     MorConstructionForm->setModalRunner(m_runner);
+    MorConditionsForm->setModalRunner(m_runner);
+    MorConditionsForm->setConfig(&m_config);
     MorConsoleForm->setShowConsoleAction(action("mni_ShowConsole"));
     MorConsoleForm->setLayoutManager(&m_config.layoutManager);
     MorConsoleForm->setConstructionHeight = [](int height) {
