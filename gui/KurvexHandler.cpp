@@ -71,9 +71,8 @@ void KurvexHandler::showKurvexWindow() {
         w->showAndRaise();
 }
 
-bool KurvexHandler::openKurvex(std::string & error, bool modal) {
+bool KurvexHandler::open(std::string & error, const std::function<bool(KurvexWindow &)> & show) {
     error.clear();
-    m_lastError.clear();
     if (m_kurvex != nullptr) {
         showKurvexWindow();
         return true;
@@ -84,33 +83,28 @@ bool KurvexHandler::openKurvex(std::string & error, bool modal) {
         return false;
     }
     try {
-        return w->openFiles({}, modal, [this]() { kurvexWindowClosed(); });
+        return show(*w);
     }
     catch (const std::exception & e) {
         error = e.what();
-        m_lastError = error;
         return false;
     }
 }
 
+bool KurvexHandler::openKurvex(std::string & error, bool modal) {
+    m_lastError.clear();
+    const bool opened = open(error, [this, modal](KurvexWindow & w) {
+        return w.openFiles({}, modal, [this]() { kurvexWindowClosed(); });
+    });
+    if (!opened && m_kurvex != nullptr)
+        m_lastError = error;
+    return opened;
+}
+
 bool KurvexHandler::openProjectResults(const ZBL::Path & projectFile, std::string & error) {
-    error.clear();
-    if (m_kurvex != nullptr) {
-        showKurvexWindow();
-        return true;
-    }
-    KurvexWindow * w = kurvexWindow();
-    if (w == nullptr) {
-        error = m_lastError;
-        return false;
-    }
-    try {
-        return w->openPath(projectFile, [this]() { kurvexWindowClosed(); });
-    }
-    catch (const std::exception & e) {
-        error = e.what();
-        return false;
-    }
+    return open(error, [this, &projectFile](KurvexWindow & w) {
+        return w.openPath(projectFile, [this]() { kurvexWindowClosed(); });
+    });
 }
 
 void KurvexHandler::openChartWindow(const std::vector<ZBL::Path> & files, PLATFORM::MessageBoxes & boxes) noexcept {

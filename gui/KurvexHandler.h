@@ -100,6 +100,9 @@ public:
 
 private:
     KurvexHandler() = default;
+    /*! Raises an existing post-processor window (true), or creates one and
+        lets \a show open it; a failure's text goes into \a error. */
+    bool open(std::string & error, const std::function<bool(KurvexWindow &)> & show);
     template <typename Window>
     Window * window(Window *& held, std::unique_ptr<Window> (KurvexWindowFactory::*create)());
 

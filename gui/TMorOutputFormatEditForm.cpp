@@ -53,12 +53,7 @@ TMorOutputFormatEditForm::TMorOutputFormatEditForm(QWidget * parent) :
     fieldQuantities = OutputFormatModel::fieldQuantities(SimServices::config().options[1]);
     fluxQuantities = OutputFormatModel::fluxQuantities();
 
-    auto * general = new QGroupBox("General", this);
-    auto * generalLayout = new QHBoxLayout(general);
-    nameEdit = new QLineEdit(general);
-    nameEdit->setObjectName("nameEdit");
-    generalLayout->addWidget(new QLabel("Name", general));
-    generalLayout->addWidget(nameEdit, 1);
+    QWidget * general = DialogParts::nameGroup(this, "Name", nameEdit);
 
     auto * kind = new QGroupBox("Type, quantity and format of output data", this);
     auto * kindLayout = new QGridLayout(kind);
