@@ -14,8 +14,10 @@
 #include "gui/DialogParts.h"
 #include "gui/MorGlobals.h"
 #include "gui/OutputFileModel.h"
+#include "gui/MorConfig.h"
 #include "gui/SimServices.h"
 #include "model/MorProject.h"
+#include "platform/gui/GuiHelpers.h"
 #include "platform/gui/GuiServices.h"
 #include "platform/gui/MessageBoxes.h"
 #include "platform/gui/ModalRunner.h"
@@ -76,6 +78,10 @@ TMorOutputGridEditForm::TMorOutputGridEditForm(QWidget * parent) :
     layout->addLayout(buttons);
     resize(560, 330);
 
+    connect(findChild<QPushButton *>("helpButton"), &QPushButton::clicked, this, [this]() {
+        PLATFORM::showHelpKeyword("DlgMorOutputGridEditForm", PLATFORM::helpWindowHandle,
+                                  (SimServices::config().installDir() / "Morvena5_manual").str(), this, true);
+    });
     connect(numIntervalsSpin, QOverload<int>::of(&QSpinBox::valueChanged), this, [this]() {
         if (!m_filling)
             numIntervalsSpinModified();

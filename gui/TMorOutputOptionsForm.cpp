@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -140,6 +141,7 @@ TMorOutputOptionsForm::TMorOutputOptionsForm(QWidget * parent) :
     pgc_1->setCurrentWidget(freezePage);
 
     QHBoxLayout * buttons = DialogParts::okCancelRow(this, true);
+    findChild<QPushButton *>("helpButton")->setVisible(false);
     auto * layout = new QVBoxLayout(this);
     layout->addWidget(pgc_1, 1);
     layout->addLayout(buttons);

@@ -41,11 +41,13 @@
 #include "gui/UndoListEntryActions.h"
 #include "gui/UndoRemoveOutput.h"
 #include "model/MorProject.h"
+#include "model/PathPlaceholders.h"
 #include "platform/gui/GuiServices.h"
 #include "platform/gui/IniSettingsStore.h"
 #include "platform/gui/ScriptedMessageBoxes.h"
 #include "platform/gui/ScriptedModalRunner.h"
 #include "platform/gui/Tfrm_ComboList.h"
+#include "platform/gui/Tfrm_pathSelection.h"
 #include "tests/gui/ConstructionFixture.h"
 #include "tests/support/GuiTestApplication.h"
 #include "tests/support/TempFolder.h"
@@ -955,8 +957,13 @@ TEST_F(OutputDialogs, FileDialogCreatesFormatAndGridAndUndoes) {
 
 TEST_F(OutputDialogs, OptionsCommandAndWizard) {
     c.project.outputs.clear();
+    c.project.outputs.outputFolder = ZBL::Path("$(PROJECT_DIR)/wall.results");
+    config.pathPlaceholders().setPlaceholder(PathPlaceholders::PROJECT, ZBL::Path(tmp.path().string()));
     runner.script([this](PLATFORM::ModalForm & form) {
         auto & o = dynamic_cast<TMorOutputOptionsForm &>(form);
+        EXPECT_EQ((tmp.path() / "wall.results").string(),
+                  o.frm_pthslctn_outputFolder1->edit()->text().toStdString());
+        EXPECT_FALSE(o.frm_pthslctn_outputFolder1->edit()->isEnabled());
         EXPECT_EQ("95", o.edt_maxHyg->text().toStdString());
         o.edt_maxHyg->setText("101");
         boxes.answer(PLATFORM::mrOk);
