@@ -11,6 +11,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "base/Message.h"
 #include "base/StringUtils.h"
 #include "gui/DialogParts.h"
 #include "gui/MorConfig.h"
@@ -128,7 +129,10 @@ TMorOutputFormatEditForm::TMorOutputFormatEditForm(QWidget * parent) :
         timeUnitCombo->addItems(timeUnits);
     }
     catch (const std::exception & e) {
-        throw std::runtime_error(std::string("[TMorOutputEditForm::FormCreate]  Caught C++ Exception! ") + e.what());
+        ZBL::message(e.what(), ZBL::MSG_ERROR, "TMorOutputFormatEditForm::TMorOutputFormatEditForm", 0);
+        ZBL::message("... in [TMorOutputEditForm::FormCreate]", ZBL::MSG_ERROR,
+                     "TMorOutputFormatEditForm::TMorOutputFormatEditForm", 0);
+        throw std::runtime_error("[TMorOutputEditForm::FormCreate]  Caught C++ Exception!");
     }
 
     auto onChange = [this](QComboBox * c, void (TMorOutputFormatEditForm::*handler)()) {
