@@ -208,6 +208,16 @@ void TMorMaterialListForm::fillGrid() {
             g->setItem(row, c, it);
         }
     }
+    for (int r = 0; r < g->rowCount(); ++r)
+        g->setRowHeight(r, g->fontMetrics().height() + 4);
+    sizeColumns();
+    g->setCurrentCell(2, 0);
+    g->selectRow(2);
+    updateInfo();
+}
+
+void TMorMaterialListForm::sizeColumns() {
+    QTableWidget * g = strngrd_materials;
     const int w = g->viewport()->width() > 100 ? g->viewport()->width() : 1150;
     int used = 0;
     for (int c = 0; c < 10; ++c) {
@@ -216,9 +226,11 @@ void TMorMaterialListForm::fillGrid() {
         used += wc;
     }
     g->setColumnWidth(10, w - used);
-    g->setCurrentCell(2, 0);
-    g->selectRow(2);
-    updateInfo();
+}
+
+void TMorMaterialListForm::resizeEvent(QResizeEvent * event) {
+    PLATFORM::ModalForm::resizeEvent(event);
+    sizeColumns();
 }
 
 int TMorMaterialListForm::selectedEntry() const {

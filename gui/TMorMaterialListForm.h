@@ -62,8 +62,13 @@ public:
     QPushButton *   btn_Add;
     QPushButton *   ButtonClose;
 
+protected:
+    void resizeEvent(QResizeEvent * event) override;
+
 private:
     bool eventFilter(QObject * watched, QEvent * event) override;
+    /*! The columns share the grid's width by their percentages. */
+    void sizeColumns();
     void updateInfo();
 
     std::function<void(const std::string &)> m_receiver;

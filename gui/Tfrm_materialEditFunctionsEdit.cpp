@@ -38,6 +38,7 @@ Tfrm_materialEditFunctionsEdit::Tfrm_materialEditFunctionsEdit(MaterialEditModel
     strngrd_values->setObjectName("strngrd_values");
     strngrd_values->setHorizontalHeaderLabels({"x-values", "y-values"});
     strngrd_values->horizontalHeader()->setStretchLastSection(true);
+    strngrd_values->verticalHeader()->setDefaultSectionSize(strngrd_values->fontMetrics().height() + 4);
     strngrd_values->setMinimumWidth(220);
     grp_Formula = new QGroupBox("Modify AW - KLEFF or AW - DLEFF relation", grp_main);
     grp_Formula->setObjectName("grp_Formula");
