@@ -97,9 +97,7 @@ TMorMatEditForm::TMorMatEditForm(QWidget * parent) :
     frm_functionsInfo = new Tfrm_materialEditInfoPage(Tfrm_materialEditInfoPage::FUNCTIONS, m_model, notify, pageArea);
     frm_functions = new Tfrm_materialEditFunctionsEdit(m_model, notify, pageArea);
     frm_flagsInfo = new Tfrm_materialEditInfoPage(Tfrm_materialEditInfoPage::FLAGS, m_model, notify, pageArea);
-    for (Tfrm_materialEditFrameBase * p : std::initializer_list<Tfrm_materialEditFrameBase *>{
-             frm_flags, frm_ident, frm_general, frm_parameterInfo, frm_parameter, frm_functionsInfo, frm_functions,
-             frm_flagsInfo})
+    for (Tfrm_materialEditFrameBase * p : pages())
         pl->addWidget(p);
     top->addWidget(pageArea, 3);
 
@@ -166,6 +164,11 @@ TMorMatEditForm::~TMorMatEditForm() {
     restoreHandler();
 }
 
+std::vector<Tfrm_materialEditFrameBase *> TMorMatEditForm::pages() const {
+    return {frm_flags, frm_ident, frm_general, frm_parameterInfo, frm_parameter, frm_functionsInfo, frm_functions,
+            frm_flagsInfo};
+}
+
 int TMorMatEditForm::showMaterial(const MaterialDescription & material, bool editAllowed) {
     m_model.startShowing(material, editAllowed);
     const int result = MaterialEditorServices::runner().run(*this);
@@ -187,9 +190,7 @@ int TMorMatEditForm::showMaterialFile(const ZBL::Path & path, bool editAllowed) 
 }
 
 void TMorMatEditForm::setChangeHandling(bool on) {
-    for (Tfrm_materialEditFrameBase * p : std::initializer_list<Tfrm_materialEditFrameBase *>{
-             frm_flags, frm_ident, frm_general, frm_parameterInfo, frm_parameter, frm_functionsInfo, frm_functions,
-             frm_flagsInfo})
+    for (Tfrm_materialEditFrameBase * p : pages())
         p->setChangesEnabled(on);
 }
 

@@ -171,7 +171,7 @@ const std::string EXAMPLES = std::string(MORVENA_SOURCE_DIR) + "/examples";
 
 /*! The settings with the example materials as program database, scripted
     boxes and forms, and the 1D example as the open project. */
-class MaterialDialogs : public ::testing::Test {
+class MaterialDialogs : public MaterialUndo {
 protected:
     MaterialDialogs() :
         store("\\Software\\ZBL\\Morvena 5.9", tmp.str()),
@@ -182,21 +182,16 @@ protected:
         PLATFORM::GuiServices::setMessageBoxes(&boxes);
         MaterialEditorServices::setRunner(&runner);
         SimServices::setConfig(&config);
-        std::string err;
-        EXPECT_EQ(0, project.read(ZBL::Path(EXAMPLES + "/projects/BrickWall_InteriorInsulation.qpj"), err)) << err;
+    }
+    void SetUp() override {
+        MaterialUndo::SetUp();
         currentProject = &project;
-        views.project = &project;
     }
     ~MaterialDialogs() override {
         currentProject = nullptr;
         MaterialEditorServices::setRunner(nullptr);
         SimServices::setConfig(nullptr);
         PLATFORM::GuiServices::setMessageBoxes(nullptr);
-    }
-    std::string bytes() {
-        const std::string file = tmp.file("p" + std::to_string(++m_count) + ".qpj");
-        project.write(ZBL::Path(file));
-        return test_support::readFile(file);
     }
     /*! What the materials view does with the editor's answer. */
     void takeEdit(TMorMatEditForm & form, int answer, unsigned int index) {
@@ -209,16 +204,10 @@ protected:
         manager.add(new UndoChangeMaterial(views, before, index));
         project.setModified(true);
     }
-    test_support::MessageCapture quiet{&test_support::SilentHandler::instance()};
-    test_support::TempFolder tmp;
     PLATFORM::IniSettingsStore store;
     MorConfig config;
     PLATFORM::ScriptedMessageBoxes boxes;
     PLATFORM::ScriptedModalRunner runner;
-    MorProject project;
-    FakeListViews views;
-    UndoListManager manager;
-    int m_count = 0;
 };
 
 } // namespace
