@@ -352,9 +352,9 @@ void TMorMatEditForm::modify() {
     bool ok = false;
     bool refill = false;
     if (section == -1) {
+        // the root and the name entries show the applied names
         ok = frm_general->apply(q);
-        if (ok && m_sections[0] != nullptr && m_sections[0]->childCount() > 0)
-            item->setText(0, QString::fromStdString(m_model.material.name()));
+        refill = ok;
     }
     else if (section == 0) {
         ok = frm_ident->apply();
@@ -379,9 +379,8 @@ void TMorMatEditForm::modify() {
     setWindowTitle(QString::fromStdString(m_model.caption(true)));
     if (refill) {
         const std::string selected = item->text(0).toStdString();
-        const bool wasIdent = section == 0;
         fillTreeView();
-        if (!wasIdent) {
+        if (section == 2) {
             // keep the parameter entry selected
             const std::string keyword = selected.substr(0, selected.find(' '));
             selectNode(keyword);

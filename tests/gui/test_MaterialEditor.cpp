@@ -471,3 +471,84 @@ TEST_F(MaterialDialogs, ImportDialogReturnsTheSelectedPaths) {
     EXPECT_EQ(0u, form.selectedFiles[0].find(EXAMPLES + "/materials/"));
     EXPECT_EQ("Please select material file!", boxes.calls[0].text);
 }
+
+TEST_F(MaterialDialogs, ViewerChangesReachTheEditorOnlyWithOk) {
+    TMorMatEditForm form;
+    auto viewerScript = [&](int result) {
+        runner.script([&, result](PLATFORM::ModalForm & f) {
+            auto & viewer = dynamic_cast<Tfrm_MaterialAdditionalViewer &>(f);
+            viewer.edt_MyDry->setText("20");
+            viewer.editExit(viewer.edt_MyDry);
+            viewer.closeWith(result);
+        });
+    };
+    runner.script([&](PLATFORM::ModalForm &) {
+        viewerScript(PLATFORM::mrCancel);
+        form.btn_ExternalEditor->click();
+        EXPECT_DOUBLE_EQ(12, form.editedMaterial().m_paraTransport[MM::Material::MP_MEW].value);
+        EXPECT_FALSE(form.ButtonOk->isEnabled());
+        form.closeWith(PLATFORM::mrOk);
+    });
+    EXPECT_EQ(0, form.showMaterial(project.materials[1], true));
+
+    runner.script([&](PLATFORM::ModalForm &) {
+        viewerScript(PLATFORM::mrOk);
+        form.btn_ExternalEditor->click();
+        EXPECT_DOUBLE_EQ(20, form.editedMaterial().m_paraTransport[MM::Material::MP_MEW].value);
+        EXPECT_TRUE(form.ButtonOk->isEnabled());
+        form.closeWith(PLATFORM::mrCancel);
+    });
+    EXPECT_EQ(0, form.showMaterial(project.materials[1], true)); // Cancel drops it all
+    EXPECT_DOUBLE_EQ(12, project.materials[1].m_paraTransport[MM::Material::MP_MEW].value);
+}
+
+TEST_F(MaterialDialogs, GeneralPageModifyKeepsTheDisplayName) {
+    TMorMatEditForm form;
+    runner.script([&](PLATFORM::ModalForm &) {
+        form.frm_general->edt_nameEnglish->setText("Clay brick");
+        emit form.frm_general->edt_nameEnglish->editingFinished();
+        EXPECT_TRUE(form.btn_Modify->isEnabled());
+        form.modify();
+        EXPECT_EQ("Solid clay brick", form.TreeMatData->topLevelItem(0)->text(0).toStdString());
+        EXPECT_TRUE(form.selectNode("NAME:English = Clay brick"));
+        form.TreeMatData->setCurrentItem(form.TreeMatData->topLevelItem(0));
+        form.frm_general->edt_materialNameOrg->clear();
+        boxes.answer(PLATFORM::mrOk);
+        form.modify(); // an empty name is refused
+        EXPECT_EQ("Material name must be given!", boxes.calls.back().text);
+        form.closeWith(PLATFORM::mrCancel);
+    });
+    form.showMaterial(project.materials[1], true);
+}
+
+TEST_F(MaterialDialogs, UserDatabaseEditsAreSavedAfterAQuestion) {
+    const std::string userFolder = tmp.str() + "/user";
+    std::filesystem::create_directories(userFolder);
+    std::filesystem::copy_file(EXAMPLES + "/materials/Spruce_4.m6", userFolder + "/Spruce_4.m6");
+    MorMatEditForm = new TMorMatEditForm;
+    TMorMatImportForm form;
+    form.ComboBoxMatDB->setCurrentIndex(2);
+    form.refresh();
+    ASSERT_EQ(1u, form.list.entries.size());
+    form.ComboBoxCategory->setCurrentIndex(0);
+    form.updateTreeView();
+    form.TreeView->topLevelItem(0)->setSelected(true);
+    EXPECT_EQ("Edit material...", form.ButtonEdit->text().toStdString());
+    EXPECT_TRUE(form.ButtonTextEdit->isEnabled());
+    runner.script([&](PLATFORM::ModalForm &) {
+        EXPECT_EQ("Edit material - [Spruce, radial]", MorMatEditForm->windowTitle().toStdString());
+        ASSERT_TRUE(MorMatEditForm->selectNode("RHO"));
+        MorMatEditForm->frm_parameter->edt_parameter->setText("470");
+        MorMatEditForm->modify();
+        MorMatEditForm->closeWith(PLATFORM::mrOk);
+    });
+    boxes.answer(PLATFORM::mrOk);  // embedded into the project (the editor's rule)
+    boxes.answer(PLATFORM::mrYes); // save into the user's file
+    form.editClicked();
+    delete MorMatEditForm;
+    MorMatEditForm = nullptr;
+    MM::Material saved;
+    saved.read(ZBL::Path(userFolder + "/Spruce_4.m6"));
+    EXPECT_DOUBLE_EQ(470, saved.m_paraStorage[MM::Material::MP_RHO].value);
+    EXPECT_NE(std::string::npos, boxes.calls.back().text.find("Spruce_4.m6"));
+}
