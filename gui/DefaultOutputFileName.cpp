@@ -62,6 +62,10 @@ std::string makeUniqueName(const std::string & wanted, const std::vector<std::st
         base.erase(bracket);
         while (!base.empty() && base.back() == ' ')
             base.pop_back();
+        // a name that starts with '[' keeps itself as base: copies never
+        // get an empty name
+        if (base.empty())
+            base = wanted;
     }
     const auto isTaken = [&taken](const std::string & name) {
         return std::find(taken.begin(), taken.end(), name) != taken.end();

@@ -26,7 +26,8 @@ std::string defaultOutputFileName(const MorOutputFormat & format, const std::vec
 std::string defaultOutputBaseName(const MorOutputFormat & format);
 
 /*! \a wanted when \a taken is empty; otherwise the first of the base of
-    \a wanted (cut before its last '[' and the blanks in front of it), then
+    \a wanted (cut before its last '[' and the blanks in front of it; the
+    whole of \a wanted when that leaves nothing), then
     "base [2]", "base [3]", ... that is not in \a taken. */
 std::string makeUniqueName(const std::string & wanted, const std::vector<std::string> & taken);
 
