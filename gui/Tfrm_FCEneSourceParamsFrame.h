@@ -1,0 +1,26 @@
+#ifndef GUI_TFRM_FCENESOURCEPARAMSFRAME_H
+#define GUI_TFRM_FCENESOURCEPARAMSFRAME_H
+
+#include "gui/Tfrm_FCParametersBase.h"
+
+namespace MORVENA {
+
+/*! The parameter frame of a energy source: climate references only. */
+class Tfrm_FCEneSourceParamsFrame : public Tfrm_FCParametersBase {
+    Q_OBJECT
+public:
+    explicit Tfrm_FCEneSourceParamsFrame(QWidget * parent = nullptr);
+    void loadCondition(const MorFieldCond & cond) override { loadChoosers(cond); }
+    bool storeCondition(MorFieldCond & cond) override {
+        storeChoosers(cond);
+        return true;
+    }
+    bool checkValues() override {
+        errorText.clear();
+        return true;
+    }
+};
+
+} // namespace MORVENA
+
+#endif // GUI_TFRM_FCENESOURCEPARAMSFRAME_H
