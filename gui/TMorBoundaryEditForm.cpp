@@ -23,6 +23,7 @@
 #include "gui/ConditionEntryServices.h"
 #include "gui/MorConfig.h"
 #include "gui/SimServices.h"
+#include "gui/TimeLimitEntries.h"
 #include "gui/TMorSolutionDefEditForm.h"
 #include "gui/TMorWallEditForm.h"
 #include "gui/UniqueConditionName.h"
@@ -227,11 +228,8 @@ TMorBoundaryEditForm::TMorBoundaryEditForm(QWidget * parent) :
         typeCombo->clear();
         for (MorBoundaryCond::condition_t t : offeredTypes)
             typeCombo->addItem(PLATFORM::qtText(BoundaryParameterText::typeText(t)));
-        for (QComboBox * units : { ComboBoxStartUnit, ComboBoxEndUnit }) {
-            PLATFORM::fillUnitCombo("s", units);
-            if (units->count() == 0)
-                units->addItem("s");
-        }
+        TimeLimitEntries::fillUnits(ComboBoxStartUnit);
+        TimeLimitEntries::fillUnits(ComboBoxEndUnit);
     }
     catch (std::exception & ex) {
         ZBL::message(ex.what(), ZBL::MSG_ERROR, "TMorBoundaryEditForm::FormCreate", 0);
@@ -374,18 +372,8 @@ void TMorBoundaryEditForm::formShow() {
     }
     okBtn->setEnabled(known);
 
-    const auto showTime = [](const ZBL::Parameter & p, QLineEdit * edit, QComboBox * units, const char * unset) {
-        if (p.name.empty()) {
-            edit->setText(unset);
-            units->setCurrentIndex(0);
-            return;
-        }
-        edit->setText(PLATFORM::qtText(ZBL::val2string(p.get_IO_value())));
-        const int pos = units->findText(PLATFORM::qtText(p.IO_unit.name()));
-        units->setCurrentIndex(pos < 0 ? 0 : pos);
-    };
-    showTime(condition.startTime, EditStartTime, ComboBoxStartUnit, "0");
-    showTime(condition.endTime, EditEndTime, ComboBoxEndUnit, "Infinity");
+    TimeLimitEntries::show(condition.startTime, EditStartTime, ComboBoxStartUnit, "0");
+    TimeLimitEntries::show(condition.endTime, EditEndTime, ComboBoxEndUnit, "Infinity");
     CheckBoxTimeLimits->setChecked(!condition.startTime.name.empty() || !condition.endTime.name.empty());
     CheckBoxTimeLimitsClick();
     m_loading = false;
@@ -608,7 +596,7 @@ bool TMorBoundaryEditForm::checkParameters() {
     double value = 0;
     if (!PLATFORM::readEditDouble(EditStartTime, value))
         return false;
-    if (!ZBL::string_nocase_equal(PLATFORM::modelText(EditEndTime->text()), "Infinity") &&
+    if (!TimeLimitEntries::isInfinity(PLATFORM::modelText(EditEndTime->text()), true) &&
         !PLATFORM::readEditDouble(EditEndTime, value))
         return false;
     return checkParameterText();
@@ -620,23 +608,10 @@ void TMorBoundaryEditForm::storeCondition() {
     condition.type = static_cast<MorBoundaryCond::condition_t>(t);
     condition.kind = static_cast<MorBoundaryCond::kind_t>(selectedKind());
     if (CheckBoxTimeLimits->isChecked()) {
-        const auto store = [](ZBL::Parameter & p, const char * keyword, const QLineEdit * edit,
-                              const QComboBox * units, bool infinityClears) {
-            const std::string text = PLATFORM::modelText(edit->text());
-            if (infinityClears && ZBL::string_nocase_equal(ZBL::trim_copy(text), "Infinity")) {
-                p.clear();
-                return;
-            }
-            double v = 0;
-            if (!PLATFORM::strToDouble(text, v))
-                return;
-            if (v == 0)
-                p.clear();
-            else
-                p.set(keyword, v, PLATFORM::modelText(units->currentText()));
-        };
-        store(condition.startTime, "START_TIME", EditStartTime, ComboBoxStartUnit, false);
-        store(condition.endTime, "END_TIME", EditEndTime, ComboBoxEndUnit, true);
+        TimeLimitEntries::store(condition.startTime, "START_TIME", PLATFORM::modelText(EditStartTime->text()),
+                                PLATFORM::modelText(ComboBoxStartUnit->currentText()), false, true);
+        TimeLimitEntries::store(condition.endTime, "END_TIME", PLATFORM::modelText(EditEndTime->text()),
+                                PLATFORM::modelText(ComboBoxEndUnit->currentText()), true, true);
     }
     else {
         condition.startTime.clear();
