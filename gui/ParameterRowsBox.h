@@ -23,6 +23,7 @@ public:
     void arrange();
 
     int captionColumnWidth() const { return m_layout.captionColumnWidth(); }
+    const std::vector<MorvenaGUI::FormLayout3Columns::Element> & rowsOf() const { return m_layout.rows(); }
     QSize minimumSizeHint() const override;
     QSize sizeHint() const override { return minimumSizeHint(); }
 
