@@ -20,6 +20,7 @@
 #include "base/Message.h"
 #include "base/StringUtils.h"
 #include "gui/BoundaryParameterText.h"
+#include "gui/ConditionDialogButtons.h"
 #include "gui/ConditionEntryServices.h"
 #include "gui/MorConfig.h"
 #include "gui/SimServices.h"
@@ -200,18 +201,10 @@ TMorBoundaryEditForm::TMorBoundaryEditForm(QWidget * parent) :
     solutionRow->addWidget(ComboBoxSolutionDefinition, 1);
     solutionRow->addWidget(ButtonSolutionDefinition);
 
-    helpBtn = new QPushButton("&Help", this);
-    helpBtn->setObjectName("helpBtn");
-    okBtn = new QPushButton("&Ok", this);
-    okBtn->setObjectName("okBtn");
-    okBtn->setDefault(true);
-    cancelBtn = new QPushButton("&Cancel", this);
-    cancelBtn->setObjectName("cancelBtn");
-    auto * buttons = new QHBoxLayout;
-    buttons->addWidget(helpBtn);
-    buttons->addStretch(1);
-    buttons->addWidget(okBtn);
-    buttons->addWidget(cancelBtn);
+    const ConditionDialogButtons buttons(this, "helpBtn");
+    helpBtn = buttons.help;
+    okBtn = buttons.ok;
+    cancelBtn = buttons.cancel;
 
     auto * layout = new QVBoxLayout(this);
     layout->addWidget(general);
@@ -220,7 +213,7 @@ TMorBoundaryEditForm::TMorBoundaryEditForm(QWidget * parent) :
     layout->addWidget(GroupBoxParameters, 1);
     layout->addWidget(GroupBoxWallParameters);
     layout->addWidget(GroupBoxSolutionDefinition);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.row);
 
     try {
         offeredTypes = BoundaryParameterText::offeredTypes(SimServices::config().options[1]);
@@ -251,13 +244,8 @@ TMorBoundaryEditForm::TMorBoundaryEditForm(QWidget * parent) :
             [this]() { captionRule(ComboBoxSolutionDefinition, ButtonSolutionDefinition); });
     connect(ButtonWallData, &QPushButton::clicked, this, [this]() { ButtonWallDataClick(); });
     connect(ButtonSolutionDefinition, &QPushButton::clicked, this, [this]() { ButtonSolutionDefinitionClick(); });
-    connect(okBtn, &QPushButton::clicked, this, [this]() { closeWith(PLATFORM::mrOk); });
-    connect(cancelBtn, &QPushButton::clicked, this, [this]() { closeWith(PLATFORM::mrCancel); });
-    connect(helpBtn, &QPushButton::clicked, this, [this]() {
-        PLATFORM::showHelpKeyword("DlgMorBoundaryEditForm", PLATFORM::helpWindowHandle,
-                                  (SimServices::config().installDir() / "Morvena5_manual").str(), this,
-                                  SimServices::config().helpOwnedByForm);
-    });
+    connect(helpBtn, &QPushButton::clicked, this,
+            [this]() { ConditionDialogButtons::showHelp(this, "DlgMorBoundaryEditForm"); });
 }
 
 int TMorBoundaryEditForm::selectedType() const {

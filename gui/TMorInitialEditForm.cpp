@@ -15,6 +15,7 @@
 
 #include "base/Message.h"
 #include "base/StringUtils.h"
+#include "gui/ConditionDialogButtons.h"
 #include "gui/InitialConditionTypes.h"
 #include "gui/MorConfig.h"
 #include "gui/SimServices.h"
@@ -94,22 +95,14 @@ TMorInitialEditForm::TMorInitialEditForm(QWidget * parent) :
     g2->setColumnStretch(1, 1);
     g2->setRowStretch(3, 1);
 
-    Button1 = new QPushButton("&Help", this);
-    Button1->setObjectName("Button1");
-    okBtn = new QPushButton("&Ok", this);
-    okBtn->setObjectName("okBtn");
-    okBtn->setDefault(true);
-    cancelBtn = new QPushButton("&Cancel", this);
-    cancelBtn->setObjectName("cancelBtn");
-    auto * buttons = new QHBoxLayout;
-    buttons->addWidget(Button1);
-    buttons->addStretch(1);
-    buttons->addWidget(okBtn);
-    buttons->addWidget(cancelBtn);
+    const ConditionDialogButtons buttons(this, "Button1");
+    Button1 = buttons.help;
+    okBtn = buttons.ok;
+    cancelBtn = buttons.cancel;
     auto * layout = new QVBoxLayout(this);
     layout->addWidget(spec);
     layout->addWidget(param, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.row);
 
     try {
         offeredTypes = InitialConditionTypes::offered(m_salt);
@@ -128,13 +121,8 @@ TMorInitialEditForm::TMorInitialEditForm(QWidget * parent) :
 
     connect(typeCombo, qOverload<int>(&QComboBox::currentIndexChanged), this, [this]() { updateParameter(); });
     connect(editSolutionsBtn, &QPushButton::clicked, this, [this]() { editSolutionsBtnClick(); });
-    connect(okBtn, &QPushButton::clicked, this, [this]() { closeWith(PLATFORM::mrOk); });
-    connect(cancelBtn, &QPushButton::clicked, this, [this]() { closeWith(PLATFORM::mrCancel); });
-    connect(Button1, &QPushButton::clicked, this, [this]() {
-        PLATFORM::showHelpKeyword("DlgMorInitialEditForm", PLATFORM::helpWindowHandle,
-                                  (SimServices::config().installDir() / "Morvena5_manual").str(), this,
-                                  SimServices::config().helpOwnedByForm);
-    });
+    connect(Button1, &QPushButton::clicked, this,
+            [this]() { ConditionDialogButtons::showHelp(this, "DlgMorInitialEditForm"); });
 }
 
 int TMorInitialEditForm::selectedType() const {

@@ -13,6 +13,7 @@
 
 #include "base/Message.h"
 #include "base/StringUtils.h"
+#include "gui/ConditionDialogButtons.h"
 #include "gui/MorConfig.h"
 #include "gui/ParameterRowsBox.h"
 #include "gui/SimServices.h"
@@ -108,22 +109,14 @@ Tfrm_ContactEditForm::Tfrm_ContactEditForm(QWidget * parent, PLATFORM::ModalRunn
         label->setObjectName(names[i]);
         grp_general->addRow(label, edits[i]);
     }
-    helpBtn = new QPushButton("&Help", this);
-    helpBtn->setObjectName("helpBtn");
-    okBtn = new QPushButton("&Ok", this);
-    okBtn->setObjectName("okBtn");
-    okBtn->setDefault(true);
-    cancelBtn = new QPushButton("&Cancel", this);
-    cancelBtn->setObjectName("cancelBtn");
-    auto * buttons = new QHBoxLayout;
-    buttons->addWidget(helpBtn);
-    buttons->addStretch(1);
-    buttons->addWidget(okBtn);
-    buttons->addWidget(cancelBtn);
+    const ConditionDialogButtons buttons(this, "helpBtn");
+    helpBtn = buttons.help;
+    okBtn = buttons.ok;
+    cancelBtn = buttons.cancel;
     auto * layout = new QVBoxLayout(this);
     layout->addWidget(grp_general);
     layout->addStretch(1);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.row);
     resize(560, 560);
     for (int c = 0; c < K::NUM_C; ++c)
         for (int k = 0; k <= K::NUM_K; ++k) {
@@ -132,8 +125,6 @@ Tfrm_ContactEditForm::Tfrm_ContactEditForm(QWidget * parent, PLATFORM::ModalRunn
         }
     connect(cbb_condition, qOverload<int>(&QComboBox::currentIndexChanged), this, [this]() { cbb_conditionChange(); });
     connect(cbb_kind, qOverload<int>(&QComboBox::currentIndexChanged), this, [this]() { cbb_kindChange(); });
-    connect(okBtn, &QPushButton::clicked, this, [this]() { closeWith(PLATFORM::mrOk); });
-    connect(cancelBtn, &QPushButton::clicked, this, [this]() { closeWith(PLATFORM::mrCancel); });
     connect(helpBtn, &QPushButton::clicked, this, [this]() { helpBtnClick(); });
 }
 
@@ -359,9 +350,7 @@ void Tfrm_ContactEditForm::helpBtnClick() {
         message.showText(parameterFrame->helpText(), m_runner);
         return;
     }
-    PLATFORM::showHelpKeyword("DlgMorContactEditForm", PLATFORM::helpWindowHandle,
-                              (SimServices::config().installDir() / "Morvena5_manual").str(), this,
-                              SimServices::config().helpOwnedByForm);
+    ConditionDialogButtons::showHelp(this, "DlgMorContactEditForm");
 }
 
 } // namespace MORVENA

@@ -3,12 +3,9 @@
 namespace MORVENA {
 
 Tfrm_FCEneSourceParamsFrame::Tfrm_FCEneSourceParamsFrame(QWidget * parent) :
-    Tfrm_FCParametersBase(parent, true)
+    FCReferencesFrame(parent, { { "Energy Source", MorClimateCond::ENESOURCE } }, false,
+                      "This condition simulates a simple energy source.")
 {
-    setObjectName("frm_FCEneSourceParamsFrame");
-    addChooser("Energy Source", MorClimateCond::ENESOURCE);
-    noParameter();
-    setExplanation("This condition simulates a simple energy source.");
 }
 
 } // namespace MORVENA

@@ -1,24 +1,14 @@
 #ifndef GUI_TFRM_FCENESOURCEPARAMSFRAME_H
 #define GUI_TFRM_FCENESOURCEPARAMSFRAME_H
 
-#include "gui/Tfrm_FCParametersBase.h"
+#include "gui/FCReferencesFrame.h"
 
 namespace MORVENA {
 
-/*! The parameter frame of a energy source: climate references only. */
-class Tfrm_FCEneSourceParamsFrame : public Tfrm_FCParametersBase {
-    Q_OBJECT
+/*! The parameter frame of a simple energy source. */
+class Tfrm_FCEneSourceParamsFrame : public FCReferencesFrame {
 public:
     explicit Tfrm_FCEneSourceParamsFrame(QWidget * parent = nullptr);
-    void loadCondition(const MorFieldCond & cond) override { loadChoosers(cond); }
-    bool storeCondition(MorFieldCond & cond) override {
-        storeChoosers(cond);
-        return true;
-    }
-    bool checkValues() override {
-        errorText.clear();
-        return true;
-    }
 };
 
 } // namespace MORVENA

@@ -3,12 +3,9 @@
 namespace MORVENA {
 
 Tfrm_FCVOCSourceParamsFrame::Tfrm_FCVOCSourceParamsFrame(QWidget * parent) :
-    Tfrm_FCParametersBase(parent, true)
+    FCReferencesFrame(parent, { { "VOC Source", MorClimateCond::VOCSOURCE } }, false,
+                      "This condition simulates a simple pollutant source to the gas phase.")
 {
-    setObjectName("frm_FCVOCSourceParamsFrame");
-    addChooser("VOC Source", MorClimateCond::VOCSOURCE);
-    noParameter();
-    setExplanation("This condition simulates a simple pollutant source to the gas phase.");
 }
 
 } // namespace MORVENA

@@ -1,24 +1,14 @@
 #ifndef GUI_TFRM_FCVOCSOURCEPARAMSFRAME_H
 #define GUI_TFRM_FCVOCSOURCEPARAMSFRAME_H
 
-#include "gui/Tfrm_FCParametersBase.h"
+#include "gui/FCReferencesFrame.h"
 
 namespace MORVENA {
 
-/*! The parameter frame of a pollutant source to the gas phase: climate references only. */
-class Tfrm_FCVOCSourceParamsFrame : public Tfrm_FCParametersBase {
-    Q_OBJECT
+/*! The parameter frame of a simple pollutant source to the gas phase. */
+class Tfrm_FCVOCSourceParamsFrame : public FCReferencesFrame {
 public:
     explicit Tfrm_FCVOCSourceParamsFrame(QWidget * parent = nullptr);
-    void loadCondition(const MorFieldCond & cond) override { loadChoosers(cond); }
-    bool storeCondition(MorFieldCond & cond) override {
-        storeChoosers(cond);
-        return true;
-    }
-    bool checkValues() override {
-        errorText.clear();
-        return true;
-    }
 };
 
 } // namespace MORVENA

@@ -1,24 +1,14 @@
 #ifndef GUI_TFRM_FCWATFLOWHORPARAMSFRAME_H
 #define GUI_TFRM_FCWATFLOWHORPARAMSFRAME_H
 
-#include "gui/Tfrm_FCParametersBase.h"
+#include "gui/FCReferencesFrame.h"
 
 namespace MORVENA {
 
-/*! The parameter frame of a water flow layer: climate references only. */
-class Tfrm_FCWatFlowHorParamsFrame : public Tfrm_FCParametersBase {
-    Q_OBJECT
+/*! The parameter frame of the thermal effects of a water flow layer. */
+class Tfrm_FCWatFlowHorParamsFrame : public FCReferencesFrame {
 public:
     explicit Tfrm_FCWatFlowHorParamsFrame(QWidget * parent = nullptr);
-    void loadCondition(const MorFieldCond & cond) override { loadChoosers(cond); }
-    bool storeCondition(MorFieldCond & cond) override {
-        storeChoosers(cond);
-        return true;
-    }
-    bool checkValues() override {
-        errorText.clear();
-        return true;
-    }
 };
 
 } // namespace MORVENA

@@ -13,6 +13,7 @@
 
 #include "base/Message.h"
 #include "base/StringUtils.h"
+#include "gui/ConditionDialogButtons.h"
 #include "gui/MorConfig.h"
 #include "gui/ParameterRowsBox.h"
 #include "gui/SimServices.h"
@@ -115,28 +116,18 @@ Tfrm_FieldEditForm::Tfrm_FieldEditForm(QWidget * parent, PLATFORM::ModalRunner *
     TimeLimitEntries::fillUnits(cbb_startTimeUnit);
     TimeLimitEntries::fillUnits(cbb_endTimeUnit);
 
-    helpBtn = new QPushButton("&Help", this);
-    helpBtn->setObjectName("helpBtn");
-    okBtn = new QPushButton("&Ok", this);
-    okBtn->setObjectName("okBtn");
-    okBtn->setDefault(true);
-    cancelBtn = new QPushButton("&Cancel", this);
-    cancelBtn->setObjectName("cancelBtn");
-    auto * buttons = new QHBoxLayout;
-    buttons->addWidget(helpBtn);
-    buttons->addStretch(1);
-    buttons->addWidget(okBtn);
-    buttons->addWidget(cancelBtn);
+    const ConditionDialogButtons buttons(this, "helpBtn");
+    helpBtn = buttons.help;
+    okBtn = buttons.ok;
+    cancelBtn = buttons.cancel;
     auto * layout = new QVBoxLayout(this);
     layout->addWidget(grp_specification);
     layout->addStretch(1);      // the frame goes before the stretch
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.row);
     setMinimumHeight(650);
     resize(560, 650);
 
     connect(cbb_condition, qOverload<int>(&QComboBox::currentIndexChanged), this, [this]() { cbb_conditionChange(); });
-    connect(okBtn, &QPushButton::clicked, this, [this]() { closeWith(PLATFORM::mrOk); });
-    connect(cancelBtn, &QPushButton::clicked, this, [this]() { closeWith(PLATFORM::mrCancel); });
     connect(helpBtn, &QPushButton::clicked, this, [this]() { helpBtnClick(); });
 }
 
@@ -316,9 +307,7 @@ void Tfrm_FieldEditForm::helpBtnClick() {
         message.showText(parameterFrame->helpText(), m_runner);
         return;
     }
-    PLATFORM::showHelpKeyword("DlgMorFieldEditForm", PLATFORM::helpWindowHandle,
-                              (SimServices::config().installDir() / "Morvena5_manual").str(), this,
-                              SimServices::config().helpOwnedByForm);
+    ConditionDialogButtons::showHelp(this, "DlgMorFieldEditForm");
 }
 
 } // namespace MORVENA

@@ -21,7 +21,7 @@
 #include <gtest/gtest.h>
 
 #include "gui/ExchangeCoefficientFrame.h"
-#include "gui/FlowDirectionParameter.h"
+#include "gui/FCReferencesFrame.h"
 #include "gui/Tfrm_ContactEditForm.h"
 #include "gui/Tfrm_DirectionSelection.h"
 #include "gui/Tfrm_FCAirChangeParamsFrame.h"
@@ -182,10 +182,10 @@ TEST_F(ConditionDialogTest, FieldReferenceFrames) {
     EXPECT_EQ("-", f.para[F::FLOW_DIRECTION].IO_unit.name());
     for (double v : { 7.0, -1.0, 0.5 }) {
         f.para[F::FLOW_DIRECTION].set("FLOW_DIRECTION", v, "-");
-        EXPECT_EQ(0, FlowDirectionParameter::direction(f)) << v;
+        EXPECT_EQ(0, FCReferencesFrame::flowDirection(f)) << v;
     }
     f.para[F::FLOW_DIRECTION].set("FLOW_DIRECTION", 2.9, "-");
-    EXPECT_EQ(2, FlowDirectionParameter::direction(f));
+    EXPECT_EQ(2, FCReferencesFrame::flowDirection(f));
 }
 
 TEST_F(ConditionDialogTest, FieldValueFrames) {
