@@ -21,6 +21,7 @@
 #include "base/StringUtils.h"
 #include "gui/BoundaryParameterText.h"
 #include "gui/ConditionDialogButtons.h"
+#include "gui/ConditionNameCheck.h"
 #include "gui/ConditionEntryServices.h"
 #include "gui/MorConfig.h"
 #include "gui/SimServices.h"
@@ -560,21 +561,9 @@ bool TMorBoundaryEditForm::closeQuery(int result) {
 bool TMorBoundaryEditForm::checkParameters() {
     if (currentProject == nullptr)
         return true;
-    const std::string name = trimmedName(nameEdit);
-    if (name.empty()) {
-        PLATFORM::GuiServices::messageBoxes().messageBox(
-            "Every boundary condition needs a unique identification name!", "Morvena Info", PLATFORM::MB_OK);
-        nameEdit->setFocus();
+    if (!ConditionNameCheck::check(nameEdit, trimmedName(nameEdit), condition.name,
+                                   currentProject->conditions.boundaryConditions, "boundary"))
         return false;
-    }
-    if (name != condition.name)
-        for (const MorBoundaryCond & b : currentProject->conditions.boundaryConditions)
-            if (b.name == name) {
-                errorMessage("A boundary condition with the name '" + name +
-                             "' does exist already. Please choose another name for this condition!");
-                nameEdit->setFocus();
-                return false;
-            }
     // an incoming condition without kind is stored only with a chosen kind
     if (selectedKind() == MorBoundaryCond::NUM_BK) {
         infoMessage("Please select a kind.");

@@ -16,6 +16,7 @@
 #include "base/Message.h"
 #include "base/StringUtils.h"
 #include "gui/ConditionDialogButtons.h"
+#include "gui/ConditionNameCheck.h"
 #include "gui/InitialConditionTypes.h"
 #include "gui/MorConfig.h"
 #include "gui/SimServices.h"
@@ -209,23 +210,12 @@ bool TMorInitialEditForm::checkParameters() {
     if (currentProject == nullptr)
         return true;
     const std::string name = ZBL::trim_copy(PLATFORM::modelText(nameEdit->text()), " \t\r\n\v\f");
-    if (name.empty()) {
-        PLATFORM::GuiServices::messageBoxes().messageBox("Every initial condition needs a unique identification name!",
-                                                         "Morvena Info", PLATFORM::MB_OK);
-        nameEdit->setFocus();
+    if (!ConditionNameCheck::check(nameEdit, name, condition.name, currentProject->conditions.initialConditions,
+                                   "initial"))
         return false;
-    }
     const int t = selectedType();
     if (t == MorInitialCond::NUM_IC)
         return false;
-    if (name != condition.name)
-        for (const MorInitialCond & c : currentProject->conditions.initialConditions)
-            if (c.name == name) {
-                errorMessage("An initial condition with the name '" + name +
-                             "' does exist already. Please choose another name for this condition!");
-                nameEdit->setFocus();
-                return false;
-            }
     // every value must read as a number; only temperature and capillary
     // pressure may be negative
     double value = 0;

@@ -14,6 +14,7 @@
 #include "base/Message.h"
 #include "base/StringUtils.h"
 #include "gui/ConditionDialogButtons.h"
+#include "gui/ConditionNameCheck.h"
 #include "gui/MorConfig.h"
 #include "gui/ParameterRowsBox.h"
 #include "gui/SimServices.h"
@@ -325,22 +326,8 @@ bool Tfrm_ContactEditForm::checkInput() {
     if (currentProject == nullptr)
         return true;
     const std::string name = ZBL::trim_copy(PLATFORM::modelText(edt_name->text()), " ");
-    if (name.empty()) {
-        PLATFORM::GuiServices::messageBoxes().messageBox(
-            "Every contact condition needs a unique identification name!", "Morvena Info", PLATFORM::MB_OK);
-        edt_name->setFocus();
+    if (!ConditionNameCheck::check(edt_name, name, initialName, currentProject->conditions.contactConditions, "contact"))
         return false;
-    }
-    if (name != initialName)
-        for (const MorContactCond & c : currentProject->conditions.contactConditions)
-            if (c.name == name) {
-                PLATFORM::GuiServices::messageBoxes().messageDlg(
-                    "A contact condition with the name '" + name +
-                        "' does exist already. Please choose another name for this condition!",
-                    PLATFORM::MsgDlgType::Error, PLATFORM::mbOK);
-                edt_name->setFocus();
-                return false;
-            }
     return parameterFrame == nullptr || parameterFrame->isHidden() || parameterFrame->checkValues();
 }
 
