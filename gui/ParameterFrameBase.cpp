@@ -6,13 +6,16 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "base/Parameter.h"
 #include "gui/ParameterRowsBox.h"
 #include "gui/Tfrm_climateSelection.h"
+#include "gui/Tfrm_formatedMessage.h"
 #include "model/AssignmentRanges.h"
 #include "model/KeywordList.h"
+#include "platform/gui/GuiHelpers.h"
 #include "platform/gui/Tfrm_validatingDoubleEdit.h"
 
 namespace MORVENA {
@@ -61,6 +64,20 @@ void ParameterFrameBase::setExplanation(const std::string & text) {
 
 std::string ParameterFrameBase::explanation() const {
     return lbl_explanation->text().toStdString();
+}
+
+void ParameterFrameBase::placeInDialog(QWidget * dialog, QPushButton * ok) {
+    setObjectName("ParameterFrame");
+    PLATFORM::setDialogControlMargins(this, 4);
+    PLATFORM::setDialogControlAnchors(this, 4);
+    static_cast<QVBoxLayout *>(dialog->layout())->insertWidget(1, this, 100);
+    OnParametersChanged = [ok](ParameterFrameBase & frame) { ok->setEnabled(frame.checkValues()); };
+    show();
+}
+
+void ParameterFrameBase::showText(const std::string & text, PLATFORM::ModalRunner * runner) {
+    Tfrm_formatedMessage message;
+    message.showText(text, runner);
 }
 
 void ParameterFrameBase::notifyChanged() {

@@ -16,7 +16,10 @@ namespace ZBL {
 class Parameter;
 }
 
+class QPushButton;
+
 namespace PLATFORM {
+class ModalRunner;
 class Tfrm_validatingDoubleEdit;
 }
 
@@ -47,6 +50,13 @@ public:
     std::string explanation() const;
     /*! Calls OnParametersChanged when it is set. */
     void notifyChanged();
+
+    /*! Puts the frame into \a dialog (named "ParameterFrame", below the
+        specification box, before the button row) and lets \a ok follow its
+        change events. */
+    void placeInDialog(QWidget * dialog, QPushButton * ok);
+    /*! Shows \a text in the formatted message window through \a runner. */
+    static void showText(const std::string & text, PLATFORM::ModalRunner * runner);
 
     std::function<void(ParameterFrameBase & sender)> OnParametersChanged;
     std::string                 errorText;

@@ -25,7 +25,6 @@
 #include "gui/Tfrm_KCAirMatVaporVelExchangeParams.h"
 #include "gui/Tfrm_KCFoilAdaptiveParamsFrame.h"
 #include "gui/Tfrm_KCFoilParams.h"
-#include "gui/Tfrm_formatedMessage.h"
 #include "gui/UniqueConditionName.h"
 #include "model/AssignmentRanges.h"
 #include "model/KeywordList.h"
@@ -247,14 +246,7 @@ void Tfrm_ContactEditForm::setupParameterFrame() {
     parameterFrame = createFrame(currentCondition.condition, currentCondition.kind, this);
     if (parameterFrame == nullptr)
         return;
-    parameterFrame->setObjectName("ParameterFrame");
-    PLATFORM::setDialogControlMargins(parameterFrame, 4);
-    PLATFORM::setDialogControlAnchors(parameterFrame, 4);
-    static_cast<QVBoxLayout *>(layout())->insertWidget(1, parameterFrame, 100);
-    parameterFrame->OnParametersChanged = [this](ParameterFrameBase & frame) {
-        okBtn->setEnabled(frame.checkValues());
-    };
-    parameterFrame->show();
+    parameterFrame->placeInDialog(this, okBtn);
     parameterFrame->loadCondition(currentCondition);
     // a new frame starts with the OK button following its own entries
     okBtn->setEnabled(!m_locked && parameterFrame->checkValues());
@@ -315,8 +307,7 @@ bool Tfrm_ContactEditForm::closeQuery(int result) {
     storeSelection();
     // a value the frame could not store keeps the dialog open with its text
     if (!storeCurrentCondition()) {
-        Tfrm_formatedMessage message;
-        message.showText(parameterFrame->errorText, m_runner);
+        ParameterFrameBase::showText(parameterFrame->errorText, m_runner);
         return false;
     }
     return true;
@@ -333,8 +324,7 @@ bool Tfrm_ContactEditForm::checkInput() {
 
 void Tfrm_ContactEditForm::helpBtnClick() {
     if (parameterFrame != nullptr) {
-        Tfrm_formatedMessage message;
-        message.showText(parameterFrame->helpText(), m_runner);
+        ParameterFrameBase::showText(parameterFrame->helpText(), m_runner);
         return;
     }
     ConditionDialogButtons::showHelp(this, "DlgMorContactEditForm");

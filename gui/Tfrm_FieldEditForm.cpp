@@ -29,7 +29,6 @@
 #include "gui/Tfrm_FCWTAConvectionModelParams.h"
 #include "gui/Tfrm_FCWatFlowHorParamsFrame.h"
 #include "gui/Tfrm_FCWatSourceParamsFrame.h"
-#include "gui/Tfrm_formatedMessage.h"
 #include "gui/TimeLimitEntries.h"
 #include "gui/UniqueConditionName.h"
 #include "model/AssignmentRanges.h"
@@ -211,14 +210,7 @@ void Tfrm_FieldEditForm::setupParameterFrame() {
     parameterFrame = createFrame(currentCondition.type, this);
     if (parameterFrame == nullptr)
         return;
-    parameterFrame->setObjectName("ParameterFrame");
-    PLATFORM::setDialogControlMargins(parameterFrame, 4);
-    PLATFORM::setDialogControlAnchors(parameterFrame, 4);
-    static_cast<QVBoxLayout *>(layout())->insertWidget(1, parameterFrame, 100);
-    parameterFrame->OnParametersChanged = [this](ParameterFrameBase & frame) {
-        okBtn->setEnabled(frame.checkValues());
-    };
-    parameterFrame->show();
+    parameterFrame->placeInDialog(this, okBtn);
     parameterFrame->loadCondition(currentCondition);
     // a new frame starts with the OK button following its own entries
     okBtn->setEnabled(parameterFrame->checkValues());
@@ -262,8 +254,7 @@ bool Tfrm_FieldEditForm::closeQuery(int result) {
         return false;
     // a value the frame could not store keeps the dialog open with its text
     if (!storeEntries()) {
-        Tfrm_formatedMessage message;
-        message.showText(parameterFrame->errorText, m_runner);
+        ParameterFrameBase::showText(parameterFrame->errorText, m_runner);
         return false;
     }
     return true;
@@ -290,8 +281,7 @@ bool Tfrm_FieldEditForm::checkInput() {
 
 void Tfrm_FieldEditForm::helpBtnClick() {
     if (parameterFrame != nullptr) {
-        Tfrm_formatedMessage message;
-        message.showText(parameterFrame->helpText(), m_runner);
+        ParameterFrameBase::showText(parameterFrame->helpText(), m_runner);
         return;
     }
     ConditionDialogButtons::showHelp(this, "DlgMorFieldEditForm");
