@@ -7,18 +7,12 @@
 // project file name, folder of the pictures. Exit code 0 when all five were
 // written.
 
-#include <cstdlib>
 #include <exception>
-#include <filesystem>
 #include <iostream>
 #include <string>
 
-#include <unistd.h>
-
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QThread>
 
 #include "gui/Morvena5Start.h"
 #include "gui/TMorBoundaryEditForm.h"
@@ -30,21 +24,13 @@
 #include "model/MorProject.h"
 #include "platform/gui/ScriptedModalRunner.h"
 #include "platform/gui/WindowCapture.h"
+#include "tests/gui/ScreenshotProgram.h"
 
 using namespace MORVENA;
-namespace fs = std::filesystem;
 
 namespace {
 
-/*! Lets the window system catch up for \a ms milliseconds. */
-void settle(int ms = 300) {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        QThread::msleep(10);
-    }
-}
+using test_support::settle;
 
 /*! A script that shows the form, pictures it and closes it with Cancel. */
 PLATFORM::ScriptedModalRunner::Script picture(const std::string & path, int & written,
@@ -69,21 +55,8 @@ int main(int argc, char ** argv) {
         std::cerr << "usage: condition_screens <examples folder> <project file name> <pictures folder>\n";
         return 2;
     }
-    const fs::path work = fs::temp_directory_path() / ("condition_screens_" + std::to_string(::getpid()));
-    fs::create_directories(work);
-    fs::copy(argv[1], work / "examples", fs::copy_options::recursive);
-    ::setenv("XDG_CONFIG_HOME", (work / "config").string().c_str(), 1);
-    ::setenv("XDG_DATA_HOME", (work / "data").string().c_str(), 1);
-    const std::string project = (work / "examples" / "projects" / argv[2]).string();
-    const std::string stem = fs::path(argv[2]).stem().string();
-    const fs::path pictures = argv[3];
-    fs::create_directories(pictures);
-    const auto out = [&](const char * what) { return (pictures / (stem + "_" + what + ".png")).string(); };
-
-    std::string program = argv[0];
-    std::string noSplash = "--no-splash";
-    std::string file = project;
-    char * args[] = { &program[0], &noSplash[0], &file[0], nullptr };
+    test_support::ScreenshotProgram run("condition_screens", argv);
+    const auto out = [&run](const char * what) { return run.picture(what); };
 
     PLATFORM::ScriptedModalRunner runner;
     runner.closeWith(PLATFORM::mrOk);   // the new-version information of a first start
@@ -134,11 +107,9 @@ int main(int argc, char ** argv) {
         }
         QCoreApplication::exit(0);
     };
-    const int code = Morvena5Start::run(3, args, hooks);
-    std::error_code ec;
-    fs::remove_all(work, ec);
+    const int code = Morvena5Start::run(3, run.args, hooks);
     if (!failure.empty())
         std::cerr << "failed: " << failure << "\n";
-    std::cout << written << " pictures of " << stem << " in " << pictures.string() << "\n";
+    std::cout << written << " pictures of " << run.stem << " in " << run.pictures.string() << "\n";
     return code == 0 && written == 5 ? 0 : 1;
 }

@@ -5,21 +5,16 @@
 // and the side choice dialog. Arguments: examples folder, project file
 // name, folder of the pictures. Exit code 0 when all four were written.
 
-#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <iostream>
 #include <string>
 
-#include <unistd.h>
-
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
-#include <QThread>
 
 #include "gui/ConstructionGridView.h"
 #include "gui/MorGlobals.h"
@@ -32,21 +27,14 @@
 #include "platform/gui/GuiHelpers.h"
 #include "platform/gui/ScriptedModalRunner.h"
 #include "platform/gui/WindowCapture.h"
+#include "tests/gui/ScreenshotProgram.h"
 
 using namespace MORVENA;
 namespace fs = std::filesystem;
 
 namespace {
 
-/*! Lets the window system catch up for \a ms milliseconds. */
-void settle(int ms = 300) {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        QThread::msleep(10);
-    }
-}
+using test_support::settle;
 
 /*! The view with the menus drawn over it where they stand on the screen. */
 void saveWithMenus(QWidget & view, const std::vector<QMenu *> & menus, const std::string & path) {
@@ -72,20 +60,9 @@ int main(int argc, char ** argv) {
         std::cerr << "usage: construction_screens <examples folder> <project file name> <pictures folder>\n";
         return 2;
     }
-    const fs::path work = fs::temp_directory_path() / ("construction_screens_" + std::to_string(::getpid()));
-    fs::create_directories(work);
-    fs::copy(argv[1], work / "examples", fs::copy_options::recursive);
-    ::setenv("XDG_CONFIG_HOME", (work / "config").string().c_str(), 1);
-    ::setenv("XDG_DATA_HOME", (work / "data").string().c_str(), 1);
-    const std::string project = (work / "examples" / "projects" / argv[2]).string();
-    const std::string stem = fs::path(argv[2]).stem().string();
-    const fs::path pictures = argv[3];
-    fs::create_directories(pictures);
-
-    std::string program = argv[0];
-    std::string noSplash = "--no-splash";
-    std::string file = project;
-    char * args[] = { &program[0], &noSplash[0], &file[0], nullptr };
+    test_support::ScreenshotProgram run("construction_screens", argv);
+    const std::string & stem = run.stem;
+    const fs::path & pictures = run.pictures;
 
     PLATFORM::ScriptedModalRunner runner;
     runner.closeWith(PLATFORM::mrOk);   // the new-version information of a first start
@@ -156,9 +133,7 @@ int main(int argc, char ** argv) {
         }
         QCoreApplication::exit(0);
     };
-    const int code = Morvena5Start::run(3, args, hooks);
-    std::error_code ec;
-    fs::remove_all(work, ec);
+    const int code = Morvena5Start::run(3, run.args, hooks);
     if (!failure.empty())
         std::cerr << "failed: " << failure << "\n";
     std::cout << written << " pictures of " << stem << " in " << pictures.string() << "\n";
