@@ -233,6 +233,15 @@ TMorBoundaryEditForm::TMorBoundaryEditForm(QWidget * parent) :
     resize(800, 650);
     setMinimumHeight(650);
 
+    // the name and the reference lists show their whole text as hint, so
+    // that a text cut off by the control's width can be read
+    connect(nameEdit, &QLineEdit::textChanged, nameEdit, [this](const QString & t) { nameEdit->setToolTip(t); });
+    std::vector<QComboBox *> hinted = rowCombos;
+    hinted.push_back(ComboBoxWallData);
+    hinted.push_back(ComboBoxSolutionDefinition);
+    for (QComboBox * c : hinted)
+        connect(c, &QComboBox::currentTextChanged, c, [c](const QString & t) { c->setToolTip(t); });
+
     connect(typeCombo, qOverload<int>(&QComboBox::currentIndexChanged), this, [this]() { updateGUI(false); });
     connect(kindCombo, qOverload<int>(&QComboBox::currentIndexChanged), this, [this]() { updateGUI(true); });
     connect(CheckBoxTimeLimits, &QCheckBox::toggled, this, [this]() { CheckBoxTimeLimitsClick(); });

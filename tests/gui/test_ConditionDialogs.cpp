@@ -665,6 +665,48 @@ TEST_F(ConditionDialogTest, BoundaryDialogCreatesAndEditsClimateConditionsFromIt
     EXPECT_EQ("<specify name>", project->conditions.climateConditions.back().name);
 }
 
+TEST_F(ConditionDialogTest, BoundaryDialogWallDataRow) {
+    TMorWallEditForm wallForm;
+    MorWallEditForm = &wallForm;
+    TMorBoundaryEditForm form;
+    form.condition = boundary("Driving rain");
+    form.condition.idNames[B::ID_WALLDATA].clear();
+    form.beginModal();
+    ASSERT_TRUE(form.ComboBoxWallData->isEnabled());
+    EXPECT_EQ(-1, form.ComboBoxWallData->currentIndex());
+    form.ButtonWallData->click();
+    EXPECT_EQ("This wall data () is not defined!", boxes.texts().back());
+
+    // a new wall: the dialog gets a free name based on "Wall" and the project's names
+    form.ComboBoxWallData->setCurrentIndex(0);
+    EXPECT_EQ("Create new...", form.ButtonWallData->text().toStdString());
+    std::string proposed;
+    runner.script([&proposed](PLATFORM::ModalForm & f) {
+        auto & w = dynamic_cast<TMorWallEditForm &>(f);
+        proposed = w.wallData.name;
+        EXPECT_TRUE(w.nameEdit->isEnabled());
+        f.closeWith(PLATFORM::mrOk);
+    });
+    const std::size_t walls = project->conditions.walls.size();
+    form.ButtonWallData->click();
+    EXPECT_EQ(makeUniqueName("Wall", project->conditions.walls.begin(), project->conditions.walls.end() - 1),
+              proposed);
+    ASSERT_EQ(walls + 1, project->conditions.walls.size());
+    EXPECT_EQ(proposed, form.ComboBoxWallData->currentText().toStdString());
+    EXPECT_EQ("Edit...", form.ButtonWallData->text().toStdString());
+
+    // editing it locks the name; the new wall stays when the dialog is cancelled
+    runner.script([](PLATFORM::ModalForm & f) {
+        EXPECT_FALSE(dynamic_cast<TMorWallEditForm &>(f).nameEdit->isEnabled());
+        f.closeWith(PLATFORM::mrCancel);
+    });
+    form.ButtonWallData->click();
+    EXPECT_TRUE(wallForm.nameEdit->isEnabled());
+    EXPECT_TRUE(form.closeWith(PLATFORM::mrCancel));
+    EXPECT_EQ(walls + 1, project->conditions.walls.size());
+    EXPECT_EQ(0u, runner.pendingScripts());
+}
+
 TEST_F(ConditionDialogTest, BoundaryDialogRefusesUnknownTypesAndKinds) {
     TMorBoundaryEditForm form;   // without salt transport
     MorBoundaryCond salt;
