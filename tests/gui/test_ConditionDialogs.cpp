@@ -707,6 +707,53 @@ TEST_F(ConditionDialogTest, BoundaryDialogWallDataRow) {
     EXPECT_EQ(0u, runner.pendingScripts());
 }
 
+TEST_F(ConditionDialogTest, BoundaryDialogLongWaveOptions) {
+    MorClimateCond ground;
+    ground.name = "Ground";
+    ground.type = C::GRNDTEMP;
+    project->conditions.climateConditions.push_back(ground);
+    MorBoundaryCond lw;
+    lw.name = "Long wave";
+    lw.type = B::LOWRAD;
+    lw.kind = B::BOLTZMAN;
+    lw.climateCondNames[C::GRNDTEMP] = "Ground";
+    lw.para[B::GRDEMISS].set("GRDEMISS", 0.7, "-");
+    TMorBoundaryEditForm form;
+    form.condition = lw;
+    form.beginModal();
+    const auto on = [&form](const char * list) {
+        return form.rowCombos[static_cast<std::size_t>(rowIndex(list))]->isEnabled();
+    };
+    EXPECT_TRUE(on("ComboBoxSkyTemp"));
+    EXPECT_FALSE(on("ComboBoxGrndTemp"));
+    EXPECT_FALSE(on("ComboBoxRadTemp"));
+    EXPECT_TRUE(form.CheckBoxInclGround->isEnabled());
+    EXPECT_TRUE(form.CheckBoxInclRHCorr->isEnabled());
+    EXPECT_EQ(std::string::npos, form.parameterMemo->toPlainText().toStdString().find("GRDEMISS"));
+
+    form.CheckBoxInclGround->click();
+    ASSERT_TRUE(on("ComboBoxGrndTemp"));
+    EXPECT_EQ("Ground", form.rowCombos[static_cast<std::size_t>(rowIndex("ComboBoxGrndTemp"))]->currentText()
+                            .toStdString());
+    EXPECT_NE(std::string::npos, form.parameterMemo->toPlainText().toStdString().find("GRDEMISS = 0.7 -"));
+    form.CheckBoxInclRHCorr->click();
+    EXPECT_TRUE(on("ComboBoxRadTemp"));
+    EXPECT_TRUE(on("ComboBoxRadRelHum"));
+    EXPECT_TRUE(on("ComboBoxCloudCov"));
+    EXPECT_TRUE(form.closeWith(PLATFORM::mrOk));
+    EXPECT_TRUE(form.condition.flags[B::INCLUDE_GROUND]);
+    EXPECT_TRUE(form.condition.flags[B::INCLUDE_RH_CLOUD]);
+    EXPECT_EQ("Ground", form.condition.climateCondNames[C::GRNDTEMP]);
+    EXPECT_DOUBLE_EQ(0.7, form.condition.para[B::GRDEMISS].value);
+
+    // long wave components: only the ground box
+    form.condition.kind = B::LRADCOMP;
+    form.beginModal();
+    EXPECT_TRUE(form.CheckBoxInclGround->isEnabled());
+    EXPECT_FALSE(form.CheckBoxInclRHCorr->isEnabled());
+    EXPECT_TRUE(on("ComboBoxGrndEmiss"));
+}
+
 TEST_F(ConditionDialogTest, BoundaryDialogRefusesUnknownTypesAndKinds) {
     TMorBoundaryEditForm form;   // without salt transport
     MorBoundaryCond salt;
