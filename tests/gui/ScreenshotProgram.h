@@ -4,9 +4,9 @@
 // The frame of the programs that picture the whole program under a virtual X
 // server: a copy of the examples in a folder of its own, settings and data
 // folders there, the program started on one example project through its own
-// start-up, the pictures taken once it runs, the copy removed afterwards.
-// Arguments of such a program: examples folder, project file name, folder of
-// the pictures.
+// start-up without splash screen, the pictures taken once it runs, the copy
+// removed afterwards. Arguments of such a program: examples folder, project
+// file name, folder of the pictures.
 
 #include <cstdlib>
 #include <exception>
@@ -14,6 +14,7 @@
 #include <functional>
 #include <iostream>
 #include <string>
+#include <system_error>
 
 #include <unistd.h>
 
@@ -37,6 +38,49 @@ inline void settle(int ms = 300) {
     }
 }
 
+/*! The private copy of the examples and the program's arguments that open
+    one of its projects. Arguments: examples folder, project file name,
+    pictures folder. The copy lives in a temporary folder named after
+    \a name and the process and is removed with the object. */
+class ScreenshotProgram {
+public:
+    ScreenshotProgram(const std::string & name, char ** argv) :
+        work(std::filesystem::temp_directory_path() / (name + "_" + std::to_string(::getpid()))),
+        stem(std::filesystem::path(argv[2]).stem().string()), pictures(argv[3]), program(argv[0]),
+        noSplash("--no-splash")
+    {
+        std::filesystem::create_directories(work);
+        std::filesystem::copy(argv[1], work / "examples", std::filesystem::copy_options::recursive);
+        ::setenv("XDG_CONFIG_HOME", (work / "config").string().c_str(), 1);
+        ::setenv("XDG_DATA_HOME", (work / "data").string().c_str(), 1);
+        file = (work / "examples" / "projects" / argv[2]).string();
+        std::filesystem::create_directories(pictures);
+        args[0] = &program[0];
+        args[1] = &noSplash[0];
+        args[2] = &file[0];
+        args[3] = nullptr;
+    }
+    ~ScreenshotProgram() {
+        std::error_code ec;
+        std::filesystem::remove_all(work, ec);
+    }
+    ScreenshotProgram(const ScreenshotProgram &) = delete;
+    ScreenshotProgram & operator=(const ScreenshotProgram &) = delete;
+
+    /*! The picture file "<project stem>_<what>.png". */
+    std::string picture(const std::string & what) const { return (pictures / (stem + "_" + what + ".png")).string(); }
+
+    const std::filesystem::path work;
+    const std::string           stem;
+    const std::filesystem::path pictures;
+    char *                      args[4];
+
+private:
+    std::string program;
+    std::string noSplash;
+    std::string file;
+};
+
 /*! Takes the pictures into \a pictures, named after \a stem (the project's
     name); returns how many it wrote. Exceptions end the run as a failure. */
 typedef std::function<int(MORVENA::TMorMainForm & main, const std::filesystem::path & pictures,
@@ -47,26 +91,11 @@ typedef std::function<int(MORVENA::TMorMainForm & main, const std::filesystem::p
     \a expected pictures with \a take; the exit code of the program: 0 when
     all were written, 2 for wrong arguments. */
 inline int run(int argc, char ** argv, const std::string & name, int expected, const Pictures & take) {
-    namespace fs = std::filesystem;
     if (argc != 4) {
         std::cerr << "usage: " << name << " <examples folder> <project file name> <pictures folder>\n";
         return 2;
     }
-    const fs::path work = fs::temp_directory_path() / (name + "_" + std::to_string(::getpid()));
-    fs::create_directories(work);
-    fs::copy(argv[1], work / "examples", fs::copy_options::recursive);
-    ::setenv("XDG_CONFIG_HOME", (work / "config").string().c_str(), 1);
-    ::setenv("XDG_DATA_HOME", (work / "data").string().c_str(), 1);
-    const std::string project = (work / "examples" / "projects" / argv[2]).string();
-    const std::string stem = fs::path(argv[2]).stem().string();
-    const fs::path pictures = argv[3];
-    fs::create_directories(pictures);
-
-    std::string program = argv[0];
-    std::string noSplash = "--no-splash";
-    std::string file = project;
-    char * args[] = { &program[0], &noSplash[0], &file[0], nullptr };
-
+    ScreenshotProgram copy(name, argv);
     PLATFORM::ScriptedModalRunner runner;
     runner.closeWith(PLATFORM::mrOk);   // the new-version information of a first start
     int written = 0;
@@ -76,19 +105,17 @@ inline int run(int argc, char ** argv, const std::string & name, int expected, c
     hooks.whenStarted = [&](MORVENA::TMorMainForm & main) {
         try {
             settle();
-            written = take(main, pictures, stem);
+            written = take(main, copy.pictures, copy.stem);
         }
         catch (const std::exception & e) {
             failure = e.what();
         }
         QCoreApplication::exit(0);
     };
-    const int code = MORVENA::Morvena5Start::run(3, args, hooks);
-    std::error_code ec;
-    fs::remove_all(work, ec);
+    const int code = MORVENA::Morvena5Start::run(3, copy.args, hooks);
     if (!failure.empty())
         std::cerr << "failed: " << failure << "\n";
-    std::cout << written << " pictures of " << stem << " in " << pictures.string() << "\n";
+    std::cout << written << " pictures of " << copy.stem << " in " << copy.pictures.string() << "\n";
     return code == 0 && written == expected ? 0 : 1;
 }
 
