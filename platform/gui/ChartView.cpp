@@ -9,6 +9,7 @@
 
 #include "base/Exception.h"
 #include "base/SafeFileWriter.h"
+#include "platform/gui/PaletteSeries.h"
 #include "platform/gui/QtConversions.h"
 
 namespace PLATFORM {
@@ -140,8 +141,8 @@ void ChartView::refresh() {
     // Series.
     bool used[4] = { false, false, false, false };
     for (std::size_t i = 0; i < model.seriesCount(); ++i) {
-        const LineSeries & s = model.series(i);
-        if (!s.active) {
+        const ChartSeries & s = model.series(i);
+        if (!s.active || dynamic_cast<const PaletteSeries *>(&s) != nullptr) {
             m_curves.push_back(nullptr);
             continue;
         }
@@ -154,11 +155,14 @@ void ChartView::refresh() {
             y.push_back(s.y(p));
         }
         curve->setData(t, x, y, true);
-        QPen pen(toQColor(s.pen.color), s.pen.width, s.pen.visible ? penStyleOf(s.pen.style) : Qt::NoPen);
+        QPen pen(toQColor(s.penColor()), s.pen.width, s.pen.visible ? penStyleOf(s.pen.style) : Qt::NoPen);
         curve->setPen(pen);
-        if (s.pointer.visible)
-            curve->setScatterStyle(QCPScatterStyle(shapeOf(s.pointer.style), toQColor(s.pen.color),
-                                                   toQColor(s.pen.color), 2.0 * s.pointer.size));
+        if (s.pointer.visible) {
+            const TColor frame = s.pointer.frame.color == clDefault ? s.penColor() : s.pointer.frame.color;
+            const TColor fill = s.pointer.brushColor == clDefault ? s.penColor() : s.pointer.brushColor;
+            curve->setScatterStyle(QCPScatterStyle(shapeOf(s.pointer.style), toQColor(frame),
+                                                   toQColor(fill), 2.0 * s.pointer.size));
+        }
         curve->setName(QString::fromStdString(s.title));
         if (!s.showInLegend)
             curve->removeFromLegend();
