@@ -245,7 +245,6 @@ void ChartSeriesHelpers::InitContourSeries(ChartModel & chart, ContourSeries & s
         }
         else {
             redRangeToBlue(series);
-            series.useColorRange = true;
         }
         series.irregularGrid = true;
         series.colorEachPoint = false;

@@ -91,7 +91,7 @@ bool ChartStream::WriteChartStream(const PLATFORM::ChartModel & chart, std::ostr
     writeByte(out, withSeriesData ? 1 : 0);
     if (withSeriesData)
         WriteSeriesData(chart, out, kinds, levels);
-    return true;
+    return static_cast<bool>(out);
 }
 
 void ChartStream::WriteSeriesData(const PLATFORM::ChartModel & chart, std::ostream & out,

@@ -43,7 +43,7 @@ public:
         pfMarkPositions = 0x08
     };
 
-    /*! Writes the chart stream of \a chart; returns true. */
+    /*! Writes the chart stream of \a chart; false when the stream failed. */
     static bool WriteChartStream(const PLATFORM::ChartModel & chart, std::ostream & out, bool withSeriesData,
                                  int chartType);
     /*! Reads a chart stream into the chart of \a record (its series and

@@ -669,6 +669,10 @@ TEST(ChartStream, HeaderChartTypeAndPointRecords) {
     const std::string bare = streamOf(chart, 6, false);
     EXPECT_EQ(followOffset(bare) + 1, bare.size());
     EXPECT_EQ('\0', bare.back());
+    // a stream that cannot be written is no success
+    std::ostringstream broken;
+    broken.setstate(std::ios::badbit);
+    EXPECT_FALSE(ChartStream::WriteChartStream(chart, broken, true, 6));
 
     ChartModel back;
     ChartInfos record(&back, "B", 0);
