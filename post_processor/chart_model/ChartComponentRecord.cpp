@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <memory>
+#include <type_traits>
 
 #include <QBuffer>
 #include <QByteArray>
@@ -22,536 +23,439 @@ namespace {
 
 const char * const Invalid = "invalid chart file";
 
-/*! Upper bound of the counts inside a record (series, title lines). */
+/*! Upper bound of the counts inside a record (series, title lines,
+    palette entries). */
 const std::int32_t MaxCount = 1000000;
 
-// --- writing ---------------------------------------------------------------------
+// Writing and reading share one description of every record part (the
+// templates below): Out writes each field it is shown, In reads it into
+// the same field, so both sides cannot drift apart.
 
+/*! Writes the fields into a byte string. */
 class Out {
 public:
+    static constexpr bool Reading = false;
     std::string bytes;
 
-    void i32(std::int32_t v) { binary_buffer::appendInt32(bytes, v); }
-    void u32(std::uint32_t v) { i32(static_cast<std::int32_t>(v)); }
-    void b(bool v) { binary_buffer::appendByte(bytes, v ? 1 : 0); }
-    void f64(double v) { binary_buffer::appendDouble(bytes, v); }
-    void text(const std::string & s) {
-        i32(static_cast<std::int32_t>(s.size()));
+    void field(bool v) { binary_buffer::appendByte(bytes, v ? 1 : 0); }
+    void field(std::int32_t v) { binary_buffer::appendInt32(bytes, v); }
+    void field(std::uint32_t v) { field(static_cast<std::int32_t>(v)); }
+    void field(double v) { binary_buffer::appendDouble(bytes, v); }
+    void field(const std::string & s) {
+        field(static_cast<std::int32_t>(s.size()));
         bytes += s;
     }
-    void image(const QImage & img) {
+    /*! An image as PNG bytes (none for a null image). */
+    void field(const QImage & img) {
         QByteArray png;
         if (!img.isNull()) {
             QBuffer buffer(&png);
             buffer.open(QIODevice::WriteOnly);
             img.save(&buffer, "PNG");
         }
-        i32(static_cast<std::int32_t>(png.size()));
+        field(static_cast<std::int32_t>(png.size()));
         bytes.append(png.constData(), static_cast<std::size_t>(png.size()));
     }
-    void pen(const ChartPen & p) {
-        u32(p.color);
-        i32(p.width);
-        i32(p.style);
-        b(p.visible);
-        i32(p.mode);
-        b(p.smallDots);
-        i32(p.smallSpace);
+    /*! An enumeration or a choice among 0..\a last, as int32. */
+    template <class E>
+    void choice(const E & e, int /*last*/) {
+        field(static_cast<std::int32_t>(e));
     }
-    void font(const FontRecord & f) {
-        text(f.name);
-        i32(f.size);
-        u32(f.color);
-        i32(f.style);
+    /*! A value that the object gives and takes through functions. */
+    template <class T, class Get, class Set>
+    void property(Get get, Set /*set*/) {
+        field(static_cast<T>(get()));
     }
-    void brush(const ChartBrush & br) {
-        u32(br.color);
-        u32(br.backColor);
-        image(br.image);
-        image(br.bitmap);
-        i32(br.style);
+    /*! Count and elements of a list; \a minSize bytes per element at least. */
+    template <class V, class F>
+    void list(const V & v, std::size_t /*minSize*/, F element) {
+        field(static_cast<std::int32_t>(v.size()));
+        for (const auto & e : v)
+            element(e);
     }
-    void shadow(const ChartShadow & s) {
-        b(s.clip);
-        u32(s.color);
-        i32(s.horizSize);
-        i32(s.vertSize);
-        b(s.smooth);
-        i32(s.smoothBlur);
-        i32(s.transparency);
-        b(s.visible);
-    }
-    void gradientBase(const ChartGradientBase & g) {
-        u32(g.startColor);
-        u32(g.endColor);
-        u32(g.midColor);
-        i32(g.angle);
-        i32(g.balance);
-        i32(g.direction);
-        i32(g.radialX);
-        i32(g.radialY);
-        b(g.visible);
-    }
-    void title(const ChartTitle & t) {
-        i32(static_cast<std::int32_t>(t.text.size()));
-        for (const std::string & line : t.text)
-            text(line);
-        b(t.visible);
-        font(t.font);
-        b(t.adjustFrame);
-        i32(t.alignment);
-        i32(t.bevel);
-        i32(t.bevelWidth);
-        brush(t.brush);
-        u32(t.color);
-        b(t.customPosition);
-        pen(t.frame);
-        gradientBase(t.gradient);
-        gradientBase(t.gradient.subGradient);
-        i32(t.gradient.subGradient.transparency);
-        i32(t.left);
-        b(static_cast<bool>(t.picture));
-        if (t.picture) {
-            image(t.picture->picture);
-            i32(t.picture->mode);
-            b(t.picture->inside);
-            i32(t.picture->left);
-            i32(t.picture->top);
-        }
-        shadow(t.shadow);
-        i32(t.shapeStyle);
-        i32(t.textFormat);
-        i32(t.top);
-        i32(t.transparency);
-        b(t.transparent);
-        i32(t.vertMargin);
-        i32(t.roundSize);
-        u32(t.shadowColor);
-        i32(t.shadowSize);
-        i32(t.height);
-        i32(t.width);
-    }
-    void axis(const ChartAxis & a) {
-        b(a.visible);
-        text(a.title);
-        b(a.logarithmic);
-        b(a.automatic);
-        b(a.automaticMinimum);
-        b(a.automaticMaximum);
-        f64(a.minimum);
-        f64(a.maximum);
-        f64(a.increment);
-        b(a.inverted);
-        b(a.gridVisible);
-        pen(a.axisPen);
-        pen(a.gridPen);
-        pen(a.minorGridPen);
-        pen(a.ticksPen);
-        pen(a.ticksInnerPen);
-        pen(a.minorTicksPen);
-        font(a.titleFont);
-        font(a.labelFont);
-        i32(a.titleAngle);
-        i32(a.labelsSize);
-        i32(a.titleSize);
-        text(a.labelMask);
-    }
-    void palette(const std::vector<PaletteEntry> & entries) {
-        i32(static_cast<std::int32_t>(entries.size()));
-        for (const PaletteEntry & e : entries) {
-            f64(e.upToValue);
-            u32(e.color);
-        }
-    }
-    void view3D(const ChartView3DOptions & v) {
-        b(v.view3D);
-        i32(v.chart3DPercent);
-        b(v.orthogonal);
-        i32(v.orthoAngle);
-        i32(v.elevation);
-        i32(v.rotation);
-        i32(v.perspective);
-        i32(v.tilt);
-        i32(v.zoom);
-        i32(v.horizOffset);
-        i32(v.vertOffset);
-        b(v.zoomText);
-    }
-    /*! The settings every series has, then those of its family. */
-    void seriesBody(const ChartSeries & s) {
-        text(s.name);
-        text(s.title);
-        pen(s.pen);
-        u32(s.seriesColor);
-        b(s.pointer.visible);
-        i32(static_cast<std::int32_t>(s.pointer.style));
-        i32(s.pointer.size);
-        u32(s.pointer.brushColor);
-        pen(s.pointer.frame);
-        b(s.marks.visible);
-        b(s.active);
-        b(s.showInLegend);
-        b(s.colorEachPoint);
-        i32(s.cursor);
-        binary_buffer::appendInt32(bytes, static_cast<std::int32_t>(s.tag));
-        text(s.yValueSource);
-        b(s.horizontal);
-        i32(static_cast<std::int32_t>(s.horizAxis));
-        i32(static_cast<std::int32_t>(s.vertAxis));
-        i32(static_cast<std::int32_t>(s.xOrder));
-        i32(s.valueListCount());
-        if (const auto * p = dynamic_cast<const PaletteSeries *>(&s)) {
-            palette(p->palette);
-            i32(p->paletteSteps);
-            i32(p->paletteStyle);
-            b(p->usePalette);
-            b(p->useColorRange);
-            b(p->irregularGrid);
-            i32(p->timesZOrder);
-            brush(p->brush);
-            u32(p->startColor());
-            u32(p->midColor());
-            u32(p->endColor());
-        }
-        if (const auto * c = dynamic_cast<const ContourSeries *>(&s)) {
-            i32(c->numLevels);
-            i32(static_cast<std::int32_t>(c->levels.size()));
-            for (const ContourLevel & l : c->levels) {
-                f64(l.upToValue);
-                u32(l.color);
-            }
-            b(c->filled);
-            b(c->levelMarksVisible);
-        }
-        if (const auto * f = dynamic_cast<const SurfaceSeries *>(&s)) {
-            b(f->wireFrame);
-            pen(f->sideLines);
-        }
-        if (const auto * g = dynamic_cast<const CMyCustom3DGridSeries *>(&s))
-            b(g->IrregularGrid());
-        if (const auto * m = dynamic_cast<const CMyColorGrid *>(&s)) {
-            b(m->Transparent());
-            b(m->Interpolate());
-            b(m->GetAdaptiveBitmap());
-        }
-    }
-    /*! Class name, then the body with its length. */
-    void series(const ChartSeries & s) {
-        Out body;
-        body.seriesBody(s);
-        text(s.className());
-        text(body.bytes);
+    /*! Presence flag, then the object's fields. */
+    template <class P, class F>
+    void optional(const std::shared_ptr<P> & p, F fields) {
+        field(static_cast<bool>(p));
+        if (p)
+            fields(*p);
     }
 };
 
-// --- reading ---------------------------------------------------------------------
-
-/*! Reads the body; every shortfall or impossible value throws
-    WrongTeeFileFormat. */
+/*! Reads the fields from the body; every shortfall or impossible value
+    throws WrongTeeFileFormat. */
 class In {
 public:
-    explicit In(const std::string & body) : m_body(body) {}
+    static constexpr bool Reading = true;
 
+    explicit In(const std::string & body) : m_body(body) {}
     bool atEnd() const { return m_pos == m_body.size(); }
 
-    const char * take(std::size_t n) {
-        if (n > m_body.size() - m_pos)
-            throw WrongTeeFileFormat(Invalid);
-        const char * p = m_body.data() + m_pos;
-        m_pos += n;
-        return p;
+    void field(bool & v) {
+        const unsigned char c = static_cast<unsigned char>(*take(1));
+        if (c > 1) // only 0 and 1 are written
+            invalid();
+        v = c == 1;
     }
-    std::int32_t i32() {
+    void field(std::int32_t & v) {
         const unsigned char * p = reinterpret_cast<const unsigned char *>(take(4));
-        return static_cast<std::int32_t>(static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8
-                                         | static_cast<std::uint32_t>(p[2]) << 16
-                                         | static_cast<std::uint32_t>(p[3]) << 24);
+        v = static_cast<std::int32_t>(static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8
+                                      | static_cast<std::uint32_t>(p[2]) << 16
+                                      | static_cast<std::uint32_t>(p[3]) << 24);
     }
-    std::uint32_t u32() { return static_cast<std::uint32_t>(i32()); }
-    /*! A bool byte; only 0 and 1 are stored. */
-    bool b() {
-        const unsigned char v = static_cast<unsigned char>(*take(1));
-        if (v > 1)
-            throw WrongTeeFileFormat(Invalid);
-        return v == 1;
+    void field(std::uint32_t & v) {
+        std::int32_t i = 0;
+        field(i);
+        v = static_cast<std::uint32_t>(i);
     }
-    double f64() {
+    void field(double & v) {
         const char * p = take(8);
         std::uint64_t bits = 0;
         for (int i = 7; i >= 0; --i)
             bits = (bits << 8) | static_cast<unsigned char>(p[i]);
-        double v;
         std::memcpy(&v, &bits, sizeof v);
-        return v;
     }
-    /*! A count or length, bounded by the bytes left (each item at least
-        \a itemSize bytes) and by \a limit. */
-    std::size_t count(std::size_t itemSize, std::int32_t limit = MaxCount) {
-        const std::int32_t n = i32();
-        if (n < 0 || n > limit || static_cast<std::size_t>(n) * itemSize > m_body.size() - m_pos)
-            throw WrongTeeFileFormat(Invalid);
-        return static_cast<std::size_t>(n);
-    }
-    std::string text() {
+    void field(std::string & s) {
         const std::size_t n = count(1, 0x7FFFFFFF);
-        return std::string(take(n), n);
+        s.assign(take(n), n);
     }
-    /*! A choice stored as int32 within 0..\a last. */
-    int choice(int last) {
-        const std::int32_t v = i32();
+    void field(QImage & img) {
+        const std::size_t n = count(1, 0x7FFFFFFF);
+        img = QImage();
+        if (n > 0 && !img.loadFromData(reinterpret_cast<const uchar *>(take(n)), static_cast<int>(n), "PNG"))
+            invalid();
+    }
+    template <class E>
+    void choice(E & e, int last) {
+        std::int32_t v = 0;
+        field(v);
         if (v < 0 || v > last)
-            throw WrongTeeFileFormat(Invalid);
-        return v;
+            invalid();
+        e = static_cast<E>(v);
     }
-    QImage image() {
-        const std::size_t n = count(1, 0x7FFFFFFF);
-        if (n == 0)
-            return QImage();
-        QImage img;
-        if (!img.loadFromData(reinterpret_cast<const uchar *>(take(n)), static_cast<int>(n), "PNG"))
-            throw WrongTeeFileFormat(Invalid);
-        return img;
+    template <class T, class Get, class Set>
+    void property(Get /*get*/, Set set) {
+        T v{};
+        field(v);
+        set(v);
     }
-    void pen(ChartPen & p) {
-        p.color = u32();
-        p.width = i32();
-        p.style = i32();
-        p.visible = b();
-        p.mode = i32();
-        p.smallDots = b();
-        p.smallSpace = i32();
+    template <class V, class F>
+    void list(V & v, std::size_t minSize, F element) {
+        v.assign(count(minSize), typename V::value_type());
+        for (auto & e : v)
+            element(e);
     }
-    void font(FontRecord & f) {
-        f.name = text();
-        f.size = i32();
-        f.color = u32();
-        f.style = i32();
-    }
-    void brush(ChartBrush & br) {
-        br.color = u32();
-        br.backColor = u32();
-        br.image = image();
-        br.bitmap = image();
-        br.style = i32();
-    }
-    void shadow(ChartShadow & s) {
-        s.clip = b();
-        s.color = u32();
-        s.horizSize = i32();
-        s.vertSize = i32();
-        s.smooth = b();
-        s.smoothBlur = i32();
-        s.transparency = i32();
-        s.visible = b();
-    }
-    void gradientBase(ChartGradientBase & g) {
-        g.startColor = u32();
-        g.endColor = u32();
-        g.midColor = u32();
-        g.angle = i32();
-        g.balance = i32();
-        g.direction = i32();
-        g.radialX = i32();
-        g.radialY = i32();
-        g.visible = b();
-    }
-    void title(ChartTitle & t) {
-        const std::size_t lines = count(4);
-        t.text.clear();
-        for (std::size_t i = 0; i < lines; ++i)
-            t.text.push_back(text());
-        t.visible = b();
-        font(t.font);
-        t.adjustFrame = b();
-        t.alignment = i32();
-        t.bevel = i32();
-        t.bevelWidth = i32();
-        brush(t.brush);
-        t.color = u32();
-        t.customPosition = b();
-        pen(t.frame);
-        gradientBase(t.gradient);
-        gradientBase(t.gradient.subGradient);
-        t.gradient.subGradient.transparency = i32();
-        t.left = i32();
-        if (b()) {
-            auto picture = std::make_shared<ChartBackImage>();
-            picture->picture = image();
-            picture->mode = i32();
-            picture->inside = b();
-            picture->left = i32();
-            picture->top = i32();
-            t.picture = picture;
+    template <class P, class F>
+    void optional(std::shared_ptr<P> & p, F fields) {
+        bool present = false;
+        field(present);
+        if (!present) {
+            p.reset();
+            return;
         }
-        else {
-            t.picture.reset();
-        }
-        shadow(t.shadow);
-        t.shapeStyle = i32();
-        t.textFormat = i32();
-        t.top = i32();
-        t.transparency = i32();
-        t.transparent = b();
-        t.vertMargin = i32();
-        t.roundSize = i32();
-        t.shadowColor = u32();
-        t.shadowSize = i32();
-        t.height = i32();
-        t.width = i32();
+        p = std::make_shared<P>();
+        fields(*p);
     }
-    void axis(ChartAxis & a) {
-        a.visible = b();
-        a.title = text();
-        a.logarithmic = b();
-        a.automatic = b();
-        a.automaticMinimum = b();
-        a.automaticMaximum = b();
-        a.minimum = f64();
-        a.maximum = f64();
-        a.increment = f64();
-        a.inverted = b();
-        a.gridVisible = b();
-        pen(a.axisPen);
-        pen(a.gridPen);
-        pen(a.minorGridPen);
-        pen(a.ticksPen);
-        pen(a.ticksInnerPen);
-        pen(a.minorTicksPen);
-        font(a.titleFont);
-        font(a.labelFont);
-        a.titleAngle = i32();
-        a.labelsSize = i32();
-        a.titleSize = i32();
-        a.labelMask = text();
-    }
-    void palette(std::vector<PaletteEntry> & entries) {
-        const std::size_t n = count(12);
-        entries.assign(n, PaletteEntry());
-        for (PaletteEntry & e : entries) {
-            e.upToValue = f64();
-            e.color = u32();
-        }
-    }
-    void view3D(ChartView3DOptions & v) {
-        v.view3D = b();
-        v.chart3DPercent = i32();
-        v.orthogonal = b();
-        v.orthoAngle = i32();
-        v.elevation = i32();
-        v.rotation = i32();
-        v.perspective = i32();
-        v.tilt = i32();
-        v.zoom = i32();
-        v.horizOffset = i32();
-        v.vertOffset = i32();
-        v.zoomText = b();
-    }
-    void seriesBody(ChartSeries & s) {
-        s.name = text();
-        s.title = text();
-        pen(s.pen);
-        s.seriesColor = u32();
-        s.pointer.visible = b();
-        s.pointer.style = static_cast<PointerStyle>(choice(static_cast<int>(PointerStyle::SmallDot)));
-        s.pointer.size = i32();
-        s.pointer.brushColor = u32();
-        pen(s.pointer.frame);
-        s.marks.visible = b();
-        s.active = b();
-        s.showInLegend = b();
-        s.colorEachPoint = b();
-        s.cursor = i32();
-        s.tag = i32();
-        s.yValueSource = text();
-        s.horizontal = b();
-        s.horizAxis = static_cast<AxisKind>(choice(static_cast<int>(AxisKind::Depth)));
-        s.vertAxis = static_cast<AxisKind>(choice(static_cast<int>(AxisKind::Depth)));
-        s.xOrder = static_cast<ValueOrder>(choice(1));
-        // the class decides its value lists; a record of another class is damaged
-        if (i32() != s.valueListCount())
-            throw WrongTeeFileFormat(Invalid);
-        if (auto * p = dynamic_cast<PaletteSeries *>(&s)) {
-            palette(p->palette);
-            p->paletteSteps = i32();
-            p->paletteStyle = i32();
-            p->usePalette = b();
-            p->useColorRange = b();
-            p->irregularGrid = b();
-            p->timesZOrder = i32();
-            brush(p->brush);
-            p->setStartColor(u32());
-            p->setMidColor(u32());
-            p->setEndColor(u32());
-        }
-        if (auto * c = dynamic_cast<ContourSeries *>(&s)) {
-            c->numLevels = i32();
-            const std::size_t n = count(12);
-            c->levels.assign(n, ContourLevel());
-            for (ContourLevel & l : c->levels) {
-                l.upToValue = f64();
-                l.color = u32();
-            }
-            c->filled = b();
-            c->levelMarksVisible = b();
-        }
-        if (auto * f = dynamic_cast<SurfaceSeries *>(&s)) {
-            f->wireFrame = b();
-            pen(f->sideLines);
-        }
-        if (auto * g = dynamic_cast<CMyCustom3DGridSeries *>(&s))
-            g->SetIrregularGrid(b());
-        if (auto * m = dynamic_cast<CMyColorGrid *>(&s)) {
-            m->SetTransparent(b());
-            m->SetInterpolate(b());
-            m->SetAdaptiveBitmap(b());
-        }
-    }
-    /*! A series of a registered class, appended to \a chart. */
-    void series(ChartModel & chart) {
-        const std::string className = text();
-        std::unique_ptr<ChartSeries> s = ChartSeriesRegistry::create(className);
-        if (!s)
-            throw WrongTeeFileFormat(Invalid);
-        const std::string bytes = text();
-        In body(bytes);
-        body.seriesBody(*s);
-        if (!body.atEnd())
-            throw WrongTeeFileFormat(Invalid);
-        chart.addSeries(std::move(s));
+
+    /*! A count bounded by the bytes left (each item at least \a itemSize
+        bytes) and by \a limit. */
+    std::size_t count(std::size_t itemSize, std::int32_t limit = MaxCount) {
+        std::int32_t n = 0;
+        field(n);
+        if (n < 0 || n > limit || static_cast<std::size_t>(n) * itemSize > m_body.size() - m_pos)
+            invalid();
+        return static_cast<std::size_t>(n);
     }
 
 private:
+    [[noreturn]] static void invalid() { throw WrongTeeFileFormat(Invalid); }
+    const char * take(std::size_t n) {
+        if (n > m_body.size() - m_pos)
+            invalid();
+        const char * p = m_body.data() + m_pos;
+        m_pos += n;
+        return p;
+    }
+
     const std::string & m_body;
     std::size_t         m_pos = 0;
 };
 
+/*! \a From's pointer to \a To, const when \a From is. */
+template <class To, class From>
+auto as(From & object) {
+    using Target = std::conditional_t<std::is_const<From>::value, const To, To>;
+    return dynamic_cast<Target *>(&object);
+}
+
+template <class A, class P>
+void pen(A & a, P & p) {
+    a.field(p.color);
+    a.field(p.width);
+    a.field(p.style);
+    a.field(p.visible);
+    a.field(p.mode);
+    a.field(p.smallDots);
+    a.field(p.smallSpace);
+}
+
+template <class A, class F>
+void font(A & a, F & f) {
+    a.field(f.name);
+    a.field(f.size);
+    a.field(f.color);
+    a.field(f.style);
+}
+
+template <class A, class B>
+void brush(A & a, B & b) {
+    a.field(b.color);
+    a.field(b.backColor);
+    a.field(b.image);
+    a.field(b.bitmap);
+    a.field(b.style);
+}
+
+template <class A, class S>
+void shadow(A & a, S & s) {
+    a.field(s.clip);
+    a.field(s.color);
+    a.field(s.horizSize);
+    a.field(s.vertSize);
+    a.field(s.smooth);
+    a.field(s.smoothBlur);
+    a.field(s.transparency);
+    a.field(s.visible);
+}
+
+template <class A, class G>
+void gradientBase(A & a, G & g) {
+    a.field(g.startColor);
+    a.field(g.endColor);
+    a.field(g.midColor);
+    a.field(g.angle);
+    a.field(g.balance);
+    a.field(g.direction);
+    a.field(g.radialX);
+    a.field(g.radialY);
+    a.field(g.visible);
+}
+
+template <class A, class T>
+void title(A & a, T & t) {
+    a.list(t.text, 4, [&](auto & line) { a.field(line); });
+    a.field(t.visible);
+    font(a, t.font);
+    a.field(t.adjustFrame);
+    a.field(t.alignment);
+    a.field(t.bevel);
+    a.field(t.bevelWidth);
+    brush(a, t.brush);
+    a.field(t.color);
+    a.field(t.customPosition);
+    pen(a, t.frame);
+    gradientBase(a, t.gradient);
+    gradientBase(a, t.gradient.subGradient);
+    a.field(t.gradient.subGradient.transparency);
+    a.field(t.left);
+    a.optional(t.picture, [&](auto & p) {
+        a.field(p.picture);
+        a.field(p.mode);
+        a.field(p.inside);
+        a.field(p.left);
+        a.field(p.top);
+    });
+    shadow(a, t.shadow);
+    a.field(t.shapeStyle);
+    a.field(t.textFormat);
+    a.field(t.top);
+    a.field(t.transparency);
+    a.field(t.transparent);
+    a.field(t.vertMargin);
+    a.field(t.roundSize);
+    a.field(t.shadowColor);
+    a.field(t.shadowSize);
+    a.field(t.height);
+    a.field(t.width);
+}
+
+template <class A, class X>
+void axis(A & a, X & x) {
+    a.field(x.visible);
+    a.field(x.title);
+    a.field(x.logarithmic);
+    a.field(x.automatic);
+    a.field(x.automaticMinimum);
+    a.field(x.automaticMaximum);
+    a.field(x.minimum);
+    a.field(x.maximum);
+    a.field(x.increment);
+    a.field(x.inverted);
+    a.field(x.gridVisible);
+    pen(a, x.axisPen);
+    pen(a, x.gridPen);
+    pen(a, x.minorGridPen);
+    pen(a, x.ticksPen);
+    pen(a, x.ticksInnerPen);
+    pen(a, x.minorTicksPen);
+    font(a, x.titleFont);
+    font(a, x.labelFont);
+    a.field(x.titleAngle);
+    a.field(x.labelsSize);
+    a.field(x.titleSize);
+    a.field(x.labelMask);
+}
+
+template <class A, class V>
+void view3D(A & a, V & v) {
+    a.field(v.view3D);
+    a.field(v.chart3DPercent);
+    a.field(v.orthogonal);
+    a.field(v.orthoAngle);
+    a.field(v.elevation);
+    a.field(v.rotation);
+    a.field(v.perspective);
+    a.field(v.tilt);
+    a.field(v.zoom);
+    a.field(v.horizOffset);
+    a.field(v.vertOffset);
+    a.field(v.zoomText);
+}
+
+template <class A, class L>
+void legend(A & a, L & l) {
+    a.field(l.visible);
+    a.choice(l.alignment, static_cast<int>(LegendAlignment::Bottom));
+    a.choice(l.style, 4);
+    a.field(l.customPosition);
+    a.field(l.left);
+    a.field(l.top);
+    a.field(l.resizeChart);
+    a.field(l.topPos);
+}
+
+/*! Palette entries and contour levels: up-to value and colour. */
+template <class A, class E>
+void step(A & a, E & e) {
+    a.field(e.upToValue);
+    a.field(e.color);
+}
+
+// The setters of the properties below; only reading calls them, and only
+// on objects that are not const (the const forms are never called).
+void setTag(ChartSeries & s, std::int32_t v) { s.tag = v; }
+void setTag(const ChartSeries &, std::int32_t) {}
+void setStart(PaletteSeries & p, TColor c) { p.setStartColor(c); }
+void setStart(const PaletteSeries &, TColor) {}
+void setMid(PaletteSeries & p, TColor c) { p.setMidColor(c); }
+void setMid(const PaletteSeries &, TColor) {}
+void setEnd(PaletteSeries & p, TColor c) { p.setEndColor(c); }
+void setEnd(const PaletteSeries &, TColor) {}
+void setIrregular(CMyCustom3DGridSeries & g, bool on) { g.SetIrregularGrid(on); }
+void setIrregular(const CMyCustom3DGridSeries &, bool) {}
+void setTransparent(CMyColorGrid & m, bool on) { m.SetTransparent(on); }
+void setTransparent(const CMyColorGrid &, bool) {}
+void setInterpolate(CMyColorGrid & m, bool on) { m.SetInterpolate(on); }
+void setInterpolate(const CMyColorGrid &, bool) {}
+void setAdaptive(CMyColorGrid & m, bool on) { m.SetAdaptiveBitmap(on); }
+void setAdaptive(const CMyColorGrid &, bool) {}
+
+/*! The settings every series has, then those of its family; the class
+    decides its value lists, so a body of another class does not fit. */
+template <class A, class S>
+void seriesBody(A & a, S & s) {
+    a.field(s.name);
+    a.field(s.title);
+    pen(a, s.pen);
+    a.field(s.seriesColor);
+    a.field(s.pointer.visible);
+    a.choice(s.pointer.style, static_cast<int>(PointerStyle::SmallDot));
+    a.field(s.pointer.size);
+    a.field(s.pointer.brushColor);
+    pen(a, s.pointer.frame);
+    a.field(s.marks.visible);
+    a.field(s.active);
+    a.field(s.showInLegend);
+    a.field(s.colorEachPoint);
+    a.field(s.cursor);
+    a.template property<std::int32_t>([&] { return static_cast<std::int32_t>(s.tag); },
+                                      [&](std::int32_t v) { setTag(s, v); });
+    a.field(s.yValueSource);
+    a.field(s.horizontal);
+    a.choice(s.horizAxis, static_cast<int>(AxisKind::Depth));
+    a.choice(s.vertAxis, static_cast<int>(AxisKind::Depth));
+    a.choice(s.xOrder, static_cast<int>(ValueOrder::Ascending));
+    a.template property<std::int32_t>([&] { return s.valueListCount(); }, [&](std::int32_t lists) {
+        if (lists != s.valueListCount())
+            throw WrongTeeFileFormat(Invalid);
+    });
+    if (auto * p = as<PaletteSeries>(s)) {
+        a.list(p->palette, 12, [&](auto & e) { step(a, e); });
+        a.field(p->paletteSteps);
+        a.field(p->paletteStyle);
+        a.field(p->usePalette);
+        a.field(p->useColorRange);
+        a.field(p->irregularGrid);
+        a.field(p->timesZOrder);
+        brush(a, p->brush);
+        a.template property<TColor>([&] { return p->startColor(); }, [&](TColor c) { setStart(*p, c); });
+        a.template property<TColor>([&] { return p->midColor(); }, [&](TColor c) { setMid(*p, c); });
+        a.template property<TColor>([&] { return p->endColor(); }, [&](TColor c) { setEnd(*p, c); });
+    }
+    if (auto * c = as<ContourSeries>(s)) {
+        a.field(c->numLevels);
+        a.list(c->levels, 12, [&](auto & e) { step(a, e); });
+        a.field(c->filled);
+        a.field(c->levelMarksVisible);
+    }
+    if (auto * f = as<SurfaceSeries>(s)) {
+        a.field(f->wireFrame);
+        pen(a, f->sideLines);
+    }
+    if (auto * g = as<CMyCustom3DGridSeries>(s))
+        a.template property<bool>([&] { return g->IrregularGrid(); }, [&](bool on) { setIrregular(*g, on); });
+    if (auto * m = as<CMyColorGrid>(s)) {
+        a.template property<bool>([&] { return m->Transparent(); }, [&](bool on) { setTransparent(*m, on); });
+        a.template property<bool>([&] { return m->Interpolate(); }, [&](bool on) { setInterpolate(*m, on); });
+        a.template property<bool>([&] { return m->GetAdaptiveBitmap(); }, [&](bool on) { setAdaptive(*m, on); });
+    }
+}
+
 const AxisKind AxisOrder[] = {AxisKind::Left, AxisKind::Right, AxisKind::Top, AxisKind::Bottom, AxisKind::Depth};
+const std::int32_t AxisCount = static_cast<std::int32_t>(sizeof AxisOrder / sizeof AxisOrder[0]);
+
+/*! Everything of the chart but its series. */
+template <class A, class C>
+void chartBody(A & a, C & chart) {
+    title(a, chart.title);
+    title(a, chart.foot);
+    legend(a, chart.legend);
+    view3D(a, chart.view3D);
+    a.field(chart.marginLeft);
+    a.field(chart.marginTop);
+    a.field(chart.marginRight);
+    a.field(chart.marginBottom);
+    a.template property<std::int32_t>([] { return AxisCount; }, [](std::int32_t n) {
+        if (n != AxisCount)
+            throw WrongTeeFileFormat(Invalid);
+    });
+    for (AxisKind kind : AxisOrder)
+        axis(a, chart.axis(kind));
+}
 
 } // namespace
 
 std::int64_t ChartComponentRecord::Write(const ChartModel & chart, std::ostream & out) {
     Out body;
-    body.title(chart.title);
-    body.title(chart.foot);
-    body.b(chart.legend.visible);
-    body.i32(static_cast<std::int32_t>(chart.legend.alignment));
-    body.i32(chart.legend.style);
-    body.b(chart.legend.customPosition);
-    body.i32(chart.legend.left);
-    body.i32(chart.legend.top);
-    body.b(chart.legend.resizeChart);
-    body.i32(chart.legend.topPos);
-    body.view3D(chart.view3D);
-    body.i32(chart.marginLeft);
-    body.i32(chart.marginTop);
-    body.i32(chart.marginRight);
-    body.i32(chart.marginBottom);
-    body.i32(static_cast<std::int32_t>(sizeof AxisOrder / sizeof AxisOrder[0]));
-    for (AxisKind kind : AxisOrder)
-        body.axis(chart.axis(kind));
-    body.i32(static_cast<std::int32_t>(chart.seriesCount()));
-    for (std::size_t i = 0; i < chart.seriesCount(); ++i)
-        body.series(chart.series(i));
+    chartBody(body, chart);
+    body.field(static_cast<std::int32_t>(chart.seriesCount()));
+    for (std::size_t i = 0; i < chart.seriesCount(); ++i) {
+        // class name, then the series' own body with its length
+        Out series;
+        seriesBody(series, chart.series(i));
+        body.field(chart.series(i).className());
+        body.field(series.bytes);
+    }
 
     out.write(Signature, 4);
     binary_buffer::writeInt32(out, Version);
@@ -576,29 +480,23 @@ void ChartComponentRecord::Read(std::istream & in, ChartModel & chart) {
         throw WrongTeeFileFormat(Invalid);
 
     In body(bytes);
-    body.title(chart.title);
-    body.title(chart.foot);
-    chart.legend.visible = body.b();
-    chart.legend.alignment = static_cast<LegendAlignment>(body.choice(3));
-    chart.legend.style = body.choice(4);
-    chart.legend.customPosition = body.b();
-    chart.legend.left = body.i32();
-    chart.legend.top = body.i32();
-    chart.legend.resizeChart = body.b();
-    chart.legend.topPos = body.i32();
-    body.view3D(chart.view3D);
-    chart.marginLeft = body.i32();
-    chart.marginTop = body.i32();
-    chart.marginRight = body.i32();
-    chart.marginBottom = body.i32();
-    if (body.i32() != static_cast<std::int32_t>(sizeof AxisOrder / sizeof AxisOrder[0]))
-        throw WrongTeeFileFormat(Invalid);
-    for (AxisKind kind : AxisOrder)
-        body.axis(chart.axis(kind));
+    chartBody(body, chart);
     chart.clearSeries();
-    const std::size_t series = body.count(4);
-    for (std::size_t i = 0; i < series; ++i)
-        body.series(chart);
+    const std::size_t count = body.count(8);
+    for (std::size_t i = 0; i < count; ++i) {
+        std::string className;
+        std::string seriesBytes;
+        body.field(className);
+        body.field(seriesBytes);
+        std::unique_ptr<ChartSeries> s = ChartSeriesRegistry::create(className);
+        if (!s)
+            throw WrongTeeFileFormat(Invalid);
+        In series(seriesBytes);
+        seriesBody(series, *s);
+        if (!series.atEnd())
+            throw WrongTeeFileFormat(Invalid);
+        chart.addSeries(std::move(s));
+    }
     if (!body.atEnd())
         throw WrongTeeFileFormat(Invalid);
 }

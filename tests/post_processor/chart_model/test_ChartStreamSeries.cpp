@@ -635,17 +635,21 @@ std::string f64(double v) {
     return s;
 }
 
-/*! Reads \a stream into a fresh chart; returns the version. */
-std::uint16_t readInto(const std::string & stream, ChartModel & chart, ChartInfos & record) {
-    (void)chart;
-    std::istringstream in(stream);
-    return ChartStream::ReadChartStream(record, in);
-}
+/*! A fresh chart and its record (of chart type \a chartType) with a
+    chart stream read into them. */
+struct ReadBack {
+    ChartModel      chart;
+    ChartInfos      record;
+    std::uint16_t   version = 0;
+
+    explicit ReadBack(const std::string & stream, int chartType = 0) : record(&chart, "R", chartType) {
+        std::istringstream in(stream);
+        version = ChartStream::ReadChartStream(record, in);
+    }
+};
 
 std::string readError(const std::string & stream) {
-    ChartModel chart;
-    ChartInfos record(&chart, "R", 0);
-    return errorText([&] { readInto(stream, chart, record); });
+    return errorText([&] { ReadBack back(stream); });
 }
 
 } // namespace
@@ -674,15 +678,14 @@ TEST(ChartStream, HeaderChartTypeAndPointRecords) {
     broken.setstate(std::ios::badbit);
     EXPECT_FALSE(ChartStream::WriteChartStream(chart, broken, true, 6));
 
-    ChartModel back;
-    ChartInfos record(&back, "B", 0);
-    EXPECT_EQ(0x1400, readInto(bytes, back, record));
-    EXPECT_EQ(6, record.GetChartType());
-    ASSERT_EQ(2u, back.seriesCount());
-    EXPECT_EQ("three", back.series(1).title);
-    EXPECT_EQ((std::vector<double>{1, 2, 3}), back.series(1).xValues());
-    EXPECT_EQ((std::vector<double>{10, 20, 30}), back.series(1).yValues());
-    EXPECT_EQ(bytes, streamOf(back, 6));
+    ReadBack back(bytes);
+    EXPECT_EQ(0x1400, back.version);
+    EXPECT_EQ(6, back.record.GetChartType());
+    ASSERT_EQ(2u, back.chart.seriesCount());
+    EXPECT_EQ("three", back.chart.series(1).title);
+    EXPECT_EQ((std::vector<double>{1, 2, 3}), back.chart.series(1).xValues());
+    EXPECT_EQ((std::vector<double>{10, 20, 30}), back.chart.series(1).yValues());
+    EXPECT_EQ(bytes, streamOf(back.chart, 6));
 }
 
 TEST(ChartStream, OwnColoursAreLookedForInTheFirstPointsOnly) {
@@ -699,14 +702,12 @@ TEST(ChartStream, OwnColoursAreLookedForInTheFirstPointsOnly) {
     EXPECT_EQ(ChartStream::pfFirstValue | ChartStream::pfColors, ChartStream::SeriesPointFlags(early));
 
     const std::string bytes = streamOf(chart);
-    ChartModel back;
-    ChartInfos record(&back, "B", 0);
-    readInto(bytes, back, record);
-    ASSERT_EQ(20000u, back.series(0).count());
+    ReadBack back(bytes);
+    ASSERT_EQ(20000u, back.chart.series(0).count());
     for (std::size_t i = 0; i < 20000; ++i)
-        ASSERT_EQ(clDefault, back.series(0).color(i)) << i;
-    EXPECT_EQ(clLime, back.series(1).color(0));
-    EXPECT_EQ(clDefault, back.series(1).color(1));
+        ASSERT_EQ(clDefault, back.chart.series(0).color(i)) << i;
+    EXPECT_EQ(clLime, back.chart.series(1).color(0));
+    EXPECT_EQ(clDefault, back.chart.series(1).color(1));
 }
 
 TEST(ChartStream, LabelsMarkPositionsAndHorizontalSeries) {
@@ -732,10 +733,8 @@ TEST(ChartStream, LabelsMarkPositionsAndHorizontalSeries) {
     // the first point: y first (the series is horizontal), then x
     EXPECT_EQ(f64(1.0) + f64(5.0), bytes.substr(follow + 11, 16));
 
-    ChartModel back;
-    ChartInfos record(&back, "B", 0);
-    readInto(bytes, back, record);
-    const ChartSeries & b = back.series(0);
+    ReadBack back(bytes);
+    const ChartSeries & b = back.chart.series(0);
     EXPECT_TRUE(b.horizontal);
     EXPECT_EQ(h.xValues(), b.xValues());
     EXPECT_EQ(h.yValues(), b.yValues());
@@ -745,12 +744,10 @@ TEST(ChartStream, LabelsMarkPositionsAndHorizontalSeries) {
     ASSERT_EQ(3u, b.marks.positions.size());
     EXPECT_TRUE(*b.marks.positions[1] == p);
     EXPECT_TRUE(*b.marks.positions[0] == SeriesMarkPosition());
-    EXPECT_EQ(streamOf(back), streamOf(back)); // stable
-    const std::string again = streamOf(back);
-    ChartModel third;
-    ChartInfos thirdRecord(&third, "T", 0);
-    readInto(again, third, thirdRecord);
-    EXPECT_EQ(again, streamOf(third));
+    EXPECT_EQ(streamOf(back.chart), streamOf(back.chart)); // stable
+    const std::string again = streamOf(back.chart);
+    ReadBack third(again);
+    EXPECT_EQ(again, streamOf(third.chart));
 }
 
 TEST(ChartStream, ContoursKeepTheirLevelsAndPalette) {
@@ -766,15 +763,13 @@ TEST(ChartStream, ContoursKeepTheirLevelsAndPalette) {
     const std::size_t follow = followOffset(bytes);
     EXPECT_EQ("03 07 00 00 00", hexBytes(bytes.substr(follow + 1, 5)));
 
-    ChartModel back;
-    ChartInfos record(&back, "B", 0);
-    readInto(bytes, back, record);
-    auto * b = dynamic_cast<ContourSeries *>(&back.series(0));
+    ReadBack back(bytes);
+    auto * b = dynamic_cast<ContourSeries *>(&back.chart.series(0));
     ASSERT_NE(nullptr, b);
     EXPECT_EQ(7, b->numLevels);
     EXPECT_EQ(c.palette, b->palette);
     EXPECT_EQ(c.zValues(), b->zValues());
-    EXPECT_EQ(bytes, streamOf(back));
+    EXPECT_EQ(bytes, streamOf(back.chart));
 
     // a contour that arrives as a surface becomes a contour with a visible pen
     ChartModel surfaceChart;
@@ -787,10 +782,8 @@ TEST(ChartStream, ContoursKeepTheirLevelsAndPalette) {
     const std::size_t sf = followOffset(asSurface);
     asSurface[sf + 1] = 3;                          // kind contour
     asSurface.replace(sf + 2, 4, le32(12));         // with 12 levels
-    ChartModel changed;
-    ChartInfos changedRecord(&changed, "C", 0);
-    readInto(asSurface, changed, changedRecord);
-    auto * contour = dynamic_cast<ContourSeries *>(&changed.series(0));
+    ReadBack changed(asSurface);
+    auto * contour = dynamic_cast<ContourSeries *>(&changed.chart.series(0));
     ASSERT_NE(nullptr, contour);
     EXPECT_EQ(12, contour->numLevels);
     EXPECT_TRUE(contour->pen.visible);
@@ -814,22 +807,20 @@ TEST(ChartStream, OlderVersionsRead) {
 
     // 0x1300: no chart type; the record keeps its own
     const std::string v1300 = std::string("\x60\x30\x00\x13", 4) + component + data;
-    ChartModel a;
-    ChartInfos ra(&a, "A", 4);
-    EXPECT_EQ(0x1300, readInto(v1300, a, ra));
-    EXPECT_EQ(4, ra.GetChartType());
-    auto * am = dynamic_cast<CMyColorGrid *>(&a.series(0));
+    ReadBack a(v1300, 4);
+    EXPECT_EQ(0x1300, a.version);
+    EXPECT_EQ(4, a.record.GetChartType());
+    auto * am = dynamic_cast<CMyColorGrid *>(&a.chart.series(0));
     ASSERT_NE(nullptr, am);
     EXPECT_TRUE(am->Transparent());
     EXPECT_FALSE(am->Interpolate());
 
     // 0x02FF: no switch bytes in kind-4 records
     const std::string v02ff = std::string("\x60\x30\xFF\x02", 4) + component + data.substr(0, 6) + data.substr(8);
-    ChartModel b;
-    ChartInfos rb(&b, "B", 4);
-    EXPECT_EQ(0x02FF, readInto(v02ff, b, rb));
-    ASSERT_EQ(1u, b.series(0).count());
-    EXPECT_EQ(1.0, b.series(0).y(0));
+    ReadBack b(v02ff, 4);
+    EXPECT_EQ(0x02FF, b.version);
+    ASSERT_EQ(1u, b.chart.series(0).count());
+    EXPECT_EQ(1.0, b.chart.series(0).y(0));
 }
 
 TEST(ChartStream, DamagedStreamsFailWithTheirMessages) {
