@@ -260,6 +260,24 @@ void AxisSetup::AdjustAxisScaling(PLATFORM::ChartModel & chart, PLATFORM::AxisKi
     axis.labelMask = ValuesFormat(axis.maximum, axis.logarithmic);
 }
 
+bool AxisSetup::FillAxisGeometry(const PLATFORM::ChartAxisLayout & layout, AxisGeometry & g) {
+    g.posAxis = layout.posAxis;
+    g.startPos = layout.startPos;
+    g.endPos = layout.endPos;
+    g.posTitle = layout.posTitle;
+    g.posLabels = layout.posLabels;
+    g.titleSize = layout.titleSize;
+    g.labelsSize = layout.labelsSize;
+    g.visible = layout.visible;
+    g.depth = layout.depth;
+    const bool side = !layout.depth;
+    g.left = side && !layout.horizontal && !layout.otherSide;
+    g.right = side && !layout.horizontal && layout.otherSide;
+    g.top = side && layout.horizontal && layout.otherSide;
+    g.bottom = side && layout.horizontal && !layout.otherSide;
+    return layout.depth;
+}
+
 bool AxisSetup::HitAxisArea(int x, int y, const AxisGeometry & g) {
     if (!g.visible || !alongAxis(x, y, g))
         return false;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/gui/ChartAxisLayout.h"
 #include "platform/gui/ChartModel.h"
 
 class ChartInfos;
@@ -91,6 +92,11 @@ public:
     /*! Switches the field to its global extremes and, when it uses them,
         fixes the axis to them. */
     static void UseGlobalMaxMinOfField(Dim4DOutp & field, PLATFORM::ChartAxis & axis);
+
+    /*! Fills \a g from the layout of a shown axis (ChartAxisLayout::of):
+        positions, visibility and the side the axis is on; true for the
+        depth axis, which has no side. */
+    static bool FillAxisGeometry(const PLATFORM::ChartAxisLayout & layout, AxisGeometry & g);
 
     /*! The band of the axis with labels and title, 4 pixels of slack. */
     static bool HitAxisArea(int x, int y, const AxisGeometry & g);

@@ -1,5 +1,5 @@
 // Series helpers, chart lines as series, margin references, axis set-up
-// from data sets and the chart stream.
+// from data sets, hit tests on a shown chart and the chart stream.
 
 #include <cmath>
 #include <cstdint>
@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/gui/ChartAxisLayout.h"
+#include "platform/gui/ChartView.h"
 #include "platform/gui/ColorGridSeries.h"
 #include "platform/gui/ContourSeries.h"
 #include "platform/gui/IniSettingsStore.h"
@@ -33,6 +35,7 @@
 #include "post_processor/data/Dim3DOutp.h"
 #include "tests/post_processor/data/DataFileSupport.h"
 #include "tests/post_processor/chart_model/RecordChecks.h"
+#include "tests/support/GuiTestApplication.h"
 #include "tests/support/HexBytes.h"
 #include "tests/support/TempFolder.h"
 
@@ -1023,4 +1026,56 @@ TEST(ChartStream, AFullChartRoundTripsByteForByte) {
     const std::string again = chartFilePart(fresh, index);
     EXPECT_EQ(bytes.size(), again.size());
     EXPECT_EQ(std::string::npos, firstDifference(bytes, again));
+}
+
+// --- hit tests on a shown chart ---------------------------------------------------
+
+TEST(AxisGeometry, HitTestsFollowTheViewsLayout) {
+    ChartModel chart;
+    chart.axis(AxisKind::Left).title = "Temperature [C]";
+    chart.axis(AxisKind::Bottom).title = "Time [h]";
+    LineSeries & s = chart.addSeries("s");
+    for (int i = 0; i <= 10; ++i)
+        s.addXY(i * 100.0, 1000.0 + i);
+    ChartView view;
+    view.resize(500, 400);
+    view.setModel(&chart);
+    view.replot();
+
+    AxisGeometry left;
+    EXPECT_FALSE(AxisSetup::FillAxisGeometry(ChartAxisLayout::of(view, AxisKind::Left), left));
+    EXPECT_TRUE(left.left && !left.right && !left.top && !left.bottom);
+    ASSERT_TRUE(left.visible);
+    EXPECT_GT(left.labelsSize, 10); // "1,010.0" and the like
+    EXPECT_GT(left.titleSize, 0);
+    EXPECT_LT(left.posTitle, left.posLabels);
+    EXPECT_LT(left.posLabels, left.posAxis);
+    EXPECT_GE(left.posTitle - left.titleSize, 0); // within the view
+    const int y = (left.startPos + left.endPos) / 2;
+    // the axis line is drawn where the geometry says
+    const QImage picture = view.toPixmap().toImage();
+    EXPECT_LT(qGray(picture.pixel(left.posAxis, y)), 100);
+    EXPECT_GT(qGray(picture.pixel(left.posAxis + 3, y)), 200);
+    const int inTitle = left.posTitle - left.titleSize / 2;
+    const int inLabels = left.posLabels - left.labelsSize / 2;
+    EXPECT_TRUE(AxisSetup::HitAxisTitle(inTitle, y, left));
+    EXPECT_FALSE(AxisSetup::HitAxisLabels(inTitle, y, left));
+    EXPECT_TRUE(AxisSetup::HitAxisLabels(inLabels, y, left));
+    EXPECT_FALSE(AxisSetup::HitAxisTitle(inLabels, y, left));
+    EXPECT_TRUE(AxisSetup::HitAxisArea(left.posAxis + 4, y, left));
+    EXPECT_FALSE(AxisSetup::HitAxisArea(left.posAxis + 20, y, left)); // inside the plot
+    EXPECT_FALSE(AxisSetup::HitAxisArea(inLabels, left.endPos + 10, left)); // below the axis
+
+    AxisGeometry bottom;
+    AxisSetup::FillAxisGeometry(ChartAxisLayout::of(view, AxisKind::Bottom), bottom);
+    EXPECT_TRUE(bottom.bottom);
+    EXPECT_GT(bottom.posTitle, bottom.posLabels);
+    EXPECT_LE(bottom.posTitle + bottom.titleSize, view.viewport().bottom());
+    const int x = (bottom.startPos + bottom.endPos) / 2;
+    EXPECT_TRUE(AxisSetup::HitAxisTitle(x, bottom.posTitle + bottom.titleSize / 2, bottom));
+    EXPECT_TRUE(AxisSetup::HitAxisLabels(x, bottom.posLabels + 1, bottom));
+
+    AxisGeometry depth;
+    EXPECT_TRUE(AxisSetup::FillAxisGeometry(ChartAxisLayout::of(view, AxisKind::Depth), depth));
+    EXPECT_FALSE(AxisSetup::HitAxisArea(x, y, depth));
 }
