@@ -198,25 +198,29 @@ void drawContour(const ContourSeries & s, const SeriesGrid & grid, ChartCanvas &
         return;
     const double inf = std::numeric_limits<double>::infinity();
     const bool lines = s.pen.visible && s.pen.style != psClear;
-    forEachQuad(s, grid, canvas, [&](const ContourGeometry::Corner c[4]) {
-        const ContourGeometry::Corner triangles[2][3] = { { c[0], c[1], c[2] }, { c[0], c[2], c[3] } };
-        for (const auto & t : triangles) {
-            if (s.filled) {
-                for (std::size_t k = 0; k < levels.size(); ++k) {
-                    const double lo = k == 0 ? -inf : levels[k - 1].upToValue;
-                    const double hi = k + 1 == levels.size() ? inf : levels[k].upToValue;
-                    const auto piece = ContourGeometry::clipToBand(std::vector<ContourGeometry::Corner>(t, t + 3), lo, hi);
-                    if (piece.empty())
-                        continue;
-                    const QColor colour = toQColor(levels[k].color);
-                    QPen edge(colour, 1);
-                    edge.setCosmetic(true);
-                    painter.setPen(edge);             // closes the hairlines between pieces
-                    painter.setBrush(colour);
-                    painter.drawPolygon(polygonOf(piece));
+    // The bands first, then the lines, so that no band covers a line.
+    for (bool bands : {true, false}) {
+        if ((bands && !s.filled) || (!bands && !lines))
+            continue;
+        forEachQuad(s, grid, canvas, [&](const ContourGeometry::Corner c[4]) {
+            const ContourGeometry::Corner triangles[2][3] = { { c[0], c[1], c[2] }, { c[0], c[2], c[3] } };
+            for (const auto & t : triangles) {
+                if (bands) {
+                    for (std::size_t k = 0; k < levels.size(); ++k) {
+                        const double lo = k == 0 ? -inf : levels[k - 1].upToValue;
+                        const double hi = k + 1 == levels.size() ? inf : levels[k].upToValue;
+                        const auto piece = ContourGeometry::clipToBand(std::vector<ContourGeometry::Corner>(t, t + 3), lo, hi);
+                        if (piece.empty())
+                            continue;
+                        const QColor colour = toQColor(levels[k].color);
+                        QPen edge(colour, 1);
+                        edge.setCosmetic(true);
+                        painter.setPen(edge);             // closes the hairlines between pieces
+                        painter.setBrush(colour);
+                        painter.drawPolygon(polygonOf(piece));
+                    }
+                    continue;
                 }
-            }
-            if (lines) {
                 painter.setPen(seriesPen(s));
                 for (std::size_t k = 0; k + 1 < levels.size(); ++k) {
                     ContourGeometry::Corner a, b;
@@ -224,8 +228,8 @@ void drawContour(const ContourSeries & s, const SeriesGrid & grid, ChartCanvas &
                         painter.drawLine(QPointF(a.x, a.y), QPointF(b.x, b.y));
                 }
             }
-        }
-    });
+        });
+    }
 }
 
 /*! Draws a series of the chart that QCustomPlot has no curve for: the

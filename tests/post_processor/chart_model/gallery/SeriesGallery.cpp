@@ -102,6 +102,7 @@ void profile(kx_lib::DataManager & data, const test_support::ResultFileFixture &
     chart.title.text = { "Temperature across the brick wall" };
     chart.axis(AxisKind::Bottom).title = "Position [m]";
     chart.axis(AxisKind::Left).title = "Temperature [C]";
+    chart.legend.alignment = LegendAlignment::Bottom;
     int n = 0;
     for (std::uint32_t t : {0u, 1u, 2u, 3u}) {
         LineSeries & s = line(chart, "t = " + FloatToStr(p->xValueAsDouble(t)) + " h", n++);
