@@ -15,8 +15,14 @@
 //                           22 uneven columns, every 6 hours (C)
 //   temperature_field.out   temperature over the whole 16 x 16 uneven grid
 //                           of the wall corner, every 6 hours (C)
+//
+// Where the console solver is built, runExamples() adds the files of short
+// runs of both examples.
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <regex>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -26,6 +32,11 @@
 #include "base/SafeFileWriter.h"
 #include "model/MorProject.h"
 #include "results/Morvena5OutputData.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+extern char ** environ;
 
 namespace test_support {
 
@@ -123,6 +134,41 @@ public:
                       return outside(t) + (20.0 - outside(t)) * std::pow(std::max(s, 0.0), 0.6);
                   });
         }
+    }
+
+    /*! Copies the example projects with their materials and climate into
+        \a folder, shortens both runs to \a duration and runs the console
+        solver \a solver on each. Returns the result folders of the brick
+        wall and of the wall corner. Throws std::runtime_error when a run
+        fails. */
+    static std::vector<std::string> runExamples(const std::string & solver, const std::string & folder,
+                                                const std::string & duration = "2 d") {
+        namespace fs = std::filesystem;
+        const fs::path examples = fs::path(MORVENA_SOURCE_DIR) / "examples";
+        for (const char * sub : {"projects", "materials", "climate"})
+            fs::copy(examples / sub, fs::path(folder) / sub,
+                     fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        std::vector<std::string> results;
+        for (const char * name : {"BrickWall_InteriorInsulation", "WallCorner_2D"}) {
+            const std::string project = (fs::path(folder) / "projects" / (std::string(name) + ".qpj")).string();
+            std::stringstream text;
+            text << std::ifstream(project, std::ios::binary).rdbuf();
+            const std::regex durationLine("(DURATION +=) [^\\n]*");
+            std::ofstream(project, std::ios::binary | std::ios::trunc)
+                << std::regex_replace(text.str(), durationLine, "$1 " + duration);
+            std::vector<std::string> args = { solver, "-v0", "-x", project };
+            std::vector<char *> argv;
+            for (std::string & a : args)
+                argv.push_back(&a[0]);
+            argv.push_back(nullptr);
+            pid_t pid = -1;
+            int status = -1;
+            if (::posix_spawn(&pid, solver.c_str(), nullptr, nullptr, argv.data(), environ) != 0
+                || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+                throw std::runtime_error("The solver run of " + project + " failed.");
+            results.push_back((fs::path(folder) / "projects" / (std::string(name) + ".results")).string());
+        }
+        return results;
     }
 
 private:

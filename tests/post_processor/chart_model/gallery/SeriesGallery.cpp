@@ -3,8 +3,10 @@
 // series of temperature and humidity as lines, the temperature profile
 // across the brick wall at several times, and the 2D temperature field of
 // the wall corner as colour map over its uneven grid (with an arrow and a
-// text object), as filled contours and as a flat surface. Exits non-zero
-// when a file cannot be read or a picture cannot be written.
+// text object), as filled contours and as a flat surface; where the console
+// solver is built, the colour map of the temperature that a short run of the
+// wall corner computes. Exits non-zero when a file cannot be read, a run
+// fails or a picture cannot be written.
 
 #include <cstdio>
 #include <stdexcept>
@@ -207,6 +209,31 @@ void fields(kx_lib::DataManager & data, const test_support::ResultFileFixture & 
     }
 }
 
+#ifdef MORVENA_SOLVER_EXE
+/*! The corner's temperature at the end of a short solver run. */
+void solverField(kx_lib::DataManager & data, const std::string & runFolder, const QString & folder) {
+    const std::vector<std::string> results = test_support::ResultFileFixture::runExamples(MORVENA_SOLVER_EXE, runFolder);
+    Dim4DOutp * field = data.data4D(addFile(data, results[1] + "/temperature.out"));
+    if (field == nullptr)
+        throw std::runtime_error("the solver's temperature of the corner is no field over time");
+    Dim3DOutp & last = profileAt(*field, static_cast<int>(field->timeCount()) - 1);
+    const test_support::ExampleGrid corner = test_support::exampleGrid("WallCorner_2D.qpj");
+    ChartModel chart;
+    fieldChart(chart, "solver, colour map", corner.width(), corner.height());
+    chart.title.text = { "Temperature in the wall corner after two days (solver)" };
+    ColorPalettenList palettes("PaletteNames", ZBL::Path(QDir::tempPath().toStdString()));
+    CMyColorGrid & map = chart.addSeriesOf<CMyColorGrid>("Temperature [C]");
+    map.SetIrregularGrid(true);
+    map.usePalette = palettes.GetPalette("Temper20_col", map.palette);
+    map.useColorRange = !map.usePalette;
+    map.pen.visible = false;                    // the empty inside of the corner stays blank
+    map.SetInterpolate(true);
+    if (!map.LoadDataSet(last, nullptr))
+        throw std::runtime_error("the solver's field could not be loaded into the colour map");
+    save(chart, folder, "chart_series_solver_colour_map.png");
+}
+#endif
+
 } // namespace
 
 int main(int argc, char ** argv) {
@@ -221,6 +248,10 @@ int main(int argc, char ** argv) {
         timeSeries(data, files, folder);
         profile(data, files, folder);
         fields(data, files, folder);
+#ifdef MORVENA_SOLVER_EXE
+        QTemporaryDir runs;
+        solverField(data, runs.path().toStdString(), folder);
+#endif
     }
     catch (std::exception & e) {
         std::fprintf(stderr, "%s\n", e.what());
