@@ -1,11 +1,17 @@
 // The chart kit's series kinds: palette colours, contour levels, the class
-// registry, series type changes and the axes that palette series size.
+// registry, series type changes, the axes that palette series size, the
+// geometry of filled contours and the view's drawing of the kinds and of
+// overlays.
 
 #include <gtest/gtest.h>
 
 #include "platform/gui/ChartCanvas.h"
 #include "platform/gui/ChartModel.h"
 #include "platform/gui/ChartSeriesRegistry.h"
+#include "platform/gui/ChartView.h"
+#include "platform/gui/ContourGeometry.h"
+#include "platform/gui/SeriesGrid.h"
+#include "tests/support/GuiTestApplication.h"
 #include "platform/gui/ColorGridSeries.h"
 #include "platform/gui/ContourSeries.h"
 #include "platform/gui/SurfaceSeries.h"
@@ -259,4 +265,156 @@ TEST(ChartKitModel, OverlaysDrawInOrderAndErrorsReachTheHandler) {
     chart.errorHandler = [&](const std::string & t) { reported.push_back(t); };
     chart.reportError("handled");
     EXPECT_EQ(std::vector<std::string>{"handled"}, reported);
+}
+
+// --- contour geometry --------------------------------------------------------------
+
+TEST(ChartKitContourGeometry, BandsOfALinearFieldHaveTheirExactAreas) {
+    using C = ContourGeometry::Corner;
+    // v = x over the unit square, split into two triangles as the view does.
+    const C t1[3] = { {0, 0, 0}, {1, 0, 1}, {1, 1, 1} };
+    const C t2[3] = { {0, 0, 0}, {1, 1, 1}, {0, 1, 0} };
+    struct Case { double lo, hi, area; };
+    const Case cases[] = { {0.25, 0.5, 0.25}, {-1, 0.1, 0.1}, {0.9, 5, 0.1}, {2, 3, 0.0}, {0, 1, 1.0} };
+    for (const Case & c : cases) {
+        double area = 0;
+        for (const C * t : {t1, t2})
+            area += ContourGeometry::area(ContourGeometry::clipToBand(std::vector<C>(t, t + 3), c.lo, c.hi));
+        EXPECT_NEAR(c.area, area, 1e-12) << c.lo << ".." << c.hi;
+    }
+    // The level line of v = 0.5 crosses the lower triangle at x = 0.5.
+    C a, b;
+    ASSERT_TRUE(ContourGeometry::levelLine(t1, 0.5, a, b));
+    EXPECT_DOUBLE_EQ(0.5, a.x);
+    EXPECT_DOUBLE_EQ(0.5, b.x);
+    EXPECT_FALSE(ContourGeometry::levelLine(t1, 2.0, a, b));
+}
+
+TEST(ChartKitContourGeometry, GridOfDistinctCoordinatesAndCellBoundaries) {
+    SurfaceSeries s;
+    s.addXYZ(2, 0, 5);
+    s.addXYZ(1, 0, 5);
+    s.addXYZ(1, 0, 7);
+    s.addXYZ(1, 9, 7);                          // the same node: the later point
+    SeriesGrid grid(s);
+    EXPECT_EQ((std::vector<double>{1, 2}), grid.xs());
+    EXPECT_EQ((std::vector<double>{5, 7}), grid.zs());
+    EXPECT_EQ(1, grid.point(0, 0));
+    EXPECT_EQ(3, grid.point(0, 1));
+    EXPECT_EQ(-1, grid.point(1, 1));
+    EXPECT_EQ((std::vector<double>{0.5, 1.5, 2.75, 4.25}), SeriesGrid::cellBoundaries({1, 2, 3.5}));
+    EXPECT_EQ((std::vector<double>{1.5, 2.5}), SeriesGrid::cellBoundaries({2}));
+}
+
+// --- drawing -----------------------------------------------------------------------
+
+namespace {
+
+/*! The chart drawn into a picture of 400 x 300 pixels. */
+QImage pictureOf(ChartView & view) {
+    view.resize(400, 300);
+    view.refresh();
+    return view.toPixmap(400, 300, 1.0).toImage();
+}
+
+/*! The pixel at axis values (x, z). */
+QRgb pixelAt(ChartView & view, const QImage & image, double x, double z) {
+    return image.pixel(static_cast<int>(view.xAxis->coordToPixel(x)), static_cast<int>(view.yAxis->coordToPixel(z)));
+}
+
+QRgb rgb(TColor c) { return qRgb(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
+
+} // namespace
+
+TEST(ChartKitView, FilledContoursPaintEachBandInItsLevelColour) {
+    ChartModel chart;
+    chart.legend.visible = false;
+    ContourSeries & c = chart.addSeriesOf<ContourSeries>("v = x");
+    for (double z : {0.0, 1.0})
+        for (double x : {0.0, 1.0, 2.0, 3.0, 4.0})
+            c.addXYZ(x, x, z);
+    c.pen.visible = false;
+    c.levels = { {1, 0x0000FF}, {2, 0x00FF00}, {3, 0xFF0000}, {4, 0x00FFFF} };
+    c.numLevels = 4;
+    chart.axis(AxisKind::Bottom).setMinMax(0, 4);
+    chart.axis(AxisKind::Left).setMinMax(0, 1);
+    ChartView view;
+    view.setModel(&chart);
+    const QImage image = pictureOf(view);
+    EXPECT_EQ(rgb(0x0000FF), pixelAt(view, image, 0.5, 0.5));
+    EXPECT_EQ(rgb(0x00FF00), pixelAt(view, image, 1.5, 0.3));
+    EXPECT_EQ(rgb(0xFF0000), pixelAt(view, image, 2.5, 0.7));
+    EXPECT_EQ(rgb(0x00FFFF), pixelAt(view, image, 3.5, 0.5));
+    EXPECT_EQ(nullptr, view.curveOf(0));
+}
+
+TEST(ChartKitView, SurfacesAndColourGridsAreDrawnFlat) {
+    ChartModel chart;
+    chart.legend.visible = false;
+    SurfaceSeries & s = chart.addSeriesOf<SurfaceSeries>();
+    // values 0 on the left nodes, 10 on the right ones: one cell of mean 5
+    s.addXYZ(0, 0, 0); s.addXYZ(1, 10, 0); s.addXYZ(0, 0, 1); s.addXYZ(1, 10, 1);
+    s.pen.visible = false;
+    s.setStartColor(0x000000);
+    s.setEndColor(0x0000FF);
+    ColorGridSeries & g = chart.addSeriesOf<ColorGridSeries>();
+    g.addXYZ(3, 1, 0.5, "", 0x00FF00);         // own colour
+    g.addXYZ(4, 2, 0.5);
+    g.pen.visible = false;
+    g.usePalette = true;
+    g.palette = { {1, 0x111111}, {2, 0xFF0000} };
+    chart.axis(AxisKind::Bottom).setMinMax(-0.5, 5);
+    chart.axis(AxisKind::Left).setMinMax(-0.5, 1.5);
+    ChartView view;
+    view.setModel(&chart);
+    const QImage image = pictureOf(view);
+    EXPECT_EQ(qRgb(128, 0, 0), pixelAt(view, image, 0.5, 0.5));     // half way to red
+    EXPECT_EQ(rgb(0x00FF00), pixelAt(view, image, 2.7, 0.2));       // the cell around x = 3
+    EXPECT_EQ(rgb(0xFF0000), pixelAt(view, image, 4.3, 0.8));
+    EXPECT_EQ(qRgb(255, 255, 255), pixelAt(view, image, 2.0, 1.2)); // outside every cell
+}
+
+TEST(ChartKitView, OverlaysAreDrawnOverTheSeriesAndSeriesThatDrawThemselvesDoSo) {
+    class SelfDrawn : public ColorGridSeries {
+    public:
+        int drawn = 0;
+        bool drawAllValues(ChartCanvas & canvas) override {
+            ++drawn;
+            const SurfaceRect r = canvas.plotRect();
+            QImage red(2, 2, QImage::Format_RGB32);
+            red.fill(Qt::red);
+            canvas.stretchDraw(red, canvas.position(horizAxis, 0), canvas.position(vertAxis, 0),
+                               canvas.position(horizAxis, 1), canvas.position(vertAxis, 1), false);
+            EXPECT_LT(r.left, r.right);
+            return true;
+        }
+    };
+    ChartModel chart;
+    chart.legend.visible = false;
+    auto * self = new SelfDrawn();
+    self->addXYZ(0.5, 1, 0.5);
+    chart.addSeries(std::unique_ptr<ChartSeries>(self));
+    chart.axis(AxisKind::Bottom).setMinMax(0, 2);
+    chart.axis(AxisKind::Left).setMinMax(0, 2);
+    chart.axis(AxisKind::Bottom).gridVisible = false;
+    chart.axis(AxisKind::Left).gridVisible = false;
+    chart.addOverlay([](ChartCanvas & canvas) {
+        DrawingSurface & s = canvas.surface();
+        s.brush.color = 0xFF0000;               // blue
+        s.pen.color = 0xFF0000;
+        s.fillRect({10, 10, 20, 20});
+    });
+    ChartView view;
+    view.setModel(&chart);
+    const QImage image = pictureOf(view);
+    EXPECT_GE(self->drawn, 1);
+    EXPECT_EQ(qRgb(255, 0, 0), pixelAt(view, image, 0.5, 0.5));
+    EXPECT_EQ(qRgb(255, 255, 255), pixelAt(view, image, 1.5, 1.5));
+    EXPECT_EQ(qRgb(0, 0, 255), image.pixel(15, 15));
+
+    // A series removed without telling the view is not drawn again.
+    std::unique_ptr<ChartSeries> gone = chart.takeSeries(0);
+    const int before = self->drawn;
+    view.toPixmap(400, 300, 1.0);
+    EXPECT_EQ(before, self->drawn);
 }

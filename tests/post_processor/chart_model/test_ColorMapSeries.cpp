@@ -1,6 +1,7 @@
 // Grid series loaded from profiles and the colour map drawn from them:
 // coordinates, missing values, the cell geometry in centre and node mode,
-// cell colours, blends, bitmap size and the reports of a bad geometry.
+// cell colours, blends, bitmap size and the reports of a bad geometry; the
+// shared result files read back and mapped onto their grid.
 
 #include <cmath>
 #include <string>
@@ -15,7 +16,12 @@
 #include "platform/gui/RecordingSurface.h"
 #include "post_processor/chart_model/CMyColorGrid.h"
 #include "post_processor/chart_model/GridValueConversion.h"
+#include "post_processor/data/DataManager.h"
+#include "post_processor/data/Dim2DOutp.h"
 #include "post_processor/data/Dim3DOutp.h"
+#include "post_processor/data/Dim4DOutp.h"
+#include "tests/support/ResultFileFixture.h"
+#include "tests/support/TempFolder.h"
 
 using PLATFORM::TColor;
 
@@ -362,4 +368,65 @@ TEST(ColorMapDrawing, ABadGeometryIsReportedOncePerInvalidation) {
     flat.drawAllValues(canvas);
     ASSERT_EQ(3u, reports.size());
     EXPECT_EQ("Error while creaing internal vector for ColorGrid.\ny-vector not valid", reports[2]);
+}
+
+// --- the shared result files ---------------------------------------------------------
+
+TEST(ResultFileFixture, FilesReadBackAsSeriesProfileAndFieldOnTheExampleGrids) {
+    const test_support::TempFolder folder("result_fixture");
+    const test_support::ResultFileFixture files(folder.path().string());
+    kx_lib::DataManager data;
+    std::string error;
+    const int series = data.addFile(ZBL::Path(files.temperatureSeries), ZBL::Path(), error);
+    ASSERT_GT(series, 0) << error;
+    ASSERT_NE(nullptr, data.data2D(series));
+    EXPECT_EQ(73u, data.data2D(series)->size());
+    const int humidity = data.addFile(ZBL::Path(files.humiditySeries), ZBL::Path(), error);
+    ASSERT_NE(nullptr, data.data2D(humidity)) << error;
+    const int profile = data.addFile(ZBL::Path(files.temperatureProfile), ZBL::Path(), error);
+    ASSERT_NE(nullptr, data.data3D(profile)) << error;
+    EXPECT_EQ(22u, data.data3D(profile)->yCount());     // the brick wall's columns
+    const int field = data.addFile(ZBL::Path(files.temperatureField), ZBL::Path(), error);
+    ASSERT_NE(nullptr, data.data4D(field)) << error;
+    EXPECT_EQ(13u, data.data4D(field)->timeCount());
+}
+
+TEST(ResultFileFixture, TheColourMapOfTheFieldHasTheCellsOfTheProject) {
+    // The corner's steps as the example project gives them (m): the colour
+    // map finds them again from the element centres alone.
+    const std::vector<double> steps = { 0.01, 0.02, 0.05, 0.1, 0.1, 0.05, 0.025, 0.01, 0.005, 0.01, 0.02, 0.05,
+                                        0.1, 0.2, 0.25, 0.2 };
+    const test_support::TempFolder folder("result_fixture");
+    const test_support::ResultFileFixture files(folder.path().string());
+    kx_lib::DataManager data;
+    std::string error;
+    Dim4DOutp * field = data.data4D(data.addFile(ZBL::Path(files.temperatureField), ZBL::Path(), error));
+    ASSERT_NE(nullptr, field) << error;
+    ASSERT_TRUE(field->setTimeIndex(2));
+    Dim3DOutp & noon = *field->current3D();
+    noon.selectWhole();
+
+    PLATFORM::ChartModel chart;
+    CMyColorGrid & map = chart.addSeriesOf<CMyColorGrid>();
+    map.SetIrregularGrid(true);
+    ASSERT_TRUE(map.LoadDataSet(noon, nullptr));
+    map.doBeforeDrawChart();
+    map.SetAdaptiveBitmap(false);
+    map.CalcGeometry(600, 600);
+    EXPECT_FALSE(map.XNodeMode());
+    EXPECT_FALSE(map.ZNodeMode());
+    ASSERT_EQ(steps.size(), map.XWidths().size());
+    ASSERT_EQ(steps.size(), map.ZWidths().size());
+    for (std::size_t k = 0; k < steps.size(); ++k) {
+        EXPECT_NEAR(steps[k], map.XWidths()[k], 1e-9) << k;
+        EXPECT_NEAR(steps[steps.size() - 1 - k], map.ZWidths()[k], 1e-9) << k;   // z from the bottom
+    }
+    EXPECT_NEAR(1.2, map.XEnd(), 1e-9);
+    EXPECT_NEAR(1.2, map.ZEnd(), 1e-9);
+    // one pixel for the narrowest cell (5 mm): 240 pixels across
+    EXPECT_EQ(240, map.BitmapWidth());
+    map.FillRects();
+    for (int j = 0; j < map.Cells().XCells(); ++j)
+        for (int i = 0; i < map.Cells().ZCells(); ++i)
+            EXPECT_TRUE(map.Cells().Cell(j, i).valid) << j << " " << i;
 }
