@@ -366,6 +366,21 @@ TEST(ChartLineSeries, ReadsRecordsBackFromTheChart) {
     EXPECT_TRUE(kept.empty());
 }
 
+TEST(ChartLineSeries, ChartsOfAWindowStartFlatSoTheirLinesReadBack) {
+    test_support::TempFolder folder;
+    IniSettingsStore store(kurvexRegistryKey(), folder.str());
+    ChartManager manager(store);
+    ChartModel & chart = *manager.GetChart(manager.AddChart("", 1));
+    EXPECT_FALSE(chart.axis(AxisKind::Depth).visible);
+    KX::Chart2DLine line;
+    line.position = 1.5;
+    ChartLineSeries::AddLineSeries(chart, line);
+    std::vector<KX::Chart2DLine> back;
+    ChartLineSeries::ReadLinesFromChart(chart, back);
+    ASSERT_EQ(1u, back.size());
+    EXPECT_EQ(1.5, back[0].position);
+}
+
 // --- margin references -----------------------------------------------------------
 
 namespace {
