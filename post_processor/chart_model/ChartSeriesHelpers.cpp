@@ -1,11 +1,9 @@
 #include "post_processor/chart_model/ChartSeriesHelpers.h"
 
 #include <cctype>
-#include <climits>
-#include <cstdlib>
 #include <stdexcept>
 
-#include "base/StringUtils.h"
+#include "platform/NumberText.h"
 #include "platform/gui/ColorGridSeries.h"
 #include "platform/gui/ContourSeries.h"
 #include "platform/gui/SurfaceSeries.h"
@@ -22,21 +20,6 @@ namespace {
 
 /*! The mouse cursor over new series. */
 const int SeriesCursor = 2020;
-
-/*! A whole decimal integer with optional sign. */
-bool toInt(const std::string & text, int & value) {
-    std::size_t i = (!text.empty() && (text[0] == '-' || text[0] == '+')) ? 1 : 0;
-    if (i == text.size() || text.size() - i > 10)
-        return false;
-    for (std::size_t k = i; k < text.size(); ++k)
-        if (!std::isdigit(static_cast<unsigned char>(text[k])))
-            return false;
-    const long long v = std::strtoll(text.c_str(), nullptr, 10);
-    if (v < INT_MIN || v > INT_MAX)
-        return false;
-    value = static_cast<int>(v);
-    return true;
-}
 
 /*! The steps every look of a palette series starts with in mode 1. */
 void initialPaletteLook(PaletteSeries & series) {
@@ -151,7 +134,7 @@ bool ChartSeriesHelpers::StringToIntPair(const std::string & text, int & a, int 
     const std::string word = splitFirstWord(rest);
     if (word.empty() || rest.empty())
         return false;
-    return toInt(word, a) && toInt(rest, b);
+    return PLATFORM::TryStrToInt(word, a) && PLATFORM::TryStrToInt(rest, b);
 }
 
 bool ChartSeriesHelpers::SplitTitleWords(const std::string & text, std::string & first, std::string & rest) {

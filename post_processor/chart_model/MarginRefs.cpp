@@ -1,11 +1,7 @@
 #include "post_processor/chart_model/MarginRefs.h"
 
 #include <algorithm>
-#include <cctype>
-#include <climits>
-#include <cstdlib>
 
-#include "base/StringUtils.h"
 #include "platform/NumberText.h"
 #include "post_processor/chart_model/ChartSeriesHelpers.h"
 #include "post_processor/chart_model/KurvexGlobals.h"
@@ -144,28 +140,6 @@ void MarginRefs::TrackBarChanged(bool linked, bool & guard, bool allSides, bool 
         Apply();
 }
 
-namespace {
-
-/*! A decimal integer with optional sign, blanks around it allowed. */
-bool toInt(const std::string & text, int & value) {
-    const std::string t = ZBL::trim_copy(text, " \t\r\n");
-    if (t.empty())
-        return false;
-    std::size_t i = (t[0] == '-' || t[0] == '+') ? 1 : 0;
-    if (i == t.size() || t.size() - i > 10)
-        return false;
-    for (std::size_t k = i; k < t.size(); ++k)
-        if (!std::isdigit(static_cast<unsigned char>(t[k])))
-            return false;
-    const long long v = std::strtoll(t.c_str(), nullptr, 10);
-    if (v < INT_MIN || v > INT_MAX)
-        return false;
-    value = static_cast<int>(v);
-    return true;
-}
-
-} // namespace
-
 bool MarginRefs::EditChanged(bool & guard) {
     bool result = false;
     int number = m_value;
@@ -173,7 +147,7 @@ bool MarginRefs::EditChanged(bool & guard) {
     if (!guard && m_edit && m_edit->Modified() && !text.empty()) {
         const int extent = m_chart ? ((m_edit->Tag() < 2) ? m_chart->width : m_chart->height) : 0;
         const int limit = extent / 2;
-        if (!toInt(text, number)) {
+        if (!PLATFORM::TryStrToInt(text, number)) {
             number = m_value;
             m_edit->SetText(std::to_string(m_value));
         }
@@ -182,7 +156,7 @@ bool MarginRefs::EditChanged(bool & guard) {
         }
         result = true;
     }
-    else if (!toInt(text, number)) {
+    else if (!PLATFORM::TryStrToInt(text, number)) {
         // nothing usable to take: the value stays
         number = m_value;
     }
