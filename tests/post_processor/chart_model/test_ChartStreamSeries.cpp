@@ -574,6 +574,37 @@ TEST(AxisSetupFromData, FieldsAndUnknownKindsAreRefused) {
     EXPECT_EQ("", c.chart.axis(AxisKind::Bottom).title);
 }
 
+TEST(AxisSetupFromData, ThreeAxesOfAProfile) {
+    Dim3DOutp profile(0, 0);
+    data_files_test::fillProfile(profile, {0, 3600}, {0, 0.5}, {DimValue(40.0), DimValue(60.0), DimValue(55.0),
+                                                                DimValue(90.0)});
+    ChartModel chart;
+    ChartInfos record(&chart, "P", 2);
+    ContourSeries & c = chart.addSeriesOf<ContourSeries>("c");
+    c.tag = profile.id();
+    c.addXYZ(0, 40, 0);
+    c.addXYZ(3600, 90, 0.5);
+    chart.axis(AxisKind::Left).visible = false;
+
+    AxisSetup::Set3DAxesFromData(profile, record);
+    EXPECT_TRUE(chart.axis(AxisKind::Left).visible);
+    EXPECT_EQ("Time in [s]", chart.axis(AxisKind::Bottom).title);
+    EXPECT_EQ("Location in [m]", chart.axis(AxisKind::Left).title);
+    EXPECT_EQ("", chart.axis(AxisKind::Depth).title);
+
+    chart.view3D.view3D = true;
+    AxisSetup::Set3DAxesFromData(profile, record);
+    EXPECT_EQ("Relative humidity in [%]", chart.axis(AxisKind::Left).title);
+    EXPECT_EQ("Location in [m]", chart.axis(AxisKind::Depth).title);
+
+    // a profile that the chart does not show changes no title
+    Dim3DOutp other(0, 0);
+    data_files_test::fillProfile(other, {0}, {0}, {DimValue(1.0)});
+    other.header().setParameter(DimHeader::X_TITLE, "Other", false);
+    AxisSetup::Set3DAxesFromData(other, record);
+    EXPECT_EQ("Time in [s]", chart.axis(AxisKind::Bottom).title);
+}
+
 TEST(AxisSetupFromData, LogarithmicRangeCheck) {
     const double smallestNormal = 2.2250738585072014e-308;
     const struct {
