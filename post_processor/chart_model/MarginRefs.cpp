@@ -56,11 +56,15 @@ void MarginRefs::setMargin(int value) {
         ChartSeriesHelpers::RefreshColorMapBitmaps(*m_chart);
     else
         m_chart->changed();
+    StoreChartMargins(*m_chart);
+}
+
+void MarginRefs::StoreChartMargins(const PLATFORM::ChartModel & chart) {
     OptionsStruct & options = single::KurvexGlobals::instance()->options();
-    options.MarginLeft = m_chart->marginLeft;
-    options.MarginRight = m_chart->marginRight;
-    options.MarginTop = m_chart->marginTop;
-    options.MarginBottom = m_chart->marginBottom;
+    options.MarginLeft = chart.marginLeft;
+    options.MarginRight = chart.marginRight;
+    options.MarginTop = chart.marginTop;
+    options.MarginBottom = chart.marginBottom;
 }
 
 void MarginRefs::Apply() {

@@ -68,6 +68,9 @@ public:
     /*! The chart's margin of \a side. */
     static int ChartMargin(const PLATFORM::ChartModel & chart, int side);
     static void SetChartMargin(PLATFORM::ChartModel & chart, int side, int value);
+    /*! The chart's four margins become the default margins of new charts
+        (the post-processor's options). */
+    static void StoreChartMargins(const PLATFORM::ChartModel & chart);
 
 private:
     void setMargin(int value);

@@ -1125,3 +1125,63 @@ TEST(AxisGeometry, HitTestsFollowTheViewsLayout) {
     EXPECT_TRUE(AxisSetup::FillAxisGeometry(ChartAxisLayout::of(view, AxisKind::Depth), depth));
     EXPECT_FALSE(AxisSetup::HitAxisArea(x, y, depth));
 }
+
+// --- equal-scale layout ------------------------------------------------------------
+
+TEST(ChartInfos, EqualScaleLayoutOfFieldCharts) {
+    ChartModel chart;
+    chart.width = 505;
+    chart.height = 400;
+    ChartInfos record(&chart, "F", 3);
+    LineSeries & line = chart.addSeries("line");
+    line.addXY(0, 0);
+    EXPECT_FALSE(record.SetProportional(true)); // a line chart
+    EXPECT_EQ(3, chart.marginLeft);
+    chart.clearSeries();
+
+    ContourSeries & c = chart.addSeriesOf<ContourSeries>("c");
+    c.addXYZ(0, 1, 0);
+    c.addXYZ(20, 2, 10);
+    record.GetAxisInformation(0).unit = ZBL::Unit("m");
+    record.GetAxisInformation(2).unit = ZBL::Unit("s");
+    EXPECT_FALSE(record.SetProportional(true)); // length against time
+    EXPECT_FALSE(record.IsProportional());
+
+    record.GetAxisInformation(2).unit = ZBL::Unit("m");
+    ASSERT_TRUE(record.SetProportional(true));
+    EXPECT_EQ(2.0, record.GetScale());
+    const SurfaceRect r = record.GetCustomChartRect();
+    EXPECT_EQ(25, r.left);
+    EXPECT_EQ(86, r.top);
+    EXPECT_EQ(479, r.right);
+    EXPECT_EQ(313, r.bottom);
+    EXPECT_EQ(25, chart.marginLeft);
+    EXPECT_EQ(86, chart.marginTop);
+    EXPECT_EQ(26, chart.marginRight);
+    EXPECT_EQ(87, chart.marginBottom);
+    OptionsStruct & options = single::KurvexGlobals::instance()->options();
+    EXPECT_TRUE(options.Proportional);
+    EXPECT_EQ(86, options.MarginTop);
+    EXPECT_TRUE(record.SetProportional(true)); // already on: unchanged
+
+    // a millimetre axis against a metre axis compares in metres
+    ChartModel mm;
+    mm.width = 505;
+    mm.height = 400;
+    ChartInfos mmRecord(&mm, "M", 3);
+    ContourSeries & d = mm.addSeriesOf<ContourSeries>("d");
+    d.addXYZ(0, 1, 0);
+    d.addXYZ(20, 2, 10000);
+    mmRecord.GetAxisInformation(0).unit = ZBL::Unit("mm");
+    mmRecord.GetAxisInformation(2).unit = ZBL::Unit("m");
+    ASSERT_TRUE(mmRecord.SetProportional(true));
+    EXPECT_DOUBLE_EQ(2.0, mmRecord.GetScale());
+
+    EXPECT_FALSE(record.SetProportional(false));
+    EXPECT_EQ(3, chart.marginLeft);
+    EXPECT_EQ(3, chart.marginRight);
+    EXPECT_EQ(4, chart.marginTop);
+    EXPECT_EQ(4, chart.marginBottom);
+    EXPECT_FALSE(options.Proportional);
+    EXPECT_EQ(4, options.MarginBottom);
+}
