@@ -1010,6 +1010,9 @@ void buildFullChart(ChartManager & manager) {
         axis.sqrtTime = i == 2;
         axis.unitKind = i % 5;
         axis.dateOrigin = 0.5 * i;
+        axis.numberFormat.kind = i % 3;
+        axis.numberFormat.precision = 3 + i;
+        axis.numberFormat.digits = i;
     }
     TRVTField field(&chart);
     field.SetPosition(30, 40);
@@ -1068,6 +1071,7 @@ TEST(ChartStream, AFullChartRoundTripsByteForByte) {
     EXPECT_EQ(2u, record.GetTextFieldCount());
     EXPECT_EQ(2u, record.GetArrowLines().size());
     EXPECT_EQ(7.5, record.GetAxisInformation(6).factor);
+    EXPECT_EQ(9, record.GetAxisInformation(6).numberFormat.precision);
 
     const std::string again = chartFilePart(fresh, index);
     EXPECT_EQ(bytes.size(), again.size());
