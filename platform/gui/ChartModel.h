@@ -48,6 +48,22 @@ struct ChartView3DOptions {
     bool operator==(const ChartView3DOptions & o) const;
 };
 
+/*! Where the parts of an axis lay at its last drawing, in chart pixels,
+    for hit tests: the axis line across the axis, its first and last pixel
+    along it, the edge of the labels and of the title nearest the axis line
+    and their extents across the axis. The view fills it after every
+    drawing; valid is false for an axis not drawn. */
+struct ChartAxisLayout {
+    bool    valid = false;
+    int     posAxis = 0;
+    int     startPos = 0;
+    int     endPos = 0;
+    int     posLabels = 0;
+    int     labelsSize = 0;
+    int     posTitle = 0;
+    int     titleSize = 0;
+};
+
 /*! One axis: its range (fixed or found from the series), scale, tick
     increment and the text of its labels. */
 struct ChartAxis {
@@ -73,6 +89,7 @@ struct ChartAxis {
     int         titleAngle = 0;             ///< degrees
     int         labelsSize = 0;             ///< room for the labels in pixels (0: as they need)
     int         titleSize = 0;              ///< room for the title in pixels (0: as it needs)
+    ChartAxisLayout layout;                 ///< filled by the view
 
     ChartAxis();
     std::string labelMask;                  ///< FormatFloat mask of the labels; "": FloatToStr

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/gui/ChartModel.h"
+
 namespace PLATFORM {
 
 bool SeriesMarkPosition::operator==(const SeriesMarkPosition & o) const {
@@ -110,6 +112,11 @@ bool ChartSeries::vertRange(bool positiveOnly, double & lo, double & hi) const {
 
 bool ChartSeries::depthRange(bool, double &, double &) const {
     return false;
+}
+
+void ChartSeries::repaintChart() const {
+    if (m_parent.chart != nullptr)
+        m_parent.chart->changed();
 }
 
 bool ChartSeries::drawAllValues(ChartCanvas &) {

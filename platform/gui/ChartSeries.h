@@ -142,6 +142,8 @@ public:
 
     /*! The chart that holds the series (null while it is in none). */
     ChartModel * parentChart() const { return m_parent.chart; }
+    /*! Tells the views of the parent chart (if any) to draw it again. */
+    void repaintChart() const;
 
     /*! Called by the view before the chart is drawn. */
     virtual void doBeforeDrawChart() {}

@@ -343,6 +343,41 @@ ChartView::ChartView(QWidget * parent)
 {
     setBackground(Qt::white);
     m_overlay = new OverlayLayerable(*this);
+    connect(this, &QCustomPlot::afterReplot, this, [this]() { updateAxisLayouts(); });
+}
+
+void ChartView::updateAxisLayouts() {
+    if (m_model == nullptr || m_modelLife.expired())
+        return;
+    const QRect plot = axisRect()->rect();
+    for (int a = 0; a < 5; ++a) {
+        const AxisKind kind = static_cast<AxisKind>(a);
+        ChartAxisLayout & l = m_model->axis(kind).layout;
+        const QCPAxis * axis = plotAxis(kind);
+        l = ChartAxisLayout();
+        if (axis == nullptr || !axis->visible())
+            continue;
+        const bool horizontal = kind == AxisKind::Top || kind == AxisKind::Bottom;
+        // Labels across the axis: the widest label of a vertical axis, the
+        // font height of a horizontal one; the title is one line high.
+        int labels = 0;
+        if (axis->tickLabels()) {
+            const QFontMetrics metrics(axis->tickLabelFont());
+            for (const QString & text : axis->tickVectorLabels())
+                labels = std::max(labels, horizontal ? metrics.height() : metrics.horizontalAdvance(text));
+        }
+        const int title = axis->label().isEmpty() ? 0 : QFontMetrics(axis->labelFont()).height();
+        const int outward = (kind == AxisKind::Left || kind == AxisKind::Top) ? -1 : 1;
+        l.valid = true;
+        l.posAxis = kind == AxisKind::Left ? plot.left() : kind == AxisKind::Right ? plot.right()
+                  : kind == AxisKind::Top ? plot.top() : plot.bottom();
+        l.startPos = horizontal ? plot.left() : plot.top();
+        l.endPos = horizontal ? plot.right() : plot.bottom();
+        l.posLabels = l.posAxis + outward * (axis->tickLengthOut() + axis->tickLabelPadding());
+        l.labelsSize = labels;
+        l.posTitle = l.posLabels + outward * (labels + axis->labelPadding());
+        l.titleSize = title;
+    }
 }
 
 ChartView::~ChartView() {

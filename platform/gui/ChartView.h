@@ -60,6 +60,8 @@ public:
     bool print(QPrinter & printer);
 
 protected:
+    /*! Stores where the axes were drawn in the model's axis layouts. */
+    void updateAxisLayouts();
     /*! Keeps the model's width and height up to date. */
     void resizeEvent(QResizeEvent * event) override;
 

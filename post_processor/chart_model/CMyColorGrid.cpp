@@ -73,57 +73,59 @@ void CMyColorGrid::clear() {
 void CMyColorGrid::InvalidateBitmap() {
     m_geometryValid = false;
     m_failureReported = false;
-    if (parentChart() != nullptr)
-        parentChart()->changed();
+    repaintChart();
+}
+
+bool CMyColorGrid::changeSwitch(bool & value, bool on) {
+    if (on == value)
+        return false;
+    value = on;
+    repaintChart();
+    return true;
 }
 
 void CMyColorGrid::SetTransparent(bool on) {
-    if (on == m_transparent)
-        return;
-    m_transparent = on;
-    if (parentChart() != nullptr)
-        parentChart()->changed();
+    changeSwitch(m_transparent, on);
 }
 
 void CMyColorGrid::SetInterpolate(bool on) {
-    if (on == m_interpolate)
-        return;
-    m_interpolate = on;
-    if (parentChart() != nullptr)
-        parentChart()->changed();
+    changeSwitch(m_interpolate, on);
 }
 
 void CMyColorGrid::SetAdaptiveBitmap(bool on) {
-    if (on == m_adaptive)
-        return;
-    m_geometryValid = false;
-    m_failureReported = false;
-    m_adaptive = on;
-    if (parentChart() != nullptr)
-        parentChart()->changed();
+    if (on != m_adaptive) {
+        m_geometryValid = false;
+        m_failureReported = false;
+    }
+    changeSwitch(m_adaptive, on);
 }
 
-int CMyColorGrid::columnPoint(int i) const {
-    // Every z position is searched, the last one too.
-    const int nz = NumZValues();
-    int j = 1;
-    while (GetGridIndex(i, j) < 0 && j < nz)
-        ++j;
-    const int p = GetGridIndex(i, j);
-    if (p < 0 || static_cast<std::size_t>(p) >= count())
-        throw XVectorError("x-vector not valid");
-    return p;
-}
-
-int CMyColorGrid::rowPoint(int j) const {
-    const int nx = NumXValues();
-    int i = 1;
-    while (GetGridIndex(i, j) < 0 && i < nx)
-        ++i;
-    const int p = GetGridIndex(i, j);
-    if (p < 0 || static_cast<std::size_t>(p) >= count())
+int CMyColorGrid::linePoint(int line, bool column) const {
+    // Every position along the line is searched, the last one too.
+    const int n = column ? NumZValues() : NumXValues();
+    const auto at = [&](int k) { return column ? GetGridIndex(line, k) : GetGridIndex(k, line); };
+    int k = 1;
+    while (at(k) < 0 && k < n)
+        ++k;
+    const int p = at(k);
+    if (p < 0 || static_cast<std::size_t>(p) >= count()) {
+        if (column)
+            throw XVectorError("x-vector not valid");
         throw YVectorError("y-vector not valid");
+    }
     return p;
+}
+
+bool CMyColorGrid::nodeWidths(const std::vector<double> & nodes, std::vector<double> & widths) {
+    if (nodes.size() < 2)
+        return false;
+    for (std::size_t k = 1; k < nodes.size(); ++k) {
+        const double w = nodes[k] - nodes[k - 1];
+        if (!(w > 0))
+            return false;
+        widths.push_back(w);
+    }
+    return true;
 }
 
 std::vector<int> CMyColorGrid::edgesOf(const std::vector<double> & widths, double scale) {
@@ -149,9 +151,9 @@ void CMyColorGrid::CalcGeometry(int targetWidth, int targetHeight) {
     const int nx = NumXValues(), nz = NumZValues();
     std::vector<double> xs, zs;                     // x(k) and z(k), k from 1
     for (int i = 1; i <= nx; ++i)
-        xs.push_back(x(static_cast<std::size_t>(columnPoint(i))));
+        xs.push_back(x(static_cast<std::size_t>(linePoint(i, true))));
     for (int j = 1; j <= nz; ++j)
-        zs.push_back(z(static_cast<std::size_t>(rowPoint(j))));
+        zs.push_back(z(static_cast<std::size_t>(linePoint(j, false))));
 
     if (!m_xNodeMode) {
         m_xCells = nx;
@@ -170,17 +172,11 @@ void CMyColorGrid::CalcGeometry(int targetWidth, int targetHeight) {
         m_xEnd = boundary;
     }
     else {
-        if (nx < 2)
+        if (!nodeWidths(xs, m_xWidths))
             throw XVectorError("x-vector not valid");
         m_xCells = nx - 1;
         m_xOrigin = xs.front();
         m_xEnd = xs.back();
-        for (std::size_t k = 1; k < xs.size(); ++k) {
-            const double w = xs[k] - xs[k - 1];
-            if (!(w > 0))
-                throw XVectorError("x-vector not valid");
-            m_xWidths.push_back(w);
-        }
     }
 
     // A single z position, or no point in cell (1, 2), leaves no z width.
@@ -203,15 +199,11 @@ void CMyColorGrid::CalcGeometry(int targetWidth, int targetHeight) {
         m_zEnd = boundary;
     }
     else {
+        if (!nodeWidths(zs, m_zWidths))
+            throw YVectorError("y-vector not valid");
         m_zCells = nz - 1;
         m_zOrigin = zs.front();
         m_zEnd = zs.back();
-        for (std::size_t k = 1; k < zs.size(); ++k) {
-            const double w = zs[k] - zs[k - 1];
-            if (!(w > 0))
-                throw YVectorError("y-vector not valid");
-            m_zWidths.push_back(w);
-        }
     }
 
     m_cells.Resize(m_xCells, m_zCells);

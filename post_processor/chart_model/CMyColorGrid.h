@@ -85,12 +85,16 @@ protected:
     CMyColorGrid(const CMyColorGrid &) = default;
 
 private:
-    /*! Point index of column i (row j) of the grid, searched along the other direction. */
-    int columnPoint(int i) const;
-    int rowPoint(int j) const;
+    /*! The first point of grid column \a line (or row), searched along it. */
+    int linePoint(int line, bool column) const;
+    /*! Appends the widths between neighbouring nodes; false when there are
+        fewer than two or a width is not positive. */
+    static bool nodeWidths(const std::vector<double> & nodes, std::vector<double> & widths);
     /*! Edges of the cells of \a widths at \a scale units per pixel. */
     static std::vector<int> edgesOf(const std::vector<double> & widths, double scale);
     void paintInterpolated(QImage & image, int j, int i) const;
+    /*! Sets a drawing switch and repaints when it changes; true then. */
+    bool changeSwitch(bool & value, bool on);
     void report(const std::string & text);
 
     int                     m_bandLimit = 1;

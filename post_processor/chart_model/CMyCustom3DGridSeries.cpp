@@ -4,7 +4,6 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "platform/gui/ChartModel.h"
 #include "post_processor/chart_model/GridValueConversion.h"
 #include "post_processor/data/Dim3DOutp.h"
 
@@ -111,20 +110,20 @@ bool CMyCustom3DGridSeries::LoadDataSet(const Dim3DOutp & data, const GridValueC
     return m_loaded;
 }
 
-void CMyCustom3DGridSeries::SetNumXValues(int n) {
-    if (n == m_numX)
+void CMyCustom3DGridSeries::setCount(int & count, int n) {
+    if (n == count)
         return;
-    m_numX = n;
+    count = n;
     clear();
     CreateValues(m_numX, m_numZ);
 }
 
+void CMyCustom3DGridSeries::SetNumXValues(int n) {
+    setCount(m_numX, n);
+}
+
 void CMyCustom3DGridSeries::SetNumZValues(int n) {
-    if (n == m_numZ)
-        return;
-    m_numZ = n;
-    clear();
-    CreateValues(m_numX, m_numZ);
+    setCount(m_numZ, n);
 }
 
 void CMyCustom3DGridSeries::InitGridIndex(int nx, int nz) {
@@ -243,8 +242,7 @@ void CMyCustom3DGridSeries::AddValues(const CMyCustom3DGridSeries & source) {
     for (std::size_t p = 0; p < source.count(); ++p)
         addXYZ(source.x(p), source.y(p), source.z(p), source.label(p), source.color(p));
     FillGridIndex(0);
-    if (parentChart() != nullptr)
-        parentChart()->changed();
+    repaintChart();
 }
 
 bool CMyCustom3DGridSeries::IsValidSeriesSource(const PLATFORM::ChartSeries * source) {

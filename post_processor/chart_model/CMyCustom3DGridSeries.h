@@ -98,6 +98,8 @@ protected:
     CMyCustom3DGridSeries(const CMyCustom3DGridSeries &) = default;
 
 private:
+    /*! Sets a count; a new one re-creates the points. */
+    void setCount(int & count, int n);
     void fillIrregular(int firstPoint);
     void fillRegular(int firstPoint);
 

@@ -418,3 +418,37 @@ TEST(ChartKitView, OverlaysAreDrawnOverTheSeriesAndSeriesThatDrawThemselvesDoSo)
     view.toPixmap(400, 300, 1.0);
     EXPECT_EQ(before, self->drawn);
 }
+
+TEST(ChartKitView, AxisLayoutsTellWhereLabelsAndTitlesWereDrawn) {
+    ChartModel chart;
+    chart.legend.visible = false;
+    chart.axis(AxisKind::Left).title = "Temperature [C]";
+    chart.axis(AxisKind::Bottom).title = "Time [h]";
+    chart.axis(AxisKind::Left).setMinMax(-10, 30);
+    chart.axis(AxisKind::Bottom).setMinMax(0, 72);
+    chart.addSeries("t").addXY(0, 1);
+    ChartView view;
+    view.setModel(&chart);
+    view.replot();
+    const QRect plot = view.axisRect()->rect();
+    const int height = view.viewport().height();
+    const ChartAxisLayout & left = chart.axis(AxisKind::Left).layout;
+    ASSERT_TRUE(left.valid);
+    EXPECT_EQ(plot.left(), left.posAxis);
+    EXPECT_EQ(plot.top(), left.startPos);
+    EXPECT_EQ(plot.bottom(), left.endPos);
+    // outward from the axis line: labels, then the title, all inside the chart
+    EXPECT_LT(left.posLabels, left.posAxis);
+    EXPECT_GT(left.labelsSize, 0);
+    EXPECT_LT(left.posTitle, left.posLabels - left.labelsSize + 1);
+    EXPECT_GT(left.titleSize, 0);
+    EXPECT_GE(left.posTitle - left.titleSize, 0);
+    const ChartAxisLayout & bottom = chart.axis(AxisKind::Bottom).layout;
+    ASSERT_TRUE(bottom.valid);
+    EXPECT_EQ(plot.bottom(), bottom.posAxis);
+    EXPECT_GT(bottom.posLabels, bottom.posAxis);
+    EXPECT_GT(bottom.posTitle, bottom.posLabels);
+    EXPECT_LE(bottom.posTitle + bottom.titleSize, height);
+    EXPECT_FALSE(chart.axis(AxisKind::Right).layout.valid);     // no series on it: not drawn
+    EXPECT_FALSE(chart.axis(AxisKind::Depth).layout.valid);
+}
