@@ -260,7 +260,8 @@ void AxisSetup::AdjustAxisScaling(PLATFORM::ChartModel & chart, PLATFORM::AxisKi
     axis.labelMask = ValuesFormat(axis.maximum, axis.logarithmic);
 }
 
-bool AxisSetup::FillAxisGeometry(const PLATFORM::ChartAxisLayout & layout, AxisGeometry & g) {
+bool AxisSetup::FillAxisGeometry(const PLATFORM::ChartAxis & axis, AxisKind kind, AxisGeometry & g) {
+    const PLATFORM::ChartAxisLayout & layout = axis.layout;
     g.posAxis = layout.posAxis;
     g.startPos = layout.startPos;
     g.endPos = layout.endPos;
@@ -268,14 +269,13 @@ bool AxisSetup::FillAxisGeometry(const PLATFORM::ChartAxisLayout & layout, AxisG
     g.posLabels = layout.posLabels;
     g.titleSize = layout.titleSize;
     g.labelsSize = layout.labelsSize;
-    g.visible = layout.visible;
-    g.depth = layout.depth;
-    const bool side = !layout.depth;
-    g.left = side && !layout.horizontal && !layout.otherSide;
-    g.right = side && !layout.horizontal && layout.otherSide;
-    g.top = side && layout.horizontal && layout.otherSide;
-    g.bottom = side && layout.horizontal && !layout.otherSide;
-    return layout.depth;
+    g.visible = axis.visible && layout.valid;
+    g.depth = kind == AxisKind::Depth;
+    g.left = kind == AxisKind::Left;
+    g.right = kind == AxisKind::Right;
+    g.top = kind == AxisKind::Top;
+    g.bottom = kind == AxisKind::Bottom;
+    return g.depth;
 }
 
 bool AxisSetup::HitAxisArea(int x, int y, const AxisGeometry & g) {

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/gui/ChartAxisLayout.h"
 #include "platform/gui/ChartModel.h"
 
 class ChartInfos;
@@ -93,10 +92,10 @@ public:
         fixes the axis to them. */
     static void UseGlobalMaxMinOfField(Dim4DOutp & field, PLATFORM::ChartAxis & axis);
 
-    /*! Fills \a g from the layout of a shown axis (ChartAxisLayout::of):
-        positions, visibility and the side the axis is on; true for the
-        depth axis, which has no side. */
-    static bool FillAxisGeometry(const PLATFORM::ChartAxisLayout & layout, AxisGeometry & g);
+    /*! Fills \a g from axis \a kind as the view last drew it (its layout):
+        positions, visibility (visible and drawn) and the side the axis is
+        on; true for the depth axis, which has no side. */
+    static bool FillAxisGeometry(const PLATFORM::ChartAxis & axis, PLATFORM::AxisKind kind, AxisGeometry & g);
 
     /*! The band of the axis with labels and title, 4 pixels of slack. */
     static bool HitAxisArea(int x, int y, const AxisGeometry & g);

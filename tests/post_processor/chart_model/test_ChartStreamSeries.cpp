@@ -11,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/gui/ChartAxisLayout.h"
 #include "platform/gui/ChartView.h"
 #include "platform/gui/ColorGridSeries.h"
 #include "platform/gui/ContourSeries.h"
@@ -1093,7 +1092,7 @@ TEST(AxisGeometry, HitTestsFollowTheViewsLayout) {
     view.replot();
 
     AxisGeometry left;
-    EXPECT_FALSE(AxisSetup::FillAxisGeometry(ChartAxisLayout::of(view, AxisKind::Left), left));
+    EXPECT_FALSE(AxisSetup::FillAxisGeometry(chart.axis(AxisKind::Left), AxisKind::Left, left));
     EXPECT_TRUE(left.left && !left.right && !left.top && !left.bottom);
     ASSERT_TRUE(left.visible);
     EXPECT_GT(left.labelsSize, 10); // "1,010.0" and the like
@@ -1117,7 +1116,7 @@ TEST(AxisGeometry, HitTestsFollowTheViewsLayout) {
     EXPECT_FALSE(AxisSetup::HitAxisArea(inLabels, left.endPos + 10, left)); // below the axis
 
     AxisGeometry bottom;
-    AxisSetup::FillAxisGeometry(ChartAxisLayout::of(view, AxisKind::Bottom), bottom);
+    AxisSetup::FillAxisGeometry(chart.axis(AxisKind::Bottom), AxisKind::Bottom, bottom);
     EXPECT_TRUE(bottom.bottom);
     EXPECT_GT(bottom.posTitle, bottom.posLabels);
     EXPECT_LE(bottom.posTitle + bottom.titleSize, view.viewport().bottom());
@@ -1126,7 +1125,7 @@ TEST(AxisGeometry, HitTestsFollowTheViewsLayout) {
     EXPECT_TRUE(AxisSetup::HitAxisLabels(x, bottom.posLabels + 1, bottom));
 
     AxisGeometry depth;
-    EXPECT_TRUE(AxisSetup::FillAxisGeometry(ChartAxisLayout::of(view, AxisKind::Depth), depth));
+    EXPECT_TRUE(AxisSetup::FillAxisGeometry(chart.axis(AxisKind::Depth), AxisKind::Depth, depth));
     EXPECT_FALSE(AxisSetup::HitAxisArea(x, y, depth));
 }
 
