@@ -993,8 +993,9 @@ void buildFullChart(ChartManager & manager) {
     map.usePalette = true;
     map.createDefaultPalette(8);
     map.SetTransparent(true);
-    for (int i = 0; i < 6; ++i)
-        map.addXYZ(i % 2 + 0.5, 20.0 + i, i / 2 * 1.5);
+    map.SetIrregularGrid(true);
+    for (int i = 0; i < 6; ++i) // cell centres of widths 1 along x and 1, 1, 2 along z
+        map.addXYZ(i % 2 + 0.5, 20.0 + i, i < 4 ? i / 2 + 0.5 : 3.0);
 
     std::vector<KX::Chart2DLine> lines(1);
     lines[0].position = 3.0;
@@ -1075,6 +1076,19 @@ TEST(ChartStream, AFullChartRoundTripsByteForByte) {
     const std::string again = chartFilePart(fresh, index);
     EXPECT_EQ(bytes.size(), again.size());
     EXPECT_EQ(std::string::npos, firstDifference(bytes, again));
+
+    // and the chart read back looks as the one written
+    const auto picture = [](ChartModel & model) {
+        ChartView view;
+        view.resize(400, 300);
+        view.setModel(&model);
+        return view.toPixmap(400, 300).toImage();
+    };
+    const QImage written = picture(*first.GetChart(0));
+    EXPECT_FALSE(written.isNull());
+    EXPECT_TRUE(written == picture(*record.GetChart()));
+    EXPECT_EQ("", first.GetChart(0)->lastError());
+    EXPECT_EQ("", record.GetChart()->lastError());
 }
 
 // --- hit tests on a shown chart ---------------------------------------------------
