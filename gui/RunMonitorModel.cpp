@@ -32,7 +32,7 @@ void fixAxis(PLATFORM::ChartModel & chart, PLATFORM::AxisKind kind, double min, 
 }
 
 /*! Makes the series hold one point per coordinate (value 0 for new points). */
-void shapeSeries(PLATFORM::LineSeries & s, const std::vector<double> & x) {
+void shapeSeries(PLATFORM::ChartSeries & s, const std::vector<double> & x) {
     if (s.count() == x.size())
         return;
     s.clear();
@@ -41,7 +41,7 @@ void shapeSeries(PLATFORM::LineSeries & s, const std::vector<double> & x) {
 }
 
 /*! Sets the values of a series whose points match the coordinates. */
-void setValues(PLATFORM::LineSeries & s, const std::vector<double> & x, const std::vector<double> & y) {
+void setValues(PLATFORM::ChartSeries & s, const std::vector<double> & x, const std::vector<double> & y) {
     s.clear();
     for (std::size_t i = 0; i < x.size() && i < y.size(); ++i)
         s.addXY(x[i], y[i]);

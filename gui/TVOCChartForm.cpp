@@ -85,7 +85,7 @@ void TVOCChartForm::drawChart() {
     chart.axis(PLATFORM::AxisKind::Bottom).labelMask = "#.###";
     chart.axis(PLATFORM::AxisKind::Left).title = "rhosat in [kg/m3]";
     chart.axis(PLATFORM::AxisKind::Left).labelMask = "#.###";
-    PLATFORM::LineSeries & s = chart.series(0);
+    PLATFORM::ChartSeries & s = chart.series(0);
     s.clear();
     for (const VocChartPoint & p : points)
         s.addXY(p.x, p.y);
@@ -101,7 +101,7 @@ void TVOCChartForm::drawChart() {
 
 void TVOCChartForm::copyPoints() {
     std::vector<VocChartPoint> points;
-    const PLATFORM::LineSeries & s = chart.series(0);
+    const PLATFORM::ChartSeries & s = chart.series(0);
     for (std::size_t i = 0; i < s.count(); ++i)
         points.push_back({ s.x(i), s.y(i) });
     PLATFORM::QtClipboard clipboard;

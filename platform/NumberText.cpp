@@ -1,6 +1,8 @@
 #include "platform/NumberText.h"
 
 #include <algorithm>
+#include <cctype>
+#include <climits>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -407,6 +409,27 @@ std::string FormatFloat(const std::string & mask, double value) {
     if (negative && !ownSign && !d.isZero())
         text.insert(text.begin(), '-');
     return text;
+}
+
+bool TryStrToInt(const std::string & text, int & value) {
+    const auto blank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+    std::size_t begin = 0;
+    std::size_t end = text.size();
+    while (begin < end && blank(text[begin]))
+        ++begin;
+    while (end > begin && blank(text[end - 1]))
+        --end;
+    std::size_t digits = begin < end && (text[begin] == '-' || text[begin] == '+') ? begin + 1 : begin;
+    if (digits == end || end - digits > 10)
+        return false;
+    for (std::size_t k = digits; k < end; ++k)
+        if (!std::isdigit(static_cast<unsigned char>(text[k])))
+            return false;
+    const long long v = std::strtoll(text.substr(begin, end - begin).c_str(), nullptr, 10);
+    if (v < INT_MIN || v > INT_MAX)
+        return false;
+    value = static_cast<int>(v);
+    return true;
 }
 
 } // namespace PLATFORM

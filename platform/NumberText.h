@@ -59,6 +59,11 @@ std::string FloatToStrF(double value, TFloatFormat format, int precision, int di
     FloatToStr(). */
 std::string FormatFloat(const std::string & mask, double value);
 
+/*! The whole decimal number of \a text (an optional sign and digits, white
+    space around them allowed) in \a value; false, with \a value
+    unchanged, for any other text or a number beyond int. */
+bool TryStrToInt(const std::string & text, int & value);
+
 } // namespace PLATFORM
 
 #endif // PLATFORM_NUMBERTEXT_H

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/NumberText.h"
+#include "platform/gui/ChartSeriesRegistry.h"
 
 namespace PLATFORM {
 
@@ -35,46 +36,80 @@ void ChartAxis::setMinMax(double min, double max) {
     maximum = std::max(min, max);
 }
 
-std::size_t LineSeries::addXY(double x, double y) {
-    std::size_t index = m_x.size();
-    if (xOrder == ValueOrder::Ascending)
-        index = static_cast<std::size_t>(std::upper_bound(m_x.begin(), m_x.end(), x) - m_x.begin());
-    m_x.insert(m_x.begin() + static_cast<std::ptrdiff_t>(index), x);
-    m_y.insert(m_y.begin() + static_cast<std::ptrdiff_t>(index), y);
-    return index;
-}
-
-void LineSeries::clear() {
-    m_x.clear();
-    m_y.clear();
-}
-
-bool LineSeries::valueRange(bool ofX, bool positiveOnly, double & lo, double & hi) const {
-    bool found = false;
-    for (double v : ofX ? m_x : m_y) {
-        if (!std::isfinite(v) || (positiveOnly && v <= 0))
-            continue;
-        if (!found) {
-            lo = hi = v;
-            found = true;
-        }
-        else {
-            lo = std::min(lo, v);
-            hi = std::max(hi, v);
-        }
-    }
-    return found;
+bool ChartView3DOptions::operator==(const ChartView3DOptions & o) const {
+    return view3D == o.view3D && chart3DPercent == o.chart3DPercent && orthogonal == o.orthogonal
+        && orthoAngle == o.orthoAngle && elevation == o.elevation && rotation == o.rotation
+        && perspective == o.perspective && tilt == o.tilt && zoom == o.zoom && horizOffset == o.horizOffset
+        && vertOffset == o.vertOffset && zoomText == o.zoomText;
 }
 
 LineSeries & ChartModel::addSeries(const std::string & seriesTitle) {
-    m_series.push_back(std::make_unique<LineSeries>());
-    m_series.back()->title = seriesTitle;
-    return *m_series.back();
+    return addSeriesOf<LineSeries>(seriesTitle);
+}
+
+ChartSeries * ChartModel::addSeries(std::unique_ptr<ChartSeries> series) {
+    return insertSeries(m_series.size(), std::move(series));
+}
+
+ChartSeries * ChartModel::insertSeries(std::size_t index, std::unique_ptr<ChartSeries> series) {
+    if (!series)
+        return nullptr;
+    index = std::min(index, m_series.size());
+    series->m_parent.chart = this;
+    m_series.insert(m_series.begin() + static_cast<std::ptrdiff_t>(index), std::move(series));
+    return m_series[index].get();
 }
 
 void ChartModel::removeSeries(std::size_t index) {
-    if (index < m_series.size())
-        m_series.erase(m_series.begin() + static_cast<std::ptrdiff_t>(index));
+    takeSeries(index);
+}
+
+std::unique_ptr<ChartSeries> ChartModel::takeSeries(std::size_t index) {
+    if (index >= m_series.size())
+        return nullptr;
+    std::unique_ptr<ChartSeries> s = std::move(m_series[index]);
+    m_series.erase(m_series.begin() + static_cast<std::ptrdiff_t>(index));
+    s->m_parent.chart = nullptr;
+    return s;
+}
+
+int ChartModel::indexOf(const ChartSeries * series) const {
+    for (std::size_t i = 0; i < m_series.size(); ++i)
+        if (m_series[i].get() == series)
+            return static_cast<int>(i);
+    return -1;
+}
+
+void ChartModel::moveSeries(std::size_t from, std::size_t to) {
+    if (from >= m_series.size() || to >= m_series.size() || from == to)
+        return;
+    std::unique_ptr<ChartSeries> s = std::move(m_series[from]);
+    m_series.erase(m_series.begin() + static_cast<std::ptrdiff_t>(from));
+    m_series.insert(m_series.begin() + static_cast<std::ptrdiff_t>(to), std::move(s));
+}
+
+ChartSeries * ChartModel::changeSeriesType(std::size_t index, const std::string & className) {
+    if (index >= m_series.size())
+        return nullptr;
+    std::unique_ptr<ChartSeries> created = ChartSeriesRegistry::create(className);
+    if (!created)
+        return nullptr;
+    const ChartSeries & old = *m_series[index];
+    created->assign(old);
+    created->clear();
+    const ValueOrder order = created->xOrder;
+    created->xOrder = ValueOrder::None;     // keep the point order
+    const int lists = std::min(created->valueListCount(), old.valueListCount());
+    for (std::size_t p = 0; p < old.count(); ++p) {
+        for (int l = 2; l < lists; ++l)
+            created->setPendingValue(l, old.value(l, p));
+        created->addXY(old.x(p), old.y(p), old.label(p), old.color(p));
+    }
+    created->xOrder = order;
+    created->marks.positions = old.marks.positions;
+    created->m_parent.chart = this;
+    m_series[index] = std::move(created);
+    return m_series[index].get();
 }
 
 void ChartModel::clearSeries() {
@@ -82,17 +117,23 @@ void ChartModel::clearSeries() {
 }
 
 void ChartModel::adjustMaxMin() {
-    for (int a = 0; a < 4; ++a) {
+    for (int a = 0; a < 5; ++a) {
         ChartAxis & ax = m_axes[a];
         const AxisKind kind = static_cast<AxisKind>(a);
         const bool horizontal = kind == AxisKind::Top || kind == AxisKind::Bottom;
         bool found = false;
         double lo = 0, hi = 0;
         for (const auto & s : m_series) {
-            if (!s->active || (horizontal ? s->horizAxis : s->vertAxis) != kind)
+            if (!s->active)
                 continue;
             double l, h;
-            if (!s->valueRange(horizontal, ax.logarithmic, l, h))
+            if (kind == AxisKind::Depth) {
+                if (!s->depthRange(ax.logarithmic, l, h))
+                    continue;
+            }
+            else if ((horizontal ? s->horizAxis : s->vertAxis) != kind)
+                continue;
+            else if (!(horizontal ? s->horizRange(ax.logarithmic, l, h) : s->vertRange(ax.logarithmic, l, h)))
                 continue;
             lo = found ? std::min(lo, l) : l;
             hi = found ? std::max(hi, h) : h;
@@ -105,6 +146,27 @@ void ChartModel::adjustMaxMin() {
         if (ax.automatic || ax.automaticMaximum)
             ax.maximum = hi;
     }
+}
+
+int ChartModel::addOverlay(const std::function<void(ChartCanvas &)> & draw) {
+    m_overlays[m_nextOverlay] = draw;
+    return m_nextOverlay++;
+}
+
+void ChartModel::removeOverlay(int id) {
+    m_overlays.erase(id);
+}
+
+void ChartModel::drawOverlays(ChartCanvas & canvas) const {
+    const auto overlays = m_overlays;       // an overlay may remove itself
+    for (const auto & o : overlays)
+        o.second(canvas);
+}
+
+void ChartModel::reportError(const std::string & text) {
+    m_lastError = text;
+    if (errorHandler)
+        errorHandler(text);
 }
 
 void ChartModel::changed() {

@@ -1,7 +1,6 @@
 #ifndef PLATFORM_GUI_CHARTMODEL_H
 #define PLATFORM_GUI_CHARTMODEL_H
 
-#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -11,11 +10,9 @@
 #include "platform/FontRecord.h"
 #include "platform/TColor.h"
 #include "platform/gui/ChartStyles.h"
+#include "platform/gui/LineSeries.h"
 
 namespace PLATFORM {
-
-/*! The four axes of a chart. */
-enum class AxisKind { Left = 0, Right = 1, Top = 2, Bottom = 3 };
 
 /*! Where the legend sits. */
 enum class LegendAlignment { Left, Right, Top, Bottom };
@@ -23,6 +20,48 @@ enum class LegendAlignment { Left, Right, Top, Bottom };
 struct ChartLegend {
     bool            visible = true;
     LegendAlignment alignment = LegendAlignment::Right;
+    int             style = 0;              ///< what it lists: 0 chosen by the chart, 1 the series,
+                                            ///< 2 the value steps of the first palette series,
+                                            ///< 3 last values, 4 series groups
+    bool            customPosition = false; ///< left and top hold the position
+    int             left = 0;
+    int             top = 0;
+    bool            resizeChart = true;     ///< the plot gives way to the legend
+    int             topPos = 10;            ///< percent of the height above the legend
+};
+
+/*! The 3D view of a chart, kept (and stored) with it; the views draw
+    every chart flat. */
+struct ChartView3DOptions {
+    bool    view3D = false;
+    int     chart3DPercent = 15;            ///< depth, percent of the size
+    bool    orthogonal = true;
+    int     orthoAngle = 45;
+    int     elevation = 345;
+    int     rotation = 345;
+    int     perspective = 15;
+    int     tilt = 0;
+    int     zoom = 100;
+    int     horizOffset = 0;
+    int     vertOffset = 0;
+    bool    zoomText = true;
+    bool operator==(const ChartView3DOptions & o) const;
+};
+
+/*! Where the parts of an axis lay at its last drawing, in chart pixels,
+    for hit tests: the axis line across the axis, its first and last pixel
+    along it, the edge of the labels and of the title nearest the axis line
+    and their extents across the axis. The view fills it after every
+    drawing; valid is false for an axis not drawn. */
+struct ChartAxisLayout {
+    bool    valid = false;
+    int     posAxis = 0;
+    int     startPos = 0;
+    int     endPos = 0;
+    int     posLabels = 0;
+    int     labelsSize = 0;
+    int     posTitle = 0;
+    int     titleSize = 0;
 };
 
 /*! One axis: its range (fixed or found from the series), scale, tick
@@ -50,6 +89,7 @@ struct ChartAxis {
     int         titleAngle = 0;             ///< degrees
     int         labelsSize = 0;             ///< room for the labels in pixels (0: as they need)
     int         titleSize = 0;              ///< room for the title in pixels (0: as it needs)
+    ChartAxisLayout layout;                 ///< filled by the view
 
     ChartAxis();
     std::string labelMask;                  ///< FormatFloat mask of the labels; "": FloatToStr
@@ -62,56 +102,12 @@ struct ChartAxis {
     void setMinMax(double min, double max);
 };
 
-/*! How a series keeps its points. */
-enum class ValueOrder {
-    None,       ///< in the order they were added
-    Ascending   ///< sorted by x (points with equal x in the order added)
-};
+class ChartCanvas;
 
-/*! The marks drawn at the points of a line. */
-enum class PointerStyle { Rectangle, Circle, Triangle, DownTriangle, Cross, DiagCross, Star, Diamond, SmallDot };
-
-struct SeriesPointer {
-    bool            visible = false;
-    PointerStyle    style = PointerStyle::Rectangle;
-    int             size = 4;
-};
-
-/*! A line series: points on a pair of axes, drawn with a pen and, when
-    switched on, pointers. */
-class LineSeries {
-public:
-    std::string     title;
-    ChartPen        pen;                    ///< its colour is the series colour
-    SeriesPointer   pointer;
-    bool            active = true;          ///< inactive series are not drawn and do not size axes
-    bool            showInLegend = true;
-    std::intptr_t   tag = 0;
-    AxisKind        horizAxis = AxisKind::Bottom;
-    AxisKind        vertAxis = AxisKind::Left;
-    ValueOrder      xOrder = ValueOrder::Ascending;
-
-    /*! Adds a point (sorted in when xOrder is Ascending); returns its index. */
-    std::size_t addXY(double x, double y);
-    void clear();
-    std::size_t count() const { return m_x.size(); }
-    double x(std::size_t i) const { return m_x[i]; }
-    double y(std::size_t i) const { return m_y[i]; }
-    const std::vector<double> & xValues() const { return m_x; }
-    const std::vector<double> & yValues() const { return m_y; }
-
-    /*! Smallest and largest finite value of x (or y); only positive values
-        when \a positiveOnly. False when there is none. */
-    bool valueRange(bool ofX, bool positiveOnly, double & lo, double & hi) const;
-
-private:
-    std::vector<double> m_x;
-    std::vector<double> m_y;
-};
-
-/*! A line chart as the program's windows hold it: titles, legend, four
-    axes and line series. It knows nothing of drawing; a view shows it and
-    redraws on changed(). */
+/*! A chart as the program's windows hold it: titles, legend, four axes and
+    a depth axis, the 3D view options, series of any registered kind and
+    overlays drawn over the plot (arrows, text objects). It knows nothing
+    of widgets; a view shows it and redraws on changed(). */
 class ChartModel {
 public:
     ChartTitle  title;
@@ -131,21 +127,62 @@ public:
     int windowWidth = 0;
     int windowHeight = 0;
 
+    ChartView3DOptions view3D;
+    std::string name;                       ///< component name ("" none)
+
     ChartAxis & axis(AxisKind kind) { return m_axes[static_cast<int>(kind)]; }
     const ChartAxis & axis(AxisKind kind) const { return m_axes[static_cast<int>(kind)]; }
 
-    /*! Appends a new series and returns it (owned by the chart). */
+    /*! Appends a new line series and returns it (owned by the chart). */
     LineSeries & addSeries(const std::string & title = std::string());
+    /*! Appends \a series (taken over; null is refused with a null answer). */
+    ChartSeries * addSeries(std::unique_ptr<ChartSeries> series);
+    /*! Appends a new series of kind \a T. */
+    template <class T>
+    T & addSeriesOf(const std::string & title = std::string()) {
+        T * s = new T();
+        s->title = title;
+        addSeries(std::unique_ptr<ChartSeries>(s));
+        return *s;
+    }
+    /*! Inserts \a series before \a index (appends past the end). */
+    ChartSeries * insertSeries(std::size_t index, std::unique_ptr<ChartSeries> series);
     void removeSeries(std::size_t index);
+    /*! Takes series \a index out of the chart (null past the end). */
+    std::unique_ptr<ChartSeries> takeSeries(std::size_t index);
     void clearSeries();
     std::size_t seriesCount() const { return m_series.size(); }
-    LineSeries & series(std::size_t index) { return *m_series[index]; }
-    const LineSeries & series(std::size_t index) const { return *m_series[index]; }
+    ChartSeries & series(std::size_t index) { return *m_series[index]; }
+    const ChartSeries & series(std::size_t index) const { return *m_series[index]; }
+    /*! Index of \a series in the chart, -1 when absent. */
+    int indexOf(const ChartSeries * series) const;
+    /*! Moves series \a from to position \a to (both must exist). */
+    void moveSeries(std::size_t from, std::size_t to);
+
+    /*! Replaces series \a index by a new series of the registered class
+        \a className that takes its settings (ChartSeries::assign) and its
+        points (values of the lists both have, colours, labels, mark
+        positions), at the same index. Returns the new series; null, with
+        the chart unchanged, for an unknown class or index. */
+    ChartSeries * changeSeriesType(std::size_t index, const std::string & className);
 
     /*! Sets the automatic ends of every axis from the active series on it
         (positive values only on a logarithmic axis); an axis without data
         keeps its range. */
     void adjustMaxMin();
+
+    /*! Adds something drawn over the plot after the series (arrows, text
+        objects), in the order added; returns the id for removeOverlay(). */
+    int addOverlay(const std::function<void(ChartCanvas &)> & draw);
+    void removeOverlay(int id);
+    /*! Draws the overlays (the views call it). */
+    void drawOverlays(ChartCanvas & canvas) const;
+
+    /*! Reports a failure of drawing (a series that cannot be drawn) to the
+        handler, or keeps it as lastError() when there is none. */
+    void reportError(const std::string & text);
+    std::function<void(const std::string &)> errorHandler;
+    const std::string & lastError() const { return m_lastError; }
 
     /*! Tells the views that the chart changed. */
     void changed();
@@ -158,8 +195,11 @@ public:
 
 private:
     std::shared_ptr<int>                        m_life = std::make_shared<int>(0);
-    ChartAxis                                   m_axes[4];
-    std::vector<std::unique_ptr<LineSeries>>    m_series;
+    ChartAxis                                   m_axes[5];
+    std::vector<std::unique_ptr<ChartSeries>>   m_series;
+    std::map<int, std::function<void(ChartCanvas &)>> m_overlays;
+    int                                         m_nextOverlay = 1;
+    std::string                                 m_lastError;
     std::map<int, std::function<void()>>        m_listeners;
     int                                         m_nextListener = 1;
 };

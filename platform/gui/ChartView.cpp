@@ -1,6 +1,7 @@
 #include "platform/gui/ChartView.h"
 
 #include <cmath>
+#include <limits>
 
 #include <QBuffer>
 #include <QPdfWriter>
@@ -9,6 +10,13 @@
 
 #include "base/Exception.h"
 #include "base/SafeFileWriter.h"
+#include "platform/gui/ChartCanvas.h"
+#include "platform/gui/ColorGridSeries.h"
+#include "platform/gui/ContourGeometry.h"
+#include "platform/gui/ContourSeries.h"
+#include "platform/gui/QPainterSurface.h"
+#include "platform/gui/SeriesGrid.h"
+#include "platform/gui/SurfaceSeries.h"
 #include "platform/gui/QtConversions.h"
 
 namespace PLATFORM {
@@ -55,6 +63,272 @@ QCPScatterStyle::ScatterShape shapeOf(PointerStyle style) {
     }
 }
 
+/*! The canvas of series and overlays while the view draws: a drawing
+    surface over the painter and the view's axes. */
+class PlotCanvas : public ChartCanvas {
+public:
+    PlotCanvas(const ChartView & view, QCPPainter & painter, const ChartModel & model)
+        : m_view(view), m_painter(painter), m_surface(painter), m_model(model) {}
+
+    DrawingSurface & surface() override { return m_surface; }
+    const ChartModel & chart() const override { return m_model; }
+    double position(AxisKind axis, double value) const override {
+        const QCPAxis * a = m_view.plotAxis(axis);
+        return a != nullptr ? a->coordToPixel(value) : value;
+    }
+    double value(AxisKind axis, double pixel) const override {
+        const QCPAxis * a = m_view.plotAxis(axis);
+        return a != nullptr ? a->pixelToCoord(pixel) : pixel;
+    }
+    SurfaceRect plotRect() const override {
+        const QRect r = m_view.axisRect()->rect();
+        return { r.left(), r.top(), r.right() + 1, r.bottom() + 1 };
+    }
+    void stretchDraw(const QImage & image, double left, double top, double right, double bottom,
+                     bool whiteTransparent) override {
+        if (image.isNull())
+            return;
+        QImage picture = image.mirrored(right < left, bottom < top);
+        if (whiteTransparent) {
+            picture = picture.convertToFormat(QImage::Format_ARGB32);
+            for (int y = 0; y < picture.height(); ++y) {
+                QRgb * line = reinterpret_cast<QRgb *>(picture.scanLine(y));
+                for (int x = 0; x < picture.width(); ++x)
+                    if ((line[x] & 0xFFFFFF) == 0xFFFFFF)
+                        line[x] = 0;
+            }
+        }
+        m_painter.save();
+        m_painter.setClipRect(m_view.axisRect()->rect(), Qt::IntersectClip);
+        m_painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        m_painter.drawImage(QRectF(QPointF(std::min(left, right), std::min(top, bottom)),
+                                   QPointF(std::max(left, right), std::max(top, bottom))), picture);
+        m_painter.restore();
+    }
+
+private:
+    const ChartView &   m_view;
+    QCPPainter &        m_painter;
+    QPainterSurface     m_surface;
+    const ChartModel &  m_model;
+};
+
+/*! The colour a palette series paints point \a p with; clNone for a
+    missing value. */
+TColor pointColor(const PaletteSeries & s, int p) {
+    return p < 0 ? clNone : s.getValueColor(static_cast<std::size_t>(p));
+}
+
+QPen seriesPen(const ChartSeries & s) {
+    QPen pen(toQColor(s.penColor()), s.pen.width, penStyleOf(s.pen.style));
+    pen.setCosmetic(true);
+    return pen;
+}
+
+/*! One cell per point, centred on it (the kit's colour grid and any other
+    grid series that does not draw itself). */
+void drawCells(const PaletteSeries & s, const SeriesGrid & grid, ChartCanvas & canvas, QCPPainter & painter) {
+    const std::vector<double> bx = SeriesGrid::cellBoundaries(grid.xs());
+    const std::vector<double> bz = SeriesGrid::cellBoundaries(grid.zs());
+    painter.setPen(Qt::NoPen);
+    for (std::size_t i = 0; i < grid.xs().size(); ++i)
+        for (std::size_t j = 0; j < grid.zs().size(); ++j) {
+            const TColor c = pointColor(s, grid.point(i, j));
+            if (c == clNone)
+                continue;
+            const QPointF a(canvas.position(s.horizAxis, bx[i]), canvas.position(s.vertAxis, bz[j]));
+            const QPointF b(canvas.position(s.horizAxis, bx[i + 1]), canvas.position(s.vertAxis, bz[j + 1]));
+            painter.fillRect(QRectF(a, b).normalized(), toQColor(c));
+        }
+    if (s.pen.visible && s.pen.style != psClear) {
+        painter.setPen(seriesPen(s));
+        for (double x : bx)
+            painter.drawLine(QPointF(canvas.position(s.horizAxis, x), canvas.position(s.vertAxis, bz.front())),
+                             QPointF(canvas.position(s.horizAxis, x), canvas.position(s.vertAxis, bz.back())));
+        for (double z : bz)
+            painter.drawLine(QPointF(canvas.position(s.horizAxis, bx.front()), canvas.position(s.vertAxis, z)),
+                             QPointF(canvas.position(s.horizAxis, bx.back()), canvas.position(s.vertAxis, z)));
+    }
+}
+
+/*! Calls \a quad for every grid cell whose four corners hold values, with
+    the corners in pixels (counter-clockwise from the lower left). */
+template <class F>
+void forEachQuad(const PaletteSeries & s, const SeriesGrid & grid, ChartCanvas & canvas, F quad) {
+    for (std::size_t i = 0; i + 1 < grid.xs().size(); ++i)
+        for (std::size_t j = 0; j + 1 < grid.zs().size(); ++j) {
+            const int p[4] = { grid.point(i, j), grid.point(i + 1, j), grid.point(i + 1, j + 1), grid.point(i, j + 1) };
+            ContourGeometry::Corner c[4];
+            bool complete = true;
+            for (int k = 0; k < 4 && complete; ++k) {
+                complete = pointColor(s, p[k]) != clNone && std::isfinite(s.y(static_cast<std::size_t>(p[k])));
+                if (!complete)
+                    break;
+                const auto pk = static_cast<std::size_t>(p[k]);
+                c[k] = { canvas.position(s.horizAxis, s.x(pk)), canvas.position(s.vertAxis, s.z(pk)), s.y(pk) };
+            }
+            if (complete)
+                quad(c);
+        }
+}
+
+QPolygonF polygonOf(const std::vector<ContourGeometry::Corner> & corners) {
+    QPolygonF poly;
+    for (const auto & c : corners)
+        poly << QPointF(c.x, c.y);
+    return poly;
+}
+
+/*! A surface seen from above: every cell in the colour of its mean value. */
+void drawSurface(const SurfaceSeries & s, const SeriesGrid & grid, ChartCanvas & canvas, QCPPainter & painter) {
+    const bool outline = s.pen.visible && s.pen.style != psClear;
+    forEachQuad(s, grid, canvas, [&](const ContourGeometry::Corner c[4]) {
+        const std::vector<ContourGeometry::Corner> corners(c, c + 4);
+        const double mean = (c[0].v + c[1].v + c[2].v + c[3].v) / 4;
+        painter.setPen(outline ? seriesPen(s) : QPen(Qt::NoPen));
+        painter.setBrush(s.wireFrame ? QBrush(Qt::NoBrush) : QBrush(toQColor(s.valueColor(mean))));
+        painter.drawPolygon(polygonOf(corners));
+    });
+}
+
+/*! Filled bands between the levels and the level lines. */
+void drawContour(const ContourSeries & s, const SeriesGrid & grid, ChartCanvas & canvas, QCPPainter & painter) {
+    const std::vector<ContourLevel> & levels = s.levels;
+    if (levels.empty())
+        return;
+    const double inf = std::numeric_limits<double>::infinity();
+    const bool lines = s.pen.visible && s.pen.style != psClear;
+    // The bands first, then the lines, so that no band covers a line.
+    for (bool bands : {true, false}) {
+        if ((bands && !s.filled) || (!bands && !lines))
+            continue;
+        forEachQuad(s, grid, canvas, [&](const ContourGeometry::Corner c[4]) {
+            const ContourGeometry::Corner triangles[2][3] = { { c[0], c[1], c[2] }, { c[0], c[2], c[3] } };
+            for (const auto & t : triangles) {
+                if (bands) {
+                    for (std::size_t k = 0; k < levels.size(); ++k) {
+                        const double lo = k == 0 ? -inf : levels[k - 1].upToValue;
+                        const double hi = k + 1 == levels.size() ? inf : levels[k].upToValue;
+                        const auto piece = ContourGeometry::clipToBand(std::vector<ContourGeometry::Corner>(t, t + 3), lo, hi);
+                        if (piece.empty())
+                            continue;
+                        const QColor colour = toQColor(levels[k].color);
+                        QPen edge(colour, 1);
+                        edge.setCosmetic(true);
+                        painter.setPen(edge);             // closes the hairlines between pieces
+                        painter.setBrush(colour);
+                        painter.drawPolygon(polygonOf(piece));
+                    }
+                    continue;
+                }
+                painter.setPen(seriesPen(s));
+                for (std::size_t k = 0; k + 1 < levels.size(); ++k) {
+                    ContourGeometry::Corner a, b;
+                    if (ContourGeometry::levelLine(t, levels[k].upToValue, a, b))
+                        painter.drawLine(QPointF(a.x, a.y), QPointF(b.x, b.y));
+                }
+            }
+        });
+    }
+}
+
+/*! Draws a series of the chart that QCustomPlot has no curve for: the
+    series draws itself, or is drawn flat by its kind. It finds its series
+    again at each drawing, so that a series removed from the model is never
+    touched. */
+class SeriesPlottable : public QCPAbstractPlottable {
+public:
+    SeriesPlottable(ChartView & view, std::size_t index, QCPAxis * key, QCPAxis * value)
+        : QCPAbstractPlottable(key, value), m_view(view), m_index(index),
+          m_series(&view.model()->series(index)) {}
+
+    double selectTest(const QPointF &, bool, QVariant *) const override { return -1; }
+    QCPRange getKeyRange(bool & found, QCP::SignDomain) const override {
+        double lo = 0, hi = 0;
+        const ChartSeries * s = series();
+        found = s != nullptr && s->horizRange(false, lo, hi);
+        return QCPRange(lo, hi);
+    }
+    QCPRange getValueRange(bool & found, QCP::SignDomain, const QCPRange &) const override {
+        double lo = 0, hi = 0;
+        const ChartSeries * s = series();
+        found = s != nullptr && s->vertRange(false, lo, hi);
+        return QCPRange(lo, hi);
+    }
+
+protected:
+    void draw(QCPPainter * painter) override {
+        ChartSeries * s = series();
+        if (s == nullptr)
+            return;
+        painter->save();
+        PlotCanvas canvas(m_view, *painter, *m_view.model());
+        if (!s->drawAllValues(canvas)) {
+            if (const auto * p = dynamic_cast<const PaletteSeries *>(s)) {
+                painter->setRenderHint(QPainter::Antialiasing, false);
+                const SeriesGrid grid(*p);
+                if (const auto * c = dynamic_cast<const ContourSeries *>(p))
+                    drawContour(*c, grid, canvas, *painter);
+                else if (const auto * f = dynamic_cast<const SurfaceSeries *>(p))
+                    drawSurface(*f, grid, canvas, *painter);
+                else
+                    drawCells(*p, grid, canvas, *painter);
+            }
+        }
+        painter->restore();
+    }
+    void drawLegendIcon(QCPPainter * painter, const QRectF & rect) const override {
+        const ChartSeries * s = series();
+        const auto * p = dynamic_cast<const PaletteSeries *>(s);
+        if (p == nullptr)
+            return;
+        QLinearGradient g(rect.topLeft(), rect.topRight());
+        g.setColorAt(0, toQColor(p->valueColor(p->rangeMinimum())));
+        g.setColorAt(0.5, toQColor(p->valueColor((p->rangeMinimum() + p->rangeMaximum()) / 2)));
+        g.setColorAt(1, toQColor(p->valueColor(p->rangeMaximum())));
+        painter->fillRect(rect, g);
+    }
+
+private:
+    ChartSeries * series() const {
+        ChartModel * model = m_view.model();
+        if (model == nullptr || m_index >= model->seriesCount() || &model->series(m_index) != m_series)
+            return nullptr;
+        return m_series;
+    }
+
+    ChartView &     m_view;
+    std::size_t     m_index;
+    ChartSeries *   m_series;   ///< compared, not used, until found in the model again
+};
+
+} // namespace
+
+/*! Draws the chart's overlays over everything else. */
+class ChartView::OverlayLayerable : public QCPLayerable {
+public:
+    explicit OverlayLayerable(ChartView & view) : QCPLayerable(&view, QLatin1String("overlay")), m_view(view) {}
+
+protected:
+    void applyDefaultAntialiasingHint(QCPPainter * painter) const override {
+        painter->setRenderHint(QPainter::Antialiasing, false);
+    }
+    void draw(QCPPainter * painter) override {
+        ChartModel * model = m_view.model();
+        if (model == nullptr)
+            return;
+        painter->save();
+        PlotCanvas canvas(m_view, *painter, *model);
+        model->drawOverlays(canvas);
+        painter->restore();
+    }
+
+private:
+    ChartView & m_view;
+};
+
+namespace {
+
 void writeBytes(const std::string & path, const QByteArray & bytes, const char * functionId) {
     ZBL::SafeFileWriter writer(path);
     if (!writer.open() || !writer.write(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())))
@@ -68,6 +342,42 @@ ChartView::ChartView(QWidget * parent)
     : QCustomPlot(parent)
 {
     setBackground(Qt::white);
+    m_overlay = new OverlayLayerable(*this);
+    connect(this, &QCustomPlot::afterReplot, this, [this]() { updateAxisLayouts(); });
+}
+
+void ChartView::updateAxisLayouts() {
+    if (m_model == nullptr || m_modelLife.expired())
+        return;
+    const QRect plot = axisRect()->rect();
+    for (int a = 0; a < 5; ++a) {
+        const AxisKind kind = static_cast<AxisKind>(a);
+        ChartAxisLayout & l = m_model->axis(kind).layout;
+        const QCPAxis * axis = plotAxis(kind);
+        l = ChartAxisLayout();
+        if (axis == nullptr || !axis->visible())
+            continue;
+        const bool horizontal = kind == AxisKind::Top || kind == AxisKind::Bottom;
+        // Labels across the axis: the widest label of a vertical axis, the
+        // font height of a horizontal one; the title is one line high.
+        int labels = 0;
+        if (axis->tickLabels()) {
+            const QFontMetrics metrics(axis->tickLabelFont());
+            for (const QString & text : axis->tickVectorLabels())
+                labels = std::max(labels, horizontal ? metrics.height() : metrics.horizontalAdvance(text));
+        }
+        const int title = axis->label().isEmpty() ? 0 : QFontMetrics(axis->labelFont()).height();
+        const int outward = (kind == AxisKind::Left || kind == AxisKind::Top) ? -1 : 1;
+        l.valid = true;
+        l.posAxis = kind == AxisKind::Left ? plot.left() : kind == AxisKind::Right ? plot.right()
+                  : kind == AxisKind::Top ? plot.top() : plot.bottom();
+        l.startPos = horizontal ? plot.left() : plot.top();
+        l.endPos = horizontal ? plot.right() : plot.bottom();
+        l.posLabels = l.posAxis + outward * (axis->tickLengthOut() + axis->tickLabelPadding());
+        l.labelsSize = labels;
+        l.posTitle = l.posLabels + outward * (labels + axis->labelPadding());
+        l.titleSize = title;
+    }
 }
 
 ChartView::~ChartView() {
@@ -101,6 +411,7 @@ QCPAxis * ChartView::plotAxis(AxisKind kind) const {
         case AxisKind::Left: return yAxis;
         case AxisKind::Right: return yAxis2;
         case AxisKind::Top: return xAxis2;
+        case AxisKind::Depth: return nullptr;
         case AxisKind::Bottom: default: return xAxis;
     }
 }
@@ -124,6 +435,9 @@ void ChartView::refresh() {
         return;
     }
     ChartModel & model = *m_model;
+    for (std::size_t i = 0; i < model.seriesCount(); ++i)
+        if (model.series(i).active)
+            model.series(i).doBeforeDrawChart();
     model.adjustMaxMin();
 
     // Titles.
@@ -140,12 +454,21 @@ void ChartView::refresh() {
     // Series.
     bool used[4] = { false, false, false, false };
     for (std::size_t i = 0; i < model.seriesCount(); ++i) {
-        const LineSeries & s = model.series(i);
+        const ChartSeries & s = model.series(i);
         if (!s.active) {
             m_curves.push_back(nullptr);
             continue;
         }
         used[static_cast<int>(s.horizAxis)] = used[static_cast<int>(s.vertAxis)] = true;
+        if (dynamic_cast<const PaletteSeries *>(&s) != nullptr) {
+            // Drawn by the series or by its kind, under the curves.
+            auto * plottable = new SeriesPlottable(*this, i, plotAxis(s.horizAxis), plotAxis(s.vertAxis));
+            plottable->setName(QString::fromStdString(s.title));
+            if (!s.showInLegend)
+                plottable->removeFromLegend();
+            m_curves.push_back(nullptr);
+            continue;
+        }
         QCPCurve * curve = new QCPCurve(plotAxis(s.horizAxis), plotAxis(s.vertAxis));
         QVector<double> t, x, y;
         for (std::size_t p = 0; p < s.count(); ++p) {
@@ -154,11 +477,14 @@ void ChartView::refresh() {
             y.push_back(s.y(p));
         }
         curve->setData(t, x, y, true);
-        QPen pen(toQColor(s.pen.color), s.pen.width, s.pen.visible ? penStyleOf(s.pen.style) : Qt::NoPen);
+        QPen pen(toQColor(s.penColor()), s.pen.width, s.pen.visible ? penStyleOf(s.pen.style) : Qt::NoPen);
         curve->setPen(pen);
-        if (s.pointer.visible)
-            curve->setScatterStyle(QCPScatterStyle(shapeOf(s.pointer.style), toQColor(s.pen.color),
-                                                   toQColor(s.pen.color), 2.0 * s.pointer.size));
+        if (s.pointer.visible) {
+            const TColor frame = s.pointer.frame.color == clDefault ? s.penColor() : s.pointer.frame.color;
+            const TColor fill = s.pointer.brushColor == clDefault ? s.penColor() : s.pointer.brushColor;
+            curve->setScatterStyle(QCPScatterStyle(shapeOf(s.pointer.style), toQColor(frame),
+                                                   toQColor(fill), 2.0 * s.pointer.size));
+        }
         curve->setName(QString::fromStdString(s.title));
         if (!s.showInLegend)
             curve->removeFromLegend();

@@ -17,10 +17,15 @@ namespace PLATFORM {
 enum class ChartPictureFormat { PNG, JPEG, BMP, PDF, SVG };
 
 /*! Shows a ChartModel with QCustomPlot and redraws when the model says it
-    changed. Every series becomes a curve that keeps the model's point
-    order; the left and bottom axes are QCustomPlot's main axes, right and
-    top its second ones (shown when a series uses them). Tick labels come
-    from the model's axes (callback, mask or general format). */
+    changed. Every line series becomes a curve that keeps the model's point
+    order; palette series draw themselves (colour maps) or are drawn flat by
+    their kind: surfaces as cells in the colour of their mean value, contours
+    as filled bands with level lines, colour grids as cells around their
+    points. The model's overlays (arrows, text objects) are drawn over
+    everything. The left and bottom axes are QCustomPlot's main axes, right
+    and top its second ones (shown when a series uses them); the depth axis
+    is not drawn. Tick labels come from the model's axes (callback, mask or
+    general format). */
 class ChartView : public QCustomPlot {
     Q_OBJECT
 public:
@@ -35,9 +40,10 @@ public:
     /*! Rebuilds the plot from the model and redraws it. */
     void refresh();
 
-    /*! QCustomPlot's axis for one of the model's axes. */
+    /*! QCustomPlot's axis for one of the model's axes (null for the depth axis). */
     QCPAxis * plotAxis(AxisKind kind) const;
-    /*! The curve of the model's series \a index; null for an inactive one. */
+    /*! The curve of the model's series \a index; null for an inactive one
+        and for a palette series. */
     QCPCurve * curveOf(std::size_t index) const;
     /*! The labels of the axis's ticks as last drawn. */
     std::vector<std::string> tickLabels(AxisKind kind) const;
@@ -54,11 +60,16 @@ public:
     bool print(QPrinter & printer);
 
 protected:
+    /*! Stores where the axes were drawn in the model's axis layouts. */
+    void updateAxisLayouts();
     /*! Keeps the model's width and height up to date. */
     void resizeEvent(QResizeEvent * event) override;
 
 private:
+    class OverlayLayerable;
+
     ChartModel *            m_model = nullptr;
+    OverlayLayerable *      m_overlay = nullptr;    ///< owned by the plot
     std::weak_ptr<int>      m_modelLife;    ///< expired: the model is gone
     int                     m_listener = 0;
     std::vector<QCPCurve *> m_curves;       ///< per model series

@@ -3,7 +3,16 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/gui/PaletteSeries.h"
 #include "post_processor/chart_model/CAxisInformation.h"
+#include "post_processor/chart_model/ChartInfos.h"
+#include "post_processor/chart_model/ChartSeriesError.h"
+#include "post_processor/chart_model/ChartSeriesHelpers.h"
+#include "post_processor/chart_model/KurvexGlobals.h"
+#include "post_processor/data/Dim3DOutp.h"
+#include "post_processor/data/Dim4DOutp.h"
+#include "post_processor/data/DimOutp.h"
+#include "post_processor/data/DimValue.h"
 
 namespace {
 
@@ -21,7 +30,159 @@ bool alongAxis(int x, int y, const AxisGeometry & g) {
     return in(along, g.startPos, g.endPos);
 }
 
+using PLATFORM::AxisKind;
+
+/*! The label size option of the post-processor for a vertical axis:
+    fixed sizes are set, the other choices leave the axis as it is. */
+void applyLabelSizing(PLATFORM::ChartAxis & axis) {
+    const OptionsStruct & options = single::KurvexGlobals::instance()->options();
+    if (options.ASizing == 2)
+        axis.labelsSize = options.AxisLabelsSize;
+}
+
+/*! The single-axis set-up: \a record is the axis record index, \a fromTimeSeries
+    the header title of a time series and approximation, \a fromProfile that
+    of a profile. */
+void setAxisFromData(DimOutp & data, ChartInfos & record, bool setTitle, AxisKind kind, bool vertical,
+                     int fromTimeSeries, int fromProfile) {
+    PLATFORM::ChartModel * chart = record.GetChart();
+    if (!chart)
+        return;
+    PLATFORM::ChartAxis & axis = chart->axis(kind);
+    axis.visible = true;
+    if (!AxisSetup::AxisShowsData(*chart, kind, data.id()))
+        return;
+    const int dataKind = data.outputType();
+    int title = 0;
+    switch (dataKind) {
+    case 1:
+    case 5:
+        title = fromTimeSeries;
+        break;
+    case 2:
+        title = fromProfile;
+        break;
+    case 3:
+        throw ChartSeriesError(" 4D-output here not possible");
+    default:
+        throw ChartSeriesError("Unknown output data");
+    }
+    if (setTitle)
+        AxisSetup::SetAxisTitle(axis, data.header().value(title));
+    if (dataKind == 1) {
+        if (vertical)
+            AxisSetup::CheckLogarithmicRange(*chart, kind, data.minValue(), data.maxValue());
+        else
+            AxisSetup::CheckLogarithmicRange(*chart, kind, data.minX(), data.maxX());
+    }
+    AxisSetup::AdjustAxisScaling(*chart, kind, true);
+    if (vertical)
+        applyLabelSizing(axis);
+    if (kind != AxisKind::Right) {
+        axis.gridVisible = true;
+        axis.gridPen.visible = true;
+    }
+}
+
 } // namespace
+
+bool AxisSetup::AxisShowsData(const PLATFORM::ChartModel & chart, AxisKind kind, std::intptr_t id) {
+    for (std::size_t i = 0; i < chart.seriesCount(); ++i) {
+        const PLATFORM::ChartSeries & s = chart.series(i);
+        if (ChartSeriesHelpers::IsLineSeries(s) || s.tag != id)
+            continue;
+        if (s.horizAxis == kind || s.vertAxis == kind)
+            return true;
+        if (kind == AxisKind::Depth && dynamic_cast<const PLATFORM::PaletteSeries *>(&s))
+            return true;
+    }
+    return false;
+}
+
+void AxisSetup::SetLeftAxisFromData(DimOutp & data, ChartInfos & record, bool setTitle) {
+    setAxisFromData(data, record, setTitle, AxisKind::Left, true, DimHeader::Y_TITLE, DimHeader::Z_TITLE);
+}
+
+void AxisSetup::SetRightAxisFromData(DimOutp & data, ChartInfos & record, bool setTitle) {
+    setAxisFromData(data, record, setTitle, AxisKind::Right, true, DimHeader::Y_TITLE, DimHeader::Z_TITLE);
+}
+
+void AxisSetup::SetBottomAxisFromData(DimOutp & data, ChartInfos & record, bool setTitle) {
+    setAxisFromData(data, record, setTitle, AxisKind::Bottom, false, DimHeader::X_TITLE, DimHeader::Y_TITLE);
+}
+
+void AxisSetup::Set3DAxesFromData(DimOutp & data, ChartInfos & record) {
+    PLATFORM::ChartModel * chart = record.GetChart();
+    if (!chart)
+        return;
+    for (AxisKind kind : {AxisKind::Left, AxisKind::Right, AxisKind::Top, AxisKind::Bottom})
+        chart->axis(kind).visible = true;
+    const std::intptr_t id = data.id();
+    if (!AxisShowsData(*chart, AxisKind::Bottom, id) || !AxisShowsData(*chart, AxisKind::Left, id))
+        return;
+    const DimHeader & header = data.header();
+    SetAxisTitle(chart->axis(AxisKind::Bottom), header.value(DimHeader::X_TITLE));
+    AdjustAxisScaling(*chart, AxisKind::Bottom, true);
+    if (chart->view3D.view3D) {
+        SetAxisTitle(chart->axis(AxisKind::Left), header.value(DimHeader::Z_TITLE));
+        AdjustAxisScaling(*chart, AxisKind::Left, true);
+        if (!AxisShowsData(*chart, AxisKind::Depth, id))
+            return;
+        SetAxisTitle(chart->axis(AxisKind::Depth), header.value(DimHeader::Y_TITLE));
+        AdjustAxisScaling(*chart, AxisKind::Depth, true);
+    }
+    else {
+        SetAxisTitle(chart->axis(AxisKind::Left), header.value(DimHeader::Y_TITLE));
+        AdjustAxisScaling(*chart, AxisKind::Left, true);
+    }
+    applyLabelSizing(chart->axis(AxisKind::Left));
+}
+
+void AxisSetup::CheckLogarithmicRange(PLATFORM::ChartModel & chart, AxisKind kind, const DimValue & smallest,
+                                      const DimValue & largest) {
+    PLATFORM::ChartAxis & axis = chart.axis(kind);
+    if (axis.logarithmic && smallest == largest)
+        axis.logarithmic = false;
+    if (!axis.logarithmic || (smallest.isValid() && smallest.value() > 0.0))
+        return;
+    const double smallestNormal = 2.2250738585072014e-308;
+    if (!smallest.isValid() || !(smallestNormal < axis.maximum)) {
+        axis.logarithmic = false;
+        return;
+    }
+    chart.adjustMaxMin();
+    axis.automaticMinimum = false;
+    axis.automatic = false;
+    axis.minimum = smallestNormal;
+}
+
+void AxisSetup::SetAxisTitle(PLATFORM::ChartAxis & axis, const std::string & text) {
+    if (axis.title != text)
+        axis.title = text;
+    CChartFonts & fonts = single::KurvexGlobals::instance()->chartFonts();
+    fonts.fonts[CChartFonts::AxisTitle].WriteTo(axis.titleFont);
+    fonts.fonts[CChartFonts::AxisLabel].WriteTo(axis.labelFont);
+}
+
+bool AxisSetup::UseGlobalMaxMinOfProfile(Dim3DOutp & profile, PLATFORM::ChartAxis & axis) {
+    const DimValue lo = profile.selectedMinValue();
+    const DimValue hi = profile.selectedMaxValue();
+    if (std::fabs(lo.value() - hi.value()) < 1e-40)
+        return false;
+    profile.setUseGlobalMaxMin(true);
+    axis.automatic = false;
+    axis.automaticMinimum = false;
+    axis.automaticMaximum = false;
+    axis.maximum = hi.value();
+    axis.minimum = lo.value();
+    return true;
+}
+
+void AxisSetup::UseGlobalMaxMinOfField(Dim4DOutp & field, PLATFORM::ChartAxis & axis) {
+    field.setUseGlobalMaxMin(true);
+    if (field.useGlobalMaxMin())
+        axis.setMinMax(field.globalMinValue().value(), field.globalMaxValue().value());
+}
 
 int AxisSetup::DateTimeStepIndex(const std::string & name) {
     for (int i = 0; i < 27; ++i)
@@ -97,6 +258,24 @@ void AxisSetup::AdjustAxisScaling(PLATFORM::ChartModel & chart, PLATFORM::AxisKi
     }
     // the logarithmic switch may have been turned off above
     axis.labelMask = ValuesFormat(axis.maximum, axis.logarithmic);
+}
+
+bool AxisSetup::FillAxisGeometry(const PLATFORM::ChartAxis & axis, AxisKind kind, AxisGeometry & g) {
+    const PLATFORM::ChartAxisLayout & layout = axis.layout;
+    g.posAxis = layout.posAxis;
+    g.startPos = layout.startPos;
+    g.endPos = layout.endPos;
+    g.posTitle = layout.posTitle;
+    g.posLabels = layout.posLabels;
+    g.titleSize = layout.titleSize;
+    g.labelsSize = layout.labelsSize;
+    g.visible = axis.visible && layout.valid;
+    g.depth = kind == AxisKind::Depth;
+    g.left = kind == AxisKind::Left;
+    g.right = kind == AxisKind::Right;
+    g.top = kind == AxisKind::Top;
+    g.bottom = kind == AxisKind::Bottom;
+    return g.depth;
 }
 
 bool AxisSetup::HitAxisArea(int x, int y, const AxisGeometry & g) {

@@ -1,9 +1,16 @@
 #ifndef POST_PROCESSOR_CHART_MODEL_AXISSETUP_H
 #define POST_PROCESSOR_CHART_MODEL_AXISSETUP_H
 
+#include <cstdint>
 #include <string>
 
 #include "platform/gui/ChartModel.h"
+
+class ChartInfos;
+class Dim3DOutp;
+class Dim4DOutp;
+class DimOutp;
+class DimValue;
 
 /*! Where the parts of one axis lie on the chart, in chart pixels, for the
     hit tests of the chart window. */
@@ -47,6 +54,48 @@ public:
         label mask; without \a keepAutomatic, or for an empty range, the
         automatic flags are switched off. */
     static void AdjustAxisScaling(PLATFORM::ChartModel & chart, PLATFORM::AxisKind kind, bool keepAutomatic);
+
+    /*! Shows the data set \a data on the left (right, bottom) axis of the
+        chart of \a record: the axis is made visible; when one of the
+        chart's data series shows the data set on that axis, its title
+        (when \a setTitle) comes from the data set's header, the logarithmic
+        scale is checked against the values of a time series, the range is
+        repaired (AdjustAxisScaling) and, on the left and right axis, the
+        label size option applies; the left and bottom axis show their
+        grid. Throws ChartSeriesError " 4D-output here not possible" for a
+        field and "Unknown output data" for any kind but time series,
+        profiles and approximations. */
+    static void SetLeftAxisFromData(DimOutp & data, ChartInfos & record, bool setTitle);
+    static void SetRightAxisFromData(DimOutp & data, ChartInfos & record, bool setTitle);
+    static void SetBottomAxisFromData(DimOutp & data, ChartInfos & record, bool setTitle);
+    /*! The axes of a profile or field shown over x and z: bottom and left
+        (in a 3D view left and depth) titles from the header and ranges
+        repaired; stops at the first axis that does not show the data. */
+    static void Set3DAxesFromData(DimOutp & data, ChartInfos & record);
+    /*! True when a data series of \a chart with the tag \a id lies on the
+        axis \a kind (palette series lie on the depth axis too). */
+    static bool AxisShowsData(const PLATFORM::ChartModel & chart, PLATFORM::AxisKind kind, std::intptr_t id);
+
+    /*! Switches the logarithmic scale off when the values cannot show on it
+        (all equal, or a smallest value that is missing or not above 0 with
+        a maximum not above the smallest normal double); else a smallest
+        value of 0 or less sets the minimum to the smallest normal double. */
+    static void CheckLogarithmicRange(PLATFORM::ChartModel & chart, PLATFORM::AxisKind kind,
+                                      const DimValue & smallest, const DimValue & largest);
+    /*! The title text and the default axis title and label fonts. */
+    static void SetAxisTitle(PLATFORM::ChartAxis & axis, const std::string & text);
+    /*! Fixes the axis to the smallest and largest value of the profile and
+        switches the profile to them; false (nothing changed) for an empty
+        span. */
+    static bool UseGlobalMaxMinOfProfile(Dim3DOutp & profile, PLATFORM::ChartAxis & axis);
+    /*! Switches the field to its global extremes and, when it uses them,
+        fixes the axis to them. */
+    static void UseGlobalMaxMinOfField(Dim4DOutp & field, PLATFORM::ChartAxis & axis);
+
+    /*! Fills \a g from axis \a kind as the view last drew it (its layout):
+        positions, visibility (visible and drawn) and the side the axis is
+        on; true for the depth axis, which has no side. */
+    static bool FillAxisGeometry(const PLATFORM::ChartAxis & axis, PLATFORM::AxisKind kind, AxisGeometry & g);
 
     /*! The band of the axis with labels and title, 4 pixels of slack. */
     static bool HitAxisArea(int x, int y, const AxisGeometry & g);

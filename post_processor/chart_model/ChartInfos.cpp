@@ -4,6 +4,10 @@
 #include <exception>
 #include <sstream>
 
+#include "base/UnitList.h"
+#include "post_processor/chart_model/ChartSeriesHelpers.h"
+#include "post_processor/chart_model/KurvexGlobals.h"
+#include "post_processor/chart_model/MarginRefs.h"
 #include "post_processor/data/BinaryBuffer.h"
 
 using namespace binary_buffer;
@@ -46,6 +50,53 @@ PLATFORM::SurfaceRect ChartInfos::ProportionalRect(int width, int height, double
     r.right = left + plotW;
     r.bottom = top + plotH;
     return r;
+}
+
+bool ChartInfos::SetProportional(bool on) {
+    if (!m_chart)
+        return false;
+    const SeriesEnums::TSeriesType kind = ChartSeriesHelpers::GetChartKind(*m_chart);
+    if (kind != SeriesEnums::stContour && kind != SeriesEnums::stColorMap)
+        return false;
+    if (on == m_proportional)
+        return m_proportional;
+    PLATFORM::ChartModel & chart = *m_chart;
+    if (on) {
+        const ZBL::Unit yUnit = m_axes[0].unit;
+        const ZBL::Unit xUnit = m_axes[2].unit;
+        if (yUnit.baseUnitId() != xUnit.baseUnitId())
+            return false;
+        chart.adjustMaxMin();
+        const PLATFORM::ChartAxis & left = chart.axis(PLATFORM::AxisKind::Left);
+        const PLATFORM::ChartAxis & bottom = chart.axis(PLATFORM::AxisKind::Bottom);
+        double yMin = left.minimum, yMax = left.maximum;
+        double xMin = bottom.minimum, xMax = bottom.maximum;
+        if (yUnit.id() != xUnit.id()) {
+            const ZBL::UnitList & units = ZBL::UnitList::instance();
+            for (double * y : {&yMin, &yMax})
+                units.convert(yUnit.id(), yUnit.baseUnitId(), *y);
+            for (double * x : {&xMin, &xMax})
+                units.convert(xUnit.id(), xUnit.baseUnitId(), *x);
+        }
+        m_scale = (xMax - xMin) / (yMax - yMin);
+        m_proportional = true;
+        m_customRect = ProportionalRect(chart.width, chart.height, m_scale);
+        chart.marginLeft = m_customRect.left;
+        chart.marginTop = m_customRect.top;
+        chart.marginRight = chart.width - m_customRect.right;
+        chart.marginBottom = chart.height - m_customRect.bottom;
+    }
+    else {
+        m_proportional = false;
+        chart.marginLeft = 3;
+        chart.marginRight = 3;
+        chart.marginTop = 4;
+        chart.marginBottom = 4;
+    }
+    chart.changed();
+    MarginRefs::StoreChartMargins(chart);
+    single::KurvexGlobals::instance()->options().Proportional = m_proportional;
+    return m_proportional;
 }
 
 int ChartInfos::Write(std::ostream & stream) const {

@@ -68,6 +68,19 @@ public:
         or of the width, centred the other way. */
     static PLATFORM::SurfaceRect ProportionalRect(int width, int height, double scale);
 
+    /*! Switches the equal-scale layout of a contour or colour-map chart.
+        On: the scale is the x range (bottom axis) over the y range (left
+        axis), both in the base units of their axis records' units (which
+        must share one base unit), and the chart's plot takes
+        ProportionalRect() of the chart's size: its margins become the
+        rectangle's distances from the chart's edges. Off: margins 3, 3,
+        4, 4. Either way the margins and the switch become the defaults of
+        new charts. False, with nothing changed, for other charts, axes of
+        different quantities or no chart; else the switch. */
+    bool SetProportional(bool on);
+    /*! The plot rectangle of the equal-scale layout (valid while it is on). */
+    const PLATFORM::SurfaceRect & GetCustomChartRect() const { return m_customRect; }
+
     /*! Writes the stream record; returns the bytes written. */
     int Write(std::ostream & stream) const;
     /*! Reads a record of version 1 or 2 written by a chart file of
@@ -92,6 +105,7 @@ private:
     std::vector<KX::Chart2DLine>    m_lines;
     std::vector<TArrowLines>        m_arrows;
     std::string                     m_lastReadError;
+    PLATFORM::SurfaceRect           m_customRect;
 };
 
 #endif // POST_PROCESSOR_CHART_MODEL_CHARTINFOS_H

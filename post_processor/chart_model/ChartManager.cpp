@@ -56,6 +56,8 @@ int ChartManager::AddChart(const std::string & name, int chartType) {
     chart->marginTop = options.MarginTop;
     chart->marginBottom = options.MarginBottom;
     chart->legend.visible = false;
+    // new charts are flat; 3D looks show the depth axis
+    chart->axis(PLATFORM::AxisKind::Depth).visible = false;
 
     m_records.emplace_back(chart.get(), recordName, chartType);
     m_charts.push_back(std::move(chart));

@@ -7,13 +7,11 @@
 
 #include "base/Path.h"
 #include "platform/TColor.h"
+#include "platform/gui/PaletteSeries.h"
 
-/*! One step of a palette: values up to upToValue take the colour. */
-struct PaletteEntry {
-    double              upToValue = 0.0;
-    PLATFORM::TColor    color = 0;
-    bool operator==(const PaletteEntry & o) const { return upToValue == o.upToValue && color == o.color; }
-};
+/*! One step of a palette: values up to upToValue take the colour (the
+    palette series' own entry, so that palettes go into series as they are). */
+using PaletteEntry = PLATFORM::PaletteEntry;
 
 /*! The palette of a field chart's series, in ascending steps. */
 typedef std::vector<PaletteEntry> ColorPalette;

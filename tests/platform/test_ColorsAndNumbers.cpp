@@ -1,5 +1,6 @@
 // Colours, colour names and tools, font records and number texts.
 
+#include <climits>
 #include <clocale>
 #include <cmath>
 #include <limits>
@@ -221,4 +222,20 @@ TEST(ColorTools, ColorRangesRunFromTheFirstColourToTheSecond) {
     EXPECT_TRUE(PLATFORM::MakeColorRange(0xFF0000, 0x008000, 2, list, true));
     EXPECT_NEAR(0.25, PLATFORM::ColorToHSL(list.back()).lightness, 0.01);
     EXPECT_NEAR(0.375, PLATFORM::ColorToHSL(list[1]).lightness, 0.01);
+}
+
+TEST(NumberText, WholeNumbersAreTakenOnlyWhole) {
+    const struct {
+        const char * text;
+        bool ok;
+        int value;
+    } cases[] = {{"42", true, 42},          {" -7\t", true, -7},        {"+3", true, 3},
+                 {"2147483647", true, INT_MAX}, {"-2147483648", true, INT_MIN}, {"2147483648", false, 0},
+                 {"12abc", false, 0},       {"1.5", false, 0},          {"", false, 0},
+                 {"-", false, 0},           {"1 2", false, 0},          {"$10", false, 0}};
+    for (const auto & c : cases) {
+        int v = 99;
+        EXPECT_EQ(c.ok, PLATFORM::TryStrToInt(c.text, v)) << c.text;
+        EXPECT_EQ(c.ok ? c.value : 99, v) << c.text;
+    }
 }

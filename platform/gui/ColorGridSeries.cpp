@@ -1,0 +1,7 @@
+#include "platform/gui/ColorGridSeries.h"
+
+namespace PLATFORM {
+
+const char * const ColorGridSeries::ClassName = "TColorGridSeries";
+
+} // namespace PLATFORM

@@ -1,0 +1,24 @@
+#ifndef PLATFORM_GUI_SURFACESERIES_H
+#define PLATFORM_GUI_SURFACESERIES_H
+
+#include "platform/gui/PaletteSeries.h"
+
+namespace PLATFORM {
+
+/*! A surface over x and z; drawn flat, each cell between four neighbouring
+    points in the colour of their mean value. */
+class SurfaceSeries : public PaletteSeries {
+public:
+    static const char * const ClassName;    ///< "TSurfaceSeries"
+
+    std::string className() const override { return ClassName; }
+    std::unique_ptr<ChartSeries> clone() const override { return std::unique_ptr<ChartSeries>(new SurfaceSeries(*this)); }
+    void assign(const ChartSeries & source) override;
+
+    bool        wireFrame = false;
+    ChartPen    sideLines;                  ///< the second pen of a surface
+};
+
+} // namespace PLATFORM
+
+#endif // PLATFORM_GUI_SURFACESERIES_H

@@ -1,0 +1,35 @@
+#ifndef POST_PROCESSOR_CHART_MODEL_CHARTCOMPONENTRECORD_H
+#define POST_PROCESSOR_CHART_MODEL_CHARTCOMPONENTRECORD_H
+
+#include <cstdint>
+#include <istream>
+#include <ostream>
+#include <string>
+
+#include "platform/gui/ChartModel.h"
+
+/*! The chart itself inside a chart stream: titles, legend, margins, axes
+    and the series with their looks, but not their points (the chart stream
+    writes those after it).
+
+    Form (little-endian): the signature "KXCR", int32 record version
+    (currently 1), int32 byte length n of the body, n body bytes. The length
+    makes the record self-delimiting; a reader refuses other signatures
+    (such as a foreign component stream), unknown versions, bodies longer
+    than the stream and bodies whose parts do not add up to n. Written and
+    read again, a chart gives the same bytes. */
+class ChartComponentRecord {
+public:
+    static constexpr std::int32_t Version = 1;
+    static const char Signature[4];
+
+    /*! Writes the record of \a chart; returns the bytes written. */
+    static std::int64_t Write(const PLATFORM::ChartModel & chart, std::ostream & out);
+    /*! Replaces the looks and series of \a chart by the record's (the
+        series come without points). Throws WrongTeeFileFormat "invalid
+        chart file" for a damaged or foreign record; \a chart may then hold
+        part of the record. */
+    static void Read(std::istream & in, PLATFORM::ChartModel & chart);
+};
+
+#endif // POST_PROCESSOR_CHART_MODEL_CHARTCOMPONENTRECORD_H
