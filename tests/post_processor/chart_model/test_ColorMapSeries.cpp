@@ -13,6 +13,7 @@
 #include "platform/gui/ChartCanvas.h"
 #include "platform/gui/ChartModel.h"
 #include "platform/gui/ChartSeriesRegistry.h"
+#include "platform/gui/ChartView.h"
 #include "platform/gui/RecordingSurface.h"
 #include "post_processor/chart_model/CMyColorGrid.h"
 #include "post_processor/chart_model/GridValueConversion.h"
@@ -20,6 +21,7 @@
 #include "post_processor/data/Dim2DOutp.h"
 #include "post_processor/data/Dim3DOutp.h"
 #include "post_processor/data/Dim4DOutp.h"
+#include "tests/support/GuiTestApplication.h"
 #include "tests/support/ResultFileFixture.h"
 #include "tests/support/TempFolder.h"
 
@@ -368,6 +370,38 @@ TEST(ColorMapDrawing, ABadGeometryIsReportedOncePerInvalidation) {
     flat.drawAllValues(canvas);
     ASSERT_EQ(3u, reports.size());
     EXPECT_EQ("Error while creaing internal vector for ColorGrid.\ny-vector not valid", reports[2]);
+}
+
+TEST(ColorMapDrawing, TheViewDrawsTheMapAndRepaintsDoNotRepeatAReport) {
+    PLATFORM::ChartModel chart;
+    chart.legend.visible = false;
+    std::vector<std::string> reports;
+    chart.errorHandler = [&](const std::string & t) { reports.push_back(t); };
+    CMyColorGrid & g = gridOf(chart, {0.5, 1.5}, {0.5, 1.5});
+    g.usePalette = true;
+    g.palette = { {2, 0x0000FF}, {4, 0xFF0000} };
+    chart.axis(PLATFORM::AxisKind::Bottom).setMinMax(0, 2);
+    chart.axis(PLATFORM::AxisKind::Left).setMinMax(0, 2);
+    PLATFORM::ChartView view;
+    view.resize(300, 300);
+    view.setModel(&chart);
+    QImage image = view.toPixmap(300, 300, 1.0).toImage();
+    const auto at = [&](double x, double z) {
+        return image.pixel(static_cast<int>(view.xAxis->coordToPixel(x)), static_cast<int>(view.yAxis->coordToPixel(z)));
+    };
+    EXPECT_EQ(qRgb(255, 0, 0), at(0.25, 0.25));     // value 1: red (TColor 0x0000FF)
+    EXPECT_EQ(qRgb(0, 0, 255), at(1.75, 1.75));     // value 4
+    EXPECT_TRUE(reports.empty());
+
+    // A point that breaks the geometry: reported once, whatever the repaints.
+    g.AddXYZ(-1.0, 1, 0.5);
+    g.InvalidateBitmap();
+    for (int repaint = 0; repaint < 4; ++repaint) {
+        view.replot();
+        image = view.toPixmap(300, 300, 1.0).toImage();
+    }
+    ASSERT_EQ(1u, reports.size());
+    EXPECT_EQ("Error while creaing internal vector for ColorGrid.\nx-vector not valid", reports[0]);
 }
 
 // --- the shared result files ---------------------------------------------------------
