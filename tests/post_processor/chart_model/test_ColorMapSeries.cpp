@@ -321,6 +321,33 @@ TEST(ColorMapDrawing, InterpolatedCellsBlendTowardTheirNeighbours) {
     EXPECT_EQ(qRgb(int(blend & 0xFF), int((blend >> 8) & 0xFF), int((blend >> 16) & 0xFF)), right);
 }
 
+TEST(ColorMapDrawing, InterpolatedCornersBlendTheNeighboursBlends) {
+    PLATFORM::ChartModel chart;
+    CMyColorGrid & g = gridOf(chart, {0.5, 1.5}, {0.5, 1.5});     // values 1, 2 (z 0.5), 3, 4 (z 1.5)
+    const TColor a = 0x0000FF, b = 0x00FF00, c = 0xFF0000, d = 0x00FFFF;
+    g.usePalette = true;
+    g.palette = { {1, a}, {2, b}, {3, c}, {4, d} };
+    g.SetInterpolate(true);
+    g.CalcGeometry(9, 9);                       // cells of 8 x 8 pixels: blends in both directions
+    g.FillRects();
+    const KXCG::ColorRect & cell = g.Cells().Cell(0, 0);
+    ASSERT_EQ(1, cell.xBand);
+    ASSERT_EQ(1, cell.zBand);
+    const QImage image = g.PaintBitmap();
+    using PLATFORM::BlendColor;
+    const auto rgb = [](TColor t) { return qRgb(int(t & 0xFF), int((t >> 8) & 0xFF), int((t >> 16) & 0xFF)); };
+    // no left and no lower neighbour: corner 1 is the own lower blend, the colour itself
+    EXPECT_EQ(rgb(a), image.pixel(cell.left, cell.top));
+    // right neighbour: own lower blend with its lower blend
+    EXPECT_EQ(rgb(BlendColor(a, b)), image.pixel(cell.right - 1, cell.top));
+    // right neighbour: own upper blend with its upper blend
+    EXPECT_EQ(rgb(BlendColor(BlendColor(a, c), BlendColor(b, d))), image.pixel(cell.right - 1, cell.bottom - 1));
+    // no left, an upper neighbour: own left blend with its left blend
+    EXPECT_EQ(rgb(BlendColor(a, c)), image.pixel(cell.left, cell.bottom - 1));
+    // the middle third in the cell's colour
+    EXPECT_EQ(rgb(a), image.pixel((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2));
+}
+
 TEST(ColorMapDrawing, DrawsOntoTheCellRectangleWithGridLinesOfThePen) {
     TestCanvas canvas;
     CMyColorGrid & g = gridOf(canvas.model, {0.5, 1.5, 3.0}, {0.5, 1.5});
