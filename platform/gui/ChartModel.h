@@ -26,7 +26,7 @@ struct ChartLegend {
     bool            customPosition = false; ///< left and top hold the position
     int             left = 0;
     int             top = 0;
-    bool            resizeChart = true;     ///< the plot gives way to the legend
+    bool            resizeChart = false;    ///< beside the plot, which gives way to it (else over the plot)
     int             topPos = 10;            ///< percent of the height above the legend
 };
 

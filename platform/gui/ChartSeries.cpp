@@ -46,6 +46,7 @@ void ChartSeries::assign(const ChartSeries & source) {
 }
 
 std::size_t ChartSeries::addXY(double x, double y, const std::string & label, TColor color) {
+    pointsChanged();
     std::size_t index = count();
     if (xOrder == ValueOrder::Ascending)
         index = static_cast<std::size_t>(std::upper_bound(m_values[0].begin(), m_values[0].end(), x) - m_values[0].begin());
@@ -72,6 +73,7 @@ void ChartSeries::setPendingValue(int list, double value) {
 }
 
 void ChartSeries::clear() {
+    pointsChanged();
     for (auto & list : m_values)
         list.clear();
     m_colors.clear();

@@ -119,9 +119,15 @@ public:
     const std::vector<double> & xValues() const { return m_values[0]; }
     const std::vector<double> & yValues() const { return m_values[1]; }
     const std::vector<double> & values(int list) const { return m_values[static_cast<std::size_t>(list)]; }
-    void setValue(int list, std::size_t i, double v) { m_values[static_cast<std::size_t>(list)][i] = v; }
+    void setValue(int list, std::size_t i, double v) {
+        pointsChanged();
+        m_values[static_cast<std::size_t>(list)][i] = v;
+    }
     /*! Every value of list \a list, for bulk changes (unit conversions). */
-    std::vector<double> & valuesForChange(int list) { return m_values[static_cast<std::size_t>(list)]; }
+    std::vector<double> & valuesForChange(int list) {
+        pointsChanged();
+        return m_values[static_cast<std::size_t>(list)];
+    }
     /*! The point's own colour (clDefault: none). */
     TColor color(std::size_t i) const { return m_colors[i]; }
     void setColor(std::size_t i, TColor c) { m_colors[i] = c; }
@@ -154,6 +160,9 @@ public:
 protected:
     ChartSeries(const ChartSeries &) = default;
     ChartSeries & operator=(const ChartSeries &) = default;
+    /*! Called whenever points are added, removed or their values are about
+        to change, for kinds that keep something built from them. */
+    virtual void pointsChanged() {}
 
 private:
     friend class ChartModel;

@@ -1,5 +1,6 @@
 #include "platform/gui/ChartView.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -9,6 +10,7 @@
 #include <QSvgGenerator>
 
 #include "base/Exception.h"
+#include "platform/NumberText.h"
 #include "base/SafeFileWriter.h"
 #include "platform/gui/ChartCanvas.h"
 #include "platform/gui/ColorGridSeries.h"
@@ -302,6 +304,62 @@ private:
     ChartSeries *   m_series;   ///< compared, not used, until found in the model again
 };
 
+/*! One step of a palette in the legend: a swatch of its colour and the
+    value it reaches. */
+class PaletteStepItem : public QCPAbstractLegendItem {
+public:
+    PaletteStepItem(QCPLegend * legend, const QColor & colour, const QString & text)
+        : QCPAbstractLegendItem(legend), m_colour(colour), m_text(text) {}
+
+protected:
+    void draw(QCPPainter * painter) override {
+        const QSize icon = mParentLegend->iconSize();
+        const QRect swatch(mRect.topLeft(), icon);
+        painter->setPen(QPen(Qt::black, 0));
+        painter->setBrush(m_colour);
+        painter->drawRect(swatch);
+        painter->setFont(mParentLegend->font());
+        painter->setPen(mParentLegend->textColor());
+        painter->drawText(QRect(mRect.x() + icon.width() + mParentLegend->iconTextPadding(), mRect.y(),
+                                mRect.width(), std::max(icon.height(), QFontMetrics(mParentLegend->font()).height())),
+                          Qt::AlignLeft | Qt::AlignVCenter, m_text);
+    }
+    QSize minimumOuterSizeHint() const override {
+        const QFontMetrics metrics(mParentLegend->font());
+        const QSize icon = mParentLegend->iconSize();
+        // a few pixels of slack: the painter's text may come out wider than measured
+        return QSize(icon.width() + mParentLegend->iconTextPadding() + metrics.horizontalAdvance(m_text) + 6,
+                     std::max(icon.height(), metrics.height()))
+            + QSize(mMargins.left() + mMargins.right(), mMargins.top() + mMargins.bottom());
+    }
+
+private:
+    QColor  m_colour;
+    QString m_text;
+};
+
+/*! The steps a legend of values lists for a palette series, highest first:
+    the contour levels, the palette's steps, or ten steps of the colour range. */
+std::vector<std::pair<double, TColor>> paletteSteps(const PaletteSeries & s) {
+    std::vector<std::pair<double, TColor>> steps;
+    if (const auto * c = dynamic_cast<const ContourSeries *>(&s)) {
+        for (const ContourLevel & l : c->levels)
+            steps.emplace_back(l.upToValue, l.color);
+    }
+    else if (s.usePalette && !s.palette.empty()) {
+        for (const PaletteEntry & e : s.palette)
+            steps.emplace_back(e.upToValue, e.color);
+    }
+    else if (s.useColorRange && s.rangeMaximum() > s.rangeMinimum()) {
+        for (int k = 0; k <= 10; ++k) {
+            const double v = s.rangeMinimum() + k * (s.rangeMaximum() - s.rangeMinimum()) / 10;
+            steps.emplace_back(v, s.valueColor(v));
+        }
+    }
+    std::reverse(steps.begin(), steps.end());
+    return steps;
+}
+
 } // namespace
 
 /*! Draws the chart's overlays over everything else. */
@@ -422,7 +480,16 @@ QCPCurve * ChartView::curveOf(std::size_t index) const {
 
 void ChartView::refresh() {
     clearPlottables();
+    legend->clearItems();                   // value steps of an earlier drawing
     m_curves.clear();
+    if (m_legendHolder != nullptr) {
+        // back into the plot; placed again below
+        m_legendHolder->take(legend);
+        plotLayout()->remove(m_legendHolder);
+        plotLayout()->simplify();
+        m_legendHolder = nullptr;
+        axisRect()->insetLayout()->addElement(legend, Qt::AlignRight | Qt::AlignTop);
+    }
     if (m_title != nullptr) {
         plotLayout()->remove(m_title);
         plotLayout()->simplify();
@@ -532,7 +599,26 @@ void ChartView::refresh() {
         axis->setRange(lo, hi);
     }
 
-    // Legend.
+    // Legend: the series, or the value steps of the first palette series
+    // (asked for, or chosen when that is the only series).
+    const PaletteSeries * valuesOf = nullptr;
+    for (std::size_t i = 0; i < model.seriesCount() && valuesOf == nullptr; ++i)
+        if (model.series(i).active)
+            valuesOf = dynamic_cast<const PaletteSeries *>(&model.series(i));
+    const bool valueSteps =
+        valuesOf != nullptr && (model.legend.style == 2 || (model.legend.style == 0 && model.seriesCount() == 1));
+    // small swatches close together for the steps, QCustomPlot's spacing else
+    legend->setIconSize(valueSteps ? QSize(18, 11) : QSize(32, 18));
+    legend->setRowSpacing(valueSteps ? 0 : 3);
+    if (valueSteps) {
+        legend->clearItems();
+        const ChartAxis & depth = model.axis(AxisKind::Depth);
+        for (const auto & step : paletteSteps(*valuesOf)) {
+            const std::string text = depth.labelMask.empty() && !depth.labelCallback
+                                         ? FormatFloat("#,##0.##", step.first) : depth.label(step.first);
+            legend->addItem(new PaletteStepItem(legend, toQColor(step.second), QString::fromStdString(text)));
+        }
+    }
     legend->setVisible(model.legend.visible);
     Qt::Alignment align = Qt::AlignRight | Qt::AlignTop;
     switch (model.legend.alignment) {
@@ -542,6 +628,50 @@ void ChartView::refresh() {
         case LegendAlignment::Right: break;
     }
     axisRect()->insetLayout()->setInsetAlignment(0, align);
+    if (model.legend.visible && model.legend.resizeChart && !model.legend.customPosition) {
+        // Beside the plot, which gives way to it: in a cell of its own with
+        // room that takes up the rest of the plot's height (width), so that
+        // the legend keeps its own size.
+        axisRect()->insetLayout()->take(legend);
+        const int row = m_title != nullptr ? 1 : 0;
+        QCPLayoutGrid * grid = plotLayout();
+        m_legendHolder = new QCPLayoutGrid;
+        const bool beside = model.legend.alignment == LegendAlignment::Right
+                            || model.legend.alignment == LegendAlignment::Left;
+        switch (model.legend.alignment) {
+            case LegendAlignment::Right:
+                grid->addElement(row, 1, m_legendHolder);
+                grid->setColumnStretchFactor(1, 0.001);
+                break;
+            case LegendAlignment::Left:
+                grid->insertColumn(0);
+                grid->addElement(row, 0, m_legendHolder);
+                grid->setColumnStretchFactor(0, 0.001);
+                break;
+            case LegendAlignment::Top:
+                grid->insertRow(row);
+                grid->addElement(row, 0, m_legendHolder);
+                grid->setRowStretchFactor(row, 0.001);
+                break;
+            case LegendAlignment::Bottom:
+                grid->insertRow(row + 1);
+                grid->addElement(row + 1, 0, m_legendHolder);
+                grid->setRowStretchFactor(row + 1, 0.001);
+                break;
+        }
+        m_legendHolder->setMargins(QMargins(4, 4, 4, 4));
+        if (beside) {
+            m_legendHolder->addElement(0, 0, legend);
+            m_legendHolder->addElement(1, 0, new QCPLayoutElement(this));
+            m_legendHolder->setRowStretchFactor(0, 0.001);
+        }
+        else {
+            m_legendHolder->addElement(0, 0, new QCPLayoutElement(this));
+            m_legendHolder->addElement(0, 1, legend);
+            m_legendHolder->addElement(0, 2, new QCPLayoutElement(this));
+            m_legendHolder->setColumnStretchFactor(1, 0.001);
+        }
+    }
     replot();
 }
 

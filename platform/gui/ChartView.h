@@ -74,6 +74,7 @@ private:
     int                     m_listener = 0;
     std::vector<QCPCurve *> m_curves;       ///< per model series
     QCPTextElement *        m_title = nullptr;
+    QCPLayoutGrid *         m_legendHolder = nullptr;   ///< the legend's cell beside the plot (null: over it)
 };
 
 } // namespace PLATFORM

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 #include "platform/ColorTools.h"
 #include "platform/gui/ChartCanvas.h"
@@ -116,6 +117,21 @@ int CMyColorGrid::linePoint(int line, bool column) const {
     return p;
 }
 
+bool CMyColorGrid::centreWidths(const std::vector<double> & centres, std::vector<double> & widths, bool widenTiny) {
+    double boundary = 0.0;
+    for (double centre : centres) {
+        double w = 2 * (centre - boundary);
+        if (!(w > 0)) {
+            if (!widenTiny)
+                return false;
+            w = 0.001;
+        }
+        widths.push_back(w);
+        boundary += w;
+    }
+    return true;
+}
+
 bool CMyColorGrid::nodeWidths(const std::vector<double> & nodes, std::vector<double> & widths) {
     if (nodes.size() < 2)
         return false;
@@ -158,18 +174,10 @@ void CMyColorGrid::CalcGeometry(int targetWidth, int targetHeight) {
     if (!m_xNodeMode) {
         m_xCells = nx;
         m_xOrigin = 0.0;
-        double boundary = 2 * xs[0];
-        if (!(boundary > 0))
-            throw XVectorError("x-vector not valid");   // a first centre at or below 0
-        m_xWidths.push_back(boundary);
-        for (std::size_t k = 1; k < xs.size(); ++k) {
-            const double w = 2 * (xs[k] - boundary);
-            if (!(w > 0))
-                throw XVectorError("x-vector not valid");
-            m_xWidths.push_back(w);
-            boundary += w;
-        }
-        m_xEnd = boundary;
+        // a first centre at or below 0 is refused like any other bad width
+        if (!centreWidths(xs, m_xWidths, false))
+            throw XVectorError("x-vector not valid");
+        m_xEnd = std::accumulate(m_xWidths.begin(), m_xWidths.end(), 0.0);
     }
     else {
         if (!nodeWidths(xs, m_xWidths))
@@ -188,15 +196,8 @@ void CMyColorGrid::CalcGeometry(int targetWidth, int targetHeight) {
     if (!m_zNodeMode) {
         m_zCells = nz;
         m_zOrigin = 0.0;
-        double boundary = 0.0;
-        for (std::size_t k = 0; k < zs.size(); ++k) {
-            double w = 2 * (zs[k] - boundary);
-            if (!(w > 0))
-                w = 0.001;
-            m_zWidths.push_back(w);
-            boundary += w;
-        }
-        m_zEnd = boundary;
+        centreWidths(zs, m_zWidths, true);
+        m_zEnd = std::accumulate(m_zWidths.begin(), m_zWidths.end(), 0.0);
     }
     else {
         if (!nodeWidths(zs, m_zWidths))

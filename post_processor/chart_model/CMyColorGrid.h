@@ -87,6 +87,11 @@ protected:
 private:
     /*! The first point of grid column \a line (or row), searched along it. */
     int linePoint(int line, bool column) const;
+    /*! Appends the widths of cells centred on \a centres, the first from 0:
+        each twice the distance of its centre from the last boundary. A width
+        that is not positive makes it false, or becomes 0.001 when
+        \a widenTiny. */
+    static bool centreWidths(const std::vector<double> & centres, std::vector<double> & widths, bool widenTiny);
     /*! Appends the widths between neighbouring nodes; false when there are
         fewer than two or a width is not positive. */
     static bool nodeWidths(const std::vector<double> & nodes, std::vector<double> & widths);

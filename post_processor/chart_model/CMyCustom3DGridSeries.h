@@ -96,6 +96,8 @@ public:
 
 protected:
     CMyCustom3DGridSeries(const CMyCustom3DGridSeries &) = default;
+    /*! New or changed points make the index stale. */
+    void pointsChanged() override { m_gridValid = false; }
 
 private:
     /*! Sets a count; a new one re-creates the points. */

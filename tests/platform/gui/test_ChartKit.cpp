@@ -452,3 +452,33 @@ TEST(ChartKitView, AxisLayoutsTellWhereLabelsAndTitlesWereDrawn) {
     EXPECT_FALSE(chart.axis(AxisKind::Right).layout.valid);     // no series on it: not drawn
     EXPECT_FALSE(chart.axis(AxisKind::Depth).layout.valid);
 }
+
+TEST(ChartKitView, ALegendOfValuesListsTheStepsAndCanStandBesideThePlot) {
+    ChartModel chart;
+    ContourSeries & c = chart.addSeriesOf<ContourSeries>("field");
+    for (double z : {0.0, 1.0})
+        for (double x : {0.0, 1.0})
+            c.addXYZ(x, x + z, z);
+    c.levels = { {0.5, 0x0000FF}, {1.25, 0x00FF00}, {2, 0xFF0000} };
+    c.numLevels = 3;
+    ChartView view;
+    view.resize(500, 300);
+    view.setModel(&chart);                      // one palette series: its values, highest first
+    ASSERT_EQ(3, view.legend->itemCount());
+    EXPECT_TRUE(view.axisRect()->insetLayout()->elements(false).contains(view.legend));
+
+    chart.legend.resizeChart = true;
+    chart.changed();
+    view.replot();
+    EXPECT_FALSE(view.axisRect()->insetLayout()->elements(false).contains(view.legend));
+    EXPECT_GE(view.legend->outerRect().left(), view.axisRect()->outerRect().right());
+
+    chart.addSeries("line").addXY(0, 0);        // two series: the series again
+    chart.legend.resizeChart = false;
+    chart.changed();
+    EXPECT_EQ(2, view.legend->itemCount());
+    EXPECT_TRUE(view.axisRect()->insetLayout()->elements(false).contains(view.legend));
+    chart.legend.style = 2;                     // asked for: the values
+    chart.changed();
+    EXPECT_EQ(3, view.legend->itemCount());
+}

@@ -13,6 +13,7 @@
 #include "platform/gui/ChartCanvas.h"
 #include "platform/gui/ChartModel.h"
 #include "platform/gui/ChartSeriesRegistry.h"
+#include "platform/gui/ChartView.h"
 #include "platform/gui/RecordingSurface.h"
 #include "post_processor/chart_model/CMyColorGrid.h"
 #include "post_processor/chart_model/GridValueConversion.h"
@@ -20,6 +21,7 @@
 #include "post_processor/data/Dim2DOutp.h"
 #include "post_processor/data/Dim3DOutp.h"
 #include "post_processor/data/Dim4DOutp.h"
+#include "tests/support/GuiTestApplication.h"
 #include "tests/support/ResultFileFixture.h"
 #include "tests/support/TempFolder.h"
 
@@ -319,6 +321,33 @@ TEST(ColorMapDrawing, InterpolatedCellsBlendTowardTheirNeighbours) {
     EXPECT_EQ(qRgb(int(blend & 0xFF), int((blend >> 8) & 0xFF), int((blend >> 16) & 0xFF)), right);
 }
 
+TEST(ColorMapDrawing, InterpolatedCornersBlendTheNeighboursBlends) {
+    PLATFORM::ChartModel chart;
+    CMyColorGrid & g = gridOf(chart, {0.5, 1.5}, {0.5, 1.5});     // values 1, 2 (z 0.5), 3, 4 (z 1.5)
+    const TColor a = 0x0000FF, b = 0x00FF00, c = 0xFF0000, d = 0x00FFFF;
+    g.usePalette = true;
+    g.palette = { {1, a}, {2, b}, {3, c}, {4, d} };
+    g.SetInterpolate(true);
+    g.CalcGeometry(9, 9);                       // cells of 8 x 8 pixels: blends in both directions
+    g.FillRects();
+    const KXCG::ColorRect & cell = g.Cells().Cell(0, 0);
+    ASSERT_EQ(1, cell.xBand);
+    ASSERT_EQ(1, cell.zBand);
+    const QImage image = g.PaintBitmap();
+    using PLATFORM::BlendColor;
+    const auto rgb = [](TColor t) { return qRgb(int(t & 0xFF), int((t >> 8) & 0xFF), int((t >> 16) & 0xFF)); };
+    // no left and no lower neighbour: corner 1 is the own lower blend, the colour itself
+    EXPECT_EQ(rgb(a), image.pixel(cell.left, cell.top));
+    // right neighbour: own lower blend with its lower blend
+    EXPECT_EQ(rgb(BlendColor(a, b)), image.pixel(cell.right - 1, cell.top));
+    // right neighbour: own upper blend with its upper blend
+    EXPECT_EQ(rgb(BlendColor(BlendColor(a, c), BlendColor(b, d))), image.pixel(cell.right - 1, cell.bottom - 1));
+    // no left, an upper neighbour: own left blend with its left blend
+    EXPECT_EQ(rgb(BlendColor(a, c)), image.pixel(cell.left, cell.bottom - 1));
+    // the middle third in the cell's colour
+    EXPECT_EQ(rgb(a), image.pixel((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2));
+}
+
 TEST(ColorMapDrawing, DrawsOntoTheCellRectangleWithGridLinesOfThePen) {
     TestCanvas canvas;
     CMyColorGrid & g = gridOf(canvas.model, {0.5, 1.5, 3.0}, {0.5, 1.5});
@@ -368,6 +397,38 @@ TEST(ColorMapDrawing, ABadGeometryIsReportedOncePerInvalidation) {
     flat.drawAllValues(canvas);
     ASSERT_EQ(3u, reports.size());
     EXPECT_EQ("Error while creaing internal vector for ColorGrid.\ny-vector not valid", reports[2]);
+}
+
+TEST(ColorMapDrawing, TheViewDrawsTheMapAndRepaintsDoNotRepeatAReport) {
+    PLATFORM::ChartModel chart;
+    chart.legend.visible = false;
+    std::vector<std::string> reports;
+    chart.errorHandler = [&](const std::string & t) { reports.push_back(t); };
+    CMyColorGrid & g = gridOf(chart, {0.5, 1.5}, {0.5, 1.5});
+    g.usePalette = true;
+    g.palette = { {2, 0x0000FF}, {4, 0xFF0000} };
+    chart.axis(PLATFORM::AxisKind::Bottom).setMinMax(0, 2);
+    chart.axis(PLATFORM::AxisKind::Left).setMinMax(0, 2);
+    PLATFORM::ChartView view;
+    view.resize(300, 300);
+    view.setModel(&chart);
+    QImage image = view.toPixmap(300, 300, 1.0).toImage();
+    const auto at = [&](double x, double z) {
+        return image.pixel(static_cast<int>(view.xAxis->coordToPixel(x)), static_cast<int>(view.yAxis->coordToPixel(z)));
+    };
+    EXPECT_EQ(qRgb(255, 0, 0), at(0.25, 0.25));     // value 1: red (TColor 0x0000FF)
+    EXPECT_EQ(qRgb(0, 0, 255), at(1.75, 1.75));     // value 4
+    EXPECT_TRUE(reports.empty());
+
+    // A point that breaks the geometry: reported once, whatever the repaints.
+    g.AddXYZ(-1.0, 1, 0.5);
+    g.InvalidateBitmap();
+    for (int repaint = 0; repaint < 4; ++repaint) {
+        view.replot();
+        image = view.toPixmap(300, 300, 1.0).toImage();
+    }
+    ASSERT_EQ(1u, reports.size());
+    EXPECT_EQ("Error while creaing internal vector for ColorGrid.\nx-vector not valid", reports[0]);
 }
 
 // --- the shared result files ---------------------------------------------------------

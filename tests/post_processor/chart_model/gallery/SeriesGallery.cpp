@@ -125,7 +125,8 @@ ChartModel & fieldChart(ChartModel & chart, const std::string & kind, double wid
     chart.axis(AxisKind::Left).title = "y [m]";
     chart.axis(AxisKind::Bottom).setMinMax(0, width);
     chart.axis(AxisKind::Left).setMinMax(0, height);
-    chart.legend.alignment = LegendAlignment::Bottom;
+    chart.legend.alignment = LegendAlignment::Right;
+    chart.legend.resizeChart = true;            // the value steps beside the plot
     return chart;
 }
 
