@@ -52,6 +52,8 @@
 #include "gui/TMorSolverSetupForm.h"
 #include "gui/TMorSplashForm.h"
 #include "gui/TMorUpdateCheckerForm.h"
+#include "gui/TMorUpdateInfoForm.h"
+#include "gui/UpdateCheck.h"
 #include "gui/TMorWallsForm.h"
 #include "gui/TProjconv.h"
 #include "gui/UndoListManager.h"
@@ -164,9 +166,8 @@ TMorMainForm::TMorMainForm(MorConfig & config, PLATFORM::ModalRunner * runner,
         }
     }
 
-    // The update check (a later part of the program) answers this timer; it
-    // starts no network access by itself.
     TimerUpdateChecker.setObjectName("TimerUpdateChecker");
+    connect(&TimerUpdateChecker, &QTimer::timeout, this, &TMorMainForm::TimerUpdateCheckerTimer);
     TimerUpdateChecker.setInterval(5000);
     TimerUpdateChecker.setSingleShot(true);
     TimerUpdateChecker.start();
@@ -958,7 +959,50 @@ void TMorMainForm::ActionHelpCheckForUpdatesExecute() {
     TMorUpdateCheckerForm form(m_config, this);
     const int result = runner().run(form);
     m_config.automaticUpdateChecks = SmallDialogRules::automaticUpdateChecksAfter(form.CheckBoxAutoUpdate->isChecked());
-    (void)result;   // the check itself is the update checker's
+    if (result == PLATFORM::mrOk && checkForUpdates(true, false) == UpdateCheck::NOT_NEWER)
+        boxes().messageDlg("At the current time there is no newer version available!",
+                           PLATFORM::MsgDlgType::Information, PLATFORM::mbOK);
+}
+
+namespace {
+
+/*! The update check's windows: the main window's message boxes and the
+    update information form. */
+class UpdateCheckWindows : public UpdateCheckDisplay {
+public:
+    UpdateCheckWindows(PLATFORM::MessageBoxes & boxes, PLATFORM::ModalRunner & runner, QWidget * owner) :
+        m_boxes(boxes), m_runner(runner), m_owner(owner) {}
+    void showError(const std::string & text) override {
+        m_boxes.messageDlg(text, PLATFORM::MsgDlgType::Error, PLATFORM::mbOK);
+    }
+    bool showNewVersion(const UpdateInfo & info) override {
+        TMorUpdateInfoForm form(m_owner);
+        form.fill(info);
+        m_runner.run(form);
+        return form.CheckBoxCheckAgain->isChecked();
+    }
+private:
+    PLATFORM::MessageBoxes &    m_boxes;
+    PLATFORM::ModalRunner &     m_runner;
+    QWidget *                   m_owner;
+};
+
+} // namespace
+
+int TMorMainForm::checkForUpdates(bool onDemand, bool quiet) {
+    UpdateCheckWindows windows(boxes(), runner(), this);
+    return UpdateCheck::check(onDemand, quiet, m_config, UpdateCheck::now(),
+                              m_config.installDir() / UpdateCheck::LIBRARY_NAME, windows);
+}
+
+void TMorMainForm::TimerUpdateCheckerTimer() {
+    TimerUpdateChecker.stop();
+    if (m_config.updateHost.empty())
+        return;
+    if (m_config.automaticUpdateChecks != 0)
+        checkForUpdates(false, true);
+    else
+        ActionHelpCheckForUpdatesExecute();
 }
 
 // --- recent files, examples and plug-ins ---------------------------------------------------

@@ -119,6 +119,13 @@ public:
     void ActionViewSaveLayoutExecute();
     void ActionViewRestoreLayoutExecute();
     void ActionHelpCheckForUpdatesExecute();
+    /*! The update check (see UpdateCheck::check) with the library beside
+        the program and the update window; returns an UpdateCheck::Result. */
+    int checkForUpdates(bool onDemand, bool quiet);
+    /*! Once, 5 s after the start: the automatic check, or while the user has
+        not decided yet the command "Check for Updates...". Nothing without
+        an update server. */
+    void TimerUpdateCheckerTimer();
     /*! Shows result files in the post-processor's chart window; when that
         fails, the error box "Cannot open chart window.\n" and the reason.
         Never throws. */

@@ -7,6 +7,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "gui/UpdateCheck.h"
+#include "platform/gui/QtConversions.h"
+
 namespace MORVENA {
 
 TMorUpdateInfoForm::TMorUpdateInfoForm(QWidget * parent) :
@@ -24,7 +27,9 @@ TMorUpdateInfoForm::TMorUpdateInfoForm(QWidget * parent) :
     LabelCurrentVersion->setObjectName("LabelCurrentVersion");
     LabelNewVersion->setObjectName("LabelNewVersion");
     LinkDownload->setObjectName("LinkDownload");
-    LinkDownload->setOpenExternalLinks(true);
+    // the texts come from the server: never rich text, never a link
+    for (QLabel * label : { LabelInfo, LabelCurrentVersion, LabelNewVersion, LinkDownload })
+        label->setTextFormat(Qt::PlainText);
     Memo1->setObjectName("Memo1");
     Memo1->setReadOnly(true);
     CheckBoxCheckAgain->setObjectName("CheckBoxCheckAgain");
@@ -51,6 +56,16 @@ TMorUpdateInfoForm::TMorUpdateInfoForm(QWidget * parent) :
     layout->addWidget(Memo1, 1);
     layout->addWidget(CheckBoxCheckAgain);
     layout->addWidget(close, 0, Qt::AlignRight);
+}
+
+void TMorUpdateInfoForm::fill(const UpdateInfo & info) {
+    Memo1->clear();
+    for (const std::string & line : info.notes)
+        Memo1->appendPlainText(PLATFORM::qtText(line));
+    LabelCurrentVersion->setText(PLATFORM::qtText(info.currentVersion));
+    LabelNewVersion->setText(PLATFORM::qtText(info.newVersion));
+    LabelInfo->setText(PLATFORM::qtText(info.message));
+    CheckBoxCheckAgain->setChecked(false);
 }
 
 } // namespace MORVENA
