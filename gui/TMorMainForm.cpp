@@ -23,6 +23,7 @@
 #include "gui/MorConfig.h"
 #include "gui/MorFormTable.h"
 #include "gui/MorGlobals.h"
+#include "base/FormatString.h"
 #include "gui/MorGuiHelpers.h"
 #include "gui/MorvenaGUIMsgReceiver.h"
 #include "gui/OldProjectConversion.h"
@@ -53,7 +54,10 @@
 #include "gui/TMorSplashForm.h"
 #include "gui/TMorUpdateCheckerForm.h"
 #include "gui/TMorUpdateInfoForm.h"
+#include "gui/ProjectPackage.h"
+#include "gui/Tfrm_importProjectPackage.h"
 #include "gui/UpdateCheck.h"
+#include "gui/ZlibFunctions.h"
 #include "gui/TMorWallsForm.h"
 #include "gui/TProjconv.h"
 #include "gui/UndoListManager.h"
@@ -323,6 +327,8 @@ void TMorMainForm::buildActions() {
     connectAction("ShowCaptions", &TMorMainForm::updateToolBarCaptions);
     connect(console, &QAction::triggered, this, [this](bool checked) { showConsole(checked); });
     connectAction("ActionHelpCheckForUpdates", &TMorMainForm::ActionHelpCheckForUpdatesExecute);
+    connectAction("ActionFileExportPackage", &TMorMainForm::act_FileExportPackageExecute);
+    connectAction("ActionFileImportPackage", &TMorMainForm::act_FileImportPackageExecute);
     for (const bool x : { true, false }) {
         connect(action(x ? "ActionEditFlipX" : "ActionEditFlipY"), &QAction::triggered, this, [this, x]() {
             if (MorProject * p = openProject()) {
@@ -724,6 +730,62 @@ void TMorMainForm::openProject(const ZBL::Path & path, bool quiet) {
         m_session.discard();
         updateAllViews(false);
     }
+}
+
+void TMorMainForm::act_FileExportPackageExecute() {
+    if (currentProject == nullptr)
+        return;
+    try {
+        const MorProject & project = *currentProject;
+        const std::string packageName = project.projectFile.filename().withoutExtension().str();
+        ZBL::Path folder;
+        if (!PLATFORM::browseForFolder(this, "Select folder for package file.Packe name is equal to project name "
+                                             "with extension '.qpp'.",
+                                       project.projectFile.absolutePath().parentPath(), folder))
+            return;
+        if (!folder.isDirectory()) {
+            boxes().messageDlg("Selected output directory not valid:\n" + folder.str()
+                                   + "\nCreating of package file not possible",
+                               PLATFORM::MsgDlgType::Error, PLATFORM::mbOK);
+            return;
+        }
+        const ZBL::Path package = ProjectPackage::packageFile(project, folder);
+        ProjectPackage::exportPackage(project, m_config.placeholderMap(), package);
+        boxes().messageDlg("Package created successfully:\n" + package.str(), PLATFORM::MsgDlgType::Information,
+                           PLATFORM::mbOK);
+    }
+    catch (const std::exception & ex) {
+        boxes().messageDlg(ex.what(), PLATFORM::MsgDlgType::Error, PLATFORM::mbOK);
+    }
+}
+
+void TMorMainForm::act_FileImportPackageExecute() {
+    Tfrm_importProjectPackage form(this);
+    if (runner().run(form) != PLATFORM::mrOk)
+        return;
+    const ZBL::Path package = form.packageFile();
+    const ZBL::Path folder = form.outputDirectory();
+    const int code = ZLIB::unzipArchive(package.str(), folder.str(), false);
+    if (code != 0) {
+        boxes().messageDlg(ZBL::FormatString("The package '%1' could not be extracted (error code %2).")
+                               .arg(package.str()).arg(code).str(),
+                           PLATFORM::MsgDlgType::Error, PLATFORM::mbOK);
+        return;
+    }
+    if (!form.chk_openProject->isChecked())
+        return;
+    const ZBL::Path project = ProjectPackage::importedProjectFile(package, folder);
+    if (!project.isFile()) {
+        // checked before the open project is closed, so nothing is lost
+        const std::string name = package.filename().withoutExtension().str();
+        boxes().messageDlg("The package does not contain '" + name + "/" + name + ".qpj'.",
+                           PLATFORM::MsgDlgType::Error, PLATFORM::mbOK);
+        return;
+    }
+    if (!askSaveChanges())
+        return;
+    closeProject(false);
+    openProject(project.absolutePath(), false);
 }
 
 void TMorMainForm::writeProject(const ZBL::Path & path) {

@@ -103,6 +103,12 @@ public:
     void ActionFileReloadExecute();
     void ActionFileCloseExecute();
     void ActionEditProjectFileExecute();
+    /*! "Export Project Package...": the open project and its data files
+        packed into "<name>.qpp" in a folder the user picks. */
+    void act_FileExportPackageExecute();
+    /*! "Import Project Package...": a package extracted into a folder and,
+        when asked for, its project opened in place of the open one. */
+    void act_FileImportPackageExecute();
 
     // --- edit and view -----------------------------------------------------------
 
