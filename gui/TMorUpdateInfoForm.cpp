@@ -46,7 +46,9 @@ TMorUpdateInfoForm::TMorUpdateInfoForm(QWidget * parent) :
     info->addWidget(LabelCurrentVersion, 0, 1);
     info->addWidget(new QLabel("New Version:", this), 1, 0);
     info->addWidget(LabelNewVersion, 1, 1);
-    info->addWidget(new QLabel("Download from:", this), 2, 0);
+    QLabel * downloadLabel = new QLabel("Download from:", this);
+    downloadLabel->setObjectName("LabelDownloadFrom");
+    info->addWidget(downloadLabel, 2, 0);
     info->addWidget(LinkDownload, 2, 1);
     QPushButton * close = new QPushButton("Close", this);
     connect(close, &QPushButton::clicked, this, [this]() { closeWith(PLATFORM::mrOk); });
@@ -66,6 +68,11 @@ void TMorUpdateInfoForm::fill(const UpdateInfo & info) {
     LabelNewVersion->setText(PLATFORM::qtText(info.newVersion));
     LabelInfo->setText(PLATFORM::qtText(info.message));
     CheckBoxCheckAgain->setChecked(false);
+    // the download address is the program's own, never the server's; without one the row goes
+    const bool download = !LinkDownload->text().isEmpty();
+    LinkDownload->setVisible(download);
+    if (QLabel * label = findChild<QLabel *>("LabelDownloadFrom"))
+        label->setVisible(download);
 }
 
 } // namespace MORVENA
