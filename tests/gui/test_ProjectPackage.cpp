@@ -19,21 +19,15 @@
 #include <minizip/unzip.h>
 
 #include "base/Exception.h"
-#include "gui/MorConfig.h"
 #include "gui/MorGlobals.h"
 #include "gui/ProjectPackage.h"
-#include "gui/TMorMainForm.h"
 #include "gui/Tfrm_importProjectPackage.h"
 #include "gui/ZlibFunctions.h"
 #include "model/MaterialDescription.h"
 #include "model/MorProject.h"
 #include "platform/gui/GuiServices.h"
-#include "platform/gui/IniSettingsStore.h"
-#include "platform/gui/RecordingProcessLauncher.h"
-#include "platform/gui/ScreenMetrics.h"
 #include "platform/gui/ScriptedFileDialogs.h"
-#include "platform/gui/ScriptedMessageBoxes.h"
-#include "platform/gui/ScriptedModalRunner.h"
+#include "tests/gui/MainFormFixture.h"
 #include "tests/support/GuiTestApplication.h"
 #include "tests/support/TempFolder.h"
 
@@ -319,31 +313,8 @@ TEST(ImportDialog, OkOnlyAfterTheButtonsFoundAPackageAndAFolder) {
 
 namespace {
 
-/*! The main window with the examples in its installation folder and
-    scripted boxes, dialogs and forms. */
-class PackageCommands : public ::testing::Test {
+class PackageCommands : public MainFormFixture {
 protected:
-    PackageCommands() {
-        ::setenv("XDG_DATA_HOME", (tmp.path() / "data").string().c_str(), 1);
-        fs::create_directories(install / "Morvena5_manual");
-        fs::copy(std::string(MORVENA_SOURCE_DIR) + "/examples", install / "examples", fs::copy_options::recursive);
-        fs::copy(install / "examples", tmp.path() / "work", fs::copy_options::recursive);
-        fs::create_directories(tmp.path() / "target");
-        PLATFORM::GuiServices::setMessageBoxes(&boxes);
-        PLATFORM::GuiServices::setFileDialogs(&dialogs);
-        PLATFORM::GuiServices::setProcessLauncher(&launcher);
-        MorConfig previous(&store, ZBL::Path(install.string()));
-        previous.writeRegistry();
-        config.reset(new MorConfig(&store, ZBL::Path(install.string())));
-        form.reset(new TMorMainForm(*config, &runner, &metrics));
-        form->show();
-    }
-    ~PackageCommands() override {
-        form.reset();
-        PLATFORM::GuiServices::setMessageBoxes(nullptr);
-        PLATFORM::GuiServices::setFileDialogs(nullptr);
-        PLATFORM::GuiServices::setProcessLauncher(nullptr);
-    }
     std::string example() const { return tmp.file(std::string("work/projects/") + EXAMPLE + ".qpj"); }
     /*! The import dialog filled with \a package and \a folder, closed with OK. */
     void importWith(const std::string & package, const std::string & folder, bool open) {
@@ -355,17 +326,6 @@ protected:
             dialog.closeWith(PLATFORM::mrOk);
         });
     }
-
-    TempFolder tmp{ "package_commands" };
-    const fs::path install = tmp.path() / "install";
-    PLATFORM::IniSettingsStore store{ "Software\\ZBL\\Morvena 5.9", tmp.str() };
-    PLATFORM::ScriptedMessageBoxes boxes;
-    PLATFORM::ScriptedFileDialogs dialogs;
-    PLATFORM::RecordingProcessLauncher launcher;
-    PLATFORM::ScriptedModalRunner runner;
-    PLATFORM::FixedScreenMetrics metrics{ PLATFORM::ScreenInfo{ 1920, 1080, 1040, 96 } };
-    std::unique_ptr<MorConfig> config;
-    std::unique_ptr<TMorMainForm> form;
 };
 
 } // namespace

@@ -18,6 +18,9 @@
 #include "gui/TMorUpdateInfoForm.h"
 #include "gui/UpdateCheck.h"
 #include "platform/gui/IniSettingsStore.h"
+#include "gui/TMorMainForm.h"
+#include "gui/TMorUpdateCheckerForm.h"
+#include "tests/gui/MainFormFixture.h"
 #include "tests/support/GuiTestApplication.h"
 #include "tests/support/TempFolder.h"
 
@@ -236,4 +239,100 @@ TEST(UpdateInfoForm, ShowsEverythingAsPlainText) {
     EXPECT_EQ(Qt::PlainText, form.LabelInfo->textFormat());
     EXPECT_EQ("5.9.6", form.LabelCurrentVersion->text().toStdString());
     EXPECT_FALSE(form.CheckBoxCheckAgain->isChecked());
+}
+
+namespace {
+
+/*! The main window with the stand-in request library beside the program. */
+class UpdateCommands : public MainFormFixture {
+protected:
+    void SetUp() override {
+        std::filesystem::copy_file(FAKES + "/netreq/libNetreq.so", install / "libNetreq.so");
+        MainFormFixture::SetUp();
+        ::setenv("FAKE_NETREQ_LOG", tmp.file("requests.log").c_str(), 1);
+    }
+    void TearDown() override {
+        ::unsetenv("FAKE_NETREQ_LOG");
+        ::unsetenv("FAKE_NETREQ_CONTENT");
+    }
+    void answer(const std::string & content) {
+        ::setenv("FAKE_NETREQ_CONTENT", tmp.write("answer.txt", content).c_str(), 1);
+    }
+    std::string requests() const { return readFile(tmp.file("requests.log")); }
+};
+
+} // namespace
+
+TEST_F(UpdateCommands, WithoutAnUpdateServerTheTimerDoesNothing) {
+    EXPECT_TRUE(form->TimerUpdateChecker.isActive());
+    EXPECT_EQ(5000, form->TimerUpdateChecker.interval());
+    form->TimerUpdateCheckerTimer();
+    EXPECT_FALSE(form->TimerUpdateChecker.isActive());
+    EXPECT_TRUE(runner.forms.empty());
+    EXPECT_TRUE(boxes.calls.empty());
+
+    // the command still reports that nothing could be retrieved
+    runner.closeWith(PLATFORM::mrOk);
+    boxes.answer(PLATFORM::mrOk);
+    form->ActionHelpCheckForUpdatesExecute();
+    ASSERT_EQ(1u, boxes.calls.size());
+    EXPECT_EQ(UpdateCheck::RETRIEVE_FAILED, boxes.calls[0].text);
+    EXPECT_EQ("", requests());
+}
+
+TEST_F(UpdateCommands, UndecidedUsersAreAskedOnceAndToldWhenNothingIsNewer) {
+    config->updateHost = "updates.example.org";
+    config->automaticUpdateChecks = 0;
+    answer(withVersion("5.9.6"));
+    runner.script([](PLATFORM::ModalForm & f) {
+        dynamic_cast<MORVENA::TMorUpdateCheckerForm &>(f).CheckBoxAutoUpdate->setChecked(true);
+        f.closeWith(PLATFORM::mrOk);
+    });
+    boxes.answer(PLATFORM::mrOk);
+    form->TimerUpdateCheckerTimer();
+    EXPECT_EQ(std::vector<std::string>{ "MorUpdateCheckerForm" }, runner.forms);
+    EXPECT_EQ(1, config->automaticUpdateChecks);
+    ASSERT_EQ(1u, boxes.calls.size());
+    EXPECT_EQ("At the current time there is no newer version available!", boxes.calls[0].text);
+    EXPECT_EQ("updates.example.org /downloads/morvena/current_morvena_version.txt\n", requests());
+}
+
+TEST_F(UpdateCommands, TheAutomaticCheckShowsANewerVersionQuietlyOtherwise) {
+    config->updateHost = "updates.example.org";
+    config->automaticUpdateChecks = 1;
+    config->dateLastChecked = 0;
+    answer(withVersion("5.10.0"));
+    std::string shownVersion;
+    int memoLines = 0;
+    runner.script([&](PLATFORM::ModalForm & f) {
+        auto & info = dynamic_cast<MORVENA::TMorUpdateInfoForm &>(f);
+        shownVersion = info.LabelNewVersion->text().toStdString();
+        memoLines = info.Memo1->document()->blockCount();
+        info.CheckBoxCheckAgain->setChecked(true);
+        f.closeWith(PLATFORM::mrOk);
+    });
+    form->TimerUpdateCheckerTimer();
+    EXPECT_EQ(std::vector<std::string>{ "MorUpdateInfoForm" }, runner.forms);
+    EXPECT_EQ("5.10.0", shownVersion);
+    EXPECT_EQ(3, memoLines);
+    EXPECT_EQ(2, config->automaticUpdateChecks);
+    EXPECT_GT(config->dateLastChecked, 40000.0);
+    EXPECT_EQ(0, form->checkForUpdates(false, true));
+
+    // a failed request is reported even to the automatic check
+    config->automaticUpdateChecks = 1;
+    config->dateLastChecked = 0;
+    ::unsetenv("FAKE_NETREQ_CONTENT");
+    boxes.answer(PLATFORM::mrOk);
+    EXPECT_EQ(-1, form->checkForUpdates(false, true));
+    EXPECT_EQ(UpdateCheck::RETRIEVE_FAILED, boxes.calls.back().text);
+
+    // without the library only the command says so
+    std::filesystem::remove(install / "libNetreq.so");
+    config->dateLastChecked = 0;
+    EXPECT_EQ(-1, form->checkForUpdates(false, true));
+    boxes.answer(PLATFORM::mrOk);
+    EXPECT_EQ(-1, form->checkForUpdates(true, false));
+    EXPECT_EQ("Failed to load Netreq.dll.", boxes.calls.back().text);
+    EXPECT_EQ(2u, boxes.calls.size());
 }
