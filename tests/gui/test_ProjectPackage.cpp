@@ -63,7 +63,7 @@ std::vector<std::pair<std::string, std::string>> archiveEntries(const std::strin
     return entries;
 }
 
-/*! The private staging folders left in the temporary folder. */
+/*! The private staging folders left in the temporary folder (the test's own). */
 std::size_t stagingFolders() {
     std::size_t n = 0;
     for (const auto & e : fs::directory_iterator(fs::temp_directory_path()))
@@ -93,6 +93,17 @@ protected:
         EXPECT_EQ(0, project.read(ZBL::Path(projectFile()), error)) << error;
         project.projectFile = ZBL::Path(projectFile());
         fs::create_directories(tmp.path() / "out");
+        // a temporary folder of its own, so that staging folders of other runs do not count
+        const char * old = std::getenv("TMPDIR");
+        m_oldTmpDir = old != nullptr ? old : "";
+        fs::create_directories(tmp.path() / "tmp");
+        ::setenv("TMPDIR", tmp.file("tmp").c_str(), 1);
+    }
+    ~Package() override {
+        if (m_oldTmpDir.empty())
+            ::unsetenv("TMPDIR");
+        else
+            ::setenv("TMPDIR", m_oldTmpDir.c_str(), 1);
     }
     std::string projectFile() const { return tmp.file(std::string("examples/projects/") + EXAMPLE + ".qpj"); }
     ZBL::Path::PlaceholderMap placeholders() const { return project.placeholders.placeholders(); }
@@ -100,6 +111,7 @@ protected:
 
     TempFolder  tmp{ "package" };
     MorProject  project;
+    std::string m_oldTmpDir;
 };
 
 } // namespace
