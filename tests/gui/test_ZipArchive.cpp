@@ -236,7 +236,9 @@ TEST_F(ZipFiles, DosTimesAreWrittenAndRestored) {
 TEST_F(UnzipArchive, EitherSeparatorFoldersAndJunkPaths) {
     TempFolder t("unzip_sep");
     writeArchive(t.file("mixed.zip"), { { "a/b.txt", "slash" }, { "c\\d\\e.txt", "backslash" },
-                                        { "f\\", "" }, { "g/", "" }, { "a/", "" } });
+                                        { "f\\", "" }, { "g/", "" }, { "a/", "" },
+                                        // a data-less entry named like a file after its folder's contents
+                                        { "c\\d", "" } });
     TempFolder dst("unzip_sep_dst");
     ASSERT_EQ(0, ZLIB::unzipArchive(t.file("mixed.zip"), dst.str(), false));
     EXPECT_EQ((std::vector<std::string>{ "a/", "a/b.txt", "c/", "c/d/", "c/d/e.txt", "f/", "g/" }),
