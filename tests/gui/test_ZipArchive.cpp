@@ -252,7 +252,8 @@ TEST_F(UnzipArchive, EitherSeparatorFoldersAndJunkPaths) {
 
     TempFolder junk("unzip_junk");
     ASSERT_EQ(0, ZLIB::unzipArchive(t.file("mixed.zip"), junk.str(), true));
-    EXPECT_EQ((std::vector<std::string>{ "b.txt", "e.txt" }), junk.entries());
+    // without folders the data-less "c\\d" can only be read as the empty file it is named like
+    EXPECT_EQ((std::vector<std::string>{ "b.txt", "d", "e.txt" }), junk.entries());
 
     // an empty target is the archive's own folder
     ASSERT_EQ(0, ZLIB::unzipArchive(t.file("mixed.zip"), "", false));
