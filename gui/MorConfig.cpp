@@ -215,6 +215,7 @@ void MorConfig::readValues(PLATFORM::SettingsStore & s) {
     m_textEditor = readText(s, k, "TextEditor");
     automaticUpdateChecks = s.readInteger(k, "AutomaticUpdateChecks");
     dateLastChecked = readDate(s, k, "DateLastChecked");
+    updateHost = readText(s, k, "UpdateHost");
     checkDataAtSolverStart = s.readBool(k, "CheckDataAtSolverStart");
 
     // the view flags are parsed once every value before them was read

@@ -112,6 +112,7 @@ public:
     bool                        viewVisibilities[5] = { true, true, true, true, true };
     int                         automaticUpdateChecks = 0;
     double                      dateLastChecked = 0;
+    std::string                 updateHost;         ///< the update server's host; none by default
     MorLayoutManager            layoutManager;
     bool                        infoWindowFlags[3] = { true, true, true };
     bool                        checkDataAtSolverStart = true;

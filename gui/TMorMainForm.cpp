@@ -23,6 +23,7 @@
 #include "gui/MorConfig.h"
 #include "gui/MorFormTable.h"
 #include "gui/MorGlobals.h"
+#include "base/FormatString.h"
 #include "gui/MorGuiHelpers.h"
 #include "gui/MorvenaGUIMsgReceiver.h"
 #include "gui/OldProjectConversion.h"
@@ -52,6 +53,11 @@
 #include "gui/TMorSolverSetupForm.h"
 #include "gui/TMorSplashForm.h"
 #include "gui/TMorUpdateCheckerForm.h"
+#include "gui/TMorUpdateInfoForm.h"
+#include "gui/ProjectPackage.h"
+#include "gui/Tfrm_importProjectPackage.h"
+#include "gui/UpdateCheck.h"
+#include "gui/ZlibFunctions.h"
 #include "gui/TMorWallsForm.h"
 #include "gui/TProjconv.h"
 #include "gui/UndoListManager.h"
@@ -164,9 +170,8 @@ TMorMainForm::TMorMainForm(MorConfig & config, PLATFORM::ModalRunner * runner,
         }
     }
 
-    // The update check (a later part of the program) answers this timer; it
-    // starts no network access by itself.
     TimerUpdateChecker.setObjectName("TimerUpdateChecker");
+    connect(&TimerUpdateChecker, &QTimer::timeout, this, &TMorMainForm::TimerUpdateCheckerTimer);
     TimerUpdateChecker.setInterval(5000);
     TimerUpdateChecker.setSingleShot(true);
     TimerUpdateChecker.start();
@@ -322,6 +327,8 @@ void TMorMainForm::buildActions() {
     connectAction("ShowCaptions", &TMorMainForm::updateToolBarCaptions);
     connect(console, &QAction::triggered, this, [this](bool checked) { showConsole(checked); });
     connectAction("ActionHelpCheckForUpdates", &TMorMainForm::ActionHelpCheckForUpdatesExecute);
+    connectAction("ActionFileExportPackage", &TMorMainForm::act_FileExportPackageExecute);
+    connectAction("ActionFileImportPackage", &TMorMainForm::act_FileImportPackageExecute);
     for (const bool x : { true, false }) {
         connect(action(x ? "ActionEditFlipX" : "ActionEditFlipY"), &QAction::triggered, this, [this, x]() {
             if (MorProject * p = openProject()) {
@@ -725,6 +732,62 @@ void TMorMainForm::openProject(const ZBL::Path & path, bool quiet) {
     }
 }
 
+void TMorMainForm::act_FileExportPackageExecute() {
+    if (currentProject == nullptr)
+        return;
+    try {
+        const MorProject & project = *currentProject;
+        const std::string packageName = project.projectFile.filename().withoutExtension().str();
+        ZBL::Path folder;
+        if (!PLATFORM::browseForFolder(this, "Select folder for package file.Packe name is equal to project name "
+                                             "with extension '.qpp'.",
+                                       project.projectFile.absolutePath().parentPath(), folder))
+            return;
+        if (!folder.isDirectory()) {
+            boxes().messageDlg("Selected output directory not valid:\n" + folder.str()
+                                   + "\nCreating of package file not possible",
+                               PLATFORM::MsgDlgType::Error, PLATFORM::mbOK);
+            return;
+        }
+        const ZBL::Path package = ProjectPackage::packageFile(project, folder);
+        ProjectPackage::exportPackage(project, m_config.placeholderMap(), package);
+        boxes().messageDlg("Package created successfully:\n" + package.str(), PLATFORM::MsgDlgType::Information,
+                           PLATFORM::mbOK);
+    }
+    catch (const std::exception & ex) {
+        boxes().messageDlg(ex.what(), PLATFORM::MsgDlgType::Error, PLATFORM::mbOK);
+    }
+}
+
+void TMorMainForm::act_FileImportPackageExecute() {
+    Tfrm_importProjectPackage form(this);
+    if (runner().run(form) != PLATFORM::mrOk)
+        return;
+    const ZBL::Path package = form.packageFile();
+    const ZBL::Path folder = form.outputDirectory();
+    const int code = ZLIB::unzipArchive(package.str(), folder.str(), false);
+    if (code != 0) {
+        boxes().messageDlg(ZBL::FormatString("The package '%1' could not be extracted (error code %2).")
+                               .arg(package.str()).arg(code).str(),
+                           PLATFORM::MsgDlgType::Error, PLATFORM::mbOK);
+        return;
+    }
+    if (!form.chk_openProject->isChecked())
+        return;
+    const ZBL::Path project = ProjectPackage::importedProjectFile(package, folder);
+    if (!project.isFile()) {
+        // checked before the open project is closed, so nothing is lost
+        const std::string name = package.filename().withoutExtension().str();
+        boxes().messageDlg("The package does not contain '" + name + "/" + name + ".qpj'.",
+                           PLATFORM::MsgDlgType::Error, PLATFORM::mbOK);
+        return;
+    }
+    if (!askSaveChanges())
+        return;
+    closeProject(false);
+    openProject(project.absolutePath(), false);
+}
+
 void TMorMainForm::writeProject(const ZBL::Path & path) {
     try {
         m_session.write(path);
@@ -958,7 +1021,50 @@ void TMorMainForm::ActionHelpCheckForUpdatesExecute() {
     TMorUpdateCheckerForm form(m_config, this);
     const int result = runner().run(form);
     m_config.automaticUpdateChecks = SmallDialogRules::automaticUpdateChecksAfter(form.CheckBoxAutoUpdate->isChecked());
-    (void)result;   // the check itself is the update checker's
+    if (result == PLATFORM::mrOk && checkForUpdates(true, false) == UpdateCheck::NOT_NEWER)
+        boxes().messageDlg("At the current time there is no newer version available!",
+                           PLATFORM::MsgDlgType::Information, PLATFORM::mbOK);
+}
+
+namespace {
+
+/*! The update check's windows: the main window's message boxes and the
+    update information form. */
+class UpdateCheckWindows : public UpdateCheckDisplay {
+public:
+    UpdateCheckWindows(PLATFORM::MessageBoxes & boxes, PLATFORM::ModalRunner & runner, QWidget * owner) :
+        m_boxes(boxes), m_runner(runner), m_owner(owner) {}
+    void showError(const std::string & text) override {
+        m_boxes.messageDlg(text, PLATFORM::MsgDlgType::Error, PLATFORM::mbOK);
+    }
+    bool showNewVersion(const UpdateInfo & info) override {
+        TMorUpdateInfoForm form(m_owner);
+        form.fill(info);
+        m_runner.run(form);
+        return form.CheckBoxCheckAgain->isChecked();
+    }
+private:
+    PLATFORM::MessageBoxes &    m_boxes;
+    PLATFORM::ModalRunner &     m_runner;
+    QWidget *                   m_owner;
+};
+
+} // namespace
+
+int TMorMainForm::checkForUpdates(bool onDemand, bool quiet) {
+    UpdateCheckWindows windows(boxes(), runner(), this);
+    return UpdateCheck::check(onDemand, quiet, m_config, UpdateCheck::now(),
+                              m_config.installDir() / UpdateCheck::LIBRARY_NAME, windows);
+}
+
+void TMorMainForm::TimerUpdateCheckerTimer() {
+    TimerUpdateChecker.stop();
+    if (m_config.updateHost.empty())
+        return;
+    if (m_config.automaticUpdateChecks != 0)
+        checkForUpdates(false, true);
+    else
+        ActionHelpCheckForUpdatesExecute();
 }
 
 // --- recent files, examples and plug-ins ---------------------------------------------------

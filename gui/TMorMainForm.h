@@ -103,6 +103,12 @@ public:
     void ActionFileReloadExecute();
     void ActionFileCloseExecute();
     void ActionEditProjectFileExecute();
+    /*! "Export Project Package...": the open project and its data files
+        packed into "<name>.qpp" in a folder the user picks. */
+    void act_FileExportPackageExecute();
+    /*! "Import Project Package...": a package extracted into a folder and,
+        when asked for, its project opened in place of the open one. */
+    void act_FileImportPackageExecute();
 
     // --- edit and view -----------------------------------------------------------
 
@@ -119,6 +125,13 @@ public:
     void ActionViewSaveLayoutExecute();
     void ActionViewRestoreLayoutExecute();
     void ActionHelpCheckForUpdatesExecute();
+    /*! The update check (see UpdateCheck::check) with the library beside
+        the program and the update window; returns an UpdateCheck::Result. */
+    int checkForUpdates(bool onDemand, bool quiet);
+    /*! Once, 5 s after the start: the automatic check, or while the user has
+        not decided yet the command "Check for Updates...". Nothing without
+        an update server. */
+    void TimerUpdateCheckerTimer();
     /*! Shows result files in the post-processor's chart window; when that
         fails, the error box "Cannot open chart window.\n" and the reason.
         Never throws. */

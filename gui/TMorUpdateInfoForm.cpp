@@ -7,6 +7,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "gui/UpdateCheck.h"
+#include "platform/gui/QtConversions.h"
+
 namespace MORVENA {
 
 TMorUpdateInfoForm::TMorUpdateInfoForm(QWidget * parent) :
@@ -24,7 +27,9 @@ TMorUpdateInfoForm::TMorUpdateInfoForm(QWidget * parent) :
     LabelCurrentVersion->setObjectName("LabelCurrentVersion");
     LabelNewVersion->setObjectName("LabelNewVersion");
     LinkDownload->setObjectName("LinkDownload");
-    LinkDownload->setOpenExternalLinks(true);
+    // the texts come from the server: never rich text, never a link
+    for (QLabel * label : { LabelInfo, LabelCurrentVersion, LabelNewVersion, LinkDownload })
+        label->setTextFormat(Qt::PlainText);
     Memo1->setObjectName("Memo1");
     Memo1->setReadOnly(true);
     CheckBoxCheckAgain->setObjectName("CheckBoxCheckAgain");
@@ -41,7 +46,9 @@ TMorUpdateInfoForm::TMorUpdateInfoForm(QWidget * parent) :
     info->addWidget(LabelCurrentVersion, 0, 1);
     info->addWidget(new QLabel("New Version:", this), 1, 0);
     info->addWidget(LabelNewVersion, 1, 1);
-    info->addWidget(new QLabel("Download from:", this), 2, 0);
+    QLabel * downloadLabel = new QLabel("Download from:", this);
+    downloadLabel->setObjectName("LabelDownloadFrom");
+    info->addWidget(downloadLabel, 2, 0);
     info->addWidget(LinkDownload, 2, 1);
     QPushButton * close = new QPushButton("Close", this);
     connect(close, &QPushButton::clicked, this, [this]() { closeWith(PLATFORM::mrOk); });
@@ -51,6 +58,21 @@ TMorUpdateInfoForm::TMorUpdateInfoForm(QWidget * parent) :
     layout->addWidget(Memo1, 1);
     layout->addWidget(CheckBoxCheckAgain);
     layout->addWidget(close, 0, Qt::AlignRight);
+}
+
+void TMorUpdateInfoForm::fill(const UpdateInfo & info) {
+    Memo1->clear();
+    for (const std::string & line : info.notes)
+        Memo1->appendPlainText(PLATFORM::qtText(line));
+    LabelCurrentVersion->setText(PLATFORM::qtText(info.currentVersion));
+    LabelNewVersion->setText(PLATFORM::qtText(info.newVersion));
+    LabelInfo->setText(PLATFORM::qtText(info.message));
+    CheckBoxCheckAgain->setChecked(false);
+    // the download address is the program's own, never the server's; without one the row goes
+    const bool download = !LinkDownload->text().isEmpty();
+    LinkDownload->setVisible(download);
+    if (QLabel * label = findChild<QLabel *>("LabelDownloadFrom"))
+        label->setVisible(download);
 }
 
 } // namespace MORVENA

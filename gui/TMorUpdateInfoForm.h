@@ -9,12 +9,18 @@ class QPlainTextEdit;
 
 namespace MORVENA {
 
+struct UpdateInfo;
+
 /*! "A new Morvena version is available": the result window of an update
     check that found a newer version; the update check fills and shows it. */
 class TMorUpdateInfoForm : public PLATFORM::ModalForm {
     Q_OBJECT
 public:
     explicit TMorUpdateInfoForm(QWidget * parent = nullptr);
+
+    /*! Shows the versions, the message and the release notes of \a info,
+        all as plain text; the check box is cleared. */
+    void fill(const UpdateInfo & info);
 
     QLabel *            LabelInfo;
     QLabel *            LabelCurrentVersion;
