@@ -135,9 +135,10 @@ TMorAboutForm::TMorAboutForm(QWidget * parent) :
 void TMorAboutForm::formShow() {
     Timer1.stop();
     setWindowTitle(QString("Information about ") + MainCommandStates::PROGRAM_TITLE);
-    MemoVersions->clear();
+    QStringList lines;
     for (const std::string & line : AboutBoxLines::versionLines())
-        MemoVersions->appendPlainText(PLATFORM::qtText(line));
+        lines << PLATFORM::qtText(line);
+    MemoVersions->setPlainText(lines.join('\n'));
     if (memo_copyright->toPlainText().isEmpty()) {
         memo_copyright->setPlainText(PLATFORM::qtText(AboutBoxLines::copyrightText()));
         LabelFeedback->setText(PLATFORM::qtText(AboutBoxLines::feedbackText()));

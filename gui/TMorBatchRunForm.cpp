@@ -136,9 +136,15 @@ void TMorBatchRunForm::showJobs() {
     m_filling = true;
     if (PLATFORM::modelText(edt_batchFileName->text()) != m_model.fileName)
         edt_batchFileName->setText(PLATFORM::qtText(m_model.fileName));
-    lstbox_batchLines->clear();
-    for (const std::string & j : m_model.jobs)
-        lstbox_batchLines->addItem(PLATFORM::qtText(j));
+    // refilled only when the jobs changed, so that the selection stays
+    bool same = lstbox_batchLines->count() == static_cast<int>(m_model.jobs.size());
+    for (int i = 0; same && i < lstbox_batchLines->count(); ++i)
+        same = PLATFORM::modelText(lstbox_batchLines->item(i)->text()) == m_model.jobs[static_cast<std::size_t>(i)];
+    if (!same) {
+        lstbox_batchLines->clear();
+        for (const std::string & j : m_model.jobs)
+            lstbox_batchLines->addItem(PLATFORM::qtText(j));
+    }
     EditStatus->setText(BatchRunModel::statusText(m_model.status));
     m_filling = false;
 }
