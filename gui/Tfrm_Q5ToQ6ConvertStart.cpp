@@ -141,6 +141,7 @@ void Tfrm_Q5ToQ6ConvertStart::formShow() {
         edt_climatePath->setText(PLATFORM::qtText(p.str()));
     }
     edt_outputPath->setText(PLATFORM::qtText(projectDir.str()));
+    edt_outputPath->setCursorPosition(0);
     PLATFORM::ModalForm::formShow();
 }
 
