@@ -1,5 +1,6 @@
 #include "gui/BatchFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fstream>
 #include <sstream>
@@ -10,6 +11,7 @@
 #include "base/Exception.h"
 #include "base/FormatString.h"
 #include "base/SafeFileWriter.h"
+#include "gui/MorConfig.h"
 
 extern char ** environ;
 
@@ -51,32 +53,10 @@ void BatchFile::write(const ZBL::Path & file, const std::vector<std::string> & l
 }
 
 std::vector<std::string> BatchFile::splitLine(const std::string & line) {
-    std::vector<std::string> words;
-    std::string word;
-    bool inWord = false;
-    bool quoted = false;
-    for (const char c : line) {
-        if (c == '"') {
-            quoted = !quoted;
-            inWord = true;
-        }
-        else if (!quoted && (c == ' ' || c == '\t' || c == '\r' || c == '\n')) {
-            if (inWord)
-                words.push_back(word);
-            word.clear();
-            inWord = false;
-        }
-        else {
-            word += c;
-            inWord = true;
-        }
-    }
-    if (quoted)
+    if (std::count(line.begin(), line.end(), '"') % 2 != 0)
         throw ZBL::Exception(ZBL::FormatString("Unclosed double quote in batch line '%1'.").arg(line),
                              "[BatchFile::splitLine]");
-    if (inWord)
-        words.push_back(word);
-    return words;
+    return MorConfig::splitCommand(line);
 }
 
 std::string BatchFile::jobLine(const ZBL::Path & installDir, const ZBL::Path & projectFile) {

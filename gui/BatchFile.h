@@ -30,10 +30,11 @@ public:
         write throws ZBL::Exception and leaves the old file intact. */
     static void write(const ZBL::Path & file, const std::vector<std::string> & lines);
 
-    /*! The words of a job line: blanks separate words outside double
-        quotes; a quoted part is taken as it stands (blanks, '$', '`', ';'
-        and '&' included, nothing is expanded) and quotes join with the
-        text around them. Throws ZBL::Exception for an unclosed quote. */
+    /*! The words of a job line (MorConfig::splitCommand): blanks separate
+        words outside double quotes; a quoted part is taken as it stands
+        (blanks, '$', '`', ';' and '&' included, nothing is expanded) and
+        quotes join with the text around them. Throws ZBL::Exception for an
+        unclosed quote. */
     static std::vector<std::string> splitLine(const std::string & line);
 
     /*! The job line of the project \a projectFile run by the solver in

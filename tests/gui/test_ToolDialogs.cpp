@@ -22,7 +22,6 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
-#include <tinyxml.h>
 
 #include "gui/AboutBoxLines.h"
 #include "gui/BatchFile.h"
@@ -49,12 +48,14 @@
 #include "platform/gui/Tfrm_pathSelection.h"
 #include "tests/support/GuiTestApplication.h"
 #include "tests/support/MessageCapture.h"
+#include "tests/support/ProjectXmlImage.h"
 #include "tests/support/TempFolder.h"
 
 using namespace MORVENA;
 using PLATFORM::ScriptedMessageBoxes;
 using test_support::TempFolder;
 using test_support::readFile;
+using test_support::xmlImage;
 using test_support::writeFile;
 namespace fs = std::filesystem;
 
@@ -65,15 +66,6 @@ std::vector<std::string> boxTexts(const ScriptedMessageBoxes & boxes) {
     for (const PLATFORM::MessageBoxRequest & r : boxes.calls)
         texts.push_back(r.text);
     return texts;
-}
-
-/*! Everything the version-6 writer sees of \a p, as text. */
-std::string xmlImage(const MorProject & p) {
-    TiXmlElement root("MorvenaProject");
-    p.writeXMLRoot(&root);
-    TiXmlPrinter printer;
-    root.Accept(&printer);
-    return printer.Str();
 }
 
 /*! Scripted boxes, dialogs and launcher installed for the test's life, an
