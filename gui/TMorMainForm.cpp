@@ -997,6 +997,10 @@ RESULTCONV::TResultconv & TMorMainForm::resultconvBinding() {
     return *m_resultconv;
 }
 
+void TMorMainForm::setResultconvBinding(std::unique_ptr<RESULTCONV::TResultconv> binding) {
+    m_resultconv = std::move(binding);
+}
+
 void TMorMainForm::ActionToolsOutputConverterExecute() {
     std::string folder;
     if (currentProject != nullptr) {

@@ -167,6 +167,8 @@ public:
     /*! The converter bindings, created on first use (nothing is loaded then). */
     MORVENA_PROJCONV::TProjconv & projconvBinding();
     RESULTCONV::TResultconv & resultconvBinding();
+    /*! Replaces the output converter's binding (owned; tests bind a stand-in). */
+    void setResultconvBinding(std::unique_ptr<RESULTCONV::TResultconv> binding);
 
     // UndoViewHooks
     MorProject * openProject() override;

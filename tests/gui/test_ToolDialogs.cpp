@@ -4,6 +4,7 @@
 // commands that open them.
 
 #include <cstdlib>
+#include <dlfcn.h>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -34,6 +35,7 @@
 #include "gui/TMorMainForm.h"
 #include "gui/TMorPreferencesForm.h"
 #include "gui/TMorProjectInfoForm.h"
+#include "gui/TResultconv.h"
 #include "gui/Tfrm_Q5ToQ6ConvertStart.h"
 #include "model/AssignmentRanges.h"
 #include "model/MorProject.h"
@@ -850,3 +852,40 @@ TEST_F(ToolCommands, OutputConverterWithoutItsLibraryShowsNothing) {
     EXPECT_TRUE(boxes.calls.empty());
     EXPECT_TRUE(runner.forms.empty());
 }
+
+#ifdef MORVENA_FAKE_DIR
+namespace {
+
+/*! A number export of the already loaded stand-in. */
+template <typename T>
+T fakeCall(const std::string & library, const char * function) {
+    void * h = ::dlopen(library.c_str(), RTLD_NOW | RTLD_NOLOAD);
+    if (h == nullptr)
+        return T();
+    typedef T (*F)();
+    F f = reinterpret_cast<F>(::dlsym(h, function));
+    T r = f != nullptr ? f() : T();
+    ::dlclose(h);
+    return r;
+}
+
+} // namespace
+
+TEST_F(ToolCommands, OutputConverterOpensOnTheResultsFolderOnlyWhenItExists) {
+    const std::string library = std::string(MORVENA_FAKE_DIR) + "/converters/libResultconv.so";
+    form->setResultconvBinding(std::unique_ptr<RESULTCONV::TResultconv>(new RESULTCONV::TResultconv(library)));
+    openExample();
+    const int before = fakeCall<int>(library, "fake_show_count");
+    form->action("ActionToolsOutputConverter")->trigger();
+    EXPECT_EQ(fakeCall<int>(library, "fake_show_count"), before + 1);
+    EXPECT_STREQ(fakeCall<const char *>(library, "fake_last_folder"), "");
+
+    const ZBL::Path results =
+        currentProject->outputs.outputFolder.withReplacedPlaceholders(mainConfig->placeholderMap());
+    fs::create_directories(results.str());
+    form->action("ActionToolsOutputConverter")->trigger();
+    EXPECT_EQ(fakeCall<int>(library, "fake_show_count"), before + 2);
+    EXPECT_EQ(std::string(fakeCall<const char *>(library, "fake_last_folder")), results.absolutePath().str());
+    EXPECT_TRUE(boxes.calls.empty());
+}
+#endif
