@@ -26,7 +26,7 @@ const std::vector<std::string> & MainCommandStates::projectCommands() {
         n.insert(n.end(), viewCommands().begin(), viewCommands().end());
         for (const char * s : { "ActionSimSetup", "ActionSimOutputOptions", "ActionSimSolverSetup",
                                 "ActionSimSaltOptions", "ActionSimPollutantOptions", "ActionSimRun",
-                                "ActionSimRunBatch" })
+                                "ActionSimRunBatch", "act_convertToQ6" })
             n.push_back(s);
         return n;
     }();

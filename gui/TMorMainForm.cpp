@@ -9,6 +9,8 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPageSetupDialog>
+#include <QPrinter>
 #include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
@@ -30,6 +32,7 @@
 #include "gui/SimCommands.h"
 #include "gui/SimServices.h"
 #include "gui/SmallDialogRules.h"
+#include "gui/AboutBoxLines.h"
 #include "gui/TMorAboutForm.h"
 #include "gui/TMorAssignmentsForm.h"
 #include "gui/TMorBatchRunForm.h"
@@ -60,6 +63,8 @@
 #include "gui/ZlibFunctions.h"
 #include "gui/TMorWallsForm.h"
 #include "gui/TProjconv.h"
+#include "gui/TResultconv.h"
+#include "gui/Tfrm_Q5ToQ6ConvertStart.h"
 #include "gui/UndoListManager.h"
 #include "model/MorProject.h"
 #include "platform/gui/Actions.h"
@@ -186,6 +191,8 @@ TMorMainForm::~TMorMainForm() {
         MorSplashForm = nullptr;
     }
     m_projconv.reset();
+    m_resultconv.reset();
+    m_printer.reset();
     PLATFORM::closeAllHelpWindows();
     m_receiver->setConsole(nullptr);
     ZBL::MessageHandlerRegistry::instance().setDefaultMsgHandler();
@@ -345,7 +352,6 @@ void TMorMainForm::buildActions() {
 
     // The dialogs of the editors: each command shows its form.
     const std::pair<const char *, QWidget **> forms[] = {
-        { "ActionEditProjectInfo", reinterpret_cast<QWidget **>(&MorProjectInfoForm) },
         { "ActionToolsConvertClimateFiles", reinterpret_cast<QWidget **>(&MorClimateConvertForm) },
         { "ActionHelpAbout", reinterpret_cast<QWidget **>(&MorAboutForm) },
     };
@@ -385,6 +391,20 @@ void TMorMainForm::buildActions() {
         if (MorBatchRunForm != nullptr)
             showView(MorBatchRunForm);
     });
+    connectAction("ActionEditProjectInfo", &TMorMainForm::ActionEditProjectInfoExecute);
+    connectAction("act_convertToQ6", &TMorMainForm::act_convertToQ6Execute);
+    connectAction("ActionToolsOutputConverter", &TMorMainForm::ActionToolsOutputConverterExecute);
+    connectAction("ActionHelpVisitHomepage", &TMorMainForm::ActionHelpVisitHomepageExecute);
+    connectAction("ActionHelpReport", &TMorMainForm::ActionHelpReportExecute);
+    connectAction("act_helpForum", &TMorMainForm::act_helpForumExecute);
+    connectAction("ActionFilePrintSetup", &TMorMainForm::ActionFilePrintSetupExecute);
+    // The makers' addresses are build settings: without them the commands
+    // have nothing to open.
+    if (!AboutBoxLines::homePage().empty())
+        action("ActionHelpVisitHomepage")->setText(PLATFORM::qtText("Visit " + AboutBoxLines::homePage() + "..."));
+    action("ActionHelpVisitHomepage")->setEnabled(!AboutBoxLines::homePage().empty());
+    action("ActionHelpReport")->setEnabled(!AboutBoxLines::trackerPage().empty());
+    action("act_helpForum")->setEnabled(!AboutBoxLines::forumPage().empty());
 }
 
 void TMorMainForm::buildMenus() {
@@ -854,9 +874,7 @@ void TMorMainForm::ActionFileOpenExecute() {
     closeProject(false);
     const ZBL::Path path(chosen.file());
     try {
-        if (!m_projconv)
-            m_projconv.reset(new MORVENA_PROJCONV::TProjconv);
-        const int kind = convertOldProjectFile(path, *m_projconv, m_config.installDir(), boxes(),
+        const int kind = convertOldProjectFile(path, projconvBinding(), m_config.installDir(), boxes(),
                                                [](const std::string & text) {
                                                    if (MorConsoleForm != nullptr)
                                                        MorConsoleForm->addText(text);
@@ -1015,6 +1033,73 @@ void TMorMainForm::ActionViewSaveLayoutExecute() {
 void TMorMainForm::ActionViewRestoreLayoutExecute() {
     m_config.readLayouts();
     m_config.layoutManager.applyLayouts();
+}
+
+void TMorMainForm::ActionEditProjectInfoExecute() {
+    if (MorProject * p = openProject())
+        if (MorProjectInfoForm != nullptr)
+            MorProjectInfoForm->editProject(*p, runner());
+}
+
+void TMorMainForm::act_convertToQ6Execute() {
+    if (currentProject == nullptr)
+        return;
+    Tfrm_Q5ToQ6ConvertStart dialog(currentProject, nullptr);
+    runner().run(dialog);
+}
+
+MORVENA_PROJCONV::TProjconv & TMorMainForm::projconvBinding() {
+    if (!m_projconv)
+        m_projconv.reset(new MORVENA_PROJCONV::TProjconv);
+    return *m_projconv;
+}
+
+RESULTCONV::TResultconv & TMorMainForm::resultconvBinding() {
+    if (!m_resultconv)
+        m_resultconv.reset(new RESULTCONV::TResultconv);
+    return *m_resultconv;
+}
+
+void TMorMainForm::setResultconvBinding(std::unique_ptr<RESULTCONV::TResultconv> binding) {
+    m_resultconv = std::move(binding);
+}
+
+void TMorMainForm::ActionToolsOutputConverterExecute() {
+    std::string folder;
+    if (currentProject != nullptr) {
+        try {
+            const ZBL::Path results =
+                currentProject->outputs.outputFolder.withReplacedPlaceholders(m_config.placeholderMap());
+            if (results.isDirectory())
+                folder = results.absolutePath().str();
+        }
+        catch (std::exception &) {
+            // an unresolvable folder opens the converter without one
+        }
+    }
+    resultconvBinding().show(folder);   // a missing library shows nothing
+}
+
+void TMorMainForm::ActionHelpVisitHomepageExecute() {
+    if (MorAboutForm != nullptr)
+        MorAboutForm->homePageClick();
+}
+
+void TMorMainForm::ActionHelpReportExecute() {
+    if (MorAboutForm != nullptr)
+        MorAboutForm->reportBugClick();
+}
+
+void TMorMainForm::act_helpForumExecute() {
+    AboutBoxLines::openAddress(AboutBoxLines::forumPage(), PLATFORM::GuiServices::processLauncher());
+}
+
+void TMorMainForm::ActionFilePrintSetupExecute() {
+    // the printer set-up is kept for the window's life, as the system's is
+    if (!m_printer)
+        m_printer.reset(new QPrinter);
+    QPageSetupDialog dialog(m_printer.get(), this);
+    dialog.exec();
 }
 
 void TMorMainForm::ActionHelpCheckForUpdatesExecute() {

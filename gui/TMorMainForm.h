@@ -20,6 +20,7 @@
 
 class QAction;
 class QMenu;
+class QPrinter;
 class QToolBar;
 
 namespace PLATFORM {
@@ -33,6 +34,10 @@ class ScreenMetrics;
 
 namespace MORVENA_PROJCONV {
 class TProjconv;
+}
+
+namespace RESULTCONV {
+class TResultconv;
 }
 
 namespace MORVENA {
@@ -132,6 +137,13 @@ public:
         not decided yet the command "Check for Updates...". Nothing without
         an update server. */
     void TimerUpdateCheckerTimer();
+    void ActionEditProjectInfoExecute();
+    void act_convertToQ6Execute();
+    void ActionToolsOutputConverterExecute();
+    void ActionHelpVisitHomepageExecute();
+    void ActionHelpReportExecute();
+    void act_helpForumExecute();
+    void ActionFilePrintSetupExecute();
     /*! Shows result files in the post-processor's chart window; when that
         fails, the error box "Cannot open chart window.\n" and the reason.
         Never throws. */
@@ -163,6 +175,13 @@ public:
 
     /*! The settings the window was made with. */
     MorConfig & config() { return m_config; }
+    /*! The message receiver installed for the window's life. */
+    MorvenaGUIMsgReceiver & messageReceiver() { return *m_receiver; }
+    /*! The converter bindings, created on first use (nothing is loaded then). */
+    MORVENA_PROJCONV::TProjconv & projconvBinding();
+    RESULTCONV::TResultconv & resultconvBinding();
+    /*! Replaces the output converter's binding (owned; tests bind a stand-in). */
+    void setResultconvBinding(std::unique_ptr<RESULTCONV::TResultconv> binding);
 
     // UndoViewHooks
     MorProject * openProject() override;
@@ -201,6 +220,8 @@ private:
     std::unique_ptr<MorvenaGUIMsgReceiver>              m_receiver;
     std::unique_ptr<UndoListManager>                    m_undo;
     std::unique_ptr<MORVENA_PROJCONV::TProjconv>        m_projconv;
+    std::unique_ptr<RESULTCONV::TResultconv>            m_resultconv;
+    std::unique_ptr<QPrinter>                           m_printer;
     PluginManager                                       m_plugins;
     ProjectSession                                      m_session;
     RecentList                                          m_recent;

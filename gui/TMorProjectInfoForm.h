@@ -3,15 +3,35 @@
 
 #include "platform/gui/ModalForm.h"
 
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace PLATFORM {
+class ModalRunner;
+}
+
 namespace MORVENA {
 
-/*! The project information dialog: created once at start and shown modally by its command.
-    This build shows an empty form; the dialog's controls and checks are
-    the editor's own. */
+class MorProject;
+
+/*! "Project status and information": when the project was created and last
+    saved, and its comment for editing. One instance for the program's life. */
 class TMorProjectInfoForm : public PLATFORM::ModalForm {
     Q_OBJECT
 public:
     explicit TMorProjectInfoForm(QWidget * parent = nullptr);
+
+    /*! Fills the dialog from \a project, shows it through \a runner and, with
+        OK, takes the comment back (every memo line ended by a line feed) and
+        marks the project modified, also without an edit. True for OK. */
+    bool editProject(MorProject & project, PLATFORM::ModalRunner & runner);
+
+    QLineEdit *         createdEdit;
+    QLineEdit *         lasteditEdit;
+    QPlainTextEdit *    commentMemo;
+    QPushButton *       okButton;
+    QPushButton *       cancelButton;
 };
 
 /*! The one instance; null before the main window's first show. */

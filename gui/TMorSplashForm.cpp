@@ -17,11 +17,9 @@ namespace MORVENA {
 
 TMorSplashForm * MorSplashForm = nullptr;
 
-namespace {
-
 /*! The picture drawn by the program itself: the program's name on a
     gradient, in the colours of the picture chosen. */
-QPixmap drawPicture(const std::string & name) {
+QPixmap TMorSplashForm::drawPicture(const std::string & name) {
     QPixmap picture(480, 280);
     QPainter p(&picture);
     const bool alternative = name == "KEVRA_SPLASHPICTURE";
@@ -38,8 +36,6 @@ QPixmap drawPicture(const std::string & name) {
     p.drawText(QRect(0, 150, 480, 30), Qt::AlignCenter, "Heat, moisture, air, salt and pollutant transport");
     return picture;
 }
-
-} // namespace
 
 TMorSplashForm::TMorSplashForm(int random) :
     QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::SplashScreen)

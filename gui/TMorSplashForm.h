@@ -23,6 +23,9 @@ public:
     /*! The name of the picture in use. */
     const std::string & pictureName() const { return m_pictureName; }
     const QPixmap & picture() const { return m_picture; }
+    /*! The program's picture \a name ("MORVENA_SPLASHPICTURE"), without
+        the version text. */
+    static QPixmap drawPicture(const std::string & name);
 
     QTimer Timer1;
 

@@ -21,11 +21,13 @@
 #include "model/Q6Export.h"
 #include "tests/support/ExceptionChecks.h"
 #include "tests/support/MessageCapture.h"
+#include "tests/support/ProjectXmlImage.h"
 #include "tests/support/TempFolder.h"
 
 using namespace MORVENA;
 namespace fs = std::filesystem;
 using test_support::MessageCapture;
+using test_support::xmlImage;
 using test_support::exceptionText;
 
 namespace {
@@ -110,14 +112,6 @@ std::vector<std::string> materialNames(const MorMaterials & list) {
     return r;
 }
 
-/*! Everything the version-6 writer sees of \a p, as text. */
-std::string xmlImage(const MorProject & p) {
-    TiXmlElement root("MorvenaProject");
-    p.writeXMLRoot(&root);
-    TiXmlPrinter printer;
-    root.Accept(&printer);
-    return printer.Str();
-}
 
 class Q6Test : public ::testing::Test {
 protected:
