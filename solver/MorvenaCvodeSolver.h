@@ -71,6 +71,7 @@
 
 #include "solver/CvodeAdapter.h"
 #include "solver/MorOutputHistory.h"
+#include "solver/RotatingFileWriter.h"
 
 namespace MORVENA {
 class MorProject;
@@ -319,6 +320,8 @@ public:
 
     // --- run folder and clock
     ZBL::Path                                   m_outputDir;            ///< Output folder of the run (placeholders replaced).
+    RotatingFileWriter                          m_restartWriter;        ///< Writes the restart file and its backup.
+    std::string                                 m_restartText;          ///< Text of the restart file (buffer kept between writes).
     ZBL::StopWatch                              m_stopWatch;            ///< Wall clock of the run, started at the end of initStep().
     ProgressCallback                            m_progressCallback;     ///< Called at each feedback; null for none.
 
