@@ -200,6 +200,22 @@ TEST(DriverRestartFile, FailedWriteKeepsThePreviousRestartPoint) {
     EXPECT_NE(messages.findPart("Could not write restart file", ZBL::MSG_WARNING), nullptr);
 }
 
+TEST(DriverLinearSolver, SparseWhereTheBandIsWideAndTheJacobianLocal) {
+    struct Case { MorvenaCvodeSolver::LinearSolverKind kind; bool local; long band; bool sparse; };
+    const long wide = MorvenaCvodeSolver::SPARSE_MIN_HALF_BANDWIDTH;
+    for (const Case & c : { Case{ MorvenaCvodeSolver::LS_AUTOMATIC, true, 3, false },         // 1D wall
+                            Case{ MorvenaCvodeSolver::LS_AUTOMATIC, true, wide - 1, false },
+                            Case{ MorvenaCvodeSolver::LS_AUTOMATIC, true, wide, true },
+                            Case{ MorvenaCvodeSolver::LS_AUTOMATIC, false, 201, false },      // no pattern
+                            Case{ MorvenaCvodeSolver::LS_BAND, true, 201, false },
+                            Case{ MorvenaCvodeSolver::LS_SPARSE, true, 3, true },
+                            Case{ MorvenaCvodeSolver::LS_SPARSE, false, 201, false } }) {
+        MorvenaCvodeSolver s;
+        s.m_linearSolverKind = c.kind;
+        EXPECT_EQ(s.useSparseLinearSolver(c.local, c.band), c.sparse) << c.kind << ' ' << c.local << ' ' << c.band;
+    }
+}
+
 // The restart file is rewritten at every output time through a spare file
 // that swaps names with the file and its backup.
 TEST(RotatingFileWriter, EachWriteKeepsThePreviousContentAsBackup) {
