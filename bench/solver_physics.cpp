@@ -180,8 +180,9 @@ void BM_ExampleCorner2D_365d_Banded(benchmark::State & state) {
 }
 BENCHMARK(BM_ExampleCorner2D_365d_Banded)->Unit(benchmark::kSecond)->Iterations(1);
 
-// The year takes hours with the banded direct solver (a factorisation of the
-// 20000 unknowns with half-bandwidth 201 costs seconds): run it with
+// The year takes long even with the sparse direct solver (a factorisation
+// of the 20000 unknowns costs about 0.1 s, a solve about 5 ms, and the
+// hourly climate asks for some 200 steps a day): run it with
 // --benchmark_filter=100x100_365d. The first day shows the cost per day.
 void BM_Construction100x100_365d(benchmark::State & state) {
     const fs::path corner = EXAMPLES / "projects" / "WallCorner_2D.qpj";
@@ -189,12 +190,21 @@ void BM_Construction100x100_365d(benchmark::State & state) {
 }
 BENCHMARK(BM_Construction100x100_365d)->Unit(benchmark::kSecond)->Iterations(1);
 
-void BM_Construction100x100_FirstDay(benchmark::State & state) {
+std::string firstDayOf100x100() {
     const fs::path corner = EXAMPLES / "projects" / "WallCorner_2D.qpj";
-    const std::string oneDay = std::regex_replace(largeProject(readText(corner)), std::regex("DURATION *= [^\n]*"),
-                                                  "DURATION                 = 1 d");
-    runProject(state, "Construction_100x100_1d.qpj", oneDay);
+    return std::regex_replace(largeProject(readText(corner)), std::regex("DURATION *= [^\n]*"),
+                              "DURATION                 = 1 d");
+}
+
+void BM_Construction100x100_FirstDay(benchmark::State & state) {
+    runProject(state, "Construction_100x100_1d.qpj", firstDayOf100x100());
 }
 BENCHMARK(BM_Construction100x100_FirstDay)->Unit(benchmark::kSecond)->Iterations(1);
+
+// the same with the banded direct solver (half-bandwidth 201), for comparison
+void BM_Construction100x100_FirstDay_Banded(benchmark::State & state) {
+    runProject(state, "Construction_100x100_1d.qpj", firstDayOf100x100(), MorvenaCvodeSolver::LS_BAND);
+}
+BENCHMARK(BM_Construction100x100_FirstDay_Banded)->Unit(benchmark::kSecond)->Iterations(1);
 
 } // namespace

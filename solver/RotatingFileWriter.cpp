@@ -47,6 +47,7 @@ bool overwrite(const std::string & path, const std::string & text) {
         fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
         if (fd < 0)
             return false;
+        st.st_size = 0;
     }
     bool ok = true;
     std::size_t done = 0;
@@ -59,7 +60,9 @@ bool overwrite(const std::string & path, const std::string & text) {
         else
             ok = false;
     }
-    ok = ok && ::ftruncate(fd, static_cast<off_t>(text.size())) == 0;
+    // a longer old content is cut (the size mostly stays: no change then)
+    if (st.st_size > static_cast<off_t>(text.size()))
+        ok = ok && ::ftruncate(fd, static_cast<off_t>(text.size())) == 0;
     ok = ::close(fd) == 0 && ok;
     return ok;
 }
