@@ -67,17 +67,25 @@ Memory * memory(void * cvode_mem) {
     return static_cast<Memory *>(cvode_mem);
 }
 
-int rhsTrampoline(realtype t, N_Vector y, N_Vector ydot, void * user_data) {
+/*! A callback from CVODE with the memory \a user_data: \a body(memory),
+    unless an exception is pending; an exception of the body is kept as
+    pending and CVODE gets -1 (unrecoverable failure). */
+template <typename Body>
+int guardedCallback(void * user_data, Body body) {
     Memory * m = static_cast<Memory *>(user_data);
     if (m->pending)
         return -1;
     try {
-        return m->rhs(t, y, ydot, m->fdata);
+        return body(m);
     }
     catch (...) {
         m->pending = std::current_exception();
         return -1;
     }
+}
+
+int rhsTrampoline(realtype t, N_Vector y, N_Vector ydot, void * user_data) {
+    return guardedCallback(user_data, [&](Memory * m) { return m->rhs(t, y, ydot, m->fdata); });
 }
 
 void errorTrampoline(int error_code, const char * module, const char * function, char * msg, void * data) {
@@ -145,10 +153,7 @@ int groupedDifferenceQuotient(Memory * m, realtype t, N_Vector y, N_Vector fy, N
 int groupedBandJacobian(realtype t, N_Vector y, N_Vector fy, SUNMatrix J, void * user_data, N_Vector tmp1,
                         N_Vector tmp2, N_Vector tmp3)
 {
-    Memory * m = static_cast<Memory *>(user_data);
-    if (m->pending)
-        return -1;
-    try {
+    return guardedCallback(user_data, [&](Memory * m) {
         SUNMatZero(J);
         const sunindextype mu = SM_UBAND_B(J);
         const sunindextype ml = SM_LBAND_B(J);
@@ -163,11 +168,7 @@ int groupedBandJacobian(realtype t, N_Vector y, N_Vector fy, SUNMatrix J, void *
                             SM_COLUMN_ELEMENT_B(col, i, j) = incInv * (ftd[i] - fyd[i]);
                     }
             });
-    }
-    catch (...) {
-        m->pending = std::current_exception();
-        return -1;
-    }
+    });
 }
 
 /*! The sparse (compressed-column) difference-quotient Jacobian by element
@@ -177,10 +178,7 @@ int groupedBandJacobian(realtype t, N_Vector y, N_Vector fy, SUNMatrix J, void *
 int groupedSparseJacobian(realtype t, N_Vector y, N_Vector fy, SUNMatrix J, void * user_data, N_Vector tmp1,
                           N_Vector tmp2, N_Vector tmp3)
 {
-    Memory * m = static_cast<Memory *>(user_data);
-    if (m->pending)
-        return -1;
-    try {
+    return guardedCallback(user_data, [&](Memory * m) {
         if (SM_NNZ_S(J) < static_cast<sunindextype>(m->rowIndices.size()) ||
             SM_NP_S(J) + 1 != static_cast<sunindextype>(m->columnStarts.size()))
             return -1;
@@ -194,11 +192,7 @@ int groupedSparseJacobian(realtype t, N_Vector y, N_Vector fy, SUNMatrix J, void
                 for (sunindextype p = starts[j]; p < starts[j + 1]; ++p)
                     data[p] = incInv * (ftd[rows[p]] - fyd[rows[p]]);
             });
-    }
-    catch (...) {
-        m->pending = std::current_exception();
-        return -1;
-    }
+    });
 }
 
 /*! Runs \a call and rethrows an exception that a callback left behind. */
@@ -438,28 +432,64 @@ int CVBand(void * cvode_mem, long int N, long int mupper, long int mlower) {
     });
 }
 
-int CVBandSetElementNeighbours(void * cvode_mem, long int nElements, long int nEquations,
-                               const std::vector<std::vector<long int> > & neighbours)
+namespace {
+
+/*! CVBandSetElementNeighbours and CVSlsSetElementNeighbours on a matrix of
+    kind \a id: the element groups, for a sparse matrix also the pattern,
+    and the grouped Jacobian \a jac of that kind. */
+int setElementNeighbours(void * cvode_mem, SUNMatrix_ID id, CVLsJacFn jac, long int nElements, long int nEquations,
+                         const std::vector<std::vector<long int> > & neighbours)
 {
     Memory * m = memory(cvode_mem);
     if (m == nullptr)
         return CVDIRECT_MEM_NULL;
-    if (m->matrix == nullptr || SUNMatGetID(m->matrix) != SUNMATRIX_BAND || nElements <= 0 || nEquations <= 0 ||
-        static_cast<long int>(neighbours.size()) != nElements ||
-        SUNBandMatrix_Columns(m->matrix) != static_cast<sunindextype>(nElements * nEquations))
+    if (m->matrix == nullptr || SUNMatGetID(m->matrix) != id || nElements <= 0 || nEquations <= 0 ||
+        static_cast<long int>(neighbours.size()) != nElements)
         return CVDIRECT_ILL_INPUT;
+    const long int N = nElements * nEquations;
+    const sunindextype columns = id == SUNMATRIX_BAND ? SUNBandMatrix_Columns(m->matrix)
+                                                      : SUNSparseMatrix_Columns(m->matrix);
     std::vector<std::vector<long int> > closed, groups;
-    if (!elementGroups(nElements, neighbours, closed, groups))
+    if (columns != static_cast<sunindextype>(N) || !elementGroups(nElements, neighbours, closed, groups))
         return CVDIRECT_ILL_INPUT;
+    // the sparse pattern: every unknown of an element reaches every unknown
+    // of the elements of its closed neighbourhood
+    std::vector<sunindextype> starts, rows;
+    if (id == SUNMATRIX_SPARSE) {
+        starts.assign(static_cast<std::size_t>(N + 1), 0);
+        std::vector<long int> sorted;
+        for (long int e = 0; e < nElements; ++e) {
+            sorted = closed[static_cast<std::size_t>(e)];
+            std::sort(sorted.begin(), sorted.end());
+            for (long int k = 0; k < nEquations; ++k) {
+                for (long int n : sorted)
+                    for (long int r = 0; r < nEquations; ++r)
+                        rows.push_back(static_cast<sunindextype>(n * nEquations + r));
+                starts[static_cast<std::size_t>(e * nEquations + k + 1)] = static_cast<sunindextype>(rows.size());
+            }
+        }
+        if (static_cast<sunindextype>(rows.size()) > SUNSparseMatrix_NNZ(m->matrix))
+            return CVDIRECT_ILL_INPUT;
+    }
     return guarded(m, [&]() {
-        const int res = ::CVodeSetJacFn(m->cvode, groupedBandJacobian);
+        const int res = ::CVodeSetJacFn(m->cvode, jac);
         if (res != CVLS_SUCCESS)
             return res;
         m->nEquations = nEquations;
         m->neighbours.swap(closed);
         m->groups.swap(groups);
+        m->columnStarts.swap(starts);
+        m->rowIndices.swap(rows);
         return CVDIRECT_SUCCESS;
     });
+}
+
+} // namespace
+
+int CVBandSetElementNeighbours(void * cvode_mem, long int nElements, long int nEquations,
+                               const std::vector<std::vector<long int> > & neighbours)
+{
+    return setElementNeighbours(cvode_mem, SUNMATRIX_BAND, groupedBandJacobian, nElements, nEquations, neighbours);
 }
 
 long int CVSlsElementNonZeros(long int nElements, long int nEquations,
@@ -503,46 +533,8 @@ int CVKLU(void * cvode_mem, long int N, long int nnz, int sparsetype) {
 int CVSlsSetElementNeighbours(void * cvode_mem, long int nElements, long int nEquations,
                               const std::vector<std::vector<long int> > & neighbours)
 {
-    Memory * m = memory(cvode_mem);
-    if (m == nullptr)
-        return CVSLS_MEM_NULL;
-    if (m->matrix == nullptr || SUNMatGetID(m->matrix) != SUNMATRIX_SPARSE || nElements <= 0 || nEquations <= 0 ||
-        static_cast<long int>(neighbours.size()) != nElements ||
-        SUNSparseMatrix_Columns(m->matrix) != static_cast<sunindextype>(nElements * nEquations))
-        return CVSLS_ILL_INPUT;
-    std::vector<std::vector<long int> > closed, groups;
-    if (!elementGroups(nElements, neighbours, closed, groups))
-        return CVSLS_ILL_INPUT;
-    // the pattern: every unknown of an element reaches every unknown of the
-    // elements of its closed neighbourhood
-    const long int N = nElements * nEquations;
-    std::vector<sunindextype> starts(static_cast<std::size_t>(N + 1), 0);
-    std::vector<sunindextype> rows;
-    std::vector<long int> sorted;
-    for (long int e = 0; e < nElements; ++e) {
-        sorted = closed[static_cast<std::size_t>(e)];
-        std::sort(sorted.begin(), sorted.end());
-        for (long int k = 0; k < nEquations; ++k) {
-            const long int j = e * nEquations + k;
-            for (long int n : sorted)
-                for (long int r = 0; r < nEquations; ++r)
-                    rows.push_back(static_cast<sunindextype>(n * nEquations + r));
-            starts[static_cast<std::size_t>(j + 1)] = static_cast<sunindextype>(rows.size());
-        }
-    }
-    if (static_cast<sunindextype>(rows.size()) > SUNSparseMatrix_NNZ(m->matrix))
-        return CVSLS_ILL_INPUT;
-    return guarded(m, [&]() {
-        const int res = ::CVodeSetJacFn(m->cvode, groupedSparseJacobian);
-        if (res != CVLS_SUCCESS)
-            return res;
-        m->nEquations = nEquations;
-        m->neighbours.swap(closed);
-        m->groups.swap(groups);
-        m->columnStarts.swap(starts);
-        m->rowIndices.swap(rows);
-        return CVSLS_SUCCESS;
-    });
+    return setElementNeighbours(cvode_mem, SUNMATRIX_SPARSE, groupedSparseJacobian, nElements, nEquations,
+                                neighbours);
 }
 
 int CVode(void * cvode_mem, realtype tout, N_Vector yout, realtype * tret, int itask) {

@@ -40,6 +40,22 @@ std::vector<double> uniform(int n, double length) {
     return std::vector<double>(n, length / n);
 }
 
+// Heat and vapour exchange of the \a sides with surroundings at the
+// temperature \a T (K) and relative humidity \a phi, through the heat and
+// vapour transfer coefficients \a alpha (W/m2K) and \a beta (s/m); room for
+// two more climate and boundary conditions must be reserved.
+void exchange(PhysicsFixture & f, const std::vector<int> & sides, double T, double phi, double alpha, double beta) {
+    MorClimateCond & temperature = f.climate(MorClimateCond::TEMPER, T);
+    MorClimateCond & humidity = f.climate(MorClimateCond::RELHUM, phi);
+    MorBoundaryCond & heat = f.boundary(MorBoundaryCond::HEATCOND, MorBoundaryCond::EXCHANGE, sides);
+    heat.para[MorBoundaryCond::EXCOEFF].set("EXCOEFF", alpha, "W/m2K");
+    heat.climateConds[MorClimateCond::TEMPER] = &temperature;
+    MorBoundaryCond & vapour = f.boundary(MorBoundaryCond::VAPDIFF, MorBoundaryCond::EXCHANGE, sides);
+    vapour.para[MorBoundaryCond::EXCOEFF].set("EXCOEFF", beta, "s/m");
+    vapour.climateConds[MorClimateCond::TEMPER] = &temperature;
+    vapour.climateConds[MorClimateCond::RELHUM] = &humidity;
+}
+
 // run(cells) on the coarse, medium and fine grid in turn, the solver of the
 // fixture reset between the runs
 template <typename Run>
@@ -219,24 +235,8 @@ public:
         prepare(ENERGY | MOISTURE);
         s.m_climateConds.reserve(4);
         s.m_boundaryConds.reserve(4);
-        MorClimateCond & cold = climate(MorClimateCond::TEMPER, 268.15);
-        MorClimateCond & humid = climate(MorClimateCond::RELHUM, 0.95);
-        MorClimateCond & warm = climate(MorClimateCond::TEMPER, 295.15);
-        MorClimateCond & room = climate(MorClimateCond::RELHUM, 0.5);
-        MorBoundaryCond & h1 = boundary(MorBoundaryCond::HEATCOND, MorBoundaryCond::EXCHANGE, leftSides());
-        h1.para[MorBoundaryCond::EXCOEFF].set("EXCOEFF", 25, "W/m2K");
-        h1.climateConds[MorClimateCond::TEMPER] = &cold;
-        MorBoundaryCond & v1 = boundary(MorBoundaryCond::VAPDIFF, MorBoundaryCond::EXCHANGE, leftSides());
-        v1.para[MorBoundaryCond::EXCOEFF].set("EXCOEFF", 2e-7, "s/m");
-        v1.climateConds[MorClimateCond::TEMPER] = &cold;
-        v1.climateConds[MorClimateCond::RELHUM] = &humid;
-        MorBoundaryCond & h2 = boundary(MorBoundaryCond::HEATCOND, MorBoundaryCond::EXCHANGE, topSides());
-        h2.para[MorBoundaryCond::EXCOEFF].set("EXCOEFF", 8, "W/m2K");
-        h2.climateConds[MorClimateCond::TEMPER] = &warm;
-        MorBoundaryCond & v2 = boundary(MorBoundaryCond::VAPDIFF, MorBoundaryCond::EXCHANGE, topSides());
-        v2.para[MorBoundaryCond::EXCOEFF].set("EXCOEFF", 3e-8, "s/m");
-        v2.climateConds[MorClimateCond::TEMPER] = &warm;
-        v2.climateConds[MorClimateCond::RELHUM] = &room;
+        exchange(*this, leftSides(), 268.15, 0.95, 25, 2e-7);
+        exchange(*this, topSides(), 295.15, 0.5, 8, 3e-8);
         initialState();
         integrate(2 * 86400.0, 1e-7, 1, 1e-7);
         return y;
@@ -347,24 +347,8 @@ void Budgets::openWallClosesItsBalances() {
     s.m_climateConds.reserve(4);
     s.m_boundaryConds.reserve(4);
     const std::vector<int> left = leftSides(), right = rightSides();
-    MorClimateCond & cold = climate(MorClimateCond::TEMPER, 268.15);
-    MorClimateCond & warm = climate(MorClimateCond::TEMPER, 295.15);
-    MorClimateCond & dry = climate(MorClimateCond::RELHUM, 0.9);
-    MorClimateCond & humid = climate(MorClimateCond::RELHUM, 0.6);
-    MorBoundaryCond & h1 = boundary(MorBoundaryCond::HEATCOND, MorBoundaryCond::EXCHANGE, left);
-    h1.para[MorBoundaryCond::EXCOEFF].set("EXCOEFF", 25, "W/m2K");
-    h1.climateConds[MorClimateCond::TEMPER] = &cold;
-    MorBoundaryCond & v1 = boundary(MorBoundaryCond::VAPDIFF, MorBoundaryCond::EXCHANGE, left);
-    v1.para[MorBoundaryCond::EXCOEFF].set("EXCOEFF", 2e-7, "s/m");
-    v1.climateConds[MorClimateCond::TEMPER] = &cold;
-    v1.climateConds[MorClimateCond::RELHUM] = &dry;
-    MorBoundaryCond & h2 = boundary(MorBoundaryCond::HEATCOND, MorBoundaryCond::EXCHANGE, right);
-    h2.para[MorBoundaryCond::EXCOEFF].set("EXCOEFF", 8, "W/m2K");
-    h2.climateConds[MorClimateCond::TEMPER] = &warm;
-    MorBoundaryCond & v2 = boundary(MorBoundaryCond::VAPDIFF, MorBoundaryCond::EXCHANGE, right);
-    v2.para[MorBoundaryCond::EXCOEFF].set("EXCOEFF", 3e-8, "s/m");
-    v2.climateConds[MorClimateCond::TEMPER] = &warm;
-    v2.climateConds[MorClimateCond::RELHUM] = &humid;
+    exchange(*this, left, 268.15, 0.9, 25, 2e-7);
+    exchange(*this, right, 295.15, 0.6, 8, 3e-8);
     initialState();
     const double U0 = energy();
     const double M0 = moisture();

@@ -324,14 +324,18 @@ GridRun runGrid(Solver solver, int throwAt = -1) {
     return run;
 }
 
+void expectSameSolution(const GridRun & a, const GridRun & b) {
+    ASSERT_EQ(a.atEnd.size(), b.atEnd.size());
+    for (std::size_t k = 0; k < a.atEnd.size(); ++k)
+        EXPECT_NEAR(a.atEnd[k], b.atEnd[k], 1e-6) << k;
+}
+
 } // namespace
 
 TEST(CvodeAdapter, JacobianByElementGroupsNeedsFewerCallsForTheSameSolution) {
     const GridRun classic = runGrid(Solver::Classic);
     const GridRun grouped = runGrid(Solver::Grouped);
-    ASSERT_EQ(classic.atEnd.size(), grouped.atEnd.size());
-    for (std::size_t k = 0; k < classic.atEnd.size(); ++k)
-        EXPECT_NEAR(grouped.atEnd[k], classic.atEnd[k], 1e-6) << k;
+    expectSameSolution(grouped, classic);
     ASSERT_GT(classic.jacobians, 0);
     ASSERT_GT(grouped.jacobians, 0);
     // classic: one call per band column (2 * 9 + 1); grouped: two per colour
@@ -343,31 +347,48 @@ TEST(CvodeAdapter, JacobianByElementGroupsNeedsFewerCallsForTheSameSolution) {
     EXPECT_EQ(grouped.steps, classic.steps);
 }
 
-TEST(CvodeAdapter, ElementNeighboursAreChecked) {
-    void * mem = CVodeCreate(CV_BDF, CV_NEWTON);
-    N_Vector y = N_VNew_Serial(4);
-    for (long k = 0; k < 4; ++k)
-        nvData(y)[k] = 1;
-    double absTol = 1e-8;
+namespace {
+
+/*! Integrator memory and a state of four unknowns (two elements of two),
+    all 1, for y' = -y; CVodeMalloc is the test's. */
+struct TwoElements {
+    void *      mem = CVodeCreate(CV_BDF, CV_NEWTON);
+    N_Vector    y = N_VNew_Serial(4);
+    double      absTol = 1e-8;
+    Decay       decay;
     const std::vector<std::vector<long> > chain = { { 1 }, { 0 } };
+
+    TwoElements() {
+        for (long k = 0; k < 4; ++k)
+            nvData(y)[k] = 1;
+    }
+    ~TwoElements() {
+        N_VDestroy_Serial(y);
+        CVodeFree(&mem);
+    }
+    int malloc() { return CVodeMalloc(mem, decayRhs, 0.0, y, CV_SS, 1e-6, &absTol); }
+};
+
+} // namespace
+
+TEST(CvodeAdapter, ElementNeighboursAreChecked) {
+    TwoElements p;
+    void * mem = p.mem;
+    const std::vector<std::vector<long> > & chain = p.chain;
     EXPECT_EQ(CVBandSetElementNeighbours(nullptr, 2, 2, chain), CVDIRECT_MEM_NULL);
-    ASSERT_EQ(CVodeMalloc(mem, decayRhs, 0.0, y, CV_SS, 1e-6, &absTol), CV_SUCCESS);
+    ASSERT_EQ(p.malloc(), CV_SUCCESS);
     EXPECT_EQ(CVBandSetElementNeighbours(mem, 2, 2, chain), CVDIRECT_ILL_INPUT) << "before CVBand";
     ASSERT_EQ(CVBand(mem, 4, 3, 3), CVDIRECT_SUCCESS);
     EXPECT_EQ(CVBandSetElementNeighbours(mem, 2, 2, { { 1 }, { 2 } }), CVDIRECT_ILL_INPUT) << "no element 2";
     EXPECT_EQ(CVBandSetElementNeighbours(mem, 2, 2, { { 1 } }), CVDIRECT_ILL_INPUT) << "one list short";
     EXPECT_EQ(CVBandSetElementNeighbours(mem, 4, 1, { {}, {}, {}, {} }), CVDIRECT_SUCCESS);
     EXPECT_EQ(CVBandSetElementNeighbours(mem, 2, 3, chain), CVDIRECT_ILL_INPUT) << "6 unknowns, not 4";
-    N_VDestroy_Serial(y);
-    CVodeFree(&mem);
 }
 
 TEST(CvodeAdapter, SparseSolverTakesTheSamePathAsTheBandedOne) {
     const GridRun grouped = runGrid(Solver::Grouped);
     const GridRun sparse = runGrid(Solver::Sparse);
-    ASSERT_EQ(sparse.atEnd.size(), grouped.atEnd.size());
-    for (std::size_t k = 0; k < sparse.atEnd.size(); ++k)
-        EXPECT_NEAR(sparse.atEnd[k], grouped.atEnd[k], 1e-6) << k;
+    expectSameSolution(sparse, grouped);
     // the same Jacobian (the band holds every neighbour here), the same
     // calls for it; a missing or misplaced entry would slow the Newton
     // iteration down and change the steps
@@ -388,17 +409,14 @@ TEST(CvodeAdapter, ExceptionInsideTheSparseJacobianIsRethrownAfterTheCall) {
 }
 
 TEST(CvodeAdapter, SparseSolverChecksItsInput) {
-    void * mem = CVodeCreate(CV_BDF, CV_NEWTON);
-    N_Vector y = N_VNew_Serial(4);
-    for (long k = 0; k < 4; ++k)
-        nvData(y)[k] = 1;
-    double absTol = 1e-8;
-    const std::vector<std::vector<long> > chain = { { 1 }, { 0 } };
+    TwoElements p;
+    void * mem = p.mem;
+    const std::vector<std::vector<long> > & chain = p.chain;
     EXPECT_EQ(CVSlsElementNonZeros(2, 2, chain), 16);
     EXPECT_EQ(CVSlsElementNonZeros(2, 2, { { 1 }, { 3 } }), -1);
     EXPECT_EQ(CVKLU(nullptr, 4, 16, CSC_MAT), CVSLS_MEM_NULL);
     EXPECT_EQ(CVKLU(mem, 4, 16, CSC_MAT), CVSLS_ILL_INPUT) << "before CVodeMalloc";
-    ASSERT_EQ(CVodeMalloc(mem, decayRhs, 0.0, y, CV_SS, 1e-6, &absTol), CV_SUCCESS);
+    ASSERT_EQ(p.malloc(), CV_SUCCESS);
     EXPECT_EQ(CVSlsSetElementNeighbours(mem, 2, 2, chain), CVSLS_ILL_INPUT) << "before CVKLU";
     EXPECT_EQ(CVKLU(mem, 4, 16, 1), CVSLS_ILL_INPUT) << "compressed rows";
     ASSERT_EQ(CVBand(mem, 4, 3, 3), CVDIRECT_SUCCESS);
@@ -412,11 +430,8 @@ TEST(CvodeAdapter, SparseSolverChecksItsInput) {
     EXPECT_EQ(CVSlsSetElementNeighbours(mem, 2, 2, chain), CVSLS_SUCCESS);
     // y' = -y on the sparse solver
     double t = 0;
-    Decay decay;
-    CVodeSetFdata(mem, &decay);
-    ASSERT_EQ(CVode(mem, 1.0, y, &t, CV_NORMAL), CV_SUCCESS);
+    CVodeSetFdata(mem, &p.decay);
+    ASSERT_EQ(CVode(mem, 1.0, p.y, &t, CV_NORMAL), CV_SUCCESS);
     for (long k = 0; k < 4; ++k)
-        EXPECT_NEAR(nvData(y)[k], std::exp(-1.0), 1e-4);
-    N_VDestroy_Serial(y);
-    CVodeFree(&mem);
+        EXPECT_NEAR(nvData(p.y)[k], std::exp(-1.0), 1e-4);
 }
