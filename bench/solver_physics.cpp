@@ -97,7 +97,9 @@ std::string wallWithoutSolar(const std::string & wall) {
 /*! Runs the project \a name of the copied examples (or the text \a text
     written under that name) for its whole duration and reports the
     integrator's counters. */
-void runProject(benchmark::State & state, const std::string & name, const std::string & text = "") {
+void runProject(benchmark::State & state, const std::string & name, const std::string & text = "",
+                MorvenaCvodeSolver::LinearSolverKind linearSolver = MorvenaCvodeSolver::LS_AUTOMATIC)
+{
     test_support::MessageCapture quiet;
     test_support::TempFolder tmp("morvena_bench_physics");
     const fs::path & src = EXAMPLES;
@@ -107,7 +109,8 @@ void runProject(benchmark::State & state, const std::string & name, const std::s
     if (!text.empty())
         std::ofstream(file) << text;
 
-    long steps = 0, rhs = 0, jacobianRhs = 0, jacobians = 0, errorTestFails = 0, newtonIterations = 0, convergenceFails = 0;
+    long steps = 0, rhs = 0, jacobianRhs = 0, jacobians = 0, errorTestFails = 0, newtonIterations = 0, convergenceFails = 0,
+         linearSetups = 0;
     for (auto _ : state) {
         state.PauseTiming();
         MORVENA::MorProject project;
@@ -118,6 +121,7 @@ void runProject(benchmark::State & state, const std::string & name, const std::s
         }
         project.solverFlags.verbosityLevel = 0;
         std::unique_ptr<MorvenaCvodeSolver> s(new MorvenaCvodeSolver);
+        s->m_linearSolverKind = linearSolver;
         if (!s->init(project)) {
             const std::vector<std::string> errors = quiet.errors();
             state.SkipWithError(errors.empty() ? "init failed" : errors.front().c_str());
@@ -142,6 +146,7 @@ void runProject(benchmark::State & state, const std::string & name, const std::s
         MORVENA_SOLVER_LIB::CVBandGetNumRhsEvals(s->m_cvodeMem, &jacobianRhs);
         MORVENA_SOLVER_LIB::CVodeGetNumErrTestFails(s->m_cvodeMem, &errorTestFails);
         MORVENA_SOLVER_LIB::CVodeGetNonlinSolvStats(s->m_cvodeMem, &newtonIterations, &convergenceFails);
+        MORVENA_SOLVER_LIB::CVodeGetNumLinSolvSetups(s->m_cvodeMem, &linearSetups);
         s.reset();
         state.ResumeTiming();
     }
@@ -152,6 +157,8 @@ void runProject(benchmark::State & state, const std::string & name, const std::s
     state.counters["error_test_fails"] = static_cast<double>(errorTestFails);
     state.counters["newton_iterations"] = static_cast<double>(newtonIterations);
     state.counters["convergence_fails"] = static_cast<double>(convergenceFails);
+    // factorisations of the Newton matrix
+    state.counters["linear_setups"] = static_cast<double>(linearSetups);
 }
 
 // label: the example wall without its solar absorption, for 365 days
@@ -161,13 +168,21 @@ void BM_ExampleWall1D_NoSolar_365d(benchmark::State & state) {
 }
 BENCHMARK(BM_ExampleWall1D_NoSolar_365d)->Unit(benchmark::kSecond)->Iterations(1);
 
+// the corner chooses the sparse direct solver (half-bandwidth 33)
 void BM_ExampleCorner2D_365d(benchmark::State & state) {
     runProject(state, "WallCorner_2D.qpj");
 }
 BENCHMARK(BM_ExampleCorner2D_365d)->Unit(benchmark::kSecond)->Iterations(1);
 
-// The year takes hours with the banded direct solver (a factorisation of the
-// 20000 unknowns with half-bandwidth 201 costs seconds): run it with
+// the same with the banded direct solver, for comparison
+void BM_ExampleCorner2D_365d_Banded(benchmark::State & state) {
+    runProject(state, "WallCorner_2D.qpj", "", MorvenaCvodeSolver::LS_BAND);
+}
+BENCHMARK(BM_ExampleCorner2D_365d_Banded)->Unit(benchmark::kSecond)->Iterations(1);
+
+// The year takes long even with the sparse direct solver (a factorisation
+// of the 20000 unknowns costs about 0.1 s, a solve about 5 ms, and the
+// hourly climate asks for some 200 steps a day): run it with
 // --benchmark_filter=100x100_365d. The first day shows the cost per day.
 void BM_Construction100x100_365d(benchmark::State & state) {
     const fs::path corner = EXAMPLES / "projects" / "WallCorner_2D.qpj";
@@ -175,12 +190,21 @@ void BM_Construction100x100_365d(benchmark::State & state) {
 }
 BENCHMARK(BM_Construction100x100_365d)->Unit(benchmark::kSecond)->Iterations(1);
 
-void BM_Construction100x100_FirstDay(benchmark::State & state) {
+std::string firstDayOf100x100() {
     const fs::path corner = EXAMPLES / "projects" / "WallCorner_2D.qpj";
-    const std::string oneDay = std::regex_replace(largeProject(readText(corner)), std::regex("DURATION *= [^\n]*"),
-                                                  "DURATION                 = 1 d");
-    runProject(state, "Construction_100x100_1d.qpj", oneDay);
+    return std::regex_replace(largeProject(readText(corner)), std::regex("DURATION *= [^\n]*"),
+                              "DURATION                 = 1 d");
+}
+
+void BM_Construction100x100_FirstDay(benchmark::State & state) {
+    runProject(state, "Construction_100x100_1d.qpj", firstDayOf100x100());
 }
 BENCHMARK(BM_Construction100x100_FirstDay)->Unit(benchmark::kSecond)->Iterations(1);
+
+// the same with the banded direct solver (half-bandwidth 201), for comparison
+void BM_Construction100x100_FirstDay_Banded(benchmark::State & state) {
+    runProject(state, "Construction_100x100_1d.qpj", firstDayOf100x100(), MorvenaCvodeSolver::LS_BAND);
+}
+BENCHMARK(BM_Construction100x100_FirstDay_Banded)->Unit(benchmark::kSecond)->Iterations(1);
 
 } // namespace

@@ -4,7 +4,9 @@
 #include <nvector/nvector_serial.h>
 #include <sundials/sundials_context.h>
 #include <sunlinsol/sunlinsol_band.h>
+#include <sunlinsol/sunlinsol_klu.h>
 #include <sunmatrix/sunmatrix_band.h>
+#include <sunmatrix/sunmatrix_sparse.h>
 
 #include "solver/CvodeAdapter.h"
 
@@ -51,28 +53,39 @@ struct Memory {
     void *              errorHandlerData = nullptr;
     bool                initialised = false;
     std::exception_ptr  pending;        ///< Exception of a callback, rethrown after the call.
-    // Jacobian by element groups (CVBandSetElementNeighbours)
+    // Jacobian by element groups (CVBandSetElementNeighbours, CVSlsSetElementNeighbours)
     long int                                nEquations = 0;
     std::vector<std::vector<long int> >     neighbours;     ///< Per element: itself and its neighbours.
     std::vector<std::vector<long int> >     groups;         ///< Elements perturbed together.
     long int                                groupRhsEvals = 0;
+    // sparse pattern (CSC) of the grouped Jacobian of CVKLU
+    std::vector<sunindextype>               columnStarts;   ///< N + 1 offsets into rowIndices.
+    std::vector<sunindextype>               rowIndices;     ///< Rows of every column, ascending.
 };
 
 Memory * memory(void * cvode_mem) {
     return static_cast<Memory *>(cvode_mem);
 }
 
-int rhsTrampoline(realtype t, N_Vector y, N_Vector ydot, void * user_data) {
+/*! A callback from CVODE with the memory \a user_data: \a body(memory),
+    unless an exception is pending; an exception of the body is kept as
+    pending and CVODE gets -1 (unrecoverable failure). */
+template <typename Body>
+int guardedCallback(void * user_data, Body body) {
     Memory * m = static_cast<Memory *>(user_data);
     if (m->pending)
         return -1;
     try {
-        return m->rhs(t, y, ydot, m->fdata);
+        return body(m);
     }
     catch (...) {
         m->pending = std::current_exception();
         return -1;
     }
+}
+
+int rhsTrampoline(realtype t, N_Vector y, N_Vector ydot, void * user_data) {
+    return guardedCallback(user_data, [&](Memory * m) { return m->rhs(t, y, ydot, m->fdata); });
 }
 
 void errorTrampoline(int error_code, const char * module, const char * function, char * msg, void * data) {
@@ -89,69 +102,97 @@ void errorTrampoline(int error_code, const char * module, const char * function,
     }
 }
 
-/*! The banded difference-quotient Jacobian with the columns of element
-    groups perturbed together (increments as in the installed banded
-    quotient: max(sqrt(uround)·|y_j|, minInc/ewt_j)). */
+/*! The difference quotients of the columns of element groups perturbed
+    together, with the increments of the installed banded quotient:
+    max(sqrt(uround)·|y_j|, minInc/ewt_j). For every column j of an element
+    e, \a store(j, e, 1/increment, f(y + increment), f(y)) keeps what it
+    needs of the perturbed right-hand side. */
+template <typename StoreColumn>
+int groupedDifferenceQuotient(Memory * m, realtype t, N_Vector y, N_Vector fy, N_Vector ftemp, N_Vector ytemp,
+                              N_Vector ewt, StoreColumn store)
+{
+    if (::CVodeGetErrWeights(m->cvode, ewt) != CV_SUCCESS)
+        return -1;
+    realtype h = 0;
+    ::CVodeGetCurrentStep(m->cvode, &h);
+    const sunindextype N = N_VGetLength(y);
+    const realtype uround = SUN_UNIT_ROUNDOFF;
+    const realtype srur = std::sqrt(uround);
+    const realtype fnorm = N_VWrmsNorm(fy, ewt);
+    const realtype minInc = fnorm != 0 ? 1000 * std::fabs(h) * uround * static_cast<realtype>(N) * fnorm : 1;
+    const realtype * yd = N_VGetArrayPointer(y);
+    const realtype * fyd = N_VGetArrayPointer(fy);
+    const realtype * ewtd = N_VGetArrayPointer(ewt);
+    const realtype * ftd = N_VGetArrayPointer(ftemp);
+    realtype * ytd = N_VGetArrayPointer(ytemp);
+    N_VScale(1, y, ytemp);
+    const long int nEq = m->nEquations;
+    auto increment = [&](sunindextype j) { return std::max(srur * std::fabs(yd[j]), minInc / ewtd[j]); };
+    for (const std::vector<long int> & group : m->groups) {
+        for (long int k = 0; k < nEq; ++k) {
+            for (long int e : group) {
+                const sunindextype j = e * nEq + k;
+                ytd[j] += increment(j);
+            }
+            const int res = m->rhs(t, ytemp, ftemp, m->fdata);
+            ++m->groupRhsEvals;
+            if (res != 0)
+                return res;
+            for (long int e : group) {
+                const sunindextype j = e * nEq + k;
+                ytd[j] = yd[j];
+                store(j, e, 1 / increment(j), ftd, fyd);
+            }
+        }
+    }
+    return 0;
+}
+
+/*! The banded difference-quotient Jacobian by element groups (entries
+    outside the band are dropped, as with the classic banded quotient). */
 int groupedBandJacobian(realtype t, N_Vector y, N_Vector fy, SUNMatrix J, void * user_data, N_Vector tmp1,
                         N_Vector tmp2, N_Vector tmp3)
 {
-    Memory * m = static_cast<Memory *>(user_data);
-    if (m->pending)
-        return -1;
-    try {
-        N_Vector ftemp = tmp1;
-        N_Vector ytemp = tmp2;
-        N_Vector ewt = tmp3;
-        if (::CVodeGetErrWeights(m->cvode, ewt) != CV_SUCCESS)
-            return -1;
-        realtype h = 0;
-        ::CVodeGetCurrentStep(m->cvode, &h);
-        const sunindextype N = N_VGetLength(y);
-        const realtype uround = SUN_UNIT_ROUNDOFF;
-        const realtype srur = std::sqrt(uround);
-        const realtype fnorm = N_VWrmsNorm(fy, ewt);
-        const realtype minInc = fnorm != 0 ? 1000 * std::fabs(h) * uround * static_cast<realtype>(N) * fnorm : 1;
-        const realtype * yd = N_VGetArrayPointer(y);
-        const realtype * fyd = N_VGetArrayPointer(fy);
-        const realtype * ewtd = N_VGetArrayPointer(ewt);
-        realtype * ftd = N_VGetArrayPointer(ftemp);
-        realtype * ytd = N_VGetArrayPointer(ytemp);
-        N_VScale(1, y, ytemp);
+    return guardedCallback(user_data, [&](Memory * m) {
         SUNMatZero(J);
         const sunindextype mu = SM_UBAND_B(J);
         const sunindextype ml = SM_LBAND_B(J);
         const long int nEq = m->nEquations;
-        auto increment = [&](sunindextype j) { return std::max(srur * std::fabs(yd[j]), minInc / ewtd[j]); };
-        for (const std::vector<long int> & group : m->groups) {
-            for (long int k = 0; k < nEq; ++k) {
-                for (long int e : group) {
-                    const sunindextype j = e * nEq + k;
-                    ytd[j] += increment(j);
-                }
-                const int res = m->rhs(t, ytemp, ftemp, m->fdata);
-                ++m->groupRhsEvals;
-                if (res != 0)
-                    return res;
-                for (long int e : group) {
-                    const sunindextype j = e * nEq + k;
-                    ytd[j] = yd[j];
-                    const realtype incInv = 1 / increment(j);
-                    realtype * col = SM_COLUMN_B(J, j);
-                    for (long int n : m->neighbours[static_cast<std::size_t>(e)])
-                        for (long int r = 0; r < nEq; ++r) {
-                            const sunindextype i = n * nEq + r;
-                            if (i >= j - mu && i <= j + ml)
-                                SM_COLUMN_ELEMENT_B(col, i, j) = incInv * (ftd[i] - fyd[i]);
-                        }
-                }
-            }
-        }
-        return 0;
-    }
-    catch (...) {
-        m->pending = std::current_exception();
-        return -1;
-    }
+        return groupedDifferenceQuotient(m, t, y, fy, tmp1, tmp2, tmp3,
+            [&](sunindextype j, long int e, realtype incInv, const realtype * ftd, const realtype * fyd) {
+                realtype * col = SM_COLUMN_B(J, j);
+                for (long int n : m->neighbours[static_cast<std::size_t>(e)])
+                    for (long int r = 0; r < nEq; ++r) {
+                        const sunindextype i = n * nEq + r;
+                        if (i >= j - mu && i <= j + ml)
+                            SM_COLUMN_ELEMENT_B(col, i, j) = incInv * (ftd[i] - fyd[i]);
+                    }
+            });
+    });
+}
+
+/*! The sparse (compressed-column) difference-quotient Jacobian by element
+    groups, on the pattern of the element neighbours. CVODE clears the
+    pattern together with the values before every evaluation, so it is
+    written again each time. */
+int groupedSparseJacobian(realtype t, N_Vector y, N_Vector fy, SUNMatrix J, void * user_data, N_Vector tmp1,
+                          N_Vector tmp2, N_Vector tmp3)
+{
+    return guardedCallback(user_data, [&](Memory * m) {
+        if (SM_NNZ_S(J) < static_cast<sunindextype>(m->rowIndices.size()) ||
+            SM_NP_S(J) + 1 != static_cast<sunindextype>(m->columnStarts.size()))
+            return -1;
+        std::copy(m->columnStarts.begin(), m->columnStarts.end(), SM_INDEXPTRS_S(J));
+        std::copy(m->rowIndices.begin(), m->rowIndices.end(), SM_INDEXVALS_S(J));
+        realtype * data = SM_DATA_S(J);
+        const sunindextype * starts = m->columnStarts.data();
+        const sunindextype * rows = m->rowIndices.data();
+        return groupedDifferenceQuotient(m, t, y, fy, tmp1, tmp2, tmp3,
+            [&](sunindextype j, long int, realtype incInv, const realtype * ftd, const realtype * fyd) {
+                for (sunindextype p = starts[j]; p < starts[j + 1]; ++p)
+                    data[p] = incInv * (ftd[rows[p]] - fyd[rows[p]]);
+            });
+    });
 }
 
 /*! Runs \a call and rethrows an exception that a callback left behind. */
@@ -294,67 +335,58 @@ int CVodeSetNonlinConvCoef(void * cvode_mem, realtype nlscoef) {
 }
 int CVodeSetStopTime(void * cvode_mem, realtype tstop) { MORVENA_FORWARD(::CVodeSetStopTime(m->cvode, tstop)); }
 
-int CVBand(void * cvode_mem, long int N, long int mupper, long int mlower) {
-    Memory * m = memory(cvode_mem);
-    if (m == nullptr)
-        return CVDIRECT_MEM_NULL;
-    if (!m->initialised || N <= 0 || mupper < 0 || mlower < 0 || mupper >= N || mlower >= N)
-        return CVDIRECT_ILL_INPUT;
-    return guarded(m, [&]() {
-        N_Vector tmpl = ::N_VNew_Serial(static_cast<sunindextype>(N), context());
-        if (tmpl == nullptr)
-            return CVDIRECT_MEM_FAIL;
-        SUNMatrix A = SUNBandMatrix(static_cast<sunindextype>(N), static_cast<sunindextype>(mupper),
-                                    static_cast<sunindextype>(mlower), context());
-        SUNLinearSolver LS = A != nullptr ? SUNLinSol_Band(tmpl, A, context()) : nullptr;
-        ::N_VDestroy_Serial(tmpl);
-        if (A == nullptr || LS == nullptr) {
-            if (LS != nullptr)
-                SUNLinSolFree(LS);
-            if (A != nullptr)
-                SUNMatDestroy(A);
-            return CVDIRECT_MEM_FAIL;
-        }
-        int res = ::CVodeSetLinearSolver(m->cvode, LS, A);
-        if (res != CVLS_SUCCESS) {
+namespace {
+
+/*! Installs the matrix \a A and the linear solver \a LS (made for \a A;
+    either may be null when its creation failed) in the integrator, in place
+    of earlier ones. A CVDIRECT_* code (the same values as CVSLS_*). */
+int installLinearSolver(Memory * m, SUNMatrix A, SUNLinearSolver LS) {
+    if (A == nullptr || LS == nullptr) {
+        if (LS != nullptr)
             SUNLinSolFree(LS);
+        if (A != nullptr)
             SUNMatDestroy(A);
-            return res;
-        }
-        if (m->linearSolver != nullptr)
-            SUNLinSolFree(m->linearSolver);
-        if (m->matrix != nullptr)
-            SUNMatDestroy(m->matrix);
-        m->linearSolver = LS;
-        m->matrix = A;
-        m->groups.clear();      // the new solver starts with the classic quotient
-        return CVDIRECT_SUCCESS;
-    });
+        return CVDIRECT_MEM_FAIL;
+    }
+    int res = ::CVodeSetLinearSolver(m->cvode, LS, A);
+    if (res != CVLS_SUCCESS) {
+        SUNLinSolFree(LS);
+        SUNMatDestroy(A);
+        return res;
+    }
+    if (m->linearSolver != nullptr)
+        SUNLinSolFree(m->linearSolver);
+    if (m->matrix != nullptr)
+        SUNMatDestroy(m->matrix);
+    m->linearSolver = LS;
+    m->matrix = A;
+    // the new solver starts without element groups
+    m->groups.clear();
+    m->neighbours.clear();
+    m->columnStarts.clear();
+    m->rowIndices.clear();
+    return CVDIRECT_SUCCESS;
 }
 
-int CVBandSetElementNeighbours(void * cvode_mem, long int nElements, long int nEquations,
-                               const std::vector<std::vector<long int> > & neighbours)
+/*! The closed neighbourhood of every element (itself first, then its
+    neighbours without repetition) and the element groups whose columns can
+    be perturbed together: a greedy colouring in which elements of one
+    colour are more than two neighbour steps apart, so no row sees two of
+    them. False for a neighbour number outside the elements. */
+bool elementGroups(long int nElements, const std::vector<std::vector<long int> > & neighbours,
+                   std::vector<std::vector<long int> > & closed, std::vector<std::vector<long int> > & groups)
 {
-    Memory * m = memory(cvode_mem);
-    if (m == nullptr)
-        return CVDIRECT_MEM_NULL;
-    if (m->matrix == nullptr || nElements <= 0 || nEquations <= 0 ||
-        static_cast<long int>(neighbours.size()) != nElements ||
-        SUNBandMatrix_Columns(m->matrix) != static_cast<sunindextype>(nElements * nEquations))
-        return CVDIRECT_ILL_INPUT;
-    // closed neighbourhoods: the rows a column of the element can reach
-    std::vector<std::vector<long int> > closed(static_cast<std::size_t>(nElements));
+    closed.assign(static_cast<std::size_t>(nElements), std::vector<long int>());
     for (long int e = 0; e < nElements; ++e) {
         std::vector<long int> & c = closed[static_cast<std::size_t>(e)];
         c.push_back(e);
         for (long int n : neighbours[static_cast<std::size_t>(e)]) {
             if (n < 0 || n >= nElements)
-                return CVDIRECT_ILL_INPUT;
+                return false;
             if (n != e && std::find(c.begin(), c.end(), n) == c.end())
                 c.push_back(n);
         }
     }
-    // greedy colouring: elements of one colour are more than two steps apart
     std::vector<long int> colour(static_cast<std::size_t>(nElements), -1);
     std::vector<long int> usedBy;       // per colour: the last element that saw it used nearby
     long int colours = 0;
@@ -374,18 +406,135 @@ int CVBandSetElementNeighbours(void * cvode_mem, long int nElements, long int nE
         }
         colour[static_cast<std::size_t>(e)] = c;
     }
-    std::vector<std::vector<long int> > groups(static_cast<std::size_t>(colours));
+    groups.assign(static_cast<std::size_t>(colours), std::vector<long int>());
     for (long int e = 0; e < nElements; ++e)
         groups[static_cast<std::size_t>(colour[static_cast<std::size_t>(e)])].push_back(e);
+    return true;
+}
+
+} // namespace
+
+int CVBand(void * cvode_mem, long int N, long int mupper, long int mlower) {
+    Memory * m = memory(cvode_mem);
+    if (m == nullptr)
+        return CVDIRECT_MEM_NULL;
+    if (!m->initialised || N <= 0 || mupper < 0 || mlower < 0 || mupper >= N || mlower >= N)
+        return CVDIRECT_ILL_INPUT;
     return guarded(m, [&]() {
-        const int res = ::CVodeSetJacFn(m->cvode, groupedBandJacobian);
+        N_Vector tmpl = ::N_VNew_Serial(static_cast<sunindextype>(N), context());
+        if (tmpl == nullptr)
+            return CVDIRECT_MEM_FAIL;
+        SUNMatrix A = SUNBandMatrix(static_cast<sunindextype>(N), static_cast<sunindextype>(mupper),
+                                    static_cast<sunindextype>(mlower), context());
+        SUNLinearSolver LS = A != nullptr ? SUNLinSol_Band(tmpl, A, context()) : nullptr;
+        ::N_VDestroy_Serial(tmpl);
+        return installLinearSolver(m, A, LS);
+    });
+}
+
+namespace {
+
+/*! CVBandSetElementNeighbours and CVSlsSetElementNeighbours on a matrix of
+    kind \a id: the element groups, for a sparse matrix also the pattern,
+    and the grouped Jacobian \a jac of that kind. */
+int setElementNeighbours(void * cvode_mem, SUNMatrix_ID id, CVLsJacFn jac, long int nElements, long int nEquations,
+                         const std::vector<std::vector<long int> > & neighbours)
+{
+    Memory * m = memory(cvode_mem);
+    if (m == nullptr)
+        return CVDIRECT_MEM_NULL;
+    if (m->matrix == nullptr || SUNMatGetID(m->matrix) != id || nElements <= 0 || nEquations <= 0 ||
+        static_cast<long int>(neighbours.size()) != nElements)
+        return CVDIRECT_ILL_INPUT;
+    const long int N = nElements * nEquations;
+    const sunindextype columns = id == SUNMATRIX_BAND ? SUNBandMatrix_Columns(m->matrix)
+                                                      : SUNSparseMatrix_Columns(m->matrix);
+    std::vector<std::vector<long int> > closed, groups;
+    if (columns != static_cast<sunindextype>(N) || !elementGroups(nElements, neighbours, closed, groups))
+        return CVDIRECT_ILL_INPUT;
+    // the sparse pattern: every unknown of an element reaches every unknown
+    // of the elements of its closed neighbourhood
+    std::vector<sunindextype> starts, rows;
+    if (id == SUNMATRIX_SPARSE) {
+        starts.assign(static_cast<std::size_t>(N + 1), 0);
+        std::vector<long int> sorted;
+        for (long int e = 0; e < nElements; ++e) {
+            sorted = closed[static_cast<std::size_t>(e)];
+            std::sort(sorted.begin(), sorted.end());
+            for (long int k = 0; k < nEquations; ++k) {
+                for (long int n : sorted)
+                    for (long int r = 0; r < nEquations; ++r)
+                        rows.push_back(static_cast<sunindextype>(n * nEquations + r));
+                starts[static_cast<std::size_t>(e * nEquations + k + 1)] = static_cast<sunindextype>(rows.size());
+            }
+        }
+        if (static_cast<sunindextype>(rows.size()) > SUNSparseMatrix_NNZ(m->matrix))
+            return CVDIRECT_ILL_INPUT;
+    }
+    return guarded(m, [&]() {
+        const int res = ::CVodeSetJacFn(m->cvode, jac);
         if (res != CVLS_SUCCESS)
             return res;
         m->nEquations = nEquations;
         m->neighbours.swap(closed);
         m->groups.swap(groups);
+        m->columnStarts.swap(starts);
+        m->rowIndices.swap(rows);
         return CVDIRECT_SUCCESS;
     });
+}
+
+} // namespace
+
+int CVBandSetElementNeighbours(void * cvode_mem, long int nElements, long int nEquations,
+                               const std::vector<std::vector<long int> > & neighbours)
+{
+    return setElementNeighbours(cvode_mem, SUNMATRIX_BAND, groupedBandJacobian, nElements, nEquations, neighbours);
+}
+
+long int CVSlsElementNonZeros(long int nElements, long int nEquations,
+                              const std::vector<std::vector<long int> > & neighbours)
+{
+    std::vector<std::vector<long int> > closed, groups;
+    if (nElements <= 0 || nEquations <= 0 || static_cast<long int>(neighbours.size()) != nElements ||
+        !elementGroups(nElements, neighbours, closed, groups))
+        return -1;
+    long int blocks = 0;
+    for (const std::vector<long int> & c : closed)
+        blocks += static_cast<long int>(c.size());
+    return blocks * nEquations * nEquations;
+}
+
+int CVKLU(void * cvode_mem, long int N, long int nnz, int sparsetype) {
+    Memory * m = memory(cvode_mem);
+    if (m == nullptr)
+        return CVSLS_MEM_NULL;
+    if (!m->initialised || N <= 0 || nnz <= 0 || sparsetype != CSC_MAT)
+        return CVSLS_ILL_INPUT;
+    return guarded(m, [&]() {
+        N_Vector tmpl = ::N_VNew_Serial(static_cast<sunindextype>(N), context());
+        if (tmpl == nullptr)
+            return CVSLS_MEM_FAIL;
+        SUNMatrix A = SUNSparseMatrix(static_cast<sunindextype>(N), static_cast<sunindextype>(N),
+                                      static_cast<sunindextype>(nnz), CSC_MAT, context());
+        SUNLinearSolver LS = A != nullptr ? SUNLinSol_KLU(tmpl, A, context()) : nullptr;
+        ::N_VDestroy_Serial(tmpl);
+        // The element pattern is symmetric: minimum-degree ordering of
+        // A + A' keeps the factors far sparser than the column ordering
+        // that is the installed default.
+        if (LS != nullptr && SUNLinSol_KLUSetOrdering(LS, 0) != SUNLS_SUCCESS) {
+            SUNLinSolFree(LS);
+            LS = nullptr;
+        }
+        return installLinearSolver(m, A, LS);
+    });
+}
+
+int CVSlsSetElementNeighbours(void * cvode_mem, long int nElements, long int nEquations,
+                              const std::vector<std::vector<long int> > & neighbours)
+{
+    return setElementNeighbours(cvode_mem, SUNMATRIX_SPARSE, groupedSparseJacobian, nElements, nEquations,
+                                neighbours);
 }
 
 int CVode(void * cvode_mem, realtype tout, N_Vector yout, realtype * tret, int itask) {
@@ -422,6 +571,13 @@ int CVodeGetEstLocalErrors(void * cvode_mem, N_Vector ele) {
 int CVBandGetNumJacEvals(void * cvode_mem, long int * njevals) {
     MORVENA_FORWARD(::CVodeGetNumJacEvals(m->cvode, njevals));
 }
+int CVSlsGetNumJacEvals(void * cvode_mem, long int * njevals) {
+    MORVENA_FORWARD(::CVodeGetNumJacEvals(m->cvode, njevals));
+}
+int CVSlsGetNumRhsEvals(void * cvode_mem, long int * nfevalsLS) {
+    return CVBandGetNumRhsEvals(cvode_mem, nfevalsLS);
+}
+
 int CVBandGetNumRhsEvals(void * cvode_mem, long int * nfevalsLS) {
     Memory * m = memory(cvode_mem);
     if (m == nullptr)

@@ -7,9 +7,10 @@
     The solver is written against the classic CVODE interface: one memory
     block that also holds the right-hand side, the tolerances and the user
     data, CVodeMalloc, CVodeReInit with the tolerances, CVodeSetFdata, the
-    banded direct solver CVBand and the CVBand statistics. The installed
-    SUNDIALS (version 6) splits these over a context object, separate
-    tolerance calls, matrix and linear-solver objects and user data. The
+    banded direct solver CVBand, the sparse direct solver CVKLU and their
+    statistics. The installed SUNDIALS (version 6) splits these over a
+    context object, separate tolerance calls, matrix and linear-solver
+    objects and user data. The
     functions below keep the classic names and signatures and forward to the
     installed library; they are not an integrator of their own.
 
@@ -77,6 +78,18 @@
 #define CVDIRECT_LMEM_NULL -2
 #define CVDIRECT_ILL_INPUT -3
 #define CVDIRECT_MEM_FAIL -4
+#endif
+// Results of the classic sparse direct solvers (CVKLU); same values.
+#ifndef CVSLS_SUCCESS
+#define CVSLS_SUCCESS 0
+#define CVSLS_MEM_NULL -1
+#define CVSLS_LMEM_NULL -2
+#define CVSLS_ILL_INPUT -3
+#define CVSLS_MEM_FAIL -4
+#endif
+// Compressed-column storage of the sparse solvers.
+#ifndef CSC_MAT
+#define CSC_MAT 0
 #endif
 
 namespace MORVENA_SOLVER_LIB {
@@ -149,6 +162,28 @@ int CVBand(void * cvode_mem, long int N, long int mupper, long int mlower);
 int CVBandSetElementNeighbours(void * cvode_mem, long int nElements, long int nEquations,
                                const std::vector<std::vector<long int> > & neighbours);
 
+/*! Sparse direct linear solver (SuiteSparse KLU) of system size \a N for
+    a Jacobian of at most \a nnz non-zero entries in compressed-column
+    storage (\a sparsetype CSC_MAT). Like the classic CVKLU it needs a
+    Jacobian of the sparse pattern: call CVSlsSetElementNeighbours() after
+    it, before integrating. 0 on success, CVSLS_ILL_INPUT, CVSLS_MEM_FAIL or
+    another non-zero code. */
+int CVKLU(void * cvode_mem, long int N, long int nnz, int sparsetype);
+
+/*! The sparse counterpart of CVBandSetElementNeighbours(): the Jacobian of
+    the KLU solver is the difference quotient of the same element groups,
+    with the same increments, on the pattern in which every unknown of an
+    element depends on every unknown of itself and its neighbours (nothing
+    is dropped). Call after CVKLU() with a matrix of at least
+    CVSlsElementNonZeros() entries. 0 on success, CVSLS_ILL_INPUT for
+    inconsistent input. */
+int CVSlsSetElementNeighbours(void * cvode_mem, long int nElements, long int nEquations,
+                              const std::vector<std::vector<long int> > & neighbours);
+
+/*! The number of non-zero entries of that pattern; -1 for inconsistent input. */
+long int CVSlsElementNonZeros(long int nElements, long int nEquations,
+                              const std::vector<std::vector<long int> > & neighbours);
+
 // --- integration ---------------------------------------------------------------
 
 /*! Integrates towards \a tout (itask CV_NORMAL or CV_ONE_STEP); result as
@@ -176,6 +211,10 @@ int CVBandGetNumJacEvals(void * cvode_mem, long int * njevals);
 /*! Right-hand-side evaluations of the banded linear solver for its
     difference-quotient Jacobians (not counted by CVodeGetNumRhsEvals). */
 int CVBandGetNumRhsEvals(void * cvode_mem, long int * nfevalsLS);
+/*! Jacobian evaluations of the sparse linear solver. */
+int CVSlsGetNumJacEvals(void * cvode_mem, long int * njevals);
+/*! Right-hand-side evaluations of the sparse solver's difference-quotient Jacobians. */
+int CVSlsGetNumRhsEvals(void * cvode_mem, long int * nfevalsLS);
 
 } // namespace MORVENA_SOLVER_LIB
 

@@ -136,6 +136,7 @@ void MorvenaCvodeSolver::reset() {
     m_outputStreams.clear();
     m_projectFile.clear();
     m_disc.clear();
+    m_restartWriter.removeSpare();
     m_overfillingMargin = 0;
     if (m_cvodeMem != nullptr)
         CVodeFree(&m_cvodeMem);
@@ -384,43 +385,8 @@ bool MorvenaCvodeSolver::initCvode() {
         ZBL::message("CVodeMalloc init error!", ZBL::MSG_ERROR, INIT_ID, -1);
         return false;
     }
-    const long n = static_cast<long>(m_nElements) * m_nEquations;
-    const long band = std::min<long>((static_cast<long>(m_bandWidth) + 1) * m_nEquations - 1, std::max(0L, n - 1));
-    int res = CVBand(m_cvodeMem, n, band, band);
-    if (res != CVDIRECT_SUCCESS) {
-        const char * text = res == CVDIRECT_MEM_FAIL ? "CVBand memory initialization error (problem too large?)"
-                          : res == CVDIRECT_ILL_INPUT ? "CVBand init error (wrong input?)" : "CVBand init error";
-        ZBL::message(text, ZBL::MSG_ERROR, INIT_ID, -1);
+    if (!initLinearSolver())
         return false;
-    }
-    // Where an element's right-hand side depends only on itself and the
-    // elements it shares a side with, the banded Jacobian needs only a few
-    // right-hand-side calls (elements far enough apart are perturbed
-    // together); field conditions, heat pipes and the other balance
-    // equations may couple elements further apart.
-    bool local = m_combination == 1 || m_combination == 2 || m_combination == 3 || m_combination == 35;
-    for (const MORVENA::MorElement & el : m_elements)
-        if (!el.fieldConds.empty())
-            local = false;
-    for (const MORVENA::MorFieldCond & fc : m_fieldConds)
-        if (fc.type == MORVENA::MorFieldCond::GAS_CONVECTION)
-            local = false;
-    for (const MORVENA::MorBoundaryCond & bc : m_boundaryConds)
-        if (bc.isHeatPipe() || bc.type == MORVENA::MorBoundaryCond::ROOM)
-            local = false;
-    if (local) {
-        std::vector<std::vector<long> > neighbours(static_cast<std::size_t>(m_nElements));
-        for (const MORVENA::MorSide & side : m_sides) {
-            if (side.element1 == nullptr || side.element2 == nullptr)
-                continue;
-            neighbours[static_cast<std::size_t>(side.element1->number)].push_back(side.element2->number);
-            neighbours[static_cast<std::size_t>(side.element2->number)].push_back(side.element1->number);
-        }
-        if (CVBandSetElementNeighbours(m_cvodeMem, m_nElements, m_nEquations, neighbours) != CVDIRECT_SUCCESS) {
-            ZBL::message("CVBand init error (element neighbours)", ZBL::MSG_ERROR, INIT_ID, -1);
-            return false;
-        }
-    }
 
     // monitor file
     if (cvode.useMonitorsFile) {
@@ -453,6 +419,71 @@ bool MorvenaCvodeSolver::initCvode() {
         CVodeSetNonlinConvCoef(m_cvodeMem, coef);
     }
     return true;
+}
+
+bool MorvenaCvodeSolver::initLinearSolver() {
+    const long n = static_cast<long>(m_nElements) * m_nEquations;
+    const long band = std::min<long>((static_cast<long>(m_bandWidth) + 1) * m_nEquations - 1, std::max(0L, n - 1));
+    // Where an element's right-hand side depends only on itself and the
+    // elements it shares a side with, the Jacobian needs only a few
+    // right-hand-side calls (elements far enough apart are perturbed
+    // together); field conditions, heat pipes and the other balance
+    // equations may couple elements further apart.
+    bool local = m_combination == 1 || m_combination == 2 || m_combination == 3 || m_combination == 35;
+    for (const MORVENA::MorElement & el : m_elements)
+        if (!el.fieldConds.empty())
+            local = false;
+    for (const MORVENA::MorFieldCond & fc : m_fieldConds)
+        if (fc.type == MORVENA::MorFieldCond::GAS_CONVECTION)
+            local = false;
+    for (const MORVENA::MorBoundaryCond & bc : m_boundaryConds)
+        if (bc.isHeatPipe() || bc.type == MORVENA::MorBoundaryCond::ROOM)
+            local = false;
+    std::vector<std::vector<long> > neighbours;
+    if (local) {
+        neighbours.resize(static_cast<std::size_t>(m_nElements));
+        for (const MORVENA::MorSide & side : m_sides) {
+            if (side.element1 == nullptr || side.element2 == nullptr)
+                continue;
+            neighbours[static_cast<std::size_t>(side.element1->number)].push_back(side.element2->number);
+            neighbours[static_cast<std::size_t>(side.element2->number)].push_back(side.element1->number);
+        }
+    }
+    if (useSparseLinearSolver(local, band)) {
+        const long nnz = CVSlsElementNonZeros(m_nElements, m_nEquations, neighbours);
+        int res = nnz > 0 ? CVKLU(m_cvodeMem, n, nnz, CSC_MAT) : CVSLS_ILL_INPUT;
+        if (res != CVSLS_SUCCESS) {
+            const char * text = res == CVSLS_MEM_FAIL ? "CVKLU memory initialization error (problem too large?)"
+                              : res == CVSLS_ILL_INPUT ? "CVKLU init error (wrong input?)" : "CVKLU init error";
+            ZBL::message(text, ZBL::MSG_ERROR, INIT_ID, -1);
+            return false;
+        }
+        if (CVSlsSetElementNeighbours(m_cvodeMem, m_nElements, m_nEquations, neighbours) != CVSLS_SUCCESS) {
+            ZBL::message("CVKLU init error (element neighbours)", ZBL::MSG_ERROR, INIT_ID, -1);
+            return false;
+        }
+    }
+    else {
+        int res = CVBand(m_cvodeMem, n, band, band);
+        if (res != CVDIRECT_SUCCESS) {
+            const char * text = res == CVDIRECT_MEM_FAIL ? "CVBand memory initialization error (problem too large?)"
+                              : res == CVDIRECT_ILL_INPUT ? "CVBand init error (wrong input?)" : "CVBand init error";
+            ZBL::message(text, ZBL::MSG_ERROR, INIT_ID, -1);
+            return false;
+        }
+        if (local && CVBandSetElementNeighbours(m_cvodeMem, m_nElements, m_nEquations, neighbours) != CVDIRECT_SUCCESS) {
+            ZBL::message("CVBand init error (element neighbours)", ZBL::MSG_ERROR, INIT_ID, -1);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool MorvenaCvodeSolver::useSparseLinearSolver(bool localJacobian, long halfBandwidth) const {
+    // The sparse Jacobian needs the pattern of the element neighbours.
+    if (!localJacobian || m_linearSolverKind == LS_BAND)
+        return false;
+    return m_linearSolverKind == LS_SPARSE || halfBandwidth >= SPARSE_MIN_HALF_BANDWIDTH;
 }
 
 void MorvenaCvodeSolver::run() {

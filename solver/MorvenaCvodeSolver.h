@@ -71,6 +71,7 @@
 
 #include "solver/CvodeAdapter.h"
 #include "solver/MorOutputHistory.h"
+#include "solver/RotatingFileWriter.h"
 
 namespace MORVENA {
 class MorProject;
@@ -137,6 +138,24 @@ public:
         errors, then "Error during initialization of solver!", and returns
         false. */
     bool init(const MORVENA::MorProject & project);
+    /*! The direct solver of the Newton systems. Automatic: the banded one
+        (CVBand) for 1D constructions and narrow bands, the sparse one
+        (CVKLU) where the half-bandwidth of the Newton matrix is at least
+        SPARSE_MIN_HALF_BANDWIDTH unknowns and every element's right-hand
+        side depends only on itself and its neighbours (the sparse Jacobian
+        is built on that pattern; otherwise the banded solver is kept). The
+        factorisation of a band costs about N·m² for the half-bandwidth m,
+        which grows with the width of a 2D construction, while the sparse
+        factors of a grid stay close to its neighbour pattern. */
+    enum LinearSolverKind { LS_AUTOMATIC, LS_BAND, LS_SPARSE };
+    static const long SPARSE_MIN_HALF_BANDWIDTH = 16;
+    /*! True when the integrator is to use the sparse direct solver. */
+    bool useSparseLinearSolver(bool localJacobian, long halfBandwidth) const;
+    /*! Gives the integrator m_cvodeMem its direct solver of the Newton
+        systems (banded or sparse, m_linearSolverKind) with the
+        difference-quotient Jacobian by element groups where it applies;
+        reports a failure as an error and returns false. */
+    bool initLinearSolver();
     /*! initStep() then runStep(m_tEnd, false); any failure is reported and
         rethrown as ZBL::Exception "Simulation stopped!". */
     void run();
@@ -319,6 +338,11 @@ public:
 
     // --- run folder and clock
     ZBL::Path                                   m_outputDir;            ///< Output folder of the run (placeholders replaced).
+    RotatingFileWriter                          m_restartWriter;        ///< Writes the restart file and its backup.
+    /*! Choice of the Newton systems' solver (LS_AUTOMATIC; the others for
+        comparisons of the two). Kept by reset() and init(). */
+    LinearSolverKind                            m_linearSolverKind = LS_AUTOMATIC;
+    std::string                                 m_restartText;          ///< Text of the restart file (buffer kept between writes).
     ZBL::StopWatch                              m_stopWatch;            ///< Wall clock of the run, started at the end of initStep().
     ProgressCallback                            m_progressCallback;     ///< Called at each feedback; null for none.
 

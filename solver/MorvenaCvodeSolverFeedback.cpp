@@ -3,44 +3,36 @@
 #include "solver/MorvenaCvodeSolver.h"
 
 #include <algorithm>
+#include <charconv>
 #include <ctime>
-#include <filesystem>
 #include <iomanip>
 #include <locale>
 #include <sstream>
-#include <system_error>
 
 #include "base/Exception.h"
 #include "base/FormatString.h"
 #include "base/Message.h"
-#include "base/SafeFileWriter.h"
 #include "base/Time.h"
 
 namespace MORVENA_SOLVER_LIB {
 
 namespace {
 
-/* Keeps the file \a from as \a backup: a second name for the same data,
-   swapped in by a rename, so the backup is never seen half written; a copy
-   where the file system has no hard links. */
-void keepAsBackup(const std::string & from, const std::string & backup) {
-    const std::string tmp = backup + ".tmp~";
-    std::error_code ec;
-    std::filesystem::remove(tmp, ec);
-    std::filesystem::create_hard_link(from, tmp, ec);
-    if (ec)
-        std::filesystem::copy_file(from, tmp, std::filesystem::copy_options::overwrite_existing, ec);
-    if (!ec)
-        std::filesystem::rename(tmp, backup, ec);
-    if (ec)
-        std::filesystem::remove(tmp, ec);
-}
-
-void writeLine(std::ostream & out, const std::vector<double> & values, int precision) {
-    out << std::setprecision(precision);
-    for (double v : values)
-        out << v << ' ';
-    out << '\n';
+/*! Appends the \a values, each in fixed notation with \a precision
+    decimals and followed by a blank, and a newline (the text of an ostream
+    with std::fixed, without its cost per number). */
+void writeLine(std::string & out, const std::vector<double> & values, int precision) {
+    char buffer[400];
+    for (double v : values) {
+        const std::to_chars_result r = std::to_chars(buffer, buffer + sizeof(buffer), v, std::chars_format::fixed,
+                                                     precision);
+        if (r.ec == std::errc())
+            out.append(buffer, r.ptr);
+        else
+            out += std::to_string(v);       // not reached: a double has at most 309 integer digits
+        out += ' ';
+    }
+    out += '\n';
 }
 
 /*! \a text left-aligned in \a width characters. */
@@ -54,9 +46,15 @@ void MorvenaCvodeSolver::writeRestartFile() {
     // The element values are the state interpolated to the output time, so
     // the output time (not the integrator's time, which may lie beyond it)
     // goes with them.
-    std::ostringstream text;
-    text.imbue(std::locale::classic());
-    text << std::fixed << std::setprecision(3) << m_nextOutputTime << '\n';
+    std::string & text = m_restartText;
+    text.clear();
+    {
+        char buffer[400];
+        const std::to_chars_result r = std::to_chars(buffer, buffer + sizeof(buffer), m_nextOutputTime,
+                                                     std::chars_format::fixed, 3);
+        text.append(buffer, r.ec == std::errc() ? r.ptr : buffer);
+        text += '\n';
+    }
     writeLine(text, m_U, 2);
     writeLine(text, m_wv, 8);
     if (m_combination & BE_S) {
@@ -75,24 +73,9 @@ void MorvenaCvodeSolver::writeRestartFile() {
 
     const ZBL::Path restartFile = m_outputDir / "restart.txt";
     const ZBL::Path backupFile = m_outputDir / "restart.txt.backup";
-    // The new file is complete in a temporary file before anything is
-    // replaced; the previous restart file becomes the backup only then, so a
-    // failed write leaves both files as they were.
-    // Rewritten at every output time (many times a second on small
-    // constructions): replaced whole by a rename, without waiting for the disk.
-    ZBL::SafeFileWriter writer(restartFile.str(), false);
-    bool ok = writer.open() && writer.write(text.str());
-    if (ok) {
-        std::error_code ec;
-        if (std::filesystem::exists(restartFile.str(), ec))
-            keepAsBackup(restartFile.str(), backupFile.str());
-        ok = writer.commit();
-    }
-    if (!ok) {
-        writer.discard();
+    if (!m_restartWriter.write(restartFile.str(), backupFile.str(), text))
         ZBL::message(ZBL::FormatString("Could not write restart file '%1'; the previous restart point is kept.\n")
                      .arg(restartFile), ZBL::MSG_WARNING, "[MorvenaCvodeSolver::writeRestartFile]", -1);
-    }
 }
 
 double MorvenaCvodeSolver::writeFeedback(double t, const std::string & suffix) {

@@ -23,6 +23,10 @@ namespace {
 
 const unsigned long ENERGY = 1, MOISTURE = 2;
 
+// the two direct solvers of the Newton systems, forced
+const MorvenaCvodeSolver::LinearSolverKind BOTH_SOLVERS[] = { MorvenaCvodeSolver::LS_BAND,
+                                                              MorvenaCvodeSolver::LS_SPARSE };
+
 // Semi-infinite body at u = 0 whose surface exchanges with a surrounding of
 // u = 1 through the coefficient H (1/m, transfer coefficient over
 // conductivity), diffusivity D, time t, depth x.
@@ -34,6 +38,22 @@ double robinSolution(double x, double t, double D, double H) {
 
 std::vector<double> uniform(int n, double length) {
     return std::vector<double>(n, length / n);
+}
+
+// Heat and vapour exchange of the \a sides with surroundings at the
+// temperature \a T (K) and relative humidity \a phi, through the heat and
+// vapour transfer coefficients \a alpha (W/m2K) and \a beta (s/m); room for
+// two more climate and boundary conditions must be reserved.
+void exchange(PhysicsFixture & f, const std::vector<int> & sides, double T, double phi, double alpha, double beta) {
+    MorClimateCond & temperature = f.climate(MorClimateCond::TEMPER, T);
+    MorClimateCond & humidity = f.climate(MorClimateCond::RELHUM, phi);
+    MorBoundaryCond & heat = f.boundary(MorBoundaryCond::HEATCOND, MorBoundaryCond::EXCHANGE, sides);
+    heat.para[MorBoundaryCond::EXCOEFF].set("EXCOEFF", alpha, "W/m2K");
+    heat.climateConds[MorClimateCond::TEMPER] = &temperature;
+    MorBoundaryCond & vapour = f.boundary(MorBoundaryCond::VAPDIFF, MorBoundaryCond::EXCHANGE, sides);
+    vapour.para[MorBoundaryCond::EXCOEFF].set("EXCOEFF", beta, "s/m");
+    vapour.climateConds[MorClimateCond::TEMPER] = &temperature;
+    vapour.climateConds[MorClimateCond::RELHUM] = &humidity;
 }
 
 // run(cells) on the coarse, medium and fine grid in turn, the solver of the
@@ -186,11 +206,58 @@ public:
 };
 
 TEST_F(SquarePlate, steadyFieldApproachesSeriesSolution) {
-    const auto [coarse, medium, fine] =
-        onThreeGrids(*this, {9, 19, 39}, [this](int cells) { return error(cells); });
-    EXPECT_LT(medium, 0.7 * coarse);
-    EXPECT_LT(fine, 0.7 * medium);
-    EXPECT_LT(fine, 0.02);
+    for (const MorvenaCvodeSolver::LinearSolverKind kind : BOTH_SOLVERS) {
+        SCOPED_TRACE(kind == MorvenaCvodeSolver::LS_SPARSE ? "sparse solver" : "banded solver");
+        s.reset();
+        s.m_linearSolverKind = kind;
+        const auto [coarse, medium, fine] =
+            onThreeGrids(*this, {9, 19, 39}, [this](int cells) { return error(cells); });
+        EXPECT_LT(medium, 0.7 * coarse);
+        EXPECT_LT(fine, 0.7 * medium);
+        EXPECT_LT(fine, 0.02);
+    }
+}
+
+
+// --- both direct solvers on a 2D heat and moisture field ---------------------------
+
+// A wall corner of plaster and brick, cold and humid outside on the left
+// edge, a warm room on the top edge, for two days: the banded and the
+// sparse solver of the Newton systems give the same field within the
+// integration tolerances.
+class CornerField : public PhysicsFixture {
+public:
+    std::vector<double> run(MorvenaCvodeSolver::LinearSolverKind kind) {
+        s.reset();
+        s.m_linearSolverKind = kind;
+        materials({exampleMaterialText("LimePlaster_2"), exampleMaterialText("Brick_1")});
+        grid(std::vector<double>(12, 0.02), std::vector<double>(10, 0.03), [](int c, int) { return c < 2 ? 0 : 1; });
+        prepare(ENERGY | MOISTURE);
+        s.m_climateConds.reserve(4);
+        s.m_boundaryConds.reserve(4);
+        exchange(*this, leftSides(), 268.15, 0.95, 25, 2e-7);
+        exchange(*this, topSides(), 295.15, 0.5, 8, 3e-8);
+        initialState();
+        integrate(2 * 86400.0, 1e-7, 1, 1e-7);
+        return y;
+    }
+};
+
+TEST_F(CornerField, bandedAndSparseSolverGiveTheSameField) {
+    const std::vector<double> banded = run(MorvenaCvodeSolver::LS_BAND);
+    const double bandedT0 = s.m_T[0];
+    const std::vector<double> sparse = run(MorvenaCvodeSolver::LS_SPARSE);
+    ASSERT_EQ(banded.size(), sparse.size());
+    double maxU = 0, maxM = 0;
+    for (std::size_t i = 0; i < banded.size(); i += 2) {
+        maxU = std::max(maxU, std::fabs(sparse[i] - banded[i]) / banded[i]);
+        maxM = std::max(maxM, std::fabs(sparse[i + 1] - banded[i + 1]) / banded[i + 1]);
+    }
+    // relative tolerance 1e-7 per step; the field has moved far from its start
+    EXPECT_LT(maxU, 1e-6);
+    EXPECT_LT(maxM, 1e-5);
+    EXPECT_NEAR(s.m_T[0], bandedT0, 1e-3);
+    EXPECT_LT(s.m_T[0], 285.0);
 }
 
 
@@ -269,44 +336,19 @@ public:
             sum += y[2 * el.number + 1] * el.volume;
         return sum;
     }
+
+    void openWallClosesItsBalances();
 };
 
-TEST_F(Budgets, closedConstructionKeepsItsHeatAndMoisture) {
-    wall();
-    initialState();
-    const double U0 = energy();
-    const double M0 = moisture();
-    integrate(10 * 86400.0);
-    EXPECT_NEAR(M0, moisture(), 1e-9 * M0);
-    EXPECT_NEAR(U0, energy(), 1e-9 * U0);
-    // the moisture has spread: the plaster dried, the brick took it up
-    EXPECT_LT(s.m_rh[0], 0.97);
-    EXPECT_GT(s.m_rh[29], 0.4);
-}
-
-TEST_F(Budgets, changeOfContentEqualsIntegratedBoundaryFlows) {
+/*! The open wall between a cold humid outside and a warm room: the change of
+    its heat and moisture equals the boundary inflows integrated in time. */
+void Budgets::openWallClosesItsBalances() {
     wall();
     s.m_climateConds.reserve(4);
     s.m_boundaryConds.reserve(4);
     const std::vector<int> left = leftSides(), right = rightSides();
-    MorClimateCond & cold = climate(MorClimateCond::TEMPER, 268.15);
-    MorClimateCond & warm = climate(MorClimateCond::TEMPER, 295.15);
-    MorClimateCond & dry = climate(MorClimateCond::RELHUM, 0.9);
-    MorClimateCond & humid = climate(MorClimateCond::RELHUM, 0.6);
-    MorBoundaryCond & h1 = boundary(MorBoundaryCond::HEATCOND, MorBoundaryCond::EXCHANGE, left);
-    h1.para[MorBoundaryCond::EXCOEFF].set("EXCOEFF", 25, "W/m2K");
-    h1.climateConds[MorClimateCond::TEMPER] = &cold;
-    MorBoundaryCond & v1 = boundary(MorBoundaryCond::VAPDIFF, MorBoundaryCond::EXCHANGE, left);
-    v1.para[MorBoundaryCond::EXCOEFF].set("EXCOEFF", 2e-7, "s/m");
-    v1.climateConds[MorClimateCond::TEMPER] = &cold;
-    v1.climateConds[MorClimateCond::RELHUM] = &dry;
-    MorBoundaryCond & h2 = boundary(MorBoundaryCond::HEATCOND, MorBoundaryCond::EXCHANGE, right);
-    h2.para[MorBoundaryCond::EXCOEFF].set("EXCOEFF", 8, "W/m2K");
-    h2.climateConds[MorClimateCond::TEMPER] = &warm;
-    MorBoundaryCond & v2 = boundary(MorBoundaryCond::VAPDIFF, MorBoundaryCond::EXCHANGE, right);
-    v2.para[MorBoundaryCond::EXCOEFF].set("EXCOEFF", 3e-8, "s/m");
-    v2.climateConds[MorClimateCond::TEMPER] = &warm;
-    v2.climateConds[MorClimateCond::RELHUM] = &humid;
+    exchange(*this, left, 268.15, 0.9, 25, 2e-7);
+    exchange(*this, right, 295.15, 0.6, 8, 3e-8);
     initialState();
     const double U0 = energy();
     const double M0 = moisture();
@@ -343,4 +385,26 @@ TEST_F(Budgets, changeOfContentEqualsIntegratedBoundaryFlows) {
     ASSERT_GT(std::fabs(dM), 1e-3);
     EXPECT_NEAR(dU, heatIn, 1e-6 * std::fabs(dU));
     EXPECT_NEAR(dM, massIn, 1e-6 * std::fabs(dM));
+}
+
+TEST_F(Budgets, closedConstructionKeepsItsHeatAndMoisture) {
+    wall();
+    initialState();
+    const double U0 = energy();
+    const double M0 = moisture();
+    integrate(10 * 86400.0);
+    EXPECT_NEAR(M0, moisture(), 1e-9 * M0);
+    EXPECT_NEAR(U0, energy(), 1e-9 * U0);
+    // the moisture has spread: the plaster dried, the brick took it up
+    EXPECT_LT(s.m_rh[0], 0.97);
+    EXPECT_GT(s.m_rh[29], 0.4);
+}
+
+TEST_F(Budgets, changeOfContentEqualsIntegratedBoundaryFlows) {
+    for (const MorvenaCvodeSolver::LinearSolverKind kind : BOTH_SOLVERS) {
+        SCOPED_TRACE(kind == MorvenaCvodeSolver::LS_SPARSE ? "sparse solver" : "banded solver");
+        s.reset();
+        s.m_linearSolverKind = kind;
+        openWallClosesItsBalances();
+    }
 }

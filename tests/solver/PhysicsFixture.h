@@ -195,8 +195,9 @@ public:
     /*! Initial state of the solver into y. */
     void initialState() { s.setInitialFields(y.data()); }
 
-    /*! Integrates from the solver's m_t to \a tEnd with CVODE (BDF, banded
-        Jacobian by differences), as the driver does. Relative tolerance
+    /*! Integrates from the solver's m_t to \a tEnd with CVODE (BDF, the
+        driver's direct solver of s.m_linearSolverKind with its Jacobian by
+        differences), as the driver does. Relative tolerance
         \a rtol; absolute tolerances \a atolU (energy) and \a atolM (moisture).
         \a perStep, when given, is called after every step with the time. */
     void integrate(double tEnd, double rtol = 1e-7, double atolU = 1, double atolM = 1e-7,
@@ -218,8 +219,7 @@ public:
         MORVENA_SOLVER_LIB::CVodeSetFdata(mem, &s);
         MORVENA_SOLVER_LIB::CVodeSetMaxNumSteps(mem, 10000000);
         MORVENA_SOLVER_LIB::CVodeSetStopTime(mem, tEnd);
-        const long band = std::min<long>((s.m_bandWidth + 1) * s.m_nEquations - 1, n - 1);
-        ASSERT_EQ(CVDIRECT_SUCCESS, MORVENA_SOLVER_LIB::CVBand(mem, n, band, band));
+        ASSERT_TRUE(s.initLinearSolver());
         double t = s.m_t;
         while (t < tEnd) {
             const int r = MORVENA_SOLVER_LIB::CVode(mem, tEnd, yv, &t, perStep ? CV_ONE_STEP : CV_NORMAL);

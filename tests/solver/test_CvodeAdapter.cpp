@@ -210,9 +210,12 @@ struct GridDiffusion {
     static const long side = 4;
     static const long nEq = 2;
     int calls = 0;
+    int throwAt = -1;       ///< throw std::runtime_error at this call (-1: never)
 
     static int rhs(realtype, N_Vector y, N_Vector ydot, void * fdata) {
-        ++static_cast<GridDiffusion *>(fdata)->calls;
+        GridDiffusion * problem = static_cast<GridDiffusion *>(fdata);
+        if (++problem->calls == problem->throwAt)
+            throw std::runtime_error("grid rhs failed on purpose");
         const double * u = nvData(y);
         double * f = nvData(ydot);
         for (long i = 0; i < side; ++i)
@@ -250,12 +253,19 @@ struct GridDiffusion {
 
 struct GridRun {
     std::vector<double> atEnd;
-    long jacobians = 0, jacobianRhs = 0, steps = 0;
+    long jacobians = 0, jacobianRhs = 0, steps = 0, newtonIterations = 0, convergenceFailures = 0;
+    std::string error;      ///< text of an exception that left CVode
 };
 
-GridRun runGrid(bool grouped) {
+/*! The linear solvers: banded with the classic quotient, banded with the
+    quotient by element groups, sparse (KLU) with the quotient by groups. */
+enum class Solver { Classic, Grouped, Sparse };
+
+GridRun runGrid(Solver solver, int throwAt = -1) {
     const long n = GridDiffusion::side * GridDiffusion::side * GridDiffusion::nEq;
+    const long elements = GridDiffusion::side * GridDiffusion::side;
     GridDiffusion problem;
+    problem.throwAt = throwAt;
     N_Vector y = N_VNew_Serial(n);
     for (long k = 0; k < n; ++k)
         nvData(y)[k] = (k % 7) * 0.3 + (k % 2);
@@ -263,40 +273,69 @@ GridRun runGrid(bool grouped) {
     double absTol = 1e-10;
     EXPECT_EQ(CVodeMalloc(mem, GridDiffusion::rhs, 0.0, y, CV_SS, 1e-8, &absTol), CV_SUCCESS);
     CVodeSetFdata(mem, &problem);
-    // column numbering: neighbours are up to 4 elements apart
-    const long band = (GridDiffusion::side + 1) * GridDiffusion::nEq - 1;
-    EXPECT_EQ(CVBand(mem, n, band, band), CVDIRECT_SUCCESS);
-    if (grouped)
-        EXPECT_EQ(CVBandSetElementNeighbours(mem, GridDiffusion::side * GridDiffusion::side, GridDiffusion::nEq,
-                                             GridDiffusion::neighbours()), CVDIRECT_SUCCESS);
-    GridRun run;
-    double t = 0;
-    while (t < 0.5) {
-        if (CVode(mem, 0.5, y, &t, CV_ONE_STEP) < 0) {
-            ADD_FAILURE() << "integration failed";
-            break;
+    if (solver == Solver::Sparse) {
+        const long nnz = CVSlsElementNonZeros(elements, GridDiffusion::nEq, GridDiffusion::neighbours());
+        // 16 own blocks and 2 * 24 neighbour pairs of 2 x 2 entries
+        EXPECT_EQ(nnz, (16 + 48) * 4);
+        EXPECT_EQ(CVKLU(mem, n, nnz, CSC_MAT), CVSLS_SUCCESS);
+        EXPECT_EQ(CVSlsSetElementNeighbours(mem, elements, GridDiffusion::nEq, GridDiffusion::neighbours()),
+                  CVSLS_SUCCESS);
+    }
+    else {
+        // column numbering: neighbours are up to 4 elements apart
+        const long band = (GridDiffusion::side + 1) * GridDiffusion::nEq - 1;
+        EXPECT_EQ(CVBand(mem, n, band, band), CVDIRECT_SUCCESS);
+        if (solver == Solver::Grouped) {
+            EXPECT_EQ(CVBandSetElementNeighbours(mem, elements, GridDiffusion::nEq, GridDiffusion::neighbours()),
+                      CVDIRECT_SUCCESS);
         }
     }
+    GridRun run;
+    double t = 0;
+    try {
+        while (t < 0.5) {
+            if (CVode(mem, 0.5, y, &t, CV_ONE_STEP) < 0) {
+                ADD_FAILURE() << "integration failed";
+                break;
+            }
+        }
+    }
+    catch (const std::runtime_error & e) {
+        run.error = e.what();
+    }
     N_Vector out = N_VNew_Serial(n);
-    EXPECT_EQ(CVodeGetDky(mem, 0.5, 0, out), CV_SUCCESS);
-    run.atEnd.assign(nvData(out), nvData(out) + n);
-    CVBandGetNumJacEvals(mem, &run.jacobians);
-    CVBandGetNumRhsEvals(mem, &run.jacobianRhs);
+    if (run.error.empty()) {
+        EXPECT_EQ(CVodeGetDky(mem, 0.5, 0, out), CV_SUCCESS);
+        run.atEnd.assign(nvData(out), nvData(out) + n);
+    }
+    if (solver == Solver::Sparse) {
+        CVSlsGetNumJacEvals(mem, &run.jacobians);
+        CVSlsGetNumRhsEvals(mem, &run.jacobianRhs);
+    }
+    else {
+        CVBandGetNumJacEvals(mem, &run.jacobians);
+        CVBandGetNumRhsEvals(mem, &run.jacobianRhs);
+    }
     CVodeGetNumSteps(mem, &run.steps);
+    CVodeGetNonlinSolvStats(mem, &run.newtonIterations, &run.convergenceFailures);
     N_VDestroy_Serial(out);
     N_VDestroy_Serial(y);
     CVodeFree(&mem);
     return run;
 }
 
+void expectSameSolution(const GridRun & a, const GridRun & b) {
+    ASSERT_EQ(a.atEnd.size(), b.atEnd.size());
+    for (std::size_t k = 0; k < a.atEnd.size(); ++k)
+        EXPECT_NEAR(a.atEnd[k], b.atEnd[k], 1e-6) << k;
+}
+
 } // namespace
 
 TEST(CvodeAdapter, JacobianByElementGroupsNeedsFewerCallsForTheSameSolution) {
-    const GridRun classic = runGrid(false);
-    const GridRun grouped = runGrid(true);
-    ASSERT_EQ(classic.atEnd.size(), grouped.atEnd.size());
-    for (std::size_t k = 0; k < classic.atEnd.size(); ++k)
-        EXPECT_NEAR(grouped.atEnd[k], classic.atEnd[k], 1e-6) << k;
+    const GridRun classic = runGrid(Solver::Classic);
+    const GridRun grouped = runGrid(Solver::Grouped);
+    expectSameSolution(grouped, classic);
     ASSERT_GT(classic.jacobians, 0);
     ASSERT_GT(grouped.jacobians, 0);
     // classic: one call per band column (2 * 9 + 1); grouped: two per colour
@@ -308,21 +347,91 @@ TEST(CvodeAdapter, JacobianByElementGroupsNeedsFewerCallsForTheSameSolution) {
     EXPECT_EQ(grouped.steps, classic.steps);
 }
 
-TEST(CvodeAdapter, ElementNeighboursAreChecked) {
-    void * mem = CVodeCreate(CV_BDF, CV_NEWTON);
-    N_Vector y = N_VNew_Serial(4);
-    for (long k = 0; k < 4; ++k)
-        nvData(y)[k] = 1;
-    double absTol = 1e-8;
+namespace {
+
+/*! Integrator memory and a state of four unknowns (two elements of two),
+    all 1, for y' = -y; CVodeMalloc is the test's. */
+struct TwoElements {
+    void *      mem = CVodeCreate(CV_BDF, CV_NEWTON);
+    N_Vector    y = N_VNew_Serial(4);
+    double      absTol = 1e-8;
+    Decay       decay;
     const std::vector<std::vector<long> > chain = { { 1 }, { 0 } };
+
+    TwoElements() {
+        for (long k = 0; k < 4; ++k)
+            nvData(y)[k] = 1;
+    }
+    ~TwoElements() {
+        N_VDestroy_Serial(y);
+        CVodeFree(&mem);
+    }
+    int malloc() { return CVodeMalloc(mem, decayRhs, 0.0, y, CV_SS, 1e-6, &absTol); }
+};
+
+} // namespace
+
+TEST(CvodeAdapter, ElementNeighboursAreChecked) {
+    TwoElements p;
+    void * mem = p.mem;
+    const std::vector<std::vector<long> > & chain = p.chain;
     EXPECT_EQ(CVBandSetElementNeighbours(nullptr, 2, 2, chain), CVDIRECT_MEM_NULL);
-    ASSERT_EQ(CVodeMalloc(mem, decayRhs, 0.0, y, CV_SS, 1e-6, &absTol), CV_SUCCESS);
+    ASSERT_EQ(p.malloc(), CV_SUCCESS);
     EXPECT_EQ(CVBandSetElementNeighbours(mem, 2, 2, chain), CVDIRECT_ILL_INPUT) << "before CVBand";
     ASSERT_EQ(CVBand(mem, 4, 3, 3), CVDIRECT_SUCCESS);
     EXPECT_EQ(CVBandSetElementNeighbours(mem, 2, 2, { { 1 }, { 2 } }), CVDIRECT_ILL_INPUT) << "no element 2";
     EXPECT_EQ(CVBandSetElementNeighbours(mem, 2, 2, { { 1 } }), CVDIRECT_ILL_INPUT) << "one list short";
     EXPECT_EQ(CVBandSetElementNeighbours(mem, 4, 1, { {}, {}, {}, {} }), CVDIRECT_SUCCESS);
     EXPECT_EQ(CVBandSetElementNeighbours(mem, 2, 3, chain), CVDIRECT_ILL_INPUT) << "6 unknowns, not 4";
-    N_VDestroy_Serial(y);
-    CVodeFree(&mem);
+}
+
+TEST(CvodeAdapter, SparseSolverTakesTheSamePathAsTheBandedOne) {
+    const GridRun grouped = runGrid(Solver::Grouped);
+    const GridRun sparse = runGrid(Solver::Sparse);
+    expectSameSolution(sparse, grouped);
+    // the same Jacobian (the band holds every neighbour here), the same
+    // calls for it; a missing or misplaced entry would slow the Newton
+    // iteration down and change the steps
+    ASSERT_GT(sparse.jacobians, 0);
+    EXPECT_EQ(sparse.jacobianRhs * grouped.jacobians, grouped.jacobianRhs * sparse.jacobians);
+    EXPECT_EQ(sparse.steps, grouped.steps);
+    EXPECT_EQ(sparse.newtonIterations, grouped.newtonIterations);
+    EXPECT_EQ(sparse.convergenceFailures, grouped.convergenceFailures);
+}
+
+TEST(CvodeAdapter, ExceptionInsideTheSparseJacobianIsRethrownAfterTheCall) {
+    // the first calls: the start, the initial step, the first Jacobian
+    // (two calls per colour), the Newton iterations
+    for (int call = 1; call <= 30; ++call) {
+        const GridRun run = runGrid(Solver::Sparse, call);
+        EXPECT_EQ(run.error, "grid rhs failed on purpose") << "call " << call;
+    }
+}
+
+TEST(CvodeAdapter, SparseSolverChecksItsInput) {
+    TwoElements p;
+    void * mem = p.mem;
+    const std::vector<std::vector<long> > & chain = p.chain;
+    EXPECT_EQ(CVSlsElementNonZeros(2, 2, chain), 16);
+    EXPECT_EQ(CVSlsElementNonZeros(2, 2, { { 1 }, { 3 } }), -1);
+    EXPECT_EQ(CVKLU(nullptr, 4, 16, CSC_MAT), CVSLS_MEM_NULL);
+    EXPECT_EQ(CVKLU(mem, 4, 16, CSC_MAT), CVSLS_ILL_INPUT) << "before CVodeMalloc";
+    ASSERT_EQ(p.malloc(), CV_SUCCESS);
+    EXPECT_EQ(CVSlsSetElementNeighbours(mem, 2, 2, chain), CVSLS_ILL_INPUT) << "before CVKLU";
+    EXPECT_EQ(CVKLU(mem, 4, 16, 1), CVSLS_ILL_INPUT) << "compressed rows";
+    ASSERT_EQ(CVBand(mem, 4, 3, 3), CVDIRECT_SUCCESS);
+    EXPECT_EQ(CVSlsSetElementNeighbours(mem, 2, 2, chain), CVSLS_ILL_INPUT) << "on a band matrix";
+    ASSERT_EQ(CVKLU(mem, 4, 12, CSC_MAT), CVSLS_SUCCESS);
+    EXPECT_EQ(CVBandSetElementNeighbours(mem, 2, 2, chain), CVDIRECT_ILL_INPUT) << "on a sparse matrix";
+    EXPECT_EQ(CVSlsSetElementNeighbours(mem, 2, 2, chain), CVSLS_ILL_INPUT) << "12 entries, 16 needed";
+    ASSERT_EQ(CVKLU(mem, 4, 16, CSC_MAT), CVSLS_SUCCESS);
+    EXPECT_EQ(CVSlsSetElementNeighbours(mem, 2, 2, { { 1 }, { 2 } }), CVSLS_ILL_INPUT) << "no element 2";
+    EXPECT_EQ(CVSlsSetElementNeighbours(mem, 2, 3, chain), CVSLS_ILL_INPUT) << "6 unknowns, not 4";
+    EXPECT_EQ(CVSlsSetElementNeighbours(mem, 2, 2, chain), CVSLS_SUCCESS);
+    // y' = -y on the sparse solver
+    double t = 0;
+    CVodeSetFdata(mem, &p.decay);
+    ASSERT_EQ(CVode(mem, 1.0, p.y, &t, CV_NORMAL), CV_SUCCESS);
+    for (long k = 0; k < 4; ++k)
+        EXPECT_NEAR(nvData(p.y)[k], std::exp(-1.0), 1e-4);
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -12,6 +13,7 @@
 #include "base/Exception.h"
 #include "model/MorProject.h"
 #include "solver/MorvenaCvodeSolver.h"
+#include "solver/RotatingFileWriter.h"
 
 #include "tests/solver/DriverStubPhysics.h"
 #include "tests/support/MessageCapture.h"
@@ -196,6 +198,78 @@ TEST(DriverRestartFile, FailedWriteKeepsThePreviousRestartPoint) {
     s.m_wv = { 0 };
     s.writeRestartFile();
     EXPECT_NE(messages.findPart("Could not write restart file", ZBL::MSG_WARNING), nullptr);
+}
+
+TEST(DriverLinearSolver, SparseWhereTheBandIsWideAndTheJacobianLocal) {
+    struct Case { MorvenaCvodeSolver::LinearSolverKind kind; bool local; long band; bool sparse; };
+    const long wide = MorvenaCvodeSolver::SPARSE_MIN_HALF_BANDWIDTH;
+    for (const Case & c : { Case{ MorvenaCvodeSolver::LS_AUTOMATIC, true, 3, false },         // 1D wall
+                            Case{ MorvenaCvodeSolver::LS_AUTOMATIC, true, wide - 1, false },
+                            Case{ MorvenaCvodeSolver::LS_AUTOMATIC, true, wide, true },
+                            Case{ MorvenaCvodeSolver::LS_AUTOMATIC, false, 201, false },      // no pattern
+                            Case{ MorvenaCvodeSolver::LS_BAND, true, 201, false },
+                            Case{ MorvenaCvodeSolver::LS_SPARSE, true, 3, true },
+                            Case{ MorvenaCvodeSolver::LS_SPARSE, false, 201, false } }) {
+        MorvenaCvodeSolver s;
+        s.m_linearSolverKind = c.kind;
+        EXPECT_EQ(s.useSparseLinearSolver(c.local, c.band), c.sparse) << c.kind << ' ' << c.local << ' ' << c.band;
+    }
+}
+
+// The restart file is rewritten at every output time through a spare file
+// that swaps names with the file and its backup.
+TEST(RotatingFileWriter, EachWriteKeepsThePreviousContentAsBackup) {
+    TempFolder tmp("morvena_rotate");
+    const std::string target = tmp.file("restart.txt"), backup = tmp.file("restart.txt.backup");
+    {
+        MORVENA_SOLVER_LIB::RotatingFileWriter w;
+        ASSERT_TRUE(w.write(target, backup, "first\n"));
+        EXPECT_EQ(fileText(target), "first\n");
+        EXPECT_EQ(tmp.entries(), std::vector<std::string>({ "restart.txt" }));
+        // contents of falling and rising lengths: no tail of a longer one stays
+        const std::vector<std::string> texts = { "second, longer\n", "3\n", "fourth text\n", "fifth\n" };
+        std::string previous = "first\n";
+        for (const std::string & text : texts) {
+            ASSERT_TRUE(w.write(target, backup, text));
+            EXPECT_EQ(fileText(target), text);
+            EXPECT_EQ(fileText(backup), previous);
+            previous = text;
+        }
+    }
+    // the spare goes with the writer
+    EXPECT_EQ(tmp.entries(), std::vector<std::string>({ "restart.txt", "restart.txt.backup" }));
+}
+
+TEST(RotatingFileWriter, LeftoversOfAKilledRunAreReusedWithoutHarm) {
+    TempFolder tmp("morvena_rotate");
+    const std::string target = tmp.write("restart.txt", "old restart\n");
+    const std::string backup = tmp.write("restart.txt.backup", "older restart\n");
+    const std::string spare = MORVENA_SOLVER_LIB::RotatingFileWriter::spareFile(target);
+    // a spare that is a second name of the target must not be written into
+    std::filesystem::create_hard_link(target, spare);
+    MORVENA_SOLVER_LIB::RotatingFileWriter w;
+    ASSERT_TRUE(w.write(target, backup, "new\n"));
+    EXPECT_EQ(fileText(target), "new\n");
+    EXPECT_EQ(fileText(backup), "old restart\n");
+    // a longer stale spare is cut to the new length
+    tmp.write("restart.txt.spare~", std::string(5000, 'x'));
+    ASSERT_TRUE(w.write(target, backup, "newer\n"));
+    EXPECT_EQ(fileText(target), "newer\n");
+    EXPECT_EQ(fileText(backup), "new\n");
+}
+
+TEST(RotatingFileWriter, FailedWriteChangesNothing) {
+    TempFolder tmp("morvena_rotate");
+    const std::string target = tmp.write("restart.txt", "restart\n");
+    const std::string backup = tmp.write("restart.txt.backup", "backup\n");
+    // the spare cannot be written (a folder is in its place)
+    std::filesystem::create_directory(MORVENA_SOLVER_LIB::RotatingFileWriter::spareFile(target));
+    MORVENA_SOLVER_LIB::RotatingFileWriter w;
+    EXPECT_FALSE(w.write(target, backup, "new\n"));
+    EXPECT_EQ(fileText(target), "restart\n");
+    EXPECT_EQ(fileText(backup), "backup\n");
+    // a missing folder
+    EXPECT_FALSE(w.write(tmp.file("missing/restart.txt"), tmp.file("missing/restart.txt.backup"), "x"));
 }
 
 TEST(DriverFeedback, HeaderAndProjectLinesEveryTwentyLines) {

@@ -1,0 +1,153 @@
+#include "solver/RotatingFileWriter.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "base/SafeFileWriter.h"
+
+namespace MORVENA_SOLVER_LIB {
+
+namespace {
+
+/*! Atomically exchanges the names \a a and \a b; 0 or an errno value. */
+int exchangeNames(const std::string & a, const std::string & b) {
+#ifdef RENAME_EXCHANGE
+    return ::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE) == 0 ? 0 : errno;
+#else
+    (void)a;
+    (void)b;
+    return EINVAL;
+#endif
+}
+
+/*! The errors of an exchange that the file system (or kernel) does not offer. */
+bool exchangeUnsupported(int err) {
+    return err == EINVAL || err == ENOSYS || err == EOPNOTSUPP || err == ENOTSUP || err == EXDEV;
+}
+
+/*! Writes \a text over the content of \a path (created if missing). The file
+    is overwritten in place, without truncation to zero, so that its blocks
+    are reused; a file with more than one name is replaced by a new one
+    first, so that no other name sees the write. */
+bool overwrite(const std::string & path, const std::string & text) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (fd < 0)
+        return false;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1) {
+        ::close(fd);
+        if (::unlink(path.c_str()) != 0)
+            return false;
+        fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (fd < 0)
+            return false;
+        st.st_size = 0;
+    }
+    bool ok = true;
+    std::size_t done = 0;
+    while (ok && done < text.size()) {
+        const ssize_t n = ::pwrite(fd, text.data() + done, text.size() - done, static_cast<off_t>(done));
+        if (n > 0)
+            done += static_cast<std::size_t>(n);
+        else if (n < 0 && errno == EINTR)
+            continue;
+        else
+            ok = false;
+    }
+    // a longer old content is cut (the size mostly stays: no change then)
+    if (st.st_size > static_cast<off_t>(text.size()))
+        ok = ok && ::ftruncate(fd, static_cast<off_t>(text.size())) == 0;
+    ok = ::close(fd) == 0 && ok;
+    return ok;
+}
+
+/* Keeps the file \a from as \a backup: a second name for the same data,
+   swapped in by a rename, so the backup is never seen half written; a copy
+   where the file system has no hard links. */
+void keepAsBackup(const std::string & from, const std::string & backup) {
+    const std::string tmp = backup + ".tmp~";
+    std::error_code ec;
+    std::filesystem::remove(tmp, ec);
+    std::filesystem::create_hard_link(from, tmp, ec);
+    if (ec)
+        std::filesystem::copy_file(from, tmp, std::filesystem::copy_options::overwrite_existing, ec);
+    if (!ec)
+        std::filesystem::rename(tmp, backup, ec);
+    if (ec)
+        std::filesystem::remove(tmp, ec);
+}
+
+} // namespace
+
+RotatingFileWriter::~RotatingFileWriter() {
+    removeSpare();
+}
+
+void RotatingFileWriter::removeSpare() {
+    if (m_spare.empty())
+        return;
+    std::remove(m_spare.c_str());
+    m_spare.clear();
+}
+
+bool RotatingFileWriter::write(const std::string & target, const std::string & backup, const std::string & text) {
+    if (m_exchangeUnsupported)
+        return writeWithTemporaryFile(target, backup, text);
+    const std::string spare = spareFile(target);
+    if (m_spare != spare)
+        removeSpare();      // a writer serves one target at a time
+    m_spare = spare;
+    if (!overwrite(spare, text))
+        return false;
+    // the new content becomes the target, the spare holds the previous one
+    int err = exchangeNames(spare, target);
+    if (err == ENOENT) {
+        // no target yet: the spare becomes it, the backup stays as it is
+        if (std::rename(spare.c_str(), target.c_str()) != 0)
+            return false;
+        m_spare.clear();
+        return true;
+    }
+    if (err != 0) {
+        if (!exchangeUnsupported(err))
+            return false;
+        removeSpare();
+        m_exchangeUnsupported = true;
+        return writeWithTemporaryFile(target, backup, text);
+    }
+    // the previous content becomes the backup, the spare the one before
+    err = exchangeNames(spare, backup);
+    if (err == ENOENT) {
+        if (std::rename(spare.c_str(), backup.c_str()) == 0)
+            m_spare.clear();
+    }
+    return true;
+}
+
+bool RotatingFileWriter::writeWithTemporaryFile(const std::string & target, const std::string & backup,
+                                                const std::string & text)
+{
+    // The new file is complete in a temporary file before anything is
+    // replaced; the previous file becomes the backup only then, so a failed
+    // write leaves both files as they were. Replaced whole by a rename,
+    // without waiting for the disk.
+    ZBL::SafeFileWriter writer(target, false);
+    bool ok = writer.open() && writer.write(text);
+    if (ok) {
+        std::error_code ec;
+        if (std::filesystem::exists(target, ec))
+            keepAsBackup(target, backup);
+        ok = writer.commit();
+    }
+    if (!ok)
+        writer.discard();
+    return ok;
+}
+
+} // namespace MORVENA_SOLVER_LIB
