@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "gui/ConditionDialogs.h"
+#include "gui/ConditionEntryServices.h"
 #include "gui/ConditionsViewHooks.h"
 #include "gui/DefaultOutputFileName.h"
 #include "gui/UndoConditionActions.h"
@@ -149,7 +150,10 @@ bool ConditionListEditor::newCondition(Page page) {
             cond.name = makeUniqueName(SPECIFY_NAME, namesOf(c.climateConditions));
             cond.type = MorClimateCond::TEMPER;
             cond.kind = MorClimateCond::CONSTANT;
-            return insertClimateCondByDialog(cond);
+            if (!ConditionEntryServices::insertClimateCondByDialog(cond))
+                return false;
+            m_hooks.selectListRows(UndoListKind::CLIMATE_CONDITION, static_cast<int>(c.climateConditions.size()), 1);
+            return true;
         }
         case ConditionGridModel::BOUNDARY: {
             MorBoundaryCond cond;
@@ -227,13 +231,8 @@ bool ConditionListEditor::editCondition(Page page, int top, int bottom) {
     const unsigned int i = static_cast<unsigned int>(index);
     MorConditions & c = p->conditions;
     switch (page) {
-        case ConditionGridModel::CLIMATE: {
-            MorClimateCond cond = c.climateConditions[i];
-            if (!m_dialogs.editClimateCondition(cond))
-                return false;
-            changeClimateCond(i, cond);
-            return true;
-        }
+        case ConditionGridModel::CLIMATE:
+            return ConditionEntryServices::editClimateCond(i);
         case ConditionGridModel::BOUNDARY: {
             MorBoundaryCond cond = c.boundaryConditions[i];
             if (!m_dialogs.editBoundaryCondition(cond))
@@ -263,22 +262,6 @@ bool ConditionListEditor::editCondition(Page page, int top, int bottom) {
             return true;
         }
     }
-}
-
-bool ConditionListEditor::insertClimateCondByDialog(MorClimateCond & cond) {
-    if (m_hooks.openProject() == nullptr)
-        return false;
-    MorClimateCond edited = cond;
-    if (!m_dialogs.editClimateCondition(edited))
-        return false;
-    cond = edited;
-    append<UndoListKind::CLIMATE_CONDITION>(cond);
-    return true;
-}
-
-void ConditionListEditor::changeClimateCond(unsigned int index, const MorClimateCond & changed) {
-    if (m_hooks.openProject() != nullptr)
-        change<UndoListKind::CLIMATE_CONDITION>(index, changed);
 }
 
 void ConditionListEditor::assign(Page page, int top, int bottom) {
