@@ -5,28 +5,18 @@
 #include "gui/ConditionDialogs.h"
 #include "gui/ConditionEntryServices.h"
 #include "gui/ConditionsViewHooks.h"
-#include "gui/DefaultOutputFileName.h"
 #include "gui/UndoConditionActions.h"
 #include "gui/UndoListManager.h"
+#include "gui/UniqueConditionName.h"
 #include "model/MorProject.h"
 #include "platform/gui/GuiServices.h"
 #include "platform/gui/MessageBoxes.h"
 
 namespace MORVENA {
 
-const char * const ConditionListEditor::SPECIFY_NAME = "<specify name>";
 const char * const ConditionListEditor::INFO_CAPTION = "Morvena Info";
 
 namespace {
-
-/*! The names of a condition list. */
-template <class Entry>
-std::vector<std::string> namesOf(const std::vector<Entry> & list) {
-    std::vector<std::string> names;
-    for (const Entry & e : list)
-        names.push_back(e.name);
-    return names;
-}
 
 const char * const ASSIGN_TAGS[] = { "", "[TMorConditionsForm::assignBoundCond]",
                                      "[TMorConditionsForm::assignInitCond]", "[TMorConditionsForm::assignFieldCond]",
@@ -82,7 +72,7 @@ void ConditionListEditor::copy(unsigned int index) {
     if (index >= list.size())
         return;
     auto entry = list[index];
-    entry.name = makeUniqueName(entry.name, namesOf(list));
+    entry.name = makeUniqueName(entry.name, list.begin(), list.end());
     append<Kind>(entry);
 }
 
@@ -147,7 +137,7 @@ bool ConditionListEditor::newCondition(Page page) {
     switch (page) {
         case ConditionGridModel::CLIMATE: {
             MorClimateCond cond;
-            cond.name = makeUniqueName(SPECIFY_NAME, namesOf(c.climateConditions));
+            cond.name = makeUniqueName(NEW_CONDITION_NAME, c.climateConditions.begin(), c.climateConditions.end());
             cond.type = MorClimateCond::TEMPER;
             cond.kind = MorClimateCond::CONSTANT;
             if (!ConditionEntryServices::insertClimateCondByDialog(cond))
@@ -157,7 +147,7 @@ bool ConditionListEditor::newCondition(Page page) {
         }
         case ConditionGridModel::BOUNDARY: {
             MorBoundaryCond cond;
-            cond.name = makeUniqueName(SPECIFY_NAME, namesOf(c.boundaryConditions));
+            cond.name = makeUniqueName(NEW_CONDITION_NAME, c.boundaryConditions.begin(), c.boundaryConditions.end());
             cond.type = MorBoundaryCond::HEATCOND;
             cond.kind = MorBoundaryCond::EXCHANGE;
             if (!m_dialogs.editBoundaryCondition(cond))
@@ -167,7 +157,7 @@ bool ConditionListEditor::newCondition(Page page) {
         }
         case ConditionGridModel::INITIAL: {
             MorInitialCond cond;
-            cond.name = makeUniqueName(SPECIFY_NAME, namesOf(c.initialConditions));
+            cond.name = makeUniqueName(NEW_CONDITION_NAME, c.initialConditions.begin(), c.initialConditions.end());
             cond.type = MorInitialCond::TEMPER;
             if (!m_dialogs.editInitialCondition(cond))
                 return false;

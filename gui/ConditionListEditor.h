@@ -60,7 +60,6 @@ public:
         the climate import. */
     static bool oneDimensional(std::size_t columns, std::size_t rows);
 
-    static const char * const SPECIFY_NAME;   ///< "<specify name>"
     static const char * const INFO_CAPTION;   ///< "Morvena Info"
 
 private:

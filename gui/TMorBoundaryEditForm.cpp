@@ -642,7 +642,7 @@ void TMorBoundaryEditForm::editCC(int row) {
     std::vector<MorClimateCond> & list = currentProject->conditions.climateConditions;
     if (combo->currentIndex() == 0) {
         MorClimateCond cc;
-        cc.name = makeUniqueName("<specify name>", list.begin(), list.end());
+        cc.name = makeUniqueName(NEW_CONDITION_NAME, list.begin(), list.end());
         cc.type = q;
         cc.kind = static_cast<MorClimateCond::kind_t>(0);
         ConditionEntryServices::ClimateDialogLocks locks;

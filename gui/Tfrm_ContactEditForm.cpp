@@ -138,7 +138,7 @@ int Tfrm_ContactEditForm::newCondition() {
     static const std::vector<MorContactCond> none;
     const std::vector<MorContactCond> & list =
         currentProject != nullptr ? currentProject->conditions.contactConditions : none;
-    currentCondition.name = makeUniqueName("<specify name>", list.begin(), list.end());
+    currentCondition.name = makeUniqueName(NEW_CONDITION_NAME, list.begin(), list.end());
     initialName = currentCondition.name;
     currentCondition.condition = K::ADDITIONAL_RESISTANCE;
     currentCondition.kind = K::NUM_K;

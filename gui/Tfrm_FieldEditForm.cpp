@@ -139,7 +139,7 @@ int Tfrm_FieldEditForm::editNewCondition() {
     currentCondition = MorFieldCond();
     static const std::vector<MorFieldCond> none;
     const std::vector<MorFieldCond> & list = currentProject != nullptr ? currentProject->conditions.fieldConditions : none;
-    currentCondition.name = makeUniqueName("<specify name>", list.begin(), list.end());
+    currentCondition.name = makeUniqueName(NEW_CONDITION_NAME, list.begin(), list.end());
     currentCondition.type = F::ENESOURCE;
     initialName = currentCondition.name;
     kindConditions[F::ENESOURCE] = currentCondition;

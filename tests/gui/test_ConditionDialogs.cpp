@@ -89,7 +89,9 @@ TEST(UniqueConditionName, FreeNamesWithinTheList) {
         { { "Outside" }, "outside", "outside" },                // case-sensitive
         { { "Outside" }, "Outside  [12]", "Outside [2]" },      // blanks before '[' go with it
         { { "Wall" }, "Wall [north] A", "Wall [2]" },
+        { { "Outside  [12]" }, "Outside  [12]", "Outside" },
         { { "[x]" }, "[x]", "[x] [2]" },                        // never an empty name
+        { { "[x]", "[x] [2]" }, "[x] [2]", "[x] [3]" },
         { { "Other" }, "[x]", "[x]" },
     };
     for (const Case & c : cases) {
@@ -378,7 +380,12 @@ TEST_F(ConditionDialogTest, ClimateRenameAndTypeChangeReachTheBoundaryConditions
 
     MorClimateCond retyped = after;
     retyped.type = C::RELHUM;
-    ConditionEntryServices::updateClimateCondReferences(after, retyped);
+    const ClimateCondReferences::References emptied = ConditionEntryServices::updateClimateCondReferences(after, retyped);
+    ASSERT_FALSE(emptied.empty());
+    for (const ClimateCondReferences::Reference & r : emptied) {
+        EXPECT_EQ("Outside air", r.name);
+        EXPECT_EQ(C::TEMPER, r.slot);
+    }
     EXPECT_EQ("", boundary("Outside heat exchange").climateCondNames[C::TEMPER]);
     EXPECT_EQ("Outdoor humidity", boundary("Outside vapour exchange").climateCondNames[C::RELHUM]);
 }

@@ -296,27 +296,6 @@ TEST(ConditionGridModel, WidthsSelectionsAndCommandStates) {
     EXPECT_EQ(MorSelection::CONTACTCOND, Model::assignmentKind(Model::CONTACT));
 }
 
-TEST(UniqueNames, ConditionCopies) {
-    struct Case {
-        std::vector<std::string> taken;
-        std::string wanted;
-        std::string result;
-    };
-    const Case cases[] = {
-        { { "Outside", "Outside [2]" }, "Outside", "Outside [3]" },
-        { {}, "X [4]", "X [4]" },
-        { { "A [7]" }, "A [7]", "A" },
-        { { "A", "A [2]", "A [3]" }, "A [3]", "A [4]" },
-        { { "Outside" }, "outside", "outside" },
-        { { "Outside  [12]" }, "Outside  [12]", "Outside" },
-        // a name that is only a bracket keeps the whole name as base
-        { { "[x]" }, "[x]", "[x] [2]" },
-        { { "[x]", "[x] [2]" }, "[x] [2]", "[x] [3]" },
-    };
-    for (const Case & c : cases)
-        EXPECT_EQ(c.result, makeUniqueName(c.wanted, c.taken)) << c.wanted;
-}
-
 // --- climate references --------------------------------------------------------------------
 
 TEST(ClimateCondReferences, RenameTypeChangeRemovalAndRestore) {
