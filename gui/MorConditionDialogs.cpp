@@ -16,6 +16,30 @@
 
 namespace MORVENA {
 
+/*! One of the program's dialogs (none before the main window's first show):
+    \a cond becomes its working copy, and after OK its result. */
+template <class Form, class Condition>
+bool MorConditionDialogs::showSharedForm(Form * form, Condition & cond) {
+    if (form == nullptr)
+        return false;
+    form->condition = cond;
+    if (m_runner.run(*form) != PLATFORM::mrOk)
+        return false;
+    cond = form->condition;
+    return true;
+}
+
+/*! A dialog made for one use: \a show shows it on its working copy; on OK
+    the dialog's condition is taken into \a cond. */
+template <class Form, class Condition, class Show>
+bool MorConditionDialogs::showOwnForm(Condition & cond, const Show & show) {
+    Form form(nullptr, &m_runner);
+    if (show(form) != PLATFORM::mrOk)
+        return false;
+    cond = form.condition();
+    return true;
+}
+
 MorConditionDialogs::MorConditionDialogs(PLATFORM::ModalRunner & runner) :
     m_runner(runner)
 {
@@ -60,55 +84,27 @@ bool MorConditionDialogs::editClimateCondition(MorClimateCond &, const ClimateDi
 }
 
 bool MorConditionDialogs::editBoundaryCondition(MorBoundaryCond & cond) {
-    if (MorBoundaryEditForm == nullptr)
-        return false;
-    MorBoundaryEditForm->condition = cond;
-    if (m_runner.run(*MorBoundaryEditForm) != PLATFORM::mrOk)
-        return false;
-    cond = MorBoundaryEditForm->condition;
-    return true;
+    return showSharedForm(MorBoundaryEditForm, cond);
 }
 
 bool MorConditionDialogs::editInitialCondition(MorInitialCond & cond) {
-    if (MorInitialEditForm == nullptr)
-        return false;
-    MorInitialEditForm->condition = cond;
-    if (m_runner.run(*MorInitialEditForm) != PLATFORM::mrOk)
-        return false;
-    cond = MorInitialEditForm->condition;
-    return true;
+    return showSharedForm(MorInitialEditForm, cond);
 }
 
 bool MorConditionDialogs::newFieldCondition(MorFieldCond & cond) {
-    Tfrm_FieldEditForm form(nullptr, &m_runner);
-    if (form.editNewCondition() != PLATFORM::mrOk)
-        return false;
-    cond = form.condition();
-    return true;
+    return showOwnForm<Tfrm_FieldEditForm>(cond, [](Tfrm_FieldEditForm & f) { return f.editNewCondition(); });
 }
 
 bool MorConditionDialogs::editFieldCondition(MorFieldCond & cond) {
-    Tfrm_FieldEditForm form(nullptr, &m_runner);
-    if (form.editCondition(cond) != PLATFORM::mrOk)
-        return false;
-    cond = form.condition();
-    return true;
+    return showOwnForm<Tfrm_FieldEditForm>(cond, [&cond](Tfrm_FieldEditForm & f) { return f.editCondition(cond); });
 }
 
 bool MorConditionDialogs::newContactCondition(MorContactCond & cond) {
-    Tfrm_ContactEditForm form(nullptr, &m_runner);
-    if (form.newCondition() != PLATFORM::mrOk)
-        return false;
-    cond = form.condition();
-    return true;
+    return showOwnForm<Tfrm_ContactEditForm>(cond, [](Tfrm_ContactEditForm & f) { return f.newCondition(); });
 }
 
 bool MorConditionDialogs::editContactCondition(MorContactCond & cond) {
-    Tfrm_ContactEditForm form(nullptr, &m_runner);
-    if (form.editCondition(cond) != PLATFORM::mrOk)
-        return false;
-    cond = form.condition();
-    return true;
+    return showOwnForm<Tfrm_ContactEditForm>(cond, [&cond](Tfrm_ContactEditForm & f) { return f.editCondition(cond); });
 }
 
 void MorConditionDialogs::importClimate(bool) {

@@ -39,6 +39,11 @@ public:
     void importClimate(bool oneDimensional) override;
 
 private:
+    template <class Form, class Condition>
+    bool showSharedForm(Form * form, Condition & cond);
+    template <class Form, class Condition, class Show>
+    bool showOwnForm(Condition & cond, const Show & show);
+
     PLATFORM::ModalRunner & m_runner;
     bool                    m_installed = false;
 };

@@ -39,6 +39,8 @@
 #include "gui/TMorConstructionForm.h"
 #include "gui/TMorMainForm.h"
 #include "gui/TMorBoundaryEditForm.h"
+#include "gui/TMorInitialEditForm.h"
+#include "gui/Tfrm_ContactEditForm.h"
 #include "gui/Tfrm_FieldEditForm.h"
 #include "gui/MorConditionDialogs.h"
 #include "gui/BoundaryReferenceRows.h"
@@ -1009,4 +1011,49 @@ TEST_F(ConditionsInMainWindow, FieldConditionMadeAssignedEditedAndUndone) {
     EXPECT_EQ(original, written("undone.qpj"));
     EXPECT_EQ(Model::FIELD, view.activePage());
     EXPECT_EQ(0u, runner.pendingScripts());
+}
+
+TEST_F(ConditionsInMainWindow, InitialAndContactEditsInTheirDialogsRenameTheAssignmentsAndUndo) {
+    ASSERT_NE(nullptr, MorConditionsForm);
+    const std::string original = written("original.qpj");
+    TMorConditionsForm & view = *MorConditionsForm;
+    const auto assigned = [](int kind, const std::string & name) {
+        std::size_t n = 0;
+        for (const MorSelection & a : currentProject->assignments)
+            n += a.type == kind && a.name == name ? 1 : 0;
+        return n;
+    };
+    const std::size_t startAssignments = assigned(MorSelection::INITIALCOND, "Start temperature");
+    const std::size_t foilAssignments = assigned(MorSelection::CONTACTCOND, "Vapour retarder");
+    ASSERT_GT(startAssignments, 0u);
+    ASSERT_GT(foilAssignments, 0u);
+
+    view.setActivePage(Model::INITIAL);
+    view.selectRows(view.StringGridInitialConds, 1, 1);
+    runner.script([](PLATFORM::ModalForm & f) {
+        auto & d = dynamic_cast<TMorInitialEditForm &>(f);
+        EXPECT_EQ("Start temperature", d.nameEdit->text().toStdString());
+        d.nameEdit->setText("T0");
+        d.okBtn->click();
+    });
+    view.editConditionExecute();
+    EXPECT_EQ("T0", currentProject->conditions.initialConditions[0].name);
+    EXPECT_EQ(startAssignments, assigned(MorSelection::INITIALCOND, "T0"));
+
+    view.setActivePage(Model::CONTACT);
+    view.selectRows(view.StringGridContactConds, 1, 1);
+    runner.script([](PLATFORM::ModalForm & f) {
+        auto & d = dynamic_cast<Tfrm_ContactEditForm &>(f);
+        EXPECT_EQ("Vapour retarder", d.edt_name->text().toStdString());
+        d.edt_name->setText("Foil");
+        d.okBtn->click();
+    });
+    view.editConditionExecute();
+    EXPECT_EQ("Foil", currentProject->conditions.contactConditions[0].name);
+    EXPECT_EQ(foilAssignments, assigned(MorSelection::CONTACTCOND, "Foil"));
+    EXPECT_EQ(0u, runner.pendingScripts());
+
+    undoListManager->undo();
+    undoListManager->undo();
+    EXPECT_EQ(original, written("undone.qpj"));
 }
