@@ -393,13 +393,6 @@ void TMorBoundaryEditForm::setRowEnabled(QLabel * label, QComboBox * combo, QPus
     button->setEnabled(on);
 }
 
-int TMorBoundaryEditForm::rowOf(const char * listName) const {
-    for (std::size_t i = 0; i < rowCombos.size(); ++i)
-        if (rowCombos[i]->objectName() == listName)
-            return static_cast<int>(i);
-    return -1;
-}
-
 void TMorBoundaryEditForm::applyRowStates() {
     Rows::Options checked;
     checked.vapourPressure = CheckBoxSpecifyVaporPressure->isChecked();

@@ -874,14 +874,6 @@ protected:
     std::unique_ptr<TMorMainForm> window;
 };
 
-int referenceRow(const char * listName) {
-    const auto & rows = BoundaryReferenceRows::rows();
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        if (std::string(rows[i].listName) == listName)
-            return static_cast<int>(i);
-    return -1;
-}
-
 } // namespace
 
 TEST_F(ConditionsInMainWindow, InstallsTheProgramsDialogsAndClimateEntry) {
@@ -921,7 +913,8 @@ TEST_F(ConditionsInMainWindow, NewBoundaryConditionAssignedToTheLeftSideAndUndon
         EXPECT_EQ("Exchange coefficient", d.kindCombo->currentText().toStdString());
         d.nameEdit->setText("Exterior");
         d.parameterMemo->setPlainText("EXCOEFF = 17 W/m2K");
-        QComboBox * temper = d.rowCombos.at(static_cast<std::size_t>(referenceRow("ccTemperCombo")));
+        const int temperRow = BoundaryReferenceRows::rowIndex("ccTemperCombo");
+        QComboBox * temper = d.rowCombos.at(static_cast<std::size_t>(temperRow));
         temper->setCurrentText("Outdoor temperature");
         d.okBtn->click();
     });
