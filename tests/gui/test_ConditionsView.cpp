@@ -43,6 +43,7 @@
 #include "gui/Tfrm_ContactEditForm.h"
 #include "gui/Tfrm_FieldEditForm.h"
 #include "gui/MorConditionDialogs.h"
+#include "gui/BoundaryParameterText.h"
 #include "gui/BoundaryReferenceRows.h"
 #include "gui/TMorConditionsForm.h"
 #include "gui/UndoConditionActions.h"
@@ -51,6 +52,7 @@
 #include "model/MorProject.h"
 #include "platform/gui/GuiServices.h"
 #include "platform/gui/IniSettingsStore.h"
+#include "platform/gui/QtConversions.h"
 #include "platform/gui/ScreenMetrics.h"
 #include "platform/gui/ScriptedModalRunner.h"
 #include "platform/gui/ScriptedMessageBoxes.h"
@@ -912,7 +914,12 @@ TEST_F(ConditionsInMainWindow, NewBoundaryConditionAssignedToTheLeftSideAndUndon
         EXPECT_EQ("Heat conduction", d.typeCombo->currentText().toStdString());
         EXPECT_EQ("Exchange coefficient", d.kindCombo->currentText().toStdString());
         d.nameEdit->setText("Exterior");
-        d.parameterMemo->setPlainText("EXCOEFF = 17 W/m2K");
+        // the kind with a velocity-dependent exchange coefficient
+        const QString velocityKind = PLATFORM::qtText(BoundaryParameterText::kindText(MorBoundaryCond::EXCHANGE_VEL));
+        ASSERT_GE(d.kindCombo->findText(velocityKind), 0);
+        d.kindCombo->setCurrentIndex(d.kindCombo->findText(velocityKind));
+        EXPECT_NE(std::string::npos, d.parameterMemo->toPlainText().toStdString().find("EXCH_SLOPE"));
+        d.parameterMemo->setPlainText("EXCH_SLOPE = 2 J/m3K\nEXCH_EXP = 0.8 -\nEXCOEFF = 17 W/m2K");
         const int temperRow = BoundaryReferenceRows::rowIndex("ccTemperCombo");
         QComboBox * temper = d.rowCombos.at(static_cast<std::size_t>(temperRow));
         temper->setCurrentText("Outdoor temperature");
@@ -924,8 +931,10 @@ TEST_F(ConditionsInMainWindow, NewBoundaryConditionAssignedToTheLeftSideAndUndon
     const MorBoundaryCond & made = currentProject->conditions.boundaryConditions.back();
     EXPECT_EQ("Exterior", made.name);
     EXPECT_EQ(MorBoundaryCond::HEATCOND, made.type);
-    EXPECT_EQ(MorBoundaryCond::EXCHANGE, made.kind);
+    EXPECT_EQ(MorBoundaryCond::EXCHANGE_VEL, made.kind);
     EXPECT_DOUBLE_EQ(17, made.para[MorBoundaryCond::EXCOEFF].value);
+    EXPECT_DOUBLE_EQ(2, made.para[MorBoundaryCond::EXCH_SLOPE].value);
+    EXPECT_DOUBLE_EQ(0.8, made.para[MorBoundaryCond::EXCH_EXP].value);
     EXPECT_EQ("Outdoor temperature", made.climateCondNames[MorClimateCond::TEMPER]);
     EXPECT_EQ("Exterior", view.StringGridBoundaryConds->Cells(2, 7));
     EXPECT_EQ(7, view.StringGridBoundaryConds->Selection().top);
