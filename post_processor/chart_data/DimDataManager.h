@@ -205,7 +205,8 @@ private:
     /*! One section of a chart file of data sets of \a kind. */
     bool LoadSection(std::istream & in, ProgressBarWrap * progress, bool append, int chartOffset, unsigned version,
                      int kind, clib::NotificationSink * sink, IdMap & ids, std::string & errorText);
-    void ReadConnections(std::istream & in, const IdMap & ids);
+    /*! Reads the connection list; false, binding nothing, when it is damaged. */
+    bool ReadConnections(std::istream & in, const IdMap & ids);
     void RebuildConnections(bool append, unsigned version, const IdMap & ids);
 
     ChartManager *                      m_charts;
