@@ -16,6 +16,7 @@
 #include "post_processor/data/Creator2DFromArray.h"
 #include "post_processor/data/CreatorBase.h"
 #include "post_processor/data/Dim2DOutp.h"
+#include "post_processor/data/Dim4DOutp.h"
 #include "post_processor/data/DimOutp.h"
 #include "post_processor/data/DimOutpNotification.h"
 #include "post_processor/data/FileCreatorBase.h"
@@ -142,6 +143,10 @@ void DimDataManager::SaveData(std::ostream & out, ProgressBarWrap * progress, cl
         if (progress != nullptr)
             progress->SetText(sectionSaveText(kind), true, 0);
         for (DimOutp * d : section) {
+            // a field keeps the profile of its current time step in its
+            // form; built on demand, it may be stale until asked for
+            if (auto * field = dynamic_cast<Dim4DOutp *>(d))
+                field->current3D();
             bool written = false;
             {
                 ChartIndexRestore restore(*d);
