@@ -249,14 +249,8 @@ bool DimDataManager::LoadSection(std::istream & in, ProgressBarWrap * progress, 
         try {
             read = DimOutpStream::ReadDimOutpFromStream(in, *d, version, notification.get());
         }
-        catch (const Dim2DOutp::ReadError & e) {
-            errorText = std::string(texts.exceptionError) + e.what();
-            RemoveData(id);
-            return false;
-        }
         catch (const std::exception & e) {
-            if (kind == 1)
-                throw;
+            // any reader's error: the data set half read goes again
             errorText = std::string(texts.exceptionError) + e.what();
             RemoveData(id);
             return false;
@@ -419,6 +413,9 @@ int DimDataManager::CreateDataOfChartSeries(int chartIndex) {
         d->header().setParameter(10, chart->axis(PLATFORM::AxisKind::Bottom).title, false);
         d->header().setParameter(11, chart->axis(PLATFORM::AxisKind::Left).title, false);
         d->addChartIndex(chartIndex);
+        // bound to the series it was made for, or the next rebuild of the
+        // chart indices would lose it again
+        Connect(id, chart, series, 0, 0, 0);
         ++made;
     }
     return made;

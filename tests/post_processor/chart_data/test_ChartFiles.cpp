@@ -319,4 +319,208 @@ TEST_F(ChartFiles, AWindowWrittenReadAndWrittenAgainIsByteIdentical) {
     EXPECT_TRUE(expected == again) << firstDifference(expected, again);
 }
 
+
+/*! The record of data set \a id as the chart data section holds it. */
+std::string recordOf(DimDataManager & data, int id) {
+    std::ostringstream out;
+    EXPECT_TRUE(DimOutpStream::WriteDimOutpToStream(out, *data.data(id), nullptr));
+    return out.str();
+}
+
+std::string formOf(DimDataManager & data, int id) {
+    std::ostringstream out;
+    data.data(id)->serialize(out);
+    return out.str();
+}
+
+TEST_F(ChartFiles, OlderVersionsReadWhatTheyHold) {
+    Window source(folder);
+    const int t = addFile(source, results.temperatureSeries);
+    const int p = addFile(source, results.temperatureProfile);
+    const std::string series = recordOf(source.data, t);
+    const std::string profile = recordOf(source.data, p);
+    std::ostringstream form;
+    source.data.data(t)->serialize(form);
+
+    // below 0x1111 the records carry no byte count: the form runs to where
+    // its reader stops
+    struct Case {
+        const char * what;
+        unsigned version;
+        std::string bytes;
+        std::vector<int> kinds;
+    };
+    const Case cases[] = {
+        // no approximation section: the profile section follows at once
+        { "0x150", 0x150, le32(1) + form.str() + le32(0) + le32(0), { 1 } },
+        // no ids behind the records
+        { "0x1150", 0x1150, le32(1) + series + le32(0) + le32(1) + profile + le32(0), { 1, 2 } },
+        // no byte counts either
+        { "0x1100", 0x1100, le32(1) + form.str() + le32(0) + le32(0) + le32(0), { 1 } },
+        // ids, no connection list
+        { "0x1160", 0x1160, le32(1) + series + le32(t) + le32(0) + le32(0) + le32(0), { 1 } },
+    };
+    for (const Case & c : cases) {
+        Window w(folder);
+        std::istringstream in(c.bytes);
+        std::string error;
+        ASSERT_TRUE(w.data.LoadData(in, nullptr, 0, false, c.version, nullptr, error)) << c.what << ": " << error;
+        EXPECT_EQ(static_cast<std::streamoff>(c.bytes.size()), in.tellg()) << c.what;
+        std::vector<int> kinds;
+        for (const DimOutp * d : w.data.dataSets())
+            kinds.push_back(d->outputType());
+        EXPECT_EQ(c.kinds, kinds) << c.what;
+        EXPECT_TRUE(w.data.data(w.data.dataIds()[0])->isEqual(*source.data.data(t))) << c.what;
+    }
+}
+
+TEST_F(ChartFiles, FilesWithoutConnectionsRebindByStoredIdOrXValueSource) {
+    Window source(folder);
+    const int t = addFile(source, results.temperatureSeries);
+    const int h = addFile(source, results.humiditySeries);
+    source.data.data(t)->addChartIndex(0);
+    source.data.data(h)->addChartIndex(1);
+    const std::string bytes = le32(2) + recordOf(source.data, t) + le32(t) + recordOf(source.data, h) + le32(h) +
+                              le32(0) + le32(0) + le32(0);
+
+    for (unsigned version : { 0x1160u, 0x1100u }) {
+        Window w(folder);
+        w.charts.AddChart("a", 1);
+        w.charts.AddChart("b", 1);
+        LineSeries & byTag = w.chart(0).addSeries("tagged");
+        byTag.tag = t;
+        LineSeries & byName = w.chart(1).addSeries("named");
+        byName.xValueSource = source.data.data(h)->name();
+        LineSeries & elsewhere = w.chart(0).addSeries("other chart");
+        elsewhere.xValueSource = source.data.data(h)->name();
+        // files before 0x1160 carry no ids: the records run on to the end
+        std::string file = bytes;
+        if (version < 0x1160)
+            file = le32(2) + formOf(source.data, t) + formOf(source.data, h) + le32(0) + le32(0) + le32(0);
+        std::istringstream in(file);
+        std::string error;
+        ASSERT_TRUE(w.data.LoadData(in, nullptr, 0, false, version, nullptr, error)) << error;
+        const std::vector<int> ids = w.data.dataIds();
+        ASSERT_EQ(2u, ids.size());
+        if (version >= 0x1160) {
+            EXPECT_EQ(w.data.data(ids[0]), w.data.GetDataOfSeriesOnly(&byTag));
+            EXPECT_EQ(ids[0], byTag.tag);
+            // a stored id binds by id only
+            EXPECT_EQ(nullptr, w.data.GetDataOfSeriesOnly(&byName));
+        } else {
+            EXPECT_EQ(nullptr, w.data.GetDataOfSeriesOnly(&byTag));
+            EXPECT_EQ(w.data.data(ids[1]), w.data.GetDataOfSeriesOnly(&byName));
+            EXPECT_EQ(ids[1], byName.tag);
+            // the chart is not in the data set's chart-index list
+            EXPECT_EQ(nullptr, w.data.GetDataOfSeriesOnly(&elsewhere));
+        }
+    }
+}
+
+TEST_F(ChartFiles, DamagedSectionsFailWithTheirTextAndBindNothing) {
+    Window source(folder);
+    buildWindow(source);
+    const std::vector<int> ids = source.data.dataIds();
+    const std::string t = recordOf(source.data, ids[0]);
+    const std::string h = recordOf(source.data, ids[1]);
+    std::string damaged = h;
+    putU32(damaged, 0, 40);                 // a count that ends inside the record
+    std::string truncatedField = recordOf(source.data, ids[3]);
+    truncatedField.resize(truncatedField.size() / 2);
+    std::string wrongVersion = t;
+    putU32(wrongVersion, 4, 99);            // a form version no reader knows
+
+    struct Case {
+        const char * what;
+        std::string bytes;
+        const char * error;
+        std::size_t kept;
+    };
+    const Case cases[] = {
+        { "second time series damaged", le32(2) + t + le32(ids[0]) + damaged + le32(ids[1]),
+          "Error while loading Dim2DOutp data\n", 1 },
+        { "count beyond the file", le32(2) + t + le32(ids[0]) + le32(1 << 30) + "abc",
+          "Error while loading Dim2DOutp data No. 1\n", 1 },
+        { "field cut short", le32(0) + le32(0) + le32(0) + le32(1) + truncatedField,
+          "Error while loading Dim4DOutp data\n", 0 },
+        { "wrong form version", le32(1) + wrongVersion + le32(ids[0]), "Error while loading Dim2DOutp data\n", 0 },
+        { "connection list cut short",
+          le32(1) + t + le32(ids[0]) + le32(0) + le32(0) + le32(0) + le32(1) + le32(ids[0]) + le32(1) + le32(0),
+          "Error while loading the connections of data and series\n", 1 },
+    };
+    for (const Case & c : cases) {
+        Window w(folder);
+        w.charts.AddChart("a", 1);
+        LineSeries & s = w.chart(0).addSeries("s");
+        s.tag = 77;
+        std::istringstream in(c.bytes);
+        std::string error;
+        EXPECT_FALSE(w.data.LoadData(in, nullptr, 0, false, 0x1400, nullptr, error)) << c.what;
+        EXPECT_EQ(0u, error.find(c.error)) << c.what << ": " << error;
+        EXPECT_EQ(c.kept, w.data.count()) << c.what;
+        EXPECT_TRUE(w.data.GetConnections().empty()) << c.what;
+        EXPECT_EQ(77, s.tag) << c.what;
+    }
+}
+
+TEST_F(ChartFiles, AOneChartSaveWritesWhatTheChartShowsAndKeepsTheChartIndices) {
+    Window w(folder);
+    buildWindow(w);
+    const std::vector<int> ids = w.data.dataIds();
+    ASSERT_EQ((std::vector<std::int32_t>{2}), (std::vector<std::int32_t>{w.data.data(ids[3])->chartIndex(0)}));
+    std::ostringstream out;
+    w.data.Save(out, nullptr, nullptr, &w.chart(2));
+    const std::string bytes = out.str();
+    // no time series, no approximations, no profiles, the field
+    EXPECT_EQ(le32(0) + le32(0) + le32(0) + le32(1) + le32(-1), bytes.substr(0, 20));
+    // the file holds the field at chart 0; the window keeps chart 2
+    EXPECT_EQ(2, w.data.data(ids[3])->chartIndex(0));
+    EXPECT_EQ(1u, w.data.data(ids[3])->chartIndexCount());
+
+    Window one(folder);
+    one.charts.AddChart("Field", 2);
+    one.chart(0).addSeriesOf<PLATFORM::SurfaceSeries>("placeholder");
+    std::istringstream in(bytes);
+    std::string error;
+    // the connection names chart 2, which this window does not have
+    ASSERT_TRUE(one.data.LoadData(in, nullptr, 0, false, 0x1400, nullptr, error)) << error;
+    ASSERT_EQ(1u, one.data.count());
+    EXPECT_EQ(0, one.data.data(one.data.dataIds()[0])->chartIndex(0));
+}
+
+TEST_F(ChartFiles, AFailedWriteAbortsTheSave) {
+    Window w(folder);
+    addFile(w, results.temperatureSeries);
+    std::ostringstream out;
+    out.setstate(std::ios::badbit);
+    EXPECT_THROW(w.data.Save(out, nullptr, nullptr, nullptr), ZBL::Exception);
+}
+
+TEST_F(ChartFiles, CheckLineDataMakesDataForLineSeriesWithout) {
+    Window w(folder);
+    EXPECT_EQ(-1, w.data.CreateDataOfChartSeries(0));
+    w.charts.AddChart("a", 1);
+    w.chart(0).axis(PLATFORM::AxisKind::Bottom).title = "Time [h]";
+    LineSeries & s = w.chart(0).addSeries("s");
+    s.xValueSource = "Wall";
+    s.addXY(0, 1);
+    s.addXY(1, 3);
+    LineSeries & line = w.chart(0).addSeries("line");
+    line.yValueSource = ChartSeriesHelpers::LineTag;
+    EXPECT_TRUE(w.data.CheckLineData());
+    ASSERT_EQ(1u, w.data.count());
+    const int id = w.data.dataIds()[0];
+    const Dim2DOutp & d = *w.data.data2D(id);
+    EXPECT_EQ("Wall", d.name());
+    EXPECT_EQ(id, s.tag);
+    ASSERT_EQ(2u, d.size());
+    EXPECT_EQ(3.0, d.value(1).value());
+    EXPECT_EQ(0, d.chartIndex(0));
+    // the series is bound to what was made for it
+    EXPECT_EQ(d.id(), w.data.GetDataOfSeries(&w.chart(0), &s)->id());
+    EXPECT_EQ(id, w.data.CreateDataFromSeries(w.chart(0), &s));
+    EXPECT_FALSE(w.data.CheckLineData());
+    EXPECT_EQ(-1, w.data.CreateDataFromSeries(w.chart(0), nullptr));
+}
+
 } // namespace
