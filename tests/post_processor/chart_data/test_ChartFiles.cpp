@@ -269,8 +269,9 @@ TEST(DimOutpStream, ByteCountsThatCannotBeRecordsAreRefused) {
         std::istringstream in(c.bytes);
         Dim2DOutp d(0);
         EXPECT_FALSE(DimOutpStream::ReadDimOutpFromStream(in, d, 0x1400, nullptr)) << c.what;
-        if (c.positionAfter >= 0)
+        if (c.positionAfter >= 0) {
             EXPECT_EQ(c.positionAfter, in.tellg()) << c.what;
+        }
     }
 }
 
