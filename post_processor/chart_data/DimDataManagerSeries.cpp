@@ -376,6 +376,8 @@ bool DimDataManager::UpdateSeries(int dataId) {
     if (data == nullptr || charts.empty())
         return false;
     const int kind = data->outputType();
+    if (kind == 2 || kind == 3)
+        return false;           // palette series are refilled by their own operations
     if (kind != 1 && kind != 5)
         throw chart_series_error("Unknown data type");
     bool all = true;
