@@ -411,6 +411,25 @@ bool DimDataManager::UpdateData(int dataId, std::string & errorText, clib::Notif
     return UpdateSeries(dataId);
 }
 
+bool DimDataManager::UpdateChartSeries(int chartIndex, int seriesIndex, std::string & errorText,
+                                       clib::Notification * notification) {
+    errorText.clear();
+    ChartModel * chart = m_charts != nullptr ? m_charts->GetChart(chartIndex) : nullptr;
+    ChartSeries * series = chart != nullptr && seriesIndex >= 0
+                               ? ChartSeriesHelpers::GetDataSeries(*chart, static_cast<std::size_t>(seriesIndex))
+                               : nullptr;
+    const DimOutp * data = series != nullptr ? GetDataOfSeries(chart, series) : nullptr;
+    if (data == nullptr) {
+        errorText = "No data referenced to given chart and/or series.";
+        return false;
+    }
+    if (ChartSeriesHelpers::GetChartKind(*chart) != SeriesEnums::stLine)
+        return UpdateData(data->id(), errorText, notification);
+    if (dynamic_cast<LineSeries *>(series) == nullptr)
+        throw chart_series_error("Wrong Series type in update: TLineSeries");
+    return updateData(data->id(), errorText, notification);
+}
+
 bool DimDataManager::RefillAllCharts() {
     if (m_charts == nullptr)
         return true;
