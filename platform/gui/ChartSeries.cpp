@@ -40,6 +40,7 @@ void ChartSeries::assign(const ChartSeries & source) {
     colorEachPoint = source.colorEachPoint;
     cursor = source.cursor;
     tag = source.tag;
+    xValueSource = source.xValueSource;
     yValueSource = source.yValueSource;
     horizAxis = source.horizAxis;
     vertAxis = source.vertAxis;

@@ -91,6 +91,7 @@ public:
     bool            colorEachPoint = false;
     int             cursor = 0;             ///< mouse cursor over the series (0: default)
     std::intptr_t   tag = 0;
+    std::string     xValueSource;           ///< value source text of the x list
     std::string     yValueSource;           ///< value source text of the y list ("Line" marks chart lines)
     bool            horizontal = false;     ///< the mandatory values are x
     AxisKind        horizAxis = AxisKind::Bottom;

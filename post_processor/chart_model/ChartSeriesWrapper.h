@@ -3,14 +3,14 @@
 
 #include <cstdint>
 
-namespace PLATFORM { class LineSeries; }
+namespace PLATFORM { class ChartSeries; }
 
-/*! A series and the parameters with which the data layer linked it to its
-    data set (kind 0: no link parameters). */
+/*! A series of any kind and the parameters with which the data layer
+    linked it to its data set (kind 0: no link parameters). */
 class ChartSeriesWrapper {
 public:
-    explicit ChartSeriesWrapper(PLATFORM::LineSeries * series = nullptr) : m_series(series) {}
-    ChartSeriesWrapper(PLATFORM::LineSeries * series, int kind, std::intptr_t value, int index) : m_series(series) {
+    explicit ChartSeriesWrapper(PLATFORM::ChartSeries * series = nullptr) : m_series(series) {}
+    ChartSeriesWrapper(PLATFORM::ChartSeries * series, int kind, std::intptr_t value, int index) : m_series(series) {
         SetLink(kind, value, index);
     }
 
@@ -22,14 +22,14 @@ public:
         m_linked = kind != 0;
     }
 
-    PLATFORM::LineSeries * Series() const { return m_series; }
+    PLATFORM::ChartSeries * Series() const { return m_series; }
     bool Linked() const { return m_linked; }
     int Kind() const { return m_kind; }
     std::intptr_t Value() const { return m_value; }
     int Index() const { return m_index; }
 
 private:
-    PLATFORM::LineSeries *  m_series = nullptr;
+    PLATFORM::ChartSeries *  m_series = nullptr;
     bool                    m_linked = false;
     int                     m_kind = 0;
     std::intptr_t           m_value = 0;

@@ -1,0 +1,217 @@
+#ifndef POST_PROCESSOR_CHART_DATA_DIMDATAMANAGER_H
+#define POST_PROCESSOR_CHART_DATA_DIMDATAMANAGER_H
+
+#include <cstdint>
+#include <istream>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/Path.h"
+#include "post_processor/chart_data/ChartDataConnection.h"
+#include "post_processor/chart_data/ChartDataErrors.h"
+#include "post_processor/data/DataManager.h"
+
+class ChartManager;
+class ProgressBarWrap;
+class DimOutp;
+class Dim2DOutp;
+class ApproxiOutp;
+class XY_UnitConv;
+class DimValue;
+
+namespace clib {
+class Notification;
+class NotificationSink;
+}
+
+namespace PLATFORM {
+class ChartModel;
+class ChartSeries;
+class LineSeries;
+class MessageBoxes;
+}
+
+/*! The data layer of one chart window: its store of data sets and the
+    record of which series of which chart shows which data set.
+
+    Binding: a list of ChartDataConnection, one per shown data set, in the
+    order the data sets were first connected; every look-up walks it from
+    the front. A series is linked to at most one data set and carries that
+    data set's id in its tag. Construction-line series (y value source
+    "Line") are never data series.
+
+    Charts are addressed by their index in the window's ChartManager (not
+    owned, given at construction). Neither charts nor series are owned;
+    DisconnectChart compares pointers only, so it may be given a chart that
+    is already gone.
+
+    Chart data section of a chart file (little-endian): per kind, in the
+    order time series (1), approximations (5), profiles (2), fields (3): a
+    u32 count and that many data-set records (DimOutpStream), each followed
+    by its int32 id; then the connection list (u32 count and the
+    connections' records). Files below version 0x160 have no approximation
+    section, below 0x1160 no ids behind the records, below 0x1200 no
+    connection list (the links are rebuilt from the data sets' chart
+    indices).
+
+    GUI thread only. */
+class DimDataManager : public kx_lib::DataManager {
+public:
+    /*! Value sources of the two series of an approximation. */
+    static const char * const OriginalSource;
+    static const char * const CalculatedSource;
+
+    explicit DimDataManager(ChartManager * charts);
+    /*! Drops the connections, then the base deletes the data sets. */
+    ~DimDataManager() override;
+
+    ChartManager * GetChartManager() const { return m_charts; }
+    /*! Where questions and errors go (null: nowhere); not owned. */
+    void SetMessageBoxes(PLATFORM::MessageBoxes * boxes) { m_boxes = boxes; }
+    PLATFORM::MessageBoxes * GetMessageBoxes() const { return m_boxes; }
+
+    // --- look-ups ---
+
+    DimOutp * GetDataOfChart(const PLATFORM::ChartModel * chart) const;
+    /*! The data set whose link for \a chart holds \a series; null. Throws
+        connection_error "Two chart series pairs found" (code 4, id -1) when
+        two connections hold the pair. */
+    DimOutp * GetDataOfSeries(const PLATFORM::ChartModel * chart, const PLATFORM::ChartSeries * series) const;
+    /*! The same for \a series in any chart. */
+    DimOutp * GetDataOfSeriesOnly(const PLATFORM::ChartSeries * series) const;
+    PLATFORM::ChartModel * GetChartOfSeries(const PLATFORM::ChartSeries * series) const;
+    std::vector<PLATFORM::ChartModel *> GetChartsOfData(int dataId) const;
+    std::vector<PLATFORM::ChartSeries *> GetSeriesOfData(const PLATFORM::ChartModel * chart, int dataId) const;
+    bool HasChart(const PLATFORM::ChartModel * chart) const;
+    bool HasConnection(int dataId) const;
+    bool IsDataInChart(const DimOutp * data, const PLATFORM::ChartModel * chart) const;
+    const std::vector<ChartDataConnection> & GetConnections() const { return m_connections; }
+
+    // --- binding ---
+
+    /*! 0 linked (or linked to this data set already: nothing changes),
+        2 the series shows another data set and \a dataId has no connection,
+        3 it shows another one and \a dataId has a connection. */
+    int Connect(int dataId, PLATFORM::ChartModel * chart, PLATFORM::ChartSeries * series, int kind,
+                std::intptr_t value, int index);
+    /*! Lets \a series show data set \a dataId instead of the one it shows
+        (whose whole link for the chart goes); Connect's code. */
+    int Reconnect(int dataId, PLATFORM::ChartModel * chart, PLATFORM::ChartSeries * series, int kind,
+                  std::intptr_t value, int index);
+    void DisconnectData(int dataId);
+    void DisconnectDataFromChart(int dataId, const PLATFORM::ChartModel * chart);
+    void DisconnectDataFromSeries(int dataId, const PLATFORM::ChartModel * chart, const PLATFORM::ChartSeries * series);
+    void DisconnectChart(const PLATFORM::ChartModel * chart);
+    /*! Removes \a series from every connection; emptied links and emptied
+        connections go. */
+    void DisconnectSeries(const PLATFORM::ChartSeries * series);
+    void ClearConnections() { m_connections.clear(); }
+
+    // --- removal ---
+
+    void RemoveData(int dataId);
+    void RemoveLineSeries(PLATFORM::ChartModel & chart);
+    void RemoveDataSeries(PLATFORM::ChartModel & chart);
+    void RemoveSeriesAt(PLATFORM::ChartModel & chart, std::size_t index);
+    /*! Takes \a series off its chart, disconnects and destroys it; false
+        (on any failure too) when it has no chart. */
+    bool RemoveSeries(PLATFORM::ChartSeries * series);
+    /*! 0 not used, 1 shown in a chart, 2 a data set derived from it is used. */
+    int IsDataUsed(const DimOutp * data) const;
+    std::vector<DimOutp *> GetDisposableData() const;
+    void RemoveDisposableData();
+    /*! Removes the series of every approximation and the approximations. */
+    void RemoveApproximations();
+
+    // --- queries ---
+
+    int GetChartUpdateState(const PLATFORM::ChartModel & chart) const;
+    int GetSeriesUpdateState(const PLATFORM::ChartSeries * series) const;
+    int GetChartDataKind(const PLATFORM::ChartModel & chart) const;
+    bool IsRangeSelected(const PLATFORM::ChartModel & chart) const;
+
+    // --- time series and approximations in line series ---
+
+    /*! Adds time series \a dataId as a new line series of chart
+        \a chartIndex (the other data series go unless \a keepSeries); its
+        position among the data series, or -1 with \a errorText. */
+    int Add2DDataToChart(int chartIndex, int dataId, bool keepSeries, bool leftAxis, std::string & errorText);
+    /*! Adds approximation \a dataId as a points series and a curve series;
+        the position of the second among the data series, or -1. */
+    int AddApproximationToChart(int chartIndex, int dataId, const std::string & title, bool keepSeries,
+                                bool showPoints);
+    /*! Tags \a series with \a dataId and adds the selected points of the
+        time series, converted into the axes' units (chart index -1: as they
+        are). */
+    bool AddDim2DToLineSer(PLATFORM::ChartSeries & series, int dataId, int chartIndex, std::string & errorText);
+    bool AddXYToLineSer(PLATFORM::ChartSeries & series, const DimValue & x, const DimValue & y,
+                        const XY_UnitConv & conversion, std::string & errorText);
+    void AddXYToLineSerRaw(PLATFORM::ChartSeries & series, const DimValue & x, const DimValue & y);
+    bool FillApproximationPoints(PLATFORM::ChartSeries & series, const ApproxiOutp & data, int chartIndex);
+    bool FillApproximationCurve(PLATFORM::ChartSeries & series, const ApproxiOutp & data, int chartIndex);
+    bool Refill2DSeries(PLATFORM::ChartModel & chart, int dataId);
+    bool RefillApproximationSeries(PLATFORM::ChartModel & chart, int dataId);
+    /*! Refills the series of \a chart that show \a data, by its kind. */
+    bool RefillSeriesData(PLATFORM::ChartModel & chart, const DimOutp & data);
+    /*! Refills every series of data set \a dataId in every chart. */
+    bool UpdateSeries(int dataId);
+    /*! Has the creator of \a dataId read its data again, then UpdateSeries;
+        false with "data set not used." when no chart shows it. */
+    bool UpdateData(int dataId, std::string & errorText, clib::Notification * notification);
+    /*! Refills every data series of every chart; false when one failed. */
+    bool RefillAllCharts();
+    /*! Lets \a series show data set \a dataId (of the same kind); a refused
+        change leaves the series as it was. */
+    bool ChangeSeriesData(int dataId, PLATFORM::ChartSeries * series, const std::string & title);
+
+    // --- chart files ---
+
+    /*! Writes the chart data section (\a chart: only what it shows). Throws
+        on a data set that cannot be written; the stream then holds a partial
+        section and the caller must not keep the file. */
+    void Save(std::ostream & out, ProgressBarWrap * progress, clib::NotificationSink * sink,
+              const PLATFORM::ChartModel * chart);
+    void SaveData(std::ostream & out, ProgressBarWrap * progress, clib::NotificationSink * sink,
+                  const ZBL::Path & chartFile, const PLATFORM::ChartModel * chart);
+    /*! Reads a chart data section of chart-file \a version; false with
+        \a errorText for a damaged one (the data sets read before stay, no
+        series is bound to a data set that was not read). */
+    bool LoadData(std::istream & in, ProgressBarWrap * progress, int chartOffset, bool append, unsigned version,
+                  clib::NotificationSink * sink, std::string & errorText);
+    using IdMap = std::vector<std::pair<int, int>>;
+    bool Load2DData(std::istream & in, ProgressBarWrap * progress, bool append, int chartOffset, unsigned version,
+                    IdMap & ids, std::string & errorText);
+    bool LoadApproximationData(std::istream & in, ProgressBarWrap * progress, bool append, int chartOffset,
+                               unsigned version, IdMap & ids, std::string & errorText);
+    bool Load3DData(std::istream & in, ProgressBarWrap * progress, bool append, int chartOffset, unsigned version,
+                    clib::NotificationSink * sink, IdMap & ids, std::string & errorText);
+    bool Load4DData(std::istream & in, ProgressBarWrap * progress, bool append, int chartOffset, unsigned version,
+                    clib::NotificationSink * sink, IdMap & ids, std::string & errorText);
+    void RebuildChartIndices();
+    int CreateDataFromSeries(PLATFORM::ChartModel & chart, PLATFORM::ChartSeries * series);
+    int CreateDataOfChartSeries(int chartIndex);
+    bool CheckLineData();
+
+private:
+    /*! Index of the first connection of \a dataId at or after \a from; -1. */
+    int FindConnection(int dataId, std::size_t from = 0) const;
+    /*! The single connection that holds \a series (in \a chart's link, or
+        any link for a null chart); -1; connection_error for two. */
+    int FindUniqueSeriesConnection(const PLATFORM::ChartModel * chart, const PLATFORM::ChartSeries * series) const;
+    void RemoveSeriesAtIndex(PLATFORM::ChartModel & chart, std::size_t index);
+    int ChartIndexOf(const PLATFORM::ChartModel & chart) const;
+    /*! One section of a chart file of data sets of \a kind. */
+    bool LoadSection(std::istream & in, ProgressBarWrap * progress, bool append, int chartOffset, unsigned version,
+                     int kind, clib::NotificationSink * sink, IdMap & ids, std::string & errorText);
+    /*! Reads the connection list; false, binding nothing, when it is damaged. */
+    bool ReadConnections(std::istream & in, const IdMap & ids);
+    void RebuildConnections(bool append, unsigned version, const IdMap & ids);
+
+    ChartManager *                      m_charts;
+    PLATFORM::MessageBoxes *            m_boxes = nullptr;
+    std::vector<ChartDataConnection>    m_connections;
+};
+
+#endif // POST_PROCESSOR_CHART_DATA_DIMDATAMANAGER_H
