@@ -9,7 +9,11 @@
 #include <gtest/gtest.h>
 
 #include "base/Unit.h"
+#include "platform/gui/ChartModel.h"
+#include "platform/gui/LineSeries.h"
 #include "platform/gui/ScriptedMessageBoxes.h"
+#include "platform/gui/SurfaceSeries.h"
+#include "post_processor/chart_data/IsoplethSeries.h"
 #include "post_processor/chart_data/PathConversions.h"
 #include "post_processor/chart_data/ResultFolderScan.h"
 #include "post_processor/chart_data/XYZ_UnitConv.h"
@@ -358,4 +362,47 @@ TEST(UnitConversion, ProfilesIntoColourMapsAndSurfaces) {
     DimValue gz(0.2);
     EXPECT_TRUE(g.ConvertZ(gz));
     EXPECT_DOUBLE_EQ(200, gz.value());
+}
+
+TEST(IsoplethSeries, RecognisedByTheirValueSources) {
+    PLATFORM::ChartModel chart;
+    chart.addSeries("data");
+    struct Case {
+        const char *    x;
+        const char *    y;
+        bool            match;
+        int             surface;
+        int             kind;
+    };
+    const std::vector<Case> cases = {
+        {"Isopleth Surface: 3", "Isopleth Kind: 5", true, 3, 5},
+        {"Isopleth Surface: 0", "Isopleth Kind: 0", true, 0, 0},
+        {"Isopleth Surface: 3", "Isopleth Kind: 6", false, 0, 0},
+        {"Isopleth Surface: 3", "Isopleth Kind: x", false, 0, 0},
+        {"Isopleth Surface: -1", "Isopleth Kind: 1", false, 0, 0},
+        {"Isopleth Surface: ", "Isopleth Kind: 1", false, 0, 0},
+        {"Surface: 3", "Isopleth Kind: 1", false, 0, 0},
+        {"Isopleth Surface: 3", "", false, 0, 0},
+    };
+    for (const Case & c : cases) {
+        PLATFORM::LineSeries & s = chart.addSeries("curve");
+        s.xValueSource = c.x;
+        s.yValueSource = c.y;
+        int surface = 99, kind = 99;
+        EXPECT_EQ(c.match, ParseIsoplethSeries(s, surface, kind)) << c.x << " / " << c.y;
+        if (c.match) {
+            EXPECT_EQ(c.surface, surface);
+            EXPECT_EQ(c.kind, kind);
+        }
+    }
+    EXPECT_EQ(1, FindIsoplethSeries(chart, 3, 5));
+    EXPECT_EQ(2, FindIsoplethSeries(chart, 0, 0));
+    EXPECT_EQ(-1, FindIsoplethSeries(chart, 3, 1));
+
+    // another kind of series with the same texts does not match
+    PLATFORM::SurfaceSeries surface;
+    surface.xValueSource = "Isopleth Surface: 3";
+    surface.yValueSource = "Isopleth Kind: 5";
+    int a = 0, b = 0;
+    EXPECT_FALSE(ParseIsoplethSeries(surface, a, b));
 }
