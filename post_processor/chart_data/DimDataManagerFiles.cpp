@@ -16,6 +16,7 @@
 #include "post_processor/data/Creator2DFromArray.h"
 #include "post_processor/data/CreatorBase.h"
 #include "post_processor/data/Dim2DOutp.h"
+#include "post_processor/data/Dim4DOutp.h"
 #include "post_processor/data/DimOutp.h"
 #include "post_processor/data/DimOutpNotification.h"
 #include "post_processor/data/FileCreatorBase.h"
@@ -142,6 +143,10 @@ void DimDataManager::SaveData(std::ostream & out, ProgressBarWrap * progress, cl
         if (progress != nullptr)
             progress->SetText(sectionSaveText(kind), true, 0);
         for (DimOutp * d : section) {
+            // a field keeps the profile of its current time step in its
+            // form; built on demand, it may be stale until asked for
+            if (auto * field = dynamic_cast<Dim4DOutp *>(d))
+                field->current3D();
             bool written = false;
             {
                 ChartIndexRestore restore(*d);
@@ -244,14 +249,8 @@ bool DimDataManager::LoadSection(std::istream & in, ProgressBarWrap * progress, 
         try {
             read = DimOutpStream::ReadDimOutpFromStream(in, *d, version, notification.get());
         }
-        catch (const Dim2DOutp::ReadError & e) {
-            errorText = std::string(texts.exceptionError) + e.what();
-            RemoveData(id);
-            return false;
-        }
         catch (const std::exception & e) {
-            if (kind == 1)
-                throw;
+            // any reader's error: the data set half read goes again
             errorText = std::string(texts.exceptionError) + e.what();
             RemoveData(id);
             return false;
@@ -414,6 +413,9 @@ int DimDataManager::CreateDataOfChartSeries(int chartIndex) {
         d->header().setParameter(10, chart->axis(PLATFORM::AxisKind::Bottom).title, false);
         d->header().setParameter(11, chart->axis(PLATFORM::AxisKind::Left).title, false);
         d->addChartIndex(chartIndex);
+        // bound to the series it was made for, or the next rebuild of the
+        // chart indices would lose it again
+        Connect(id, chart, series, 0, 0, 0);
         ++made;
     }
     return made;
