@@ -1,0 +1,199 @@
+// Pictures of the shared result files bound to charts through a chart
+// window's data manager, written as PNG files into the folder given on the
+// command line: the temperature profile across the brick wall as colour
+// map, and the temperature field of the wall corner as colour map with the
+// construction lines of its materials (read from a "constr.txt" beside the
+// result file, which is written from the example's geometry). Exits
+// non-zero when a file cannot be read, a binding fails or a picture cannot
+// be written.
+
+#include <cstdio>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "platform/gui/ChartModel.h"
+#include "platform/gui/ChartView.h"
+#include "platform/gui/IniSettingsStore.h"
+#include "platform/gui/LineSeries.h"
+#include "post_processor/chart_data/ConstructionLinesHandler.h"
+#include "post_processor/chart_data/DimDataManager.h"
+#include "post_processor/chart_model/CMyColorGrid.h"
+#include "post_processor/chart_model/ChartManager.h"
+#include "post_processor/chart_model/ChartSeriesHelpers.h"
+#include "post_processor/chart_model/ColorPalettenList.h"
+#include "post_processor/chart_model/KurvexGlobals.h"
+#include "post_processor/data/Dim4DOutp.h"
+#include "results/GeoFile.h"
+#include "tests/support/ResultFileFixture.h"
+
+using namespace PLATFORM;
+
+namespace {
+
+const int WIDTH = 720;
+const int HEIGHT = 520;
+
+void save(ChartModel & chart, const QString & folder, const char * name) {
+    ChartView view;
+    view.resize(WIDTH, HEIGHT);
+    view.setModel(&chart);
+    view.exportPicture((folder + "/" + name).toStdString(), ChartPictureFormat::PNG, WIDTH, HEIGHT);
+    if (!chart.lastError().empty())
+        throw std::runtime_error(std::string(name) + ": " + chart.lastError());
+}
+
+int addFile(DimDataManager & data, const std::string & file) {
+    std::string error;
+    const int id = data.addFile(ZBL::Path(file), ZBL::Path(), error);
+    if (id < 0)
+        throw std::runtime_error(error);
+    return id;
+}
+
+void check(bool ok, const std::string & what) {
+    if (!ok)
+        throw std::runtime_error(what);
+}
+
+/*! The colour map of the chart's only data series, with the built-in
+    temperature palette. */
+CMyColorGrid & temperatureMap(ChartModel & chart, const ColorPalettenList & palettes) {
+    auto * map = dynamic_cast<CMyColorGrid *>(ChartSeriesHelpers::GetDataSeries(chart, 0));
+    check(map != nullptr, "no colour map in the chart");
+    map->SetIrregularGrid(true);
+    map->usePalette = palettes.GetPalette("Temper20_col", map->palette);
+    map->useColorRange = !map->usePalette;
+    map->pen.visible = false;
+    return *map;
+}
+
+/*! The geometry of an example grid with rows counted from the bottom, as
+    the result files give the coordinates. */
+DATAIO::GeoFile geometryOf(const test_support::ExampleGrid & grid) {
+    DATAIO::GeoFile g;
+    const auto fill = [](std::vector<double> & widths, std::vector<double> & coords, std::vector<double> w) {
+        widths = w;
+        coords.assign(1, 0.0);
+        for (double x : w)
+            coords.push_back(coords.back() + x);
+    };
+    fill(g.grid.xWidths, g.grid.xCoords, grid.xWidths);
+    fill(g.grid.yWidths, g.grid.yCoords, std::vector<double>(grid.yWidths.rbegin(), grid.yWidths.rend()));
+    fill(g.grid.zWidths, g.grid.zCoords, {1.0});
+    g.grid.updateGridKind();
+    const std::size_t ny = grid.yWidths.size();
+    for (std::size_t i = 0; i < grid.xWidths.size(); ++i)
+        for (std::size_t j = 0; j < ny; ++j)
+            if (grid.material[i][j] != 0) {
+                DATAIO::GeoFile::Element e;
+                e.i = std::uint32_t(i);
+                e.j = std::uint32_t(ny - 1 - j);
+                e.material = std::uint32_t(grid.material[i][j]);
+                g.elements.push_back(e);
+            }
+    return g;
+}
+
+/*! Writes the construction lines of \a geometry as "constr.txt" into
+    \a folder. */
+void writeConstructionFile(const DATAIO::GeoFile & geometry, const std::string & folder) {
+    ConstructionLinesHandler derived;
+    check(derived.ReadGeometry(geometry, {}), "no construction lines from the geometry");
+    std::ofstream out(folder + "/constr.txt", std::ios::binary);
+    out.precision(17);
+    for (const KX::Chart2DLine & l : derived.lines())
+        out << l.firstEnd << ' ' << l.secondEnd << ' ' << l.position << ' ' << (l.vertical ? 1 : 0) << '\n';
+    check(bool(out), "constr.txt could not be written");
+}
+
+/*! The construction lines as chart lines. */
+void addConstructionLines(ChartModel & chart, const std::vector<KX::Chart2DLine> & lines) {
+    for (const KX::Chart2DLine & l : lines) {
+        LineSeries & s = chart.addSeries("construction");
+        s.yValueSource = ChartSeriesHelpers::LineTag;
+        s.showInLegend = false;
+        s.xOrder = ValueOrder::None;
+        s.pen.color = clBlack;
+        s.pen.width = 2;
+        if (l.vertical) {
+            s.addXY(l.position, l.firstEnd);
+            s.addXY(l.position, l.secondEnd);
+        }
+        else {
+            s.addXY(l.firstEnd, l.position);
+            s.addXY(l.secondEnd, l.position);
+        }
+    }
+}
+
+void charts(const test_support::ResultFileFixture & files, const std::string & resultFolder, const QString & folder) {
+    QTemporaryDir settingsFolder;
+    IniSettingsStore store(kurvexRegistryKey(), settingsFolder.path().toStdString());
+    ChartManager manager(store);
+    DimDataManager data(&manager);
+    ColorPalettenList palettes("PaletteNames", ZBL::Path(QDir::tempPath().toStdString()));
+
+    // the profile over time as colour map
+    {
+        const int c = manager.AddChart("Profile", 0);
+        ChartModel & chart = *manager.GetChart(c);
+        const int id = addFile(data, files.temperatureProfile);
+        check(data.Dim3DTo3DSerie(c, id, "Temperature [C]", 6) == 0, "the profile was not shown");
+        temperatureMap(chart, palettes);
+        check(data.RefillProfileSeries(chart, id), "the profile could not be refilled");
+        chart.title.text = {"Temperature across the brick wall over time"};
+        chart.axis(AxisKind::Bottom).title = "Time [h]";
+        chart.axis(AxisKind::Left).title = "Position [m]";
+        chart.legend.alignment = LegendAlignment::Right;
+        chart.legend.resizeChart = true;
+        save(chart, folder, "chart_data_profile_colour_map.png");
+    }
+
+    // the field at its last time step with its construction lines
+    {
+        const test_support::ExampleGrid corner = test_support::exampleGrid("WallCorner_2D.qpj");
+        writeConstructionFile(geometryOf(corner), resultFolder);
+        const int c = manager.AddChart("Field", 0);
+        ChartModel & chart = *manager.GetChart(c);
+        const int id = addFile(data, files.temperatureField);
+        check(data.Dim3DTo3DSerie(c, id, 6) == 0, "the field was not shown");
+        temperatureMap(chart, palettes);
+        check(data.Refill3DSeries(chart, id), "the field could not be refilled");
+        ConstructionLinesHandler lines;
+        check(lines.Read(data.data(id)), "no construction lines beside the field");
+        addConstructionLines(chart, lines.GetLines(ZBL::Unit("m"), ZBL::Unit("m")));
+        chart.title.text = {"Temperature in the wall corner, last time step, with its materials"};
+        chart.axis(AxisKind::Bottom).title = "x [m]";
+        chart.axis(AxisKind::Left).title = "y [m]";
+        chart.axis(AxisKind::Bottom).setMinMax(0, corner.width());
+        chart.axis(AxisKind::Left).setMinMax(0, corner.height());
+        chart.legend.alignment = LegendAlignment::Right;
+        chart.legend.resizeChart = true;
+        save(chart, folder, "chart_data_field_construction_lines.png");
+    }
+    data.ClearConnections();
+}
+
+} // namespace
+
+int main(int argc, char ** argv) {
+    QApplication app(argc, argv);
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString("screenshots");
+    QDir().mkpath(folder);
+    QTemporaryDir results;
+    try {
+        CMyColorGrid::Register();
+        const test_support::ResultFileFixture files(results.path().toStdString());
+        charts(files, results.path().toStdString(), folder);
+    }
+    catch (std::exception & e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
