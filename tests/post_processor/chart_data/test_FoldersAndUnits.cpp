@@ -13,7 +13,9 @@
 #include "platform/gui/LineSeries.h"
 #include "platform/gui/ScriptedMessageBoxes.h"
 #include "platform/gui/SurfaceSeries.h"
+#include "post_processor/chart_data/ChartUpdateTools.h"
 #include "post_processor/chart_data/IsoplethSeries.h"
+#include "post_processor/chart_model/KurvexGlobals.h"
 #include "post_processor/chart_data/PathConversions.h"
 #include "post_processor/chart_data/ResultFolderScan.h"
 #include "post_processor/chart_data/XYZ_UnitConv.h"
@@ -405,4 +407,24 @@ TEST(IsoplethSeries, RecognisedByTheirValueSources) {
     surface.yValueSource = "Isopleth Kind: 5";
     int a = 0, b = 0;
     EXPECT_FALSE(ParseIsoplethSeries(surface, a, b));
+}
+
+TEST(ChartUpdateTools, AxesAfterADataChange) {
+    OptionsStruct & options = single::KurvexGlobals::instance()->options();
+    const OptionsStruct saved = options;
+    PLATFORM::ChartModel chart;
+    chart.axis(PLATFORM::AxisKind::Left).visible = false;
+    chart.axis(PLATFORM::AxisKind::Left).labelsSize = 33;
+    chart.axis(PLATFORM::AxisKind::Bottom).setMinMax(10, 0);   // reversed
+    options.ASizing = 0;
+    AdjustChartAxes(chart, false);
+    EXPECT_TRUE(chart.axis(PLATFORM::AxisKind::Left).visible);
+    EXPECT_EQ(33, chart.axis(PLATFORM::AxisKind::Left).labelsSize);
+    EXPECT_LT(chart.axis(PLATFORM::AxisKind::Bottom).minimum, chart.axis(PLATFORM::AxisKind::Bottom).maximum);
+
+    options.ASizing = 2;
+    options.AxisLabelsSize = 48;
+    AdjustChartAxes(chart, true);
+    EXPECT_EQ(48, chart.axis(PLATFORM::AxisKind::Left).labelsSize);
+    options = saved;
 }
