@@ -251,6 +251,12 @@ private:
     /*! Reads the connection list; false, binding nothing, when it is damaged. */
     bool ReadConnections(std::istream & in, const IdMap & ids);
     void RebuildConnections(bool append, unsigned version, const IdMap & ids);
+    /*! Adds the selected points of \a points (in the units of \a units'
+        header) to \a series, converted into the axes' units of chart
+        \a chartIndex (-1: as they are); with \a setUnit axis records
+        without a unit take the data's units first. */
+    bool FillLineSeries(PLATFORM::ChartSeries & series, const Dim2DOutp & points, const DimOutp & units,
+                        int chartIndex, bool setUnit, std::string & errorText);
 
     ChartManager *                      m_charts;
     PLATFORM::MessageBoxes *            m_boxes = nullptr;

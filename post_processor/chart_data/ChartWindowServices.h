@@ -1,0 +1,39 @@
+#ifndef POST_PROCESSOR_CHART_DATA_CHARTWINDOWSERVICES_H
+#define POST_PROCESSOR_CHART_DATA_CHARTWINDOWSERVICES_H
+
+#include <vector>
+
+#include "post_processor/chart_data/TCut3DInfoStruct.h"
+
+namespace PLATFORM { class ChartModel; }
+
+/*! What the data layer, its dialogs and the analysis tools ask of the chart
+    window that holds them: new charts from data sets, profile cuts shown as
+    charts and the window's commands switched off while an interactive cut
+    runs. The chart window implements it; the layers below it know the
+    window only through this interface. */
+class ChartWindowServices {
+public:
+    virtual ~ChartWindowServices() = default;
+
+    /*! Line charts of the time series among \a ids, one per unit; the last
+        becomes current. */
+    virtual void CreateChartFromDataIds(const std::vector<int> & ids) = 0;
+    /*! One line chart of time series \a id, made current; null when none
+        could be made. */
+    virtual PLATFORM::ChartModel * CreateChartFromDataId(int id, int chartType) = 0;
+    /*! A line chart of all time series of \a ids and a chart of its own for
+        every other data set. */
+    virtual void CreateChartsFromSelection(const std::vector<int> & ids) = 0;
+    /*! Time series cut out of the profile at every chosen line, shown
+        together in one new chart. */
+    virtual void CreateProfileCutLines(const TCut3DInfoStruct & cut) = 0;
+    /*! The profile cut down to the chosen lines, shown in a new chart. */
+    virtual void CreateProfileCutChart(const TCut3DInfoStruct & cut) = 0;
+    /*! A chart of approximation \a id (its points and its curve). */
+    virtual void CreateApproChart(int id) = 0;
+    /*! Switches the window's menus, tool bars and popup menus on or off. */
+    virtual void SetCommandsEnabled(bool enabled) = 0;
+};
+
+#endif // POST_PROCESSOR_CHART_DATA_CHARTWINDOWSERVICES_H

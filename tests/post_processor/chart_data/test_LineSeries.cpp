@@ -1,0 +1,249 @@
+// Time series and approximations in line series: adding with titles and
+// selections, invalid values, unit conversion into the axes' units,
+// refused units, refills after a creator update and changed data.
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "base/UnitVector.h"
+#include "platform/TColor.h"
+#include "platform/gui/ChartModel.h"
+#include "platform/gui/IniSettingsStore.h"
+#include "platform/gui/LineSeries.h"
+#include "platform/gui/ScriptedMessageBoxes.h"
+#include "post_processor/chart_data/DimDataManager.h"
+#include "post_processor/chart_model/CAxisInformation.h"
+#include "post_processor/chart_model/ChartInfos.h"
+#include "post_processor/chart_model/ChartManager.h"
+#include "post_processor/chart_model/ChartSeriesHelpers.h"
+#include "post_processor/chart_model/KurvexGlobals.h"
+#include "post_processor/data/Dim2DOutp.h"
+#include "post_processor/data/DimHeader.h"
+#include "results/Morvena5OutputData.h"
+#include "tests/support/ResultFileFixture.h"
+#include "tests/support/TempFolder.h"
+
+using PLATFORM::AxisKind;
+using PLATFORM::ChartModel;
+using PLATFORM::ChartSeries;
+using PLATFORM::LineSeries;
+
+namespace {
+
+class LineSeriesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        CAxisInformation::ResetLegacyLayout();
+        data.SetMessageBoxes(&boxes);
+    }
+
+    test_support::TempFolder folder;
+    PLATFORM::IniSettingsStore store{kurvexRegistryKey(), folder.str()};
+    ChartManager charts{store};
+    DimDataManager data{&charts};
+    PLATFORM::ScriptedMessageBoxes boxes;
+
+    ChartModel & chart(int i) { return *charts.GetChart(i); }
+    CAxisInformation & record(int chartIndex, std::size_t axis) {
+        return charts.GetChartInfos(chartIndex).GetAxisInformation(axis);
+    }
+
+    int series(std::vector<double> t, std::vector<double> v, const char * timeUnit = "h",
+               const char * valueUnit = "C") {
+        std::string error;
+        const int id = data.addFromArrays(ZBL::UnitVector(t.begin(), t.end(), ZBL::Unit(timeUnit)),
+                                          ZBL::UnitVector(v.begin(), v.end(), ZBL::Unit(valueUnit)), "test", error);
+        EXPECT_GT(id, 0) << error;
+        return id;
+    }
+
+    int add(int chartIndex, int id, bool keep = true, bool left = true) {
+        std::string error;
+        const int position = data.Add2DDataToChart(chartIndex, id, keep, left, error);
+        EXPECT_GE(position, 0) << error;
+        return position;
+    }
+};
+
+TEST_F(LineSeriesTest, AddingReplacesTheDataSeriesAndKeepsTheLines) {
+    std::string error;
+    EXPECT_EQ(-1, data.Add2DDataToChart(0, series({0, 1}, {1, 2}), false, true, error));
+    EXPECT_EQ("No charts exists in chaert manager", error);
+
+    charts.AddChart("c", 1);
+    const int a = series({0, 1}, {1, 2});
+    const int b = series({0, 1}, {3, 4});
+    add(0, a);
+    LineSeries & line = chart(0).addSeries("line");
+    line.yValueSource = ChartSeriesHelpers::LineTag;
+    add(0, b);
+    EXPECT_EQ(2, data.Add2DDataToChart(0, series({0, 1}, {5, 6}), true, true, error));
+    EXPECT_EQ(-1, data.Add2DDataToChart(0, a, true, true, error));
+    EXPECT_EQ("Data set already in chart.", error);
+    EXPECT_EQ(4u, chart(0).seriesCount());      // refused: nothing changed
+
+    const int c = series({0, 1}, {7, 8});
+    EXPECT_EQ(0, data.Add2DDataToChart(0, c, false, true, error)) << error;
+    ASSERT_EQ(2u, chart(0).seriesCount());
+    EXPECT_EQ(&line, &chart(0).series(0));
+    EXPECT_EQ(c, chart(0).series(1).tag);
+    EXPECT_FALSE(data.HasConnection(a));
+    EXPECT_EQ(data.data(c), data.GetDataOfSeries(&chart(0), &chart(0).series(1)));
+}
+
+TEST_F(LineSeriesTest, TitlesNameTheProjectAndTheSourceFile) {
+    charts.AddChart("c", 1);
+    const int plain = series({0, 1}, {1, 2});
+    data.data(plain)->setName("Wall temperature");
+    const int withProject = series({0, 1}, {1, 2});
+    data.data(withProject)->header().setParameter(DimHeader::PROJECT, "C:\\work\\wall.prj", false);
+    data.data(withProject)->setHeaderFileName(ZBL::Path("C:\\work\\results\\temp.out"));
+    add(0, plain);
+    add(0, withProject);
+    EXPECT_EQ("Wall temperature", chart(0).series(0).title);
+    EXPECT_EQ("wall - temp.out", chart(0).series(1).title);
+}
+
+TEST_F(LineSeriesTest, SelectionsAndInvalidValuesMakeThePoints) {
+    charts.AddChart("c", 1);
+    std::vector<double> t, v;
+    for (int i = 0; i < 100; ++i) {
+        t.push_back(i);
+        v.push_back(2.0 * i);
+    }
+    const int id = series(t, v);
+    data.data2D(id)->setSelection(10, 20);
+    data.data2D(id)->setValue(15, DimValue(false), ZBL::Unit());
+    add(0, id);
+    const ChartSeries & s = chart(0).series(0);
+    ASSERT_EQ(11u, s.count());
+    EXPECT_EQ(10.0, s.x(0));
+    EXPECT_EQ(40.0, s.y(10));
+    EXPECT_EQ(15.0, s.x(5));
+    EXPECT_EQ(0.0, s.y(5));
+    EXPECT_EQ(PLATFORM::clNone, s.color(5));
+    EXPECT_EQ(PLATFORM::clDefault, s.color(4));
+
+    // an invalid time: skipped as it is, refused when converted
+    data.data2D(id)->setXValue(12, DimValue(false));
+    LineSeries raw;
+    std::string error;
+    ASSERT_TRUE(data.AddDim2DToLineSer(raw, id, -1, error)) << error;
+    EXPECT_EQ(10u, raw.count());
+    LineSeries converted;
+    EXPECT_FALSE(data.AddDim2DToLineSer(converted, id, 0, error));
+    EXPECT_EQ("x value not a valid number", error);
+    EXPECT_EQ(2u, converted.count());
+}
+
+TEST_F(LineSeriesTest, ValuesAreConvertedIntoTheAxesUnits) {
+    charts.AddChart("c", 1);
+    add(0, series({0, 24}, {20, 21}, "h", "C"));
+    EXPECT_EQ(ZBL::Unit("C").id(), record(0, 0).unit.id());
+    EXPECT_EQ(ZBL::Unit("h").id(), record(0, 2).unit.id());
+    // kelvin and days shown in the first series' units
+    add(0, series({1, 2}, {293.15, 303.15}, "d", "K"));
+    const ChartSeries & s = chart(0).series(1);
+    EXPECT_NEAR(24.0, s.x(0), 1e-9);
+    EXPECT_NEAR(48.0, s.x(1), 1e-9);
+    EXPECT_NEAR(20.0, s.y(0), 1e-9);
+    EXPECT_NEAR(30.0, s.y(1), 1e-9);
+    // raw: the data's own numbers whatever the axes show
+    LineSeries raw;
+    std::string error;
+    ASSERT_TRUE(data.AddDim2DToLineSer(raw, s.tag, -1, error));
+    EXPECT_EQ(293.15, raw.y(0));
+}
+
+TEST_F(LineSeriesTest, AUnitTheAxisCannotShowIsRefused) {
+    charts.AddChart("c", 1);
+    add(0, series({0, 1}, {20, 21}, "h", "C"));
+    boxes.answer(PLATFORM::mrOk);
+    std::string error;
+    EXPECT_EQ(-1, data.Add2DDataToChart(0, series({0, 1}, {50, 60}, "h", "%"), true, true, error));
+    EXPECT_EQ(0u, error.find("Error while converting units in AddXYToLineSer.\n")) << error;
+    ASSERT_EQ(1u, boxes.calls.size());
+    EXPECT_EQ("Error while converting units.", boxes.calls[0].caption);
+    EXPECT_EQ(PLATFORM::MsgDlgType::Error, boxes.calls[0].type);
+    ASSERT_EQ(1u, chart(0).seriesCount());
+    EXPECT_EQ(1u, data.GetConnections().size());
+    // on the right axis the humidity has an axis of its own
+    EXPECT_EQ(1, data.Add2DDataToChart(0, series({0, 1}, {50, 60}, "h", "%"), true, false, error)) << error;
+    EXPECT_EQ(ZBL::Unit("%").id(), record(0, 1).unit.id());
+}
+
+TEST_F(LineSeriesTest, UpdateDataOfUnusedDataAsksNoCreator) {
+    const int id = series({0, 1}, {1, 2});
+    std::string error;
+    EXPECT_FALSE(data.UpdateData(id, error, nullptr));
+    EXPECT_EQ("data set not used.", error);
+}
+
+TEST_F(LineSeriesTest, ACreatorUpdateRefillsEverySeriesInItsAxesUnits) {
+    test_support::ResultFileFixture results(folder.str());
+    std::string error;
+    const int id = data.addFile(ZBL::Path(results.temperatureSeries), ZBL::Path(), error);
+    ASSERT_GT(id, 0) << error;
+    charts.AddChart("Celsius", 1);
+    charts.AddChart("Kelvin", 1);
+    record(1, 0).SetUnit(ZBL::Unit("K"), false);
+    record(1, 2).SetUnit(ZBL::Unit("d"), false);
+    add(0, id);
+    add(1, id);
+    const std::size_t before = chart(0).series(0).count();
+    ASSERT_EQ(before, chart(1).series(0).count());
+
+    // the simulation wrote one more hour: 35 C at hour 96
+    MORVENA5_OUTPUT_FILE_FILTERS::Morvena5OutputData out;
+    ASSERT_TRUE(out.read(results.temperatureSeries, false, error)) << error;
+    out.m_timePoints.push_back(96.0);       // the file counts hours
+    out.m_values.push_back(std::vector<double>(out.m_values.back().size(), 35.0));
+    {
+        std::ofstream file(results.temperatureSeries, std::ios::binary | std::ios::trunc);
+        ASSERT_TRUE(out.write(file, error)) << error;
+    }
+    ASSERT_TRUE(data.UpdateData(id, error, nullptr)) << error;
+    const ChartSeries & celsius = chart(0).series(0);
+    const ChartSeries & kelvin = chart(1).series(0);
+    ASSERT_EQ(before + 1, celsius.count());
+    ASSERT_EQ(before + 1, kelvin.count());
+    EXPECT_NEAR(35.0, celsius.y(before), 1e-6);
+    EXPECT_NEAR(96.0, celsius.x(before), 1e-6);
+    EXPECT_NEAR(308.15, kelvin.y(before), 1e-6);
+    EXPECT_NEAR(4.0, kelvin.x(before), 1e-6);
+    // the points before are the same temperatures in both units
+    EXPECT_NEAR(celsius.y(3) + 273.15, kelvin.y(3), 1e-6);
+    EXPECT_TRUE(data.RefillAllCharts());
+    EXPECT_EQ(before + 1, chart(1).series(0).count());
+}
+
+TEST_F(LineSeriesTest, ChangeSeriesDataShowsAnotherTimeSeriesOrNothing) {
+    charts.AddChart("c", 1);
+    const int a = series({0, 1}, {1, 2});
+    add(0, a);
+    ChartSeries & s = chart(0).series(0);
+    const int b = series({0, 1, 2}, {5, 6, 7});
+    data.data(b)->setName("Room.dat");
+    ASSERT_TRUE(data.ChangeSeriesData(b, &s, "ignored"));
+    EXPECT_EQ("Room", s.title);
+    EXPECT_EQ(3u, s.count());
+    EXPECT_EQ(b, s.tag);
+    EXPECT_EQ(data.data(b), data.GetDataOfSeries(&chart(0), &s));
+    EXPECT_FALSE(data.IsDataInChart(data.data(a), &chart(0)));
+    data.data(b)->setName("T 0.5 m");
+    ASSERT_TRUE(data.ChangeSeriesData(b, &s, ""));
+    EXPECT_EQ("T 0", s.title);
+    // a unit the axis cannot show: the series stays as it was
+    boxes.answer(PLATFORM::mrOk);
+    const int wrong = series({0, 1}, {50, 60}, "h", "%");
+    EXPECT_FALSE(data.ChangeSeriesData(wrong, &s, ""));
+    EXPECT_EQ(3u, s.count());
+    EXPECT_EQ(b, s.tag);
+    EXPECT_EQ(data.data(b), data.GetDataOfSeries(&chart(0), &s));
+}
+
+} // namespace
