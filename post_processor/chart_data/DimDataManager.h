@@ -168,6 +168,27 @@ public:
         change leaves the series as it was. */
     bool ChangeSeriesData(int dataId, PLATFORM::ChartSeries * series, const std::string & title);
 
+    // --- profile cuts and isopleths in line series ---
+
+    /*! Adds a cut through profile \a profileId (\a cutKind 1: at index
+        \a cutIndex of the first coordinate, over the second; 2: the other
+        way round) as a new line series of chart \a chartIndex (the other
+        data series go unless \a keepSeries); its position among the data
+        series, or -1 with \a errorText and the chart as it was. */
+    int Add3DDataToChart(int chartIndex, int profileId, bool keepSeries, int cutKind, int cutIndex,
+                         std::string & errorText);
+    /*! Fills \a series with a cut through profile \a profileId, converted
+        into the axes' units; the temporary time series of the cut is gone
+        afterwards in every case. */
+    bool Create2DProfile(PLATFORM::ChartSeries & series, int profileId, int chartIndex, int cutKind, int cutIndex,
+                         std::string & errorText);
+    /*! Cuts every line series of \a chart that shows \a profileId again at
+        the given place. */
+    bool RefillProfileCuts(PLATFORM::ChartModel & chart, int profileId, int cutKind, int cutIndex);
+    /*! Adds the built-in isopleth curve \a kind of \a surface to isopleth
+        chart \a chartIndex; its position among the data series, or -1. */
+    int AddIsoplethData(int chartIndex, int surface, int kind, std::string & errorText);
+
     // --- profiles and fields in palette series ---
 
     /*! Whether axis record \a record (0 left, 1 right, 2 bottom, 3 top,

@@ -1,6 +1,7 @@
 // Profiles and fields shown in surface, contour and colour-map series:
 // creation, fills over selections, invalid values, unit conversion into
-// the axes, refills that keep palettes, and refused requests.
+// the axes, refills that keep palettes, and refused requests; cuts through
+// profiles and isopleth curves in line series.
 
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "platform/gui/LineSeries.h"
 #include "platform/gui/SurfaceSeries.h"
 #include "post_processor/chart_data/DimDataManager.h"
+#include "post_processor/chart_data/IsoplethSeries.h"
 #include "post_processor/chart_model/CMyColorGrid.h"
 #include "post_processor/chart_model/ChartInfos.h"
 #include "post_processor/chart_model/ChartManager.h"
@@ -51,6 +53,7 @@ protected:
     int addProfile(const std::string & name = "/r/profile.out") {
         auto * p = new Dim3DOutp(0, 0);
         data_files_test::fillProfile(*p, {0, 3600, 7200}, {0.1, 0.2}, {1, 2, 3, 4, 5, 6});
+        EXPECT_TRUE(p->header().unitsFromParameters());
         p->setName(name);
         return data.add(p);
     }
@@ -236,4 +239,91 @@ TEST_F(FieldWindow, PointsWithoutCoordinatesAndWrongSeries) {
     EXPECT_FALSE(data.FillProfileSeries(added, profile));
     EXPECT_EQ(1u, added.count());
     EXPECT_THROW(data.AddXYZToSerRaw(added, DimValue(), DimValue(1), DimValue(1), 1, 1), chart_series_error);
+}
+
+TEST_F(FieldWindow, ProfileCutsInLineSeries) {
+    const int c = charts.AddChart("Cuts", 0);
+    const int profile = addProfile();
+    const std::size_t stored = data.count();
+    std::string error;
+    // at time index 1, over the locations
+    ASSERT_EQ(0, data.Add3DDataToChart(c, profile, false, 1, 1, error)) << error;
+    EXPECT_EQ(stored, data.count());        // the temporary cut is gone
+    auto & cut = dynamic_cast<PLATFORM::LineSeries &>(*ChartSeriesHelpers::GetDataSeries(chart(c), 0));
+    ASSERT_EQ(2u, cut.count());
+    EXPECT_DOUBLE_EQ(0.1, cut.x(0));
+    EXPECT_DOUBLE_EQ(3, cut.y(0));
+    EXPECT_DOUBLE_EQ(0.2, cut.x(1));
+    EXPECT_DOUBLE_EQ(4, cut.y(1));
+    EXPECT_EQ(profile, cut.tag);
+    EXPECT_EQ("1 1", cut.yValueSource);
+    EXPECT_EQ("/r/profile.out", cut.xValueSource);
+    EXPECT_EQ("wall - /r/profile.out", cut.title);     // project "wall" without a source file
+    EXPECT_EQ(data.data(profile), data.GetDataOfSeries(&chart(c), &cut));
+
+    // refused: the same profile again, a field, a place outside the profile
+    EXPECT_EQ(-1, data.Add3DDataToChart(c, profile, true, 1, 0, error));
+    EXPECT_EQ("Data set already in chart.", error);
+    EXPECT_EQ(-1, data.Add3DDataToChart(c, addField(), true, 1, 0, error));
+    EXPECT_EQ("Data doesn't represent 3D valus.", error);
+    EXPECT_EQ(1u, ChartSeriesHelpers::GetDataSeriesCount(chart(c)));
+    const int other = addProfile("/r/other.out");
+    const std::size_t before = data.count();
+    EXPECT_EQ(-1, data.Add3DDataToChart(c, other, true, 1, 99, error));
+    EXPECT_EQ("Cannot create 2D profile from given 3D data set.", error);
+    EXPECT_EQ(before, data.count());
+    EXPECT_EQ(1u, ChartSeriesHelpers::GetDataSeriesCount(chart(c)));
+    EXPECT_FALSE(data.HasConnection(other));
+
+    // a new place of the cut: the last time index
+    ASSERT_TRUE(data.RefillProfileCuts(chart(c), profile, 1, 2));
+    ASSERT_EQ(2u, cut.count());
+    EXPECT_DOUBLE_EQ(5, cut.y(0));
+    EXPECT_DOUBLE_EQ(6, cut.y(1));
+    EXPECT_EQ(stored + 2, data.count());    // the field and the other profile
+}
+
+TEST_F(FieldWindow, ProfileCutsAlongTheFirstCoordinateInAxisUnits) {
+    const int c = charts.AddChart("Cuts", 0);
+    const int profile = addProfile();
+    // the bottom axis shows hours
+    charts.GetChartInfos(c).GetAxisInformation(2).unit = ZBL::Unit("h");
+    std::string error;
+    ASSERT_EQ(0, data.Add3DDataToChart(c, profile, false, 2, 0, error)) << error;
+    auto & cut = *ChartSeriesHelpers::GetDataSeries(chart(c), 0);
+    ASSERT_EQ(3u, cut.count());
+    EXPECT_DOUBLE_EQ(0, cut.x(0));
+    EXPECT_DOUBLE_EQ(1, cut.x(1));
+    EXPECT_DOUBLE_EQ(2, cut.x(2));
+    EXPECT_DOUBLE_EQ(5, cut.y(2));
+    // a cut into units of another quantity is refused with the chart as
+    // it was before
+    const int other = addProfile("/r/other.out");
+    charts.GetChartInfos(c).GetAxisInformation(2).unit = ZBL::Unit("kg");
+    EXPECT_EQ(-1, data.Add3DDataToChart(c, other, true, 2, 0, error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(1u, ChartSeriesHelpers::GetDataSeriesCount(chart(c)));
+}
+
+TEST_F(FieldWindow, IsoplethCurves) {
+    std::string error;
+    EXPECT_EQ(-1, data.AddIsoplethData(0, 0, 0, error));
+    EXPECT_EQ("No charts exists in chaert manager", error);
+    const int plain = charts.AddChart("Plain", 1);
+    EXPECT_EQ(-1, data.AddIsoplethData(plain, 0, 0, error));
+    EXPECT_EQ("Wrong chart type. Must be an isopleth chart", error);
+
+    const int c = charts.AddChart("Isopleths", 6);
+    ASSERT_EQ(0, data.AddIsoplethData(c, 1, 2, error)) << error;
+    ChartSeries & curve = *ChartSeriesHelpers::GetDataSeries(chart(c), 0);
+    EXPECT_EQ("Isopleth Surface: 1", curve.xValueSource);
+    EXPECT_EQ("Isopleth Kind: 2", curve.yValueSource);
+    EXPECT_LT(0u, curve.count());
+    EXPECT_EQ(chart(c).indexOf(&curve), FindIsoplethSeries(chart(c), 1, 2));
+    EXPECT_EQ(data.data(int(curve.tag)), data.GetDataOfSeries(&chart(c), &curve));
+    EXPECT_EQ(-1, data.AddIsoplethData(c, 1, 2, error));
+    EXPECT_EQ("Data set already in chart.", error);
+    EXPECT_EQ(-1, data.AddIsoplethData(c, 9, 2, error));
+    EXPECT_EQ("Wrong isopleth settings", error);
+    EXPECT_EQ(1u, ChartSeriesHelpers::GetDataSeriesCount(chart(c)));
 }
