@@ -325,5 +325,7 @@ TEST_F(FieldWindow, IsoplethCurves) {
     EXPECT_EQ("Data set already in chart.", error);
     EXPECT_EQ(-1, data.AddIsoplethData(c, 9, 2, error));
     EXPECT_EQ("Wrong isopleth settings", error);
+    EXPECT_EQ(-1, data.AddIsoplethData(c, 0, 2, error));   // a class without curves
+    EXPECT_EQ("Wrong isopleth settings", error);
     EXPECT_EQ(1u, ChartSeriesHelpers::GetDataSeriesCount(chart(c)));
 }

@@ -1,9 +1,11 @@
 // Pictures of the shared result files bound to charts through a chart
 // window's data manager, written as PNG files into the folder given on the
-// command line: the temperature profile across the brick wall as colour
-// map, and the temperature field of the wall corner as colour map with the
-// construction lines of its materials (read from a "constr.txt" beside the
-// result file, which is written from the example's geometry). Exits
+// command line: the temperature and relative humidity in the brick wall as
+// time series on two axes; the temperature profile across the wall as
+// colour map with a cut line at one time and as that cut; the temperature
+// field of the wall corner as colour map with the construction lines of
+// its materials (read from a "constr.txt" beside the result file, which is
+// written from the example's geometry); the built-in isopleth curves. Exits
 // non-zero when a file cannot be read, a binding fails or a picture cannot
 // be written.
 
@@ -27,6 +29,7 @@
 #include "post_processor/chart_model/ChartSeriesHelpers.h"
 #include "post_processor/chart_model/ColorPalettenList.h"
 #include "post_processor/chart_model/KurvexGlobals.h"
+#include "post_processor/data/Dim3DOutp.h"
 #include "post_processor/data/Dim4DOutp.h"
 #include "results/GeoFile.h"
 #include "tests/support/ResultFileFixture.h"
@@ -111,14 +114,30 @@ void writeConstructionFile(const DATAIO::GeoFile & geometry, const std::string &
     check(bool(out), "constr.txt could not be written");
 }
 
+/*! A legend of the data series beside the plot, each series in a colour
+    and a width of its own. */
+void showSeries(ChartModel & chart) {
+    static const TColor colours[] = {clRed, clBlue, 0x00A000, clFuchsia, clNavy, 0x0080FF};
+    for (std::size_t i = 0; i < ChartSeriesHelpers::GetDataSeriesCount(chart); ++i) {
+        ChartSeries & s = *ChartSeriesHelpers::GetDataSeries(chart, i);
+        s.seriesColor = colours[i % 6];
+        s.pen.color = clDefault;
+        s.pen.width = 2;
+        s.showInLegend = true;
+    }
+    chart.legend.visible = true;
+    chart.legend.style = 1;
+    chart.legend.alignment = LegendAlignment::Bottom;
+}
+
 /*! The construction lines as chart lines. */
-void addConstructionLines(ChartModel & chart, const std::vector<KX::Chart2DLine> & lines) {
+void addConstructionLines(ChartModel & chart, const std::vector<KX::Chart2DLine> & lines, TColor colour = clBlack) {
     for (const KX::Chart2DLine & l : lines) {
         LineSeries & s = chart.addSeries("construction");
         s.yValueSource = ChartSeriesHelpers::LineTag;
         s.showInLegend = false;
         s.xOrder = ValueOrder::None;
-        s.pen.color = clBlack;
+        s.pen.color = colour;
         s.pen.width = 2;
         if (l.vertical) {
             s.addXY(l.position, l.firstEnd);
@@ -138,14 +157,51 @@ void charts(const test_support::ResultFileFixture & files, const std::string & r
     DimDataManager data(&manager);
     ColorPalettenList palettes("PaletteNames", ZBL::Path(QDir::tempPath().toStdString()));
 
+    // temperature and relative humidity, each on its own axis
+    {
+        const int c = manager.AddChart("Time series", 0);
+        ChartModel & chart = *manager.GetChart(c);
+        std::string error;
+        check(data.Add2DDataToChart(c, addFile(data, files.temperatureSeries), false, true, error) == 0, error);
+        check(data.Add2DDataToChart(c, addFile(data, files.humiditySeries), true, false, error) == 1, error);
+        chart.title.text = {"Temperature and relative humidity in the brick wall"};
+        showSeries(chart);
+        save(chart, folder, "chart_data_time_series.png");
+    }
+
+    // the profile cut at 24 h: the temperature across the wall
+    const int profileId = addFile(data, files.temperatureProfile);
+    const int cutIndex = 4;     // every 6 hours
+    {
+        const int c = manager.AddChart("Profile cut", 0);
+        ChartModel & chart = *manager.GetChart(c);
+        std::string error;
+        check(data.Add3DDataToChart(c, profileId, false, 1, cutIndex, error) == 0, error);
+        ChartSeries & cut = *ChartSeriesHelpers::GetDataSeries(chart, 0);
+        cut.pen.width = 2;
+        cut.pointer.visible = true;
+        cut.pointer.style = PointerStyle::Circle;
+        chart.title.text = {"Temperature across the brick wall at 24 h"};
+        chart.legend.alignment = LegendAlignment::Bottom;
+        save(chart, folder, "chart_data_profile_cut.png");
+    }
+
     // the profile over time as colour map
     {
         const int c = manager.AddChart("Profile", 0);
         ChartModel & chart = *manager.GetChart(c);
-        const int id = addFile(data, files.temperatureProfile);
+        const int id = profileId;
         check(data.Dim3DTo3DSerie(c, id, "Temperature [C]", 6) == 0, "the profile was not shown");
         temperatureMap(chart, palettes);
         check(data.RefillProfileSeries(chart, id), "the profile could not be refilled");
+        // the place of the cut above
+        const Dim3DOutp & profile = *data.data3D(id);
+        KX::Chart2DLine at;
+        at.vertical = true;
+        at.position = profile.xValueAsDouble(cutIndex);
+        at.firstEnd = profile.yValueAsDouble(profile.yCount() - 1);
+        at.secondEnd = profile.yValueAsDouble(0);
+        addConstructionLines(chart, {at}, clWhite);
         chart.title.text = {"Temperature across the brick wall over time"};
         chart.axis(AxisKind::Bottom).title = "Time [h]";
         chart.axis(AxisKind::Left).title = "Position [m]";
@@ -175,6 +231,19 @@ void charts(const test_support::ResultFileFixture & files, const std::string & r
         chart.legend.alignment = LegendAlignment::Right;
         chart.legend.resizeChart = true;
         save(chart, folder, "chart_data_field_construction_lines.png");
+    }
+    // the isopleth curves of heavily polluted surfaces
+    {
+        const int c = manager.AddChart("Isopleths", 6);
+        ChartModel & chart = *manager.GetChart(c);
+        std::string error;
+        for (int kind = 0; kind <= 5; ++kind)
+            check(data.AddIsoplethData(c, 1, kind, error) >= 0, error);
+        chart.title.text = {"Germination isopleths of mould fungi (heavily polluted surfaces)"};
+        chart.axis(AxisKind::Bottom).title = "Temperature [C]";
+        chart.axis(AxisKind::Left).title = "Relative humidity [%]";
+        showSeries(chart);
+        save(chart, folder, "chart_data_isopleths.png");
     }
     data.ClearConnections();
 }
