@@ -2,6 +2,7 @@
 #define POST_PROCESSOR_CHART_DATA_DIMDATAMANAGER_H
 
 #include <cstdint>
+#include <functional>
 #include <istream>
 #include <ostream>
 #include <string>
@@ -276,6 +277,11 @@ private:
         header) to \a series, converted into the axes' units of chart
         \a chartIndex (-1: as they are); with \a setUnit axis records
         without a unit take the data's units first. */
+    /*! Clears and fills with \a fill every line series of \a chart's link
+        to data set \a dataId; false without a link, when a fill fails or
+        throws. */
+    bool RefillLineSeries(PLATFORM::ChartModel & chart, int dataId,
+                          const std::function<bool(PLATFORM::ChartSeries &)> & fill);
     bool FillLineSeries(PLATFORM::ChartSeries & series, const Dim2DOutp & points, const DimOutp & units,
                         int chartIndex, bool setUnit, std::string & errorText);
 

@@ -4,6 +4,7 @@
 
 #include "post_processor/chart_data/DimDataManager.h"
 
+#include <functional>
 #include <memory>
 
 #include "base/Exception.h"
@@ -313,46 +314,23 @@ bool DimDataManager::FillApproximationCurve(ChartSeries & series, const ApproxiO
 
 // --- refilling ---
 
-bool DimDataManager::Refill2DSeries(ChartModel & chart, int dataId) {
+bool DimDataManager::RefillLineSeries(ChartModel & chart, int dataId,
+                                      const std::function<bool(ChartSeries &)> & fill) {
     const int c = FindConnection(dataId);
-    const ChartSeriesConnection * link = c >= 0 ? m_connections[static_cast<std::size_t>(c)].GetSeriesConnection(&chart)
-                                                : nullptr;
+    const ChartSeriesConnection * link =
+        c >= 0 ? m_connections[static_cast<std::size_t>(c)].GetSeriesConnection(&chart) : nullptr;
     if (link == nullptr)
         return false;
     try {
+        // a copy: the fills may not change the link, but they must not
+        // walk a list that could
         const std::vector<ChartSeriesWrapper> wrappers = link->GetWrappers();
         for (const ChartSeriesWrapper & w : wrappers) {
             if (ChartSeriesHelpers::GetSeriesKind(w.Series()) != SeriesEnums::stLine)
                 continue;
             w.Series()->clear();
-            std::string error;
-            if (!AddDim2DToLineSer(*w.Series(), dataId, ChartIndexOf(chart), error))
+            if (!fill(*w.Series()))
                 return false;
-        }
-        return true;
-    }
-    catch (...) {
-        return false;
-    }
-}
-
-bool DimDataManager::RefillApproximationSeries(ChartModel & chart, int dataId) {
-    const int c = FindConnection(dataId);
-    const ChartSeriesConnection * link = c >= 0 ? m_connections[static_cast<std::size_t>(c)].GetSeriesConnection(&chart)
-                                                : nullptr;
-    const ApproxiOutp * data = dataApproximation(dataId);
-    if (link == nullptr || data == nullptr)
-        return false;
-    try {
-        const std::vector<ChartSeriesWrapper> wrappers = link->GetWrappers();
-        for (const ChartSeriesWrapper & w : wrappers) {
-            if (ChartSeriesHelpers::GetSeriesKind(w.Series()) != SeriesEnums::stLine)
-                continue;
-            w.Series()->clear();
-            if (w.Series()->yValueSource == OriginalSource)
-                FillApproximationPoints(*w.Series(), *data, ChartIndexOf(chart));
-            else
-                FillApproximationCurve(*w.Series(), *data, ChartIndexOf(chart));
         }
         chart.changed();
         return true;
@@ -360,6 +338,28 @@ bool DimDataManager::RefillApproximationSeries(ChartModel & chart, int dataId) {
     catch (...) {
         return false;
     }
+}
+
+bool DimDataManager::Refill2DSeries(ChartModel & chart, int dataId) {
+    const int chartIndex = ChartIndexOf(chart);
+    return RefillLineSeries(chart, dataId, [&](ChartSeries & series) {
+        std::string error;
+        return AddDim2DToLineSer(series, dataId, chartIndex, error);
+    });
+}
+
+bool DimDataManager::RefillApproximationSeries(ChartModel & chart, int dataId) {
+    const ApproxiOutp * data = dataApproximation(dataId);
+    if (data == nullptr)
+        return false;
+    const int chartIndex = ChartIndexOf(chart);
+    return RefillLineSeries(chart, dataId, [&](ChartSeries & series) {
+        if (series.yValueSource == OriginalSource)
+            FillApproximationPoints(series, *data, chartIndex);
+        else
+            FillApproximationCurve(series, *data, chartIndex);
+        return true;
+    });
 }
 
 bool DimDataManager::RefillSeriesData(ChartModel & chart, const DimOutp & data) {

@@ -21,7 +21,9 @@
 #include "post_processor/chart_model/ChartManager.h"
 #include "post_processor/chart_model/ChartSeriesHelpers.h"
 #include "post_processor/chart_model/KurvexGlobals.h"
+#include "post_processor/data/ApproxiOutp.h"
 #include "post_processor/data/Dim2DOutp.h"
+#include "post_processor/data/Regression.h"
 #include "post_processor/data/DimHeader.h"
 #include "results/Morvena5OutputData.h"
 #include "tests/support/ResultFileFixture.h"
@@ -244,6 +246,47 @@ TEST_F(LineSeriesTest, ChangeSeriesDataShowsAnotherTimeSeriesOrNothing) {
     EXPECT_EQ(3u, s.count());
     EXPECT_EQ(b, s.tag);
     EXPECT_EQ(data.data(b), data.GetDataOfSeries(&chart(0), &s));
+}
+
+TEST_F(LineSeriesTest, ApproximationsShowPointsAndCurveAndChangeOnlyWithBoth) {
+    charts.AddChart("c", 1);
+    const int source = series({0, 1, 2, 3}, {1, 3, 5, 7});
+    ApproximationParameterList parameters;
+    approximationParameters(parameters, 1);
+    parameters[0].value = 1.0;
+    parameters[1].value = 2.0;
+    const int id = data.addApproximation(*data.data2D(source), 1, parameters, {1, 1, 1, 1});
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(1, data.AddApproximationToChart(0, id, "Fit", false, true));
+    EXPECT_EQ(-1, data.AddApproximationToChart(0, id, "Fit", true, true));
+    ASSERT_EQ(2u, chart(0).seriesCount());
+    const ChartSeries & points = chart(0).series(0);
+    const ChartSeries & curve = chart(0).series(1);
+    EXPECT_EQ(DimDataManager::OriginalSource, points.yValueSource);
+    EXPECT_EQ(DimDataManager::CalculatedSource, curve.yValueSource);
+    EXPECT_EQ("Fit", curve.title);
+    EXPECT_TRUE(points.pointer.visible);
+    EXPECT_FALSE(points.pen.visible);
+    EXPECT_FALSE(curve.pointer.visible);
+    EXPECT_EQ(4u, points.count());
+    ASSERT_EQ(100u, curve.count());
+    // the curve is the fitted line a + b x over the data's x range
+    EXPECT_NEAR(1.0, curve.y(0), 1e-9);
+    EXPECT_NEAR(7.0, curve.y(99), 1e-9);
+    EXPECT_EQ((std::vector<ChartSeries *>{&chart(0).series(0), &chart(0).series(1)}),
+              data.GetSeriesOfData(&chart(0), id));
+
+    // the curve's partner gone: a change is refused before anything changes
+    data.RemoveSeriesAt(chart(0), 1);
+    const int other = data.addApproximation(*data.data2D(source), 1, parameters, {1, 1, 1, 1});
+    EXPECT_FALSE(data.ChangeSeriesData(other, &chart(0).series(0), ""));
+    EXPECT_EQ(4u, chart(0).series(0).count());
+    EXPECT_EQ(id, chart(0).series(0).tag);
+
+    data.RemoveApproximations();
+    EXPECT_EQ(0u, data.count(5));
+    EXPECT_EQ(0u, chart(0).seriesCount());
+    EXPECT_TRUE(data.GetConnections().empty());
 }
 
 } // namespace
