@@ -244,22 +244,19 @@ bool ConstructionLinesHandler::LinesFromCells(const CellMatrix & cells) {
     const auto differs = [&](std::size_t r, std::size_t c, std::size_t r2, std::size_t c2) {
         return at(r, c).material != at(r2, c2).material;
     };
-    const auto left = [&](std::size_t r, std::size_t c) {
+    // an edge of cell (r, c): vertical ones at x0 (left) or x1 (right),
+    // horizontal ones at y0 (bottom) or y1 (top)
+    const auto edge = [&](std::size_t r, std::size_t c, bool vertical, bool high) {
         const Cell k = at(r, c);
-        m_lines.push_back(ChartLineList::MakeConstructionLine(k.x0, k.y0, k.y1, false, true));
+        if (vertical)
+            m_lines.push_back(ChartLineList::MakeConstructionLine(high ? k.x1 : k.x0, k.y0, k.y1, false, true));
+        else
+            m_lines.push_back(ChartLineList::MakeConstructionLine(high ? k.y1 : k.y0, k.x0, k.x1, false, false));
     };
-    const auto right = [&](std::size_t r, std::size_t c) {
-        const Cell k = at(r, c);
-        m_lines.push_back(ChartLineList::MakeConstructionLine(k.x1, k.y0, k.y1, false, true));
-    };
-    const auto bottom = [&](std::size_t r, std::size_t c) {
-        const Cell k = at(r, c);
-        m_lines.push_back(ChartLineList::MakeConstructionLine(k.y0, k.x0, k.x1, false, false));
-    };
-    const auto top = [&](std::size_t r, std::size_t c) {
-        const Cell k = at(r, c);
-        m_lines.push_back(ChartLineList::MakeConstructionLine(k.y1, k.x0, k.x1, false, false));
-    };
+    const auto left = [&](std::size_t r, std::size_t c) { edge(r, c, true, false); };
+    const auto right = [&](std::size_t r, std::size_t c) { edge(r, c, true, true); };
+    const auto bottom = [&](std::size_t r, std::size_t c) { edge(r, c, false, false); };
+    const auto top = [&](std::size_t r, std::size_t c) { edge(r, c, false, true); };
 
     // the four corners
     if (occupied(0, 0)) {

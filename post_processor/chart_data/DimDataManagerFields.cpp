@@ -134,6 +134,38 @@ bool fillPalettePoints(PaletteSeries & series, const Dim3DOutp & profile, std::u
     return true;
 }
 
+/*! Puts \a made (tag \a id, titled \a title, value sources the data set's
+    name) on \a chart in place of its data series, fills it with \a fill
+    and links it to data set \a id; the new series' position among the
+    data series, or -1 (the new series gone) when the fill fails. */
+template <typename Fill>
+int showPaletteSeries(DimDataManager & data, ChartModel & chart, std::unique_ptr<PaletteSeries> made,
+                      const DimOutp & dataSet, const std::string & title, Fill fill) {
+    made->tag = dataSet.id();
+    made->active = true;
+    made->title = title;
+    made->xValueSource = dataSet.name();
+    made->yValueSource = dataSet.name();
+    data.RemoveDataSeries(chart);
+    ChartSeries * series = chart.addSeries(std::move(made));
+    bool filled = false;
+    try {
+        filled = fill(*series);
+    }
+    catch (...) {
+        chart.removeSeries(std::size_t(chart.indexOf(series)));
+        throw;
+    }
+    if (!filled) {
+        chart.removeSeries(std::size_t(chart.indexOf(series)));
+        return -1;
+    }
+    const int code = data.Connect(dataSet.id(), &chart, series, 0, 0, 0);
+    if (code != 0)
+        throw connection_error("Error while connecting data and chart for Dim3DTo3DSerie", code, dataSet.id());
+    return int(ChartSeriesHelpers::GetDataSeriesCount(chart)) - 1;
+}
+
 } // namespace
 
 bool DimDataManager::FillProfileSeries(ChartSeries & series, int profileId) {
@@ -215,21 +247,8 @@ int DimDataManager::Dim3DTo3DSerie(int chartIndex, int profileId, const std::str
     std::unique_ptr<PaletteSeries> made = makePaletteSeries(seriesType, xNodes, zNodes, false);
     if (!made)
         return -1;      // refused before anything of the chart changed
-    RemoveDataSeries(*chart);
-    made->tag = profileId;
-    made->active = true;
-    made->title = title;
-    made->xValueSource = profile->name();
-    made->yValueSource = profile->name();
-    PaletteSeries * series = static_cast<PaletteSeries *>(chart->addSeries(std::move(made)));
-    if (!FillProfileSeries(*series, profileId)) {
-        chart->removeSeries(std::size_t(chart->indexOf(series)));
-        return -1;
-    }
-    const int code = Connect(profileId, chart, series, 0, 0, 0);
-    if (code != 0)
-        throw connection_error("Error while connecting data and chart for Dim3DTo3DSerie", code, profileId);
-    return int(ChartSeriesHelpers::GetDataSeriesCount(*chart)) - 1;
+    return showPaletteSeries(*this, *chart, std::move(made), *profile, title,
+                             [&](ChartSeries & s) { return FillProfileSeries(s, profileId); });
 }
 
 int DimDataManager::Dim3DTo3DSerie(int chartIndex, int fieldId, int seriesType) {
@@ -243,29 +262,8 @@ int DimDataManager::Dim3DTo3DSerie(int chartIndex, int fieldId, int seriesType) 
     if (!made)
         return -1;
     field->setTimeIndex(-1);
-    made->tag = fieldId;
-    made->active = true;
-    made->title = field->name();
-    made->xValueSource = field->name();
-    made->yValueSource = field->name();
-    RemoveDataSeries(*chart);
-    ChartSeries * series = chart->addSeries(std::move(made));
-    bool filled = false;
-    try {
-        filled = Fill3DSeries(*series, fieldId, chartIndex);
-    }
-    catch (...) {
-        chart->removeSeries(std::size_t(chart->indexOf(series)));
-        throw;
-    }
-    if (!filled) {
-        chart->removeSeries(std::size_t(chart->indexOf(series)));
-        return -1;
-    }
-    const int code = Connect(fieldId, chart, series, 0, 0, 0);
-    if (code != 0)
-        throw connection_error("Error while connecting data and chart for Dim3DTo3DSerie", code, fieldId);
-    return int(ChartSeriesHelpers::GetDataSeriesCount(*chart)) - 1;
+    return showPaletteSeries(*this, *chart, std::move(made), *field, field->name(),
+                             [&](ChartSeries & s) { return Fill3DSeries(s, fieldId, chartIndex); });
 }
 
 bool DimDataManager::Refill3DSeries(ChartModel & chart, int fieldId) {

@@ -32,31 +32,15 @@
 #include "post_processor/data/Dim3DOutp.h"
 #include "post_processor/data/Dim4DOutp.h"
 #include "results/GeoFile.h"
+#include "tests/support/ChartPictures.h"
 #include "tests/support/ResultFileFixture.h"
 
 using namespace PLATFORM;
 
 namespace {
 
-const int WIDTH = 720;
-const int HEIGHT = 520;
-
-void save(ChartModel & chart, const QString & folder, const char * name) {
-    ChartView view;
-    view.resize(WIDTH, HEIGHT);
-    view.setModel(&chart);
-    view.exportPicture((folder + "/" + name).toStdString(), ChartPictureFormat::PNG, WIDTH, HEIGHT);
-    if (!chart.lastError().empty())
-        throw std::runtime_error(std::string(name) + ": " + chart.lastError());
-}
-
-int addFile(DimDataManager & data, const std::string & file) {
-    std::string error;
-    const int id = data.addFile(ZBL::Path(file), ZBL::Path(), error);
-    if (id < 0)
-        throw std::runtime_error(error);
-    return id;
-}
+using test_support::addResultFile;
+using test_support::saveChartPicture;
 
 void check(bool ok, const std::string & what) {
     if (!ok)
@@ -162,15 +146,15 @@ void charts(const test_support::ResultFileFixture & files, const std::string & r
         const int c = manager.AddChart("Time series", 0);
         ChartModel & chart = *manager.GetChart(c);
         std::string error;
-        check(data.Add2DDataToChart(c, addFile(data, files.temperatureSeries), false, true, error) == 0, error);
-        check(data.Add2DDataToChart(c, addFile(data, files.humiditySeries), true, false, error) == 1, error);
+        check(data.Add2DDataToChart(c, addResultFile(data, files.temperatureSeries), false, true, error) == 0, error);
+        check(data.Add2DDataToChart(c, addResultFile(data, files.humiditySeries), true, false, error) == 1, error);
         chart.title.text = {"Temperature and relative humidity in the brick wall"};
         showSeries(chart);
-        save(chart, folder, "chart_data_time_series.png");
+        saveChartPicture(chart, folder, "chart_data_time_series.png");
     }
 
     // the profile cut at 24 h: the temperature across the wall
-    const int profileId = addFile(data, files.temperatureProfile);
+    const int profileId = addResultFile(data, files.temperatureProfile);
     const int cutIndex = 4;     // every 6 hours
     {
         const int c = manager.AddChart("Profile cut", 0);
@@ -183,7 +167,7 @@ void charts(const test_support::ResultFileFixture & files, const std::string & r
         cut.pointer.style = PointerStyle::Circle;
         chart.title.text = {"Temperature across the brick wall at 24 h"};
         chart.legend.alignment = LegendAlignment::Bottom;
-        save(chart, folder, "chart_data_profile_cut.png");
+        saveChartPicture(chart, folder, "chart_data_profile_cut.png");
     }
 
     // the profile over time as colour map
@@ -207,7 +191,7 @@ void charts(const test_support::ResultFileFixture & files, const std::string & r
         chart.axis(AxisKind::Left).title = "Position [m]";
         chart.legend.alignment = LegendAlignment::Right;
         chart.legend.resizeChart = true;
-        save(chart, folder, "chart_data_profile_colour_map.png");
+        saveChartPicture(chart, folder, "chart_data_profile_colour_map.png");
     }
 
     // the field at its last time step with its construction lines
@@ -216,7 +200,7 @@ void charts(const test_support::ResultFileFixture & files, const std::string & r
         writeConstructionFile(geometryOf(corner), resultFolder);
         const int c = manager.AddChart("Field", 0);
         ChartModel & chart = *manager.GetChart(c);
-        const int id = addFile(data, files.temperatureField);
+        const int id = addResultFile(data, files.temperatureField);
         check(data.Dim3DTo3DSerie(c, id, 6) == 0, "the field was not shown");
         temperatureMap(chart, palettes);
         check(data.Refill3DSeries(chart, id), "the field could not be refilled");
@@ -230,7 +214,7 @@ void charts(const test_support::ResultFileFixture & files, const std::string & r
         chart.axis(AxisKind::Left).setMinMax(0, corner.height());
         chart.legend.alignment = LegendAlignment::Right;
         chart.legend.resizeChart = true;
-        save(chart, folder, "chart_data_field_construction_lines.png");
+        saveChartPicture(chart, folder, "chart_data_field_construction_lines.png");
     }
     // the isopleth curves of heavily polluted surfaces
     {
@@ -243,7 +227,7 @@ void charts(const test_support::ResultFileFixture & files, const std::string & r
         chart.axis(AxisKind::Bottom).title = "Temperature [C]";
         chart.axis(AxisKind::Left).title = "Relative humidity [%]";
         showSeries(chart);
-        save(chart, folder, "chart_data_isopleths.png");
+        saveChartPicture(chart, folder, "chart_data_isopleths.png");
     }
     data.ClearConnections();
 }
