@@ -1,7 +1,8 @@
 // Profiles and fields shown in surface, contour and colour-map series:
 // creation, fills over selections, invalid values, unit conversion into
 // the axes, refills that keep palettes, and refused requests; cuts through
-// profiles and isopleth curves in line series.
+// profiles and isopleth curves in line series; the update of the data
+// behind a series.
 
 #include <string>
 
@@ -12,8 +13,11 @@
 #include "platform/gui/IniSettingsStore.h"
 #include "platform/gui/LineSeries.h"
 #include "platform/gui/SurfaceSeries.h"
+#include "platform/gui/PostedMessage.h"
+#include "post_processor/chart_data/ChartUpdateTools.h"
 #include "post_processor/chart_data/DimDataManager.h"
 #include "post_processor/chart_data/IsoplethSeries.h"
+#include "post_processor/chart_data/WinMessageRead.h"
 #include "post_processor/chart_model/CMyColorGrid.h"
 #include "post_processor/chart_model/ChartInfos.h"
 #include "post_processor/chart_model/ChartManager.h"
@@ -328,4 +332,58 @@ TEST_F(FieldWindow, IsoplethCurves) {
     EXPECT_EQ(-1, data.AddIsoplethData(c, 0, 2, error));   // a class without curves
     EXPECT_EQ("Wrong isopleth settings", error);
     EXPECT_EQ(1u, ChartSeriesHelpers::GetDataSeriesCount(chart(c)));
+}
+
+TEST_F(FieldWindow, UpdateOfTheDataBehindASeries) {
+    std::string error;
+    charts.AddChart("Empty", 0);
+    EXPECT_FALSE(UpdateSeriesData(data, 0, nullptr, error));
+    EXPECT_EQ("No series referenced", error);
+
+    // a time series read from a file, shown in the current chart
+    const std::string file = folder.file("wall.dat");
+    {
+        Dim2DOutp s;
+        data_files_test::fillSeries(s, {0, 3600}, {20, 21});
+        ASSERT_EQ(1, s.write(file));
+    }
+    const int c = charts.AddChart("Series", 0);
+    charts.SetCurrentChart(&chart(c));
+    const int id = data.addFile(ZBL::Path(file), ZBL::Path(), error);
+    ASSERT_GT(id, 0) << error;
+    ASSERT_EQ(0, data.Add2DDataToChart(c, id, false, true, error)) << error;
+    chart(c).addSeries("unbound");
+    EXPECT_FALSE(UpdateSeriesData(data, 1, nullptr, error));
+    EXPECT_EQ("No data set connected to series", error);
+
+    // the file grows: the series shows the new values, with progress
+    {
+        Dim2DOutp s;
+        data_files_test::fillSeries(s, {0, 3600, 7200}, {20, 21, 25});
+        ASSERT_EQ(1, s.write(file));
+    }
+    PLATFORM::RecordingMessagePoster window;
+    WinMessageRead progress(&window);
+    ASSERT_TRUE(UpdateSeriesData(data, 0, &progress, error)) << error;
+    const ChartSeries & shown = *ChartSeriesHelpers::GetDataSeries(chart(c), 0);
+    ASSERT_EQ(3u, shown.count());
+    EXPECT_DOUBLE_EQ(25, shown.y(2));
+    for (const PLATFORM::PostedMessage & m : window.messages) {
+        EXPECT_EQ(33369u, m.message);
+        EXPECT_EQ(0u, m.wParam);
+    }
+}
+
+TEST(WinMessageRead, ProgressInThousandthsToTheWindow) {
+    PLATFORM::RecordingMessagePoster window;
+    WinMessageRead read(&window);
+    read.message("start", clib::Notification::KIND_START);
+    read.notifyText("reading");
+    read.progress(505.7);
+    ASSERT_EQ(1u, window.messages.size());
+    EXPECT_EQ(33369u, window.messages[0].message);
+    EXPECT_EQ(0u, window.messages[0].wParam);
+    EXPECT_EQ(505, window.messages[0].lParam);
+    WinMessageRead nowhere(nullptr);
+    nowhere.progress(10);   // lost, no crash
 }
