@@ -163,6 +163,14 @@ public:
     /*! Has the creator of \a dataId read its data again, then UpdateSeries;
         false with "data set not used." when no chart shows it. */
     bool UpdateData(int dataId, std::string & errorText, clib::Notification * notification);
+    /*! Has the creator of the data set of data series \a seriesIndex of
+        chart \a chartIndex read its data again: in a line chart without
+        refilling the series (the caller does), in other charts with
+        UpdateData. False with "No data referenced to given chart and/or
+        series." when the series shows none; chart_series_error for a series
+        of a line chart that is no line series. */
+    bool UpdateChartSeries(int chartIndex, int seriesIndex, std::string & errorText,
+                           clib::Notification * notification);
     /*! Refills every data series of every chart; false when one failed. */
     bool RefillAllCharts();
     /*! Lets \a series show data set \a dataId (of the same kind); a refused

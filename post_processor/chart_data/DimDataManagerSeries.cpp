@@ -376,6 +376,8 @@ bool DimDataManager::UpdateSeries(int dataId) {
     if (data == nullptr || charts.empty())
         return false;
     const int kind = data->outputType();
+    if (kind == 2 || kind == 3)
+        return false;           // palette series are refilled by their own operations
     if (kind != 1 && kind != 5)
         throw chart_series_error("Unknown data type");
     bool all = true;
@@ -407,6 +409,25 @@ bool DimDataManager::UpdateData(int dataId, std::string & errorText, clib::Notif
         return false;
     }
     return UpdateSeries(dataId);
+}
+
+bool DimDataManager::UpdateChartSeries(int chartIndex, int seriesIndex, std::string & errorText,
+                                       clib::Notification * notification) {
+    errorText.clear();
+    ChartModel * chart = m_charts != nullptr ? m_charts->GetChart(chartIndex) : nullptr;
+    ChartSeries * series = chart != nullptr && seriesIndex >= 0
+                               ? ChartSeriesHelpers::GetDataSeries(*chart, static_cast<std::size_t>(seriesIndex))
+                               : nullptr;
+    const DimOutp * data = series != nullptr ? GetDataOfSeries(chart, series) : nullptr;
+    if (data == nullptr) {
+        errorText = "No data referenced to given chart and/or series.";
+        return false;
+    }
+    if (ChartSeriesHelpers::GetChartKind(*chart) != SeriesEnums::stLine)
+        return UpdateData(data->id(), errorText, notification);
+    if (dynamic_cast<LineSeries *>(series) == nullptr)
+        throw chart_series_error("Wrong Series type in update: TLineSeries");
+    return updateData(data->id(), errorText, notification);
 }
 
 bool DimDataManager::RefillAllCharts() {

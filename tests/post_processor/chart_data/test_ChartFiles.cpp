@@ -524,4 +524,31 @@ TEST_F(ChartFiles, CheckLineDataMakesDataForLineSeriesWithout) {
     EXPECT_EQ(-1, w.data.CreateDataFromSeries(w.chart(0), nullptr));
 }
 
+TEST_F(ChartFiles, DerivedDataFindTheirParentsAgainAndAppendedChartsShiftTheirIndices) {
+    Window source(folder);
+    const int parent = addFile(source, results.temperatureSeries);
+    std::string error;
+    const int derived =
+        source.data.addCalcFromDim2D(parent, morvena_data::Calculate::Operator(1), 273.15, true, error);
+    ASSERT_GT(derived, 0) << error;
+    source.data.data(parent)->addChartIndex(0);
+    source.data.data(derived)->addChartIndex(1);
+    std::ostringstream out;
+    source.data.Save(out, nullptr, nullptr, nullptr);
+
+    Window w(folder);
+    w.charts.AddChart("there before", 1);
+    std::istringstream in(out.str());
+    ASSERT_TRUE(w.data.LoadData(in, nullptr, 1, true, 0x1400, nullptr, error)) << error;
+    const std::vector<int> ids = w.data.dataIds();
+    ASSERT_EQ(2u, ids.size());
+    // the derived set's creator is bound to the parent read with it
+    EXPECT_NE(2, w.data.data(ids[1])->updateStatus());
+    EXPECT_EQ(1, w.data.data(ids[0])->chartIndex(0));
+    EXPECT_EQ(2, w.data.data(ids[1])->chartIndex(0));
+    std::string update;
+    EXPECT_TRUE(w.data.updateData(ids[1], update, nullptr)) << update;
+    EXPECT_NEAR(w.data.data2D(ids[0])->value(3).value() - 273.15, w.data.data2D(ids[1])->value(3).value(), 1e-9);
+}
+
 } // namespace

@@ -221,6 +221,20 @@ TEST_F(LineSeriesTest, ACreatorUpdateRefillsEverySeriesInItsAxesUnits) {
     EXPECT_NEAR(celsius.y(3) + 273.15, kelvin.y(3), 1e-6);
     EXPECT_TRUE(data.RefillAllCharts());
     EXPECT_EQ(before + 1, chart(1).series(0).count());
+
+    // updating one series of a line chart reads the data again, the
+    // series are refilled by the caller
+    out.m_timePoints.push_back(97.0);
+    out.m_values.push_back(std::vector<double>(out.m_values.back().size(), 36.0));
+    {
+        std::ofstream file(results.temperatureSeries, std::ios::binary | std::ios::trunc);
+        ASSERT_TRUE(out.write(file, error)) << error;
+    }
+    ASSERT_TRUE(data.UpdateChartSeries(0, 0, error, nullptr)) << error;
+    EXPECT_EQ(before + 2, data.data2D(id)->size());
+    EXPECT_EQ(before + 1, chart(0).series(0).count());
+    EXPECT_FALSE(data.UpdateChartSeries(0, 1, error, nullptr));
+    EXPECT_EQ("No data referenced to given chart and/or series.", error);
 }
 
 TEST_F(LineSeriesTest, ChangeSeriesDataShowsAnotherTimeSeriesOrNothing) {
