@@ -387,3 +387,20 @@ TEST(WinMessageRead, ProgressInThousandthsToTheWindow) {
     WinMessageRead nowhere(nullptr);
     nowhere.progress(10);   // lost, no crash
 }
+
+TEST_F(FieldWindow, RefillByKindReachesProfilesAndFields) {
+    const int c = charts.AddChart("Field", 0);
+    const int field = addField();
+    ASSERT_EQ(0, data.Dim3DTo3DSerie(c, field, 4));
+    PaletteSeries & s = dataSeries(c);
+    data.data4D(field)->setTimeIndex(1);
+    ASSERT_TRUE(data.RefillSeriesData(chart(c), *data.data(field)));
+    EXPECT_DOUBLE_EQ(100, s.y(0));          // the values of time step 1
+
+    const int p = charts.AddChart("Profile", 0);
+    const int profile = addProfile();
+    ASSERT_EQ(0, data.Dim3DTo3DSerie(p, profile, "P", 4));
+    data.data3D(profile)->setSelection(2, 2, 0, 1);
+    ASSERT_TRUE(data.RefillSeriesData(chart(p), *data.data(profile)));
+    EXPECT_EQ(2u, dataSeries(p).count());
+}
