@@ -20,6 +20,7 @@ class DimOutp;
 class Dim2DOutp;
 class ApproxiOutp;
 class XY_UnitConv;
+class XYZ_UnitConv;
 class DimValue;
 
 namespace clib {
@@ -31,6 +32,7 @@ namespace PLATFORM {
 class ChartModel;
 class ChartSeries;
 class LineSeries;
+class PaletteSeries;
 class MessageBoxes;
 }
 
@@ -174,6 +176,68 @@ public:
     /*! Lets \a series show data set \a dataId (of the same kind); a refused
         change leaves the series as it was. */
     bool ChangeSeriesData(int dataId, PLATFORM::ChartSeries * series, const std::string & title);
+
+    // --- profile cuts and isopleths in line series ---
+
+    /*! Adds a cut through profile \a profileId (\a cutKind 1: at index
+        \a cutIndex of the first coordinate, over the second; 2: the other
+        way round) as a new line series of chart \a chartIndex (the other
+        data series go unless \a keepSeries); its position among the data
+        series, or -1 with \a errorText and the chart as it was. */
+    int Add3DDataToChart(int chartIndex, int profileId, bool keepSeries, int cutKind, int cutIndex,
+                         std::string & errorText);
+    /*! Fills \a series with a cut through profile \a profileId, converted
+        into the axes' units; the temporary time series of the cut is gone
+        afterwards in every case. */
+    bool Create2DProfile(PLATFORM::ChartSeries & series, int profileId, int chartIndex, int cutKind, int cutIndex,
+                         std::string & errorText);
+    /*! Cuts every line series of \a chart that shows \a profileId again at
+        the given place. */
+    bool RefillProfileCuts(PLATFORM::ChartModel & chart, int profileId, int cutKind, int cutIndex);
+    /*! Adds the built-in isopleth curve \a kind of \a surface to isopleth
+        chart \a chartIndex; its position among the data series, or -1. */
+    int AddIsoplethData(int chartIndex, int surface, int kind, std::string & errorText);
+
+    // --- profiles and fields in palette series ---
+
+    /*! Whether axis record \a record (0 left, 1 right, 2 bottom, 3 top,
+        4 depth) of \a chart shows a data set: the axis is visible and a
+        series with a data set is drawn on it (every series for the depth
+        axis). */
+    bool AxisShowsData(const PLATFORM::ChartModel & chart, std::size_t record) const;
+    /*! Shows profile \a profileId in chart \a chartIndex as a series of
+        \a seriesType (4 surface, 5 contour, 6 colour map) in place of the
+        chart's data series; the new series' position among the data
+        series, or -1 with the chart unchanged for a refused request. */
+    int Dim3DTo3DSerie(int chartIndex, int profileId, const std::string & title, int seriesType);
+    /*! The same for the last time step of field \a fieldId (a surface as
+        wire frame, a colour map without node modes). */
+    int Dim3DTo3DSerie(int chartIndex, int fieldId, int seriesType);
+    /*! Fills a palette series from the selection of profile \a profileId,
+        converted into the axes' units; false when a point fails (the
+        points before stay). */
+    bool FillProfileSeries(PLATFORM::ChartSeries & series, int profileId);
+    /*! The same from the current time step of field \a fieldId; throws
+        chart_series_error "Wrong series type !" for a series that is no
+        palette series. */
+    bool Fill3DSeries(PLATFORM::ChartSeries & series, int fieldId, int chartIndex);
+    /*! Adds the grid point (k, i) with (AddXYZToSer) and without conversion:
+        a valid value as it is, an invalid one as a null point in the first
+        row or column of the data, else not at all. Throws
+        chart_series_error "Cannot add series point" for invalid
+        coordinates. */
+    void AddXYZToSer(PLATFORM::PaletteSeries & series, DimValue first, DimValue second, DimValue value,
+                     std::uint32_t k, std::uint32_t i, const XYZ_UnitConv & conversion);
+    void AddXYZToSerRaw(PLATFORM::PaletteSeries & series, const DimValue & first, const DimValue & second,
+                        const DimValue & value, std::uint32_t k, std::uint32_t i);
+    /*! Fills the palette series of \a chart that show field \a fieldId
+        again, keeping their colour palettes. */
+    bool Refill3DSeries(PLATFORM::ChartModel & chart, int fieldId);
+    /*! Fills the palette series of \a chart that shows profile
+        \a profileId again, keeping its colour palette. */
+    bool RefillProfileSeries(PLATFORM::ChartModel & chart, int profileId);
+    /*! Lets palette series \a series show profile or field \a dataId. */
+    bool Change3DSeriesData(int dataId, PLATFORM::ChartSeries * series);
 
     // --- chart files ---
 

@@ -365,6 +365,8 @@ bool DimDataManager::RefillApproximationSeries(ChartModel & chart, int dataId) {
 bool DimDataManager::RefillSeriesData(ChartModel & chart, const DimOutp & data) {
     switch (data.outputType()) {
     case 1: return Refill2DSeries(chart, data.id());
+    case 2: return RefillProfileSeries(chart, data.id());
+    case 3: return Refill3DSeries(chart, data.id());
     case 5: return RefillApproximationSeries(chart, data.id());
     default: return false;
     }

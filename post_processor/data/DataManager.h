@@ -183,7 +183,8 @@ public:
 
     /*! The time series of isopleth \a curve (0..5) of substrate class
         \a substrateClass (0..3), made on first request and again after it
-        was removed; null for an empty curve. */
+        was removed; null for an empty curve and for numbers outside these
+        ranges. */
     Dim2DOutp * isoplethData(int substrateClass, int curve);
 
 private:

@@ -358,6 +358,10 @@ int DataManager::addApproximationFromArrays(const ZBL::UnitVector & x, const ZBL
 
 Dim2DOutp * DataManager::isoplethData(int substrateClass, int curve) {
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    // numbers outside the tables name no curve
+    if (substrateClass < 0 || std::size_t(substrateClass) >= m_isoplethIds.size() || curve < 0 ||
+        std::size_t(curve) >= m_isoplethIds[0].size())
+        return nullptr;
     int & id = m_isoplethIds[static_cast<std::size_t>(substrateClass)][static_cast<std::size_t>(curve)];
     if (id >= 0) {
         // A series removed meanwhile is made again.

@@ -474,6 +474,10 @@ TEST(DataManagerDerived, CutsStatisticsAndFieldUpdates) {
 TEST(DataManagerDerived, IsoplethsAreMadeOnceAndAgainAfterRemoval) {
     DataManager m;
     EXPECT_EQ(nullptr, m.isoplethData(0, 0));
+    // numbers outside the tables name no curve (and touch no memory)
+    for (const auto & c : std::vector<std::pair<int, int>>{{-1, 0}, {4, 0}, {9, 2}, {1, -1}, {1, 6}})
+        EXPECT_EQ(nullptr, m.isoplethData(c.first, c.second)) << c.first << " " << c.second;
+    EXPECT_EQ(0u, m.count());
     Dim2DOutp * curve = m.isoplethData(1, 0);
     ASSERT_NE(nullptr, curve);
     EXPECT_EQ(curve, m.isoplethData(1, 0));

@@ -32,31 +32,15 @@
 #include "post_processor/data/Dim2DOutp.h"
 #include "post_processor/data/Dim3DOutp.h"
 #include "post_processor/data/Dim4DOutp.h"
+#include "tests/support/ChartPictures.h"
 #include "tests/support/ResultFileFixture.h"
 
 using namespace PLATFORM;
 
 namespace {
 
-const int WIDTH = 720;
-const int HEIGHT = 520;
-
-void save(ChartModel & chart, const QString & folder, const char * name) {
-    ChartView view;
-    view.resize(WIDTH, HEIGHT);
-    view.setModel(&chart);
-    view.exportPicture((folder + "/" + name).toStdString(), ChartPictureFormat::PNG, WIDTH, HEIGHT);
-    if (!chart.lastError().empty())
-        throw std::runtime_error(std::string(name) + ": " + chart.lastError());
-}
-
-int addFile(kx_lib::DataManager & data, const std::string & file) {
-    std::string error;
-    const int id = data.addFile(ZBL::Path(file), ZBL::Path(), error);
-    if (id < 0)
-        throw std::runtime_error(error);
-    return id;
-}
+using test_support::addResultFile;
+using test_support::saveChartPicture;
 
 /*! The default look of a line of chart series number \a n. */
 LineSeries & line(ChartModel & chart, const std::string & title, int n) {
@@ -68,8 +52,8 @@ LineSeries & line(ChartModel & chart, const std::string & title, int n) {
 }
 
 void timeSeries(kx_lib::DataManager & data, const test_support::ResultFileFixture & files, const QString & folder) {
-    Dim2DOutp & temperature = *data.data2D(addFile(data, files.temperatureSeries));
-    Dim2DOutp & humidity = *data.data2D(addFile(data, files.humiditySeries));
+    Dim2DOutp & temperature = *data.data2D(addResultFile(data, files.temperatureSeries));
+    Dim2DOutp & humidity = *data.data2D(addResultFile(data, files.humiditySeries));
     ChartModel chart;
     chart.title.text = { "Temperature and relative humidity in the brick wall" };
     chart.axis(AxisKind::Bottom).title = "Time [h]";
@@ -83,7 +67,7 @@ void timeSeries(kx_lib::DataManager & data, const test_support::ResultFileFixtur
     h.vertAxis = AxisKind::Right;
     for (std::uint32_t i = 0; i < humidity.size(); ++i)
         h.addXY(humidity.xValueAsDouble(i), humidity.valueAsDouble(i));
-    save(chart, folder, "chart_series_time_series.png");
+    saveChartPicture(chart, folder, "chart_series_time_series.png");
 }
 
 /*! The profile of a field data set at time index \a t, selected whole. */
@@ -97,7 +81,7 @@ Dim3DOutp & profileAt(Dim4DOutp & field, int t) {
 
 void profile(kx_lib::DataManager & data, const test_support::ResultFileFixture & files, const QString & folder) {
     // A profile over time: output times along x, positions along y.
-    Dim3DOutp * p = data.data3D(addFile(data, files.temperatureProfile));
+    Dim3DOutp * p = data.data3D(addResultFile(data, files.temperatureProfile));
     if (p == nullptr)
         throw std::runtime_error("the profile file is no profile");
     ChartModel chart;
@@ -114,7 +98,7 @@ void profile(kx_lib::DataManager & data, const test_support::ResultFileFixture &
         for (std::uint32_t j = 0; j < p->yCount(); ++j)
             s.addXY(p->yValueAsDouble(j), p->value(t, j).value());
     }
-    save(chart, folder, "chart_series_profile.png");
+    saveChartPicture(chart, folder, "chart_series_profile.png");
 }
 
 /*! A chart of the corner's field at noon of the first day over the whole
@@ -131,7 +115,7 @@ ChartModel & fieldChart(ChartModel & chart, const std::string & kind, double wid
 }
 
 void fields(kx_lib::DataManager & data, const test_support::ResultFileFixture & files, const QString & folder) {
-    Dim4DOutp * field = data.data4D(addFile(data, files.temperatureField));
+    Dim4DOutp * field = data.data4D(addResultFile(data, files.temperatureField));
     if (field == nullptr)
         throw std::runtime_error("the field file is no field over time");
     Dim3DOutp & noon = profileAt(*field, 2);
@@ -176,7 +160,7 @@ void fields(kx_lib::DataManager & data, const test_support::ResultFileFixture & 
             arrow.Draw(canvas.surface());
             text.Paint(canvas.surface());
         });
-        save(chart, folder, "chart_series_colour_map.png");
+        saveChartPicture(chart, folder, "chart_series_colour_map.png");
     }
     // Filled contours with level lines.
     {
@@ -191,7 +175,7 @@ void fields(kx_lib::DataManager & data, const test_support::ResultFileFixture & 
             for (std::uint32_t j = 0; j < noon.yCount(); ++j)
                 contour.addXYZ(noon.xValueAsDouble(i), noon.value(i, j).value(), noon.yValueAsDouble(j));
         contour.numLevels = 12;
-        save(chart, folder, "chart_series_contour.png");
+        saveChartPicture(chart, folder, "chart_series_contour.png");
     }
     // A flat surface.
     {
@@ -206,7 +190,7 @@ void fields(kx_lib::DataManager & data, const test_support::ResultFileFixture & 
         for (std::uint32_t i = 0; i < noon.xCount(); ++i)
             for (std::uint32_t j = 0; j < noon.yCount(); ++j)
                 surface.addXYZ(noon.xValueAsDouble(i), noon.value(i, j).value(), noon.yValueAsDouble(j));
-        save(chart, folder, "chart_series_surface.png");
+        saveChartPicture(chart, folder, "chart_series_surface.png");
     }
 }
 
@@ -214,7 +198,7 @@ void fields(kx_lib::DataManager & data, const test_support::ResultFileFixture & 
 /*! The corner's temperature at the end of a short solver run. */
 void solverField(kx_lib::DataManager & data, const std::string & runFolder, const QString & folder) {
     const std::vector<std::string> results = test_support::ResultFileFixture::runExamples(MORVENA_SOLVER_EXE, runFolder);
-    Dim4DOutp * field = data.data4D(addFile(data, results[1] + "/temperature.out"));
+    Dim4DOutp * field = data.data4D(addResultFile(data, results[1] + "/temperature.out"));
     if (field == nullptr)
         throw std::runtime_error("the solver's temperature of the corner is no field over time");
     Dim3DOutp & last = profileAt(*field, static_cast<int>(field->timeCount()) - 1);
@@ -231,7 +215,7 @@ void solverField(kx_lib::DataManager & data, const std::string & runFolder, cons
     map.SetInterpolate(true);
     if (!map.LoadDataSet(last, nullptr))
         throw std::runtime_error("the solver's field could not be loaded into the colour map");
-    save(chart, folder, "chart_series_solver_colour_map.png");
+    saveChartPicture(chart, folder, "chart_series_solver_colour_map.png");
 }
 #endif
 
