@@ -18,6 +18,7 @@ class ChartManager;
 class ProgressBarWrap;
 class DimOutp;
 class Dim2DOutp;
+class Dim3DOutp;
 class ApproxiOutp;
 class XY_UnitConv;
 class XYZ_UnitConv;
@@ -155,10 +156,17 @@ public:
     bool FillApproximationPoints(PLATFORM::ChartSeries & series, const ApproxiOutp & data, int chartIndex);
     bool FillApproximationCurve(PLATFORM::ChartSeries & series, const ApproxiOutp & data, int chartIndex);
     bool Refill2DSeries(PLATFORM::ChartModel & chart, int dataId);
+    /*! Refills the first data series of \a chart with time series
+        \a dataId and lets its axes scale automatically; false when the data
+        set is no time series, the series no line series or the fill fails. */
+    bool RefillFirstLineSeries(PLATFORM::ChartModel & chart, int dataId);
     bool RefillApproximationSeries(PLATFORM::ChartModel & chart, int dataId);
     /*! Refills the series of \a chart that show \a data, by its kind. */
     bool RefillSeriesData(PLATFORM::ChartModel & chart, const DimOutp & data);
-    /*! Refills every series of data set \a dataId in every chart. */
+    /*! Refills every series of data set \a dataId in every chart and sets
+        the axes up from it. A profile of more than 2000 values along a
+        coordinate is thinned out to 2000 when the user agrees; otherwise
+        nothing is refilled and the answer is false. */
     bool UpdateSeries(int dataId);
     /*! Has the creator of \a dataId read its data again, then UpdateSeries;
         false with "data set not used." when no chart shows it. */
@@ -281,17 +289,22 @@ private:
     /*! Reads the connection list; false, binding nothing, when it is damaged. */
     bool ReadConnections(std::istream & in, const IdMap & ids);
     void RebuildConnections(bool append, unsigned version, const IdMap & ids);
-    /*! Adds the selected points of \a points (in the units of \a units'
-        header) to \a series, converted into the axes' units of chart
-        \a chartIndex (-1: as they are); with \a setUnit axis records
-        without a unit take the data's units first. */
     /*! Clears and fills with \a fill every line series of \a chart's link
         to data set \a dataId; false without a link, when a fill fails or
         throws. */
     bool RefillLineSeries(PLATFORM::ChartModel & chart, int dataId,
                           const std::function<bool(PLATFORM::ChartSeries &)> & fill);
+    /*! Adds the selected points of \a points (in the units of \a units'
+        header) to \a series, converted into the units of those axes of
+        chart \a chartIndex that show data (-1: as they are); with
+        \a setUnit axis records without a unit take the data's units first. */
     bool FillLineSeries(PLATFORM::ChartSeries & series, const Dim2DOutp & points, const DimOutp & units,
                         int chartIndex, bool setUnit, std::string & errorText);
+
+    /*! Asks whether \a profile, longer than 2000 values along a
+        coordinate, may be thinned out to 2000, and does so; false when the
+        user does not agree (or nobody can be asked). */
+    bool ThinOutLargeProfile(Dim3DOutp & profile);
 
     ChartManager *                      m_charts;
     PLATFORM::MessageBoxes *            m_boxes = nullptr;
