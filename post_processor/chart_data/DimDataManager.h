@@ -211,7 +211,8 @@ public:
     /*! Whether axis record \a record (0 left, 1 right, 2 bottom, 3 top,
         4 depth) of \a chart shows a data set: the axis is visible and a
         series with a data set is drawn on it (every series for the depth
-        axis). */
+        axis). The line and the palette fills convert into the units of
+        exactly these axes; a unit on an axis without data converts nothing. */
     bool AxisShowsData(const PLATFORM::ChartModel & chart, std::size_t record) const;
     /*! Shows profile \a profileId in chart \a chartIndex as a series of
         \a seriesType (4 surface, 5 contour, 6 colour map) in place of the
@@ -241,8 +242,9 @@ public:
     /*! Fills the palette series of \a chart that show field \a fieldId
         again, keeping their colour palettes. */
     bool Refill3DSeries(PLATFORM::ChartModel & chart, int fieldId);
-    /*! Fills the palette series of \a chart that shows profile
-        \a profileId again, keeping its colour palette. */
+    /*! Fills the first series of \a chart that shows profile \a profileId
+        again: a palette series keeping its colour palette, a profile cut at
+        the place its link keeps. */
     bool RefillProfileSeries(PLATFORM::ChartModel & chart, int profileId);
     /*! Lets palette series \a series show profile or field \a dataId. */
     bool Change3DSeriesData(int dataId, PLATFORM::ChartSeries * series);
