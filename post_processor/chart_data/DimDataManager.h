@@ -18,6 +18,7 @@ class ChartManager;
 class ProgressBarWrap;
 class DimOutp;
 class Dim2DOutp;
+class Dim3DOutp;
 class ApproxiOutp;
 class XY_UnitConv;
 class XYZ_UnitConv;
@@ -155,10 +156,17 @@ public:
     bool FillApproximationPoints(PLATFORM::ChartSeries & series, const ApproxiOutp & data, int chartIndex);
     bool FillApproximationCurve(PLATFORM::ChartSeries & series, const ApproxiOutp & data, int chartIndex);
     bool Refill2DSeries(PLATFORM::ChartModel & chart, int dataId);
+    /*! Refills the first data series of \a chart with time series
+        \a dataId and lets its axes scale automatically; false when the data
+        set is no time series, the series no line series or the fill fails. */
+    bool RefillFirstLineSeries(PLATFORM::ChartModel & chart, int dataId);
     bool RefillApproximationSeries(PLATFORM::ChartModel & chart, int dataId);
     /*! Refills the series of \a chart that show \a data, by its kind. */
     bool RefillSeriesData(PLATFORM::ChartModel & chart, const DimOutp & data);
-    /*! Refills every series of data set \a dataId in every chart. */
+    /*! Refills every series of data set \a dataId in every chart and sets
+        the axes up from it. A profile of more than 2000 values along a
+        coordinate is thinned out to 2000 when the user agrees; otherwise
+        nothing is refilled and the answer is false. */
     bool UpdateSeries(int dataId);
     /*! Has the creator of \a dataId read its data again, then UpdateSeries;
         false with "data set not used." when no chart shows it. */
@@ -203,7 +211,8 @@ public:
     /*! Whether axis record \a record (0 left, 1 right, 2 bottom, 3 top,
         4 depth) of \a chart shows a data set: the axis is visible and a
         series with a data set is drawn on it (every series for the depth
-        axis). */
+        axis). The line and the palette fills convert into the units of
+        exactly these axes; a unit on an axis without data converts nothing. */
     bool AxisShowsData(const PLATFORM::ChartModel & chart, std::size_t record) const;
     /*! Shows profile \a profileId in chart \a chartIndex as a series of
         \a seriesType (4 surface, 5 contour, 6 colour map) in place of the
@@ -233,8 +242,9 @@ public:
     /*! Fills the palette series of \a chart that show field \a fieldId
         again, keeping their colour palettes. */
     bool Refill3DSeries(PLATFORM::ChartModel & chart, int fieldId);
-    /*! Fills the palette series of \a chart that shows profile
-        \a profileId again, keeping its colour palette. */
+    /*! Fills the first series of \a chart that shows profile \a profileId
+        again: a palette series keeping its colour palette, a profile cut at
+        the place its link keeps. */
     bool RefillProfileSeries(PLATFORM::ChartModel & chart, int profileId);
     /*! Lets palette series \a series show profile or field \a dataId. */
     bool Change3DSeriesData(int dataId, PLATFORM::ChartSeries * series);
@@ -281,17 +291,22 @@ private:
     /*! Reads the connection list; false, binding nothing, when it is damaged. */
     bool ReadConnections(std::istream & in, const IdMap & ids);
     void RebuildConnections(bool append, unsigned version, const IdMap & ids);
-    /*! Adds the selected points of \a points (in the units of \a units'
-        header) to \a series, converted into the axes' units of chart
-        \a chartIndex (-1: as they are); with \a setUnit axis records
-        without a unit take the data's units first. */
     /*! Clears and fills with \a fill every line series of \a chart's link
         to data set \a dataId; false without a link, when a fill fails or
         throws. */
     bool RefillLineSeries(PLATFORM::ChartModel & chart, int dataId,
                           const std::function<bool(PLATFORM::ChartSeries &)> & fill);
+    /*! Adds the selected points of \a points (in the units of \a units'
+        header) to \a series, converted into the units of those axes of
+        chart \a chartIndex that show data (-1: as they are); with
+        \a setUnit axis records without a unit take the data's units first. */
     bool FillLineSeries(PLATFORM::ChartSeries & series, const Dim2DOutp & points, const DimOutp & units,
                         int chartIndex, bool setUnit, std::string & errorText);
+
+    /*! Asks whether \a profile, longer than 2000 values along a
+        coordinate, may be thinned out to 2000, and does so; false when the
+        user does not agree (or nobody can be asked). */
+    bool ThinOutLargeProfile(Dim3DOutp & profile);
 
     ChartManager *                      m_charts;
     PLATFORM::MessageBoxes *            m_boxes = nullptr;

@@ -10,6 +10,7 @@
 
 #include "platform/gui/ChartModel.h"
 #include "platform/gui/ContourSeries.h"
+#include "platform/gui/LineSeries.h"
 #include "platform/gui/PaletteSeries.h"
 #include "platform/gui/SurfaceSeries.h"
 #include "post_processor/chart_data/XYZ_UnitConv.h"
@@ -23,6 +24,7 @@
 using PLATFORM::AxisKind;
 using PLATFORM::ChartModel;
 using PLATFORM::ChartSeries;
+using PLATFORM::LineSeries;
 using PLATFORM::PaletteSeries;
 
 namespace {
@@ -295,9 +297,21 @@ bool DimDataManager::RefillProfileSeries(ChartModel & chart, int profileId) {
         const std::vector<ChartSeries *> series = GetSeriesOfData(&chart, profileId);
         if (series.empty())
             return true;
+        if (dynamic_cast<LineSeries *>(series.front()) != nullptr) {
+            // a profile cut: cut again where its link says
+            const ChartSeriesConnection * link =
+                m_connections[std::size_t(FindConnection(profileId))].GetSeriesConnection(&chart);
+            const ChartSeriesWrapper * cut = link != nullptr ? link->GetWrapper(series.front()) : nullptr;
+            if (cut == nullptr || !cut->Linked())
+                return false;
+            series.front()->clear();
+            std::string error;
+            return Create2DProfile(*series.front(), profileId, ChartIndexOf(chart), cut->Kind(), int(cut->Value()),
+                                   error);
+        }
         auto * palette = dynamic_cast<PaletteSeries *>(series.front());
         if (palette == nullptr)
-            return false;   // profile cuts are refilled with the time series
+            return false;
         const PaletteLook look(*palette);
         palette->clear();
         if (!FillProfileSeries(*palette, profileId))

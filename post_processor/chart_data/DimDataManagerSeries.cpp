@@ -22,6 +22,7 @@
 #include "post_processor/data/ApproxiOutp.h"
 #include "post_processor/data/CreatorBase.h"
 #include "post_processor/data/Dim2DOutp.h"
+#include "post_processor/data/Dim3DOutp.h"
 #include "post_processor/data/DimOutp.h"
 
 using PLATFORM::AxisKind;
@@ -226,11 +227,10 @@ bool DimDataManager::FillLineSeries(ChartSeries & series, const Dim2DOutp & poin
             if (bottomRecord.unit.id() == ZBL::Unit().id())
                 bottomRecord.SetUnit(units.header().xUnit(), false);
         }
-        // the axis records keep the units of the axes: values are
-        // converted into every unit an axis has
-        const ZBL::Unit undefined;
-        const XY_UnitConv conversion(bottomRecord, bottomRecord.unit.id() != undefined.id(), verticalRecordInfo,
-                                     verticalRecordInfo.unit.id() != undefined.id(), units);
+        // values are converted into the units of the axes that already show
+        // data; an axis without data takes the values as they are
+        const XY_UnitConv conversion(bottomRecord, AxisShowsData(*chart, 2), verticalRecordInfo,
+                                     AxisShowsData(*chart, vertical), units);
         for (std::uint32_t i = first; points.size() > 0 && i <= last; ++i) {
             if (!conversion.IsActive()) {
                 AddXYToLineSerRaw(series, points.xValue(i), points.value(i));
@@ -372,26 +372,94 @@ bool DimDataManager::RefillSeriesData(ChartModel & chart, const DimOutp & data) 
     }
 }
 
+bool DimDataManager::RefillFirstLineSeries(ChartModel & chart, int dataId) {
+    try {
+        auto * series = dynamic_cast<LineSeries *>(ChartSeriesHelpers::GetDataSeries(chart, 0));
+        if (data2D(dataId) == nullptr || series == nullptr)
+            return false;
+        series->clear();
+        std::string error;
+        if (!AddDim2DToLineSer(*series, dataId, ChartIndexOf(chart), error))
+            return false;
+        chart.axis(series->horizAxis).automatic = true;
+        chart.axis(series->vertAxis).automatic = true;
+        return true;
+    }
+    catch (...) {
+        return false;
+    }
+}
+
+bool DimDataManager::ThinOutLargeProfile(Dim3DOutp & profile) {
+    static const std::uint32_t maxValues = 2000;
+    const auto agreed = [this](std::uint32_t count, const char * coordinate) {
+        if (m_boxes == nullptr)
+            return false;
+        PLATFORM::MessageBoxRequest request;
+        request.type = PLATFORM::MsgDlgType::Warning;
+        request.caption = "3D field too big";
+        request.text = "Field has " + std::to_string(count) + " " + coordinate +
+                       "-Values.\nThe maximum number is 2000.\nDo you want to rduce the " + coordinate +
+                       "-values to 2000?";
+        request.buttons = PLATFORM::mbYes | PLATFORM::mbNo;
+        return m_boxes->show(request) == PLATFORM::mrYes;
+    };
+    if (profile.xCount() > maxValues) {
+        if (!agreed(profile.xCount(), "x"))
+            return false;
+        profile.thinOutX(maxValues);
+    }
+    if (profile.yCount() > maxValues) {
+        if (!agreed(profile.yCount(), "y"))
+            return false;
+        profile.thinOutY(maxValues);
+    }
+    return true;
+}
+
 bool DimDataManager::UpdateSeries(int dataId) {
     DimOutp * data = this->data(dataId);
     const std::vector<ChartModel *> charts = GetChartsOfData(dataId);
     if (data == nullptr || charts.empty())
         return false;
     const int kind = data->outputType();
-    if (kind == 2 || kind == 3)
-        return false;           // palette series are refilled by their own operations
-    if (kind != 1 && kind != 5)
+    if (kind != 1 && kind != 2 && kind != 3 && kind != 5)
         throw chart_series_error("Unknown data type");
+    if (kind == 2 && !ThinOutLargeProfile(*data3D(dataId)))
+        return false;
     bool all = true;
     for (ChartModel * chart : charts) {
         const int index = ChartIndexOf(*chart);
         if (index < 0)
             continue;
-        all = RefillSeriesData(*chart, *data) && all;
         ChartInfos & record = m_charts->GetChartInfos(index);
-        AxisSetup::SetLeftAxisFromData(*data, record, false);
-        AxisSetup::SetRightAxisFromData(*data, record, false);
-        AxisSetup::SetBottomAxisFromData(*data, record, false);
+        switch (kind) {
+        case 2:
+            all = RefillProfileSeries(*chart, dataId) && all;
+            if (ChartSeriesHelpers::GetChartKind(*chart) == SeriesEnums::stLine) {
+                ChartSeries * first = ChartSeriesHelpers::GetDataSeries(*chart, 0);
+                int cutKind = 0, cutIndex = 0;
+                if (first != nullptr && ChartSeriesHelpers::StringToIntPair(first->yValueSource, cutKind, cutIndex))
+                    first->yValueSource =
+                        ChartSeriesHelpers::IntPairToString(cutKind, int(data3D(dataId)->xCount()) - 1);
+                AxisSetup::SetLeftAxisFromData(*data, record, true);
+                AxisSetup::SetBottomAxisFromData(*data, record, true);
+            }
+            else {
+                AxisSetup::Set3DAxesFromData(*data, record);
+            }
+            break;
+        case 3:
+            all = Refill3DSeries(*chart, dataId) && all;
+            AxisSetup::Set3DAxesFromData(*data, record);
+            break;
+        default:
+            all = RefillSeriesData(*chart, *data) && all;
+            AxisSetup::SetLeftAxisFromData(*data, record, false);
+            AxisSetup::SetRightAxisFromData(*data, record, false);
+            AxisSetup::SetBottomAxisFromData(*data, record, false);
+            break;
+        }
     }
     return all;
 }

@@ -5,6 +5,7 @@
 // behind a series.
 
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include "platform/gui/LineSeries.h"
 #include "platform/gui/SurfaceSeries.h"
 #include "platform/gui/PostedMessage.h"
+#include "platform/gui/ScriptedMessageBoxes.h"
 #include "post_processor/chart_data/ChartUpdateTools.h"
 #include "post_processor/chart_data/DimDataManager.h"
 #include "post_processor/chart_data/IsoplethSeries.h"
@@ -290,11 +292,20 @@ TEST_F(FieldWindow, ProfileCutsInLineSeries) {
 TEST_F(FieldWindow, ProfileCutsAlongTheFirstCoordinateInAxisUnits) {
     const int c = charts.AddChart("Cuts", 0);
     const int profile = addProfile();
-    // the bottom axis shows hours
+    // a unit on an axis that shows no data yet: the first cut comes as it is
     charts.GetChartInfos(c).GetAxisInformation(2).unit = ZBL::Unit("h");
     std::string error;
     ASSERT_EQ(0, data.Add3DDataToChart(c, profile, false, 2, 0, error)) << error;
-    auto & cut = *ChartSeriesHelpers::GetDataSeries(chart(c), 0);
+    const ChartSeries & first = *ChartSeriesHelpers::GetDataSeries(chart(c), 0);
+    ASSERT_EQ(3u, first.count());
+    EXPECT_DOUBLE_EQ(3600, first.x(1));
+    EXPECT_DOUBLE_EQ(7200, first.x(2));
+
+    // the bottom axis now shows the cut, in hours: a second cut is converted
+    charts.GetChartInfos(c).GetAxisInformation(2).unit = ZBL::Unit("h");
+    const int second = addProfile("/r/second.out");
+    ASSERT_EQ(1, data.Add3DDataToChart(c, second, true, 2, 0, error)) << error;
+    const ChartSeries & cut = *ChartSeriesHelpers::GetDataSeries(chart(c), 1);
     ASSERT_EQ(3u, cut.count());
     EXPECT_DOUBLE_EQ(0, cut.x(0));
     EXPECT_DOUBLE_EQ(1, cut.x(1));
@@ -306,7 +317,7 @@ TEST_F(FieldWindow, ProfileCutsAlongTheFirstCoordinateInAxisUnits) {
     charts.GetChartInfos(c).GetAxisInformation(2).unit = ZBL::Unit("kg");
     EXPECT_EQ(-1, data.Add3DDataToChart(c, other, true, 2, 0, error));
     EXPECT_FALSE(error.empty());
-    EXPECT_EQ(1u, ChartSeriesHelpers::GetDataSeriesCount(chart(c)));
+    EXPECT_EQ(2u, ChartSeriesHelpers::GetDataSeriesCount(chart(c)));
 }
 
 TEST_F(FieldWindow, IsoplethCurves) {
@@ -403,4 +414,74 @@ TEST_F(FieldWindow, RefillByKindReachesProfilesAndFields) {
     data.data3D(profile)->setSelection(2, 2, 0, 1);
     ASSERT_TRUE(data.RefillSeriesData(chart(p), *data.data(profile)));
     EXPECT_EQ(2u, dataSeries(p).count());
+}
+
+TEST_F(FieldWindow, UpdateOfAFieldRefillsItsSeriesAndSetsUpTheAxes) {
+    const int c = charts.AddChart("Field", 0);
+    const int field = addField();
+    ASSERT_EQ(0, data.Dim3DTo3DSerie(c, field, 4));
+    EXPECT_DOUBLE_EQ(200, dataSeries(c).y(0));              // the last time step
+    chart(c).axis(PLATFORM::AxisKind::Bottom).title = "old";
+    chart(c).axis(PLATFORM::AxisKind::Left).title = "old";
+    data.data4D(field)->setTimeIndex(0);
+    ASSERT_TRUE(data.UpdateSeries(field));
+    EXPECT_DOUBLE_EQ(0, dataSeries(c).y(0));                // time step 0
+    EXPECT_EQ("Location in [m]", chart(c).axis(PLATFORM::AxisKind::Bottom).title);
+    EXPECT_EQ("Location in [m]", chart(c).axis(PLATFORM::AxisKind::Left).title);
+}
+
+TEST_F(FieldWindow, UpdateOfALargeProfileThinsItOutOnlyWhenTheUserAgrees) {
+    PLATFORM::ScriptedMessageBoxes boxes;
+    data.SetMessageBoxes(&boxes);
+    // 2500 times over two locations, shown as a surface and as a cut
+    std::vector<double> times;
+    std::vector<DimValue> values;
+    for (int i = 0; i < 2500; ++i) {
+        times.push_back(60.0 * i);
+        values.emplace_back(double(i));
+        values.emplace_back(double(-i));
+    }
+    auto * p = new Dim3DOutp(0, 0);
+    data_files_test::fillProfile(*p, times, {0.1, 0.2}, values);
+    ASSERT_TRUE(p->header().unitsFromParameters());
+    const int profile = data.add(p);
+    const int surface = charts.AddChart("Surface", 0);
+    ASSERT_EQ(0, data.Dim3DTo3DSerie(surface, profile, "P", 4));
+    const int cuts = charts.AddChart("Cut", 0);
+    std::string error;
+    ASSERT_EQ(0, data.Add3DDataToChart(cuts, profile, false, 2, 1, error)) << error;
+    const ChartSeries & cut = *ChartSeriesHelpers::GetDataSeries(chart(cuts), 0);
+    ASSERT_EQ(2500u, cut.count());
+    ASSERT_EQ(5000u, dataSeries(surface).count());
+
+    boxes.answer(PLATFORM::mrNo);
+    EXPECT_FALSE(data.UpdateSeries(profile));
+    ASSERT_EQ(1u, boxes.calls.size());
+    EXPECT_EQ("3D field too big", boxes.calls[0].caption);
+    EXPECT_EQ("Field has 2500 x-Values.\nThe maximum number is 2000.\nDo you want to rduce the x-values to 2000?",
+              boxes.calls[0].text);
+    EXPECT_EQ(PLATFORM::MsgDlgType::Warning, boxes.calls[0].type);
+    EXPECT_EQ(PLATFORM::mbYes | PLATFORM::mbNo, boxes.calls[0].buttons);
+    EXPECT_EQ(2500u, data.data3D(profile)->xCount());
+    EXPECT_EQ(2500u, cut.count());
+    EXPECT_EQ(5000u, dataSeries(surface).count());
+
+    // the axes are set up from the profile again, with their titles
+    const std::string bottomTitle = chart(cuts).axis(PLATFORM::AxisKind::Bottom).title;
+    chart(cuts).axis(PLATFORM::AxisKind::Bottom).title = "old";
+    boxes.answer(PLATFORM::mrYes);
+    ASSERT_TRUE(data.UpdateSeries(profile));
+    EXPECT_EQ(2u, boxes.calls.size());      // the locations need no question
+    const std::uint32_t kept = data.data3D(profile)->xCount();
+    EXPECT_LE(kept, 2000u);
+    EXPECT_GT(kept, 1000u);
+    EXPECT_EQ(2u * kept, dataSeries(surface).count());
+    ASSERT_EQ(kept, cut.count());
+    // every kept time keeps its own value (value -i at time 60 i)
+    for (std::size_t k : {std::size_t(0), std::size_t(1), std::size_t(kept - 1)})
+        EXPECT_DOUBLE_EQ(-cut.x(k) / 60.0, cut.y(k)) << k;
+    EXPECT_GT(cut.x(1), 0);
+    // the cut's place text follows the thinned profile
+    EXPECT_EQ(ChartSeriesHelpers::IntPairToString(2, int(kept) - 1), cut.yValueSource);
+    EXPECT_EQ(bottomTitle, chart(cuts).axis(PLATFORM::AxisKind::Bottom).title);
 }

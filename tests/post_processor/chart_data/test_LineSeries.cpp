@@ -3,6 +3,7 @@
 // refused units, refills after a creator update and changed data.
 
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "platform/gui/IniSettingsStore.h"
 #include "platform/gui/LineSeries.h"
 #include "platform/gui/ScriptedMessageBoxes.h"
+#include "platform/gui/SurfaceSeries.h"
 #include "post_processor/chart_data/DimDataManager.h"
 #include "post_processor/chart_model/CAxisInformation.h"
 #include "post_processor/chart_model/ChartInfos.h"
@@ -23,6 +25,7 @@
 #include "post_processor/chart_model/KurvexGlobals.h"
 #include "post_processor/data/ApproxiOutp.h"
 #include "post_processor/data/Dim2DOutp.h"
+#include "post_processor/data/Dim3DOutp.h"
 #include "post_processor/data/Regression.h"
 #include "post_processor/data/DimHeader.h"
 #include "results/Morvena5OutputData.h"
@@ -235,6 +238,37 @@ TEST_F(LineSeriesTest, ACreatorUpdateRefillsEverySeriesInItsAxesUnits) {
     EXPECT_EQ(before + 1, chart(0).series(0).count());
     EXPECT_FALSE(data.UpdateChartSeries(0, 1, error, nullptr));
     EXPECT_EQ("No data referenced to given chart and/or series.", error);
+}
+
+TEST_F(LineSeriesTest, RefillOfTheFirstLineSeriesTakesNewPointsAndFreesItsAxes) {
+    charts.AddChart("c", 1);
+    EXPECT_FALSE(data.RefillFirstLineSeries(chart(0), series({0, 1}, {1, 2})));     // no data series
+    add(0, series({0, 24}, {20, 21}, "h", "C"));
+    LineSeries & line = chart(0).addSeries("line");
+    line.yValueSource = ChartSeriesHelpers::LineTag;
+    chart(0).axis(AxisKind::Left).automatic = false;
+    chart(0).axis(AxisKind::Bottom).automatic = false;
+    chart(0).axis(AxisKind::Right).automatic = false;
+
+    // new points in kelvin and days, shown in the axes' units
+    const int next = series({0, 1, 2}, {293.15, 303.15, 313.15}, "d", "K");
+    ASSERT_TRUE(data.RefillFirstLineSeries(chart(0), next));
+    const ChartSeries & first = chart(0).series(0);
+    ASSERT_EQ(3u, first.count());
+    EXPECT_NEAR(48.0, first.x(2), 1e-9);
+    EXPECT_NEAR(40.0, first.y(2), 1e-9);
+    EXPECT_EQ(0u, line.count());
+    EXPECT_TRUE(chart(0).axis(AxisKind::Left).automatic);
+    EXPECT_TRUE(chart(0).axis(AxisKind::Bottom).automatic);
+    EXPECT_FALSE(chart(0).axis(AxisKind::Right).automatic);
+
+    // only time series, and only into a line series
+    const int profileId = data.add(new Dim3DOutp(2, 2));
+    EXPECT_FALSE(data.RefillFirstLineSeries(chart(0), profileId));
+    EXPECT_EQ(3u, first.count());
+    charts.AddChart("surface", 1);
+    chart(1).addSeries(std::make_unique<PLATFORM::SurfaceSeries>());
+    EXPECT_FALSE(data.RefillFirstLineSeries(chart(1), next));
 }
 
 TEST_F(LineSeriesTest, ChangeSeriesDataShowsAnotherTimeSeriesOrNothing) {
