@@ -422,6 +422,7 @@ bool DimDataManager::UpdateSeries(int dataId) {
     const std::vector<ChartModel *> charts = GetChartsOfData(dataId);
     if (data == nullptr || charts.empty())
         return false;
+    m_charts->AddConstructionLines(data);
     const int kind = data->outputType();
     if (kind != 1 && kind != 2 && kind != 3 && kind != 5)
         throw chart_series_error("Unknown data type");

@@ -191,3 +191,19 @@ void ChartManager::StoreAxisNumberFormat(const CAxisInformation & axis) {
 CNumberFormat ChartManager::GetAxisNumberFormat(int axisKind) const {
     return m_formats[formatSlot(axisKind)];
 }
+
+void ChartManager::AddConstructionLines(const DimOutp * data) {
+    const ZBL::Path file = ConstructionLinesHandler::GetConstructionFilePath(data);
+    if (file.str().empty() || !file.isFile())
+        return;
+    // every call reads again into the one handler of that file
+    m_constructionLines[file.absolutePath().str()].Read(data);
+}
+
+bool ChartManager::GetConstructionLines(const ZBL::Path & path, ConstructionLinesHandler & handler) const {
+    const auto found = m_constructionLines.find(path.absolutePath().str());
+    if (found == m_constructionLines.end())
+        return false;
+    handler = found->second;
+    return true;
+}

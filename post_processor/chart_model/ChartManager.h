@@ -2,6 +2,7 @@
 #define POST_PROCESSOR_CHART_MODEL_CHARTMANAGER_H
 
 #include <cstddef>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "post_processor/chart_model/CNumberFormat.h"
 #include "post_processor/chart_model/ChartInfos.h"
 #include "post_processor/chart_model/ChartPenStyles.h"
+#include "post_processor/chart_model/ConstructionLinesHandler.h"
 
 namespace PLATFORM { class SettingsStore; }
 class CAxisInformation;
@@ -85,6 +87,15 @@ public:
         1..5 has the unchanged "other" format. */
     CNumberFormat GetAxisNumberFormat(int axisKind) const;
 
+    /*! Reads the construction lines of \a data (its "constr.txt" or
+        version-6 geometry) into the handler kept under that file's absolute
+        path; data sets of one results folder share one handler. Nothing
+        when the data set has no construction file. */
+    void AddConstructionLines(const DimOutp * data);
+    /*! Copies the handler kept under \a path into \a handler; false (and
+        \a handler untouched) when none is kept for it. */
+    bool GetConstructionLines(const ZBL::Path & path, ConstructionLinesHandler & handler) const;
+
     ChartPenStyles & GetPenStyles() { return m_penStyles; }
     const ZBL::Path & GetChartFilePath() const { return m_chartFilePath; }
     void SetChartFilePath(const ZBL::Path & path) { m_chartFilePath = path; }
@@ -101,6 +112,7 @@ private:
     bool                                                m_allowZoom = false;
     unsigned char                                       m_allowPanning = 0;
     ZBL::Path                                           m_chartFilePath;
+    std::map<std::string, ConstructionLinesHandler>     m_constructionLines;
 };
 
 #endif // POST_PROCESSOR_CHART_MODEL_CHARTMANAGER_H

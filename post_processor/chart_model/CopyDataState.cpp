@@ -1,5 +1,6 @@
 #include "post_processor/chart_model/CopyDataState.h"
 
+#include "post_processor/chart_model/ChartManager.h"
 #include "post_processor/chart_model/DataClipboard.h"
 #include "post_processor/data/DataManager.h"
 #include "post_processor/data/DimOutp.h"
@@ -24,5 +25,7 @@ bool CopyDataState::PasteData() {
     if (data->outputType() != 1 && data->outputType() != 5)
         return false;
     m_id = id;
+    if (m_charts != nullptr)
+        m_charts->AddConstructionLines(data);
     return true;
 }

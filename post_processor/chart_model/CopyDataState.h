@@ -3,6 +3,7 @@
 
 #include <string>
 
+class ChartManager;
 namespace kx_lib { class DataManager; }
 namespace PLATFORM { class Clipboard; }
 
@@ -16,6 +17,9 @@ public:
         : m_manager(manager), m_clipboard(clipboard) {}
 
     void SetDataManager(kx_lib::DataManager * manager) { m_manager = manager; }
+    /*! The window's chart manager (not owned, may be null), which reads the
+        construction lines of a pasted data set. */
+    void SetChartManager(ChartManager * charts) { m_charts = charts; }
     int Id() const { return m_id; }
     bool HoldsData() const { return m_id >= 0; }
     void Forget() { m_id = -1; }
@@ -38,6 +42,7 @@ public:
 private:
     kx_lib::DataManager *   m_manager = nullptr;
     PLATFORM::Clipboard *   m_clipboard = nullptr;
+    ChartManager *          m_charts = nullptr;
     int                     m_id = -1;
 };
 

@@ -7,7 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "base/Exception.h"
-#include "post_processor/chart_data/ConstructionLinesHandler.h"
+#include "platform/gui/IniSettingsStore.h"
+#include "post_processor/chart_model/ChartManager.h"
+#include "post_processor/chart_model/ConstructionLinesHandler.h"
+#include "post_processor/chart_model/KurvexGlobals.h"
 #include "post_processor/data/Dim3DOutp.h"
 #include "post_processor/data/FileCreatorCliFile.h"
 #include "post_processor/data/FileCreatorQ5File.h"
@@ -160,6 +163,36 @@ TEST(ConstructionFile, BesideTheResultWinsOverTheParent) {
     Dim3DOutp none(0, 0);
     EXPECT_TRUE(ConstructionLinesHandler::GetConstructionFilePath(&none).str().empty());
     EXPECT_FALSE(h.Read(&none));
+}
+
+TEST(ConstructionFile, TheChartManagerKeepsOneHandlerPerFile) {
+    TempFolder dir;
+    std::filesystem::create_directories(dir.file("project/results"));
+    const std::string first = dir.write("project/results/temp.out", "not read here");
+    const std::string second = dir.write("project/results/relhum.out", "not read here");
+    Dim3DOutp a(0, 0);
+    a.setCreator(new morvena_data::FileCreatorQ5File(first, "", &a));
+    Dim3DOutp b(0, 0);
+    b.setCreator(new morvena_data::FileCreatorQ5File(second, "", &b));
+    PLATFORM::IniSettingsStore store(kurvexRegistryKey(), dir.file("settings"));
+    ChartManager charts(store);
+    const ZBL::Path file(dir.file("project/results/constr.txt"));
+    ConstructionLinesHandler kept;
+
+    // no construction file: nothing is kept
+    charts.AddConstructionLines(&a);
+    EXPECT_FALSE(charts.GetConstructionLines(file, kept));
+    EXPECT_TRUE(kept.lines().empty());
+
+    // both data sets of one results folder read again into one entry
+    dir.write("project/results/constr.txt", "0 1 0.25 1\n");
+    charts.AddConstructionLines(&a);
+    dir.write("project/results/constr.txt", "0 2 0.75 0\n");
+    charts.AddConstructionLines(&b);
+    ASSERT_TRUE(charts.GetConstructionLines(file, kept));
+    expectLines({{false, 0.75, 2, 0}}, kept.lines());
+    EXPECT_FALSE(charts.GetConstructionLines(ZBL::Path(dir.file("project/constr.txt")), kept));
+    expectLines({{false, 0.75, 2, 0}}, kept.lines());
 }
 
 TEST(GeometryLines, TwoMaterialsSideBySide) {

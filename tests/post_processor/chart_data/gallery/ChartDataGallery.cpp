@@ -22,7 +22,7 @@
 #include "platform/gui/ChartView.h"
 #include "platform/gui/IniSettingsStore.h"
 #include "platform/gui/LineSeries.h"
-#include "post_processor/chart_data/ConstructionLinesHandler.h"
+#include "post_processor/chart_model/ConstructionLinesHandler.h"
 #include "post_processor/chart_data/DimDataManager.h"
 #include "post_processor/chart_model/CMyColorGrid.h"
 #include "post_processor/chart_model/ChartManager.h"

@@ -1,4 +1,4 @@
-#include "post_processor/chart_data/ConstructionLinesHandler.h"
+#include "post_processor/chart_model/ConstructionLinesHandler.h"
 
 #include <cmath>
 #include <fstream>
