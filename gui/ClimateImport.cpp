@@ -13,6 +13,7 @@
 #include "base/StringUtils.h"
 #include "base/Unit.h"
 #include "climate/ClimateDataLoader.h"
+#include "gui/ClimateFolderListing.h"
 #include "model/KeywordList.h"
 #include "model/MorProject.h"
 #include "platform/gui/GuiServices.h"
@@ -30,35 +31,11 @@ namespace {
 
 const char * const CLIMATE_TYPES = "MorClimateCond::condition_t";
 
-struct Entry {
-    std::string name;
-    bool        folder;
-};
+typedef ClimateFolderListing::Entry Entry;
 
-/*! The visible entries of \a dir sorted by name byte-wise; links to folders
-    count as files. An unreadable folder has none. */
-std::vector<Entry> listing(const fs::path & dir) {
-    std::vector<Entry> entries;
-    std::error_code ec;
-    fs::directory_iterator it(dir, ec);
-    if (ec)
-        return entries;
-    for (const fs::directory_entry & e : it) {
-        const std::string name = e.path().filename().string();
-        if (name.empty() || name[0] == '.')
-            continue;
-        std::error_code sec;
-        const bool folder = fs::is_directory(e.symlink_status(sec));
-        entries.push_back(Entry{ name, folder });
-    }
-    std::sort(entries.begin(), entries.end(), [](const Entry & a, const Entry & b) { return a.name < b.name; });
-    return entries;
-}
+std::vector<Entry> listing(const fs::path & dir) { return ClimateFolderListing::list(dir); }
 
-bool hasExtension(const std::string & name, const char * ext) {
-    const std::size_t dot = name.rfind('.');
-    return dot != std::string::npos && ZBL::string_toupper(name.substr(dot)) == ext;
-}
+bool hasExtension(const std::string & name, const char * ext) { return ClimateFolderListing::hasExtension(name, ext); }
 
 bool scanInto(const fs::path & dir, bool user, std::vector<ClimateTreeNode> & nodes) {
     for (const Entry & e : listing(dir)) {

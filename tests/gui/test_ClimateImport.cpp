@@ -1,6 +1,7 @@
-// The climate import: the location tree and the quantities of a location's
+// The climate tools: the location tree and the quantities of a location's
 // files, the conditions an import creates, their assignments and the merge,
-// and the import dialog offscreen on a new one-dimensional project.
+// the import dialog offscreen on a new one-dimensional project, and the
+// conversion of old climate files.
 
 #include <algorithm>
 #include <deque>
@@ -9,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include <QCheckBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -18,9 +21,12 @@
 
 #include <gtest/gtest.h>
 
+#include "climate/ClimateFiles.h"
+#include "gui/ClimateFolderConverter.h"
 #include "gui/ClimateImport.h"
 #include "gui/MorConfig.h"
 #include "gui/SimServices.h"
+#include "gui/TMorClimateConvertForm.h"
 #include "gui/TMorClimateImportForm.h"
 #include "model/AssignmentRanges.h"
 #include "model/MorProject.h"
@@ -503,4 +509,89 @@ TEST_F(ImportDialogTest, CreateOnlyLeavesTheAssignmentsAndCliLocationsAreRefused
     // the location has everything rain needs, so it is offered and checked
     EXPECT_EQ(5u, project->conditions.boundaryConditions.size());
     EXPECT_EQ("Synthetic_Temperate: Rain", project->conditions.boundaryConditions.back().name);
+}
+
+// --- conversion of old climate files --------------------------------------------------------------------
+
+namespace {
+
+std::string cli(const std::string & climaCond) {
+    return "ClimaCond= " + climaCond + "\nIO_Unit= C\nTimeFormat= SEC\nUsage= CYCLIC\nComment= old\nData=\n"
+           "0 20\n10 20\n20 20\n30 25\n";
+}
+
+} // namespace
+
+TEST(ClimateConversion, TargetNamesAndOldQuantities) {
+    struct Case { const char * source; bool defaults; const char * target; };
+    const Case cases[] = {
+        { "TEMPER.CLI", true, "Temperature.ccd" }, { "myfile.cli", true, "myfile.ccd" },
+        { "MyFile.cli", false, "myfile.ccd" },     { "TEMPER.CLI", false, "temper.ccd" },
+        { "VerRain.cli", true, "HorizontalRain.ccd" },
+    };
+    for (const Case & c : cases)
+        EXPECT_EQ(c.target, ClimateFolderConverter::targetName(c.source, c.defaults)) << c.source;
+    EXPECT_EQ(MorClimateCond::TEMPER, ClimateFolderConverter::conditionOfOldName("Temper"));
+    EXPECT_EQ(MorClimateCond::GASPRESS, ClimateFolderConverter::conditionOfOldName("TotPr"));
+    EXPECT_EQ(MorClimateCond::SKYEMISS, ClimateFolderConverter::conditionOfOldName("SkyRad"));
+    EXPECT_EQ(-1, ClimateFolderConverter::conditionOfOldName("temper"));   // case-sensitive
+}
+
+TEST(ClimateConversion, FolderTreeWithLogAndRemoval) {
+    test_support::TempFolder tmp;
+    const fs::path root = tmp.path();
+    test_support::writeFile((root / "TEMPER.CLI").string(), cli("Temper"));
+    test_support::writeFile((root / "foo.cli").string(), cli("Foo"));
+    test_support::writeFile((root / "broken.cli").string(), "nothing of a climate file\n");
+    test_support::writeFile((root / "Temper.dat").string(), cli("Temper"));
+    fs::create_directories(root / "sub");
+    test_support::writeFile((root / "sub" / "relhum.cli").string(), cli("RelHum"));
+
+    std::vector<std::string> log;
+    ClimateFolderConverter::Options o;
+    o.remove = true;
+    ClimateFolderConverter::convert(ZBL::Path(root.string()), o, [&](const std::string & l) { log.push_back(l); });
+    EXPECT_EQ((std::vector<std::string>{ "    TEMPER.CLI --> Temperature.ccd", "  CAN'T READ : broken.cli",
+                                         "    foo.cli --> foo.ccd", "      'Foo' - unknown condition type", "sub",
+                                         "    relhum.cli --> RelativeHumidity.ccd" }),
+              log);
+    EXPECT_FALSE(fs::exists(root / "TEMPER.CLI"));
+    EXPECT_TRUE(fs::exists(root / "broken.cli"));
+    EXPECT_TRUE(fs::exists(root / "Temper.dat"));
+    EXPECT_FALSE(fs::exists(root / "temper.ccd"));
+
+    std::vector<double> t, v;
+    std::string quantity, unit, comment, error;
+    ASSERT_TRUE(read_CCD((root / "Temperature.ccd").string(), t, v, quantity, unit, comment, error)) << error;
+    EXPECT_EQ("TEMPER", quantity);
+    EXPECT_EQ("C", unit);
+    EXPECT_NE(std::string::npos, comment.find("Type: Temperature"));
+    // compressed: of the run of 20s only its ends stay
+    EXPECT_EQ((std::vector<double>{ 0, 20, 30 }), t);
+    EXPECT_EQ((std::vector<double>{ 20, 20, 25 }), v);
+    ASSERT_TRUE(read_CCD((root / "foo.ccd").string(), t, v, quantity, unit, comment, error)) << error;
+    EXPECT_EQ("Foo", quantity);
+    ASSERT_TRUE(read_CCD((root / "sub" / "RelativeHumidity.ccd").string(), t, v, quantity, unit, comment, error));
+    EXPECT_EQ("RELHUM", quantity);
+}
+
+TEST_F(ImportTest, ConvertDialogRootOnlyAndEmptyRoot) {
+    const fs::path root = tmp.path() / "old";
+    fs::create_directories(root / "sub");
+    test_support::writeFile((root / "a.cli").string(), cli("Temper"));
+    test_support::writeFile((root / "sub" / "b.cli").string(), cli("Temper"));
+    TMorClimateConvertForm form;
+    form.beginModal();
+    form.EditBaseDir->setText(QString::fromStdString(root.string()));
+    form.CheckBoxRecursive->setChecked(false);
+    form.CheckBoxCompress->setChecked(false);
+    form.ButtonStart->click();
+    EXPECT_EQ("    a.cli --> a.ccd", form.progressMemo->toPlainText().toStdString());
+    EXPECT_TRUE(fs::exists(root / "a.ccd"));
+    EXPECT_TRUE(fs::exists(root / "a.cli"));
+    EXPECT_FALSE(fs::exists(root / "sub" / "b.ccd"));
+    form.EditBaseDir->clear();
+    form.ButtonStart->click();
+    EXPECT_EQ(std::vector<std::string>{ "Please select a directory first!" }, boxes.texts);
+    EXPECT_TRUE(form.closeWith(PLATFORM::mrOk));
 }
