@@ -20,12 +20,14 @@
 
 #include "gui/MorConfig.h"
 #include "gui/SimServices.h"
+#include "gui/TMorClimateAddForm.h"
 #include "model/AssignmentRanges.h"
 #include "model/MorProject.h"
 #include "platform/gui/FileDialogs.h"
 #include "platform/gui/GuiServices.h"
 #include "platform/gui/MessageBoxes.h"
 #include "platform/gui/ModalResult.h"
+#include "platform/gui/ModalRunner.h"
 #include "platform/gui/QtConversions.h"
 
 namespace MORVENA {
@@ -132,7 +134,10 @@ TMorClimateImportForm::TMorClimateImportForm(QWidget * parent) :
     ButtonCreate->setObjectName("ButtonCreate");
     ButtonCancel = new QPushButton("&Cancel", this);
     ButtonCancel->setObjectName("ButtonCancel");
+    btn_addClimate = new QPushButton("Add Climate", this);
+    btn_addClimate->setObjectName("btn_addClimate");
     auto * buttons = new QHBoxLayout;
+    buttons->addWidget(btn_addClimate);
     buttons->addStretch(1);
     buttons->addWidget(ButtonCreateAssign);
     buttons->addWidget(ButtonCreate);
@@ -149,6 +154,7 @@ TMorClimateImportForm::TMorClimateImportForm(QWidget * parent) :
     connect(browseButton, &QPushButton::clicked, this, [this]() { browseButtonClick(); });
     connect(ButtonCreateAssign, &QPushButton::clicked, this, [this]() { buttonCreateAssignClick(true); });
     connect(ButtonCreate, &QPushButton::clicked, this, [this]() { buttonCreateAssignClick(false); });
+    connect(btn_addClimate, &QPushButton::clicked, this, [this]() { btn_addClimateClick(); });
     connect(ButtonCancel, &QPushButton::clicked, this, [this]() { closeWith(PLATFORM::mrCancel); });
 }
 
@@ -300,6 +306,16 @@ void TMorClimateImportForm::browseButtonClick() {
     const PLATFORM::FileDialogResult chosen = PLATFORM::GuiServices::fileDialogs().browseForFolder(options);
     if (chosen.accepted && !chosen.file().empty())
         EditCCDir->setText(PLATFORM::qtText(chosen.file()));
+}
+
+} // namespace MORVENA
+
+namespace MORVENA {
+
+void TMorClimateImportForm::btn_addClimateClick() {
+    TMorClimateAddForm add;
+    if (SimServices::runner().run(add) == PLATFORM::mrOk)
+        fillTreeView();
 }
 
 } // namespace MORVENA

@@ -39,6 +39,8 @@ public:
     /*! Creates the conditions; with \a assign also their assignments. */
     void buttonCreateAssignClick(bool assign);
     void browseButtonClick();
+    /*! The add dialog; the tree is rebuilt when it closes with OK. */
+    void btn_addClimateClick();
 
     /*! Checks the selected location and fills \a files; false after a message. */
     bool checkLocation(ClimateFileMap & files);
@@ -62,6 +64,7 @@ public:
     QPushButton *   ButtonCreateAssign;
     QPushButton *   ButtonCreate;
     QPushButton *   ButtonCancel;
+    QPushButton *   btn_addClimate;
 
 private:
     void addNodes(QTreeWidgetItem * parent, const std::vector<ClimateTreeNode> & nodes);

@@ -1,7 +1,7 @@
 // The climate tools: the location tree and the quantities of a location's
 // files, the conditions an import creates, their assignments and the merge,
 // the import dialog offscreen on a new one-dimensional project, and the
-// conversion of old climate files.
+// conversion of old climate files and the adding of foreign climate files.
 
 #include <algorithm>
 #include <deque>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QListWidget>
@@ -22,10 +23,12 @@
 #include <gtest/gtest.h>
 
 #include "climate/ClimateFiles.h"
+#include "gui/ClimateAddRules.h"
 #include "gui/ClimateFolderConverter.h"
 #include "gui/ClimateImport.h"
 #include "gui/MorConfig.h"
 #include "gui/SimServices.h"
+#include "gui/TMorClimateAddForm.h"
 #include "gui/TMorClimateConvertForm.h"
 #include "gui/TMorClimateImportForm.h"
 #include "model/AssignmentRanges.h"
@@ -594,4 +597,126 @@ TEST_F(ImportTest, ConvertDialogRootOnlyAndEmptyRoot) {
     form.ButtonStart->click();
     EXPECT_EQ(std::vector<std::string>{ "Please select a directory first!" }, boxes.texts);
     EXPECT_TRUE(form.closeWith(PLATFORM::mrOk));
+}
+
+// --- adding foreign climate files ---------------------------------------------------------------------
+
+namespace {
+
+const char * const STATION_CONFIG =
+    "<Name>Station hourly\n<Extension>dat\n<HeaderBegin>1\nStation 20 - Station\n<Location>Station\n"
+    "<HeaderEnd>\n<Data>0\nTEMP 6 C10 Temper\nLeer 2\nRH 4 % RelHum\n";
+const char * const PLAIN_CONFIG = "<Name>Plain\n<Extension>txt\n<Data>0\nT 6 C Temper\n";
+const char * const OTHER_DAT_CONFIG = "<Name>Other dat\n<Extension>dat\n<Data>0\nT 6 C Temper\n";
+
+} // namespace
+
+TEST_F(ImportTest, AddRulesChooseTheConfigurationAndTheFolder) {
+    test_support::writeFile(tmp.file("a.cfg"), OTHER_DAT_CONFIG);
+    test_support::writeFile(tmp.file("b.cfg"), STATION_CONFIG);
+    test_support::writeFile(tmp.file("c.cfg"), PLAIN_CONFIG);
+    const std::vector<CCONF::ClimateConfig> configs = {
+        CCONF::ClimateConfig(ZBL::Path(tmp.file("a.cfg"))), CCONF::ClimateConfig(ZBL::Path(tmp.file("b.cfg"))),
+        CCONF::ClimateConfig(ZBL::Path(tmp.file("c.cfg"))) };
+    // ".dat" keeps the chosen kind; another extension picks the first with it
+    EXPECT_EQ("Station hourly", ClimateAddRules::chooseConfig(configs, "dat", "Station hourly")->name());
+    EXPECT_EQ("Plain", ClimateAddRules::chooseConfig(configs, "txt", "Station hourly")->name());
+    EXPECT_EQ("Other dat", ClimateAddRules::chooseConfig(configs, "xyz", "Other dat")->name());
+    EXPECT_EQ(nullptr, ClimateAddRules::chooseConfig(configs, "xyz", "nothing"));
+
+    EXPECT_EQ((std::vector<std::string>{ "TEMP  C10", "RH    %" }), ClimateAddRules::columnLines(configs[1]));
+    EXPECT_EQ((tmp.path() / "Converted" / "Plain").string(),
+              ClimateAddRules::proposedOutputDir(ZBL::Path(tmp.str()), configs, "Plain").str());
+    EXPECT_EQ((tmp.path() / "Converted").string(),
+              ClimateAddRules::proposedOutputDir(ZBL::Path(tmp.str()), configs, "typed").str());
+
+    struct Case { const char * country; const char * location; const char * target; };
+    const Case cases[] = {
+        { "C", "L", "D/C/L" }, { "", "L", "D/L" }, { "..", "L", nullptr }, { "C", "../../etc", nullptr },
+        { "C", "a\\b", nullptr }, { "/abs", "L", nullptr }, { "C", ".", nullptr },
+    };
+    for (const Case & c : cases) {
+        ZBL::Path target;
+        std::string error;
+        const bool ok = ClimateAddRules::targetFolder(ZBL::Path("D"), c.country, c.location, target, error);
+        EXPECT_EQ(c.target != nullptr, ok) << c.country << " " << c.location;
+        if (ok)
+            EXPECT_EQ(c.target, target.str());
+        else
+            EXPECT_FALSE(error.empty());
+    }
+}
+
+namespace {
+
+class AddDialogTest : public ImportTest {
+protected:
+    AddDialogTest() : store("\\Software\\ZBL\\Morvena 5.9", tmp.path().string()),
+                      config(&store, ZBL::Path(tmp.path().string())) {
+        SimServices::setConfig(&config);
+        fs::create_directories(tmp.path() / "db");
+        fs::create_directories(tmp.path() / "user");
+        config.setPlaceholderPath(PathPlaceholders::CLIMATE, ZBL::Path((tmp.path() / "db").string()));
+        config.setPlaceholderPath(PathPlaceholders::USER_CLIMATE, ZBL::Path((tmp.path() / "user").string()));
+    }
+    ~AddDialogTest() override { SimServices::setConfig(nullptr); }
+
+    PLATFORM::IniSettingsStore  store;
+    MorConfig                   config;
+};
+
+} // namespace
+
+TEST_F(AddDialogTest, WithoutConfigurationsTheDialogClosesAtOnce) {
+    TMorClimateAddForm form;
+    form.beginModal();
+    EXPECT_EQ(PLATFORM::mrCancel, form.modalResult());
+}
+
+TEST_F(AddDialogTest, StationFileGoesToCountryAndLocation) {
+    test_support::writeFile((tmp.path() / "db" / "b.cfg").string(), STATION_CONFIG);
+    test_support::writeFile((tmp.path() / "db" / "c.cfg").string(), PLAIN_CONFIG);
+    const std::string foreign = tmp.file("berlin.dat");
+    test_support::writeFile(foreign, "Berlin-Tempelhof\n   215    65\n   198    70\n");
+    TMorClimateAddForm form;
+    form.beginModal();
+    ASSERT_EQ(2, form.cbb_climateKind->count());
+    EXPECT_FALSE(form.btn_Add->isEnabled());
+    EXPECT_EQ((tmp.path() / "user" / "Converted" / "Station hourly").string(),
+              form.edt_outputDir->text().toStdString());
+
+    form.selectClimateFile(foreign);
+    EXPECT_EQ("Station hourly", form.cbb_climateKind->currentText().toStdString());
+    EXPECT_EQ("TEMP  C10\nRH    %", form.mmo_infoMemo->toPlainText().toStdString());
+    EXPECT_EQ("Berlin-Tempelhof", form.edt_location->text().toStdString());
+    EXPECT_TRUE(form.btn_Add->isEnabled());
+    form.edt_location->clear();
+    EXPECT_FALSE(form.btn_Add->isEnabled());
+
+    // a location that would leave the database is refused
+    form.edt_location->setText("../../outside");
+    form.btn_Add->click();
+    EXPECT_EQ(PLATFORM::mrNone, form.modalResult());
+    EXPECT_FALSE(fs::exists(tmp.path() / "user" / "outside"));
+
+    // the kind names no configuration: said so, and the dialog stays open
+    form.edt_location->setText("Berlin");
+    form.cbb_climateKind->setEditText("typed kind");
+    form.btn_Add->click();
+    EXPECT_EQ(PLATFORM::mrNone, form.modalResult());
+    EXPECT_NE(std::string::npos, form.mmo_infoMemo->toPlainText().toStdString().find("No configuration found: typed kind"));
+
+    form.cbb_climateKind->setCurrentIndex(0);
+    form.edt_location->setText("Berlin");
+    form.edt_country->setText("DE");
+    boxes.answers = { PLATFORM::mrNo, PLATFORM::mrYes };
+    form.btn_Add->click();      // warnings, No: stays open
+    EXPECT_EQ(PLATFORM::mrNone, form.modalResult());
+    ASSERT_EQ(1u, boxes.texts.size());
+    EXPECT_EQ(0u, boxes.texts[0].find("Following warnings were found:\n"));
+    form.btn_Add->click();
+    EXPECT_EQ(PLATFORM::mrOk, form.modalResult());
+    const fs::path target = tmp.path() / "user" / "Converted" / "Station hourly" / "DE" / "Berlin";
+    EXPECT_TRUE(fs::exists(target / "Temper.ccd"));
+    EXPECT_TRUE(fs::exists(target / "RelHum.ccd"));
 }
