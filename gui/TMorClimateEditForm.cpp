@@ -233,9 +233,13 @@ TMorClimateEditForm::TMorClimateEditForm(QWidget * parent) :
 }
 
 int TMorClimateEditForm::execute(const MorClimateCond & cond) {
+    return execute(cond, SimServices::runner());
+}
+
+int TMorClimateEditForm::execute(const MorClimateCond & cond, PLATFORM::ModalRunner & runner) {
     m_cond = cond;
     rb_projectPath->setEnabled(!SimServices::config().placeholderPath(PathPlaceholders::PROJECT).str().empty());
-    return SimServices::runner().run(*this);
+    return runner.run(*this);
 }
 
 int TMorClimateEditForm::selectedType() const {

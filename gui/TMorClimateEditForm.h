@@ -18,6 +18,7 @@ class QRadioButton;
 
 namespace PLATFORM {
 class Clipboard;
+class ModalRunner;
 }
 
 namespace MORVENA {
@@ -40,6 +41,8 @@ public:
         file" only with a PROJECT directory, shows the dialog modally and
         returns the modal result (1 = OK). */
     int execute(const MorClimateCond & cond);
+    /*! The same, shown by \a runner. */
+    int execute(const MorClimateCond & cond, PLATFORM::ModalRunner & runner);
     /*! The working copy; after OK the confirmed values. */
     MorClimateCond & climateCond() { return m_cond; }
 
