@@ -1,6 +1,7 @@
 // The climate condition dialog: its type and unit tables, path modes,
-// preview series and clipboard rows without widgets, and the dialog offscreen
-// on the one-dimensional example with a fake chart window.
+// preview series and clipboard rows without widgets, the dialog offscreen
+// on the one-dimensional example with a fake chart window, and the climate
+// editor's commands in the main window.
 
 #include <cmath>
 #include <filesystem>
@@ -15,7 +16,9 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QAction>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -27,7 +30,10 @@
 #include "gui/KurvexHandler.h"
 #include "gui/TMorClimateEditForm.h"
 #include "platform/gui/Clipboard.h"
+#include "gui/TMorClimateConvertForm.h"
+#include "gui/TMorMainForm.h"
 #include "tests/gui/ConditionFixture.h"
+#include "tests/gui/MainFormFixture.h"
 #include "tests/support/GuiTestApplication.h"
 
 namespace fs = std::filesystem;
@@ -491,4 +497,29 @@ TEST_F(ClimateDialogTest, ClipboardExportOfHourlyData) {
     EXPECT_EQ((std::vector<std::string>{ "Invalid time stamp, not an hourly time point in line:\n2 1:30:00 5",
                                          "Please select a valid climate file." }),
               boxes.texts());
+}
+
+// --- the main window ------------------------------------------------------------------------------
+
+class ClimateInMainWindow : public MainFormFixture {};
+
+TEST_F(ClimateInMainWindow, ConvertCommandNeedsNoProject) {
+    const fs::path old = tmp.path() / "old";
+    fs::create_directories(old);
+    test_support::writeFile((old / "TEMPER.CLI").string(),
+                            "ClimaCond= Temper\nIO_Unit= C\nTimeFormat= SEC\nUsage= CYCLIC\nData=\n0 20\n10 25\n");
+    QAction * convert = form->action("ActionToolsConvertClimateFiles");
+    ASSERT_NE(nullptr, convert);
+    EXPECT_EQ("Convert climate data files...", convert->text().toStdString());
+    EXPECT_TRUE(convert->isEnabled());
+    runner.script([&old](PLATFORM::ModalForm & f) {
+        auto & d = dynamic_cast<TMorClimateConvertForm &>(f);
+        EXPECT_TRUE(d.progressMemo->toPlainText().isEmpty());
+        d.EditBaseDir->setText(QString::fromStdString(old.string()));
+        d.ButtonStart->click();
+        d.ButtonClose->click();
+    });
+    convert->trigger();
+    EXPECT_EQ("MorClimateConvertForm", runner.forms.back());
+    EXPECT_TRUE(fs::exists(old / "Temperature.ccd"));
 }

@@ -720,3 +720,16 @@ TEST_F(AddDialogTest, StationFileGoesToCountryAndLocation) {
     EXPECT_TRUE(fs::exists(target / "Temper.ccd"));
     EXPECT_TRUE(fs::exists(target / "RelHum.ccd"));
 }
+
+TEST_F(ImportDialogTest, NoClimateFolderSetLeavesTheTreeEmpty) {
+    config.setPlaceholderPath(PathPlaceholders::CLIMATE, ZBL::Path());
+    TMorClimateImportForm form;
+    form.beginModal();
+    EXPECT_EQ(0, form.TreeView->topLevelItemCount());
+    EXPECT_EQ((std::vector<std::string>{ "No directory set.\nPlease open the preferences dialog first and select a "
+                                         "valid directory!\nEither climate dir or user climate dir must be set" }),
+              boxes.texts);
+    form.ButtonCreate->click();
+    EXPECT_EQ("Please select a climate location!", boxes.texts.back());
+    EXPECT_TRUE(form.closeWith(PLATFORM::mrCancel));
+}
