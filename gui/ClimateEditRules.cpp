@@ -172,7 +172,8 @@ std::string ClimateEditRules::hourlyRow(int day, int hour, double value) {
     return out.str();
 }
 
-bool ClimateEditRules::hourlyRows(std::istream & in, std::string & text, std::string & badLine) {
+bool ClimateEditRules::hourlyRows(std::istream & in, std::string & text, std::string & error) {
+    const double MAX_HOURS = 1e6;   // over a century: larger gaps are not filled row by row
     std::string out;
     long long last = -1;
     long long d = 0;
@@ -195,7 +196,12 @@ bool ClimateEditRules::hourlyRows(std::istream & in, std::string & text, std::st
             continue;
         }
         if (minute != 0 || second != 0) {
-            badLine = line;
+            error = "Invalid time stamp, not an hourly time point in line:\n" + line;
+            return false;
+        }
+        const double hours = day * 24 + hour;
+        if (!(std::fabs(hours) <= MAX_HOURS) || (last != -1 && hours - static_cast<double>(last) > MAX_HOURS)) {
+            error = "Invalid time stamp, too far from the previous time point in line:\n" + line;
             return false;
         }
         const long long H = static_cast<long long>(day) * 24 + static_cast<long long>(hour);

@@ -77,9 +77,11 @@ public:
 
     /*! The clipboard text of a climate file read from \a in: data lines as
         hourly rows, gaps filled with the value after them, other lines
-        copied. False when a time point is not on a full hour; \a badLine
-        then holds that line. */
-    static bool hourlyRows(std::istream & in, std::string & text, std::string & badLine);
+        copied. False when a time point is not on a full hour, or lies
+        outside the range of a million hours from the previous one or from
+        day 0 (a gap that could not be filled); \a error then holds the
+        message naming the line, and \a text is left alone. */
+    static bool hourlyRows(std::istream & in, std::string & text, std::string & error);
 };
 
 } // namespace MORVENA

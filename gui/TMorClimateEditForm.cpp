@@ -595,9 +595,9 @@ void TMorClimateEditForm::btn_climateExportClick() {
         return;
     }
     std::ifstream in(file, std::ios::binary);
-    std::string text, bad;
-    if (!ClimateEditRules::hourlyRows(in, text, bad)) {
-        errorMessage("Invalid time stamp, not an hourly time point in line:\n" + bad);
+    std::string text, error;
+    if (!ClimateEditRules::hourlyRows(in, text, error)) {
+        errorMessage(error);
         return;
     }
     if (m_clipboard != nullptr)

@@ -195,8 +195,16 @@ TEST(ClimateEditRules, HourlyRowsFillGapsWithTheFollowingValue) {
     std::istringstream half("2 1:00:00 5\n2 1:30:00 5\n");
     std::string untouched = "before";
     ASSERT_FALSE(ClimateEditRules::hourlyRows(half, untouched, bad));
-    EXPECT_EQ("2 1:30:00 5", bad);
+    EXPECT_EQ("Invalid time stamp, not an hourly time point in line:\n2 1:30:00 5", bad);
     EXPECT_EQ("before", untouched);
+
+    // a gap of millions of hours is not filled row by row
+    for (const char * far : { "0 0:00:00 1\n99999999 0:00:00 2\n", "1e300 0:00:00 2\n" }) {
+        std::istringstream huge(far);
+        EXPECT_FALSE(ClimateEditRules::hourlyRows(huge, untouched, bad)) << far;
+        EXPECT_EQ(0u, bad.find("Invalid time stamp, too far from the previous time point in line:\n")) << bad;
+        EXPECT_EQ("before", untouched);
+    }
 }
 
 // --- the dialog offscreen ------------------------------------------------------------------------------
