@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "base/Unit.h"
+#include "gui/KeywordText.h"
 #include "model/ClimateDependency.h"
 #include "model/KeywordList.h"
 
@@ -135,14 +136,6 @@ const Requirement REQUIRED[] = {
     { B::AIRPRESS, K_FLOWCOEFF, B::AP_FLOWCOEFF, "air convection flow coefficient", "-" },
 };
 
-std::string enumText(const char * enumName, int value) {
-    bool noDescription = false;
-    const std::string d = KeywordList::Description(enumName, value, &noDescription);
-    if (noDescription || d.empty())
-        return std::string("[") + KeywordList::Keyword(enumName, value) + "]";
-    return d;
-}
-
 /*! The value as the standard stream writes it (six significant digits). */
 std::string numberText(double v) {
     std::ostringstream s;
@@ -176,11 +169,11 @@ std::vector<MorBoundaryCond::kind_t> BoundaryParameterText::offeredKinds(int typ
 }
 
 std::string BoundaryParameterText::typeText(int type) {
-    return enumText(TYPE_ENUM, type);
+    return KeywordText::describe(TYPE_ENUM, type);
 }
 
 std::string BoundaryParameterText::kindText(int kind) {
-    return enumText(KIND_ENUM, kind);
+    return KeywordText::describe(KIND_ENUM, kind);
 }
 
 bool BoundaryParameterText::hasParameterGroup(int type) {

@@ -1,5 +1,7 @@
 #include "gui/BoundaryReferenceRows.h"
 
+#include <cstring>
+
 #include "model/ClimateDependency.h"
 
 namespace MORVENA {
@@ -45,6 +47,14 @@ const std::vector<BoundaryReferenceRows::Row> & BoundaryReferenceRows::rows() {
         { CONTACT, "Water Temperature", "ComboBoxWCTemp", "ButtonWCTemp", C::TEMPER, ALWAYS },
     };
     return table;
+}
+
+int BoundaryReferenceRows::rowIndex(const char * listName) {
+    const std::vector<Row> & all = rows();
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (std::strcmp(all[i].listName, listName) == 0)
+            return static_cast<int>(i);
+    return -1;
 }
 
 const char * BoundaryReferenceRows::groupName(Group g) {

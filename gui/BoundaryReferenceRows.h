@@ -31,6 +31,9 @@ public:
 
     /*! The 30 rows, group by group, in their order on screen. */
     static const std::vector<Row> & rows();
+    /*! The position in rows() of the row whose list is named \a listName;
+        -1 for none. */
+    static int rowIndex(const char * listName);
 
     /*! The object name and caption of a group box. The contact group is
         captioned for solution contact with \a solution. */

@@ -7,7 +7,7 @@ namespace {
 /*! Until the dialogs are installed: every dialog answers Cancel. */
 class NoConditionDialogs : public ConditionDialogs {
 public:
-    bool editClimateCondition(MorClimateCond &) override { return false; }
+    bool editClimateCondition(MorClimateCond &, const ClimateDialogLocks &) override { return false; }
     bool editBoundaryCondition(MorBoundaryCond &) override { return false; }
     bool editInitialCondition(MorInitialCond &) override { return false; }
     bool newFieldCondition(MorFieldCond &) override { return false; }

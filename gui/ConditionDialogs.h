@@ -9,6 +9,12 @@ class MorContactCond;
 class MorFieldCond;
 class MorInitialCond;
 
+/*! Which fields of the climate condition dialog are disabled for one showing. */
+struct ClimateDialogLocks {
+    bool type = false;  ///< the quantity list
+    bool name = false;  ///< the name edit
+};
+
 /*! The dialogs the conditions view opens for one condition. Each shows its
     dialog modally on the caller's working copy and returns true on OK, the
     working copy then holding the dialog's result; on Cancel it returns false
@@ -19,9 +25,9 @@ class ConditionDialogs {
 public:
     virtual ~ConditionDialogs() = default;
 
-    /*! The climate condition dialog on \a cond (its type and name may be
-        locked by the caller's dialog). */
-    virtual bool editClimateCondition(MorClimateCond & cond) = 0;
+    /*! The climate condition dialog on \a cond, with the fields \a locks
+        disables (a caller's dialog may fix the type or the name). */
+    virtual bool editClimateCondition(MorClimateCond & cond, const ClimateDialogLocks & locks) = 0;
     /*! The boundary condition dialog on \a cond. */
     virtual bool editBoundaryCondition(MorBoundaryCond & cond) = 0;
     /*! The initial condition dialog on \a cond. */

@@ -38,10 +38,11 @@ bool ConditionEntryServices::editClimateCond(unsigned int index, ClimateDialogLo
     if (!hooks().climateDialog(edited, locks))
         return false;
     const MorClimateCond before = list[index];
+    ClimateCondReferences::References emptied;
     if (edited.name != before.name || edited.type != before.type)
-        updateClimateCondReferences(before, edited);
+        emptied = updateClimateCondReferences(before, edited);
     if (hooks().pushChangeCC)
-        hooks().pushChangeCC(before, index);
+        hooks().pushChangeCC(before, index, emptied);
     list[index] = edited;
     currentProject->setModified(true);
     return true;
@@ -54,20 +55,12 @@ void ConditionEntryServices::editClimateCondAt(int index) {
     editClimateCond(static_cast<unsigned int>(index));
 }
 
-void ConditionEntryServices::updateClimateCondReferences(const MorClimateCond & before,
-                                                         const MorClimateCond & after)
+ClimateCondReferences::References ConditionEntryServices::updateClimateCondReferences(const MorClimateCond & before,
+                                                                                     const MorClimateCond & after)
 {
-    if (currentProject == nullptr || before.type < 0 || before.type >= MorClimateCond::NUM_CT)
-        return;
-    for (MorBoundaryCond & b : currentProject->conditions.boundaryConditions) {
-        std::string & ref = b.climateCondNames[before.type];
-        if (ref != before.name)
-            continue;
-        if (after.type == before.type)
-            ref = after.name;
-        else
-            ref.clear();
-    }
+    if (currentProject == nullptr)
+        return {};
+    return ClimateCondReferences::carryChange(currentProject->conditions, before, after);
 }
 
 bool ConditionEntryServices::insertWallDataByDialog(MorWallData & wall) {

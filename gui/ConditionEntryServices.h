@@ -4,16 +4,12 @@
 #include <functional>
 #include <vector>
 
+#include "gui/ClimateCondReferences.h"
+#include "gui/ConditionDialogs.h"
 #include "model/MorClimateCond.h"
 #include "model/MorWallData.h"
 
 namespace MORVENA {
-
-/*! Which fields of the climate condition dialog are disabled for one showing. */
-struct ClimateDialogLocks {
-    bool type = false;  ///< the quantity list
-    bool name = false;  ///< the name edit
-};
 
 /*! The entry of climate conditions and wall data through their dialogs,
     shared by the conditions view, the boundary condition dialog's rows and
@@ -22,9 +18,10 @@ struct ClimateDialogLocks {
     and marks the project modified. A cancelled dialog changes nothing.
 
     The climate condition dialog and the undo steps of climate conditions
-    are reached through hooks that the main window installs (tests install
-    fakes); without a dialog hook nothing can be entered, without an undo
-    hook no step is recorded. The wall data dialog is MorWallEditForm, shown
+    are reached through hooks that the program's condition dialogs install
+    at start-up (MorConditionDialogs::install(); tests install fakes);
+    without a dialog hook nothing can be entered, without an undo hook no
+    step is recorded. The wall data dialog is MorWallEditForm, shown
     through SimServices::runner(). */
 class ConditionEntryServices {
 public:
@@ -36,8 +33,11 @@ public:
         std::function<bool(MorClimateCond & cond, const ClimateDialogLocks & locks)> climateDialog;
         /*! Records the insertion of \a cond at list position \a index. */
         std::function<void(const MorClimateCond & cond, unsigned int index)> pushInsertCC;
-        /*! Records the change of the condition at \a index from \a before. */
-        std::function<void(const MorClimateCond & before, unsigned int index)> pushChangeCC;
+        /*! Records the change of the condition at \a index from \a before;
+            \a emptied are the references the change cleared (undo puts them
+            back). */
+        std::function<void(const MorClimateCond & before, unsigned int index,
+                           const ClimateCondReferences::References & emptied)> pushChangeCC;
     };
 
     /*! The process-wide hooks. */
@@ -60,11 +60,14 @@ public:
         the list, else editClimateCond(). */
     static void editClimateCondAt(int index);
 
-    /*! For every boundary condition of the project whose reference of the
-        type of \a before names \a before: the name of \a after when the
-        type is unchanged, else the reference is emptied (the reference of
-        the new type is not set). Other references are not touched. */
-    static void updateClimateCondReferences(const MorClimateCond & before, const MorClimateCond & after);
+    /*! Carries a change from \a before to \a after into the open project's
+        references to \a before (boundary conditions, field conditions and
+        their convective-source models, see ClimateCondReferences::carryChange()):
+        the name of \a after when the type is unchanged, else the reference
+        is emptied (the reference of the new type is not set). Other
+        references are not touched. Returns the emptied references. */
+    static ClimateCondReferences::References updateClimateCondReferences(const MorClimateCond & before,
+                                                                         const MorClimateCond & after);
 
     /*! Shows the wall data dialog for \a wall with all wall names of the
         project as the names a new name must not repeat; on OK \a wall holds

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "gui/KeywordText.h"
 #include "model/KeywordList.h"
 #include "model/MorProject.h"
 #include "model/MorSelection.h"
@@ -111,11 +112,7 @@ const std::string & ConditionGridModel::name(const MorProject & project, Page pa
 
 std::string ConditionGridModel::typeText(Page page, int type) {
     try {
-        bool noDescription = false;
-        const std::string text = KeywordList::Description(ENUM_NAMES[page], type, &noDescription);
-        if (!noDescription && !text.empty())
-            return text;
-        return "[" + std::string(KeywordList::Keyword(ENUM_NAMES[page], type)) + "]";
+        return KeywordText::describe(ENUM_NAMES[page], type);
     }
     catch (...) {
         return "[" + std::to_string(type) + "]";

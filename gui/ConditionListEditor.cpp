@@ -3,29 +3,20 @@
 #include <stdexcept>
 
 #include "gui/ConditionDialogs.h"
+#include "gui/ConditionEntryServices.h"
 #include "gui/ConditionsViewHooks.h"
-#include "gui/DefaultOutputFileName.h"
 #include "gui/UndoConditionActions.h"
 #include "gui/UndoListManager.h"
+#include "gui/UniqueConditionName.h"
 #include "model/MorProject.h"
 #include "platform/gui/GuiServices.h"
 #include "platform/gui/MessageBoxes.h"
 
 namespace MORVENA {
 
-const char * const ConditionListEditor::SPECIFY_NAME = "<specify name>";
 const char * const ConditionListEditor::INFO_CAPTION = "Morvena Info";
 
 namespace {
-
-/*! The names of a condition list. */
-template <class Entry>
-std::vector<std::string> namesOf(const std::vector<Entry> & list) {
-    std::vector<std::string> names;
-    for (const Entry & e : list)
-        names.push_back(e.name);
-    return names;
-}
 
 const char * const ASSIGN_TAGS[] = { "", "[TMorConditionsForm::assignBoundCond]",
                                      "[TMorConditionsForm::assignInitCond]", "[TMorConditionsForm::assignFieldCond]",
@@ -81,7 +72,7 @@ void ConditionListEditor::copy(unsigned int index) {
     if (index >= list.size())
         return;
     auto entry = list[index];
-    entry.name = makeUniqueName(entry.name, namesOf(list));
+    entry.name = makeUniqueName(entry.name, list.begin(), list.end());
     append<Kind>(entry);
 }
 
@@ -146,14 +137,17 @@ bool ConditionListEditor::newCondition(Page page) {
     switch (page) {
         case ConditionGridModel::CLIMATE: {
             MorClimateCond cond;
-            cond.name = makeUniqueName(SPECIFY_NAME, namesOf(c.climateConditions));
+            cond.name = makeUniqueName(NEW_CONDITION_NAME, c.climateConditions.begin(), c.climateConditions.end());
             cond.type = MorClimateCond::TEMPER;
             cond.kind = MorClimateCond::CONSTANT;
-            return insertClimateCondByDialog(cond);
+            if (!ConditionEntryServices::insertClimateCondByDialog(cond))
+                return false;
+            m_hooks.selectListRows(UndoListKind::CLIMATE_CONDITION, static_cast<int>(c.climateConditions.size()), 1);
+            return true;
         }
         case ConditionGridModel::BOUNDARY: {
             MorBoundaryCond cond;
-            cond.name = makeUniqueName(SPECIFY_NAME, namesOf(c.boundaryConditions));
+            cond.name = makeUniqueName(NEW_CONDITION_NAME, c.boundaryConditions.begin(), c.boundaryConditions.end());
             cond.type = MorBoundaryCond::HEATCOND;
             cond.kind = MorBoundaryCond::EXCHANGE;
             if (!m_dialogs.editBoundaryCondition(cond))
@@ -163,7 +157,7 @@ bool ConditionListEditor::newCondition(Page page) {
         }
         case ConditionGridModel::INITIAL: {
             MorInitialCond cond;
-            cond.name = makeUniqueName(SPECIFY_NAME, namesOf(c.initialConditions));
+            cond.name = makeUniqueName(NEW_CONDITION_NAME, c.initialConditions.begin(), c.initialConditions.end());
             cond.type = MorInitialCond::TEMPER;
             if (!m_dialogs.editInitialCondition(cond))
                 return false;
@@ -227,13 +221,8 @@ bool ConditionListEditor::editCondition(Page page, int top, int bottom) {
     const unsigned int i = static_cast<unsigned int>(index);
     MorConditions & c = p->conditions;
     switch (page) {
-        case ConditionGridModel::CLIMATE: {
-            MorClimateCond cond = c.climateConditions[i];
-            if (!m_dialogs.editClimateCondition(cond))
-                return false;
-            changeClimateCond(i, cond);
-            return true;
-        }
+        case ConditionGridModel::CLIMATE:
+            return ConditionEntryServices::editClimateCond(i);
         case ConditionGridModel::BOUNDARY: {
             MorBoundaryCond cond = c.boundaryConditions[i];
             if (!m_dialogs.editBoundaryCondition(cond))
@@ -263,22 +252,6 @@ bool ConditionListEditor::editCondition(Page page, int top, int bottom) {
             return true;
         }
     }
-}
-
-bool ConditionListEditor::insertClimateCondByDialog(MorClimateCond & cond) {
-    if (m_hooks.openProject() == nullptr)
-        return false;
-    MorClimateCond edited = cond;
-    if (!m_dialogs.editClimateCondition(edited))
-        return false;
-    cond = edited;
-    append<UndoListKind::CLIMATE_CONDITION>(cond);
-    return true;
-}
-
-void ConditionListEditor::changeClimateCond(unsigned int index, const MorClimateCond & changed) {
-    if (m_hooks.openProject() != nullptr)
-        change<UndoListKind::CLIMATE_CONDITION>(index, changed);
 }
 
 void ConditionListEditor::assign(Page page, int top, int bottom) {

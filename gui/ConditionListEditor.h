@@ -9,7 +9,6 @@ namespace MORVENA {
 
 class ConditionDialogs;
 class ConditionsViewHooks;
-class MorClimateCond;
 class UndoListManager;
 class UndoListViewHooks;
 
@@ -19,7 +18,9 @@ class UndoListViewHooks;
     that highlights a condition's elements and the climate import. Each
     command works on the open project, pushes one undo action per change and
     marks the project modified (which refreshes the view) before it selects
-    rows. Grid rows count from 1 (row r shows list index r - 1). */
+    rows. Climate conditions are entered and edited through
+    ConditionEntryServices, which show their dialog and record their steps.
+    Grid rows count from 1 (row r shows list index r - 1). */
 class ConditionListEditor {
 public:
     /*! \a listHooks are handed to the undo actions and must outlive them;
@@ -55,18 +56,10 @@ public:
         defined first!" without a construction. */
     void importClimate();
 
-    /*! The climate condition dialog on \a cond; on OK the result is
-        appended (one undo step, project modified) and \a cond holds it. */
-    bool insertClimateCondByDialog(MorClimateCond & cond);
-    /*! Replaces the climate condition at \a index by \a changed, carrying a
-        new name or type into the references (one undo step). */
-    void changeClimateCond(unsigned int index, const MorClimateCond & changed);
-
     /*! Whether a construction of \a columns x \a rows is one-dimensional for
         the climate import. */
     static bool oneDimensional(std::size_t columns, std::size_t rows);
 
-    static const char * const SPECIFY_NAME;   ///< "<specify name>"
     static const char * const INFO_CAPTION;   ///< "Morvena Info"
 
 private:

@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "model/KeywordList.h"
+#include "gui/KeywordText.h"
 
 namespace MORVENA {
 
@@ -16,12 +16,7 @@ std::vector<MorInitialCond::condition_t> InitialConditionTypes::offered(bool sal
 }
 
 std::string InitialConditionTypes::text(int type) {
-    const char * const e = "MorInitialCond::condition_t";
-    bool noDescription = false;
-    const std::string d = KeywordList::Description(e, type, &noDescription);
-    if (noDescription || d.empty())
-        return std::string("[") + KeywordList::Keyword(e, type) + "]";
-    return d;
+    return KeywordText::describe("MorInitialCond::condition_t", type);
 }
 
 const char * InitialConditionTypes::defaultUnit(int type) {

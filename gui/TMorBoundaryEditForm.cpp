@@ -393,13 +393,6 @@ void TMorBoundaryEditForm::setRowEnabled(QLabel * label, QComboBox * combo, QPus
     button->setEnabled(on);
 }
 
-int TMorBoundaryEditForm::rowOf(const char * listName) const {
-    for (std::size_t i = 0; i < rowCombos.size(); ++i)
-        if (rowCombos[i]->objectName() == listName)
-            return static_cast<int>(i);
-    return -1;
-}
-
 void TMorBoundaryEditForm::applyRowStates() {
     Rows::Options checked;
     checked.vapourPressure = CheckBoxSpecifyVaporPressure->isChecked();
@@ -642,7 +635,7 @@ void TMorBoundaryEditForm::editCC(int row) {
     std::vector<MorClimateCond> & list = currentProject->conditions.climateConditions;
     if (combo->currentIndex() == 0) {
         MorClimateCond cc;
-        cc.name = makeUniqueName("<specify name>", list.begin(), list.end());
+        cc.name = makeUniqueName(NEW_CONDITION_NAME, list.begin(), list.end());
         cc.type = q;
         cc.kind = static_cast<MorClimateCond::kind_t>(0);
         ConditionEntryServices::ClimateDialogLocks locks;

@@ -106,7 +106,6 @@ public:
 private:
     void setRowEnabled(QLabel * label, QComboBox * combo, QPushButton * button, bool on);
     void applyRowStates();
-    int rowOf(const char * listName) const;
     bool m_loading = false;
 };
 

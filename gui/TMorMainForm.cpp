@@ -21,6 +21,7 @@
 #include "gui/ConstructionCommands.h"
 #include "gui/MainCommandStates.h"
 #include "gui/MorConfig.h"
+#include "gui/MorConditionDialogs.h"
 #include "gui/MorFormTable.h"
 #include "gui/MorGlobals.h"
 #include "base/FormatString.h"
@@ -191,6 +192,7 @@ TMorMainForm::~TMorMainForm() {
     ZBL::MessageHandlerRegistry::instance().setDefaultMsgHandler();
     m_receiver.reset();
     m_plugins.clear();
+    m_conditionDialogs.reset();
     // The forms are children of this window and go with it.
     for (QWidget * child : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
         if (child->isWindow())
@@ -473,6 +475,8 @@ void TMorMainForm::createForms() {
     MorConstructionForm->setModalRunner(m_runner);
     MorConditionsForm->setModalRunner(m_runner);
     MorConditionsForm->setConfig(&m_config);
+    m_conditionDialogs.reset(new MorConditionDialogs(*m_runner));
+    m_conditionDialogs->install();
     MorConsoleForm->setShowConsoleAction(action("mni_ShowConsole"));
     MorConsoleForm->setLayoutManager(&m_config.layoutManager);
     MorConsoleForm->setConstructionHeight = [](int height) {

@@ -37,6 +37,7 @@ class TProjconv;
 
 namespace MORVENA {
 
+class MorConditionDialogs;
 class MorConfig;
 class MorvenaGUIMsgReceiver;
 class UndoListManager;
@@ -207,6 +208,7 @@ private:
     std::map<QAction *, std::string>                    m_exampleFiles;
     std::map<std::string, QAction *>                    m_actions;
     std::vector<QWidget *>                              m_forms;
+    std::unique_ptr<MorConditionDialogs>                m_conditionDialogs;
     QtLayoutForm                                        m_layoutForm;
     ZBL::Path                                           m_helpFile;
     bool                                                m_shown = false;

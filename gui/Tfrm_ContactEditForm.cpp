@@ -15,6 +15,7 @@
 #include "base/StringUtils.h"
 #include "gui/ConditionDialogButtons.h"
 #include "gui/ConditionNameCheck.h"
+#include "gui/KeywordText.h"
 #include "gui/MorConfig.h"
 #include "gui/ParameterRowsBox.h"
 #include "gui/SimServices.h"
@@ -27,7 +28,6 @@
 #include "gui/Tfrm_KCFoilParams.h"
 #include "gui/UniqueConditionName.h"
 #include "model/AssignmentRanges.h"
-#include "model/KeywordList.h"
 #include "model/MorProject.h"
 #include "platform/gui/GuiHelpers.h"
 #include "platform/gui/GuiServices.h"
@@ -40,12 +40,6 @@ namespace MORVENA {
 namespace {
 
 typedef MorContactCond K;
-
-std::string enumText(const char * e, int v) {
-    bool noDescription = false;
-    const std::string d = KeywordList::Description(e, v, &noDescription);
-    return noDescription || d.empty() ? std::string("[") + KeywordList::Keyword(e, v) + "]" : d;
-}
 
 } // namespace
 
@@ -138,7 +132,7 @@ int Tfrm_ContactEditForm::newCondition() {
     static const std::vector<MorContactCond> none;
     const std::vector<MorContactCond> & list =
         currentProject != nullptr ? currentProject->conditions.contactConditions : none;
-    currentCondition.name = makeUniqueName("<specify name>", list.begin(), list.end());
+    currentCondition.name = makeUniqueName(NEW_CONDITION_NAME, list.begin(), list.end());
     initialName = currentCondition.name;
     currentCondition.condition = K::ADDITIONAL_RESISTANCE;
     currentCondition.kind = K::NUM_K;
@@ -191,7 +185,7 @@ void Tfrm_ContactEditForm::updateKindStrings() {
     kindStrings.clear();
     try {
         for (int k = 0; k < K::NUM_K; ++k)
-            kindStrings[k] = enumText("MorContactCond::kind_t", k);
+            kindStrings[k] = KeywordText::describe("MorContactCond::kind_t", k);
     }
     catch (std::exception & ex) {
         ZBL::message(ex.what(), ZBL::MSG_ERROR, "Tfrm_ContactEditForm::updateKindStrings", 0);
@@ -207,7 +201,7 @@ void Tfrm_ContactEditForm::updateConditionCombo() {
     cbb_condition->clear();
     try {
         for (int c = 0; c < K::NUM_C; ++c)
-            cbb_condition->addItem(PLATFORM::qtText(enumText("MorContactCond::condition_t", c)));
+            cbb_condition->addItem(PLATFORM::qtText(KeywordText::describe("MorContactCond::condition_t", c)));
     }
     catch (std::exception & ex) {
         ZBL::message(ex.what(), ZBL::MSG_ERROR, fid, 0);

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QRadioButton>
 
+#include "gui/KeywordText.h"
 #include "gui/ParameterRowsBox.h"
 #include "model/GasConvectionModel.h"
 #include "model/KeywordList.h"
@@ -26,12 +27,8 @@ Tfrm_FCGasConvectionParamsFrame::Tfrm_FCGasConvectionParamsFrame(QWidget * paren
     cbb_fillingGas = new QComboBox;
     cbb_fillingGas->setObjectName("cbb_fillingGas");
     const char * const gasEnum = "GasConvectionModel::gasType_t";
-    for (int g = 0; g < GasConvectionModel::NUM_GAS; ++g) {
-        bool noDescription = false;
-        const std::string d = KeywordList::Description(gasEnum, g, &noDescription);
-        cbb_fillingGas->addItem(QString::fromStdString(
-            noDescription || d.empty() ? std::string("[") + KeywordList::Keyword(gasEnum, g) + "]" : d));
-    }
+    for (int g = 0; g < GasConvectionModel::NUM_GAS; ++g)
+        cbb_fillingGas->addItem(QString::fromStdString(KeywordText::describe(gasEnum, g)));
     cbb_fillingGas->setCurrentIndex(0);
     grp_parameter->addRow(new QLabel("Filling Gas"), cbb_fillingGas);
     frm_valdbledit_gasProportion = addValueEdit("Gas Proportion", "%", V::Inclusive, 0, V::Inclusive, 100, 100, false);

@@ -15,6 +15,7 @@
 #include "base/StringUtils.h"
 #include "gui/ConditionDialogButtons.h"
 #include "gui/ConditionNameCheck.h"
+#include "gui/KeywordText.h"
 #include "gui/MorConfig.h"
 #include "gui/ParameterRowsBox.h"
 #include "gui/SimServices.h"
@@ -32,7 +33,6 @@
 #include "gui/TimeLimitEntries.h"
 #include "gui/UniqueConditionName.h"
 #include "model/AssignmentRanges.h"
-#include "model/KeywordList.h"
 #include "model/MorProject.h"
 #include "platform/gui/GuiHelpers.h"
 #include "platform/gui/GuiServices.h"
@@ -139,7 +139,7 @@ int Tfrm_FieldEditForm::editNewCondition() {
     currentCondition = MorFieldCond();
     static const std::vector<MorFieldCond> none;
     const std::vector<MorFieldCond> & list = currentProject != nullptr ? currentProject->conditions.fieldConditions : none;
-    currentCondition.name = makeUniqueName("<specify name>", list.begin(), list.end());
+    currentCondition.name = makeUniqueName(NEW_CONDITION_NAME, list.begin(), list.end());
     currentCondition.type = F::ENESOURCE;
     initialName = currentCondition.name;
     kindConditions[F::ENESOURCE] = currentCondition;
@@ -175,12 +175,8 @@ void Tfrm_FieldEditForm::updateConditionCombo(int kind) {
     cbb_condition->clear();
     try {
         const char * const e = "MorFieldCond::condition_t";
-        for (F::condition_t k : offeredKinds()) {
-            bool noDescription = false;
-            const std::string d = KeywordList::Description(e, k, &noDescription);
-            cbb_condition->addItem(PLATFORM::qtText(
-                noDescription || d.empty() ? std::string("[") + KeywordList::Keyword(e, k) + "]" : d));
-        }
+        for (F::condition_t k : offeredKinds())
+            cbb_condition->addItem(PLATFORM::qtText(KeywordText::describe(e, k)));
     }
     catch (std::exception & ex) {
         ZBL::message(ex.what(), ZBL::MSG_ERROR, "Tfrm_FieldEditForm::updateConditionCombo", 0);

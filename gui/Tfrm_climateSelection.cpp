@@ -162,7 +162,7 @@ void Tfrm_climateSelection::btn_editClick() {
         return;
     }
     MorClimateCond cc;
-    cc.name = makeUniqueName("<specify name>", list.begin(), list.end());
+    cc.name = makeUniqueName(NEW_CONDITION_NAME, list.begin(), list.end());
     cc.type = m_type;
     cc.kind = static_cast<MorClimateCond::kind_t>(0);
     ClimateDialogLocks locks;

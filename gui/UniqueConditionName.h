@@ -8,6 +8,9 @@
 
 namespace MORVENA {
 
+/*! The name a new condition or climate condition starts from. */
+constexpr const char * NEW_CONDITION_NAME = "<specify name>";
+
 /*! A name that no element of [first, last) carries (elements with a
     member name: conditions, climate conditions, wall data): \a name itself
     over an empty range, else the first free one of its base and

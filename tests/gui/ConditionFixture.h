@@ -98,7 +98,8 @@ protected:
         ConditionEntryServices::hooks().pushInsertCC = [this](const MorClimateCond & c, unsigned int i) {
             inserted.push_back(c.name + "@" + std::to_string(i));
         };
-        ConditionEntryServices::hooks().pushChangeCC = [this](const MorClimateCond & c, unsigned int i) {
+        ConditionEntryServices::hooks().pushChangeCC = [this](const MorClimateCond & c, unsigned int i,
+                                                              const ClimateCondReferences::References &) {
             changed.push_back(c.name + "@" + std::to_string(i));
         };
     }

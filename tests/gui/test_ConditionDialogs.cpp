@@ -54,14 +54,6 @@ struct Named {
     std::string name;
 };
 
-int rowIndex(const char * listName) {
-    const auto & rows = Rows::rows();
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        if (std::string(rows[i].listName) == listName)
-            return static_cast<int>(i);
-    return -1;
-}
-
 /*! The list names of the enabled rows of one group. */
 std::vector<std::string> enabledIn(Rows::Group g, const std::vector<bool> & on) {
     std::vector<std::string> names;
@@ -89,7 +81,9 @@ TEST(UniqueConditionName, FreeNamesWithinTheList) {
         { { "Outside" }, "outside", "outside" },                // case-sensitive
         { { "Outside" }, "Outside  [12]", "Outside [2]" },      // blanks before '[' go with it
         { { "Wall" }, "Wall [north] A", "Wall [2]" },
+        { { "Outside  [12]" }, "Outside  [12]", "Outside" },
         { { "[x]" }, "[x]", "[x] [2]" },                        // never an empty name
+        { { "[x]", "[x] [2]" }, "[x] [2]", "[x] [3]" },
         { { "Other" }, "[x]", "[x]" },
     };
     for (const Case & c : cases) {
@@ -329,8 +323,8 @@ TEST(BoundaryReferenceRows, StoreOrderAndGroups) {
     for (int g = 0; g < Rows::NUM_GROUPS; ++g)
         EXPECT_EQ(sizes[g], Rows::storeOrder(static_cast<Rows::Group>(g)).size());
     const std::vector<int> rain = Rows::storeOrder(Rows::RAIN);
-    EXPECT_EQ(rowIndex("ComboBoxNorRain"), rain.front());
-    EXPECT_EQ(rowIndex("ComboBoxRainRelHum"), rain.back());
+    EXPECT_EQ(Rows::rowIndex("ComboBoxNorRain"), rain.front());
+    EXPECT_EQ(Rows::rowIndex("ComboBoxRainRelHum"), rain.back());
     EXPECT_EQ(Rows::CONTACT, Rows::groupOfType(B::SOLCONTC));
     EXPECT_STREQ("Solution contact conditions", Rows::groupCaption(Rows::CONTACT, true));
     EXPECT_TRUE(Rows::needsWallData(B::LOWRAD));
@@ -378,7 +372,12 @@ TEST_F(ConditionDialogTest, ClimateRenameAndTypeChangeReachTheBoundaryConditions
 
     MorClimateCond retyped = after;
     retyped.type = C::RELHUM;
-    ConditionEntryServices::updateClimateCondReferences(after, retyped);
+    const ClimateCondReferences::References emptied = ConditionEntryServices::updateClimateCondReferences(after, retyped);
+    ASSERT_FALSE(emptied.empty());
+    for (const ClimateCondReferences::Reference & r : emptied) {
+        EXPECT_EQ("Outside air", r.name);
+        EXPECT_EQ(C::TEMPER, r.slot);
+    }
     EXPECT_EQ("", boundary("Outside heat exchange").climateCondNames[C::TEMPER]);
     EXPECT_EQ("Outdoor humidity", boundary("Outside vapour exchange").climateCondNames[C::RELHUM]);
 }
@@ -463,10 +462,10 @@ TEST_F(ConditionDialogTest, BoundaryDialogEditsTheExteriorCondition) {
         EXPECT_EQ("Heat conduction", d.typeCombo->currentText().toStdString());
         EXPECT_EQ("Exchange coefficient", d.kindCombo->currentText().toStdString());
         EXPECT_NE(std::string::npos, d.parameterMemo->toPlainText().toStdString().find("EXCOEFF = 17 W/m2K"));
-        QComboBox * temper = d.rowCombos[static_cast<std::size_t>(rowIndex("ccTemperCombo"))];
+        QComboBox * temper = d.rowCombos[static_cast<std::size_t>(Rows::rowIndex("ccTemperCombo"))];
         EXPECT_TRUE(temper->isEnabled());
         EXPECT_EQ("Outdoor temperature", temper->currentText().toStdString());
-        EXPECT_EQ("Edit...", d.rowButtons[static_cast<std::size_t>(rowIndex("ccTemperCombo"))]->text().toStdString());
+        EXPECT_EQ("Edit...", d.rowButtons[static_cast<std::size_t>(Rows::rowIndex("ccTemperCombo"))]->text().toStdString());
         EXPECT_FALSE(d.CheckBoxTimeLimits->isChecked());
         EXPECT_EQ("Infinity", d.EditEndTime->text().toStdString());
         d.parameterMemo->setPlainText("EXCOEFF = 25 W/m2K");
@@ -585,8 +584,8 @@ TEST_F(ConditionDialogTest, BoundaryDialogReferencesAndOptions) {
     form.beginModal();
     EXPECT_TRUE(form.CheckBoxSpecifyVaporPressure->isEnabled());
     EXPECT_FALSE(form.CheckBoxSpecifyVaporPressure->isChecked());
-    QComboBox * rh = form.rowCombos[static_cast<std::size_t>(rowIndex("ccRHCombo"))];
-    QComboBox * vp = form.rowCombos[static_cast<std::size_t>(rowIndex("ccVapPressCombo"))];
+    QComboBox * rh = form.rowCombos[static_cast<std::size_t>(Rows::rowIndex("ccRHCombo"))];
+    QComboBox * vp = form.rowCombos[static_cast<std::size_t>(Rows::rowIndex("ccVapPressCombo"))];
     EXPECT_TRUE(rh->isEnabled());
     EXPECT_FALSE(vp->isEnabled());
     form.CheckBoxSpecifyVaporPressure->setChecked(true);
@@ -606,7 +605,7 @@ TEST_F(ConditionDialogTest, BoundaryDialogReferencesAndOptions) {
         EXPECT_EQ("<select or create new>", c->itemText(0).toStdString());
     for (const char * list : { "ccTemperCombo", "ComboBoxRainTemp", "ComboBoxRadTemp", "ComboBoxWCTemp",
                                "ComboBoxRadTemper" })
-        EXPECT_NE(-1, form.rowCombos[static_cast<std::size_t>(rowIndex(list))]->findText("Outdoor temperature"));
+        EXPECT_NE(-1, form.rowCombos[static_cast<std::size_t>(Rows::rowIndex(list))]->findText("Outdoor temperature"));
     EXPECT_FALSE(form.GroupBoxWallParameters->isHidden());
     EXPECT_FALSE(form.climateGroups[Rows::RAIN]->isHidden());
     EXPECT_TRUE(form.climateGroups[Rows::HAM]->isHidden());
@@ -629,7 +628,7 @@ TEST_F(ConditionDialogTest, BoundaryDialogCreatesAndEditsClimateConditionsFromIt
     fresh.name = "Rain 2";
     form.condition = fresh;
     form.beginModal();
-    const std::size_t airRow = static_cast<std::size_t>(rowIndex("ComboBoxRainTemp"));
+    const std::size_t airRow = static_cast<std::size_t>(Rows::rowIndex("ComboBoxRainTemp"));
     QComboBox * air = form.rowCombos[airRow];
     ASSERT_TRUE(air->isEnabled());
     EXPECT_EQ(-1, air->currentIndex());
@@ -643,7 +642,7 @@ TEST_F(ConditionDialogTest, BoundaryDialogCreatesAndEditsClimateConditionsFromIt
     air->setCurrentIndex(0);
     EXPECT_EQ("Create new...", form.rowButtons[airRow]->text().toStdString());
     fakeClimateDialog(true);
-    const int otherCount = form.rowCombos[static_cast<std::size_t>(rowIndex("ccTemperCombo"))]->count();
+    const int otherCount = form.rowCombos[static_cast<std::size_t>(Rows::rowIndex("ccTemperCombo"))]->count();
     form.rowButtons[airRow]->click();
     ASSERT_EQ(1u, locks.size());
     EXPECT_TRUE(locks[0].type);
@@ -651,7 +650,7 @@ TEST_F(ConditionDialogTest, BoundaryDialogCreatesAndEditsClimateConditionsFromIt
     EXPECT_EQ(C::TEMPER, project->conditions.climateConditions.back().type);
     EXPECT_EQ("<specify name>", air->currentText().toStdString());
     EXPECT_EQ("Edit...", form.rowButtons[airRow]->text().toStdString());
-    EXPECT_EQ(otherCount, form.rowCombos[static_cast<std::size_t>(rowIndex("ccTemperCombo"))]->count());
+    EXPECT_EQ(otherCount, form.rowCombos[static_cast<std::size_t>(Rows::rowIndex("ccTemperCombo"))]->count());
 
     // edit it: type and name locked, and the boundary dialog's lists stay
     form.rowButtons[airRow]->click();
@@ -722,7 +721,7 @@ TEST_F(ConditionDialogTest, BoundaryDialogLongWaveOptions) {
     form.condition = lw;
     form.beginModal();
     const auto on = [&form](const char * list) {
-        return form.rowCombos[static_cast<std::size_t>(rowIndex(list))]->isEnabled();
+        return form.rowCombos[static_cast<std::size_t>(Rows::rowIndex(list))]->isEnabled();
     };
     EXPECT_TRUE(on("ComboBoxSkyTemp"));
     EXPECT_FALSE(on("ComboBoxGrndTemp"));
@@ -733,7 +732,7 @@ TEST_F(ConditionDialogTest, BoundaryDialogLongWaveOptions) {
 
     form.CheckBoxInclGround->click();
     ASSERT_TRUE(on("ComboBoxGrndTemp"));
-    EXPECT_EQ("Ground", form.rowCombos[static_cast<std::size_t>(rowIndex("ComboBoxGrndTemp"))]->currentText()
+    EXPECT_EQ("Ground", form.rowCombos[static_cast<std::size_t>(Rows::rowIndex("ComboBoxGrndTemp"))]->currentText()
                             .toStdString());
     EXPECT_NE(std::string::npos, form.parameterMemo->toPlainText().toStdString().find("GRDEMISS = 0.7 -"));
     form.CheckBoxInclRHCorr->click();

@@ -16,12 +16,17 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QCoreApplication>
 #include <QTabWidget>
 #include <QTest>
 
 #include "gui/ClimateCondReferences.h"
 #include "gui/ConditionDialogs.h"
+#include "gui/ConditionEntryServices.h"
 #include "gui/ConditionGridModel.h"
 #include "gui/ConditionListEditor.h"
 #include "gui/ConditionsViewHooks.h"
@@ -31,9 +36,15 @@
 #include "gui/MorConfig.h"
 #include "gui/MorGlobals.h"
 #include "gui/TMorAssignmentsForm.h"
-#include "gui/TMorChooseSideForm.h"
 #include "gui/TMorConstructionForm.h"
 #include "gui/TMorMainForm.h"
+#include "gui/TMorBoundaryEditForm.h"
+#include "gui/TMorInitialEditForm.h"
+#include "gui/Tfrm_ContactEditForm.h"
+#include "gui/Tfrm_FieldEditForm.h"
+#include "gui/MorConditionDialogs.h"
+#include "gui/BoundaryParameterText.h"
+#include "gui/BoundaryReferenceRows.h"
 #include "gui/TMorConditionsForm.h"
 #include "gui/UndoConditionActions.h"
 #include "gui/UndoListManager.h"
@@ -41,6 +52,7 @@
 #include "model/MorProject.h"
 #include "platform/gui/GuiServices.h"
 #include "platform/gui/IniSettingsStore.h"
+#include "platform/gui/QtConversions.h"
 #include "platform/gui/ScreenMetrics.h"
 #include "platform/gui/ScriptedModalRunner.h"
 #include "platform/gui/ScriptedMessageBoxes.h"
@@ -99,7 +111,7 @@ public:
     true) or answers Cancel. */
 class FakeDialogs : public ConditionDialogs {
 public:
-    bool editClimateCondition(MorClimateCond & c) override { return climate && climate(c); }
+    bool editClimateCondition(MorClimateCond & c, const ClimateDialogLocks &) override { return climate && climate(c); }
     bool editBoundaryCondition(MorBoundaryCond & c) override { return boundary && boundary(c); }
     bool editInitialCondition(MorInitialCond & c) override { return initial && initial(c); }
     bool newFieldCondition(MorFieldCond & c) override { return field && field(c); }
@@ -124,8 +136,27 @@ protected:
         ASSERT_EQ(0, project.read(ZBL::Path(ONE_D), err)) << err;
         hooks.project = &project;
         PLATFORM::GuiServices::setMessageBoxes(&boxes);
+        // climate conditions are entered through the shared entry services,
+        // which work on the open project: their dialog and steps go to the fakes
+        m_previous = currentProject;
+        currentProject = &project;
+        ConditionEntryServices::Hooks & entry = ConditionEntryServices::hooks();
+        entry.climateDialog = [this](MorClimateCond & c, const ClimateDialogLocks & l) {
+            return dialogs.editClimateCondition(c, l);
+        };
+        entry.pushInsertCC = [this](const MorClimateCond & c, unsigned int i) {
+            manager.add(new UndoInsertCC(hooks, c, i));
+        };
+        entry.pushChangeCC = [this](const MorClimateCond & c, unsigned int i,
+                                    const ClimateCondReferences::References & emptied) {
+            manager.add(new UndoChangeCC(hooks, c, i, emptied));
+        };
     }
-    void TearDown() override { PLATFORM::GuiServices::setMessageBoxes(nullptr); }
+    void TearDown() override {
+        ConditionEntryServices::hooks() = ConditionEntryServices::Hooks();
+        currentProject = m_previous;
+        PLATFORM::GuiServices::setMessageBoxes(nullptr);
+    }
 
     /*! The bytes the project writes now. */
     std::string bytes() {
@@ -169,6 +200,7 @@ protected:
 
 private:
     int m_count = 0;
+    MorProject * m_previous = nullptr;
 };
 
 } // namespace
@@ -266,27 +298,6 @@ TEST(ConditionGridModel, WidthsSelectionsAndCommandStates) {
     EXPECT_FALSE(Model::actionStates(nullptr, Model::BOUNDARY).edit);
     EXPECT_EQ(MorSelection::NUM_A, Model::assignmentKind(Model::CLIMATE));
     EXPECT_EQ(MorSelection::CONTACTCOND, Model::assignmentKind(Model::CONTACT));
-}
-
-TEST(UniqueNames, ConditionCopies) {
-    struct Case {
-        std::vector<std::string> taken;
-        std::string wanted;
-        std::string result;
-    };
-    const Case cases[] = {
-        { { "Outside", "Outside [2]" }, "Outside", "Outside [3]" },
-        { {}, "X [4]", "X [4]" },
-        { { "A [7]" }, "A [7]", "A" },
-        { { "A", "A [2]", "A [3]" }, "A [3]", "A [4]" },
-        { { "Outside" }, "outside", "outside" },
-        { { "Outside  [12]" }, "Outside  [12]", "Outside" },
-        // a name that is only a bracket keeps the whole name as base
-        { { "[x]" }, "[x]", "[x] [2]" },
-        { { "[x]", "[x] [2]" }, "[x] [2]", "[x] [3]" },
-    };
-    for (const Case & c : cases)
-        EXPECT_EQ(c.result, makeUniqueName(c.wanted, c.taken)) << c.wanted;
 }
 
 // --- climate references --------------------------------------------------------------------
@@ -825,8 +836,8 @@ TEST_F(ConditionCommands, ViewFillsPagesKeepsSelectionsAndFollowsTabs) {
 namespace {
 
 /*! The main window over fresh settings with scripted boxes and modal
-    forms, the 1D example open and the condition dialogs answered by the
-    test. */
+    forms, and the 1D example open. The window installs the program's own
+    condition dialogs, which the tests answer through the scripted runner. */
 class ConditionsInMainWindow : public ::testing::Test {
 protected:
     ConditionsInMainWindow() {
@@ -835,7 +846,6 @@ protected:
         fs::create_directories(install / "Morvena5_manual");
         fs::copy(std::string(MORVENA_SOURCE_DIR) + "/examples", install / "examples", fs::copy_options::recursive);
         PLATFORM::GuiServices::setMessageBoxes(&boxes);
-        ConditionDialogs::setInstance(&dialogs);
         {
             MorConfig previous(&store, ZBL::Path(install.string()));
             previous.writeRegistry();
@@ -849,7 +859,6 @@ protected:
     }
     ~ConditionsInMainWindow() override {
         window.reset();
-        ConditionDialogs::setInstance(nullptr);
         PLATFORM::GuiServices::setMessageBoxes(nullptr);
     }
     std::string written(const std::string & name) {
@@ -857,19 +866,41 @@ protected:
         currentProject->write(ZBL::Path(file));
         return test_support::readFile(file);
     }
-
     TempFolder tmp{ "conditions_window" };
     const std::filesystem::path install = tmp.path() / "install";
     PLATFORM::IniSettingsStore store{ "Software\\ZBL\\Morvena 5.9", tmp.str() };
     PLATFORM::ScriptedMessageBoxes boxes;
     PLATFORM::ScriptedModalRunner runner;
     PLATFORM::FixedScreenMetrics metrics{ PLATFORM::ScreenInfo{ 1920, 1080, 1040, 96 } };
-    FakeDialogs dialogs;
     std::unique_ptr<MorConfig> config;
     std::unique_ptr<TMorMainForm> window;
 };
 
 } // namespace
+
+TEST_F(ConditionsInMainWindow, InstallsTheProgramsDialogsAndClimateEntry) {
+    ASSERT_NE(nullptr, MorConditionsForm);
+    EXPECT_NE(nullptr, dynamic_cast<MorConditionDialogs *>(&ConditionDialogs::instance()));
+    EXPECT_TRUE(static_cast<bool>(ConditionEntryServices::hooks().climateDialog));
+    EXPECT_TRUE(static_cast<bool>(ConditionEntryServices::hooks().pushInsertCC));
+    EXPECT_TRUE(static_cast<bool>(ConditionEntryServices::hooks().pushChangeCC));
+
+    // the climate condition form of this build confirms nothing: New on the
+    // climate page shows it and leaves project and undo list alone
+    const std::string original = written("original.qpj");
+    const std::size_t steps = undoListManager->undoCount();
+    MorConditionsForm->setActivePage(Model::CLIMATE);
+    runner.closeWith(PLATFORM::mrOk);
+    MorConditionsForm->newConditionExecute();
+    EXPECT_EQ("MorClimateEditForm", runner.forms.back());
+    EXPECT_EQ(original, written("after.qpj"));
+    EXPECT_EQ(steps, undoListManager->undoCount());
+
+    // the window's end leaves no dialogs or hooks behind
+    window.reset();
+    EXPECT_EQ(nullptr, dynamic_cast<MorConditionDialogs *>(&ConditionDialogs::instance()));
+    EXPECT_FALSE(static_cast<bool>(ConditionEntryServices::hooks().climateDialog));
+}
 
 TEST_F(ConditionsInMainWindow, NewBoundaryConditionAssignedToTheLeftSideAndUndone) {
     ASSERT_NE(nullptr, currentProject);
@@ -877,30 +908,42 @@ TEST_F(ConditionsInMainWindow, NewBoundaryConditionAssignedToTheLeftSideAndUndon
     const std::string original = written("original.qpj");
     TMorConditionsForm & view = *MorConditionsForm;
     view.setActivePage(Model::BOUNDARY);
-    dialogs.boundary = [](MorBoundaryCond & c) {
-        EXPECT_EQ("<specify name>", c.name);
-        c.name = "Exterior";
-        c.para[MorBoundaryCond::EXCOEFF] = ZBL::Parameter("EXCOEFF", 17, "W/m2K");
-        c.climateCondNames[MorClimateCond::TEMPER] = "Outdoor temperature";
-        return true;
-    };
+    runner.script([](PLATFORM::ModalForm & f) {
+        auto & d = dynamic_cast<TMorBoundaryEditForm &>(f);
+        EXPECT_EQ("<specify name>", d.nameEdit->text().toStdString());
+        EXPECT_EQ("Heat conduction", d.typeCombo->currentText().toStdString());
+        EXPECT_EQ("Exchange coefficient", d.kindCombo->currentText().toStdString());
+        d.nameEdit->setText("Exterior");
+        // the kind with a velocity-dependent exchange coefficient
+        const QString velocityKind = PLATFORM::qtText(BoundaryParameterText::kindText(MorBoundaryCond::EXCHANGE_VEL));
+        ASSERT_GE(d.kindCombo->findText(velocityKind), 0);
+        d.kindCombo->setCurrentIndex(d.kindCombo->findText(velocityKind));
+        EXPECT_NE(std::string::npos, d.parameterMemo->toPlainText().toStdString().find("EXCH_SLOPE"));
+        d.parameterMemo->setPlainText("EXCH_SLOPE = 2 J/m3K\nEXCH_EXP = 0.8 -\nEXCOEFF = 17 W/m2K");
+        const int temperRow = BoundaryReferenceRows::rowIndex("ccTemperCombo");
+        QComboBox * temper = d.rowCombos.at(static_cast<std::size_t>(temperRow));
+        temper->setCurrentText("Outdoor temperature");
+        d.okBtn->click();
+    });
     view.newConditionExecute();
+    EXPECT_EQ("MorBoundaryEditForm", runner.forms.back());
     ASSERT_EQ(7u, currentProject->conditions.boundaryConditions.size());
+    const MorBoundaryCond & made = currentProject->conditions.boundaryConditions.back();
+    EXPECT_EQ("Exterior", made.name);
+    EXPECT_EQ(MorBoundaryCond::HEATCOND, made.type);
+    EXPECT_EQ(MorBoundaryCond::EXCHANGE_VEL, made.kind);
+    EXPECT_DOUBLE_EQ(17, made.para[MorBoundaryCond::EXCOEFF].value);
+    EXPECT_DOUBLE_EQ(2, made.para[MorBoundaryCond::EXCH_SLOPE].value);
+    EXPECT_DOUBLE_EQ(0.8, made.para[MorBoundaryCond::EXCH_EXP].value);
+    EXPECT_EQ("Outdoor temperature", made.climateCondNames[MorClimateCond::TEMPER]);
     EXPECT_EQ("Exterior", view.StringGridBoundaryConds->Cells(2, 7));
     EXPECT_EQ(7, view.StringGridBoundaryConds->Selection().top);
 
-    // the new row is assigned to the left side of the first column
+    // the new row is assigned to the first column, whose only open side is the left
     MorConstructionForm->setSelection(ZBL::rectangle<int>(0, 0, 0, 0));
-    runner.script([](PLATFORM::ModalForm & m) {
-        TMorChooseSideForm & f = static_cast<TMorChooseSideForm &>(m);
-        f.leftCheck->setChecked(true);
-        f.rightCheck->setChecked(false);
-        f.topCheck->setChecked(false);
-        f.bottomCheck->setChecked(false);
-        f.closeWith(PLATFORM::mrOk);
-    });
     const std::size_t assignments = currentProject->assignments.size();
     view.assignConditionExecute();
+    EXPECT_EQ(0u, runner.pendingScripts());
     ASSERT_EQ(assignments + 1, currentProject->assignments.size());
     const MorSelection & a = currentProject->assignments.back();
     EXPECT_EQ(MorSelection::BOUNDARYCOND, a.type);
@@ -918,4 +961,101 @@ TEST_F(ConditionsInMainWindow, NewBoundaryConditionAssignedToTheLeftSideAndUndon
     EXPECT_EQ(Model::BOUNDARY, view.activePage());
     undoListManager->redo();
     EXPECT_EQ("Exterior", view.StringGridBoundaryConds->Cells(2, 7));
+
+    // Cancel in the dialog changes nothing
+    const std::string before = written("before_cancel.qpj");
+    runner.closeWith(PLATFORM::mrCancel);
+    view.newConditionExecute();
+    EXPECT_EQ(before, written("after_cancel.qpj"));
+    EXPECT_EQ(0u, runner.pendingScripts());
+}
+
+TEST_F(ConditionsInMainWindow, FieldConditionMadeAssignedEditedAndUndone) {
+    ASSERT_NE(nullptr, MorConditionsForm);
+    const std::string original = written("original.qpj");
+    TMorConditionsForm & view = *MorConditionsForm;
+    view.setActivePage(Model::FIELD);
+    runner.script([](PLATFORM::ModalForm & f) {
+        auto & d = dynamic_cast<Tfrm_FieldEditForm &>(f);
+        EXPECT_EQ("<specify name>", d.edt_name->text().toStdString());
+        d.edt_name->setText("Heat source");
+        d.okBtn->click();
+    });
+    view.newConditionExecute();
+    ASSERT_EQ(1u, currentProject->conditions.fieldConditions.size());
+    EXPECT_EQ("Heat source", currentProject->conditions.fieldConditions[0].name);
+    EXPECT_EQ("Heat source", view.StringGridFieldConds->Cells(2, 1));
+
+    MorConstructionForm->setSelection(ZBL::rectangle<int>(0, 0, 0, 0));
+    const std::size_t assignments = currentProject->assignments.size();
+    view.assignConditionExecute();
+    ASSERT_EQ(assignments + 1, currentProject->assignments.size());
+    EXPECT_EQ(MorSelection::FIELDCOND, currentProject->assignments.back().type);
+    const std::string assigned = written("assigned.qpj");
+
+    // the edit in the real dialog renames the condition and its assignment
+    view.selectRows(view.StringGridFieldConds, 1, 1);
+    runner.script([](PLATFORM::ModalForm & f) {
+        auto & d = dynamic_cast<Tfrm_FieldEditForm &>(f);
+        EXPECT_EQ("Heat source", d.edt_name->text().toStdString());
+        d.edt_name->setText("Radiator");
+        d.okBtn->click();
+    });
+    view.editConditionExecute();
+    EXPECT_EQ("Radiator", currentProject->conditions.fieldConditions[0].name);
+    EXPECT_EQ("Radiator", currentProject->assignments.back().name);
+    EXPECT_EQ("Radiator", view.StringGridFieldConds->Cells(2, 1));
+
+    undoListManager->undo();
+    EXPECT_EQ(assigned, written("edit_undone.qpj"));
+    undoListManager->undo();
+    undoListManager->undo();
+    EXPECT_EQ(original, written("undone.qpj"));
+    EXPECT_EQ(Model::FIELD, view.activePage());
+    EXPECT_EQ(0u, runner.pendingScripts());
+}
+
+TEST_F(ConditionsInMainWindow, InitialAndContactEditsInTheirDialogsRenameTheAssignmentsAndUndo) {
+    ASSERT_NE(nullptr, MorConditionsForm);
+    const std::string original = written("original.qpj");
+    TMorConditionsForm & view = *MorConditionsForm;
+    const auto assigned = [](int kind, const std::string & name) {
+        std::size_t n = 0;
+        for (const MorSelection & a : currentProject->assignments)
+            n += a.type == kind && a.name == name ? 1 : 0;
+        return n;
+    };
+    const std::size_t startAssignments = assigned(MorSelection::INITIALCOND, "Start temperature");
+    const std::size_t foilAssignments = assigned(MorSelection::CONTACTCOND, "Vapour retarder");
+    ASSERT_GT(startAssignments, 0u);
+    ASSERT_GT(foilAssignments, 0u);
+
+    view.setActivePage(Model::INITIAL);
+    view.selectRows(view.StringGridInitialConds, 1, 1);
+    runner.script([](PLATFORM::ModalForm & f) {
+        auto & d = dynamic_cast<TMorInitialEditForm &>(f);
+        EXPECT_EQ("Start temperature", d.nameEdit->text().toStdString());
+        d.nameEdit->setText("T0");
+        d.okBtn->click();
+    });
+    view.editConditionExecute();
+    EXPECT_EQ("T0", currentProject->conditions.initialConditions[0].name);
+    EXPECT_EQ(startAssignments, assigned(MorSelection::INITIALCOND, "T0"));
+
+    view.setActivePage(Model::CONTACT);
+    view.selectRows(view.StringGridContactConds, 1, 1);
+    runner.script([](PLATFORM::ModalForm & f) {
+        auto & d = dynamic_cast<Tfrm_ContactEditForm &>(f);
+        EXPECT_EQ("Vapour retarder", d.edt_name->text().toStdString());
+        d.edt_name->setText("Foil");
+        d.okBtn->click();
+    });
+    view.editConditionExecute();
+    EXPECT_EQ("Foil", currentProject->conditions.contactConditions[0].name);
+    EXPECT_EQ(foilAssignments, assigned(MorSelection::CONTACTCOND, "Foil"));
+    EXPECT_EQ(0u, runner.pendingScripts());
+
+    undoListManager->undo();
+    undoListManager->undo();
+    EXPECT_EQ(original, written("undone.qpj"));
 }
