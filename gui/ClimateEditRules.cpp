@@ -9,7 +9,7 @@
 
 #include "base/Unit.h"
 #include "base/UnitList.h"
-#include "model/KeywordList.h"
+#include "gui/KeywordText.h"
 
 namespace MORVENA {
 
@@ -42,14 +42,6 @@ const OfferedType OFFERED[] = {
     { MorClimateCond::AIRCHANGERATE, "1/s" }, { MorClimateCond::AIRFLOWRATE, "m3/s" },
     { MorClimateCond::VOLFLUIDFLUX, "m3/s" }, { MorClimateCond::FLUIDVELOCITY, "m/s" },
 };
-
-std::string describe(const char * list, int value) {
-    bool none = false;
-    const std::string text = KeywordList::Description(list, value, &none);
-    if (none || text.empty())
-        return "[" + std::string(KeywordList::Keyword(list, value)) + "]";
-    return text;
-}
 
 std::string number(double value) {
     std::ostringstream out;
@@ -88,11 +80,11 @@ bool ClimateEditRules::isTemperature(int type) {
     return !unit.empty() && ZBL::Unit(unit).baseUnit().name() == "K";
 }
 
-std::string ClimateEditRules::typeText(int type) { return describe(TYPE_LIST, type); }
+std::string ClimateEditRules::typeText(int type) { return KeywordText::describe(TYPE_LIST, type); }
 
-std::string ClimateEditRules::kindText(int kind) { return describe("MorClimateCond::kind_t", kind); }
+std::string ClimateEditRules::kindText(int kind) { return KeywordText::describe("MorClimateCond::kind_t", kind); }
 
-std::string ClimateEditRules::paraCaption(int para) { return describe("MorClimateCond::para_t", para); }
+std::string ClimateEditRules::paraCaption(int para) { return KeywordText::describe("MorClimateCond::para_t", para); }
 
 ClimateEditRules::PathMode ClimateEditRules::pathModeOf(const ZBL::Path & path) {
     if (!path.hasPlaceholder())

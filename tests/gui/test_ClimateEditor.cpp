@@ -30,7 +30,11 @@
 #include "gui/KurvexHandler.h"
 #include "gui/TMorClimateEditForm.h"
 #include "platform/gui/Clipboard.h"
+#include "gui/ConditionGridModel.h"
+#include "gui/MorGlobals.h"
 #include "gui/TMorClimateConvertForm.h"
+#include "gui/TMorConditionsForm.h"
+#include "gui/UndoListManager.h"
 #include "gui/TMorMainForm.h"
 #include "tests/gui/ConditionFixture.h"
 #include "tests/gui/MainFormFixture.h"
@@ -530,4 +534,38 @@ TEST_F(ClimateInMainWindow, ConvertCommandNeedsNoProject) {
     convert->trigger();
     EXPECT_EQ("MorClimateConvertForm", runner.forms.back());
     EXPECT_TRUE(fs::exists(old / "Temperature.ccd"));
+}
+
+TEST_F(ClimateInMainWindow, NewClimateConditionThroughTheDialogIsUndone) {
+    form->openProject(ZBL::Path((tmp.path() / "work" / "projects" / "BrickWall_InteriorInsulation.qpj").string()),
+                      false);
+    ASSERT_NE(nullptr, currentProject);
+    ASSERT_NE(nullptr, MorConditionsForm);
+    const std::size_t before = currentProject->conditions.climateConditions.size();
+    MorConditionsForm->setActivePage(ConditionGridModel::CLIMATE);
+    runner.script([](PLATFORM::ModalForm & f) {
+        auto & d = dynamic_cast<TMorClimateEditForm &>(f);
+        EXPECT_TRUE(d.cbb_type->isEnabled());
+        d.nameEdit->setText("Daily swing");
+        d.kindCombo->setCurrentIndex(MorClimateCond::SINUS);
+        d.edit[0]->setText("20");
+        d.edit[1]->setText("5");
+        d.edit[2]->setText("1");
+        d.unitCombo[2]->setCurrentText("d");
+        d.edit[3]->setText("0");
+        d.okBtn->click();
+    });
+    MorConditionsForm->newConditionExecute();
+    EXPECT_EQ("MorClimateEditForm", runner.forms.back());
+    ASSERT_EQ(before + 1, currentProject->conditions.climateConditions.size());
+    const MorClimateCond & made = currentProject->conditions.climateConditions.back();
+    EXPECT_EQ("Daily swing", made.name);
+    EXPECT_EQ(MorClimateCond::SINUS, made.kind);
+    EXPECT_DOUBLE_EQ(86400, made.para[MorClimateCond::CP_OSCPERIOD1].value);
+    EXPECT_DOUBLE_EQ(293.15, made.para[MorClimateCond::CP_MEANVALUE].value);
+
+    undoListManager->undo();
+    ASSERT_EQ(before, currentProject->conditions.climateConditions.size());
+    for (const MorClimateCond & c : currentProject->conditions.climateConditions)
+        EXPECT_NE("Daily swing", c.name);
 }
