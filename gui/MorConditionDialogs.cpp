@@ -11,6 +11,9 @@
 #include "gui/Tfrm_FieldEditForm.h"
 #include "gui/UndoConditionActions.h"
 #include "gui/UndoListManager.h"
+
+#include <QComboBox>
+#include <QLineEdit>
 #include "platform/gui/ModalResult.h"
 #include "platform/gui/ModalRunner.h"
 
@@ -77,10 +80,19 @@ void MorConditionDialogs::uninstall() {
     }
 }
 
-bool MorConditionDialogs::editClimateCondition(MorClimateCond &, const ClimateDialogLocks &) {
-    if (MorClimateEditForm != nullptr)
-        m_runner.run(*MorClimateEditForm);
-    return false;
+bool MorConditionDialogs::editClimateCondition(MorClimateCond & cond, const ClimateDialogLocks & locks) {
+    if (MorClimateEditForm == nullptr)
+        return false;
+    TMorClimateEditForm & form = *MorClimateEditForm;
+    form.cbb_type->setEnabled(!locks.type);
+    form.nameEdit->setEnabled(!locks.name);
+    const int result = form.execute(cond, m_runner);
+    form.cbb_type->setEnabled(true);
+    form.nameEdit->setEnabled(true);
+    if (result != PLATFORM::mrOk)
+        return false;
+    cond = form.climateCond();
+    return true;
 }
 
 bool MorConditionDialogs::editBoundaryCondition(MorBoundaryCond & cond) {
@@ -107,9 +119,11 @@ bool MorConditionDialogs::editContactCondition(MorContactCond & cond) {
     return showOwnForm<Tfrm_ContactEditForm>(cond, [&cond](Tfrm_ContactEditForm & f) { return f.editCondition(cond); });
 }
 
-void MorConditionDialogs::importClimate(bool) {
-    if (MorClimateImportForm != nullptr)
-        m_runner.run(*MorClimateImportForm);
+void MorConditionDialogs::importClimate(bool oneDimensional) {
+    if (MorClimateImportForm == nullptr)
+        return;
+    MorClimateImportForm->oneDimensional = oneDimensional;
+    m_runner.run(*MorClimateImportForm);
 }
 
 } // namespace MORVENA

@@ -3,15 +3,37 @@
 
 #include "platform/gui/ModalForm.h"
 
+class QCheckBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+
 namespace MORVENA {
 
-/*! The conversion of old climate files: created once at start and shown modally by its command.
-    This build shows an empty form; the dialog's controls and checks are
-    the editor's own. */
+/*! "Convert climate data files...": converts the ".cli" climate files of
+    the previous program version below a root folder into ".ccd" files and
+    logs what it does. Created once at start; needs no project. */
 class TMorClimateConvertForm : public PLATFORM::ModalForm {
     Q_OBJECT
 public:
     explicit TMorClimateConvertForm(QWidget * parent = nullptr);
+
+    void formShow() override;
+    void ButtonStartClick();
+
+    QRadioButton *      RadioButtonCLI;
+    QRadioButton *      RadioButtonTM2;
+    QLineEdit *         EditBaseDir;
+    QPushButton *       browseButton;
+    QCheckBox *         CheckBoxRecursive;
+    QCheckBox *         CheckBoxDefaultNames;
+    QCheckBox *         CheckBoxRemove;
+    QCheckBox *         CheckBoxCompress;
+    QPushButton *       ButtonStart;
+    QPlainTextEdit *    progressMemo;
+    QPushButton *       ButtonHelp;
+    QPushButton *       ButtonClose;
 };
 
 /*! The one instance; null before the main window's first show. */

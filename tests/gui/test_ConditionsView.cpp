@@ -885,12 +885,12 @@ TEST_F(ConditionsInMainWindow, InstallsTheProgramsDialogsAndClimateEntry) {
     EXPECT_TRUE(static_cast<bool>(ConditionEntryServices::hooks().pushInsertCC));
     EXPECT_TRUE(static_cast<bool>(ConditionEntryServices::hooks().pushChangeCC));
 
-    // the climate condition form of this build confirms nothing: New on the
-    // climate page shows it and leaves project and undo list alone
+    // New on the climate page shows the climate condition dialog; cancelled,
+    // it leaves project and undo list alone
     const std::string original = written("original.qpj");
     const std::size_t steps = undoListManager->undoCount();
     MorConditionsForm->setActivePage(Model::CLIMATE);
-    runner.closeWith(PLATFORM::mrOk);
+    runner.closeWith(PLATFORM::mrCancel);
     MorConditionsForm->newConditionExecute();
     EXPECT_EQ("MorClimateEditForm", runner.forms.back());
     EXPECT_EQ(original, written("after.qpj"));

@@ -1,0 +1,85 @@
+// Pictures of the climate editor in the whole program under a virtual X
+// server: the climate condition dialog on the example's outdoor temperature
+// and on a condition with a sine course, and the climate import with the
+// examples' climate folder as climate database and its one location
+// selected. Arguments: examples folder, project file name, folder of the
+// pictures. Exit code 0 when all three were written.
+
+#include <stdexcept>
+
+#include <QTreeWidget>
+
+#include "gui/MorConfig.h"
+#include "gui/SimServices.h"
+#include "gui/TMorClimateEditForm.h"
+#include "gui/TMorClimateImportForm.h"
+#include "model/AssignmentRanges.h"
+#include "model/MorProject.h"
+#include "platform/gui/WindowCapture.h"
+#include "tests/gui/ScreenshotProgram.h"
+
+using namespace MORVENA;
+
+namespace {
+
+void picture(PLATFORM::ModalForm & form, const std::filesystem::path & file) {
+    form.beginModal();
+    form.show();
+    form.raise();
+    screenshot_program::settle(300);
+    PLATFORM::saveWindowPng(form, file.string());
+    form.hide();
+}
+
+void pictureClimate(const MorClimateCond & cond, const std::filesystem::path & file) {
+    TMorClimateEditForm & form = *MorClimateEditForm;
+    form.climateCond() = cond;
+    picture(form, file);
+}
+
+} // namespace
+
+int main(int argc, char ** argv) {
+    return screenshot_program::run(argc, argv, "climate_screens", 3,
+                                   [](TMorMainForm &, const std::filesystem::path & pictures,
+                                      const std::string & stem) {
+        if (currentProject == nullptr || MorClimateEditForm == nullptr || MorClimateImportForm == nullptr)
+            throw std::runtime_error("the project or the climate dialogs did not open");
+        int written = 0;
+        for (const MorClimateCond & c : currentProject->conditions.climateConditions)
+            if (c.name == "Outdoor temperature") {
+                pictureClimate(c, pictures / (stem + "_climate_outdoor_temperature.png"));
+                ++written;
+            }
+
+        MorClimateCond sine;
+        sine.type = MorClimateCond::TEMPER;
+        sine.kind = MorClimateCond::SINUS;
+        sine.name = "Sine course";
+        sine.para[MorClimateCond::CP_MEANVALUE].set("MEANVALUE", 20, "C");
+        sine.para[MorClimateCond::CP_AMPLITUDE1].set("AMPLITUDE1", 5, "K");
+        sine.para[MorClimateCond::CP_OSCPERIOD1].set("OSCPERIOD1", 1, "d");
+        sine.para[MorClimateCond::CP_PHASESHIFT1].set("PHASESHIFT1", 0, "h");
+        pictureClimate(sine, pictures / (stem + "_climate_sine.png"));
+        ++written;
+
+        MorConfig & config = SimServices::config();
+        const std::filesystem::path climate =
+            std::filesystem::path(config.placeholderPath(PathPlaceholders::PROJECT).str()).parent_path() / "climate";
+        config.setPlaceholderPath(PathPlaceholders::CLIMATE, ZBL::Path(climate.string()));
+        TMorClimateImportForm & import = *MorClimateImportForm;
+        import.oneDimensional = true;
+        import.beginModal();
+        const QList<QTreeWidgetItem *> found =
+            import.TreeView->findItems("Synthetic_Temperate", Qt::MatchExactly | Qt::MatchRecursive);
+        if (found.isEmpty())
+            throw std::runtime_error("no location Synthetic_Temperate in " + climate.string());
+        import.TreeView->setCurrentItem(found.front());
+        import.show();
+        import.raise();
+        screenshot_program::settle(300);
+        PLATFORM::saveWindowPng(import, (pictures / (stem + "_climate_import.png")).string());
+        import.hide();
+        return ++written;
+    });
+}
