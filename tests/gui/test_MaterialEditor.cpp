@@ -1,0 +1,484 @@
+// The material editor in the program: the undo steps of the material list
+// on the 1D example (the project's bytes after undo and redo), and the
+// editor's dialogs shown offscreen.
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTreeWidget>
+
+#include "base/MessageHandlerRegistry.h"
+#include "base/StringUtils.h"
+#include "gui/ChartInfoManager.h"
+#include "gui/MaterialEditorServices.h"
+#include "gui/MorConfig.h"
+#include "gui/MorGlobals.h"
+#include "gui/SimServices.h"
+#include "gui/TMorMatEditForm.h"
+#include "gui/TMorMatImportForm.h"
+#include "gui/TMorMaterialListForm.h"
+#include "gui/Tfrm_MaterialAdditionalViewer.h"
+#include "gui/Tfrm_materialEditFunctionsEdit.h"
+#include "gui/Tfrm_materialEditGeneralInfo.h"
+#include "gui/Tfrm_materialEditParameterEdit.h"
+#include "gui/Tfrm_materialFunctionsKurvex.h"
+#include "gui/TmaterialFunctionsCalculator.h"
+#include "gui/UndoChangeMaterial.h"
+#include "gui/UndoInsertMaterial.h"
+#include "gui/UndoListManager.h"
+#include "gui/UndoListViewHooks.h"
+#include "gui/UndoRemoveMaterial.h"
+#include "gui/AssignmentsListModel.h"
+#include "model/MorProject.h"
+#include "platform/gui/ChartView.h"
+#include "platform/gui/GuiServices.h"
+#include "platform/gui/IniSettingsStore.h"
+#include "platform/gui/ScriptedMessageBoxes.h"
+#include "platform/gui/ScriptedModalRunner.h"
+#include "tests/support/GuiTestApplication.h"
+#include "tests/support/MessageCapture.h"
+#include "tests/support/TempFolder.h"
+
+using namespace MORVENA;
+
+namespace {
+
+class FakeListViews : public UndoListViewHooks {
+public:
+    MorProject * openProject() override { return project; }
+    void showListView(UndoListKind kind) override {
+        calls.push_back(kind == UndoListKind::MATERIAL ? "show materials" : "show other");
+    }
+    void selectListRows(UndoListKind, int firstRow, int count) override {
+        calls.push_back("select " + std::to_string(firstRow) + "+" + std::to_string(count));
+    }
+    MorProject * project = nullptr;
+    std::vector<std::string> calls;
+};
+
+class MaterialUndo : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string err;
+        const std::string path = std::string(MORVENA_SOURCE_DIR) + "/examples/projects/BrickWall_InteriorInsulation.qpj";
+        ASSERT_EQ(0, project.read(ZBL::Path(path), err)) << err;
+        ASSERT_EQ(4u, project.materials.size());
+        views.project = &project;
+    }
+    std::string bytes() {
+        const std::string file = tmp.file("p" + std::to_string(++m_count) + ".qpj");
+        project.write(ZBL::Path(file));
+        return test_support::readFile(file);
+    }
+    /*! Undo gives \a before, redo \a after, twice. */
+    void roundTrips(UndoAction * action, const std::string & before, const std::string & after) {
+        manager.add(action);
+        for (int round = 0; round < 2; ++round) {
+            manager.undo();
+            EXPECT_EQ(before, bytes()) << round;
+            manager.redo();
+            EXPECT_EQ(after, bytes()) << round;
+        }
+    }
+    test_support::MessageCapture quiet{&test_support::SilentHandler::instance()};
+    test_support::TempFolder tmp;
+    MorProject project;
+    FakeListViews views;
+    UndoListManager manager;
+    int m_count = 0;
+};
+
+} // namespace
+
+TEST_F(MaterialUndo, RemovalOfScatteredRowsWithTheirAssignments) {
+    const std::string before = bytes();
+    // rows 2 and 4 of the view: positions 1 and 3
+    UndoRemoveMaterial::Materials removed = {{project.materials[1], 1}, {project.materials[3], 3}};
+    UndoRemoveMaterial::Assignments assignments;
+    MorAssignments kept;
+    for (unsigned int i = 0; i < project.assignments.size(); ++i) {
+        const MorSelection & s = project.assignments[i];
+        if (s.type == MorSelection::MATERIAL &&
+            (s.name == removed[0].first.name() || s.name == removed[1].first.name()))
+            assignments.emplace_back(s, i);
+        else
+            kept.push_back(s);
+    }
+    ASSERT_EQ(2u, assignments.size());
+    project.materials.erase(project.materials.begin() + 3);
+    project.materials.erase(project.materials.begin() + 1);
+    project.assignments = kept;
+    const std::string after = bytes();
+    auto * action = new UndoRemoveMaterial(views, removed, assignments);
+    EXPECT_EQ("Remove materials 'Solid clay brick'...'Gypsum plasterboard'", action->description);
+    roundTrips(action, before, after);
+    EXPECT_EQ("select 2+1", views.calls.back());
+    manager.undo();
+    EXPECT_EQ("select 2+2", views.calls.back());
+    EXPECT_TRUE(project.isModified());
+
+    UndoRemoveMaterial one(views, {{project.materials[0], 0}}, {});
+    EXPECT_EQ("Remove material 'Lime plaster'", one.description);
+}
+
+TEST_F(MaterialUndo, EditRenamesTheAssignmentsBack) {
+    const std::string before = bytes();
+    const MaterialDescription old = project.materials[1];
+    project.materials[1].setName("Brick");
+    project.materials[1].m_paraStorage[MM::Material::MP_RHO].value = 1750;
+    AssignmentsListModel::renameMaterialAssignments(project.assignments, old.name(), "Brick");
+    const std::string after = bytes();
+    auto * action = new UndoChangeMaterial(views, old, 1);
+    EXPECT_EQ("Edit material 'Solid clay brick'", action->description);
+    roundTrips(action, before, after);
+    EXPECT_EQ("select 2+1", views.calls.back());
+    EXPECT_EQ("show materials", views.calls[views.calls.size() - 2]);
+
+    UndoChangeMaterial outside(views, old, 9);
+    EXPECT_FALSE(outside.undo());
+}
+
+TEST_F(MaterialUndo, InsertOfACopy) {
+    const std::string before = bytes();
+    MaterialDescription copy = project.materials[1];
+    copy.setName("Solid clay brick [2]");
+    copy.makeEmbedded();
+    project.materials.insert(project.materials.begin() + 2, copy);
+    const std::string after = bytes();
+    auto * action = new UndoInsertMaterial(views, copy, 2);
+    EXPECT_EQ("Insert material 'Solid clay brick [2]'", action->description);
+    roundTrips(action, before, after);
+    // the list became shorter than the position: undo refuses
+    UndoInsertMaterial late(views, copy, 7);
+    EXPECT_FALSE(late.undo());
+}
+
+// --- the dialogs, offscreen ------------------------------------------------------
+
+namespace {
+
+const std::string EXAMPLES = std::string(MORVENA_SOURCE_DIR) + "/examples";
+
+/*! The settings with the example materials as program database, scripted
+    boxes and forms, and the 1D example as the open project. */
+class MaterialDialogs : public ::testing::Test {
+protected:
+    MaterialDialogs() :
+        store("\\Software\\ZBL\\Morvena 5.9", tmp.str()),
+        config(&store, ZBL::Path(tmp.str()))
+    {
+        config.setPlaceholderPath(PathPlaceholders::MATERIALS, ZBL::Path(EXAMPLES + "/materials"));
+        config.setPlaceholderPath(PathPlaceholders::USER_MATERIALS, ZBL::Path(tmp.str() + "/user"));
+        PLATFORM::GuiServices::setMessageBoxes(&boxes);
+        MaterialEditorServices::setRunner(&runner);
+        SimServices::setConfig(&config);
+        std::string err;
+        EXPECT_EQ(0, project.read(ZBL::Path(EXAMPLES + "/projects/BrickWall_InteriorInsulation.qpj"), err)) << err;
+        currentProject = &project;
+        views.project = &project;
+    }
+    ~MaterialDialogs() override {
+        currentProject = nullptr;
+        MaterialEditorServices::setRunner(nullptr);
+        SimServices::setConfig(nullptr);
+        PLATFORM::GuiServices::setMessageBoxes(nullptr);
+    }
+    std::string bytes() {
+        const std::string file = tmp.file("p" + std::to_string(++m_count) + ".qpj");
+        project.write(ZBL::Path(file));
+        return test_support::readFile(file);
+    }
+    /*! What the materials view does with the editor's answer. */
+    void takeEdit(TMorMatEditForm & form, int answer, unsigned int index) {
+        if (answer == 0)
+            return;
+        const MaterialDescription before = project.materials[index];
+        project.materials[index] = form.editedMaterial();
+        AssignmentsListModel::renameMaterialAssignments(project.assignments, before.name(),
+                                                        project.materials[index].name());
+        manager.add(new UndoChangeMaterial(views, before, index));
+        project.setModified(true);
+    }
+    test_support::MessageCapture quiet{&test_support::SilentHandler::instance()};
+    test_support::TempFolder tmp;
+    PLATFORM::IniSettingsStore store;
+    MorConfig config;
+    PLATFORM::ScriptedMessageBoxes boxes;
+    PLATFORM::ScriptedModalRunner runner;
+    MorProject project;
+    FakeListViews views;
+    UndoListManager manager;
+    int m_count = 0;
+};
+
+} // namespace
+
+TEST_F(MaterialDialogs, EditingTheBrickChangesTheProjectAndUndoRestoresIt) {
+    const std::string before = bytes();
+    TMorMatEditForm form;
+    runner.script([&](PLATFORM::ModalForm &) {
+        EXPECT_EQ("Edit material - [Solid clay brick]", form.windowTitle().toStdString());
+        EXPECT_FALSE(form.ButtonOk->isEnabled());
+        ASSERT_TRUE(form.selectNode("RHO"));
+        EXPECT_EQ(form.frm_parameter, form.currentPage());
+        form.frm_parameter->edt_parameter->setText("1750");
+        EXPECT_TRUE(form.btn_Modify->isEnabled());
+        EXPECT_FALSE(form.ButtonOk->isEnabled());
+        form.modify();
+        EXPECT_TRUE(form.ButtonOk->isEnabled());
+        EXPECT_EQ("Edit material - [Solid clay brick]*", form.windowTitle().toStdString());
+        ASSERT_TRUE(form.selectNode("Kl(Thetal)"));
+        QTableWidget * t = form.frm_functions->strngrd_values;
+        ASSERT_GE(t->rowCount(), 3);
+        t->item(1, 1)->setText("-15.5");
+        EXPECT_TRUE(form.btn_Modify->isEnabled());
+        form.modify();
+        form.closeWith(PLATFORM::mrOk);
+    });
+    boxes.answer(PLATFORM::mrOk); // the material file becomes part of the project file
+    const int answer = form.showMaterial(project.materials[1], true);
+    EXPECT_EQ(3, answer);
+    EXPECT_EQ((std::set<int>{3}), form.modificationStates());
+    ASSERT_EQ(1u, boxes.calls.size());
+    EXPECT_EQ("The material data will be saved into your project file!", boxes.calls[0].text);
+    EXPECT_EQ("", form.editedMaterial().filePath().str());
+    takeEdit(form, answer, 1);
+    EXPECT_DOUBLE_EQ(1750, project.materials[1].m_paraStorage[MM::Material::MP_RHO].value);
+    EXPECT_DOUBLE_EQ(-15.5, project.materials[1].m_moistureTransport[0].functions[0].y()[1]);
+    const std::string after = bytes();
+    EXPECT_NE(before, after);
+    manager.undo();
+    EXPECT_EQ(before, bytes());
+    manager.redo();
+    EXPECT_EQ(after, bytes());
+}
+
+TEST_F(MaterialDialogs, EditorAnswersColourAndNameChanges) {
+    TMorMatEditForm form;
+    runner.script([&](PLATFORM::ModalForm &) {
+        EXPECT_EQ(form.frm_general, form.currentPage()); // the root's page
+        form.frm_general->chooseColor = [](const QColor &) { return QColor(1, 2, 3); };
+        form.frm_general->colorClicked();
+        EXPECT_TRUE(form.ButtonOk->isEnabled());
+        form.closeWith(PLATFORM::mrOk);
+    });
+    EXPECT_EQ(1, form.showMaterial(project.materials[0], true));
+    EXPECT_EQ((std::set<int>{1}), form.modificationStates());
+    EXPECT_EQ(3, form.editedMaterial().color().blue);
+
+    runner.script([&](PLATFORM::ModalForm &) {
+        EXPECT_FALSE(form.ButtonOk->isEnabled());
+        form.frm_general->edt_materialNameOrg->setText("Plaster");
+        emit form.frm_general->edt_materialNameOrg->editingFinished();
+        EXPECT_EQ("Plaster", form.editedMaterial().name()); // at once, without Modify
+        EXPECT_TRUE(form.ButtonOk->isEnabled());
+        form.closeWith(PLATFORM::mrOk);
+    });
+    EXPECT_EQ(2, form.showMaterial(project.materials[0], true));
+    EXPECT_EQ((std::set<int>{2}), form.modificationStates());
+    EXPECT_EQ("Plaster", form.editedMaterial().name());
+
+    runner.closeWith(PLATFORM::mrCancel);
+    EXPECT_EQ(0, form.showMaterial(project.materials[0], true));
+    EXPECT_TRUE(boxes.calls.empty());
+
+    // a file that does not exist, and no project
+    EXPECT_EQ(4, form.showMaterialFile(ZBL::Path(tmp.str() + "/none.m6"), true));
+    currentProject = nullptr;
+    EXPECT_EQ(0, form.showMaterialFile(ZBL::Path(EXAMPLES + "/materials/Brick_1.m6"), true));
+}
+
+TEST_F(MaterialDialogs, InspectorLogReceivesTheModelsMessages) {
+    TMorMatEditForm form;
+    runner.script([&](PLATFORM::ModalForm &) {
+        form.testInitialise();
+        const QString log = form.MemoMatInspectLog->toPlainText();
+        EXPECT_TRUE(log.startsWith("*** Test-Initializing material ***"));
+        EXPECT_TRUE(log.contains("Preparing material"));
+        EXPECT_TRUE(log.contains("*** Test-Initialization successful ***"));
+        form.closeWith(PLATFORM::mrCancel);
+    });
+    form.showMaterial(project.materials[1], true);
+    // the editor's receiver is no longer current
+    ZBL::MessageHandlerRegistry & reg = ZBL::MessageHandlerRegistry::instance();
+    EXPECT_EQ(&quiet, reg.currentHandler);
+}
+
+TEST(ChartRegistry, KeysChartsAndPanels) {
+    ChartInfoManager charts;
+    EXPECT_EQ(nullptr, charts.chart("nope"));
+    EXPECT_EQ(nullptr, charts.chartInfo("nope"));
+    EXPECT_FALSE(charts.showChart("nope", true, nullptr));
+    EXPECT_FALSE(charts.setFunction("nope", nullptr));
+    charts.addChart("Kl(Thetal)", "first");
+    charts.addChart("kl(Thetal)", "other case");
+    ASSERT_EQ(2u, charts.entries().size());
+    ZBL::LinearSpline table;
+    EXPECT_TRUE(charts.setFunction("Kl(Thetal)", &table));
+    EXPECT_TRUE(charts.chartInfo("Kl(Thetal)")->hasFunction);
+    charts.addChart("Kl(Thetal)", "second");
+    EXPECT_EQ(2u, charts.entries().size());
+    EXPECT_EQ("second", charts.chartInfo("Kl(Thetal)")->title);
+    EXPECT_FALSE(charts.chartInfo("Kl(Thetal)")->hasFunction);
+    EXPECT_TRUE(charts.setFunction("Kl(Thetal)", nullptr));
+    EXPECT_FALSE(charts.chartInfo("Kl(Thetal)")->hasFunction);
+    // hiding a chart without parent
+    EXPECT_FALSE(charts.showChart("Kl(Thetal)", false, nullptr));
+    EXPECT_FALSE(charts.chart("Kl(Thetal)")->isVisible());
+    // two charts in one panel: hiding one leaves the other
+    QWidget panel;
+    EXPECT_TRUE(charts.showChart("Kl(Thetal)", true, &panel));
+    EXPECT_TRUE(charts.showChart("kl(Thetal)", true, &panel));
+    EXPECT_TRUE(charts.showChart("Kl(Thetal)", false, nullptr));
+    EXPECT_EQ(nullptr, charts.chart("Kl(Thetal)")->parentWidget());
+    EXPECT_EQ(&panel, charts.chart("kl(Thetal)")->parentWidget());
+    charts.showChart("kl(Thetal)", false, nullptr);
+    ChartInfo * e = charts.chartInfo("Kl(Thetal)");
+    e->updateSeries();
+    EXPECT_EQ(0u, e->series->count());
+    e->xValues = {1, 2};
+    e->yValues = {3, 4};
+    e->updateSeries();
+    EXPECT_EQ(2u, e->series->count());
+}
+
+TEST(ChartRegistry, LogAxisLabelsAtDecadesOnly) {
+    const std::vector<std::pair<double, std::string>> cases = {
+        {1, "1"}, {2, ""}, {5, ""}, {10, "10"}, {20, ""}, {50, ""}, {100, "100"}, {0, "0"}, {-3, "0"}, {1e-3, "0.001"}};
+    for (const auto & c : cases)
+        EXPECT_EQ(c.second, Tfrm_MaterialAdditionalViewer::logAxisLabel(c.first)) << c.first;
+}
+
+TEST_F(MaterialDialogs, ViewerEditsACopyAndKeepsItsSlots) {
+    MaterialDescription brick = project.materials[1];
+    brick.m_paraStorage[MM::Material::MP_THETA_POR].value = 0.4;
+    brick.m_paraStorage[MM::Material::MP_THETA_EFF].value = 0.35;
+    {
+        Tfrm_MaterialAdditionalViewer viewer;
+        ASSERT_TRUE(viewer.setMaterial(&brick));
+        EXPECT_EQ("Thetal(pC)", viewer.cbb_chart[0]->currentText().toStdString());
+        EXPECT_EQ(viewer.pnl_chart[0], viewer.charts.chart("Thetal(pC)")->parentWidget());
+        viewer.edt_Porosity->setText("0.3");
+        viewer.editExit(viewer.edt_Porosity);
+        EXPECT_NEAR(0.2625, viewer.material()->m_paraStorage[MM::Material::MP_THETA_EFF].value, 1e-12);
+        EXPECT_DOUBLE_EQ(0.35, brick.m_paraStorage[MM::Material::MP_THETA_EFF].value); // the original is untouched
+        viewer.edt_Lambda->setText("-1");
+        viewer.editExit(viewer.edt_Lambda);
+        EXPECT_EQ("0.75", viewer.edt_Lambda->text().toStdString());
+        viewer.edt_Density->setText("1000");
+        viewer.editExit(viewer.edt_Density);
+        EXPECT_DOUBLE_EQ(1800, viewer.material()->m_paraStorage[MM::Material::MP_RHO].value);
+        EXPECT_TRUE(viewer.changed());
+        viewer.writeBack(brick);
+        EXPECT_NEAR(0.2625, brick.m_paraStorage[MM::Material::MP_THETA_EFF].value, 1e-12);
+        // a choice of the middle slot
+        viewer.cbb_chart[1]->setCurrentText("Kl(pC)");
+        viewer.updateChartSlots();
+    }
+    Tfrm_MaterialAdditionalViewer second;
+    MaterialDescription tight = project.materials[1];
+    tight.m_identification.flags = MM::MaterialIdentification::VAPOR_TIGHT;
+    ASSERT_TRUE(second.setMaterial(&tight));
+    EXPECT_EQ("Kl(pC)", second.cbb_chart[1]->currentText().toStdString());
+    std::set<std::string> offered;
+    for (int i = 1; i < second.cbb_chart[0]->count(); ++i)
+        offered.insert(second.cbb_chart[0]->itemText(i).toStdString());
+    EXPECT_EQ((std::set<std::string>{"lambda(T)", "Kg(Thetal)"}), offered);
+    Tfrm_MaterialAdditionalViewer::slotKeys[1] = "Thetal(RH)";
+}
+
+TEST_F(MaterialDialogs, CalculatorAndExportDialogs) {
+    MaterialDescription none;
+    TmaterialFunctionsCalculator refused(none);
+    test_support::MessageCapture capture;
+    EXPECT_FALSE(refused.showCalculator());
+    ASSERT_EQ(1u, capture.entries.size());
+    EXPECT_EQ("No moisture storage. Calculator not possible", capture.entries[0].text);
+    EXPECT_EQ("[TmaterialFunctionsCalculator::show]", capture.entries[0].functionId);
+    EXPECT_TRUE(runner.forms.empty());
+
+    TmaterialFunctionsCalculator calc(project.materials[1]);
+    ASSERT_TRUE(calc.prepare());
+    calc.edits[MaterialCalculatorModel::REL_HUM]->setText("50");
+    calc.editExit(MaterialCalculatorModel::REL_HUM);
+    EXPECT_EQ("-9.38542e+07", calc.edits[MaterialCalculatorModel::PC]->text().toStdString());
+    calc.edits[MaterialCalculatorModel::LG_PC]->setText("13");
+    calc.editExit(MaterialCalculatorModel::LG_PC);
+    EXPECT_EQ("-9.38542e+07", calc.edits[MaterialCalculatorModel::PC]->text().toStdString());
+
+    project.projectFile = ZBL::Path(tmp.str() + "/wall.qpj");
+    MaterialDescription brick = project.materials[1];
+    brick.m_identification.flags = MM::MaterialIdentification::VAPOR_TIGHT;
+    Tfrm_materialFunctionsKurvex dialog;
+    runner.script([&](PLATFORM::ModalForm &) {
+        EXPECT_TRUE(dialog.btn_create->isEnabled());
+        EXPECT_FALSE(dialog.boxes["Thetal(pC)"]->isEnabled());
+        EXPECT_TRUE(dialog.boxes["Kg(Thetal)"]->isEnabled());
+        dialog.boxes["lambda(T)"]->setChecked(true);
+        boxes.answer(PLATFORM::mrOk);
+        dialog.create(project.projectFile);
+    });
+    EXPECT_EQ(PLATFORM::mrOk, dialog.setMaterialAndShow(&brick));
+    EXPECT_TRUE(std::filesystem::exists(tmp.str() + "/wall.materials/Solid_clay_brick/lambda(T).out"));
+    ASSERT_EQ(1u, boxes.calls.size());
+    EXPECT_EQ(0u, boxes.calls[0].text.find("Data files for material functions were created in directory:\n"));
+}
+
+TEST_F(MaterialDialogs, DatabaseBrowserFiltersSortsAndAdds) {
+    TMorMaterialListForm form;
+    std::vector<std::string> added;
+    runner.script([&](PLATFORM::ModalForm &) {
+        EXPECT_EQ("Material Database - " + EXAMPLES + "/materials", form.windowTitle().toStdString());
+        EXPECT_EQ("a-z", form.strngrd_materials->item(1, 1)->text().toStdString());
+        form.cellClicked(0, 1);
+        EXPECT_EQ("z-a", form.strngrd_materials->item(1, 1)->text().toStdString());
+        form.gridKey("b");
+        EXPECT_EQ("b", form.EditNameFilter->text().toStdString());
+        for (std::size_t i = 0; i < form.list.shown.size(); ++i)
+            EXPECT_GE(ZBL::string_nocase_find(form.list.rowTexts(i)[1], "b"), 0);
+        ASSERT_FALSE(form.list.shown.empty());
+        form.strngrd_materials->setCurrentCell(2, 0);
+        form.addClicked();
+        form.strngrd_materials->setCurrentCell(0, 0);
+        boxes.answer(PLATFORM::mrOk);
+        form.addClicked();
+        form.cbb_languageChange->setCurrentIndex(1);
+        EXPECT_EQ(0, form.windowTitle().indexOf("Materialdatenbank - "));
+        form.cbb_languageChange->setCurrentIndex(0);
+        form.closeWith(PLATFORM::mrOk);
+    });
+    EXPECT_TRUE(form.showForMaterials([&](const std::string & path) { added.push_back(path); }));
+    ASSERT_EQ(1u, added.size());
+    EXPECT_EQ(0u, added[0].find("$(MATERIALS_DIR)/"));
+    ASSERT_EQ(1u, boxes.calls.size());
+    EXPECT_EQ("Please select material file!", boxes.calls[0].text);
+}
+
+TEST_F(MaterialDialogs, ImportDialogReturnsTheSelectedPaths) {
+    TMorMatImportForm form;
+    runner.script([&](PLATFORM::ModalForm &) {
+        ASSERT_GT(form.TreeView->topLevelItemCount(), 0);
+        boxes.answer(PLATFORM::mrOk);
+        EXPECT_FALSE(form.closeWith(PLATFORM::mrOk)); // nothing selected
+        QTreeWidgetItem * category = form.TreeView->topLevelItem(0);
+        ASSERT_GT(category->childCount(), 0);
+        category->setSelected(true);
+        form.TreeView->setCurrentItem(category->child(0), 0, QItemSelectionModel::Select);
+        EXPECT_FALSE(form.ButtonEdit->isEnabled()); // a category and an entry
+        form.closeWith(PLATFORM::mrOk);
+    });
+    EXPECT_EQ(PLATFORM::mrOk, runner.run(form));
+    ASSERT_EQ(1u, form.selectedFiles.size());
+    EXPECT_EQ(0u, form.selectedFiles[0].find(EXAMPLES + "/materials/"));
+    EXPECT_EQ("Please select material file!", boxes.calls[0].text);
+}
