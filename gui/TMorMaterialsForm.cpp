@@ -132,8 +132,15 @@ TMorMaterialsForm::TMorMaterialsForm(QWidget * parent) :
     exportRelative = ItemExport->addAction("relative to project path", this, [this]() { exportRelativeClick(); });
     exportAbsolute = ItemExport->addAction("with absolute path", this, [this]() { exportAbsoluteClick(); });
 
+    // Short captions on the tool buttons; the menu shows the full ones.
+    const std::pair<QAction *, const char *> iconTexts[] = {
+        { ActionInsertDB, "Insert" }, { ActionCopy, "Copy" }, { ActionRemove, "Remove" },
+        { ActionEdit, "Edit" },       { ActionAssign, "Assign" }, { ActionExportMaterialTable, "Table" } };
+    for (const auto & t : iconTexts)
+        t.first->setIconText(t.second);
     ToolBar1 = new QToolBar(this);
     ToolBar1->setObjectName("ToolBar1");
+    ToolBar1->setToolButtonStyle(Qt::ToolButtonTextOnly);
     ToolBar1->addAction(ActionInsertDB);
     ToolBar1->addAction(ActionCopy);
     ToolBar1->addAction(ActionRemove);
