@@ -18,7 +18,7 @@ const char * const MaterialGridModel::TABLE_HEADER =
 
 namespace {
 
-const PLATFORM::TColor BLACK = 0x000000, WHITE = 0xFFFFFF, GREY = 0x808080;
+const PLATFORM::TColor BLACK = 0x000000, WHITE = 0xFFFFFF;
 
 } // namespace
 
@@ -46,16 +46,7 @@ MaterialGridModel::CellColours MaterialGridModel::cellColours(const MorProject *
         const auto it = std::find_if(project->materials.begin(), project->materials.end(), FindMaterialByName(name));
         return { it == project->materials.end() ? WHITE : PLATFORM::toTColor(it->color()), BLACK };
     }
-    CellColours c{ WHITE, BLACK };
-    if (selected && row > 0)
-        c = { 0x600000, WHITE };            // RGB (0, 0, 96)
-    else if (row == 0)
-        c.background = PLATFORM::clBtnFace;
-    else if (row % 2 == 1)
-        c.background = 0xFFE0E0;            // RGB (224, 224, 255)
-    if (row > 0 && name == NO_MATERIALS)
-        c.text = GREY;
-    return c;
+    return ConditionGridModel::listCellColours(row, selected, name == NO_MATERIALS);
 }
 
 MaterialGridModel::ActionStates MaterialGridModel::actionStates(const MorProject * project) {

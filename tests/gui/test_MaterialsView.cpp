@@ -45,6 +45,7 @@
 #include "platform/gui/ScriptedMessageBoxes.h"
 #include "platform/gui/ScriptedModalRunner.h"
 #include "platform/gui/StringGrid.h"
+#include "tests/gui/ListViewFixtures.h"
 #include "tests/support/GuiTestApplication.h"
 #include "tests/support/MessageCapture.h"
 #include "tests/support/TempFolder.h"
@@ -128,23 +129,9 @@ protected:
         project.write(ZBL::Path(file));
         return test_support::readFile(file);
     }
-    /*! Runs \a command (one undo step), then checks undo and redo twice
-        against the bytes before and after; returns the step's description. */
+    /*! The command as one undo step that undo and redo reverse to the bytes. */
     std::string checkUndo(const std::function<void()> & command) {
-        const std::string before = bytes();
-        const std::size_t steps = manager.undoCount();
-        command();
-        const std::string after = bytes();
-        EXPECT_NE(before, after) << "the command changed nothing";
-        EXPECT_EQ(steps + 1, manager.undoCount());
-        const std::string description = manager.undoDescription();
-        for (int round = 0; round < 2; ++round) {
-            manager.undo();
-            EXPECT_EQ(before, bytes()) << description << " undo " << round;
-            manager.redo();
-            EXPECT_EQ(after, bytes()) << description << " redo " << round;
-        }
-        return description;
+        return test_support::checkUndoBytes(manager, [this]() { return bytes(); }, command);
     }
     std::vector<std::string> names() const {
         std::vector<std::string> r;
@@ -696,46 +683,20 @@ TEST_F(MaterialCommands, ViewFillsKeepsSelectionsAndEnablesByStorage) {
 
 namespace {
 
-/*! The main window over fresh settings with scripted boxes and modal
-    forms, and the 1D example open. */
-class MaterialsInMainWindow : public ::testing::Test {
+/*! The main window with the 1D example open and the material dialogs run
+    by the scripted runner. */
+class MaterialsInMainWindow : public test_support::MainWindowFixture {
 protected:
-    MaterialsInMainWindow() {
-        ::setenv("XDG_DATA_HOME", (tmp.path() / "data").string().c_str(), 1);
-        fs::create_directories(install / "Morvena5_manual");
-        fs::copy(EXAMPLES, install / "examples", fs::copy_options::recursive);
-        PLATFORM::GuiServices::setMessageBoxes(&boxes);
-        MaterialEditorServices::setRunner(&runner);
-        {
-            MorConfig previous(&store, ZBL::Path(install.string()));
-            previous.writeRegistry();
-        }
-        config.reset(new MorConfig(&store, ZBL::Path(install.string())));
-        window.reset(new TMorMainForm(*config, &runner, &metrics));
-        window->show();
-        window->openProject(ZBL::Path((install / "examples" / "projects" / ONE_D).string()), false);
-        QCoreApplication::processEvents();
+    MaterialsInMainWindow() :
+        test_support::MainWindowFixture("materials_window", [this]() { MaterialEditorServices::setRunner(&runner); })
+    {
     }
     ~MaterialsInMainWindow() override {
         window.reset();
         MaterialEditorServices::setRunner(nullptr);
-        PLATFORM::GuiServices::setMessageBoxes(nullptr);
-    }
-    std::string written(const std::string & name) {
-        const std::string file = tmp.file(name);
-        currentProject->write(ZBL::Path(file));
-        return test_support::readFile(file);
     }
 
     test_support::MessageCapture quiet{ &test_support::SilentHandler::instance() };
-    TempFolder tmp{ "materials_window" };
-    const fs::path install = tmp.path() / "install";
-    PLATFORM::IniSettingsStore store{ "Software\\ZBL\\Morvena 5.9", tmp.str() };
-    PLATFORM::ScriptedMessageBoxes boxes;
-    PLATFORM::ScriptedModalRunner runner;
-    PLATFORM::FixedScreenMetrics metrics{ PLATFORM::ScreenInfo{ 1920, 1080, 1040, 96 } };
-    std::unique_ptr<MorConfig> config;
-    std::unique_ptr<TMorMainForm> window;
 };
 
 } // namespace
