@@ -245,7 +245,7 @@ int TMorMaterialsForm::bottom() const {
     return matListGrid->Selection().bottom;
 }
 
-void TMorMaterialsForm::selectRows(int firstRow, int count) {
+void TMorMaterialsForm::setSelection(int firstRow, int count) {
     const Model::Rows rows = ConditionGridModel::selectedRows(firstRow, count, matListGrid->RowCount());
     m_filling = true;
     matListGrid->clearSelection();
@@ -253,6 +253,10 @@ void TMorMaterialsForm::selectRows(int firstRow, int count) {
     matListGrid->setRangeSelected(
         QTableWidgetSelectionRange(rows.first, 0, std::min(rows.last, matListGrid->RowCount() - 1), 1), true);
     m_filling = false;
+}
+
+void TMorMaterialsForm::selectRows(int firstRow, int count) {
+    setSelection(firstRow, count);
     matListGridSelectCell();
     matListGridClick();
 }
@@ -275,8 +279,11 @@ void TMorMaterialsForm::fillGrid() {
     ActionInsertDB->setEnabled(s.insert);
     ActionInsertExternal->setEnabled(s.insert);
     m_filling = false;
+    // The refresh keeps the selection without the select handler: the
+    // assignments view and the construction view stay as they are.
     const Model::Rows kept = ConditionGridModel::keptRows(before.top, before.bottom, matListGrid->RowCount());
-    selectRows(kept.first, kept.last - kept.first + 1);
+    setSelection(kept.first, kept.last - kept.first + 1);
+    matListGridClick();
     matListGrid->viewport()->update();
 }
 

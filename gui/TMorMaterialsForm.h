@@ -103,6 +103,8 @@ protected:
 
 private:
     void fillGrid();
+    /*! Selects the rows without running the handlers. */
+    void setSelection(int firstRow, int count);
     MaterialListEditor & editor();
     MorConfig & config() const;
     int top() const;

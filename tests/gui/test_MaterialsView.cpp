@@ -20,6 +20,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTableWidget>
 #include <QTest>
 #include <QToolBar>
 
@@ -33,6 +34,7 @@
 #include "gui/TMorMainForm.h"
 #include "gui/TMorMatEditForm.h"
 #include "gui/TMorMaterialsForm.h"
+#include "gui/Tfrm_materialEditFunctionsEdit.h"
 #include "gui/Tfrm_materialEditParameterEdit.h"
 #include "gui/UndoListManager.h"
 #include "model/MorProject.h"
@@ -640,6 +642,17 @@ TEST_F(MaterialCommands, ViewFillsKeepsSelectionsAndEnablesByStorage) {
     EXPECT_FALSE(form.ItemExport->isEnabled());
     EXPECT_EQ(-1, form.selectedMaterial(true));
 
+    // a click highlights the row's elements, a refresh leaves the other views alone
+    hooks.calls.clear();
+    form.selectRows(2, 1);
+    EXPECT_EQ((std::vector<std::string>{ "filter 0", "highlight 0 Solid clay brick " + std::to_string(0x2C50B0)
+                                                         + " clear" }),
+              hooks.calls);
+    form.selectRows(2, 2);
+    hooks.calls.clear();
+    form.updateView();
+    EXPECT_TRUE(hooks.calls.empty());
+
     // the selection shrinks with the list
     project.materials.resize(2);
     form.updateView();
@@ -714,12 +727,18 @@ TEST_F(MaterialsInMainWindow, BrickEditedThroughTheViewAndUndone) {
         ASSERT_TRUE(form.selectNode("RHO"));
         form.frm_parameter->edt_parameter->setText("1750");
         form.modify();
+        ASSERT_TRUE(form.selectNode("Kl(Thetal)"));
+        QTableWidget * t = form.frm_functions->strngrd_values;
+        ASSERT_GE(t->rowCount(), 3);
+        t->item(1, 1)->setText("-15.5");
+        form.modify();
         form.closeWith(PLATFORM::mrOk);
     });
     boxes.answer(PLATFORM::mrOk); // the data of the material file go into the project file
     view.ActionEditExecute();
     const MaterialDescription & brick = currentProject->materials[1];
     EXPECT_DOUBLE_EQ(1750, brick.m_paraStorage[MM::Material::MP_RHO].value);
+    EXPECT_DOUBLE_EQ(-15.5, brick.m_moistureTransport[0].functions[0].y()[1]);
     EXPECT_EQ(MaterialDescription::EMBEDDED, brick.external());
     EXPECT_EQ(2, view.matListGrid->Selection().top);
     EXPECT_EQ("Edit material 'Solid clay brick'", undoListManager->undoDescription());
