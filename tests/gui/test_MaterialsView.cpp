@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <locale>
 #include <memory>
 #include <set>
 #include <stdexcept>
@@ -24,6 +25,7 @@
 #include <QTest>
 #include <QToolBar>
 
+#include "base/Exception.h"
 #include "gui/MainListViewHooks.h"
 #include "gui/MaterialEditorServices.h"
 #include "gui/MaterialGridModel.h"
@@ -278,6 +280,15 @@ TEST(MaterialTable, FixedUnitsQuotedNamesAndMissingParameters) {
               "\"Ziegel\";1800;0.6;850;10;0.005;0.2;0.3;No;No\n",
               table);
     EXPECT_EQ(4, std::count(table.begin(), table.end(), '\n'));
+
+    // a process locale with a decimal comma changes nothing
+    struct Comma : std::numpunct<char> {
+        char do_decimal_point() const override { return ','; }
+    };
+    const std::locale previous = std::locale::global(std::locale(std::locale::classic(), new Comma));
+    const std::string underComma = Model::materialTable({ tableMaterial("EN: Brick") });
+    std::locale::global(previous);
+    EXPECT_NE(std::string::npos, underComma.find(";0.6;850;10;0.005;0.2;0.3;"));
 }
 
 // --- commands and their undo steps ---------------------------------------------------------
@@ -391,9 +402,13 @@ TEST_F(MaterialCommands, InsertFromTheDatabaseKeepsThePlaceholder) {
     EXPECT_EQ(rgba(ZBL::Color(0xd8, 0xa8, 0x60, 255)), rgba(m.color()));
     EXPECT_TRUE(hooks.called("select 5 1"));
 
-    // a missing file inserts nothing and asks nothing
+    // a missing file inserts nothing and asks nothing; a file that is no
+    // material leaves the command with the reader's error
     EXPECT_FALSE(editor.insertMaterialFile("$(MATERIALS_DIR)/Nothing_9.m6"));
     EXPECT_TRUE(boxes.calls.empty());
+    std::ofstream(dir("materials") + "/Broken_9.m6") << "no material\n";
+    EXPECT_THROW(editor.insertMaterialFile("$(MATERIALS_DIR)/Broken_9.m6"), ZBL::Exception);
+    EXPECT_EQ(5u, project.materials.size());
 
     // the browser adds two materials: two steps
     hooks.databasePicks = { "$(MATERIALS_DIR)/Concrete_6.m6", "$(MATERIALS_DIR)/Brick_1.m6" };
@@ -460,6 +475,15 @@ TEST_F(MaterialCommands, ReplaceRenamesTheAssignmentsAndUndoRestoresTheMaterial)
     dialogs.choose({ dir("elsewhere") + "/Spruce_4.m6" });
     EXPECT_TRUE(editor.replaceMaterial(3, 3));
     EXPECT_EQ(dir("elsewhere") + "/Spruce_4.m6", project.materials[2].filePath().str());
+
+    // a file that is no material: the reader's error, nothing replaced, no step
+    std::ofstream(dir("materials") + "/Broken_9.m6") << "no material\n";
+    dialogs.choose({ dir("materials") + "/Broken_9.m6" });
+    const std::size_t steps = manager.undoCount();
+    EXPECT_THROW(editor.replaceMaterial(1, 1), ZBL::Exception);
+    EXPECT_EQ(steps, manager.undoCount());
+    EXPECT_EQ("Lime plaster", project.materials[0].name());
+    EXPECT_EQ(1u, materialAssignments("Lime plaster"));
 
     // several rows: the message; Cancel: nothing
     boxes.answer(PLATFORM::mrOk);
