@@ -9,6 +9,7 @@
 #include "gui/AssignmentsListModel.h"
 #include "gui/ColouredStringGrid.h"
 #include "gui/MainListViewHooks.h"
+#include "gui/MaterialEditorServices.h"
 #include "gui/MaterialGridModel.h"
 #include "gui/MaterialsViewHooks.h"
 #include "gui/MorConfig.h"
@@ -224,7 +225,7 @@ void TMorMaterialsForm::setConfig(MorConfig * config) {
 }
 
 MorConfig & TMorMaterialsForm::config() const {
-    return m_config != nullptr ? *m_config : MorConfig::instance();
+    return m_config != nullptr ? *m_config : MaterialEditorServices::config();
 }
 
 MaterialListEditor & TMorMaterialsForm::editor() {

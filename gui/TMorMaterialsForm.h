@@ -73,7 +73,8 @@ public:
     /*! The hooks the commands use (null: the main window, its views and
         the material dialogs). */
     void setHooks(MaterialsViewHooks * hooks);
-    /*! The settings the commands read (null: the program's). */
+    /*! The settings the commands read (null: the material editor's, those
+        of the main window). */
     void setConfig(MorConfig * config);
 
     QToolBar *              ToolBar1;

@@ -84,9 +84,10 @@ protected:
         window.reset();
         PLATFORM::GuiServices::setMessageBoxes(nullptr);
     }
-    /*! The bytes the open project writes into the temporary file \a name. */
+    /*! The bytes the open project writes into the file \a name beside it
+        (in its own folder, which its paths are written relative to). */
     std::string written(const std::string & name) {
-        const std::string file = tmp.file(name);
+        const std::string file = (install / "examples" / "projects" / name).string();
         MORVENA::currentProject->write(ZBL::Path(file));
         return readFile(file);
     }

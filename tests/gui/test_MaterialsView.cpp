@@ -35,6 +35,7 @@
 #include "gui/MorGlobals.h"
 #include "gui/TMorMainForm.h"
 #include "gui/TMorMatEditForm.h"
+#include "gui/TMorMaterialListForm.h"
 #include "gui/TMorMaterialsForm.h"
 #include "gui/Tfrm_materialEditFunctionsEdit.h"
 #include "gui/Tfrm_materialEditParameterEdit.h"
@@ -44,6 +45,7 @@
 #include "platform/gui/GuiHelpers.h"
 #include "platform/gui/GuiServices.h"
 #include "platform/gui/IniSettingsStore.h"
+#include "platform/gui/RecordingProcessLauncher.h"
 #include "platform/gui/ScreenMetrics.h"
 #include "platform/gui/ScriptedFileDialogs.h"
 #include "platform/gui/ScriptedMessageBoxes.h"
@@ -786,4 +788,42 @@ TEST_F(MaterialsInMainWindow, BrickEditedThroughTheViewAndUndone) {
     undoListManager->undo();
     EXPECT_EQ(5, view.matListGrid->RowCount());
     EXPECT_EQ(edited, written("copy_undone.qpj"));
+}
+
+TEST_F(MaterialsInMainWindow, DatabaseBrowserAndTextEditorReachedFromTheView) {
+    ASSERT_NE(nullptr, currentProject);
+    ASSERT_NE(nullptr, MorMaterialListForm);
+    TMorMaterialsForm & view = *MorMaterialsForm;
+    const std::string original = written("original.qpj");
+
+    // the examples' materials as program database; the browser adds its
+    // second listed material, whose reference keeps the placeholder
+    config->setPlaceholderPath(PathPlaceholders::MATERIALS, ZBL::Path((install / "examples" / "materials").string()));
+    MorMaterialListForm->databaseChanged();
+    runner.script([](PLATFORM::ModalForm & m) {
+        TMorMaterialListForm & browser = static_cast<TMorMaterialListForm &>(m);
+        ASSERT_GE(browser.list.shown.size(), 2u);
+        browser.strngrd_materials->setCurrentCell(3, 0);
+        browser.addClicked();
+        browser.closeWith(PLATFORM::mrOk);
+    });
+    view.ActionInsertDBExecute();
+    ASSERT_EQ(5u, currentProject->materials.size());
+    EXPECT_EQ(0u, currentProject->materials[4].filePath().str().find("$(MATERIALS_DIR)/"));
+    EXPECT_EQ(6, view.matListGrid->RowCount());
+    EXPECT_EQ(5, view.matListGrid->Selection().top);
+    EXPECT_EQ(0u, undoListManager->undoDescription().find("Insert material '"));
+    undoListManager->undo();
+    EXPECT_EQ(original, written("undone.qpj"));
+
+    // the text editor gets the resolved file as one argument
+    PLATFORM::RecordingProcessLauncher launcher;
+    PLATFORM::GuiServices::setProcessLauncher(&launcher);
+    view.selectRows(2, 1);
+    view.ActionTexteditExecute();
+    PLATFORM::GuiServices::setProcessLauncher(nullptr);
+    ASSERT_EQ(1u, launcher.requests.size());
+    const std::vector<std::string> & args = launcher.requests[0].arguments;
+    ASSERT_FALSE(args.empty());
+    EXPECT_EQ(fs::weakly_canonical(install / "examples" / "materials" / "Brick_1.m6").string(), args.back());
 }
