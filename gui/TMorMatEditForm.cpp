@@ -97,9 +97,7 @@ TMorMatEditForm::TMorMatEditForm(QWidget * parent) :
     frm_functionsInfo = new Tfrm_materialEditInfoPage(Tfrm_materialEditInfoPage::FUNCTIONS, m_model, notify, pageArea);
     frm_functions = new Tfrm_materialEditFunctionsEdit(m_model, notify, pageArea);
     frm_flagsInfo = new Tfrm_materialEditInfoPage(Tfrm_materialEditInfoPage::FLAGS, m_model, notify, pageArea);
-    for (Tfrm_materialEditFrameBase * p : std::initializer_list<Tfrm_materialEditFrameBase *>{
-             frm_flags, frm_ident, frm_general, frm_parameterInfo, frm_parameter, frm_functionsInfo, frm_functions,
-             frm_flagsInfo})
+    for (Tfrm_materialEditFrameBase * p : pages())
         pl->addWidget(p);
     top->addWidget(pageArea, 3);
 
@@ -166,6 +164,11 @@ TMorMatEditForm::~TMorMatEditForm() {
     restoreHandler();
 }
 
+std::vector<Tfrm_materialEditFrameBase *> TMorMatEditForm::pages() const {
+    return {frm_flags, frm_ident, frm_general, frm_parameterInfo, frm_parameter, frm_functionsInfo, frm_functions,
+            frm_flagsInfo};
+}
+
 int TMorMatEditForm::showMaterial(const MaterialDescription & material, bool editAllowed) {
     m_model.startShowing(material, editAllowed);
     const int result = MaterialEditorServices::runner().run(*this);
@@ -187,9 +190,7 @@ int TMorMatEditForm::showMaterialFile(const ZBL::Path & path, bool editAllowed) 
 }
 
 void TMorMatEditForm::setChangeHandling(bool on) {
-    for (Tfrm_materialEditFrameBase * p : std::initializer_list<Tfrm_materialEditFrameBase *>{
-             frm_flags, frm_ident, frm_general, frm_parameterInfo, frm_parameter, frm_functionsInfo, frm_functions,
-             frm_flagsInfo})
+    for (Tfrm_materialEditFrameBase * p : pages())
         p->setChangesEnabled(on);
 }
 
@@ -351,9 +352,9 @@ void TMorMatEditForm::modify() {
     bool ok = false;
     bool refill = false;
     if (section == -1) {
+        // the root and the name entries show the applied names
         ok = frm_general->apply(q);
-        if (ok && m_sections[0] != nullptr && m_sections[0]->childCount() > 0)
-            item->setText(0, QString::fromStdString(m_model.material.name()));
+        refill = ok;
     }
     else if (section == 0) {
         ok = frm_ident->apply();
@@ -378,9 +379,8 @@ void TMorMatEditForm::modify() {
     setWindowTitle(QString::fromStdString(m_model.caption(true)));
     if (refill) {
         const std::string selected = item->text(0).toStdString();
-        const bool wasIdent = section == 0;
         fillTreeView();
-        if (!wasIdent) {
+        if (section == 2) {
             // keep the parameter entry selected
             const std::string keyword = selected.substr(0, selected.find(' '));
             selectNode(keyword);

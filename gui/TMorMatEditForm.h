@@ -4,6 +4,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "gui/materials/MaterialEditModel.h"
 #include "platform/gui/ModalForm.h"
@@ -90,6 +91,8 @@ public:
     Tfrm_materialEditInfoPage *      frm_flagsInfo;
 
 private:
+    /*! The eight pages in the order of their creation. */
+    std::vector<Tfrm_materialEditFrameBase *> pages() const;
     void showPage(Tfrm_materialEditFrameBase * page);
     void setChangeHandling(bool on);
     void refreshButtons();

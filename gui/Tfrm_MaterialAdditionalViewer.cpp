@@ -361,7 +361,17 @@ void Tfrm_MaterialAdditionalViewer::markFunctions() {
 
 namespace {
 
-void copyCurves(ChartInfoManager & charts, const MaterialFunctionCurves::CurveMap & curves) {
+typedef void (*CurveGroup)(const MM::Material &, MaterialFunctionCurves::CurveMap &);
+
+/*! Samples one group of curves and refills their charts; \a adjust may
+    change the samples first. */
+void sampleInto(ChartInfoManager & charts, const MM::Material & m, CurveGroup group,
+                void (*adjust)(MaterialFunctionCurves::CurveMap &) = nullptr)
+{
+    MaterialFunctionCurves::CurveMap curves;
+    group(m, curves);
+    if (adjust != nullptr)
+        adjust(curves);
     for (const auto & c : curves) {
         ChartInfo * e = charts.chartInfo(c.first);
         if (e == nullptr)
@@ -377,37 +387,29 @@ void copyCurves(ChartInfoManager & charts, const MaterialFunctionCurves::CurveMa
 void Tfrm_MaterialAdditionalViewer::updateThermalCurves() {
     showValue(edt_C, 0, MM::Material::MP_CE);
     showValue(edt_Lambda, 1, MM::Material::MP_LAMBDA);
-    MaterialFunctionCurves::CurveMap c;
-    MaterialFunctionCurves::thermalCurves(m_material, c);
-    copyCurves(charts, c);
+    sampleInto(charts, m_material, MaterialFunctionCurves::thermalCurves);
 }
 
 void Tfrm_MaterialAdditionalViewer::updateAirCurve() {
     showValue(edt_AirPermeability, 1, MM::Material::MP_KG);
-    MaterialFunctionCurves::CurveMap c;
-    MaterialFunctionCurves::airCurve(m_material, c);
-    copyCurves(charts, c);
+    sampleInto(charts, m_material, MaterialFunctionCurves::airCurve);
 }
 
 void Tfrm_MaterialAdditionalViewer::updateVapourCurves() {
-    MaterialFunctionCurves::CurveMap c;
-    MaterialFunctionCurves::vapourCurves(m_material, c);
-    copyCurves(charts, c);
+    sampleInto(charts, m_material, MaterialFunctionCurves::vapourCurves);
 }
 
 void Tfrm_MaterialAdditionalViewer::updateLiquidCurves() {
-    MaterialFunctionCurves::CurveMap c;
-    MaterialFunctionCurves::liquidCurves(m_material, c);
-    for (const char * k : {"Kl(Thetal)", "Psi(Thetal)"})
-        if (c.count(k) && !c[k].x.empty())
-            c[k].x[0] = 1e-20;
-    copyCurves(charts, c);
+    // the first abscissa 1e-20 instead of 0
+    sampleInto(charts, m_material, MaterialFunctionCurves::liquidCurves, [](MaterialFunctionCurves::CurveMap & c) {
+        for (const char * k : {"Kl(Thetal)", "Psi(Thetal)"})
+            if (c.count(k) && !c[k].x.empty())
+                c[k].x[0] = 1e-20;
+    });
 }
 
 void Tfrm_MaterialAdditionalViewer::updateDlCurve() {
-    MaterialFunctionCurves::CurveMap c;
-    MaterialFunctionCurves::dlCurve(m_material, c);
-    copyCurves(charts, c);
+    sampleInto(charts, m_material, MaterialFunctionCurves::dlCurve);
 }
 
 void Tfrm_MaterialAdditionalViewer::updateStorage() {
@@ -425,9 +427,7 @@ void Tfrm_MaterialAdditionalViewer::updateStorage() {
         disableTable();
         return;
     }
-    MaterialFunctionCurves::CurveMap c;
-    MaterialFunctionCurves::storageCurves(m_material, c);
-    copyCurves(charts, c);
+    sampleInto(charts, m_material, MaterialFunctionCurves::storageCurves);
     if (air) {
         disableTable();
         return;

@@ -65,32 +65,36 @@ const MaterialFunctionCurves::KeyInfo * MaterialFunctionCurves::keyInfo(const st
     return nullptr;
 }
 
-void MaterialFunctionCurves::sampleCurve(double a, double b, const std::function<double(double)> & f,
-                                         Curve & curve)
+namespace {
+
+/*! 100 points of t = a + i/99 (b - a): x = abscissa(t), y = f(t). */
+template <typename Abscissa>
+void sample(double a, double b, const std::function<double(double)> & f, Abscissa abscissa,
+            MaterialFunctionCurves::Curve & curve)
 {
     curve.x.clear();
     curve.y.clear();
     curve.x.reserve(100);
     curve.y.reserve(100);
     for (int i = 0; i < 100; ++i) {
-        const double x = (i == 99) ? b : a + i * (1.0 / 99) * (b - a);
-        curve.x.push_back(x);
-        curve.y.push_back(f(x));
+        const double t = (i == 99) ? b : a + i * (1.0 / 99) * (b - a);
+        curve.x.push_back(abscissa(t));
+        curve.y.push_back(f(t));
     }
+}
+
+} // namespace
+
+void MaterialFunctionCurves::sampleCurve(double a, double b, const std::function<double(double)> & f,
+                                         Curve & curve)
+{
+    sample(a, b, f, [](double x) { return x; }, curve);
 }
 
 void MaterialFunctionCurves::sampleLogCurve(double a, double b, const std::function<double(double)> & f,
                                             Curve & curve)
 {
-    curve.x.clear();
-    curve.y.clear();
-    curve.x.reserve(100);
-    curve.y.reserve(100);
-    for (int i = 0; i < 100; ++i) {
-        const double e = (i == 99) ? b : a + i * (1.0 / 99) * (b - a);
-        curve.x.push_back(std::pow(10.0, e));
-        curve.y.push_back(f(e));
-    }
+    sample(a, b, f, [](double e) { return std::pow(10.0, e); }, curve);
 }
 
 double MaterialFunctionCurves::porosityBound(const MM::Material & m) {

@@ -171,7 +171,7 @@ const std::string EXAMPLES = std::string(MORVENA_SOURCE_DIR) + "/examples";
 
 /*! The settings with the example materials as program database, scripted
     boxes and forms, and the 1D example as the open project. */
-class MaterialDialogs : public ::testing::Test {
+class MaterialDialogs : public MaterialUndo {
 protected:
     MaterialDialogs() :
         store("\\Software\\ZBL\\Morvena 5.9", tmp.str()),
@@ -182,21 +182,16 @@ protected:
         PLATFORM::GuiServices::setMessageBoxes(&boxes);
         MaterialEditorServices::setRunner(&runner);
         SimServices::setConfig(&config);
-        std::string err;
-        EXPECT_EQ(0, project.read(ZBL::Path(EXAMPLES + "/projects/BrickWall_InteriorInsulation.qpj"), err)) << err;
+    }
+    void SetUp() override {
+        MaterialUndo::SetUp();
         currentProject = &project;
-        views.project = &project;
     }
     ~MaterialDialogs() override {
         currentProject = nullptr;
         MaterialEditorServices::setRunner(nullptr);
         SimServices::setConfig(nullptr);
         PLATFORM::GuiServices::setMessageBoxes(nullptr);
-    }
-    std::string bytes() {
-        const std::string file = tmp.file("p" + std::to_string(++m_count) + ".qpj");
-        project.write(ZBL::Path(file));
-        return test_support::readFile(file);
     }
     /*! What the materials view does with the editor's answer. */
     void takeEdit(TMorMatEditForm & form, int answer, unsigned int index) {
@@ -209,16 +204,10 @@ protected:
         manager.add(new UndoChangeMaterial(views, before, index));
         project.setModified(true);
     }
-    test_support::MessageCapture quiet{&test_support::SilentHandler::instance()};
-    test_support::TempFolder tmp;
     PLATFORM::IniSettingsStore store;
     MorConfig config;
     PLATFORM::ScriptedMessageBoxes boxes;
     PLATFORM::ScriptedModalRunner runner;
-    MorProject project;
-    FakeListViews views;
-    UndoListManager manager;
-    int m_count = 0;
 };
 
 } // namespace
@@ -481,4 +470,85 @@ TEST_F(MaterialDialogs, ImportDialogReturnsTheSelectedPaths) {
     ASSERT_EQ(1u, form.selectedFiles.size());
     EXPECT_EQ(0u, form.selectedFiles[0].find(EXAMPLES + "/materials/"));
     EXPECT_EQ("Please select material file!", boxes.calls[0].text);
+}
+
+TEST_F(MaterialDialogs, ViewerChangesReachTheEditorOnlyWithOk) {
+    TMorMatEditForm form;
+    auto viewerScript = [&](int result) {
+        runner.script([&, result](PLATFORM::ModalForm & f) {
+            auto & viewer = dynamic_cast<Tfrm_MaterialAdditionalViewer &>(f);
+            viewer.edt_MyDry->setText("20");
+            viewer.editExit(viewer.edt_MyDry);
+            viewer.closeWith(result);
+        });
+    };
+    runner.script([&](PLATFORM::ModalForm &) {
+        viewerScript(PLATFORM::mrCancel);
+        form.btn_ExternalEditor->click();
+        EXPECT_DOUBLE_EQ(12, form.editedMaterial().m_paraTransport[MM::Material::MP_MEW].value);
+        EXPECT_FALSE(form.ButtonOk->isEnabled());
+        form.closeWith(PLATFORM::mrOk);
+    });
+    EXPECT_EQ(0, form.showMaterial(project.materials[1], true));
+
+    runner.script([&](PLATFORM::ModalForm &) {
+        viewerScript(PLATFORM::mrOk);
+        form.btn_ExternalEditor->click();
+        EXPECT_DOUBLE_EQ(20, form.editedMaterial().m_paraTransport[MM::Material::MP_MEW].value);
+        EXPECT_TRUE(form.ButtonOk->isEnabled());
+        form.closeWith(PLATFORM::mrCancel);
+    });
+    EXPECT_EQ(0, form.showMaterial(project.materials[1], true)); // Cancel drops it all
+    EXPECT_DOUBLE_EQ(12, project.materials[1].m_paraTransport[MM::Material::MP_MEW].value);
+}
+
+TEST_F(MaterialDialogs, GeneralPageModifyKeepsTheDisplayName) {
+    TMorMatEditForm form;
+    runner.script([&](PLATFORM::ModalForm &) {
+        form.frm_general->edt_nameEnglish->setText("Clay brick");
+        emit form.frm_general->edt_nameEnglish->editingFinished();
+        EXPECT_TRUE(form.btn_Modify->isEnabled());
+        form.modify();
+        EXPECT_EQ("Solid clay brick", form.TreeMatData->topLevelItem(0)->text(0).toStdString());
+        EXPECT_TRUE(form.selectNode("NAME:English = Clay brick"));
+        form.TreeMatData->setCurrentItem(form.TreeMatData->topLevelItem(0));
+        form.frm_general->edt_materialNameOrg->clear();
+        boxes.answer(PLATFORM::mrOk);
+        form.modify(); // an empty name is refused
+        EXPECT_EQ("Material name must be given!", boxes.calls.back().text);
+        form.closeWith(PLATFORM::mrCancel);
+    });
+    form.showMaterial(project.materials[1], true);
+}
+
+TEST_F(MaterialDialogs, UserDatabaseEditsAreSavedAfterAQuestion) {
+    const std::string userFolder = tmp.str() + "/user";
+    std::filesystem::create_directories(userFolder);
+    std::filesystem::copy_file(EXAMPLES + "/materials/Spruce_4.m6", userFolder + "/Spruce_4.m6");
+    MorMatEditForm = new TMorMatEditForm;
+    TMorMatImportForm form;
+    form.ComboBoxMatDB->setCurrentIndex(2);
+    form.refresh();
+    ASSERT_EQ(1u, form.list.entries.size());
+    form.ComboBoxCategory->setCurrentIndex(0);
+    form.updateTreeView();
+    form.TreeView->topLevelItem(0)->setSelected(true);
+    EXPECT_EQ("Edit material...", form.ButtonEdit->text().toStdString());
+    EXPECT_TRUE(form.ButtonTextEdit->isEnabled());
+    runner.script([&](PLATFORM::ModalForm &) {
+        EXPECT_EQ("Edit material - [Spruce, radial]", MorMatEditForm->windowTitle().toStdString());
+        ASSERT_TRUE(MorMatEditForm->selectNode("RHO"));
+        MorMatEditForm->frm_parameter->edt_parameter->setText("470");
+        MorMatEditForm->modify();
+        MorMatEditForm->closeWith(PLATFORM::mrOk);
+    });
+    boxes.answer(PLATFORM::mrOk);  // embedded into the project (the editor's rule)
+    boxes.answer(PLATFORM::mrYes); // save into the user's file
+    form.editClicked();
+    delete MorMatEditForm;
+    MorMatEditForm = nullptr;
+    MM::Material saved;
+    saved.read(ZBL::Path(userFolder + "/Spruce_4.m6"));
+    EXPECT_DOUBLE_EQ(470, saved.m_paraStorage[MM::Material::MP_RHO].value);
+    EXPECT_NE(std::string::npos, boxes.calls.back().text.find("Spruce_4.m6"));
 }
