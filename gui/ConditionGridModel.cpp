@@ -153,6 +153,10 @@ ConditionGridModel::CellColours ConditionGridModel::cellColours(const MorProject
             return { WHITE, BLACK };
         return { typeColour(page, typeValue(*project, page, static_cast<std::size_t>(row - 1))), BLACK };
     }
+    return listCellColours(row, selected, empty);
+}
+
+ConditionGridModel::CellColours ConditionGridModel::listCellColours(int row, bool selected, bool emptyList) {
     CellColours c{ WHITE, BLACK };
     if (selected && row > 0)
         c = { 0x600000, WHITE };            // RGB (0, 0, 96)
@@ -160,7 +164,7 @@ ConditionGridModel::CellColours ConditionGridModel::cellColours(const MorProject
         c.background = PLATFORM::clBtnFace;
     else if (row % 2 == 1)
         c.background = 0xFFE0E0;            // RGB (224, 224, 255)
-    if (empty && row > 0)
+    if (emptyList && row > 0)
         c.text = 0x808080;
     return c;
 }

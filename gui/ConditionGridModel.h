@@ -53,6 +53,11 @@ public:
         PLATFORM::TColor text;
     };
     static CellColours cellColours(const MorProject * project, Page page, int col, int row, bool selected);
+    /*! The colours of a list view's cell outside its number column: the
+        header row in the button face, selected rows white on dark blue,
+        odd rows light blue, even rows white; the text of the one row of an
+        empty list (\a emptyList) grey. */
+    static CellColours listCellColours(int row, bool selected, bool emptyList);
 
     /*! The type column's width for a client width: 40 % in 120 .. 200. */
     static int typeColumnWidth(int clientWidth);

@@ -3,6 +3,7 @@
 #include "gui/ConditionGridModel.h"
 #include "gui/MorGlobals.h"
 #include "gui/TMorConditionsForm.h"
+#include "gui/TMorMaterialsForm.h"
 #include "gui/TMorMainForm.h"
 
 namespace MORVENA {
@@ -31,7 +32,9 @@ void MainListViewHooks::showListView(UndoListKind kind) {
 }
 
 void MainListViewHooks::selectListRows(UndoListKind kind, int firstRow, int count) {
-    // The other list views select their own rows once they offer it.
+    // The outputs view selects its own rows once it offers it.
+    if (kind == UndoListKind::MATERIAL && MorMaterialsForm != nullptr)
+        MorMaterialsForm->selectRows(firstRow, count);
     const int page = ConditionGridModel::pageOf(kind);
     if (page >= 0 && MorConditionsForm != nullptr)
         MorConditionsForm->selectRows(MorConditionsForm->grid(static_cast<ConditionGridModel::Page>(page)), firstRow,

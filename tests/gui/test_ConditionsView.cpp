@@ -57,6 +57,7 @@
 #include "platform/gui/ScriptedModalRunner.h"
 #include "platform/gui/ScriptedMessageBoxes.h"
 #include "platform/gui/StringGrid.h"
+#include "tests/gui/ListViewFixtures.h"
 #include "tests/support/GuiTestApplication.h"
 #include "tests/support/MessageCapture.h"
 #include "tests/support/TempFolder.h"
@@ -164,23 +165,9 @@ protected:
         project.write(ZBL::Path(file));
         return test_support::readFile(file);
     }
-    /*! Runs \a command (one undo step), then checks undo and redo twice
-        against the bytes before and after; returns the step's description. */
+    /*! The command as one undo step that undo and redo reverse to the bytes. */
     std::string checkUndo(const std::function<void()> & command) {
-        const std::string before = bytes();
-        const std::size_t steps = manager.undoCount();
-        command();
-        const std::string after = bytes();
-        EXPECT_NE(before, after) << "the command changed nothing";
-        EXPECT_EQ(steps + 1, manager.undoCount());
-        const std::string description = manager.undoDescription();
-        for (int round = 0; round < 2; ++round) {
-            manager.undo();
-            EXPECT_EQ(before, bytes()) << description << " undo " << round;
-            manager.redo();
-            EXPECT_EQ(after, bytes()) << description << " redo " << round;
-        }
-        return description;
+        return test_support::checkUndoBytes(manager, [this]() { return bytes(); }, command);
     }
     std::vector<std::string> names(Model::Page page) const {
         std::vector<std::string> r;
@@ -835,45 +822,12 @@ TEST_F(ConditionCommands, ViewFillsPagesKeepsSelectionsAndFollowsTabs) {
 
 namespace {
 
-/*! The main window over fresh settings with scripted boxes and modal
-    forms, and the 1D example open. The window installs the program's own
-    condition dialogs, which the tests answer through the scripted runner. */
-class ConditionsInMainWindow : public ::testing::Test {
+/*! The main window with the 1D example open. The window installs the
+    program's own condition dialogs, which the tests answer through the
+    scripted runner. */
+class ConditionsInMainWindow : public test_support::MainWindowFixture {
 protected:
-    ConditionsInMainWindow() {
-        namespace fs = std::filesystem;
-        ::setenv("XDG_DATA_HOME", (tmp.path() / "data").string().c_str(), 1);
-        fs::create_directories(install / "Morvena5_manual");
-        fs::copy(std::string(MORVENA_SOURCE_DIR) + "/examples", install / "examples", fs::copy_options::recursive);
-        PLATFORM::GuiServices::setMessageBoxes(&boxes);
-        {
-            MorConfig previous(&store, ZBL::Path(install.string()));
-            previous.writeRegistry();
-        }
-        config.reset(new MorConfig(&store, ZBL::Path(install.string())));
-        window.reset(new TMorMainForm(*config, &runner, &metrics));
-        window->show();
-        window->openProject(
-            ZBL::Path((install / "examples" / "projects" / "BrickWall_InteriorInsulation.qpj").string()), false);
-        QCoreApplication::processEvents();
-    }
-    ~ConditionsInMainWindow() override {
-        window.reset();
-        PLATFORM::GuiServices::setMessageBoxes(nullptr);
-    }
-    std::string written(const std::string & name) {
-        const std::string file = tmp.file(name);
-        currentProject->write(ZBL::Path(file));
-        return test_support::readFile(file);
-    }
-    TempFolder tmp{ "conditions_window" };
-    const std::filesystem::path install = tmp.path() / "install";
-    PLATFORM::IniSettingsStore store{ "Software\\ZBL\\Morvena 5.9", tmp.str() };
-    PLATFORM::ScriptedMessageBoxes boxes;
-    PLATFORM::ScriptedModalRunner runner;
-    PLATFORM::FixedScreenMetrics metrics{ PLATFORM::ScreenInfo{ 1920, 1080, 1040, 96 } };
-    std::unique_ptr<MorConfig> config;
-    std::unique_ptr<TMorMainForm> window;
+    ConditionsInMainWindow() : test_support::MainWindowFixture("conditions_window") {}
 };
 
 } // namespace

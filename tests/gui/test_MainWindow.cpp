@@ -25,6 +25,7 @@
 #include "gui/TMorConstructionForm.h"
 #include "gui/TMorMainForm.h"
 #include "gui/TMorMaterialsForm.h"
+#include "platform/gui/StringGrid.h"
 #include "gui/TMorNewProjectForm.h"
 #include "gui/TMorSplashForm.h"
 #include "gui/UndoAction.h"
@@ -192,7 +193,7 @@ TEST_F(MainWindow, OpenSaveAndSaveAsKeepBackupsAndTheTitle) {
     for (QWidget * view : std::initializer_list<QWidget *>{ MorConstructionForm, MorMaterialsForm, MorAssignmentsForm })
         EXPECT_TRUE(view->isVisible());
     EXPECT_EQ("Material", MorAssignmentsForm->filter());   // Show all views ends with the materials
-    EXPECT_EQ(4, MorMaterialsForm->grid()->rowCount());
+    EXPECT_EQ(5, MorMaterialsForm->matListGrid->RowCount());   // header and four materials
 
     undoListManager->add(new test_support::NamedUndoAction("Insert assignment."));
     currentProject->setModified(true);
