@@ -81,17 +81,10 @@ bool sameBaseAsSeconds(const ZBL::Unit & unit) {
 } // namespace
 
 bool DimDataManager::AxisShowsData(const ChartModel & chart, std::size_t record) const {
-    static const AxisKind kinds[] = {AxisKind::Left, AxisKind::Right, AxisKind::Bottom, AxisKind::Top,
-                                     AxisKind::Depth};
-    if (record >= 5 || !chart.axis(kinds[record]).visible)
+    const int index = m_charts != nullptr ? m_charts->FindChart(&chart) : -1;
+    if (record >= 5 || index < 0)
         return false;
-    for (std::size_t i = 0; i < chart.seriesCount(); ++i) {
-        const ChartSeries & s = chart.series(i);
-        const bool onAxis = record == 4 || (record < 2 ? s.vertAxis == kinds[record] : s.horizAxis == kinds[record]);
-        if (onAxis && GetDataOfSeries(&chart, &s) != nullptr)
-            return true;
-    }
-    return false;
+    return m_charts->GetChartInfos(index).GetAxisInformation(record).HasData();
 }
 
 void DimDataManager::AddXYZToSerRaw(PaletteSeries & series, const DimValue & first, const DimValue & second,
