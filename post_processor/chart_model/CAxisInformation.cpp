@@ -91,6 +91,16 @@ int CAxisInformation::ReadFromAxis(PLATFORM::ChartModel * chart, int axisKind_) 
         throw UnknownMorvenaOutput();
     const int firstSeriesKind = ChartSeriesHelpers::GetChartKind(*m_chart);
     unitKind = UnitKindFor(axisKind, dataKind, firstSeriesKind);
+    if (dataKind == 2 && firstSeriesKind == SeriesEnums::stLine && isHorizontal(axisKind)) {
+        // a profile cut at one place of the second coordinate runs over the
+        // first one (the x unit), not over the second
+        const PLATFORM::ChartSeries * first = ChartSeriesHelpers::GetDataSeries(*m_chart, 0);
+        int cutKind = 0;
+        int cutIndex = 0;
+        if (first != nullptr && ChartSeriesHelpers::StringToIntPair(first->yValueSource, cutKind, cutIndex)
+            && cutKind == 2)
+            unitKind = 1;
+    }
     const DimHeader & header = data->header();
     switch (unitKind) {
     case 1: unit = header.xUnit(); break;
