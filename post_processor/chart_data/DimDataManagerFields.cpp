@@ -324,7 +324,11 @@ bool DimDataManager::Change3DSeriesData(int dataId, ChartSeries * series) {
     auto * palette = dynamic_cast<PaletteSeries *>(series);
     if (palette == nullptr)
         return false;
-    if (GetDataOfSeriesOnly(series) != nullptr)
+    // a series that shows this data set already stays linked while it is
+    // refilled, so that its axes keep their units and the values are
+    // converted into them
+    const DimOutp * shown = GetDataOfSeriesOnly(series);
+    if (shown != nullptr && shown->id() != dataId)
         DisconnectSeries(series);
     const PaletteLook look(*palette);
     palette->clear();
@@ -349,7 +353,10 @@ bool DimDataManager::Change3DSeriesData(int dataId, ChartSeries * series) {
         }
         Connect(dataId, palette->parentChart(), palette, 0, 0, 0);
     }
-    else
+    else {
         palette->clear();
+        if (GetDataOfSeriesOnly(series) != nullptr)
+            DisconnectSeries(series);
+    }
     return true;
 }
