@@ -114,6 +114,18 @@ int CAxisInformation::ReadFromAxis(PLATFORM::ChartModel * chart, int axisKind_) 
     return 1;
 }
 
+void CAxisInformation::KeepStoredSettings(const CAxisInformation & stored) {
+    numberFormat = stored.numberFormat;
+    dateOrigin = stored.dateOrigin;
+    factor = stored.factor;
+    autoMinorCount = stored.autoMinorCount;
+    sqrtTime = stored.sqrtTime;
+    const ZBL::Unit undefined;
+    if (stored.unit.id() != undefined.id()
+        && (unit.id() == undefined.id() || unit.baseUnitId() == stored.unit.baseUnitId()))
+        unit = stored.unit;
+}
+
 PLATFORM::ChartAxis * CAxisInformation::GetAxis() const {
     return m_chart != nullptr ? &m_chart->axis(ChartAxisOf(axisKind)) : nullptr;
 }

@@ -55,6 +55,13 @@ public:
         what was read before stays. */
     int ReadFromAxis(PLATFORM::ChartModel * chart, int axisKind);
 
+    /*! Takes over from \a stored, a record never bound to an axis (read
+        from a chart file, or set before the axis showed data), what the
+        axis does not hold: number format, date origin, factor, the two
+        time flags and a defined unit of the quantity this record shows
+        (or any defined unit when this record has none). */
+    void KeepStoredSettings(const CAxisInformation & stored);
+
     /*! Forgets axis and data layer; the settings stay. */
     void Unbind() {
         m_chart = nullptr;

@@ -40,6 +40,10 @@ void ChartInfos::InitAxisInformation(std::size_t which) {
         for (std::size_t i = first; i <= last; ++i) {
             // record i belongs to the axis of position kind i + 1
             CAxisInformation fresh(m_chart, static_cast<int>(i) + 1, m_dataLinks);
+            // a record never bound (read from a chart file, or set up before
+            // its axis showed data) keeps what the axis cannot tell
+            if (m_axes[i].GetChart() == nullptr)
+                fresh.KeepStoredSettings(m_axes[i]);
             std::swap(m_axes[i], fresh);
         }
     }

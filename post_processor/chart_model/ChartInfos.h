@@ -60,7 +60,8 @@ public:
         4 depth; 9 all five) afresh from the chart's axis and binds it to
         the data layer; nothing without chart, when the data layer links
         no data set to the chart, or for another \a which. A record that
-        cannot be read stays as it was. */
+        cannot be read stays as it was; one that was never bound keeps its
+        stored settings (CAxisInformation::KeepStoredSettings). */
     void InitAxisInformation(std::size_t which);
     /*! The axis record at \a index (0..8), read afresh first when it does
         not show data (CAxisInformation::HasData); std::out_of_range
