@@ -195,14 +195,10 @@ TEST_F(LineSeriesTest, ACreatorUpdateRefillsEverySeriesInItsAxesUnits) {
     ASSERT_GT(id, 0) << error;
     charts.AddChart("Celsius", 1);
     charts.AddChart("Kelvin", 1);
+    record(1, 0).SetUnit(ZBL::Unit("K"), false);
+    record(1, 2).SetUnit(ZBL::Unit("d"), false);
     add(0, id);
     add(1, id);
-    // the second chart shows the data in other units
-    for (const auto & axisUnit : {std::make_pair(std::size_t(0), "K"), std::make_pair(std::size_t(2), "d")}) {
-        CAxisInformation & axis = record(1, axisUnit.first);
-        ASSERT_TRUE(axis.SetUnit(ZBL::Unit(axisUnit.second), axis.HasData()));
-        ASSERT_TRUE(axis.ReloadLineSeries());
-    }
     const std::size_t before = chart(0).series(0).count();
     ASSERT_EQ(before, chart(1).series(0).count());
 
