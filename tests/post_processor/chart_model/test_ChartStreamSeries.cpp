@@ -581,6 +581,20 @@ TEST(AxisSetupFromData, TitlesRangesAndGridFromATimeSeries) {
     EXPECT_EQ("", right.title);
 }
 
+TEST(AxisSetupFromData, ARecordOverALinkedChartReadsItsAxesAtOnce) {
+    SeriesChart c;
+    const ChartInfos record(&c.chart, "R", 1, &c.links);
+    EXPECT_EQ("C", record.GetAxisInformation(0).unit.name());
+    EXPECT_EQ("s", record.GetAxisInformation(2).unit.name());
+    EXPECT_TRUE(record.GetAxisInformation(0).HasData());
+    EXPECT_FALSE(record.GetAxisInformation(1).HasData());
+    EXPECT_EQ(nullptr, record.GetAxisInformation(5).GetAxis()); // spare records stay unbound
+    // without a data layer nothing is read
+    const ChartInfos unbound(&c.chart, "U", 1);
+    EXPECT_EQ("undefined", unbound.GetAxisInformation(0).unit.name());
+    EXPECT_EQ(nullptr, unbound.GetAxisInformation(0).GetAxis());
+}
+
 TEST(AxisSetupFromData, RightAxisTakesTheFixedLabelSizeAndLeavesTheLeftAxis) {
     SeriesChart c;
     c.chart.series(0).vertAxis = AxisKind::Right;
