@@ -14,10 +14,15 @@ using PLATFORM::ChartSeries;
 const char * const DimDataManager::OriginalSource = "Original";
 const char * const DimDataManager::CalculatedSource = "Calculated";
 
-DimDataManager::DimDataManager(ChartManager * charts) : m_charts(charts) {}
+DimDataManager::DimDataManager(ChartManager * charts) : m_charts(charts) {
+    if (m_charts != nullptr)
+        m_charts->SetDataManager(this);
+}
 
 DimDataManager::~DimDataManager() {
     ClearConnections();
+    if (m_charts != nullptr && m_charts->GetDataManager() == this)
+        m_charts->SetDataManager(nullptr);
 }
 
 // --- look-ups ---

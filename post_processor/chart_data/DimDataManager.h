@@ -12,6 +12,7 @@
 #include "base/Path.h"
 #include "post_processor/chart_data/ChartDataConnection.h"
 #include "post_processor/chart_data/ChartDataErrors.h"
+#include "post_processor/chart_model/ChartDataLinks.h"
 #include "post_processor/data/DataManager.h"
 
 class ChartManager;
@@ -61,14 +62,16 @@ class MessageBoxes;
     indices).
 
     GUI thread only. */
-class DimDataManager : public kx_lib::DataManager {
+class DimDataManager : public kx_lib::DataManager, public ChartDataLinks {
 public:
     /*! Value sources of the two series of an approximation. */
     static const char * const OriginalSource;
     static const char * const CalculatedSource;
 
+    /*! Hands itself to the chart manager's records as their data layer. */
     explicit DimDataManager(ChartManager * charts);
-    /*! Drops the connections, then the base deletes the data sets. */
+    /*! Drops the connections and leaves the chart records, then the base
+        deletes the data sets. */
     ~DimDataManager() override;
 
     ChartManager * GetChartManager() const { return m_charts; }
@@ -82,13 +85,15 @@ public:
     /*! The data set whose link for \a chart holds \a series; null. Throws
         connection_error "Two chart series pairs found" (code 4, id -1) when
         two connections hold the pair. */
-    DimOutp * GetDataOfSeries(const PLATFORM::ChartModel * chart, const PLATFORM::ChartSeries * series) const;
+    DimOutp * GetDataOfSeries(const PLATFORM::ChartModel * chart,
+                              const PLATFORM::ChartSeries * series) const override;
     /*! The same for \a series in any chart. */
-    DimOutp * GetDataOfSeriesOnly(const PLATFORM::ChartSeries * series) const;
+    DimOutp * GetDataOfSeriesOnly(const PLATFORM::ChartSeries * series) const override;
+    DimOutp * GetDataSet(int id) const override { return data(id); }
     PLATFORM::ChartModel * GetChartOfSeries(const PLATFORM::ChartSeries * series) const;
     std::vector<PLATFORM::ChartModel *> GetChartsOfData(int dataId) const;
     std::vector<PLATFORM::ChartSeries *> GetSeriesOfData(const PLATFORM::ChartModel * chart, int dataId) const;
-    bool HasChart(const PLATFORM::ChartModel * chart) const;
+    bool HasChart(const PLATFORM::ChartModel * chart) const override;
     bool HasConnection(int dataId) const;
     bool IsDataInChart(const DimOutp * data, const PLATFORM::ChartModel * chart) const;
     const std::vector<ChartDataConnection> & GetConnections() const { return m_connections; }
@@ -183,7 +188,7 @@ public:
     bool RefillAllCharts();
     /*! Lets \a series show data set \a dataId (of the same kind); a refused
         change leaves the series as it was. */
-    bool ChangeSeriesData(int dataId, PLATFORM::ChartSeries * series, const std::string & title);
+    bool ChangeSeriesData(int dataId, PLATFORM::ChartSeries * series, const std::string & title) override;
 
     // --- profile cuts and isopleths in line series ---
 
@@ -209,10 +214,12 @@ public:
     // --- profiles and fields in palette series ---
 
     /*! Whether axis record \a record (0 left, 1 right, 2 bottom, 3 top,
-        4 depth) of \a chart shows a data set: the axis is visible and a
-        series with a data set is drawn on it (every series for the depth
-        axis). The line and the palette fills convert into the units of
-        exactly these axes; a unit on an axis without data converts nothing. */
+        4 depth) of \a chart shows a data set (CAxisInformation::HasData:
+        the axis is visible and a series with a data set is drawn on it,
+        every series for the depth axis); false for a chart the chart
+        manager does not hold. The line and the palette fills convert into
+        the units of exactly these axes; a unit on an axis without data
+        converts nothing. */
     bool AxisShowsData(const PLATFORM::ChartModel & chart, std::size_t record) const;
     /*! Shows profile \a profileId in chart \a chartIndex as a series of
         \a seriesType (4 surface, 5 contour, 6 colour map) in place of the
@@ -247,7 +254,7 @@ public:
         the place its link keeps. */
     bool RefillProfileSeries(PLATFORM::ChartModel & chart, int profileId);
     /*! Lets palette series \a series show profile or field \a dataId. */
-    bool Change3DSeriesData(int dataId, PLATFORM::ChartSeries * series);
+    bool Change3DSeriesData(int dataId, PLATFORM::ChartSeries * series) override;
 
     // --- chart files ---
 

@@ -81,17 +81,10 @@ bool sameBaseAsSeconds(const ZBL::Unit & unit) {
 } // namespace
 
 bool DimDataManager::AxisShowsData(const ChartModel & chart, std::size_t record) const {
-    static const AxisKind kinds[] = {AxisKind::Left, AxisKind::Right, AxisKind::Bottom, AxisKind::Top,
-                                     AxisKind::Depth};
-    if (record >= 5 || !chart.axis(kinds[record]).visible)
+    const int index = m_charts != nullptr ? m_charts->FindChart(&chart) : -1;
+    if (record >= 5 || index < 0)
         return false;
-    for (std::size_t i = 0; i < chart.seriesCount(); ++i) {
-        const ChartSeries & s = chart.series(i);
-        const bool onAxis = record == 4 || (record < 2 ? s.vertAxis == kinds[record] : s.horizAxis == kinds[record]);
-        if (onAxis && GetDataOfSeries(&chart, &s) != nullptr)
-            return true;
-    }
-    return false;
+    return m_charts->GetChartInfos(index).GetAxisInformation(record).HasData();
 }
 
 void DimDataManager::AddXYZToSerRaw(PaletteSeries & series, const DimValue & first, const DimValue & second,
@@ -331,7 +324,11 @@ bool DimDataManager::Change3DSeriesData(int dataId, ChartSeries * series) {
     auto * palette = dynamic_cast<PaletteSeries *>(series);
     if (palette == nullptr)
         return false;
-    if (GetDataOfSeriesOnly(series) != nullptr)
+    // a series that shows this data set already stays linked while it is
+    // refilled, so that its axes keep their units and the values are
+    // converted into them
+    const DimOutp * shown = GetDataOfSeriesOnly(series);
+    if (shown != nullptr && shown->id() != dataId)
         DisconnectSeries(series);
     const PaletteLook look(*palette);
     palette->clear();
@@ -356,7 +353,10 @@ bool DimDataManager::Change3DSeriesData(int dataId, ChartSeries * series) {
         }
         Connect(dataId, palette->parentChart(), palette, 0, 0, 0);
     }
-    else
+    else {
         palette->clear();
+        if (GetDataOfSeriesOnly(series) != nullptr)
+            DisconnectSeries(series);
+    }
     return true;
 }

@@ -219,6 +219,10 @@ bool DimDataManager::FillLineSeries(ChartSeries & series, const Dim2DOutp & poin
     try {
         ChartInfos & record = m_charts->GetChartInfos(chartIndex);
         const std::size_t vertical = verticalRecord(series);
+        // asked first: a record of an axis without data is read afresh
+        // when asked for, which would drop a unit taken below
+        const bool bottomShows = AxisShowsData(*chart, 2);
+        const bool verticalShows = AxisShowsData(*chart, vertical);
         CAxisInformation & bottomRecord = record.GetAxisInformation(2);
         CAxisInformation & verticalRecordInfo = record.GetAxisInformation(vertical);
         if (setUnit) {
@@ -229,8 +233,7 @@ bool DimDataManager::FillLineSeries(ChartSeries & series, const Dim2DOutp & poin
         }
         // values are converted into the units of the axes that already show
         // data; an axis without data takes the values as they are
-        const XY_UnitConv conversion(bottomRecord, AxisShowsData(*chart, 2), verticalRecordInfo,
-                                     AxisShowsData(*chart, vertical), units);
+        const XY_UnitConv conversion(bottomRecord, bottomShows, verticalRecordInfo, verticalShows, units);
         for (std::uint32_t i = first; points.size() > 0 && i <= last; ++i) {
             if (!conversion.IsActive()) {
                 AddXYToLineSerRaw(series, points.xValue(i), points.value(i));

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <utility>
 
-#include "platform/gui/PaletteSeries.h"
 #include "post_processor/chart_model/CAxisInformation.h"
 #include "post_processor/chart_model/ChartInfos.h"
 #include "post_processor/chart_model/ChartSeriesError.h"
@@ -43,14 +42,15 @@ void applyLabelSizing(PLATFORM::ChartAxis & axis) {
 /*! The single-axis set-up: \a record is the axis record index, \a fromTimeSeries
     the header title of a time series and approximation, \a fromProfile that
     of a profile. */
-void setAxisFromData(DimOutp & data, ChartInfos & record, bool setTitle, AxisKind kind, bool vertical,
+void setAxisFromData(DimOutp & data, ChartInfos & record, bool setTitle, std::size_t index, bool vertical,
                      int fromTimeSeries, int fromProfile) {
     PLATFORM::ChartModel * chart = record.GetChart();
     if (!chart)
         return;
+    const AxisKind kind = CAxisInformation::ChartAxisOf(static_cast<int>(index) + 1);
     PLATFORM::ChartAxis & axis = chart->axis(kind);
     axis.visible = true;
-    if (!AxisSetup::AxisShowsData(*chart, kind, data.id()))
+    if (!AxisSetup::AxisShowsData(record, index, data))
         return;
     const int dataKind = data.outputType();
     int title = 0;
@@ -86,29 +86,20 @@ void setAxisFromData(DimOutp & data, ChartInfos & record, bool setTitle, AxisKin
 
 } // namespace
 
-bool AxisSetup::AxisShowsData(const PLATFORM::ChartModel & chart, AxisKind kind, std::intptr_t id) {
-    for (std::size_t i = 0; i < chart.seriesCount(); ++i) {
-        const PLATFORM::ChartSeries & s = chart.series(i);
-        if (ChartSeriesHelpers::IsLineSeries(s) || s.tag != id)
-            continue;
-        if (s.horizAxis == kind || s.vertAxis == kind)
-            return true;
-        if (kind == AxisKind::Depth && dynamic_cast<const PLATFORM::PaletteSeries *>(&s))
-            return true;
-    }
-    return false;
+bool AxisSetup::AxisShowsData(ChartInfos & record, std::size_t index, const DimOutp & data) {
+    return record.GetAxisInformation(index).ContainsData(&data);
 }
 
 void AxisSetup::SetLeftAxisFromData(DimOutp & data, ChartInfos & record, bool setTitle) {
-    setAxisFromData(data, record, setTitle, AxisKind::Left, true, DimHeader::Y_TITLE, DimHeader::Z_TITLE);
+    setAxisFromData(data, record, setTitle, 0, true, DimHeader::Y_TITLE, DimHeader::Z_TITLE);
 }
 
 void AxisSetup::SetRightAxisFromData(DimOutp & data, ChartInfos & record, bool setTitle) {
-    setAxisFromData(data, record, setTitle, AxisKind::Right, true, DimHeader::Y_TITLE, DimHeader::Z_TITLE);
+    setAxisFromData(data, record, setTitle, 1, true, DimHeader::Y_TITLE, DimHeader::Z_TITLE);
 }
 
 void AxisSetup::SetBottomAxisFromData(DimOutp & data, ChartInfos & record, bool setTitle) {
-    setAxisFromData(data, record, setTitle, AxisKind::Bottom, false, DimHeader::X_TITLE, DimHeader::Y_TITLE);
+    setAxisFromData(data, record, setTitle, 2, false, DimHeader::X_TITLE, DimHeader::Y_TITLE);
 }
 
 void AxisSetup::Set3DAxesFromData(DimOutp & data, ChartInfos & record) {
@@ -117,8 +108,7 @@ void AxisSetup::Set3DAxesFromData(DimOutp & data, ChartInfos & record) {
         return;
     for (AxisKind kind : {AxisKind::Left, AxisKind::Right, AxisKind::Top, AxisKind::Bottom})
         chart->axis(kind).visible = true;
-    const std::intptr_t id = data.id();
-    if (!AxisShowsData(*chart, AxisKind::Bottom, id) || !AxisShowsData(*chart, AxisKind::Left, id))
+    if (!AxisShowsData(record, 2, data) || !AxisShowsData(record, 0, data))
         return;
     const DimHeader & header = data.header();
     SetAxisTitle(chart->axis(AxisKind::Bottom), header.value(DimHeader::X_TITLE));
@@ -126,7 +116,7 @@ void AxisSetup::Set3DAxesFromData(DimOutp & data, ChartInfos & record) {
     if (chart->view3D.view3D) {
         SetAxisTitle(chart->axis(AxisKind::Left), header.value(DimHeader::Z_TITLE));
         AdjustAxisScaling(*chart, AxisKind::Left, true);
-        if (!AxisShowsData(*chart, AxisKind::Depth, id))
+        if (!AxisShowsData(record, 4, data))
             return;
         SetAxisTitle(chart->axis(AxisKind::Depth), header.value(DimHeader::Y_TITLE));
         AdjustAxisScaling(*chart, AxisKind::Depth, true);

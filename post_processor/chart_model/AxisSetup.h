@@ -1,6 +1,7 @@
 #ifndef POST_PROCESSOR_CHART_MODEL_AXISSETUP_H
 #define POST_PROCESSOR_CHART_MODEL_AXISSETUP_H
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -72,9 +73,10 @@ public:
         (in a 3D view left and depth) titles from the header and ranges
         repaired; stops at the first axis that does not show the data. */
     static void Set3DAxesFromData(DimOutp & data, ChartInfos & record);
-    /*! True when a data series of \a chart with the tag \a id lies on the
-        axis \a kind (palette series lie on the depth axis too). */
-    static bool AxisShowsData(const PLATFORM::ChartModel & chart, PLATFORM::AxisKind kind, std::intptr_t id);
+    /*! True when axis record \a index (0 left, 1 right, 2 bottom, 4 depth)
+        of \a record shows \a data (CAxisInformation::ContainsData); the
+        axis record is read afresh first when it shows no data. */
+    static bool AxisShowsData(ChartInfos & record, std::size_t index, const DimOutp & data);
 
     /*! Switches the logarithmic scale off when the values cannot show on it
         (all equal, or a smallest value that is missing or not above 0 with

@@ -1,13 +1,19 @@
 #include "post_processor/chart_model/CAxisInformation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <utility>
 
 #include "base/Exception.h"
 #include "base/UnitList.h"
+#include "platform/gui/PaletteSeries.h"
+#include "post_processor/chart_model/ChartDataLinks.h"
+#include "post_processor/chart_model/ChartSeriesHelpers.h"
 #include "post_processor/chart_model/FieldReader.h"
+#include "post_processor/chart_model/UnknownMorvenaOutput.h"
 #include "post_processor/data/BinaryBuffer.h"
+#include "post_processor/data/DimOutp.h"
 
 namespace {
 
@@ -29,7 +35,184 @@ bool setUnitChecked(ZBL::Unit & unit, std::int32_t index) {
     return true;
 }
 
+using PLATFORM::AxisKind;
+
+/*! Whether \a series is drawn on the axis of position kind \a axisKind;
+    every series lies on the depth axis. */
+bool drawnOn(const PLATFORM::ChartSeries & series, int axisKind) {
+    switch (axisKind) {
+    case 1: return series.vertAxis == AxisKind::Left;
+    case 2: return series.vertAxis == AxisKind::Right;
+    case 3: return series.horizAxis == AxisKind::Bottom;
+    case 4: return series.horizAxis == AxisKind::Top;
+    case 5: return true;
+    default: return false;
+    }
+}
+
 } // namespace
+
+CAxisInformation::CAxisInformation(PLATFORM::ChartModel * chart, int axisKind_, ChartDataLinks * dataLinks)
+    : m_dataLinks(dataLinks) {
+    ReadFromAxis(chart, axisKind_);
+}
+
+AxisKind CAxisInformation::ChartAxisOf(int axisKind) {
+    switch (axisKind) {
+    case 2: return AxisKind::Right;
+    case 3: return AxisKind::Bottom;
+    case 4: return AxisKind::Top;
+    case 5: return AxisKind::Depth;
+    default: return AxisKind::Left;
+    }
+}
+
+int CAxisInformation::ReadFromAxis(PLATFORM::ChartModel * chart, int axisKind_) {
+    const bool bound = chart != nullptr && axisKind_ >= 1 && axisKind_ <= 5;
+    m_chart = bound ? chart : nullptr;
+    axisKind = bound ? axisKind_ : 0;
+    if (!bound)
+        return 0;
+    const PLATFORM::ChartAxis & axis = *GetAxis();
+    logarithmic = axis.logarithmic;
+    increment = axis.increment;
+    maximum = axis.maximum;
+    minimum = axis.minimum;
+    automaticMinimum = axis.automaticMinimum;
+    automaticMaximum = axis.automaticMaximum;
+    inverted = axis.inverted;
+    titleSize = axis.titleSize;
+
+    const DimOutp * data = FirstData();
+    if (data == nullptr)
+        return 0;
+    const int dataKind = data->outputType();
+    if (dataKind == 0)
+        throw UnknownMorvenaOutput();
+    const int firstSeriesKind = ChartSeriesHelpers::GetChartKind(*m_chart);
+    unitKind = UnitKindFor(axisKind, dataKind, firstSeriesKind);
+    if (dataKind == 2 && firstSeriesKind == SeriesEnums::stLine && isHorizontal(axisKind)) {
+        // a profile cut at one place of the second coordinate runs over the
+        // first one (the x unit), not over the second
+        const PLATFORM::ChartSeries * first = ChartSeriesHelpers::GetDataSeries(*m_chart, 0);
+        int cutKind = 0;
+        int cutIndex = 0;
+        if (first != nullptr && ChartSeriesHelpers::StringToIntPair(first->yValueSource, cutKind, cutIndex)
+            && cutKind == 2)
+            unitKind = 1;
+    }
+    const DimHeader & header = data->header();
+    switch (unitKind) {
+    case 1: unit = header.xUnit(); break;
+    case 2: unit = header.valueUnit(); break;
+    case 3: unit = header.zUnit(); break;
+    case 4: unit = header.tUnit(); break;
+    default: break;
+    }
+    globalMaxMinAvailable = (axisKind == 1 || axisKind == 2)
+                            && (dataKind == 3 || (dataKind == 2 && firstSeriesKind == SeriesEnums::stLine));
+    return 1;
+}
+
+void CAxisInformation::KeepStoredSettings(const CAxisInformation & stored) {
+    numberFormat = stored.numberFormat;
+    dateOrigin = stored.dateOrigin;
+    factor = stored.factor;
+    autoMinorCount = stored.autoMinorCount;
+    sqrtTime = stored.sqrtTime;
+    const ZBL::Unit undefined;
+    if (stored.unit.id() != undefined.id()
+        && (unit.id() == undefined.id() || unit.baseUnitId() == stored.unit.baseUnitId()))
+        unit = stored.unit;
+}
+
+PLATFORM::ChartAxis * CAxisInformation::GetAxis() const {
+    return m_chart != nullptr ? &m_chart->axis(ChartAxisOf(axisKind)) : nullptr;
+}
+
+bool CAxisInformation::IsValid() const {
+    return m_dataLinks != nullptr && m_chart != nullptr && GetAxis()->visible;
+}
+
+std::vector<int> CAxisInformation::DataIds() const {
+    std::vector<int> ids;
+    if (m_dataLinks == nullptr || m_chart == nullptr)
+        return ids;
+    for (std::size_t i = 0; i < m_chart->seriesCount(); ++i) {
+        const PLATFORM::ChartSeries & series = m_chart->series(i);
+        if (!drawnOn(series, axisKind))
+            continue;
+        if (const DimOutp * data = m_dataLinks->GetDataOfSeries(m_chart, &series))
+            ids.push_back(data->id());
+    }
+    return ids;
+}
+
+bool CAxisInformation::HasData() const { return IsValid() && !DataIds().empty(); }
+
+DimOutp * CAxisInformation::FirstData() const {
+    const std::vector<int> ids = DataIds();
+    return ids.empty() ? nullptr : m_dataLinks->GetDataSet(ids.front());
+}
+
+bool CAxisInformation::ContainsData(const DimOutp * data) const {
+    if (data == nullptr || !IsValid())
+        return false;
+    const std::vector<int> ids = DataIds();
+    return std::find(ids.begin(), ids.end(), data->id()) != ids.end();
+}
+
+bool CAxisInformation::ReloadPaletteSeries() {
+    if (!HasData() || axisKind < 1 || axisKind > 5)
+        return false;
+    PLATFORM::ChartSeries * first = ChartSeriesHelpers::GetDataSeries(*m_chart, 0);
+    if (dynamic_cast<PLATFORM::PaletteSeries *>(first) == nullptr)
+        return false;
+    const DimOutp * data = m_dataLinks->GetDataOfSeriesOnly(first);
+    if (data == nullptr || !m_dataLinks->Change3DSeriesData(data->id(), first))
+        return false;
+    afterReload();
+    return true;
+}
+
+bool CAxisInformation::ReloadLineSeries() {
+    if (!HasData() || axisKind < 1 || axisKind > 4)
+        return false;
+    bool any = false;
+    // a refill may replace series: count and look up again every turn
+    for (std::size_t i = 0; i < ChartSeriesHelpers::GetDataSeriesCount(*m_chart); ++i) {
+        PLATFORM::ChartSeries * series = ChartSeriesHelpers::GetDataSeries(*m_chart, i);
+        if (dynamic_cast<PLATFORM::LineSeries *>(series) == nullptr)
+            continue;
+        const DimOutp * data = m_dataLinks->GetDataOfSeriesOnly(series);
+        if (data != nullptr && m_dataLinks->ChangeSeriesData(data->id(), series, std::string()))
+            any = true;
+    }
+    if (any)
+        afterReload();
+    return any;
+}
+
+std::string CAxisInformation::ReplaceUnitInTitle(const std::string & caption, const std::string & unitName,
+                                                 bool sqrtTime_) {
+    const std::size_t open = caption.find('[');
+    const std::size_t close = caption.find(']');
+    if (open == std::string::npos || close == std::string::npos || close < open)
+        return caption;
+    const std::string name = sqrtTime_ ? "sqrt(" + unitName + ")" : unitName;
+    return caption.substr(0, open + 1) + name + caption.substr(close);
+}
+
+void CAxisInformation::afterReload() {
+    PLATFORM::ChartAxis & axis = *GetAxis();
+    axis.title = ReplaceUnitInTitle(axis.title, unit.name(), sqrtTime);
+    axis.automatic = axis.automaticMinimum = axis.automaticMaximum = true;
+    automaticMinimum = automaticMaximum = true;
+    m_chart->adjustMaxMin();
+    minimum = axis.minimum;
+    maximum = axis.maximum;
+    m_chart->changed();
+}
 
 double CAxisInformation::NiceIncrement(double & minimum, double & maximum, bool widen) {
     if (widen) {

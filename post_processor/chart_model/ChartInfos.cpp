@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <exception>
 #include <sstream>
+#include <utility>
 
 #include "base/UnitList.h"
+#include "post_processor/chart_model/ChartDataLinks.h"
 #include "post_processor/chart_model/ChartSeriesHelpers.h"
 #include "post_processor/chart_model/KurvexGlobals.h"
 #include "post_processor/chart_model/MarginRefs.h"
@@ -12,8 +14,58 @@
 
 using namespace binary_buffer;
 
-ChartInfos::ChartInfos(PLATFORM::ChartModel * chart, const std::string & name, int chartType)
-    : m_chart(chart), m_name(name), m_axes(AxisRecordCount), m_chartType(chartType) {}
+ChartInfos::ChartInfos(PLATFORM::ChartModel * chart, const std::string & name, int chartType,
+                       ChartDataLinks * dataLinks)
+    : m_dataLinks(dataLinks), m_chart(chart), m_name(name), m_axes(AxisRecordCount), m_chartType(chartType) {
+    InitAxisInformation(9);
+}
+
+void ChartInfos::SetDataManager(ChartDataLinks * dataLinks) {
+    m_dataLinks = dataLinks;
+    for (CAxisInformation & record : m_axes)
+        if (record.GetDataManager() != dataLinks)
+            record.Unbind();
+}
+
+void ChartInfos::InitAxisInformation(std::size_t which) {
+    if (m_chart == nullptr || m_dataLinks == nullptr || !m_dataLinks->HasChart(m_chart))
+        return;
+    if (m_axes.empty())
+        m_axes.resize(AxisRecordCount);
+    const std::size_t first = which == 9 ? 0 : which;
+    const std::size_t last = which == 9 ? 4 : which;
+    if (last > 4)
+        return;
+    try {
+        for (std::size_t i = first; i <= last; ++i) {
+            // record i belongs to the axis of position kind i + 1
+            CAxisInformation fresh(m_chart, static_cast<int>(i) + 1, m_dataLinks);
+            // a record never bound (read from a chart file, or set up before
+            // its axis showed data) keeps what the axis cannot tell
+            if (m_axes[i].GetChart() == nullptr)
+                fresh.KeepStoredSettings(m_axes[i]);
+            std::swap(m_axes[i], fresh);
+        }
+    }
+    catch (const std::exception &) {
+        // a record that cannot be read keeps what it had; those before are read
+    }
+}
+
+CAxisInformation & ChartInfos::GetAxisInformation(std::size_t index) {
+    if (!m_axes.at(index).HasData())
+        InitAxisInformation(index);
+    return m_axes.at(index);
+}
+
+std::size_t ChartInfos::FindAxisIndex(const PLATFORM::ChartAxis * axis) {
+    for (std::size_t i = 0; i < AxisRecordCount; ++i) {
+        const CAxisInformation & record = GetAxisInformation(i);
+        if (record.GetDataManager() != nullptr && axis != nullptr && record.GetAxis() == axis && axis->visible)
+            return i;
+    }
+    return AxisRecordCount;
+}
 
 TRVTField & ChartInfos::AddTextField(const TRVTField & field) {
     m_textFields.push_back(field);
@@ -62,8 +114,8 @@ bool ChartInfos::SetProportional(bool on) {
         return m_proportional;
     PLATFORM::ChartModel & chart = *m_chart;
     if (on) {
-        const ZBL::Unit yUnit = m_axes[0].unit;
-        const ZBL::Unit xUnit = m_axes[2].unit;
+        const ZBL::Unit yUnit = GetAxisInformation(0).unit;
+        const ZBL::Unit xUnit = GetAxisInformation(2).unit;
         if (yUnit.baseUnitId() != xUnit.baseUnitId())
             return false;
         chart.adjustMaxMin();

@@ -25,6 +25,8 @@
     nine axis records; int32 arrow count M (at most 2000) and M arrow
     records; from version 2 on the int32 chart type and the isopleth
     settings. Name, equal-scale switch, scale and lines are not stored. */
+class ChartDataLinks;
+
 class ChartInfos {
 public:
     static constexpr std::size_t AxisRecordCount = 9;
@@ -32,7 +34,16 @@ public:
     /*! Chart type of isopleth charts. */
     static constexpr int IsoplethChart = 6;
 
-    ChartInfos(PLATFORM::ChartModel * chart, const std::string & name, int chartType);
+    /*! A record with default axis records, which are read from the chart
+        (InitAxisInformation) when \a dataLinks already links the chart. */
+    ChartInfos(PLATFORM::ChartModel * chart, const std::string & name, int chartType,
+               ChartDataLinks * dataLinks = nullptr);
+
+    /*! The data layer of the chart's window (not owned; null: none). */
+    ChartDataLinks * GetDataManager() const { return m_dataLinks; }
+    /*! Axis records bound to another data layer let it go (keeping their
+        settings) and are read afresh when next asked for. */
+    void SetDataManager(ChartDataLinks * dataLinks);
 
     PLATFORM::ChartModel * GetChart() const { return m_chart; }
     const std::string & GetName() const { return m_name; }
@@ -45,9 +56,23 @@ public:
     int GetChartType() const { return m_chartType; }
     void SetChartType(int type) { m_chartType = type; }
 
-    /*! The axis record at \a index (0..8); std::out_of_range beyond. */
-    CAxisInformation & GetAxisInformation(std::size_t index) { return m_axes.at(index); }
+    /*! Reads axis record \a which (0 left, 1 right, 2 bottom, 3 top,
+        4 depth; 9 all five) afresh from the chart's axis and binds it to
+        the data layer; nothing without chart, when the data layer links
+        no data set to the chart, or for another \a which. A record that
+        cannot be read stays as it was; one that was never bound keeps its
+        stored settings (CAxisInformation::KeepStoredSettings). */
+    void InitAxisInformation(std::size_t which);
+    /*! The axis record at \a index (0..8), read afresh first when it does
+        not show data (CAxisInformation::HasData); std::out_of_range
+        beyond. */
+    CAxisInformation & GetAxisInformation(std::size_t index);
+    /*! The axis record at \a index as it stands. */
     const CAxisInformation & GetAxisInformation(std::size_t index) const { return m_axes.at(index); }
+    /*! Index of the record bound to \a axis of this chart while the axis
+        is visible (records without data are read afresh first); 9 for
+        none. */
+    std::size_t FindAxisIndex(const PLATFORM::ChartAxis * axis);
 
     std::size_t GetTextFieldCount() const { return m_textFields.size(); }
     TRVTField & GetTextField(std::size_t index) { return m_textFields.at(index); }
@@ -93,6 +118,7 @@ public:
 private:
     int fail(const std::string & message);
 
+    ChartDataLinks *                m_dataLinks = nullptr;
     PLATFORM::ChartModel *          m_chart = nullptr;
     std::string                     m_name;
     std::string                     m_componentName;

@@ -59,7 +59,7 @@ int ChartManager::AddChart(const std::string & name, int chartType) {
     // new charts are flat; 3D looks show the depth axis
     chart->axis(PLATFORM::AxisKind::Depth).visible = false;
 
-    m_records.emplace_back(chart.get(), recordName, chartType);
+    m_records.emplace_back(chart.get(), recordName, chartType, m_dataLinks);
     m_charts.push_back(std::move(chart));
 
     if (!name.empty()) {
@@ -153,6 +153,12 @@ PLATFORM::ChartModel * ChartManager::GetCurrentChart() const {
     if (m_records.empty() || m_current < 0)
         return nullptr;
     return m_records.at(static_cast<std::size_t>(m_current)).GetChart();
+}
+
+void ChartManager::SetDataManager(ChartDataLinks * dataLinks) {
+    m_dataLinks = dataLinks;
+    for (ChartInfos & record : m_records)
+        record.SetDataManager(dataLinks);
 }
 
 ChartInfos & ChartManager::GetChartInfos(int index) {

@@ -55,6 +55,11 @@ public:
         record indices. */
     bool ReorderCharts(const std::vector<int> & order);
 
+    /*! The data layer of the window, handed to every chart record (not
+        owned; null: none). */
+    void SetDataManager(ChartDataLinks * dataLinks);
+    ChartDataLinks * GetDataManager() const { return m_dataLinks; }
+
     std::size_t GetChartCount() const { return m_records.size(); }
     bool HasCharts() const { return !m_records.empty(); }
     bool HasCurrentChart() const {
@@ -104,6 +109,7 @@ private:
     static std::size_t formatSlot(int axisKind);
 
     PLATFORM::SettingsStore &                           m_store;
+    ChartDataLinks *                                    m_dataLinks = nullptr;
     CNumberFormat                                       m_formats[6];
     ChartPenStyles                                      m_penStyles;
     int                                                 m_current = -1;

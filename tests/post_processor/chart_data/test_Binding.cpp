@@ -297,3 +297,34 @@ TEST_F(Window, DataDerivedFromAParentKeepsTheParentInUse) {
 }
 
 } // namespace
+
+// --- the data layer handed to the chart records ---
+
+TEST(WindowLifetime, ChartRecordsLetAGoneDataManagerGo) {
+    test_support::TempFolder folder;
+    PLATFORM::IniSettingsStore store{kurvexRegistryKey(), folder.str()};
+    ChartManager charts{store};
+    {
+        DimDataManager data{&charts};
+        EXPECT_EQ(&data, charts.GetDataManager());
+        const int c = charts.AddChart("Chart", 0);
+        EXPECT_EQ(&data, charts.GetChartInfos(c).GetDataManager());
+        const std::vector<double> t{0, 1}, v{5, 6};
+        std::string error;
+        const int id = data.addFromArrays(ZBL::UnitVector(t.begin(), t.end(), ZBL::Unit("h")),
+                                          ZBL::UnitVector(v.begin(), v.end(), ZBL::Unit("C")), "test", error);
+        ASSERT_EQ(0, data.Add2DDataToChart(c, id, false, true, error)) << error;
+        ASSERT_TRUE(charts.GetChartInfos(c).GetAxisInformation(0).HasData());
+        data.DisconnectChart(charts.GetChart(c));
+    }
+    // the records no longer reach the data manager (AddressSanitizer
+    // would see a read of it) and keep their unit
+    EXPECT_EQ(nullptr, charts.GetDataManager());
+    ChartInfos & record = charts.GetChartInfos(0);
+    EXPECT_EQ(nullptr, record.GetDataManager());
+    CAxisInformation & left = record.GetAxisInformation(0);
+    EXPECT_EQ(nullptr, left.GetDataManager());
+    EXPECT_FALSE(left.HasData());
+    EXPECT_EQ("C", left.unit.name());
+    EXPECT_EQ(9u, record.FindAxisIndex(&charts.GetChart(0)->axis(PLATFORM::AxisKind::Left)));
+}

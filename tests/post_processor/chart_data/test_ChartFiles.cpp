@@ -321,7 +321,33 @@ TEST_F(ChartFiles, AWindowWrittenReadAndWrittenAgainIsByteIdentical) {
 }
 
 
-/*! The record of data set \a id as the chart data section holds it. */
+TEST_F(ChartFiles, AxisRecordsReadBackKeepTheirUnitAndSettingsOnceBound) {
+    Window first(folder);
+    first.charts.AddChart("Climate", 1);
+    const int t = addFile(first, results.temperatureSeries);
+    std::string error;
+    ASSERT_EQ(0, first.data.Add2DDataToChart(0, t, false, true, error)) << error;
+    CAxisInformation & left = first.charts.GetChartInfos(0).GetAxisInformation(0);
+    ASSERT_TRUE(left.SetUnit(ZBL::Unit("K"), left.HasData()));
+    ASSERT_TRUE(left.ReloadLineSeries());
+    left.numberFormat.digits = 6;
+    left.dateOrigin = 2.5;
+    const double shown = first.chart(0).series(0).y(0);
+
+    Window second(folder);
+    ASSERT_TRUE(second.read(first.write(), error)) << error;
+    // asking for the record binds it to the axis, which shows the data set
+    // in the units stored with the chart
+    const CAxisInformation & read = second.charts.GetChartInfos(0).GetAxisInformation(0);
+    EXPECT_TRUE(read.HasData());
+    EXPECT_EQ("K", read.unit.name());
+    EXPECT_EQ(6, read.numberFormat.digits);
+    EXPECT_EQ(2.5, read.dateOrigin);
+    EXPECT_DOUBLE_EQ(shown, second.chart(0).series(0).y(0));
+    // a refill converts into them
+    ASSERT_TRUE(second.data.RefillAllCharts());
+    EXPECT_NEAR(shown, second.chart(0).series(0).y(0), 1e-9);
+}
 std::string recordOf(DimDataManager & data, int id) {
     std::ostringstream out;
     EXPECT_TRUE(DimOutpStream::WriteDimOutpToStream(out, *data.data(id), nullptr));

@@ -20,11 +20,14 @@
 #include "post_processor/chart_data/DimDataManager.h"
 #include "post_processor/chart_data/IsoplethSeries.h"
 #include "post_processor/chart_data/WinMessageRead.h"
+#include "base/UnitVector.h"
+#include "post_processor/chart_model/CAxisInformation.h"
 #include "post_processor/chart_model/CMyColorGrid.h"
 #include "post_processor/chart_model/ChartInfos.h"
 #include "post_processor/chart_model/ChartManager.h"
 #include "post_processor/chart_model/ChartSeriesHelpers.h"
 #include "post_processor/chart_model/KurvexGlobals.h"
+#include "post_processor/chart_model/UnknownMorvenaOutput.h"
 #include "tests/post_processor/data/DataFileSupport.h"
 #include "tests/support/TempFolder.h"
 
@@ -484,4 +487,195 @@ TEST_F(FieldWindow, UpdateOfALargeProfileThinsItOutOnlyWhenTheUserAgrees) {
     // the cut's place text follows the thinned profile
     EXPECT_EQ(ChartSeriesHelpers::IntPairToString(2, int(kept) - 1), cut.yValueSource);
     EXPECT_EQ(bottomTitle, chart(cuts).axis(PLATFORM::AxisKind::Bottom).title);
+}
+
+// --- axis records bound to the window's data ---
+
+namespace {
+
+/*! A window with a line chart that shows a time series (h, C) on its left
+    axis and a contour chart of a profile (s, m, %). */
+class BoundAxes : public FieldWindow {
+protected:
+    void SetUp() override {
+        std::string error;
+        const std::vector<double> t{0, 1, 2}, v{10, 20, 30};
+        series = data.addFromArrays(ZBL::UnitVector(t.begin(), t.end(), ZBL::Unit("h")),
+                                    ZBL::UnitVector(v.begin(), v.end(), ZBL::Unit("C")), "test", error);
+        ASSERT_GT(series, 0) << error;
+        lines = charts.AddChart("Lines", 0);
+        ASSERT_EQ(0, data.Add2DDataToChart(lines, series, false, true, error)) << error;
+        profile = addProfile();
+        contours = charts.AddChart("Contours", 0);
+        ASSERT_EQ(0, data.Dim3DTo3DSerie(contours, profile, "P", 5));
+    }
+    CAxisInformation & axis(int chartIndex, std::size_t index) {
+        return charts.GetChartInfos(chartIndex).GetAxisInformation(index);
+    }
+
+    int series = 0;
+    int profile = 0;
+    int lines = 0;
+    int contours = 0;
+};
+
+} // namespace
+
+TEST_F(BoundAxes, RecordsTakeUnitsAndDataFromTheirAxes) {
+    const struct {
+        int chart;
+        std::size_t record;
+        const char * unit;
+        int unitKind;
+        bool hasData;
+    } cases[] = {
+        {0, 0, "C", 2, true},   // time series: values on the left
+        {0, 2, "h", 1, true},   // time along the bottom
+        {0, 1, "undefined", 0, false},
+        {1, 2, "s", 1, true},   // profile: first coordinate along the bottom
+        {1, 0, "m", 2, true},   // second coordinate up the left axis
+    };
+    for (const auto & k : cases) {
+        const int chartIndex = k.chart == 0 ? lines : contours;
+        const CAxisInformation & a = axis(chartIndex, k.record);
+        const std::string where = std::to_string(k.chart) + "/" + std::to_string(k.record);
+        EXPECT_EQ(&data, a.GetDataManager()) << where;
+        EXPECT_EQ(k.unit, a.unit.name()) << where;
+        EXPECT_EQ(k.unitKind, a.unitKind) << where;
+        EXPECT_EQ(k.hasData, a.HasData()) << where;
+        const int shown = k.chart == 0 ? series : profile;
+        EXPECT_EQ(k.hasData ? std::vector<int>{shown} : std::vector<int>{}, a.DataIds()) << where;
+        EXPECT_EQ(k.hasData ? data.data(shown) : nullptr, a.FirstData()) << where;
+        EXPECT_EQ(k.hasData, a.ContainsData(data.data(shown))) << where;
+        EXPECT_FALSE(a.ContainsData(data.data(k.chart == 0 ? profile : series))) << where;
+        EXPECT_FALSE(a.ContainsData(nullptr)) << where;
+    }
+    // the depth axis of the flat contour chart is hidden: its record knows
+    // the values' unit and data set but shows no data
+    const CAxisInformation & depth = axis(contours, 4);
+    EXPECT_FALSE(chart(contours).axis(PLATFORM::AxisKind::Depth).visible);
+    EXPECT_EQ("%", depth.unit.name());
+    EXPECT_EQ(3, depth.unitKind);
+    EXPECT_EQ(std::vector<int>{profile}, depth.DataIds());
+    EXPECT_FALSE(depth.HasData());
+    EXPECT_FALSE(depth.ContainsData(data.data(profile)));
+
+    // the line chart's left and bottom axes fix the units of the data layer
+    EXPECT_TRUE(data.AxisShowsData(chart(lines), 0));
+    EXPECT_FALSE(data.AxisShowsData(chart(lines), 1));
+    ChartModel foreign;
+    EXPECT_FALSE(data.AxisShowsData(foreign, 0));
+}
+
+TEST_F(BoundAxes, RecordsWithoutDataAreReadAgainWhenAskedFor) {
+    // a chart without data: its records stay as they are, unbound
+    const int empty = charts.AddChart("Empty", 0);
+    ChartInfos & record = charts.GetChartInfos(lines);
+    EXPECT_EQ(nullptr, charts.GetChartInfos(empty).GetAxisInformation(0).GetAxis());
+    charts.GetChartInfos(empty).GetAxisInformation(0).unit = ZBL::Unit("K");
+    EXPECT_EQ("K", charts.GetChartInfos(empty).GetAxisInformation(0).unit.name());
+
+    // a record that shows data keeps its own settings
+    record.GetAxisInformation(0).numberFormat.digits = 7;
+    EXPECT_EQ(7, record.GetAxisInformation(0).numberFormat.digits);
+
+    // the series moves to the right axis: the left record no longer shows
+    // data and is read again, the right one now shows the time series
+    chart(lines).series(0).vertAxis = PLATFORM::AxisKind::Right;
+    EXPECT_FALSE(record.GetAxisInformation(0).HasData());
+    EXPECT_EQ(CNumberFormat().digits, record.GetAxisInformation(0).numberFormat.digits);
+    EXPECT_EQ("C", record.GetAxisInformation(1).unit.name());
+    EXPECT_TRUE(record.GetAxisInformation(1).HasData());
+
+    // a hidden axis shows no data
+    chart(lines).axis(PLATFORM::AxisKind::Right).visible = false;
+    EXPECT_FALSE(record.GetAxisInformation(1).IsValid());
+    EXPECT_FALSE(data.AxisShowsData(chart(lines), 1));
+}
+
+TEST_F(BoundAxes, FindAxisIndexOfVisibleBoundAxes) {
+    ChartInfos & record = charts.GetChartInfos(lines);
+    EXPECT_EQ(0u, record.FindAxisIndex(&chart(lines).axis(PLATFORM::AxisKind::Left)));
+    EXPECT_EQ(2u, record.FindAxisIndex(&chart(lines).axis(PLATFORM::AxisKind::Bottom)));
+    // hidden in the flat view
+    EXPECT_EQ(9u, record.FindAxisIndex(&chart(lines).axis(PLATFORM::AxisKind::Depth)));
+    // bound although it shows nothing
+    EXPECT_EQ(1u, record.FindAxisIndex(&chart(lines).axis(PLATFORM::AxisKind::Right)));
+    chart(lines).axis(PLATFORM::AxisKind::Right).visible = false;
+    EXPECT_EQ(9u, record.FindAxisIndex(&chart(lines).axis(PLATFORM::AxisKind::Right)));
+    EXPECT_EQ(9u, record.FindAxisIndex(&chart(contours).axis(PLATFORM::AxisKind::Left)));
+    EXPECT_EQ(9u, record.FindAxisIndex(nullptr));
+    // a chart whose data layer links nothing binds no record
+    const int empty = charts.AddChart("Empty", 0);
+    EXPECT_EQ(9u, charts.GetChartInfos(empty).FindAxisIndex(&chart(empty).axis(PLATFORM::AxisKind::Left)));
+}
+
+TEST_F(BoundAxes, AFirstDataSetOfNoKindIsRefused) {
+    CAxisInformation & left = axis(lines, 0);
+    left.numberFormat.digits = 5;
+    data.data(series)->setOutputType(0);
+    try {
+        CAxisInformation(&chart(lines), 1, &data);
+        FAIL() << "no exception";
+    }
+    catch (const UnknownMorvenaOutput & e) {
+        EXPECT_STREQ("Unknown Morvena Output File", e.what());
+    }
+    // reading the chart's records again keeps a record that cannot be read
+    charts.GetChartInfos(lines).InitAxisInformation(9);
+    EXPECT_EQ(5, axis(lines, 0).numberFormat.digits);
+    EXPECT_EQ("C", axis(lines, 0).unit.name());
+}
+
+TEST_F(BoundAxes, LineSeriesAreRefilledInTheNewUnitFromChangedData) {
+    chart(lines).axis(PLATFORM::AxisKind::Left).title = "Temperature in [C]";
+    ASSERT_TRUE(data.data2D(series)->setValue(1, DimValue(25.0), ZBL::Unit("C")));
+    CAxisInformation & left = axis(lines, 0);
+    ASSERT_TRUE(left.SetUnit(ZBL::Unit("K"), left.HasData()));
+    ASSERT_TRUE(left.ReloadLineSeries());
+    const ChartSeries & s = chart(lines).series(0);
+    ASSERT_EQ(3u, s.count());
+    EXPECT_NEAR(283.15, s.y(0), 1e-9);
+    EXPECT_NEAR(298.15, s.y(1), 1e-9);
+    EXPECT_NEAR(1.0, s.x(1), 1e-12);
+    EXPECT_EQ("Temperature in [K]", chart(lines).axis(PLATFORM::AxisKind::Left).title);
+    EXPECT_NEAR(303.15, chart(lines).axis(PLATFORM::AxisKind::Left).maximum, 1e-9);
+    EXPECT_NEAR(303.15, left.maximum, 1e-9);
+
+    // no line series on a palette chart, no data on the right axis, never
+    // for the depth axis
+    EXPECT_FALSE(axis(contours, 0).ReloadLineSeries());
+    EXPECT_FALSE(axis(lines, 1).ReloadLineSeries());
+    EXPECT_FALSE(axis(lines, 4).ReloadLineSeries());
+    EXPECT_FALSE(axis(lines, 0).ReloadPaletteSeries());
+}
+
+TEST_F(BoundAxes, PaletteSeriesAreRefilledInTheNewUnitFromChangedData) {
+    ASSERT_TRUE(data.data3D(profile)->setValue(0, 0, DimValue(50.0)));
+    CAxisInformation & bottom = axis(contours, 2);
+    ASSERT_TRUE(bottom.SetUnit(ZBL::Unit("h"), bottom.HasData()));
+    ASSERT_TRUE(bottom.ReloadPaletteSeries());
+    const PaletteSeries & s = dataSeries(contours);
+    ASSERT_EQ(6u, s.count());
+    EXPECT_DOUBLE_EQ(50.0, s.y(0));
+    EXPECT_NEAR(1.0, s.x(2), 1e-12);     // 3600 s
+    EXPECT_NEAR(2.0, s.x(4), 1e-12);
+    EXPECT_EQ(profile, s.tag);
+    EXPECT_EQ(std::vector<int>{profile}, bottom.DataIds());
+}
+
+TEST(AxisTitleUnit, TextBetweenTheFirstBracketsIsReplaced) {
+    const struct {
+        const char * caption;
+        bool sqrtTime;
+        const char * expected;
+    } cases[] = {
+        {"Temperature in [C]", false, "Temperature in [K]"},
+        {"Time [s] and [h]", true, "Time [sqrt(K)] and [h]"},
+        {"Temperature in [C", false, "Temperature in [C"},
+        {"Temperature in C]", false, "Temperature in C]"},
+        {"", false, ""},
+    };
+    for (const auto & k : cases)
+        EXPECT_EQ(k.expected, CAxisInformation::ReplaceUnitInTitle(k.caption, "K", k.sqrtTime)) << k.caption;
 }

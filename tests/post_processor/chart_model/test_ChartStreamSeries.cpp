@@ -7,6 +7,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@
 #include "post_processor/chart_model/CAxisInformation.h"
 #include "post_processor/chart_model/CMyColorGrid.h"
 #include "post_processor/chart_model/ChartComponentRecord.h"
+#include "post_processor/chart_model/ChartDataLinks.h"
 #include "post_processor/chart_model/ChartInfos.h"
 #include "post_processor/chart_model/ChartLineSeries.h"
 #include "post_processor/chart_model/ChartManager.h"
@@ -501,12 +503,43 @@ TEST(MarginRefs, EditedNumbersAreCheckedAndClamped) {
 
 namespace {
 
+/*! A data layer that knows the data sets it is given and links every
+    series that carries the id of one of them in its tag. */
+class TagDataLinks : public ChartDataLinks {
+public:
+    explicit TagDataLinks(std::vector<DimOutp *> sets) : m_sets(std::move(sets)) {}
+    bool HasChart(const ChartModel * chart) const override {
+        for (std::size_t i = 0; chart && i < chart->seriesCount(); ++i)
+            if (GetDataOfSeriesOnly(&chart->series(i)))
+                return true;
+        return false;
+    }
+    DimOutp * GetDataOfSeries(const ChartModel *, const ChartSeries * series) const override {
+        return GetDataOfSeriesOnly(series);
+    }
+    DimOutp * GetDataOfSeriesOnly(const ChartSeries * series) const override {
+        return GetDataSet(static_cast<int>(series->tag));
+    }
+    DimOutp * GetDataSet(int id) const override {
+        for (DimOutp * d : m_sets)
+            if (d->id() == id)
+                return d;
+        return nullptr;
+    }
+    bool ChangeSeriesData(int, ChartSeries *, const std::string &) override { return false; }
+    bool Change3DSeriesData(int, ChartSeries *) override { return false; }
+
+private:
+    std::vector<DimOutp *> m_sets;
+};
+
 /*! A chart record over a chart that shows a time series of temperatures
     over seconds on the left and bottom axes (and nothing on the right). */
 struct SeriesChart {
     ChartModel chart;
-    ChartInfos record{&chart, "C", 1};
     Dim2DOutp data;
+    TagDataLinks links{{&data}};
+    ChartInfos record{&chart, "C", 1, &links};
 
     SeriesChart() {
         data_files_test::fillSeries(data, {0, 100, 200}, {5, 20, 35});
@@ -548,6 +581,20 @@ TEST(AxisSetupFromData, TitlesRangesAndGridFromATimeSeries) {
     EXPECT_EQ("", right.title);
 }
 
+TEST(AxisSetupFromData, ARecordOverALinkedChartReadsItsAxesAtOnce) {
+    SeriesChart c;
+    const ChartInfos record(&c.chart, "R", 1, &c.links);
+    EXPECT_EQ("C", record.GetAxisInformation(0).unit.name());
+    EXPECT_EQ("s", record.GetAxisInformation(2).unit.name());
+    EXPECT_TRUE(record.GetAxisInformation(0).HasData());
+    EXPECT_FALSE(record.GetAxisInformation(1).HasData());
+    EXPECT_EQ(nullptr, record.GetAxisInformation(5).GetAxis()); // spare records stay unbound
+    // without a data layer nothing is read
+    const ChartInfos unbound(&c.chart, "U", 1);
+    EXPECT_EQ("undefined", unbound.GetAxisInformation(0).unit.name());
+    EXPECT_EQ(nullptr, unbound.GetAxisInformation(0).GetAxis());
+}
+
 TEST(AxisSetupFromData, RightAxisTakesTheFixedLabelSizeAndLeavesTheLeftAxis) {
     SeriesChart c;
     c.chart.series(0).vertAxis = AxisKind::Right;
@@ -578,7 +625,8 @@ TEST(AxisSetupFromData, ThreeAxesOfAProfile) {
     data_files_test::fillProfile(profile, {0, 3600}, {0, 0.5}, {DimValue(40.0), DimValue(60.0), DimValue(55.0),
                                                                 DimValue(90.0)});
     ChartModel chart;
-    ChartInfos record(&chart, "P", 2);
+    TagDataLinks links({&profile});
+    ChartInfos record(&chart, "P", 2, &links);
     ContourSeries & c = chart.addSeriesOf<ContourSeries>("c");
     c.tag = profile.id();
     c.addXYZ(0, 40, 0);
