@@ -358,5 +358,5 @@ bool DimDataManager::Change3DSeriesData(int dataId, ChartSeries * series) {
         if (GetDataOfSeriesOnly(series) != nullptr)
             DisconnectSeries(series);
     }
-    return true;
+    return filled;   // a failed fill is reported, the series is left empty and unlinked
 }

@@ -224,6 +224,14 @@ TEST_F(FieldWindow, RefillOfAProfileAndChangeOfData) {
     EXPECT_FALSE(data.HasConnection(profile));
     EXPECT_TRUE(data.data(field)->inChart());
     EXPECT_FALSE(data.Change3DSeriesData(9999, &s));
+
+    // a series outside every chart of the window cannot be filled: that is
+    // reported, and the series is left empty and unlinked
+    PLATFORM::SurfaceSeries loose;
+    loose.addXYZ(1, 2, 3);
+    EXPECT_FALSE(data.Change3DSeriesData(profile, &loose));
+    EXPECT_EQ(0u, loose.count());
+    EXPECT_EQ(nullptr, data.GetDataOfSeriesOnly(&loose));
 }
 
 TEST_F(FieldWindow, PointsWithoutCoordinatesAndWrongSeries) {
