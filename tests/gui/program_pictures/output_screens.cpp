@@ -28,6 +28,8 @@
 #include "platform/gui/ScriptedModalRunner.h"
 #include "platform/gui/WindowCapture.h"
 
+#include "tests/gui/program_pictures/ProgramPictures.h"
+
 using namespace MORVENA;
 namespace fs = std::filesystem;
 
@@ -55,7 +57,7 @@ void picture(PLATFORM::ModalForm & form, const fs::path & file) {
 
 } // namespace
 
-int main(int argc, char ** argv) {
+int outputScreens(int argc, char ** argv) {
     if (argc != 4) {
         std::cerr << "usage: output_screens <examples folder> <project file name> <pictures folder>\n";
         return 2;

@@ -14,9 +14,11 @@
 #include "platform/gui/WindowCapture.h"
 #include "tests/gui/ScreenshotProgram.h"
 
+#include "tests/gui/program_pictures/ProgramPictures.h"
+
 using namespace MORVENA;
 
-int main(int argc, char ** argv) {
+int conditionsScreens(int argc, char ** argv) {
     return screenshot_program::run(argc, argv, "conditions_screens", ConditionGridModel::NUM_PAGES,
                                    [](TMorMainForm & main, const std::filesystem::path & pictures,
                                       const std::string & stem) {

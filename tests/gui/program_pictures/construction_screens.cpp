@@ -34,6 +34,8 @@
 #include "platform/gui/WindowCapture.h"
 #include "tests/gui/ScreenshotProgram.h"
 
+#include "tests/gui/program_pictures/ProgramPictures.h"
+
 using namespace MORVENA;
 namespace fs = std::filesystem;
 
@@ -80,7 +82,7 @@ private:
 
 } // namespace
 
-int main(int argc, char ** argv) {
+int constructionScreens(int argc, char ** argv) {
     return screenshot_program::run(argc, argv, "construction_screens", 8,
                                    [](TMorMainForm &, const fs::path & pictures, const std::string & stem) {
         int written = 0;

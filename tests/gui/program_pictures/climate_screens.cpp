@@ -18,6 +18,8 @@
 #include "platform/gui/WindowCapture.h"
 #include "tests/gui/ScreenshotProgram.h"
 
+#include "tests/gui/program_pictures/ProgramPictures.h"
+
 using namespace MORVENA;
 
 namespace {
@@ -39,7 +41,7 @@ void pictureClimate(const MorClimateCond & cond, const std::filesystem::path & f
 
 } // namespace
 
-int main(int argc, char ** argv) {
+int climateScreens(int argc, char ** argv) {
     return screenshot_program::run(argc, argv, "climate_screens", 3,
                                    [](TMorMainForm &, const std::filesystem::path & pictures,
                                       const std::string & stem) {

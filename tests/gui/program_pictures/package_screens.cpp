@@ -21,6 +21,8 @@
 #include "platform/gui/WindowCapture.h"
 #include "tests/gui/ScreenshotProgram.h"
 
+#include "tests/gui/program_pictures/ProgramPictures.h"
+
 using namespace MORVENA;
 namespace fs = std::filesystem;
 
@@ -51,7 +53,7 @@ private:
 
 } // namespace
 
-int main(int argc, char ** argv) {
+int packageScreens(int argc, char ** argv) {
     return screenshot_program::run(argc, argv, "package_screens", 2,
                                    [](TMorMainForm & main, const fs::path & pictures, const std::string & stem) {
         if (currentProject == nullptr)

@@ -21,6 +21,8 @@
 
 #include <QLineEdit>
 
+#include "tests/gui/program_pictures/ProgramPictures.h"
+
 using namespace MORVENA;
 
 namespace {
@@ -38,7 +40,7 @@ void picture(PLATFORM::ModalForm & form, const std::string & file, int wait = 30
 
 } // namespace
 
-int main(int argc, char ** argv) {
+int toolScreens(int argc, char ** argv) {
     return screenshot_program::run(argc, argv, "tool_screens", 5,
                                    [](TMorMainForm & main, const std::filesystem::path & pictures,
                                       const std::string & stem) {

@@ -26,6 +26,8 @@
 #include "platform/gui/WindowCapture.h"
 #include "tests/gui/ScreenshotProgram.h"
 
+#include "tests/gui/program_pictures/ProgramPictures.h"
+
 using namespace MORVENA;
 
 namespace {
@@ -50,7 +52,7 @@ PLATFORM::ScriptedModalRunner::Script picture(const std::string & path, int & wr
 
 } // namespace
 
-int main(int argc, char ** argv) {
+int conditionScreens(int argc, char ** argv) {
     if (argc != 4) {
         std::cerr << "usage: condition_screens <examples folder> <project file name> <pictures folder>\n";
         return 2;

@@ -17,9 +17,11 @@
 #include "platform/gui/WindowCapture.h"
 #include "tests/gui/ScreenshotProgram.h"
 
+#include "tests/gui/program_pictures/ProgramPictures.h"
+
 using namespace MORVENA;
 
-int main(int argc, char ** argv) {
+int materialsViewScreens(int argc, char ** argv) {
     return screenshot_program::run(argc, argv, "materials_view_screens", 4,
                                    [](TMorMainForm & main, const std::filesystem::path & pictures,
                                       const std::string & stem) {

@@ -30,6 +30,8 @@
 #include "platform/gui/GuiApplication.h"
 #include "platform/gui/IniSettingsStore.h"
 
+#include "tests/gui/program_pictures/ProgramPictures.h"
+
 using namespace MORVENA;
 namespace fs = std::filesystem;
 
@@ -64,7 +66,7 @@ public:
 
 } // namespace
 
-int main(int argc, char ** argv) {
+int materialScreens(int argc, char ** argv) {
     if (argc != 3) {
         std::cerr << "usage: material_screens <examples folder> <pictures folder>\n";
         return 2;
