@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QVBoxLayout>
@@ -35,6 +36,16 @@ QHBoxLayout * DialogParts::okCancelRow(PLATFORM::ModalForm * form, bool help) {
     QObject::connect(ok, &QPushButton::clicked, form, [form]() { form->closeWith(PLATFORM::mrOk); });
     QObject::connect(cancel, &QPushButton::clicked, form, [form]() { form->closeWith(PLATFORM::mrCancel); });
     return row;
+}
+
+QWidget * DialogParts::nameGroup(QWidget * parent, const char * caption, QLineEdit *& nameEdit) {
+    auto * general = new QGroupBox("General", parent);
+    auto * generalLayout = new QHBoxLayout(general);
+    nameEdit = new QLineEdit(general);
+    nameEdit->setObjectName("nameEdit");
+    generalLayout->addWidget(new QLabel(caption, general));
+    generalLayout->addWidget(nameEdit, 1);
+    return general;
 }
 
 QWidget * DialogParts::withUnit(QWidget * parent, QWidget * edit, QWidget * unit) {

@@ -24,6 +24,10 @@ public:
         Cancel) and, with \a help, "&Help", right-aligned. */
     static QHBoxLayout * okCancelRow(PLATFORM::ModalForm * form, bool help);
 
+    /*! The group "General" with the label \a caption and the edit "nameEdit"
+        (returned in \a nameEdit) of a definition's name. */
+    static QWidget * nameGroup(QWidget * parent, const char * caption, QLineEdit *& nameEdit);
+
     /*! An edit and its unit control side by side. */
     static QWidget * withUnit(QWidget * parent, QWidget * edit, QWidget * unit);
 

@@ -39,6 +39,7 @@
 #include "gui/TMorMaterialsForm.h"
 #include "gui/TMorNewProjectForm.h"
 #include "gui/TMorNewVersionInfoForm.h"
+#include "gui/KurvexHandler.h"
 #include "gui/TMorOutputOptionsForm.h"
 #include "gui/TMorOutputsForm.h"
 #include "gui/TMorPollutantOptionsForm.h"
@@ -151,8 +152,8 @@ TMorMainForm::TMorMainForm(MorConfig & config, PLATFORM::ModalRunner * runner,
     fillExamplesMenu();
     updateTitleAndActions();
 
-    // The built-in post-processor is not part of this build.
-    action("ActionToolsPostProc")->setEnabled(false);
+    // Without the post-processor its version text is empty.
+    action("ActionToolsPostProc")->setEnabled(!MORVENA_KURVEX::KurvexHandler::instance().versionText().empty());
 
     if (m_config.lastVersionNumber != MorConfig::VERSION) {
         TMorNewVersionInfoForm info(this);
@@ -338,7 +339,6 @@ void TMorMainForm::buildActions() {
     // The dialogs of the editors: each command shows its form.
     const std::pair<const char *, QWidget **> forms[] = {
         { "ActionEditProjectInfo", reinterpret_cast<QWidget **>(&MorProjectInfoForm) },
-        { "ActionSimOutputOptions", reinterpret_cast<QWidget **>(&MorOutputOptionsForm) },
         { "ActionToolsConvertClimateFiles", reinterpret_cast<QWidget **>(&MorClimateConvertForm) },
         { "ActionHelpAbout", reinterpret_cast<QWidget **>(&MorAboutForm) },
     };
@@ -362,6 +362,17 @@ void TMorMainForm::buildActions() {
         bool (*command)(MorProject *) = c.second;
         connect(action(c.first), &QAction::triggered, this, [command]() { command(currentProject); });
     }
+    connect(action("ActionSimOutputOptions"), &QAction::triggered, this,
+            []() { TMorOutputOptionsForm::outputOptions(currentProject); });
+    connect(action("ActionToolsPostProc"), &QAction::triggered, this, [this]() {
+        MORVENA_KURVEX::KurvexHandler & k = MORVENA_KURVEX::KurvexHandler::instance();
+        std::string error;
+        const bool opened = currentProject != nullptr
+                                ? k.openProjectResults(currentProject->projectFile.absolutePath(), error)
+                                : k.openKurvex(error, false);
+        if (!opened)
+            boxes().messageDlg("Cannot open chart window.\n" + error, PLATFORM::MsgDlgType::Error, PLATFORM::mbOK);
+    });
     connect(action("ActionSimRun"), &QAction::triggered, this, []() { SimCommands::runSimulation(currentProject); });
     connect(action("ActionSimRunBatch"), &QAction::triggered, this, [this]() {
         if (MorBatchRunForm != nullptr)
@@ -890,6 +901,10 @@ void TMorMainForm::ActionViewConditionsExecute() {
     const auto it = FILTERS.find(MorConditionsForm->activePageCaption());
     if (it != FILTERS.end())
         MorAssignmentsForm->setFilter(it->second);
+}
+
+void TMorMainForm::openChartWindow(const std::vector<ZBL::Path> & files) {
+    MORVENA_KURVEX::KurvexHandler::openChartWindow(files, boxes());
 }
 
 void TMorMainForm::ActionViewOutputsExecute() {

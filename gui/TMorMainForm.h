@@ -119,6 +119,10 @@ public:
     void ActionViewSaveLayoutExecute();
     void ActionViewRestoreLayoutExecute();
     void ActionHelpCheckForUpdatesExecute();
+    /*! Shows result files in the post-processor's chart window; when that
+        fails, the error box "Cannot open chart window.\n" and the reason.
+        Never throws. */
+    void openChartWindow(const std::vector<ZBL::Path> & files);
 
     // --- recent files and examples ------------------------------------------------
 

@@ -1,17 +1,43 @@
 #ifndef GUI_TMOROUTPUTWIZARDFORM_H
 #define GUI_TMOROUTPUTWIZARDFORM_H
 
+#include <map>
+#include <vector>
+
+#include "gui/OutputWizardModel.h"
 #include "platform/gui/ModalForm.h"
+
+class QListWidget;
 
 namespace MORVENA {
 
-/*! The output wizard: created once at start and shown modally by its command.
-    This build shows an empty form; the dialog's controls and checks are
-    the editor's own. */
+/*! The output wizard: four check lists of standard outputs; OK creates or
+    replaces their formats, the two standard grids and their output files
+    with assignments in the open project. Records no undo step. Created
+    once at start, shown modally. */
 class TMorOutputWizardForm : public PLATFORM::ModalForm {
     Q_OBJECT
 public:
     explicit TMorOutputWizardForm(QWidget * parent = nullptr);
+
+    /*! Fills the map and the four lists with their default ticks. */
+    void formShow() override;
+    /*! Asks, then creates the outputs and closes with OK. */
+    void ButtonOkClick();
+
+    /*! Creates or replaces the format of standard output \a key. */
+    void createFormat(int key);
+    /*! Creates or replaces the output file of \a key for \a side (0 whole
+        construction, 1 left/top, 2 right/bottom) and adds its assignment. */
+    bool createFileAndAssignment(int key, int side);
+
+    std::map<int, OutputNameDesc>   outputs;
+    std::vector<int>                keys[OutputWizardModel::NUM_LISTS];
+    QListWidget *                   lists[OutputWizardModel::NUM_LISTS];
+    QListWidget *&                  CheckListBoxFields = lists[OutputWizardModel::FIELDS];
+    QListWidget *&                  CheckListBoxIntegrals = lists[OutputWizardModel::INTEGRALS];
+    QListWidget *&                  CheckListBoxLeft = lists[OutputWizardModel::LEFT];
+    QListWidget *&                  CheckListBoxRight = lists[OutputWizardModel::RIGHT];
 };
 
 /*! The one instance; null before the main window's first show. */

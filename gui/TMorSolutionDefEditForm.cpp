@@ -33,12 +33,7 @@ TMorSolutionDefEditForm::TMorSolutionDefEditForm(QWidget * parent) :
     setObjectName("MorSolutionDefEditForm");
     setWindowTitle("Edit solution definition...");
     setProperty("helpKeyword", "DlgMorSolutionDefEditForm");
-    auto * general = new QGroupBox("General", this);
-    auto * generalLayout = new QHBoxLayout(general);
-    nameEdit = new QLineEdit(general);
-    nameEdit->setObjectName("nameEdit");
-    generalLayout->addWidget(new QLabel("Solution ID name", general));
-    generalLayout->addWidget(nameEdit, 1);
+    QWidget * general = DialogParts::nameGroup(this, "Solution ID name", nameEdit);
     auto * composition = new QGroupBox("Composition of solution", this);
     auto * c = new QVBoxLayout(composition);
     concentrationTypeCombo = new QComboBox(composition);

@@ -25,12 +25,7 @@ TMorWallEditForm::TMorWallEditForm(QWidget * parent) :
     setObjectName("MorWallEditForm");
     setWindowTitle("Edit wall data");
     setProperty("helpKeyword", "DlgMorWallEditForm");
-    auto * general = new QGroupBox("General", this);
-    auto * generalLayout = new QHBoxLayout(general);
-    nameEdit = new QLineEdit(general);
-    nameEdit->setObjectName("nameEdit");
-    generalLayout->addWidget(new QLabel("Name", general));
-    generalLayout->addWidget(nameEdit, 1);
+    QWidget * general = DialogParts::nameGroup(this, "Name", nameEdit);
 
     auto * params = new QGroupBox("Wall parameters", this);
     auto * grid = new QGridLayout(params);
