@@ -4,6 +4,7 @@
 #include "gui/MorGlobals.h"
 #include "gui/TMorConditionsForm.h"
 #include "gui/TMorMainForm.h"
+#include "gui/TMorOutputsForm.h"
 
 namespace MORVENA {
 
@@ -31,6 +32,11 @@ void MainListViewHooks::showListView(UndoListKind kind) {
 }
 
 void MainListViewHooks::selectListRows(UndoListKind kind, int firstRow, int count) {
+    if (kind == UndoListKind::OUTPUT_FILE && MorOutputsForm != nullptr) {
+        MorOutputsForm->setActivePage(OutputsViewModel::FILES);
+        MorOutputsForm->selectRows(firstRow, count);
+        return;
+    }
     // The other list views select their own rows once they offer it.
     const int page = ConditionGridModel::pageOf(kind);
     if (page >= 0 && MorConditionsForm != nullptr)

@@ -7,7 +7,7 @@ namespace MORVENA {
 
 /*! The list actions' hooks served by the main window (MorMainForm) and its
     views: the view commands of the kinds (the conditions view on the kind's page) and
-    the conditions view's row selection. Row selection of the other views is their
+    the row selection of the conditions and outputs views. Row selection of the other views is their
     own; views that offer none are left as they are. */
 class MainListViewHooks : public UndoListViewHooks {
 public:
