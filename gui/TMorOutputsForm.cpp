@@ -127,32 +127,34 @@ TMorOutputsForm::TMorOutputsForm(QWidget * parent) :
     m_mainHooks(new MainHooks(*this)),
     m_hooks(m_mainHooks.get())
 {
-    auto makeAction = [this](const char * name, const char * caption, const char * hint,
+    // The tool bar shows the short text, menus the caption.
+    auto makeAction = [this](const char * name, const char * caption, const char * buttonText, const char * hint,
                              void (TMorOutputsForm::*handler)()) {
         QAction * a = new QAction(caption, this);
         a->setObjectName(name);
+        a->setIconText(buttonText);
         a->setToolTip(hint[0] != '\0' ? hint : caption);
         a->setStatusTip(hint);
         connect(a, &QAction::triggered, this, [this, handler]() { (this->*handler)(); });
         return a;
     };
-    ActionNew = makeAction("ActionNew", "New output...", "Creates a new output specification",
+    ActionNew = makeAction("ActionNew", "New output...", "New", "Creates a new output specification",
                            &TMorOutputsForm::ActionNewExecute);
-    ActionRemove = makeAction("ActionRemove", "Remove output", "Removes the selected output specifications",
+    ActionRemove = makeAction("ActionRemove", "Remove output", "Remove", "Removes the selected output specifications",
                               &TMorOutputsForm::ActionRemoveExecute);
     ActionRemove->setShortcut(QKeySequence(Qt::Key_Delete));
     ActionRemove->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     addAction(ActionRemove);
-    ActionCopy = makeAction("ActionCopy", "Copy output specification",
+    ActionCopy = makeAction("ActionCopy", "Copy output specification", "Copy",
                             "Creates a copy of the selected output specification", &TMorOutputsForm::ActionCopyExecute);
-    ActionEdit = makeAction("ActionEdit", "Edit output specification",
+    ActionEdit = makeAction("ActionEdit", "Edit output specification", "Edit",
                             "Opens the editor dialog for the output specification", &TMorOutputsForm::ActionEditExecute);
-    ActionAssign = makeAction("ActionAssign", "Assign output definition",
+    ActionAssign = makeAction("ActionAssign", "Assign output definition", "Assign",
                               "Assigns output format(s) to current selection in construction view",
                               &TMorOutputsForm::ActionAssignExecute);
-    ActionVisualize = makeAction("ActionVisualize", "Visualize results ...", "Visualizes outputs in charts",
+    ActionVisualize = makeAction("ActionVisualize", "Visualize results ...", "Visualize", "Visualizes outputs in charts",
                                  &TMorOutputsForm::ActionVisualizeExecute);
-    ActionWizard = makeAction("ActionWizard", "Wizard...", "", &TMorOutputsForm::ActionWizardExecute);
+    ActionWizard = makeAction("ActionWizard", "Wizard...", "Wizard", "", &TMorOutputsForm::ActionWizardExecute);
     ActionWizard->setToolTip("Opens a simple output wizard.");
 
     ToolBar1 = new QToolBar(this);
@@ -249,6 +251,8 @@ TMorOutputsForm::TMorOutputsForm(QWidget * parent) :
     addAction(help);
     connect(help, &QAction::triggered, this, [this]() { FormHelp(); });
 
+    // At least as wide as the tool bar up to the time-unit button.
+    setMinimumWidth(std::max(minimumWidth(), ToolBar1->sizeHint().width()));
     PageControlOutputs->setCurrentIndex(Model::FILES);
     connect(PageControlOutputs, &QTabWidget::currentChanged, this, [this]() { PageControlOutputsChange(); });
     updateView();
@@ -348,7 +352,10 @@ void TMorOutputsForm::FormResize() {
         PLATFORM::StringGrid * g = grid(static_cast<Page>(p));
         if (g == nullptr)
             return;
-        const std::vector<int> widths = Model::columnWidths(static_cast<Page>(p), g->viewport()->width());
+        // The formats' columns take two pixels more than the width they are
+        // given: give them that much less, so that no scroll bar appears.
+        const int width = g->viewport()->width() - (p == Model::FORMATS ? 2 : 0);
+        const std::vector<int> widths = Model::columnWidths(static_cast<Page>(p), width);
         for (std::size_t c = 0; c < widths.size(); ++c)
             g->SetColWidth(static_cast<int>(c), std::max(20, widths[c]));
     }
