@@ -4,13 +4,13 @@
 
 #include <QAction>
 #include <QMenu>
-#include <QPainter>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "gui/AssignmentsListModel.h"
+#include "gui/ColouredStringGrid.h"
 #include "gui/ConditionDialogs.h"
 #include "gui/ConditionListEditor.h"
 #include "gui/ConditionsViewHooks.h"
@@ -34,47 +34,6 @@ namespace MORVENA {
 TMorConditionsForm * MorConditionsForm = nullptr;
 
 typedef ConditionGridModel Model;
-
-namespace {
-
-/*! A grid that paints its cells in the colours of the model: the fill,
-    then the text 1 pixel right of and below the cell's corner. */
-class ConditionGrid : public PLATFORM::StringGrid {
-public:
-    typedef std::function<Model::CellColours(int col, int row, bool selected)> Colours;
-    ConditionGrid(QWidget * parent, Colours colours) : PLATFORM::StringGrid(parent), m_colours(std::move(colours)) {}
-
-    void DrawCell(PLATFORM::GridCanvas & canvas, int col, int row, const QRect & rect, int state) override {
-        if (canvas.painter == nullptr)
-            return;
-        const Model::CellColours c = m_colours(col, row, (state & gdSelected) != 0);
-        QPainter & p = *canvas.painter;
-        p.fillRect(rect, PLATFORM::toQColor(c.background));
-        p.save();
-        p.setClipRect(rect);
-        p.setFont(font());
-        p.setPen(PLATFORM::toQColor(c.text));
-        p.drawText(rect.adjusted(1, 1, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                   QString::fromStdString(Cells(col, row)));
-        p.restore();
-    }
-
-    /*! Runs on every resize of the grid (its client width sets the name
-        column). */
-    std::function<void()> onResize;
-
-protected:
-    void resizeEvent(QResizeEvent * event) override {
-        PLATFORM::StringGrid::resizeEvent(event);
-        if (onResize)
-            onResize();
-    }
-
-private:
-    Colours m_colours;
-};
-
-} // namespace
 
 /*! The commands' hooks served by the main window and its views. */
 class TMorConditionsForm::MainHooks : public ConditionsViewHooks {
@@ -208,9 +167,11 @@ TMorConditionsForm::TMorConditionsForm(QWidget * parent) :
         sheet->setObjectName(name);
         QVBoxLayout * layout = new QVBoxLayout(sheet);
         layout->setContentsMargins(0, 0, 0, 0);
-        ConditionGrid * g = new ConditionGrid(sheet, [page](int col, int row, bool selected) {
-            return Model::cellColours(currentProject, page, col, row, selected);
-        });
+        ColouredStringGrid * g =
+            new ColouredStringGrid(sheet, [page](const ColouredStringGrid &, int col, int row, bool selected) {
+                const Model::CellColours c = Model::cellColours(currentProject, page, col, row, selected);
+                return ColouredStringGrid::Colours{ c.background, c.text };
+            });
         g->onResize = [this]() { FormResize(); };
         grid = g;
         grid->setObjectName(gridName);

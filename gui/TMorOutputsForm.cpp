@@ -4,13 +4,13 @@
 
 #include <QAction>
 #include <QMenu>
-#include <QPainter>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "gui/AssignmentsListModel.h"
+#include "gui/ColouredStringGrid.h"
 #include "gui/ConditionGridModel.h"
 #include "gui/MainListViewHooks.h"
 #include "gui/MorConfig.h"
@@ -33,45 +33,6 @@ namespace MORVENA {
 TMorOutputsForm * MorOutputsForm = nullptr;
 
 typedef OutputsViewModel Model;
-
-namespace {
-
-/*! A grid that paints its cells in the colours of the model: the fill,
-    then the text 1 pixel right of and below the cell's corner. */
-class OutputGrid : public PLATFORM::StringGrid {
-public:
-    typedef std::function<Model::CellColours(int col, int row, const std::string & rowName, bool selected)> Colours;
-    OutputGrid(QWidget * parent, Colours colours) : PLATFORM::StringGrid(parent), m_colours(std::move(colours)) {}
-
-    void DrawCell(PLATFORM::GridCanvas & canvas, int col, int row, const QRect & rect, int state) override {
-        if (canvas.painter == nullptr)
-            return;
-        const Model::CellColours c = m_colours(col, row, Cells(1, row), (state & gdSelected) != 0);
-        QPainter & p = *canvas.painter;
-        p.fillRect(rect, PLATFORM::toQColor(c.background));
-        p.save();
-        p.setClipRect(rect);
-        p.setFont(font());
-        p.setPen(PLATFORM::toQColor(c.text));
-        p.drawText(rect.adjusted(1, 1, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                   QString::fromStdString(Cells(col, row)));
-        p.restore();
-    }
-
-    std::function<void()> onResize;
-
-protected:
-    void resizeEvent(QResizeEvent * event) override {
-        PLATFORM::StringGrid::resizeEvent(event);
-        if (onResize)
-            onResize();
-    }
-
-private:
-    Colours m_colours;
-};
-
-} // namespace
 
 /*! The commands' hooks served by the main window and its views. */
 class TMorOutputsForm::MainHooks : public OutputsViewHooks {
@@ -198,9 +159,12 @@ TMorOutputsForm::TMorOutputsForm(QWidget * parent) :
         sheet->setObjectName(name);
         QVBoxLayout * layout = new QVBoxLayout(sheet);
         layout->setContentsMargins(0, 0, 0, 0);
-        OutputGrid * g = new OutputGrid(sheet, [page](int col, int row, const std::string & rowName, bool selected) {
-            return Model::cellColours(currentProject, page, col, row, rowName, selected);
-        });
+        ColouredStringGrid * g = new ColouredStringGrid(
+            sheet, [page](const ColouredStringGrid & grid, int col, int row, bool selected) {
+                const Model::CellColours c =
+                    Model::cellColours(currentProject, page, col, row, grid.Cells(1, row), selected);
+                return ColouredStringGrid::Colours{ c.background, c.text };
+            });
         g->onResize = [this]() { FormResize(); };
         grid = g;
         grid->setObjectName(gridName);
