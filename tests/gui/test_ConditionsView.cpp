@@ -45,6 +45,7 @@
 #include "platform/gui/ScriptedModalRunner.h"
 #include "platform/gui/ScriptedMessageBoxes.h"
 #include "platform/gui/StringGrid.h"
+#include "tests/gui/ExampleFixtures.h"
 #include "tests/support/GuiTestApplication.h"
 #include "tests/support/MessageCapture.h"
 #include "tests/support/TempFolder.h"
@@ -117,39 +118,12 @@ public:
 };
 
 /*! The one-dimensional example with the commands over fakes. */
-class ConditionCommands : public ::testing::Test {
+class ConditionCommands : public test_support::ExampleUndoFixture {
 protected:
+    ConditionCommands() : ExampleUndoFixture("conditions") {}
     void SetUp() override {
-        std::string err;
-        ASSERT_EQ(0, project.read(ZBL::Path(ONE_D), err)) << err;
+        ExampleUndoFixture::SetUp();
         hooks.project = &project;
-        PLATFORM::GuiServices::setMessageBoxes(&boxes);
-    }
-    void TearDown() override { PLATFORM::GuiServices::setMessageBoxes(nullptr); }
-
-    /*! The bytes the project writes now. */
-    std::string bytes() {
-        const std::string file = tmp.file("p" + std::to_string(++m_count) + ".qpj");
-        project.write(ZBL::Path(file));
-        return test_support::readFile(file);
-    }
-    /*! Runs \a command (one undo step), then checks undo and redo twice
-        against the bytes before and after; returns the step's description. */
-    std::string checkUndo(const std::function<void()> & command) {
-        const std::string before = bytes();
-        const std::size_t steps = manager.undoCount();
-        command();
-        const std::string after = bytes();
-        EXPECT_NE(before, after) << "the command changed nothing";
-        EXPECT_EQ(steps + 1, manager.undoCount());
-        const std::string description = manager.undoDescription();
-        for (int round = 0; round < 2; ++round) {
-            manager.undo();
-            EXPECT_EQ(before, bytes()) << description << " undo " << round;
-            manager.redo();
-            EXPECT_EQ(after, bytes()) << description << " redo " << round;
-        }
-        return description;
     }
     std::vector<std::string> names(Model::Page page) const {
         std::vector<std::string> r;
@@ -158,17 +132,9 @@ protected:
         return r;
     }
 
-    test_support::SilentHandler & silent = test_support::SilentHandler::instance();
-    TempFolder tmp{ "conditions" };
-    MorProject project;
     FakeHooks hooks;
     FakeDialogs dialogs;
-    PLATFORM::ScriptedMessageBoxes boxes;
-    UndoListManager manager;
     ConditionListEditor editor{ hooks, hooks, dialogs, &manager };
-
-private:
-    int m_count = 0;
 };
 
 } // namespace
@@ -827,46 +793,12 @@ namespace {
 /*! The main window over fresh settings with scripted boxes and modal
     forms, the 1D example open and the condition dialogs answered by the
     test. */
-class ConditionsInMainWindow : public ::testing::Test {
+class ConditionsInMainWindow : public test_support::ExampleInMainWindow {
 protected:
-    ConditionsInMainWindow() {
-        namespace fs = std::filesystem;
-        ::setenv("XDG_DATA_HOME", (tmp.path() / "data").string().c_str(), 1);
-        fs::create_directories(install / "Morvena5_manual");
-        fs::copy(std::string(MORVENA_SOURCE_DIR) + "/examples", install / "examples", fs::copy_options::recursive);
-        PLATFORM::GuiServices::setMessageBoxes(&boxes);
-        ConditionDialogs::setInstance(&dialogs);
-        {
-            MorConfig previous(&store, ZBL::Path(install.string()));
-            previous.writeRegistry();
-        }
-        config.reset(new MorConfig(&store, ZBL::Path(install.string())));
-        window.reset(new TMorMainForm(*config, &runner, &metrics));
-        window->show();
-        window->openProject(
-            ZBL::Path((install / "examples" / "projects" / "BrickWall_InteriorInsulation.qpj").string()), false);
-        QCoreApplication::processEvents();
-    }
-    ~ConditionsInMainWindow() override {
-        window.reset();
-        ConditionDialogs::setInstance(nullptr);
-        PLATFORM::GuiServices::setMessageBoxes(nullptr);
-    }
-    std::string written(const std::string & name) {
-        const std::string file = tmp.file(name);
-        currentProject->write(ZBL::Path(file));
-        return test_support::readFile(file);
-    }
+    ConditionsInMainWindow() : ExampleInMainWindow("conditions_window") { ConditionDialogs::setInstance(&dialogs); }
+    ~ConditionsInMainWindow() override { ConditionDialogs::setInstance(nullptr); }
 
-    TempFolder tmp{ "conditions_window" };
-    const std::filesystem::path install = tmp.path() / "install";
-    PLATFORM::IniSettingsStore store{ "Software\\ZBL\\Morvena 5.9", tmp.str() };
-    PLATFORM::ScriptedMessageBoxes boxes;
-    PLATFORM::ScriptedModalRunner runner;
-    PLATFORM::FixedScreenMetrics metrics{ PLATFORM::ScreenInfo{ 1920, 1080, 1040, 96 } };
     FakeDialogs dialogs;
-    std::unique_ptr<MorConfig> config;
-    std::unique_ptr<TMorMainForm> window;
 };
 
 } // namespace

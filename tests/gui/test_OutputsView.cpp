@@ -52,6 +52,7 @@
 #include "platform/gui/ScriptedModalRunner.h"
 #include "platform/gui/StringGrid.h"
 #include "platform/gui/Tfrm_ComboList.h"
+#include "tests/gui/ExampleFixtures.h"
 #include "tests/support/GuiTestApplication.h"
 #include "tests/support/MessageCapture.h"
 #include "tests/support/TempFolder.h"
@@ -149,39 +150,12 @@ public:
 };
 
 /*! The one-dimensional example with the commands over fakes. */
-class OutputCommands : public ::testing::Test {
+class OutputCommands : public test_support::ExampleUndoFixture {
 protected:
+    OutputCommands() : ExampleUndoFixture("outputs") {}
     void SetUp() override {
-        std::string err;
-        ASSERT_EQ(0, project.read(ZBL::Path(ONE_D), err)) << err;
+        ExampleUndoFixture::SetUp();
         hooks.project = &project;
-        PLATFORM::GuiServices::setMessageBoxes(&boxes);
-    }
-    void TearDown() override { PLATFORM::GuiServices::setMessageBoxes(nullptr); }
-
-    /*! The bytes the project writes now. */
-    std::string bytes() {
-        const std::string file = tmp.file("p" + std::to_string(++m_count) + ".qpj");
-        project.write(ZBL::Path(file));
-        return test_support::readFile(file);
-    }
-    /*! Runs \a command (one undo step), then checks undo and redo twice
-        against the bytes before and after; returns the step's description. */
-    std::string checkUndo(const std::function<void()> & command) {
-        const std::string before = bytes();
-        const std::size_t steps = manager.undoCount();
-        command();
-        const std::string after = bytes();
-        EXPECT_NE(before, after) << "the command changed nothing";
-        EXPECT_EQ(steps + 1, manager.undoCount());
-        const std::string description = manager.undoDescription();
-        for (int round = 0; round < 2; ++round) {
-            manager.undo();
-            EXPECT_EQ(before, bytes()) << description << " undo " << round;
-            manager.redo();
-            EXPECT_EQ(after, bytes()) << description << " redo " << round;
-        }
-        return description;
     }
     std::vector<std::string> fileNames() const {
         std::vector<std::string> r;
@@ -191,17 +165,9 @@ protected:
     }
     const std::string & lastText() const { return boxes.calls.back().text; }
 
-    test_support::SilentHandler & silent = test_support::SilentHandler::instance();
-    TempFolder tmp{ "outputs" };
-    MorProject project;
     FakeHooks hooks;
     FakeDialogs dialogs;
-    PLATFORM::ScriptedMessageBoxes boxes;
-    UndoListManager manager;
     OutputListEditor editor{ hooks, hooks, dialogs, &manager };
-
-private:
-    int m_count = 0;
 };
 
 MorOutputFile outputFile(const std::string & name, const std::string & format, const std::string & grid) {
@@ -840,45 +806,11 @@ TEST_F(OutputsViewOffscreen, UndoThroughTheMainHooksShowsTheFilesPageAndItsRows)
 
 namespace {
 
-/*! The main window over fresh settings with scripted boxes and modal forms
-    and the 1D example open; the program's output dialogs. */
-class OutputsInMainWindow : public ::testing::Test {
+/*! The main window with the 1D example open and the program's output
+    dialogs. */
+class OutputsInMainWindow : public test_support::ExampleInMainWindow {
 protected:
-    OutputsInMainWindow() {
-        namespace fs = std::filesystem;
-        ::setenv("XDG_DATA_HOME", (tmp.path() / "data").string().c_str(), 1);
-        fs::create_directories(install / "Morvena5_manual");
-        fs::copy(std::string(MORVENA_SOURCE_DIR) + "/examples", install / "examples", fs::copy_options::recursive);
-        PLATFORM::GuiServices::setMessageBoxes(&boxes);
-        {
-            MorConfig previous(&store, ZBL::Path(install.string()));
-            previous.writeRegistry();
-        }
-        config.reset(new MorConfig(&store, ZBL::Path(install.string())));
-        window.reset(new TMorMainForm(*config, &runner, &metrics));
-        window->show();
-        window->openProject(
-            ZBL::Path((install / "examples" / "projects" / "BrickWall_InteriorInsulation.qpj").string()), false);
-        QCoreApplication::processEvents();
-    }
-    ~OutputsInMainWindow() override {
-        window.reset();
-        PLATFORM::GuiServices::setMessageBoxes(nullptr);
-    }
-    std::string written(const std::string & name) {
-        const std::string file = tmp.file(name);
-        currentProject->write(ZBL::Path(file));
-        return test_support::readFile(file);
-    }
-
-    TempFolder tmp{ "outputs_window" };
-    const std::filesystem::path install = tmp.path() / "install";
-    PLATFORM::IniSettingsStore store{ "Software\\ZBL\\Morvena 5.9", tmp.str() };
-    PLATFORM::ScriptedMessageBoxes boxes;
-    PLATFORM::ScriptedModalRunner runner;
-    PLATFORM::FixedScreenMetrics metrics{ PLATFORM::ScreenInfo{ 1920, 1080, 1040, 96 } };
-    std::unique_ptr<MorConfig> config;
-    std::unique_ptr<TMorMainForm> window;
+    OutputsInMainWindow() : ExampleInMainWindow("outputs_window") {}
 };
 
 } // namespace

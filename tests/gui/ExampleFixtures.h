@@ -1,0 +1,133 @@
+#ifndef TESTS_GUI_EXAMPLEFIXTURES_H
+#define TESTS_GUI_EXAMPLEFIXTURES_H
+
+// Fixtures of the list views' tests on the one-dimensional example: the
+// project read into memory with an undo list and the round trip of one
+// command through undo and redo compared on the written bytes; and the
+// main window over fresh settings with the example open.
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+#include "gui/MorConfig.h"
+#include "gui/MorGlobals.h"
+#include "gui/TMorMainForm.h"
+#include "gui/UndoListManager.h"
+#include "model/MorProject.h"
+#include "platform/gui/GuiServices.h"
+#include "platform/gui/IniSettingsStore.h"
+#include "platform/gui/ScreenMetrics.h"
+#include "platform/gui/ScriptedMessageBoxes.h"
+#include "platform/gui/ScriptedModalRunner.h"
+#include "tests/support/MessageCapture.h"
+#include "tests/support/TempFolder.h"
+
+namespace test_support {
+
+/*! The one-dimensional example's project file in the source tree. */
+inline std::string oneDimensionalExample() {
+    return std::string(MORVENA_SOURCE_DIR) + "/examples/projects/BrickWall_InteriorInsulation.qpj";
+}
+
+/*! The one-dimensional example read into memory, scripted message boxes and
+    an undo list; \a folder names the temporary folder of the written
+    projects. */
+class ExampleUndoFixture : public ::testing::Test {
+protected:
+    explicit ExampleUndoFixture(const char * folder) : tmp(folder) {}
+
+    void SetUp() override {
+        std::string err;
+        ASSERT_EQ(0, project.read(ZBL::Path(oneDimensionalExample()), err)) << err;
+        PLATFORM::GuiServices::setMessageBoxes(&boxes);
+    }
+    void TearDown() override { PLATFORM::GuiServices::setMessageBoxes(nullptr); }
+
+    /*! The bytes the project writes now. */
+    std::string bytes() {
+        const std::string file = tmp.file("p" + std::to_string(++m_count) + ".qpj");
+        project.write(ZBL::Path(file));
+        return readFile(file);
+    }
+    /*! Runs \a command (one undo step), then checks undo and redo twice
+        against the bytes before and after; returns the step's description. */
+    std::string checkUndo(const std::function<void()> & command) {
+        const std::string before = bytes();
+        const std::size_t steps = manager.undoCount();
+        command();
+        const std::string after = bytes();
+        EXPECT_NE(before, after) << "the command changed nothing";
+        EXPECT_EQ(steps + 1, manager.undoCount());
+        const std::string description = manager.undoDescription();
+        for (int round = 0; round < 2; ++round) {
+            manager.undo();
+            EXPECT_EQ(before, bytes()) << description << " undo " << round;
+            manager.redo();
+            EXPECT_EQ(after, bytes()) << description << " redo " << round;
+        }
+        return description;
+    }
+
+    SilentHandler & silent = SilentHandler::instance();
+    TempFolder tmp;
+    MORVENA::MorProject project;
+    PLATFORM::ScriptedMessageBoxes boxes;
+    MORVENA::UndoListManager manager;
+
+private:
+    int m_count = 0;
+};
+
+/*! The main window over fresh settings with scripted boxes and modal forms
+    and a copy of the examples installed, the one-dimensional example open;
+    \a folder names the temporary folder. */
+class ExampleInMainWindow : public ::testing::Test {
+protected:
+    explicit ExampleInMainWindow(const char * folder) : tmp(folder) {
+        namespace fs = std::filesystem;
+        ::setenv("XDG_DATA_HOME", (tmp.path() / "data").string().c_str(), 1);
+        fs::create_directories(install / "Morvena5_manual");
+        fs::copy(std::string(MORVENA_SOURCE_DIR) + "/examples", install / "examples", fs::copy_options::recursive);
+        PLATFORM::GuiServices::setMessageBoxes(&boxes);
+        {
+            MORVENA::MorConfig previous(&store, ZBL::Path(install.string()));
+            previous.writeRegistry();
+        }
+        config.reset(new MORVENA::MorConfig(&store, ZBL::Path(install.string())));
+        window.reset(new MORVENA::TMorMainForm(*config, &runner, &metrics));
+        window->show();
+        window->openProject(
+            ZBL::Path((install / "examples" / "projects" / "BrickWall_InteriorInsulation.qpj").string()), false);
+        QCoreApplication::processEvents();
+    }
+    ~ExampleInMainWindow() override {
+        window.reset();
+        PLATFORM::GuiServices::setMessageBoxes(nullptr);
+    }
+    /*! The bytes of the open project written to \a name. */
+    std::string written(const std::string & name) {
+        const std::string file = tmp.file(name);
+        MORVENA::currentProject->write(ZBL::Path(file));
+        return readFile(file);
+    }
+
+    TempFolder tmp;
+    const std::filesystem::path install = tmp.path() / "install";
+    PLATFORM::IniSettingsStore store{ "Software\\ZBL\\Morvena 5.9", tmp.str() };
+    PLATFORM::ScriptedMessageBoxes boxes;
+    PLATFORM::ScriptedModalRunner runner;
+    PLATFORM::FixedScreenMetrics metrics{ PLATFORM::ScreenInfo{ 1920, 1080, 1040, 96 } };
+    std::unique_ptr<MORVENA::MorConfig> config;
+    std::unique_ptr<MORVENA::TMorMainForm> window;
+};
+
+} // namespace test_support
+
+#endif // TESTS_GUI_EXAMPLEFIXTURES_H
