@@ -42,6 +42,7 @@
 #include "gui/TMorOutputFormatEditForm.h"
 #include "gui/TMorOutputGridEditForm.h"
 #include "gui/TMorOutputsForm.h"
+#include "gui/TMorTimeUnitSelectForm.h"
 #include "gui/UndoListManager.h"
 #include "model/MorProject.h"
 #include "model/PathPlaceholders.h"
@@ -893,5 +894,66 @@ TEST_F(OutputsInMainWindow, NewFileWithNewFormatAndGridAssignedToTheInnerSurface
     o.grids.push_back(grid);
     undoListManager->redo();
     EXPECT_EQ(made.name, view.StringGridFiles->Cells(1, 6));
+    EXPECT_TRUE(boxes.unscripted.empty());
+}
+
+TEST_F(OutputsInMainWindow, FormatsGridsTimeUnitAndWizardThroughTheProgramsDialogs) {
+    ASSERT_NE(nullptr, MorOutputsForm);
+    TMorOutputsForm & view = *MorOutputsForm;
+    window->ActionViewOutputsExecute();
+    MorOutputs & o = currentProject->outputs;
+
+    // a new format and a new grid: appended and selected, no undo step
+    const std::size_t steps = undoListManager->undoCount();
+    view.setActivePage(Model::FORMATS);
+    runner.script([](PLATFORM::ModalForm & form) {
+        auto & f = dynamic_cast<TMorOutputFormatEditForm &>(form);
+        EXPECT_EQ("New output format", f.nameEdit->text().toStdString());
+        f.nameEdit->setText("Surface temperature");
+        form.closeWith(PLATFORM::mrOk);
+    });
+    view.ActionNewExecute();
+    ASSERT_EQ(6u, o.formats.size());
+    EXPECT_EQ("Surface temperature", view.StringGridFormats->Cells(1, 6));
+    EXPECT_EQ(6, view.StringGridFormats->Selection().top);
+    view.setActivePage(Model::GRIDS);
+    runner.script([](PLATFORM::ModalForm & form) {
+        dynamic_cast<TMorOutputGridEditForm &>(form).nameEdit->setText("daily");
+        form.closeWith(PLATFORM::mrOk);
+    });
+    view.ActionNewExecute();
+    ASSERT_EQ(2u, o.grids.size());
+    EXPECT_EQ("daily", view.StringGridGrids->Cells(1, 2));
+    EXPECT_EQ(steps, undoListManager->undoCount());
+
+    // renaming the used grid: the files follow after Yes
+    view.selectRows(1, 1);
+    runner.script([](PLATFORM::ModalForm & form) {
+        dynamic_cast<TMorOutputGridEditForm &>(form).nameEdit->setText("each hour");
+        form.closeWith(PLATFORM::mrOk);
+    });
+    boxes.answer(PLATFORM::mrYes);
+    view.ActionEditExecute();
+    EXPECT_EQ("each hour", view.StringGridGrids->Cells(1, 1));
+    for (const MorOutputFile & f : o.files)
+        EXPECT_EQ("each hour", f.gridName);
+
+    // the global time unit: every format and the button's caption
+    runner.script([](PLATFORM::ModalForm & form) {
+        auto & t = dynamic_cast<TMorTimeUnitSelectForm &>(form);
+        t.ComboBoxUnits->setCurrentText("min");
+        t.ButtonOkClick();
+    });
+    view.ButtonSetTimeUnitClick();
+    EXPECT_EQ("[min]", view.ButtonSetTimeUnit->text().toStdString());
+    for (const MorOutputFormat & f : o.formats)
+        EXPECT_EQ("min", f.timeUnit.name());
+    EXPECT_EQ("min", view.StringGridFormats->Cells(4, 1));
+
+    // the wizard is shown; Cancel leaves the project
+    runner.script([](PLATFORM::ModalForm & form) { form.closeWith(PLATFORM::mrCancel); });
+    view.ActionWizardExecute();
+    EXPECT_EQ("MorOutputWizardForm", runner.forms.back());
+    EXPECT_EQ(0u, runner.pendingScripts());
     EXPECT_TRUE(boxes.unscripted.empty());
 }
