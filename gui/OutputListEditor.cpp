@@ -73,7 +73,8 @@ std::string OutputListEditor::copyName(const std::string & fileName, const std::
 }
 
 void OutputListEditor::changed(int row) {
-    m_hooks.openProject()->setModified(true);
+    if (MorProject * p = m_hooks.openProject())
+        p->setModified(true);
     m_hooks.selectActiveRows(row, 1);
 }
 
@@ -87,6 +88,8 @@ bool OutputListEditor::newEntry(Page page) {
             if (!m_dialogs.editOutputFile(file, false))
                 return false;
             p = m_hooks.openProject();
+            if (p == nullptr)
+                return false;
             const std::size_t size = appendListEntry<UndoListKind::OUTPUT_FILE>(*p, m_listHooks, m_undo, file);
             changed(static_cast<int>(size));
             return true;
@@ -94,7 +97,7 @@ bool OutputListEditor::newEntry(Page page) {
         case Model::FORMATS: {
             MorOutputFormat format("", MorOutputFormat::FIELD, 0, MorOutputFormat::ST_SINGLE,
                                    MorOutputFormat::TT_NONE);
-            if (!m_dialogs.newFormat(format))
+            if (!m_dialogs.newFormat(format) || (p = m_hooks.openProject()) == nullptr)
                 return false;
             p->outputs.formats.push_back(format);
             changed(static_cast<int>(p->outputs.formats.size()));
@@ -102,7 +105,7 @@ bool OutputListEditor::newEntry(Page page) {
         }
         default: {
             MorOutputGrid grid;
-            if (!m_dialogs.newGrid(grid))
+            if (!m_dialogs.newGrid(grid) || (p = m_hooks.openProject()) == nullptr)
                 return false;
             p->outputs.grids.push_back(grid);
             changed(static_cast<int>(p->outputs.grids.size()));
@@ -193,7 +196,7 @@ bool OutputListEditor::edit(Page page, int top, int bottom) {
             if (!m_dialogs.editOutputFile(edited, true))
                 return false;
             p = m_hooks.openProject();
-            if (i >= p->outputs.files.size())
+            if (p == nullptr || i >= p->outputs.files.size())
                 return false;
             if (m_undo != nullptr)
                 m_undo->add(new UndoChangeOutput(m_listHooks, before, static_cast<unsigned int>(i)));
