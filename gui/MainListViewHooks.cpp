@@ -5,6 +5,7 @@
 #include "gui/TMorConditionsForm.h"
 #include "gui/TMorMaterialsForm.h"
 #include "gui/TMorMainForm.h"
+#include "gui/TMorOutputsForm.h"
 
 namespace MORVENA {
 
@@ -32,9 +33,15 @@ void MainListViewHooks::showListView(UndoListKind kind) {
 }
 
 void MainListViewHooks::selectListRows(UndoListKind kind, int firstRow, int count) {
-    // The outputs view selects its own rows once it offers it.
-    if (kind == UndoListKind::MATERIAL && MorMaterialsForm != nullptr)
+    if (kind == UndoListKind::MATERIAL && MorMaterialsForm != nullptr) {
         MorMaterialsForm->selectRows(firstRow, count);
+        return;
+    }
+    if (kind == UndoListKind::OUTPUT_FILE && MorOutputsForm != nullptr) {
+        MorOutputsForm->setActivePage(OutputsViewModel::FILES);
+        MorOutputsForm->selectRows(firstRow, count);
+        return;
+    }
     const int page = ConditionGridModel::pageOf(kind);
     if (page >= 0 && MorConditionsForm != nullptr)
         MorConditionsForm->selectRows(MorConditionsForm->grid(static_cast<ConditionGridModel::Page>(page)), firstRow,

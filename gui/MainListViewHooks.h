@@ -7,7 +7,7 @@ namespace MORVENA {
 
 /*! The list actions' hooks served by the main window (MorMainForm) and its
     views: the view commands of the kinds (the conditions view on the kind's page) and
-    the row selection of the conditions and materials views. Views that offer no
+    the row selection of the conditions, materials and outputs views. Views that offer no
     row selection are left as they are. */
 class MainListViewHooks : public UndoListViewHooks {
 public:

@@ -4,7 +4,6 @@
 
 #include <QAction>
 #include <QMenu>
-#include <QPainter>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -35,7 +34,6 @@ namespace MORVENA {
 TMorConditionsForm * MorConditionsForm = nullptr;
 
 typedef ConditionGridModel Model;
-
 
 /*! The commands' hooks served by the main window and its views. */
 class TMorConditionsForm::MainHooks : public ConditionsViewHooks {
@@ -169,9 +167,11 @@ TMorConditionsForm::TMorConditionsForm(QWidget * parent) :
         sheet->setObjectName(name);
         QVBoxLayout * layout = new QVBoxLayout(sheet);
         layout->setContentsMargins(0, 0, 0, 0);
-        ColouredStringGrid * g = new ColouredStringGrid(sheet, [page](int col, int row, bool selected) {
-            return Model::cellColours(currentProject, page, col, row, selected);
-        });
+        ColouredStringGrid * g =
+            new ColouredStringGrid(sheet, [page](const ColouredStringGrid &, int col, int row, bool selected) {
+                const Model::CellColours c = Model::cellColours(currentProject, page, col, row, selected);
+                return ColouredStringGrid::Colours{ c.background, c.text };
+            });
         g->onResize = [this]() { FormResize(); };
         grid = g;
         grid->setObjectName(gridName);

@@ -168,9 +168,11 @@ TMorMaterialsForm::TMorMaterialsForm(QWidget * parent) :
     materialsPopup->addSeparator();
     materialsPopup->addAction(ActionAssign);
 
-    ColouredStringGrid * g = new ColouredStringGrid(this, [this](int col, int row, bool selected) {
-        return Model::cellColours(m_hooks->openProject(), col, row, matListGrid->Cells(1, row), selected);
-    });
+    ColouredStringGrid * g =
+        new ColouredStringGrid(this, [this](const ColouredStringGrid & grid, int col, int row, bool selected) {
+            const Model::CellColours c = Model::cellColours(m_hooks->openProject(), col, row, grid.Cells(1, row), selected);
+            return ColouredStringGrid::Colours{ c.background, c.text };
+        });
     g->onResize = [this]() { FormResize(); };
     matListGrid = g;
     matListGrid->setObjectName("matListGrid");

@@ -44,6 +44,9 @@ struct UndoListTraits<UndoListKind::OUTPUT_FILE> {
     static std::vector<MorOutputFile> & list(MorProject & project) { return project.outputs.files; }
     static const std::string & name(const Entry & entry) { return entry.name; }
     static constexpr const char * insertPrefix = "Insert output file definition '";
+    static constexpr const char * removePrefix = "Remove output file definition '";
+    static constexpr const char * removePluralPrefix = "Remove output file definitions '";
+    static ClimateCondReferences::References clearReferences(MorProject &, const Entry &) { return {}; }
 };
 
 /*! The ending of every list action that changed the project: the kind's

@@ -1,10 +1,10 @@
 #ifndef TESTS_GUI_LISTVIEWFIXTURES_H
 #define TESTS_GUI_LISTVIEWFIXTURES_H
 
-// What the tests of the list views (conditions, materials) share: the check
-// that a command is one undo step whose undo and redo give back the
-// project's bytes, and the main window over fresh settings with the
-// one-dimensional example open.
+// What the tests of the list views (conditions, materials, outputs) share:
+// the check that a command is one undo step whose undo and redo give back
+// the project's bytes, the one-dimensional example read into memory with an
+// undo list, and the main window over fresh settings with the example open.
 
 #include <cstdlib>
 #include <filesystem>
@@ -26,6 +26,7 @@
 #include "platform/gui/ScreenMetrics.h"
 #include "platform/gui/ScriptedMessageBoxes.h"
 #include "platform/gui/ScriptedModalRunner.h"
+#include "tests/support/MessageCapture.h"
 #include "tests/support/TempFolder.h"
 
 namespace test_support {
@@ -50,6 +51,46 @@ inline std::string checkUndoBytes(MORVENA::UndoListManager & manager, const std:
     }
     return description;
 }
+
+/*! The one-dimensional example's project file in the source tree. */
+inline std::string oneDimensionalExample() {
+    return std::string(MORVENA_SOURCE_DIR) + "/examples/projects/BrickWall_InteriorInsulation.qpj";
+}
+
+/*! The one-dimensional example read into memory, scripted message boxes and
+    an undo list; \a folder names the temporary folder of the written
+    projects. */
+class ExampleUndoFixture : public ::testing::Test {
+protected:
+    explicit ExampleUndoFixture(const char * folder) : tmp(folder) {}
+
+    void SetUp() override {
+        std::string err;
+        ASSERT_EQ(0, project.read(ZBL::Path(oneDimensionalExample()), err)) << err;
+        PLATFORM::GuiServices::setMessageBoxes(&boxes);
+    }
+    void TearDown() override { PLATFORM::GuiServices::setMessageBoxes(nullptr); }
+
+    /*! The bytes the project writes now. */
+    std::string bytes() {
+        const std::string file = tmp.file("p" + std::to_string(++m_count) + ".qpj");
+        project.write(ZBL::Path(file));
+        return readFile(file);
+    }
+    /*! The command as one undo step that undo and redo reverse to the bytes. */
+    std::string checkUndo(const std::function<void()> & command) {
+        return checkUndoBytes(manager, [this]() { return bytes(); }, command);
+    }
+
+    SilentHandler & silent = SilentHandler::instance();
+    TempFolder tmp;
+    MORVENA::MorProject project;
+    PLATFORM::ScriptedMessageBoxes boxes;
+    MORVENA::UndoListManager manager;
+
+private:
+    int m_count = 0;
+};
 
 /*! The main window over fresh settings in a temporary folder (the examples
     copied into its program folder) with scripted boxes and modal forms,

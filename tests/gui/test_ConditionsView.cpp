@@ -130,13 +130,12 @@ public:
 };
 
 /*! The one-dimensional example with the commands over fakes. */
-class ConditionCommands : public ::testing::Test {
+class ConditionCommands : public test_support::ExampleUndoFixture {
 protected:
+    ConditionCommands() : ExampleUndoFixture("conditions") {}
     void SetUp() override {
-        std::string err;
-        ASSERT_EQ(0, project.read(ZBL::Path(ONE_D), err)) << err;
+        ExampleUndoFixture::SetUp();
         hooks.project = &project;
-        PLATFORM::GuiServices::setMessageBoxes(&boxes);
         // climate conditions are entered through the shared entry services,
         // which work on the open project: their dialog and steps go to the fakes
         m_previous = currentProject;
@@ -156,18 +155,7 @@ protected:
     void TearDown() override {
         ConditionEntryServices::hooks() = ConditionEntryServices::Hooks();
         currentProject = m_previous;
-        PLATFORM::GuiServices::setMessageBoxes(nullptr);
-    }
-
-    /*! The bytes the project writes now. */
-    std::string bytes() {
-        const std::string file = tmp.file("p" + std::to_string(++m_count) + ".qpj");
-        project.write(ZBL::Path(file));
-        return test_support::readFile(file);
-    }
-    /*! The command as one undo step that undo and redo reverse to the bytes. */
-    std::string checkUndo(const std::function<void()> & command) {
-        return test_support::checkUndoBytes(manager, [this]() { return bytes(); }, command);
+        ExampleUndoFixture::TearDown();
     }
     std::vector<std::string> names(Model::Page page) const {
         std::vector<std::string> r;
@@ -176,17 +164,11 @@ protected:
         return r;
     }
 
-    test_support::SilentHandler & silent = test_support::SilentHandler::instance();
-    TempFolder tmp{ "conditions" };
-    MorProject project;
     FakeHooks hooks;
     FakeDialogs dialogs;
-    PLATFORM::ScriptedMessageBoxes boxes;
-    UndoListManager manager;
     ConditionListEditor editor{ hooks, hooks, dialogs, &manager };
 
 private:
-    int m_count = 0;
     MorProject * m_previous = nullptr;
 };
 

@@ -11,6 +11,7 @@ int constructionScreens(int argc, char ** argv);
 int conditionsScreens(int argc, char ** argv);
 int conditionScreens(int argc, char ** argv);
 int outputScreens(int argc, char ** argv);
+int outputsViewScreens(int argc, char ** argv);
 int toolScreens(int argc, char ** argv);
 int climateScreens(int argc, char ** argv);
 int materialsViewScreens(int argc, char ** argv);

@@ -19,6 +19,7 @@ struct PictureSet {
 const PictureSet sets[] = {
     { "construction_screens", constructionScreens },     { "conditions_screens", conditionsScreens },
     { "condition_screens", conditionScreens },           { "output_screens", outputScreens },
+    { "outputs_view_screens", outputsViewScreens },
     { "tool_screens", toolScreens },                     { "climate_screens", climateScreens },
     { "materials_view_screens", materialsViewScreens },  { "package_screens", packageScreens },
     { "material_screens", materialScreens },
