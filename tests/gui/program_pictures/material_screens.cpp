@@ -13,9 +13,7 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QPixmap>
-#include <QThread>
 
 #include "base/MessageHandler.h"
 #include "base/MessageHandlerRegistry.h"
@@ -30,6 +28,7 @@
 #include "platform/gui/GuiApplication.h"
 #include "platform/gui/IniSettingsStore.h"
 
+#include "tests/gui/ScreenshotProgram.h"
 #include "tests/gui/program_pictures/ProgramPictures.h"
 
 using namespace MORVENA;
@@ -37,14 +36,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void settle(int ms = 300) {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        QThread::msleep(10);
-    }
-}
+using screenshot_program::settle;
 
 bool save(QWidget & w, const fs::path & folder, const std::string & name) {
     w.show();
