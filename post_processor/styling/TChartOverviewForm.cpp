@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -59,6 +60,7 @@ TChartOverviewForm::TChartOverviewForm(QWidget * parent) :
     PaintBox = new PaintArea(*this);
     PaintBox->setObjectName("PaintBox");
     PictureScrollBox->setWidget(PaintBox);
+    PictureScrollBox->viewport()->installEventFilter(this);
 
     auto * countLabel = new QLabel("Charts per line", this);
     spedt_ChartCount = new QSpinBox(this);
@@ -113,6 +115,7 @@ bool TChartOverviewForm::Execute(const std::vector<QImage> & pictures, std::vect
     m_ready = true;
     m_confirmed = false;
     resize(minimumSize());
+    layout()->setGeometry(rect());      // the scroll box gets its size before the form is shown
     Layout();
 
     PLATFORM::QtModalRunner qtRunner;
@@ -130,17 +133,20 @@ bool TChartOverviewForm::Execute(const std::vector<QImage> & pictures, std::vect
 
 void TChartOverviewForm::Layout()
 {
-    const int width = PictureScrollBox->viewport()->width();
+    // the viewport's size, known also before the form was shown
+    const int width = PictureScrollBox->maximumViewportSize().width()
+                    - PictureScrollBox->verticalScrollBar()->sizeHint().width();
     const int height = m_layout.layout(width);
     PaintBox->resize(width, height);
     PaintBox->update();
 }
 
-void TChartOverviewForm::resizeEvent(QResizeEvent * event)
+bool TChartOverviewForm::eventFilter(QObject * watched, QEvent * event)
 {
-    PLATFORM::ModalForm::resizeEvent(event);
-    if (m_ready)
+    // the window was resized: the pictures follow the scroll box's width
+    if (m_ready && watched == PictureScrollBox->viewport() && event->type() == QEvent::Resize)
         Layout();
+    return PLATFORM::ModalForm::eventFilter(watched, event);
 }
 
 void TChartOverviewForm::paintThumbnails(QPainter & painter, const QRect & area)

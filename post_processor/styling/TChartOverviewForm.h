@@ -45,7 +45,7 @@ public:
     QPushButton *   CancelButton = nullptr;
 
 protected:
-    void resizeEvent(QResizeEvent * event) override;
+    bool eventFilter(QObject * watched, QEvent * event) override;
 
 private:
     class PaintArea;

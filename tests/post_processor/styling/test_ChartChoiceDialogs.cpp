@@ -171,7 +171,9 @@ TEST(TChartOverviewForm, ChartsPerLineRelaysThePicturesAndKeepsTheMinimumSize) {
     PLATFORM::ScriptedModalRunner runner;
     runner.script([](PLATFORM::ModalForm & f) {
         auto & form = static_cast<TChartOverviewForm &>(f);
-        const int width = form.PictureScrollBox->viewport()->width();
+        const int width = form.PaintBox->width();
+        EXPECT_GT(width, 1000) << "laid out for the window's width";
+        EXPECT_LE(width, 1107);
         form.spedt_ChartCount->setValue(3);
         EXPECT_EQ(form.layoutModel().rows(), 2);
         EXPECT_EQ(form.layoutModel().pictureWidth(), static_cast<int>(width / 3.0 + 0.51));
