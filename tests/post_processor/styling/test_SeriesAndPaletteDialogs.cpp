@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QSlider>
 #include <QSpinBox>
 #include <QRadioButton>
@@ -38,6 +39,7 @@
 #include "post_processor/styling/ColorGradient.h"
 #include "post_processor/styling/ColorPaletteEditor.h"
 #include "post_processor/styling/TColorPaletteDlg.h"
+#include "post_processor/styling/TColorPaletteSelection.h"
 #include "platform/gui/ScriptedFileDialogs.h"
 #include "platform/gui/ScriptedMessageBoxes.h"
 
@@ -414,6 +416,61 @@ TEST_F(PaletteDialog, FilesThatCannotBeWrittenOrReadAreReportedAndChangeNothing)
     EXPECT_EQ(boxes.calls[0].text, "Cannot save file !");
     EXPECT_EQ(boxes.calls[1].text, "Cannot load file !");
     EXPECT_EQ(series.palette.size(), 4u);
+}
+
+// --- palette selection ----------------------------------------------------------------------------
+
+class PaletteSelection : public ::testing::Test {
+protected:
+    test_support::TempFolder folder;
+    ColorPalettenList list{"PaletteNames", ZBL::Path(folder.str())};
+    ScriptedModalRunner runner;
+    TColorPaletteSelection form{nullptr, runner};
+};
+
+TEST_F(PaletteSelection, OkCopiesTheSelectedPaletteAndAnUnknownNameSelectsTheFirst) {
+    ASSERT_TRUE(list.IsLoaded());
+    ColorPalette palette;
+    runner.script([&](ModalForm &) {
+        EXPECT_EQ(form.ListBoxColorPal->count(), int(list.Names().size()));
+        EXPECT_EQ(form.ListBoxColorPal->currentItem()->text().toStdString(), "Temper25_col");
+        form.closeWith(mrOk);
+    });
+    EXPECT_EQ(form.Execute(list, palette, "Temper25_col"), mrOk);
+    ColorPalette expected;
+    ASSERT_TRUE(list.GetPalette("Temper25_col", expected));
+    ASSERT_EQ(palette.size(), 25u);
+    for (std::size_t i = 0; i < palette.size(); ++i)
+        EXPECT_EQ(palette[i].color, expected[i].color) << i;
+
+    ColorPalette first;
+    runner.script([&](ModalForm &) {
+        EXPECT_EQ(form.ListBoxColorPal->currentRow(), 0);
+        form.closeWith(mrOk);
+    });
+    EXPECT_EQ(form.Execute(list, first, "NoSuchPalette"), mrOk);
+    ColorPalette expectedFirst;
+    list.GetPalette(list.Names().front(), expectedFirst);
+    EXPECT_EQ(first.size(), expectedFirst.size());
+}
+
+TEST_F(PaletteSelection, CancelAndAnEmptyListGiveTwoAndLeaveThePalette) {
+    ColorPalette palette{{1, clRed}};
+    runner.script([&](ModalForm &) {
+        form.ListBoxColorPal->setCurrentRow(2);
+        form.closeWith(mrCancel);
+    });
+    EXPECT_EQ(form.Execute(list, palette, "Temper25_col"), mrCancel);
+    const ColorPalettenList none("NoPaletteNames", ZBL::Path(folder.str()));
+    runner.closeWith(mrOk);
+    EXPECT_EQ(form.Execute(none, palette, "Temper25_col"), mrCancel);
+    ASSERT_EQ(palette.size(), 1u);
+    EXPECT_EQ(palette[0].color, clRed);
+}
+
+TEST(PaletteSelectionPreview, CellsOfTwentyPixelsUntilTheyDoNotSuffice) {
+    EXPECT_EQ(TColorPaletteSelection::cellSize(156, 235, 77), 20);
+    EXPECT_EQ(TColorPaletteSelection::cellSize(156, 235, 78), 10);
 }
 
 } // namespace
