@@ -1,4 +1,4 @@
-// Pictures of the series-type, gradient and one-line text dialogs, each
+// Pictures of the series-type, palette, gradient and one-line text dialogs, each
 // shown over a window with a contour chart of a small temperature field,
 // and of the chart before and after its series was turned into a surface. Written
 // as PNG files into the folder given on the command line.
@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -27,6 +28,12 @@
 #include "post_processor/chart_model/ChartManager.h"
 #include "post_processor/chart_model/KurvexGlobals.h"
 #include "post_processor/styling/TChangeSerTypeDlg.h"
+#include "post_processor/styling/TColorPaletteDlg.h"
+#include "post_processor/styling/TColorPaletteSelection.h"
+#include "platform/gui/ScriptedFileDialogs.h"
+#include "platform/gui/ScriptedMessageBoxes.h"
+#include "post_processor/chart_model/ColorPalettenList.h"
+#include "platform/gui/SurfaceSeries.h"
 #include "post_processor/styling/TEditOneString.h"
 #include "post_processor/styling/TGradientForm.h"
 
@@ -140,5 +147,32 @@ int main(int argc, char ** argv) {
     std::string name = "Temperature field";
     textDialog.Execute(name);
 
-    return runner.ok && kind == 2 ? 0 : 1;
+    // the palette dialog on the surface series, then the chart with its new palette
+    auto * surface = dynamic_cast<SurfaceSeries *>(&chart.series(0));
+    ScriptedFileDialogs files;
+    ScriptedMessageBoxes boxes;
+    TColorPaletteDlg paletteDialog(&view, runner, files, boxes);
+    runner.name = "color_palette_dialog.png";
+    runner.step = [&](ModalForm &) {
+        paletteDialog.PaletteStepSpin->setValue(12);
+        paletteDialog.CreateButtonClick();
+        return int(mrOk);
+    };
+    if (surface != nullptr) {
+        surface->palette.front().color = clYellow;
+        surface->palette.back().color = clBlue;
+        surface->usePalette = true;
+        paletteDialog.Execute(&chart, surface, 5, 20);
+        grabChart("color_palette_chart.png");
+    }
+
+    QTemporaryDir logs;
+    const ColorPalettenList list("PaletteNames", ZBL::Path(logs.path().toStdString()));
+    TColorPaletteSelection selection(&view, runner);
+    runner.name = "color_palette_selection.png";
+    runner.step = [&](ModalForm &) { return int(mrOk); };
+    ColorPalette chosen;
+    selection.Execute(list, chosen, "Temper25_col");
+
+    return runner.ok && kind == 2 && surface != nullptr && chosen.size() == 25 ? 0 : 1;
 }
