@@ -1,7 +1,6 @@
 #include "post_processor/styling/TColorPaletteDlg.h"
 
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -149,13 +148,7 @@ TColorPaletteDlg::TColorPaletteDlg(QWidget * owner, PLATFORM::ModalRunner & runn
     connect(OkButton, &QPushButton::clicked, this, &TColorPaletteDlg::OkButtonClick);
     connect(CancelButton, &QPushButton::clicked, this, &TColorPaletteDlg::CancelButtonClick);
 
-    chooseColor = [this](TColor & color) {
-        const QColor chosen = QColorDialog::getColor(PLATFORM::toQColor(color), this);
-        if (!chosen.isValid())
-            return false;
-        color = PLATFORM::fromQColor(chosen);
-        return true;
-    };
+    chooseColor = desktopColorChoice(this);
 
     QVBoxLayout * right = new QVBoxLayout;
     right->addWidget(FactorBox);

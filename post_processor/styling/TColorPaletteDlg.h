@@ -1,13 +1,12 @@
 #ifndef POST_PROCESSOR_STYLING_TCOLORPALETTEDLG_H
 #define POST_PROCESSOR_STYLING_TCOLORPALETTEDLG_H
 
-#include <functional>
-
 #include <QPoint>
 
 #include "base/Path.h"
 #include "platform/TColor.h"
 #include "platform/gui/ModalForm.h"
+#include "post_processor/styling/ColorChoice.h"
 #include "post_processor/styling/ColorPaletteEditor.h"
 
 class QCheckBox;
@@ -40,7 +39,7 @@ public:
     bool Execute(PLATFORM::ChartModel * chart, PLATFORM::PaletteSeries * series, double minimum, double maximum);
 
     /*! The colour dialog: gets the current colour, false when cancelled. */
-    std::function<bool(PLATFORM::TColor & color)> chooseColor;
+    ColorChoice chooseColor;
 
     void DrawPalette();
     void EnableFactorControls(bool on);

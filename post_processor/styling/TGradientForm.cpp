@@ -1,7 +1,6 @@
 #include "post_processor/styling/TGradientForm.h"
 
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -83,13 +82,7 @@ TGradientForm::TGradientForm(QWidget * owner, PLATFORM::ModalRunner & runner) :
     connect(BitBtn1, &QPushButton::clicked, this, [this]() { closeWith(PLATFORM::mrOk); });
     connect(btn_cancel, &QPushButton::clicked, this, [this]() { closeWith(PLATFORM::mrCancel); });
 
-    chooseColor = [this](TColor & color) {
-        const QColor chosen = QColorDialog::getColor(PLATFORM::toQColor(color), this);
-        if (!chosen.isValid())
-            return false;
-        color = PLATFORM::fromQColor(chosen);
-        return true;
-    };
+    chooseColor = desktopColorChoice(this);
 
     QHBoxLayout * boxes = new QHBoxLayout;
     boxes->addWidget(DirectionBox, 1);

@@ -2,11 +2,10 @@
 #define POST_PROCESSOR_STYLING_TGRADIENTFORM_H
 
 #include <array>
-#include <functional>
-
 #include "platform/TColor.h"
 #include "platform/gui/ChartStyles.h"
 #include "platform/gui/ModalForm.h"
+#include "post_processor/styling/ColorChoice.h"
 #include "post_processor/styling/GradientPreview.h"
 
 class QCheckBox;
@@ -30,7 +29,7 @@ public:
 
     /*! The colour dialog: gets the current colour, returns false when
         cancelled. The default opens the desktop's colour dialog. */
-    std::function<bool(PLATFORM::TColor & color)> chooseColor;
+    ColorChoice chooseColor;
 
     void ChartClick(GradientPreview * chart);
     void StartColorPanelDblClick();
