@@ -1,0 +1,187 @@
+// The gradient dialog and the one-line text dialog offscreen: directions
+// chosen by clicking the previews, colours through a scripted colour
+// dialog, the middle colour switched off, and Cancel restoring the gradient
+// or the text.
+
+#include <deque>
+#include <string>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "platform/gui/ModalResult.h"
+#include "platform/gui/ScriptedModalRunner.h"
+#include "post_processor/styling/TEditOneString.h"
+#include "post_processor/styling/TGradientForm.h"
+
+#include "tests/support/GuiTestApplication.h"
+
+using namespace PLATFORM;
+
+namespace {
+
+// A left-to-right gradient with three colours, hidden.
+ChartGradientBase leftToRight() {
+    ChartGradientBase g;
+    g.direction = 2;
+    g.startColor = clRed;
+    g.midColor = clLime;
+    g.endColor = clBlue;
+    g.visible = false;
+    return g;
+}
+
+void click(QWidget * w) {
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+}
+
+void doubleClick(QWidget * w) {
+    QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+}
+
+} // namespace
+
+// --- gradient dialog ----------------------------------------------------------------------------
+
+TEST(GradientForm, OpensOnTopToBottomAndCancelRestoresEverything) {
+    ScriptedModalRunner runner;
+    TGradientForm form(nullptr, runner);
+    std::deque<TColor> answers{clYellow};
+    form.chooseColor = [&answers](TColor & c) { c = answers.front(); answers.pop_front(); return true; };
+    ChartGradientBase g = leftToRight();
+
+    runner.script([&](ModalForm &) {
+        // while open: visible, top to bottom, only the first preview framed
+        EXPECT_TRUE(g.visible);
+        EXPECT_EQ(g.direction, 0);
+        EXPECT_EQ(form.TopBottomChart->frameShape(), QFrame::Box);
+        for (std::size_t i = 1; i < 7; ++i)
+            EXPECT_EQ(form.charts()[i]->frameShape(), QFrame::NoFrame) << i;
+        EXPECT_TRUE(form.MidColorCheck->isChecked());
+        EXPECT_TRUE(form.MidColorPanel->isEnabled());
+        click(form.FromCenterChart);
+        doubleClick(form.StartColorPanel);
+        form.MidColorCheck->click();
+        EXPECT_EQ(g.direction, 4);
+        EXPECT_EQ(g.startColor, clYellow);
+        EXPECT_EQ(g.midColor, clNone);
+        click(form.btn_cancel);
+    });
+    EXPECT_FALSE(form.Execute(g));
+    EXPECT_EQ(g.direction, 2);
+    EXPECT_EQ(g.startColor, clRed);
+    EXPECT_EQ(g.midColor, clLime);
+    EXPECT_EQ(g.endColor, clBlue);
+    EXPECT_FALSE(g.visible);
+}
+
+TEST(GradientForm, OkKeepsDirectionAndColoursAndRecoloursThePreviews) {
+    ScriptedModalRunner runner;
+    TGradientForm form(nullptr, runner);
+    form.chooseColor = [](TColor & c) { c = clAqua; return true; };
+    ChartGradientBase g = leftToRight();
+
+    runner.script([&](ModalForm &) {
+        click(form.RightLeftChart);
+        EXPECT_EQ(form.RightLeftChart->frameShape(), QFrame::Box);
+        EXPECT_EQ(form.TopBottomChart->frameShape(), QFrame::NoFrame);
+        click(form.BottomLeftChart);
+        EXPECT_EQ(form.RightLeftChart->frameShape(), QFrame::NoFrame);
+        doubleClick(form.EndColorPanel);
+        for (GradientPreview * c : form.charts())
+            EXPECT_EQ(c->gradient.endColor, clAqua);
+        EXPECT_EQ(form.EndColorPanel->color, clAqua);
+        click(form.BitBtn1);
+    });
+    EXPECT_TRUE(form.Execute(g));
+    EXPECT_EQ(g.direction, 6);
+    EXPECT_EQ(g.endColor, clAqua);
+    EXPECT_EQ(g.startColor, clRed);
+    EXPECT_TRUE(g.visible);
+}
+
+TEST(GradientForm, MidColourStaysNoneUntilChosenAndACancelledColourDialogChangesNothing) {
+    ScriptedModalRunner runner;
+    TGradientForm form(nullptr, runner);
+    bool answer = false;
+    form.chooseColor = [&answer](TColor & c) { c = clPurple; return answer; };
+    ChartGradientBase g = leftToRight();
+    g.midColor = clNone;
+
+    runner.script([&](ModalForm &) {
+        EXPECT_FALSE(form.MidColorCheck->isChecked());
+        EXPECT_FALSE(form.MidColorPanel->isEnabled());
+        form.MidColorPanelDblClick();           // disabled: no dialog
+        EXPECT_EQ(g.midColor, clNone);
+        form.MidColorCheck->click();
+        EXPECT_TRUE(form.MidColorPanel->isEnabled());
+        EXPECT_EQ(g.midColor, clNone);
+        doubleClick(form.MidColorPanel);        // colour dialog cancelled
+        EXPECT_EQ(g.midColor, clNone);
+        answer = true;
+        doubleClick(form.MidColorPanel);
+        EXPECT_EQ(g.midColor, clPurple);
+        EXPECT_EQ(form.TopLeftChart->gradient.midColor, clPurple);
+        click(form.BitBtn1);
+    });
+    EXPECT_TRUE(form.Execute(g));
+    EXPECT_EQ(g.midColor, clPurple);
+    EXPECT_EQ(g.direction, 0);
+}
+
+// --- one-line text dialog -----------------------------------------------------------------------
+
+TEST(EditOneString, OkWritesTheEditBackCancelAndEscapeLeaveItAndCaptions) {
+    ScriptedModalRunner runner;
+    TEditOneString form(nullptr, runner);
+    std::string text = "Temperature";
+
+    runner.script([&](ModalForm &) {
+        EXPECT_EQ(form.StringEdit->text(), "Temperature");
+        form.StringEdit->setText("Temp. \xC2\xB0""C");
+        click(form.OkButton);
+    });
+    EXPECT_TRUE(form.Execute(text));
+    EXPECT_EQ(text, "Temp. \xC2\xB0""C");
+    EXPECT_EQ(form.windowTitle(), "Edit Chart Name");
+
+    runner.script([&](ModalForm &) {
+        form.StringEdit->setText("lost");
+        click(form.CancelButton);
+    });
+    EXPECT_FALSE(form.Execute(text, "Series title"));
+    EXPECT_EQ(text, "Temp. \xC2\xB0""C");
+    EXPECT_EQ(form.windowTitle(), "Series title");
+
+    runner.script([&](ModalForm &) {
+        form.StringEdit->setText("lost too");
+        QTest::keyClick(&form, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(form.Execute(text));
+    EXPECT_EQ(text, "Temp. \xC2\xB0""C");
+    // the caption given last stays for the one-argument call
+    EXPECT_EQ(form.windowTitle(), "Series title");
+}
+
+TEST(EditOneString, PopupUndoTakesBackTheLastEdit) {
+    ScriptedModalRunner runner;
+    TEditOneString form(nullptr, runner);
+    std::string text = "abc";
+    runner.script([&](ModalForm &) {
+        QTest::keyClicks(form.StringEdit, "xyz");
+        EXPECT_EQ(form.StringEdit->text(), "xyz");
+        form.undoItem->trigger();
+        EXPECT_EQ(form.StringEdit->text(), "abc");
+        form.undoItem->trigger();               // nothing left to undo
+        click(form.OkButton);
+    });
+    EXPECT_TRUE(form.Execute(text));
+    EXPECT_EQ(text, "abc");
+    EXPECT_EQ(form.pm_1->actions().size(), 5);
+}
