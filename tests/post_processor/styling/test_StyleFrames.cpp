@@ -1,0 +1,190 @@
+// The line-style frames: the width and style rules on their own, and the
+// frames driven offscreen as a user would, writing into a bound pen.
+
+#include <string>
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "platform/gui/ChartStyles.h"
+#include "post_processor/styling/KnownTextSpinBox.h"
+#include "post_processor/styling/LineStyleRules.h"
+#include "post_processor/styling/TLineStyleFrameOCol.h"
+#include "tests/support/GuiTestApplication.h"
+
+using namespace PLATFORM;
+
+namespace {
+
+ChartPen makePen(int width, int style, TColor colour = clRed) {
+    ChartPen pen;
+    pen.width = width;
+    pen.style = style;
+    pen.color = colour;
+    return pen;
+}
+
+// ---- the rules without widgets ----
+
+TEST(LineStyleRules, BindingShowsThePenAndCorrectsNothing) {
+    ChartPen dash = makePen(3, psDash);
+    LineStyleRules rules(true);
+    rules.bind(&dash);
+    EXPECT_EQ(rules.editValue(), 3);
+    EXPECT_EQ(rules.styleRow(), 1);
+    EXPECT_EQ(dash.width, 3);
+    EXPECT_EQ(dash.style, psDash);
+
+    ChartPen wide = makePen(12, psSolid);
+    rules.bind(&wide);
+    EXPECT_EQ(rules.editValue(), 10) << "the edit holds 0 to 10";
+    EXPECT_EQ(wide.width, 12) << "the pen keeps its width until the user edits";
+
+    rules.bind(nullptr);
+    EXPECT_EQ(rules.pen(), &wide) << "a null pen leaves the binding";
+}
+
+struct WidthCase {
+    const char * name;
+    int          startWidth;
+    int          startStyle;
+    std::string  typed;
+    int          value;     // the edit's value after typing
+    int          width;     // expected pen width
+    int          style;     // expected pen style
+    int          row;       // expected style row
+    int          editValue; // expected edit value
+};
+
+TEST(LineStyleRules, TypedWidthsFollowTheRules) {
+    const WidthCase cases[] = {
+        { "zero selects clear", 1, psSolid, "0", 0, 0, psClear, 5, 0 },
+        { "above one forces solid", 1, psDot, "2", 2, 2, psSolid, 0, 2 },
+        { "one keeps dot", 1, psDot, "1", 1, 1, psDot, 2, 1 },
+        { "non-zero leaves clear for solid", 0, psClear, "1", 1, 1, psSolid, 0, 1 },
+        { "a letter is taken back", 3, psSolid, "x", 7, 3, psSolid, 0, 3 },
+        { "a blank text uses the value", 3, psSolid, "", 4, 4, psSolid, 0, 4 },
+    };
+    for (const WidthCase & c : cases) {
+        SCOPED_TRACE(c.name);
+        ChartPen pen = makePen(c.startWidth, c.startStyle, clGreen);
+        LineStyleRules rules(false);
+        rules.bind(&pen);
+        rules.widthChanged(true, c.typed, c.value);
+        EXPECT_EQ(pen.width, c.width);
+        EXPECT_EQ(pen.style, c.style);
+        EXPECT_EQ(rules.styleRow(), c.row);
+        EXPECT_EQ(rules.editValue(), c.editValue);
+        EXPECT_EQ(pen.color, clGreen) << "a frame without colour leaves the colour";
+    }
+}
+
+TEST(LineStyleRules, ChosenStylesSetWidthAndEdit) {
+    ChartPen pen = makePen(4, psSolid);
+    LineStyleRules rules(true);
+    rules.bind(&pen);
+
+    rules.styleChosen(3); // dashdot
+    EXPECT_EQ(pen.style, psDashDot);
+    EXPECT_EQ(pen.width, 1);
+    EXPECT_FALSE(rules.editEnabled());
+
+    rules.styleChosen(5); // clear
+    EXPECT_EQ(pen.width, 0);
+    EXPECT_EQ(rules.editValue(), 0);
+
+    rules.styleChosen(0); // solid after clear
+    EXPECT_EQ(pen.style, psSolid);
+    EXPECT_EQ(pen.width, 1);
+    EXPECT_TRUE(rules.editEnabled());
+
+    rules.colourChosen(0x123456);
+    EXPECT_EQ(pen.color, 0x123456u);
+}
+
+// ---- the frame without colour, driven offscreen ----
+
+class LineStyleFrameOColTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        frame.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    }
+    void typeWidth(const QString & text) {
+        QLineEdit * edit = frame.LineWidthEdit->findChild<QLineEdit *>();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    }
+    void chooseStyle(int row) {
+        frame.LineStyleEdit->setCurrentIndex(row);
+        emit frame.LineStyleEdit->activated(row);
+    }
+    TLineStyleFrameOCol frame;
+};
+
+TEST_F(LineStyleFrameOColTest, ControlsCarryTheirNamesAndTexts) {
+    EXPECT_EQ(frame.findChild<QWidget *>("LineWidthEdit"), frame.LineWidthEdit);
+    EXPECT_EQ(frame.findChild<QWidget *>("LineStyleEdit"), frame.LineStyleEdit);
+    EXPECT_EQ(frame.GroupBox1->title(), "Line");
+    EXPECT_EQ(frame.LineStyleEdit->count(), 6);
+    EXPECT_EQ(frame.LineWidthEdit->maximum(), 10);
+    EXPECT_EQ(frame.LineWidthEdit->value(), 1);
+}
+
+TEST_F(LineStyleFrameOColTest, BindingFillsTheControlsWithoutWritingThePen) {
+    ChartPen pen = makePen(3, psDash);
+    QSignalSpy changed(&frame, &TLineStyleFrameOCol::penChanged);
+    frame.SetPen(&pen);
+    EXPECT_EQ(frame.LineWidthEdit->value(), 3);
+    EXPECT_EQ(frame.LineStyleEdit->currentText(), "dash");
+    EXPECT_EQ(pen.width, 3);
+    EXPECT_EQ(pen.style, psDash);
+    EXPECT_EQ(changed.count(), 0) << "filling the controls is not an edit";
+}
+
+TEST_F(LineStyleFrameOColTest, TypingZeroThenSolidGivesWidthOne) {
+    ChartPen pen = makePen(1, psSolid, clBlue);
+    frame.SetPen(&pen);
+    QSignalSpy changed(&frame, &TLineStyleFrameOCol::penChanged);
+    typeWidth("0");
+    EXPECT_EQ(frame.LineStyleEdit->currentText(), "clear");
+    EXPECT_EQ(pen.style, psClear);
+    EXPECT_EQ(pen.width, 0);
+
+    chooseStyle(0);
+    EXPECT_EQ(pen.style, psSolid);
+    EXPECT_EQ(pen.width, 1);
+    EXPECT_EQ(frame.LineWidthEdit->value(), 1);
+    EXPECT_TRUE(frame.LineWidthEdit->isEnabled());
+    EXPECT_EQ(pen.color, clBlue);
+    EXPECT_GE(changed.count(), 2);
+}
+
+TEST_F(LineStyleFrameOColTest, TypingTwoOverDotSwitchesToSolid) {
+    ChartPen pen = makePen(1, psDot);
+    frame.SetPen(&pen);
+    typeWidth("2");
+    EXPECT_EQ(pen.width, 2);
+    EXPECT_EQ(pen.style, psSolid);
+    EXPECT_EQ(frame.LineStyleEdit->currentIndex(), 0);
+}
+
+TEST_F(LineStyleFrameOColTest, ChoosingAStyleDisablesTheWidth) {
+    ChartPen pen = makePen(5, psSolid);
+    frame.SetPen(&pen);
+    chooseStyle(3);
+    EXPECT_EQ(pen.width, 1);
+    EXPECT_EQ(pen.style, psDashDot);
+    EXPECT_EQ(frame.LineWidthEdit->value(), 1);
+    EXPECT_FALSE(frame.LineWidthEdit->isEnabled());
+    chooseStyle(5);
+    EXPECT_EQ(pen.width, 0);
+    EXPECT_EQ(frame.LineWidthEdit->value(), 0);
+}
+
+} // namespace
