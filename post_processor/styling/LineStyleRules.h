@@ -46,8 +46,10 @@ public:
     bool editEnabled() const { return m_editEnabled; }
     int styleRow() const { return m_styleRow; }
 
-private:
+    /*! Writes colour (frames with colour), style and width into the bound pen. */
     void writePen();
+
+private:
     void showWidth(int width);
 
     bool                 m_withColour;

@@ -1,48 +1,18 @@
 #ifndef POST_PROCESSOR_STYLING_TLINESTYLEFRAMEOCOL_H
 #define POST_PROCESSOR_STYLING_TLINESTYLEFRAMEOCOL_H
 
-#include <QWidget>
+#include "post_processor/styling/LineStyleFrameBase.h"
 
-#include "platform/gui/ChartStyles.h"
-#include "post_processor/styling/LineStyleRules.h"
-
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class KnownTextSpinBox;
-
-/*! Edits the width and style of a bound pen in place (no colour). Dialogs
-    keep the pen's values from before their run and restore them on Cancel;
-    the frame restores nothing. penChanged() follows every edit of the user. */
-class TLineStyleFrameOCol : public QWidget {
+/*! Edits the width and style of a bound pen in place; the colour is not
+    the frame's. The style list shows the item texts only. */
+class TLineStyleFrameOCol : public LineStyleFrameBase {
     Q_OBJECT
 public:
     explicit TLineStyleFrameOCol(QWidget * parent = nullptr);
 
-    /*! Binds \a pen (not owned; it must outlive the binding); null changes nothing. */
+    /*! Binds \a pen (not owned; it must outlive the binding) and shows its
+        width and style; the pen is not written. Null changes nothing. */
     void SetPen(PLATFORM::ChartPen * pen);
-
-    const LineStyleRules & rules() const { return m_rules; }
-
-    QGroupBox *        GroupBox1;
-    QLabel *           LineWLabel;
-    QLabel *           LineSLabel;
-    KnownTextSpinBox * LineWidthEdit;
-    QComboBox *        LineStyleEdit;
-
-signals:
-    /*! The bound pen was changed by the user. */
-    void penChanged();
-
-public slots:
-    void LineWidthEditChange();
-    void LineStyleEditChange();
-
-private:
-    void showRules();
-
-    LineStyleRules m_rules{false};
-    bool           m_filling = false;
 };
 
 #endif // POST_PROCESSOR_STYLING_TLINESTYLEFRAMEOCOL_H

@@ -5,15 +5,21 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include "platform/gui/ChartStyles.h"
+#include "platform/gui/RecordingSurface.h"
 #include "post_processor/styling/KnownTextSpinBox.h"
 #include "post_processor/styling/LineStyleRules.h"
+#include "post_processor/styling/ScriptedColourChooser.h"
+#include "post_processor/styling/SixteenColourGrid.h"
+#include "post_processor/styling/TLineStyleFrame.h"
 #include "post_processor/styling/TLineStyleFrameOCol.h"
 #include "tests/support/GuiTestApplication.h"
 
@@ -185,6 +191,94 @@ TEST_F(LineStyleFrameOColTest, ChoosingAStyleDisablesTheWidth) {
     chooseStyle(5);
     EXPECT_EQ(pen.width, 0);
     EXPECT_EQ(frame.LineWidthEdit->value(), 0);
+}
+
+// ---- the frame with colour and preview ----
+
+class LineStyleFrameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ColourChooser::install(&chooser);
+        frame.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    }
+    void TearDown() override { ColourChooser::install(nullptr); }
+    void clickCell(int cell) {
+        QTest::mouseClick(frame.CLineColorGrid, Qt::LeftButton, {}, frame.CLineColorGrid->cellRect(cell).center());
+    }
+    ScriptedColourChooser chooser;
+    TLineStyleFrame       frame;
+};
+
+TEST_F(LineStyleFrameTest, BindingMarksThePensColourAndLeavesThePen) {
+    ChartPen pen = makePen(3, psDash, clNavy);
+    QSignalSpy changed(&frame, &TLineStyleFrame::penChanged);
+    frame.SetPen(&pen);
+    EXPECT_EQ(frame.CLineColorGrid->foregroundIndex(), 4);
+    EXPECT_EQ(frame.CLineColorGrid->selection(), 4);
+    EXPECT_EQ(frame.LineWidthEdit->value(), 3);
+    EXPECT_EQ(frame.LineStyleEdit->currentText(), "dash");
+    EXPECT_EQ(pen.color, clNavy);
+    EXPECT_EQ(pen.width, 3);
+    EXPECT_EQ(pen.style, psDash);
+    EXPECT_EQ(changed.count(), 0);
+    ASSERT_FALSE(frame.LineImage->pixmap().isNull());
+    const QImage preview = frame.LineImage->pixmap().toImage();
+    EXPECT_EQ(preview.size(), QSize(105, 25));
+    EXPECT_EQ(preview.pixelColor(0, 0), QColor(Qt::white));
+}
+
+TEST_F(LineStyleFrameTest, GridClickColoursThePenAndPreview) {
+    ChartPen pen = makePen(2, psSolid, clBlack);
+    frame.SetPen(&pen);
+    QSignalSpy changed(&frame, &TLineStyleFrame::penChanged);
+    clickCell(9); // red
+    EXPECT_EQ(pen.color, clRed);
+    EXPECT_EQ(pen.width, 2);
+    EXPECT_EQ(changed.count(), 1);
+    const QImage preview = frame.LineImage->pixmap().toImage();
+    EXPECT_EQ(preview.pixelColor(52, 12), QColor(Qt::red)) << "the preview line takes the colour";
+    EXPECT_EQ(preview.pixelColor(52, 3), QColor(Qt::white));
+}
+
+TEST_F(LineStyleFrameTest, CustomColourMarksTheFirstCellAndStaysOnThePen) {
+    ChartPen pen = makePen(1, psSolid, clGreen);
+    frame.SetPen(&pen);
+    chooser.confirmWith(0x3366AA);
+    QTest::mouseClick(frame.ColDlgBtn, Qt::LeftButton);
+    ASSERT_EQ(chooser.started.size(), 1u);
+    EXPECT_EQ(chooser.started[0], clGreen) << "the dialog starts at the pen's colour";
+    EXPECT_EQ(pen.color, 0x3366AAu);
+    EXPECT_EQ(frame.CLineColorGrid->foregroundIndex(), 0);
+    EXPECT_EQ(frame.CLineColorGrid->selection(), 0);
+
+    chooser.cancel();
+    QTest::mouseClick(frame.ColDlgBtn, Qt::LeftButton);
+    EXPECT_EQ(pen.color, 0x3366AAu) << "a cancelled dialog changes nothing";
+}
+
+TEST_F(LineStyleFrameTest, WidthAndStyleEditsKeepTheColour) {
+    ChartPen pen = makePen(1, psSolid, clTeal);
+    frame.SetPen(&pen);
+    frame.LineStyleEdit->setCurrentIndex(2);
+    emit frame.LineStyleEdit->activated(2);
+    EXPECT_EQ(pen.style, psDot);
+    EXPECT_EQ(pen.color, clTeal);
+    EXPECT_FALSE(frame.LineWidthEdit->isEnabled());
+}
+
+TEST(LineStylePreview, DrawsAWhitePictureAndAHalfWayLine) {
+    RecordingSurface canvas;
+    TLineStyleFrame::drawPreview(canvas, 105, 25, makePen(3, psSolid, clBlue));
+    ASSERT_EQ(canvas.primitives.size(), 2u);
+    EXPECT_EQ(canvas.primitives[0].kind, "fillRect");
+    EXPECT_EQ(canvas.primitives[0].brush.color, clWhite);
+    EXPECT_EQ(canvas.primitives[1].kind, "line");
+    EXPECT_EQ(canvas.primitives[1].points[0].x, 2);
+    EXPECT_EQ(canvas.primitives[1].points[0].y, 12);
+    EXPECT_EQ(canvas.primitives[1].points[1].x, 103);
+    EXPECT_EQ(canvas.primitives[1].pen.color, clBlue);
+    EXPECT_EQ(canvas.primitives[1].pen.width, 3);
 }
 
 } // namespace
