@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -14,11 +15,16 @@
 #include <gtest/gtest.h>
 
 #include "platform/gui/ChartStyles.h"
+#include "platform/gui/GuiServices.h"
+#include "platform/gui/ModalResult.h"
 #include "platform/gui/RecordingSurface.h"
+#include "platform/gui/ScriptedMessageBoxes.h"
 #include "post_processor/styling/KnownTextSpinBox.h"
 #include "post_processor/styling/LineStyleRules.h"
+#include "post_processor/styling/ColourBoxWithNone.h"
 #include "post_processor/styling/ScriptedColourChooser.h"
 #include "post_processor/styling/SixteenColourGrid.h"
+#include "post_processor/styling/TFrame_TChartPen.h"
 #include "post_processor/styling/TLineStyleFrame.h"
 #include "post_processor/styling/TLineStyleFrameOCol.h"
 #include "tests/support/GuiTestApplication.h"
@@ -279,6 +285,168 @@ TEST(LineStylePreview, DrawsAWhitePictureAndAHalfWayLine) {
     EXPECT_EQ(canvas.primitives[1].points[1].x, 103);
     EXPECT_EQ(canvas.primitives[1].pen.color, clBlue);
     EXPECT_EQ(canvas.primitives[1].pen.width, 3);
+}
+
+// ---- the colour box with "none" ----
+
+TEST(ColourBoxWithNone, ListsNoneAndAddsCustomColoursOnce) {
+    ScriptedColourChooser chooser;
+    ColourChooser::install(&chooser);
+    ColourBoxWithNone box;
+    QSignalSpy changed(&box, &ColourBoxWithNone::colourChanged);
+    box.setSelectedColour(clNone);
+    EXPECT_EQ(box.currentText(), "None");
+    EXPECT_EQ(box.selectedColour(), clNone);
+
+    const int rows = box.count();
+    box.setSelectedColour(0x102030);
+    box.setSelectedColour(0x102030);
+    EXPECT_EQ(box.count(), rows + 1) << "a custom colour is listed once";
+    EXPECT_EQ(box.selectedColour(), 0x102030u);
+    EXPECT_EQ(changed.count(), 0) << "selecting from code is not a choice";
+
+    const int custom = box.findText("Custom...");
+    chooser.cancel();
+    box.setCurrentIndex(custom);
+    emit box.activated(custom);
+    EXPECT_EQ(box.selectedColour(), 0x102030u) << "a cancelled dialog goes back";
+    EXPECT_EQ(changed.count(), 0);
+
+    chooser.confirmWith(0x445566);
+    box.setCurrentIndex(custom);
+    emit box.activated(custom);
+    EXPECT_EQ(box.selectedColour(), 0x445566u);
+    EXPECT_EQ(changed.count(), 1);
+    ColourChooser::install(nullptr);
+}
+
+// ---- the chart-pen frame over a chart-pen document ----
+
+class ChartPenFrameTest : public ::testing::Test {
+protected:
+    ChartPenFrameTest() : document("MajorGrid", &pen) {}
+    void SetUp() override {
+        GuiServices::setMessageBoxes(&boxes);
+        frame.OnChange = [this](TFrame_TChartPen * sender) {
+            EXPECT_EQ(sender, &frame);
+            ++changes;
+        };
+        frame.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    }
+    void TearDown() override { GuiServices::setMessageBoxes(nullptr); }
+    void show(int width, int style) {
+        pen.width = width;
+        pen.style = style;
+        document.UpdateFromPen();
+        document.AttachView(&frame);
+        frame.SetDocument(&document);
+        frame.UpdateView(&document);
+    }
+    void chooseStyle(int row) {
+        frame.cbb_Style->setCurrentIndex(row);
+        emit frame.cbb_Style->activated(row);
+    }
+    void typeWidth(const QString & text) {
+        QLineEdit * edit = frame.cbb_Width->lineEdit();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    }
+    ChartPen             pen = makePen(1, psSolid, clNavy);
+    ChartPenDocument     document;
+    ScriptedMessageBoxes boxes;
+    TFrame_TChartPen     frame;
+    int                  changes = 0;
+};
+
+TEST_F(ChartPenFrameTest, ControlsCarryTheirNames) {
+    for (const char * name : { "chk_Visible", "lbl_1", "cbb_Width", "lbl_2", "cbb_Style", "lbl_3", "clrbx_Color",
+                               "chk_SmallDots", "chk_SmallSpace" })
+        EXPECT_NE(frame.findChild<QWidget *>(name), nullptr) << name;
+    EXPECT_EQ(frame.cbb_Width->count(), 11);
+    EXPECT_EQ(frame.chk_SmallDots->text(), "Small Dots");
+}
+
+TEST_F(ChartPenFrameTest, WideDocumentAppendsItsWidthAndTheListKeepsIt) {
+    show(12, psSolid);
+    EXPECT_EQ(frame.cbb_Width->currentText(), "12");
+    EXPECT_EQ(frame.cbb_Width->count(), 12);
+    EXPECT_EQ(frame.clrbx_Color->selectedColour(), clNavy);
+    EXPECT_EQ(changes, 0) << "showing a document is not an edit";
+    show(2, psSolid);
+    EXPECT_EQ(frame.cbb_Width->currentText(), "2");
+    EXPECT_EQ(frame.cbb_Width->count(), 12);
+}
+
+TEST_F(ChartPenFrameTest, DotWithWidthThreeGivesWidthOne) {
+    show(3, psSolid);
+    chooseStyle(2);
+    EXPECT_EQ(frame.cbb_Width->currentText(), "1");
+    EXPECT_FALSE(frame.cbb_Width->isEnabled());
+    EXPECT_EQ(pen.style, psDot);
+    EXPECT_EQ(pen.width, 1);
+    EXPECT_EQ(changes, 1);
+}
+
+TEST_F(ChartPenFrameTest, TypedZeroSelectsClear) {
+    show(2, psSolid);
+    typeWidth("0");
+    EXPECT_EQ(frame.cbb_Style->currentText(), "clear");
+    EXPECT_EQ(pen.width, 0);
+    EXPECT_EQ(pen.style, psClear);
+}
+
+TEST_F(ChartPenFrameTest, TypedWidthAboveOneMakesSolid) {
+    show(1, psDash);
+    frame.cbb_Width->setEnabled(true);
+    typeWidth("4");
+    EXPECT_EQ(frame.cbb_Style->currentText(), "solid");
+    EXPECT_EQ(pen.width, 4);
+    EXPECT_EQ(pen.style, psSolid);
+}
+
+TEST_F(ChartPenFrameTest, TypedTextThatIsNoNumberIsReportedAndKeepsThePen) {
+    show(3, psSolid);
+    boxes.answer(mrOk);
+    typeWidth("x");
+    ASSERT_EQ(boxes.calls.size(), 1u);
+    EXPECT_EQ(boxes.calls[0].text, "'x' is not a valid integer value");
+    EXPECT_EQ(pen.width, 3);
+    EXPECT_EQ(changes, 0);
+}
+
+TEST_F(ChartPenFrameTest, UncheckingVisibleGreysAndHidesThePen) {
+    show(2, psSolid);
+    frame.chk_Visible->click();
+    EXPECT_FALSE(pen.visible);
+    EXPECT_EQ(pen.width, 2);
+    EXPECT_EQ(pen.color, clNavy);
+    EXPECT_FALSE(frame.cbb_Width->isEnabled());
+    EXPECT_FALSE(frame.clrbx_Color->isEnabled());
+    EXPECT_FALSE(frame.chk_SmallSpace->isEnabled());
+    EXPECT_EQ(frame.lbl_1->palette().color(QPalette::WindowText), QColor(Qt::gray));
+    EXPECT_EQ(changes, 1);
+}
+
+TEST_F(ChartPenFrameTest, SmallDotsAndColourReachThePen) {
+    show(1, psSolid);
+    frame.chk_SmallDots->click();
+    EXPECT_TRUE(pen.smallDots);
+    const int red = frame.clrbx_Color->findText("Red");
+    frame.clrbx_Color->setCurrentIndex(red);
+    emit frame.clrbx_Color->activated(red);
+    EXPECT_EQ(pen.color, clRed);
+    EXPECT_EQ(changes, 2);
+}
+
+TEST_F(ChartPenFrameTest, WithoutDocumentEditsOnlyAdjustTheControls) {
+    TFrameDocument<TFrame_TChartPen> plain;
+    frame.UpdateView(&plain);
+    EXPECT_EQ(frame.Document(), nullptr);
+    chooseStyle(5);
+    EXPECT_EQ(frame.cbb_Width->currentText(), "0");
+    EXPECT_EQ(pen.style, psSolid) << "no document, no pen";
+    EXPECT_EQ(changes, 1);
 }
 
 } // namespace
