@@ -1,15 +1,8 @@
 #include "post_processor/styling/ColorChoice.h"
 
-#include <QColorDialog>
+#include "post_processor/styling/ColourChooser.h"
 
-#include "platform/gui/QtConversions.h"
-
-ColorChoice desktopColorChoice(QWidget * parent) {
-    return [parent](PLATFORM::TColor & color) {
-        const QColor chosen = QColorDialog::getColor(PLATFORM::toQColor(color), parent);
-        if (!chosen.isValid())
-            return false;
-        color = PLATFORM::fromQColor(chosen);
-        return true;
-    };
+ColorChoice desktopColorChoice(QWidget *) {
+    // the one colour dialog of the styling forms, which tests can replace
+    return [](PLATFORM::TColor & color) { return ColourChooser::instance().execute(color); };
 }

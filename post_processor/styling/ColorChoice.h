@@ -12,7 +12,7 @@ class QWidget;
     its place. */
 typedef std::function<bool(PLATFORM::TColor & color)> ColorChoice;
 
-/*! The desktop's colour dialog over \a parent. */
+/*! The styling forms' colour dialog (ColourChooser::instance()). */
 ColorChoice desktopColorChoice(QWidget * parent);
 
 #endif // POST_PROCESSOR_STYLING_COLORCHOICE_H
