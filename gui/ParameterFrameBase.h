@@ -51,9 +51,9 @@ public:
     /*! Calls OnParametersChanged when it is set. */
     void notifyChanged();
 
-    /*! Puts the frame into \a dialog (named "ParameterFrame", below the
-        specification box, before the button row) and lets \a ok follow its
-        change events. */
+    /*! Puts the frame into \a dialog (named "ParameterFrame", below the box
+        with the condition's name and kind, before the button row) and lets
+        \a ok follow its change events. */
     void placeInDialog(QWidget * dialog, QPushButton * ok);
     /*! Shows \a text in the formatted message window through \a runner. */
     static void showText(const std::string & text, PLATFORM::ModalRunner * runner);
