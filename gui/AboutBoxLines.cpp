@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <sundials/sundials_config.h>
+
 #include "gui/MorConfig.h"
 #include "platform/gui/ProcessLauncher.h"
 
@@ -37,7 +39,7 @@ std::vector<std::string> AboutBoxLines::versionLines() {
         "",
         "  Static libraries",
         "  ----------------",
-        versionLine("SUNDIALS Library", "2.3.0"),
+        versionLine("SUNDIALS Library", SUNDIALS_VERSION), // the integrator this program is linked with
         versionLine("ZBL Library", "4.2.4"),
         versionLine("Model and Solver Library", "5.9.6"),
         versionLine("Tarnel Library", "1.5.2"),

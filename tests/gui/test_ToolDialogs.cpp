@@ -4,6 +4,8 @@
 // commands that open them.
 
 #include <cstdlib>
+
+#include <sundials/sundials_config.h>
 #include <dlfcn.h>
 #include <filesystem>
 #include <memory>
@@ -401,7 +403,9 @@ TEST(AboutBox, VersionLinesFormAColumn) {
     ASSERT_EQ(lines.size(), 20u);
     EXPECT_EQ(lines[3], "  Morvena 5 Version 5.9.6");
     EXPECT_EQ(lines[7], "Library and Module versions...");
-    EXPECT_EQ(lines[11], "  SUNDIALS Library              2.3.0");
+    // the version of the integrator actually linked, not a fixed text
+    EXPECT_EQ(lines[11], AboutBoxLines::versionLine("SUNDIALS Library", SUNDIALS_VERSION));
+    EXPECT_EQ(0u, lines[11].find("  SUNDIALS Library"));
     EXPECT_EQ(lines[13], "  Model and Solver Library      5.9.6");
     EXPECT_EQ(lines[19], "  --------------");
     for (int i = 11; i <= 16; ++i)
