@@ -185,6 +185,14 @@ QPolygonF polygonOf(const std::vector<ContourGeometry::Corner> & corners) {
 void drawSurface(const SurfaceSeries & s, const SeriesGrid & grid, ChartCanvas & canvas, QCPPainter & painter) {
     const bool outline = s.pen.visible && s.pen.style != psClear;
     forEachQuad(s, grid, canvas, [&](const ContourGeometry::Corner c[4]) {
+        if (s.dotFrame && !s.wireFrame) {
+            // only the points, each in the colour of its value
+            for (int k = 0; k < 4; ++k) {
+                painter.setPen(QPen(toQColor(s.valueColor(c[k].v)), 2));
+                painter.drawPoint(QPointF(c[k].x, c[k].y));
+            }
+            return;
+        }
         const std::vector<ContourGeometry::Corner> corners(c, c + 4);
         const double mean = (c[0].v + c[1].v + c[2].v + c[3].v) / 4;
         painter.setPen(outline ? seriesPen(s) : QPen(Qt::NoPen));

@@ -11,6 +11,8 @@ void ContourSeries::assign(const ChartSeries & source) {
         levels = c->levels;
         filled = c->filled;
         levelMarksVisible = c->levelMarksVisible;
+        smoothing = c->smoothing;
+        levelMarks = c->levelMarks;
     }
 }
 

@@ -9,6 +9,10 @@ void SurfaceSeries::assign(const ChartSeries & source) {
     if (const auto * s = dynamic_cast<const SurfaceSeries *>(&source)) {
         wireFrame = s->wireFrame;
         sideLines = s->sideLines;
+        dotFrame = s->dotFrame;
+        smoothPalette = s->smoothPalette;
+        waterLinesVisible = s->waterLinesVisible;
+        sideBrush = s->sideBrush;
     }
 }
 

@@ -17,6 +17,12 @@ public:
 
     bool        wireFrame = false;
     ChartPen    sideLines;                  ///< the second pen of a surface
+    bool        dotFrame = false;           ///< only the points drawn (wireFrame wins)
+    bool        smoothPalette = false;
+    bool        waterLinesVisible = false;
+    ChartBrush  sideBrush = noSideWalls();  ///< side walls unless its style is bsClear
+
+    static ChartBrush noSideWalls() { ChartBrush b; b.style = bsClear; return b; }
 };
 
 } // namespace PLATFORM

@@ -359,6 +359,35 @@ void setInterpolate(CMyColorGrid & m, bool on) { m.SetInterpolate(on); }
 void setInterpolate(const CMyColorGrid &, bool) {}
 void setAdaptive(CMyColorGrid & m, bool on) { m.SetAdaptiveBitmap(on); }
 void setAdaptive(const CMyColorGrid &, bool) {}
+void setSmoothing(ContourSeries & c) { c.smoothing.emplace(); }
+void setSmoothing(const ContourSeries &) {}
+
+bool hasMore(const Out &) { return true; }
+bool hasMore(const In & in) { return !in.atEnd(); }
+
+/*! The surface and contour looks of the field charts' style dialog. */
+template <class A, class S>
+void seriesLooks3D(A & a, S & s) {
+    if (auto * f = as<SurfaceSeries>(s)) {
+        a.field(f->dotFrame);
+        a.field(f->smoothPalette);
+        a.field(f->waterLinesVisible);
+        brush(a, f->sideBrush);
+    }
+    if (auto * c = as<ContourSeries>(s)) {
+        a.template property<bool>([&] { return c->smoothing.has_value(); }, [&](bool on) {
+            if (on)
+                setSmoothing(*c);
+        });
+        if (c->smoothing) {
+            a.field(c->smoothing->active);
+            a.field(c->smoothing->interpolate);
+        }
+        a.field(c->levelMarks.density);
+        a.field(c->levelMarks.margin);
+        a.field(c->levelMarks.atSegments);
+    }
+}
 
 /*! The settings every series has, then those of its family; the class
     decides its value lists, so a body of another class does not fit. */
@@ -419,6 +448,10 @@ void seriesBody(A & a, S & s) {
         a.template property<bool>([&] { return m->Interpolate(); }, [&](bool on) { setInterpolate(*m, on); });
         a.template property<bool>([&] { return m->GetAdaptiveBitmap(); }, [&](bool on) { setAdaptive(*m, on); });
     }
+    // Looks added later: written always, read when the body holds them
+    // (bodies of older writers end before them and keep the defaults).
+    if (hasMore(a))
+        seriesLooks3D(a, s);
 }
 
 const AxisKind AxisOrder[] = {AxisKind::Left, AxisKind::Right, AxisKind::Top, AxisKind::Bottom, AxisKind::Depth};
