@@ -1139,6 +1139,58 @@ TEST(ChartStream, AFullChartRoundTripsByteForByte) {
     EXPECT_EQ("", record.GetChart()->lastError());
 }
 
+TEST(ChartComponentRecord, RecordsOfEarlierWritersWithoutTheFieldLooksReadWithDefaults) {
+    ChartModel chart;
+    ContourSeries & contour = chart.addSeriesOf<ContourSeries>("c");
+    contour.filled = false;
+    contour.levelMarksVisible = true;
+    contour.levelMarks.density = 30;
+    contour.levelMarks.margin = 12;
+    std::ostringstream out;
+    ChartComponentRecord::Write(chart, out);
+    const std::string full = out.str();
+
+    // The contour's looks of the style dialog end its body, which ends the
+    // record: no smoothing flag (1), density and margin (4 + 4), at segments (1).
+    const auto cut = [&full](std::size_t n) {
+        std::string bytes = full.substr(0, full.size() - n);
+        const std::size_t name = bytes.find(ContourSeries::ClassName);
+        const std::size_t lengthAt = name + std::string(ContourSeries::ClassName).size();
+        const auto shorten = [&bytes, n](std::size_t at) {
+            std::int32_t v = 0;
+            std::istringstream in(bytes.substr(at, 4));
+            binary_buffer::readInt32(in, v);
+            bytes.replace(at, 4, le32(v - static_cast<std::int32_t>(n)));
+        };
+        shorten(8);
+        shorten(lengthAt);
+        return bytes;
+    };
+    const auto read = [](const std::string & bytes, ChartModel & into) {
+        std::istringstream in(bytes);
+        ChartComponentRecord::Read(in, into);
+        return &dynamic_cast<ContourSeries &>(into.series(0));
+    };
+
+    ChartModel whole;
+    const ContourSeries * c = read(full, whole);
+    EXPECT_EQ(30, c->levelMarks.density);
+    EXPECT_EQ(12, c->levelMarks.margin);
+    EXPECT_FALSE(c->smoothing.has_value());
+
+    ChartModel older;
+    c = read(cut(10), older);
+    EXPECT_FALSE(c->filled);
+    EXPECT_TRUE(c->levelMarksVisible);
+    EXPECT_EQ(0, c->levelMarks.density);
+    EXPECT_EQ(0, c->levelMarks.margin);
+    EXPECT_FALSE(c->smoothing.has_value());
+
+    // a block cut inside is damage, not an older record
+    ChartModel damaged;
+    EXPECT_THROW(read(cut(5), damaged), WrongTeeFileFormat);
+}
+
 // --- hit tests on a shown chart ---------------------------------------------------
 
 TEST(AxisGeometry, HitTestsFollowTheViewsLayout) {
