@@ -64,6 +64,9 @@ bool Series3DStyle::begin(ChartModel & chart) {
         s.numLevels = m_contour->numLevels;
         s.levels = m_contour->levels;
     }
+    // a series that never had a palette gets the kit's default one to edit
+    if (series->palette.empty() && series->paletteSteps > 0)
+        series->createDefaultPalette(series->paletteSteps);
     openingRange(*series, m_paletteMin, m_paletteMax);
     distributePaletteValues(series->palette, m_paletteMin, m_paletteMax);
     applyLevelsFromPalette();

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QIcon>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -79,6 +80,18 @@ QString numberText(double v) {
 void setSpin(QSpinBox * s, int value) {
     const QSignalBlocker quiet(s);
     s->setValue(value);
+}
+
+const QSize swatchSize(70, 14);
+
+/*! The picture of a colour-list item: the colour, framed. */
+QIcon swatch(TColor colour) {
+    QPixmap pixmap(swatchSize);
+    pixmap.fill(PLATFORM::toQColor(colour));
+    QPainter p(&pixmap);
+    p.setPen(Qt::black);
+    p.drawRect(0, 0, swatchSize.width() - 1, swatchSize.height() - 1);
+    return QIcon(pixmap);
 }
 
 void setCheck(QCheckBox * c, bool on) {
@@ -182,6 +195,7 @@ TSeries3D_StyleDlg::TSeries3D_StyleDlg(QWidget * owner, PLATFORM::ModalRunner & 
         connect(colouringButtons[i], &QRadioButton::clicked, this, [this, i]() { ColorKindSelGroupClick(i); });
     }
     ColorListBox->setFixedWidth(90);
+    ColorListBox->setIconSize(swatchSize);
     RangeImage->setFixedSize(rangeColumns * rangeSquare, rangeRows * rangeSquare);
     PaletteImage->setFixedSize(paletteImageWidth, paletteImageHeight);
 
@@ -434,15 +448,12 @@ void TSeries3D_StyleDlg::fillColourList() {
     if (ColorListBox->count() == static_cast<int>(colours.size())) {
         // the same items: repaint them, the selection stays
         for (int i = 0; i < ColorListBox->count(); ++i)
-            ColorListBox->item(i)->setBackground(PLATFORM::toQColor(colours[static_cast<std::size_t>(i)]));
+            ColorListBox->item(i)->setIcon(swatch(colours[static_cast<std::size_t>(i)]));
         return;
     }
     ColorListBox->clear();
-    for (TColor c : colours) {
-        QListWidgetItem * item = new QListWidgetItem(ColorListBox);
-        item->setBackground(PLATFORM::toQColor(c));
-        item->setSizeHint(QSize(80, 16));
-    }
+    for (TColor c : colours)
+        new QListWidgetItem(swatch(c), QString(), ColorListBox);
     ColorListBox->setCurrentRow(0);
 }
 

@@ -118,6 +118,20 @@ TEST(Series3DStyle, OpeningRangeFromThePaletteOrFromTheValues) {
                 << c.name << " " << k;
         EXPECT_FALSE(style.changed()) << c.name;
     }
+    // a series without a palette gets the default one over its values,
+    // which Cancel takes away again
+    {
+        ChartModel chart;
+        auto & s = fieldOf<SurfaceSeries>(chart);
+        s.paletteSteps = 5;
+        Series3DStyle style;
+        ASSERT_TRUE(style.begin(chart));
+        ASSERT_EQ(5u, s.palette.size());
+        EXPECT_DOUBLE_EQ(2, style.paletteMinimum());
+        EXPECT_DOUBLE_EQ(7, style.paletteMaximum());
+        style.cancel();
+        EXPECT_TRUE(s.palette.empty());
+    }
     // the ten steps of ten keep their values exactly
     ChartModel chart;
     auto & s = fieldOf<ColorGridSeries>(chart);
