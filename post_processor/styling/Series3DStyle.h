@@ -78,7 +78,7 @@ public:
     /*! The palette was edited elsewhere (the palette dialog). */
     void paletteEdited();
     /*! For a contour whose number of levels equals the palette's steps:
-        each level takes its palette entry's up-to value and colour. False
+        each level takes its palette entry's up-to value. False
         (nothing done) without a contour, after a failure or when the counts
         differ. */
     bool applyLevelsFromPalette();
@@ -125,6 +125,8 @@ private:
     void restorable() { m_changed = true; }
     /*! An edit that stays after cancel(). */
     void kept() { m_changed = m_keptChange = true; }
+    /*! Redraws the chart; a contour's levels first take the colours of
+        their values, so that they show the colouring. */
     void repaint() const;
     /*! Spreads the palette's up-to values over the palette range. */
     void spreadPalette();

@@ -24,8 +24,8 @@
 #include "platform/gui/ModalRunner.h"
 #include "platform/gui/PaletteSeries.h"
 #include "platform/gui/QtConversions.h"
-#include "post_processor/chart_model/KurvexGlobals.h"
 #include "post_processor/styling/ColorGradient.h"
+#include "post_processor/styling/PaletteFiles.h"
 
 using PLATFORM::TColor;
 
@@ -33,7 +33,6 @@ namespace {
 
 const int imageWidth = 344;
 const int imageHeight = 345;
-const char * const paletteFilter = "Color Palette| *.pal";
 
 QSlider * factorTrack(const char * name) {
     QSlider * t = new QSlider(Qt::Horizontal);
@@ -305,11 +304,7 @@ void TColorPaletteDlg::CreateButtonClick() {
 }
 
 ZBL::Path TColorPaletteDlg::startFolder() const {
-    const single::KurvexGlobals * globals = single::KurvexGlobals::instance();
-    const ZBL::Path last = globals->lastPaletteDirectory();
-    if (!last.str().empty() && last.isDirectory())
-        return last;
-    return globals->defaultFileDirectory();
+    return paletteStartFolder();
 }
 
 void TColorPaletteDlg::SaveButtonClick() {
@@ -318,7 +313,7 @@ void TColorPaletteDlg::SaveButtonClick() {
     ZBL::Path proposed = m_paletteFile.withoutExtension();
     proposed.addExtension("pal");
     options.fileName = proposed.str();
-    options.filter = paletteFilter;
+    options.filter = PaletteFileFilter;
     const ZBL::Path folder = startFolder();
     if (!folder.str().empty() && !folder.exists())
         folder.makePath();
@@ -333,24 +328,15 @@ void TColorPaletteDlg::SaveButtonClick() {
         return;
     }
     setWindowTitle(PLATFORM::qtText(path.str()));
-    try {
-        single::KurvexGlobals::instance()->setLastPaletteDirectory(path);
-    } catch (const ZBL::Exception &) {
-        // the folder is only remembered for the next dialog
-    }
+    rememberPaletteFolder(path);
     m_paletteFile = path.filename().withoutExtension();
 }
 
 void TColorPaletteDlg::LoadButtonClick() {
-    PLATFORM::FileDialogOptions options;
-    options.defaultExt = "pal";
-    options.fileName = m_paletteFile.str();
-    options.filter = paletteFilter;
-    options.initialDir = startFolder().str();
-    const PLATFORM::FileDialogResult answer = m_files.openFile(options);
-    if (!answer.accepted || answer.file().empty())
+    const std::string file = askPaletteFileToOpen(m_files, m_paletteFile.str());
+    if (file.empty())
         return;
-    const ZBL::Path path(answer.file());
+    const ZBL::Path path(file);
     if (!m_editor.load(path)) {
         // path and caption stay those of the palette shown
         m_boxes.messageDlg("Cannot load file !", PLATFORM::MsgDlgType::Error, PLATFORM::mbOK);
@@ -361,11 +347,7 @@ void TColorPaletteDlg::LoadButtonClick() {
     m_filling = false;
     DrawPalette();
     repaintSeries();
-    try {
-        single::KurvexGlobals::instance()->setLastPaletteDirectory(path);
-    } catch (const ZBL::Exception &) {
-        // the folder is only remembered for the next dialog
-    }
+    rememberPaletteFolder(path);
     m_paletteFile = path.filename().withoutExtension();
     setWindowTitle(PLATFORM::qtText(m_paletteFile.str()));
 }

@@ -21,7 +21,6 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "base/Exception.h"
 #include "base/StringUtils.h"
 #include "platform/gui/ChartModel.h"
 #include "platform/gui/FileDialogs.h"
@@ -31,7 +30,7 @@
 #include "platform/gui/QtConversions.h"
 #include "platform/gui/SurfaceSeries.h"
 #include "post_processor/chart_model/CMyColorGrid.h"
-#include "post_processor/chart_model/KurvexGlobals.h"
+#include "post_processor/styling/PaletteFiles.h"
 #include "post_processor/styling/SixteenColourGrid.h"
 #include "post_processor/styling/TColorPaletteDlg.h"
 #include "post_processor/styling/TLineStyleFrameOCol.h"
@@ -45,7 +44,6 @@ const int rangeColumns = 5;
 const int rangeRows = 7;
 const int paletteImageWidth = 150;
 const int paletteImageHeight = 150;
-const char * const paletteFilter = "Color Palette| *.pal";
 
 template <class W>
 W * named(W * w, const char * name) {
@@ -622,24 +620,11 @@ void TSeries3D_StyleDlg::CreatePalBtnClick() {
     fillColourList();
 }
 
-ZBL::Path TSeries3D_StyleDlg::paletteStartFolder() const {
-    const single::KurvexGlobals * globals = single::KurvexGlobals::instance();
-    const ZBL::Path last = globals->lastPaletteDirectory();
-    if (!last.str().empty() && last.isDirectory())
-        return last;
-    return globals->defaultFileDirectory();
-}
-
 void TSeries3D_StyleDlg::LoadPalBtnClick() {
-    PLATFORM::FileDialogOptions options;
-    options.defaultExt = "pal";
-    options.fileName = m_paletteFile.str();
-    options.filter = paletteFilter;
-    options.initialDir = paletteStartFolder().str();
-    const PLATFORM::FileDialogResult answer = m_files.openFile(options);
-    if (!answer.accepted || answer.file().empty())
+    const std::string file = askPaletteFileToOpen(m_files, m_paletteFile.str());
+    if (file.empty())
         return;
-    const ZBL::Path path(answer.file());
+    const ZBL::Path path(file);
     m_paletteFile = path;
     if (!m_style.loadPalette(path)) {
         m_boxes.messageDlg("Cannot load file !", PLATFORM::MsgDlgType::Error, PLATFORM::mbOK);
@@ -649,11 +634,7 @@ void TSeries3D_StyleDlg::LoadPalBtnClick() {
     DrawPalette();
     fillColourList();
     ColorListBox->setCurrentRow(0);
-    try {
-        single::KurvexGlobals::instance()->setLastPaletteDirectory(path);
-    } catch (const ZBL::Exception &) {
-        // the folder is only remembered for the next dialog
-    }
+    rememberPaletteFolder(path);
     m_paletteFile = path.filename().withoutExtension();
 }
 

@@ -150,7 +150,6 @@ private:
     /*! Reads a palette end; text that is no number shows the stored value. */
     void paletteEndEdited(QLineEdit * edit, bool minimum);
     void showLevels(int levels);
-    ZBL::Path paletteStartFolder() const;
 
     PLATFORM::ModalRunner &     m_runner;
     PLATFORM::FileDialogs &     m_files;
