@@ -470,6 +470,17 @@ TEST_F(StyleDialog, RangeColoursFollowTheChosenListItem) {
                           dialog.RangeColorGrid->cellRect(11).center());
         EXPECT_EQ(clYellow, s.endColor());
         EXPECT_EQ(clRed, s.startColor());
+        // the colour dialog starts with the end colour and sets it
+        TColor offered = 0;
+        dialog.chooseColor = [&offered](TColor & c) {
+            offered = c;
+            c = 0x123456;
+            return true;
+        };
+        QTest::mouseClick(dialog.RangeColorDlgBtn, Qt::LeftButton);
+        EXPECT_EQ(clYellow, offered);
+        EXPECT_EQ(TColor(0x123456), s.endColor());
+        EXPECT_EQ(clRed, s.startColor());
         dialog.colouringButtons[Series3DStyle::OneColour]->click();
         EXPECT_EQ(1, dialog.ColorListBox->count());
         QTest::mouseClick(dialog.NormColorGrid, Qt::LeftButton, Qt::NoModifier,
