@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -73,7 +74,9 @@ TTimePointForm::TTimePointForm(QWidget * owner, const KX::CloseCallback & onClos
     PlayButton = speedButton(TimeStepPanel, "PlayButton", "Play", QStyle::SP_MediaPlay);
     BackButton = speedButton(TimeStepPanel, "BackButton", "One step backward", QStyle::SP_MediaSeekBackward);
     ForButton = speedButton(TimeStepPanel, "ForButton", "One step forward", QStyle::SP_MediaSeekForward);
-    BackPlayButton = speedButton(TimeStepPanel, "BackPlayButton", "Play backward", QStyle::SP_ArrowLeft);
+    BackPlayButton = speedButton(TimeStepPanel, "BackPlayButton", "Play backward", QStyle::SP_MediaPlay);
+    BackPlayButton->setIcon(QIcon(QPixmap::fromImage(
+        style()->standardIcon(QStyle::SP_MediaPlay).pixmap(16, 16).toImage().mirrored(true, false))));
     auto * panel = new QHBoxLayout(TimeStepPanel);
     panel->setContentsMargins(2, 2, 2, 2);
     for (QToolButton * b : { BackPlayButton, BackButton, StopButton, PauseButton, ForButton, PlayButton })
