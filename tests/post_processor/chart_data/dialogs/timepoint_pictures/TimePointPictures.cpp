@@ -27,10 +27,7 @@
 #include "post_processor/chart_data/DimDataManager.h"
 #include "post_processor/chart_data/dialogs/TTimePointForm.h"
 #include "post_processor/chart_data/dialogs/TimepointDlgHelper.h"
-#include "post_processor/chart_model/CMyColorGrid.h"
 #include "post_processor/chart_model/ChartManager.h"
-#include "post_processor/chart_model/ChartSeriesHelpers.h"
-#include "post_processor/chart_model/ColorPalettenList.h"
 #include "post_processor/chart_model/KurvexGlobals.h"
 #include "tests/support/ChartPictures.h"
 #include "tests/support/ResultFileFixture.h"
@@ -100,12 +97,7 @@ int run(const QString & folder) {
     ChartModel & chart = *manager.GetChart(c);
     const int id = test_support::addResultFile(data, files.temperatureField);
     check(data.Dim3DTo3DSerie(c, id, 6) == 0, "the field was not shown");
-    auto * map = dynamic_cast<CMyColorGrid *>(ChartSeriesHelpers::GetDataSeries(chart, 0));
-    check(map != nullptr, "no colour map in the chart");
-    map->SetIrregularGrid(true);
-    map->usePalette = palettes.GetPalette("Temper20_col", map->palette);
-    map->useColorRange = !map->usePalette;
-    map->pen.visible = false;
+    test_support::temperatureMap(chart, palettes);
     chart.title.text = { "Temperature in the wall corner at" };
     chart.axis(AxisKind::Bottom).title = "x [m]";
     chart.axis(AxisKind::Left).title = "y [m]";
