@@ -260,3 +260,19 @@ TEST_F(TimePointForm, AFieldWithoutTimePointsShowsNoDialog) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(helper.IsShowing());
 }
+
+TEST_F(TimePointForm, AProfileChartKeepsItsPictureChoiceAndRecordsTheTimePointShown) {
+    const int profile = addProfile({ 0, 60, 120 });
+    ChartModel & cut = chartOfProfileCut(profile, 2);
+    helper.ShowForProfile(*data.data(profile), 1, 0, 2);
+    TTimePointForm & form = *helper.GetDialog();
+    EXPECT_TRUE(form.SaveAsGroup->isEnabled());
+    EXPECT_EQ("Time in [s]", form.TimeDescriptLabel->text());
+    EXPECT_EQ("0 - 120", form.MaxMinTimeLabel->text());
+    EXPECT_EQ("Profile 0 [s]", cut.title.text[0]);
+    QTest::mouseClick(form.ForButton, Qt::LeftButton);
+    QTest::mouseClick(form.OkButton, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ("1 1", ChartSeriesHelpers::GetDataSeries(cut, 0)->yValueSource);
+    EXPECT_EQ("Profile", cut.title.text[0]);
+}
