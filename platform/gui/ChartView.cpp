@@ -1,4 +1,5 @@
 #include "platform/gui/ChartView.h"
+#include "platform/gui/PictureEncoder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -721,6 +722,18 @@ void ChartView::exportPicture(const std::string & path, ChartPictureFormat forma
                 toPainter(&painter, w, h);
                 ok = painter.end();
             }
+            break;
+        }
+        case ChartPictureFormat::GIF:
+        case ChartPictureFormat::PCX:
+        case ChartPictureFormat::EMF:
+        case ChartPictureFormat::WMF: {
+            const QImage picture = toPixmap(w, h, 1.0).toImage();
+            bytes = format == ChartPictureFormat::GIF ? PictureEncoder::gif(picture)
+                  : format == ChartPictureFormat::PCX ? PictureEncoder::pcx(picture)
+                  : format == ChartPictureFormat::EMF ? PictureEncoder::emf(picture)
+                  : PictureEncoder::wmf(picture);
+            ok = !bytes.isEmpty();
             break;
         }
         case ChartPictureFormat::SVG: {

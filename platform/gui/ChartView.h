@@ -14,7 +14,7 @@ class QPrinter;
 namespace PLATFORM {
 
 /*! Picture formats of ChartView::exportPicture(). */
-enum class ChartPictureFormat { PNG, JPEG, BMP, PDF, SVG };
+enum class ChartPictureFormat { PNG, JPEG, BMP, PDF, SVG, GIF, PCX, EMF, WMF };
 
 /*! Shows a ChartModel with QCustomPlot and redraws when the model says it
     changed. Every line series becomes a curve that keeps the model's point

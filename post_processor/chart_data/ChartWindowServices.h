@@ -1,11 +1,16 @@
 #ifndef POST_PROCESSOR_CHART_DATA_CHARTWINDOWSERVICES_H
 #define POST_PROCESSOR_CHART_DATA_CHARTWINDOWSERVICES_H
 
+#include <string>
 #include <vector>
 
+#include "base/Exception.h"
 #include "post_processor/chart_data/TCut3DInfoStruct.h"
 
-namespace PLATFORM { class ChartModel; }
+namespace PLATFORM {
+class ChartModel;
+enum class ChartPictureFormat;
+}
 
 /*! What the data layer, its dialogs and the analysis tools ask of the chart
     window that holds them: new charts from data sets, profile cuts shown as
@@ -34,6 +39,16 @@ public:
     virtual void CreateApproChart(int id) = 0;
     /*! Switches the window's menus, tool bars and popup menus on or off. */
     virtual void SetCommandsEnabled(bool enabled) = 0;
+    /*! Writes \a chart as the window now draws it to the picture file
+        \a path; throws ZBL::Exception when it cannot be written. A window
+        that draws no charts has none to write. */
+    virtual void SaveChartPicture(const PLATFORM::ChartModel & chart, const std::string & path,
+                                  PLATFORM::ChartPictureFormat format) {
+        (void)chart;
+        (void)format;
+        throw ZBL::Exception("This window cannot write the chart picture '" + path + "'.",
+                             "[ChartWindowServices::SaveChartPicture]");
+    }
 };
 
 #endif // POST_PROCESSOR_CHART_DATA_CHARTWINDOWSERVICES_H

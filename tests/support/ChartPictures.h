@@ -13,6 +13,9 @@
 #include "base/Path.h"
 #include "platform/gui/ChartModel.h"
 #include "platform/gui/ChartView.h"
+#include "post_processor/chart_model/CMyColorGrid.h"
+#include "post_processor/chart_model/ChartSeriesHelpers.h"
+#include "post_processor/chart_model/ColorPalettenList.h"
 #include "post_processor/data/DataManager.h"
 
 namespace test_support {
@@ -35,6 +38,19 @@ inline int addResultFile(kx_lib::DataManager & data, const std::string & file) {
     if (id < 0)
         throw std::runtime_error(error);
     return id;
+}
+
+/*! The colour map of the chart's only data series over its irregular
+    grid, with the built-in temperature palette and without cell borders. */
+inline CMyColorGrid & temperatureMap(PLATFORM::ChartModel & chart, const ColorPalettenList & palettes) {
+    auto * map = dynamic_cast<CMyColorGrid *>(ChartSeriesHelpers::GetDataSeries(chart, 0));
+    if (map == nullptr)
+        throw std::runtime_error("no colour map in the chart");
+    map->SetIrregularGrid(true);
+    map->usePalette = palettes.GetPalette("Temper20_col", map->palette);
+    map->useColorRange = !map->usePalette;
+    map->pen.visible = false;
+    return *map;
 }
 
 } // namespace test_support
