@@ -1,0 +1,62 @@
+#include "post_processor/chart_data/dialogs/DataGrid.h"
+
+#include <string>
+#include <vector>
+
+#include <QHeaderView>
+
+DataGrid::DataGrid(QWidget * parent) : PLATFORM::StringGrid(parent) {
+    connect(verticalHeader(), &QHeaderView::sectionMoved, this, [this](int, int oldVisual, int newVisual) {
+        // The header only reports the drag; the rows themselves move.
+        QHeaderView * header = verticalHeader();
+        const QSignalBlocker block(header);
+        header->moveSection(newVisual, oldVisual);
+        MoveRow(oldVisual, newVisual);
+    });
+}
+
+void DataGrid::SetRowsMovable(bool on) {
+    verticalHeader()->setSectionsMovable(on);
+    verticalHeader()->setVisible(on);
+    verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
+}
+
+void DataGrid::MoveRow(int from, int to) {
+    if (from == to || from < FixedRows() || to < FixedRows() || from >= RowCount() || to >= RowCount())
+        return;
+    std::vector<std::string> moved;
+    for (int c = 0; c < ColCount(); ++c)
+        moved.push_back(Cells(c, from));
+    const int step = from < to ? 1 : -1;
+    for (int r = from; r != to; r += step)
+        for (int c = 0; c < ColCount(); ++c)
+            SetCells(c, r, Cells(c, r + step));
+    for (int c = 0; c < ColCount(); ++c)
+        SetCells(c, to, moved[c]);
+    setCurrentCell(to, ColCount() > 1 ? 1 : 0);
+    if (rowMoved)
+        rowMoved(from, to);
+    viewport()->update();
+}
+
+void DataGrid::DrawCell(PLATFORM::GridCanvas & canvas, int col, int row, const QRect & rect, int state) {
+    const bool own = drawCell && drawCell(canvas, col, row, rect, state);
+    inheritedDrawCell(canvas, col, row, rect, state, !own);
+}
+
+void DataGrid::SelectRowOnMarkColumn() {
+    mouseUp = [this](int, int x, int y) {
+        int col = -1, row = -1;
+        MouseToCell(x, y, col, row);
+        if (col == 0 && row >= FixedRows() && row < RowCount()) {
+            setCurrentCell(row, 1);
+            Repaint();
+        }
+    };
+}
+
+void DataGrid::MouseUp(int button, int shift, int x, int y) {
+    PLATFORM::StringGrid::MouseUp(button, shift, x, y);
+    if (mouseUp)
+        mouseUp(button, x, y);
+}
