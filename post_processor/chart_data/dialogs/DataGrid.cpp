@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <QHeaderView>
+#include <QItemSelectionModel>
 
 DataGrid::DataGrid(QWidget * parent) : PLATFORM::StringGrid(parent) {
     connect(verticalHeader(), &QHeaderView::sectionMoved, this, [this](int, int oldVisual, int newVisual) {
@@ -59,4 +60,10 @@ void DataGrid::MouseUp(int button, int shift, int x, int y) {
     PLATFORM::StringGrid::MouseUp(button, shift, x, y);
     if (mouseUp)
         mouseUp(button, x, y);
+}
+
+int DataGrid::SelectedRow() const {
+    if (!selectionModel()->hasSelection())
+        return -1;
+    return Selection().top;
 }

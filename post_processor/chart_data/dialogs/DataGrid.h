@@ -24,6 +24,9 @@ public:
     /*! One line of text in a cell (left 0, centre 1, right 2). */
     using PLATFORM::StringGrid::drawCellText;
 
+    /*! The top row of the selection; -1 when no cell is selected. */
+    int SelectedRow() const;
+
     /*! Lets the user drag rows by their header. */
     void SetRowsMovable(bool on);
     /*! Moves the texts of row \a from to \a to (the rows between shift),
