@@ -82,7 +82,7 @@ TDataManagementDialog::TDataManagementDialog(QWidget * owner, DimDataManager & d
         FillGrid();
     });
     connect(RemoveBtn1, &QPushButton::clicked, this, [this]() {
-        if (strngrd_availableData->Selection().top < 1)
+        if (strngrd_availableData->SelectedRow() < 1)
             return;
         if (m_model.Remove(SelectedId()))
             FillGrid();
@@ -154,7 +154,7 @@ void TDataManagementDialog::FillGrid() {
 }
 
 int TDataManagementDialog::SelectedId() const {
-    const int row = strngrd_availableData->Selection().top;
+    const int row = strngrd_availableData->SelectedRow();
     if (row < 1 || row > static_cast<int>(m_ids.size()))
         return -1;
     return m_ids[row - 1];
