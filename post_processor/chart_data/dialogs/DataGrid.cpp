@@ -1,5 +1,6 @@
 #include "post_processor/chart_data/dialogs/DataGrid.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -66,4 +67,26 @@ int DataGrid::SelectedRow() const {
     if (!selectionModel()->hasSelection())
         return -1;
     return Selection().top;
+}
+
+void DataGrid::SetStretchColumn(int col) {
+    m_stretch = col;
+    stretch();
+}
+
+void DataGrid::stretch() {
+    if (m_stretch < 0 || m_stretch >= ColCount())
+        return;
+    int others = 0;
+    for (int c = 0; c < ColCount(); ++c)
+        if (c != m_stretch)
+            others += ColWidth(c);
+    // the grid's width without the other columns, the grid lines and 5 pixels
+    const int width = viewport()->width() - others - ColCount() * GridLineWidth() - 5;
+    SetColWidth(m_stretch, std::max(width, 40));
+}
+
+void DataGrid::resizeEvent(QResizeEvent * event) {
+    PLATFORM::StringGrid::resizeEvent(event);
+    stretch();
 }

@@ -27,6 +27,10 @@ public:
     /*! The top row of the selection; -1 when no cell is selected. */
     int SelectedRow() const;
 
+    /*! Column \a col (-1: none) takes the width the other columns leave,
+        now and whenever the grid is resized. */
+    void SetStretchColumn(int col);
+
     /*! Lets the user drag rows by their header. */
     void SetRowsMovable(bool on);
     /*! Moves the texts of row \a from to \a to (the rows between shift),
@@ -38,8 +42,14 @@ public:
     void SelectRowOnMarkColumn();
 
 protected:
+    void resizeEvent(QResizeEvent * event) override;
     void MouseUp(int button, int shift, int x, int y) override;
     void DrawCell(PLATFORM::GridCanvas & canvas, int col, int row, const QRect & rect, int state) override;
+
+private:
+    void stretch();
+
+    int m_stretch = -1;
 };
 
 #endif // POST_PROCESSOR_CHART_DATA_DIALOGS_DATAGRID_H

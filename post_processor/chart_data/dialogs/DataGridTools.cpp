@@ -10,21 +10,6 @@
 #include "platform/gui/StringGrid.h"
 #include "post_processor/styling/PathEliding.h"
 
-int DataGridTools::FixedWidth(const PLATFORM::StringGrid & grid, int stretch) {
-    int width = 0;
-    for (int c = 0; c < grid.ColCount(); ++c)
-        if (c != stretch)
-            width += grid.ColWidth(c);
-    const int frame = grid.width() - grid.viewport()->width();
-    return width + frame + grid.ColCount() * grid.GridLineWidth() + 5;
-}
-
-void DataGridTools::StretchColumn(PLATFORM::StringGrid & grid, int stretch, int fixedWidth) {
-    const int width = grid.width() - fixedWidth;
-    if (width > 0)
-        grid.SetColWidth(stretch, width);
-}
-
 void DataGridTools::DrawPathCell(PLATFORM::GridCanvas & canvas, const QRect & rect, const std::string & text) {
     if (canvas.painter == nullptr)
         return;

@@ -102,7 +102,7 @@ TDataFilesDlg::TDataFilesDlg(QWidget * owner, ChartManager & /*charts*/, DimData
     layout->addWidget(FileListGrid, 1);
     layout->addLayout(buttons);
     setMinimumSize(sizeHint());
-    m_fixedWidth = DataGridTools::FixedWidth(*FileListGrid, 1);
+    FileListGrid->SetStretchColumn(1);
 }
 
 TDataFilesDlg::~TDataFilesDlg() = default;
@@ -163,9 +163,4 @@ bool TDataFilesDlg::drawCell(PLATFORM::GridCanvas & canvas, int col, int row, co
     }
     DataGrid::drawCellText(canvas, rect.adjusted(2, 0, 0, 0), FileListGrid->Cells(col, row), 0);
     return true;
-}
-
-void TDataFilesDlg::resizeEvent(QResizeEvent * event) {
-    PLATFORM::ModalForm::resizeEvent(event);
-    DataGridTools::StretchColumn(*FileListGrid, 1, m_fixedWidth);
 }

@@ -61,9 +61,6 @@ public:
     QAction *               DeselectAllItem;
     QAction *               SelectClimatItem;
 
-protected:
-    void resizeEvent(QResizeEvent * event) override;
-
 private:
     bool drawCell(PLATFORM::GridCanvas & canvas, int col, int row, const QRect & rect, int state);
     void changed();
@@ -72,7 +69,6 @@ private:
     PLATFORM::ModalRunner &                 m_runner;
     DimDataManager &                        m_data;
     std::unique_ptr<PLATFORM::HintOverride> m_hints;
-    int                                     m_fixedWidth = 0;
 };
 
 #endif // POST_PROCESSOR_CHART_DATA_DIALOGS_TDATAFILESDLG_H

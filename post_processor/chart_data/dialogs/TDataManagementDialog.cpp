@@ -119,7 +119,7 @@ TDataManagementDialog::TDataManagementDialog(QWidget * owner, DimDataManager & d
     layout->addLayout(left, 1);
     layout->addLayout(side);
     setMinimumSize(sizeHint());
-    m_fixedWidth = DataGridTools::FixedWidth(*strngrd_availableData, 1);
+    strngrd_availableData->SetStretchColumn(1);
 }
 
 TDataManagementDialog::~TDataManagementDialog() = default;
@@ -204,9 +204,4 @@ bool TDataManagementDialog::drawCell(PLATFORM::GridCanvas & canvas, int col, int
         return true;
     }
     return false;
-}
-
-void TDataManagementDialog::resizeEvent(QResizeEvent * event) {
-    PLATFORM::ModalForm::resizeEvent(event);
-    DataGridTools::StretchColumn(*strngrd_availableData, 1, m_fixedWidth);
 }

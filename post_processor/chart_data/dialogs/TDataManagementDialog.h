@@ -65,9 +65,6 @@ public:
     QLabel *        lbl_parentReference;
     QPushButton *   OkButton;
 
-protected:
-    void resizeEvent(QResizeEvent * event) override;
-
 private:
     bool drawCell(PLATFORM::GridCanvas & canvas, int col, int row, const QRect & rect, int state);
 
@@ -77,7 +74,6 @@ private:
     ChartWindowServices *                   m_window = nullptr;
     std::vector<int>                        m_ids;
     std::unique_ptr<PLATFORM::HintOverride> m_hints;
-    int                                     m_fixedWidth = 0;
 };
 
 #endif // POST_PROCESSOR_CHART_DATA_DIALOGS_TDATAMANAGEMENTDIALOG_H

@@ -65,7 +65,7 @@ TDimOutpFilesDlg::TDimOutpFilesDlg(QWidget * owner, PLATFORM::ModalRunner & runn
     layout->addWidget(strngrd_fileList, 1);
     layout->addLayout(buttons);
     setMinimumSize(sizeHint());
-    m_fixedWidth = DataGridTools::FixedWidth(grid, 1);
+    grid.SetStretchColumn(1);
 }
 
 TDimOutpFilesDlg::~TDimOutpFilesDlg() = default;
@@ -114,9 +114,4 @@ bool TDimOutpFilesDlg::drawCell(PLATFORM::GridCanvas & canvas, int col, int row,
         return true;
     }
     return false;
-}
-
-void TDimOutpFilesDlg::resizeEvent(QResizeEvent * event) {
-    PLATFORM::ModalForm::resizeEvent(event);
-    DataGridTools::StretchColumn(*strngrd_fileList, 1, m_fixedWidth);
 }

@@ -38,15 +38,11 @@ public:
     QPushButton *   OkButton;
     QPushButton *   CancelButton;
 
-protected:
-    void resizeEvent(QResizeEvent * event) override;
-
 private:
     bool drawCell(PLATFORM::GridCanvas & canvas, int col, int row, const QRect & rect, int state);
 
     PLATFORM::ModalRunner &             m_runner;
     std::unique_ptr<ResultFileChoice>   m_choice;
-    int                                 m_fixedWidth = 0;
 };
 
 #endif // POST_PROCESSOR_CHART_DATA_DIALOGS_TDIMOUTPFILESDLG_H

@@ -145,7 +145,7 @@ TSeriesListDialog::TSeriesListDialog(QWidget * owner, ChartManager & charts, Dim
     layout->addLayout(top, 1);
     layout->addLayout(buttons);
     setMinimumSize(sizeHint());
-    m_fixedWidth = DataGridTools::FixedWidth(grid, 1);
+    grid.SetStretchColumn(1);
 }
 
 TSeriesListDialog::~TSeriesListDialog() = default;
@@ -251,9 +251,4 @@ bool TSeriesListDialog::drawCell(PLATFORM::GridCanvas & canvas, int col, int row
     }
     painter.restore();
     return true;
-}
-
-void TSeriesListDialog::resizeEvent(QResizeEvent * event) {
-    PLATFORM::ModalForm::resizeEvent(event);
-    DataGridTools::StretchColumn(*SelectGrid, 1, m_fixedWidth);
 }

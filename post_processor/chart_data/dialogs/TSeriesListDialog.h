@@ -67,9 +67,6 @@ public:
     QPushButton *   OkButton;
     QPushButton *   CancelButton;
 
-protected:
-    void resizeEvent(QResizeEvent * event) override;
-
 private:
     bool drawCell(PLATFORM::GridCanvas & canvas, int col, int row, const QRect & rect, int state);
     int selectedRow() const;
@@ -78,7 +75,6 @@ private:
     PLATFORM::ModalRunner &                 m_runner;
     std::unique_ptr<PLATFORM::HintOverride> m_hints;
     QTimer *                                m_errorTimer;
-    int                                     m_fixedWidth = 0;
 };
 
 #endif // POST_PROCESSOR_CHART_DATA_DIALOGS_TSERIESLISTDIALOG_H
