@@ -20,6 +20,7 @@
 
 #include "base/UnitVector.h"
 #include "platform/gui/ChartModel.h"
+#include "platform/gui/HintOverride.h"
 #include "platform/gui/IniSettingsStore.h"
 #include "platform/gui/LineSeries.h"
 #include "platform/gui/ModalResult.h"
@@ -31,6 +32,7 @@
 #include "post_processor/chart_data/TDimOutpDirStruct.h"
 #include "post_processor/chart_data/dialogs/DataFileList.h"
 #include "post_processor/chart_data/dialogs/DataGrid.h"
+#include "post_processor/chart_data/dialogs/DataGridTools.h"
 #include "post_processor/chart_data/dialogs/DataManagementList.h"
 #include "post_processor/chart_data/dialogs/ResultFileChoice.h"
 #include "post_processor/chart_data/dialogs/SeriesEditors.h"
@@ -97,6 +99,43 @@ protected:
     }
     std::string lastBoxText() const { return boxes.calls.empty() ? std::string() : boxes.calls.back().text; }
 };
+
+// --- grids of names ---
+
+TEST(DataGrids, RowHintIsTheFullNameAndAMarkClickOnlySelects) {
+    DataGrid grid;
+    grid.SetColCount(3);
+    grid.SetRowCount(3);
+    grid.SetFixedRows(1);
+    grid.SetCells(1, 1, "/a/very/long/folder/first.out");
+    grid.SetCells(1, 2, "/b/second.out");
+    grid.resize(300, 200);
+    grid.SetStretchColumn(1);
+    grid.show();
+    grid.SelectRowOnMarkColumn();
+    const auto filled = [&grid]() {
+        return grid.ColWidth(0) + grid.ColWidth(1) + grid.ColWidth(2) + 3 * grid.GridLineWidth() + 5;
+    };
+    EXPECT_EQ(grid.viewport()->width(), filled());
+    grid.resize(500, 200);
+    EXPECT_EQ(grid.viewport()->width(), filled());
+
+    const std::unique_ptr<HintOverride> hints = DataGridTools::InstallRowHint(1);
+    const QRect second = grid.CellRect(1, 2);
+    HintInfo info;
+    ASSERT_TRUE(hints->decide(grid.viewport(), second.center(), info));
+    EXPECT_TRUE(info.show);
+    EXPECT_EQ("/b/second.out", info.text);
+    EXPECT_EQ(4000, info.hidePause);
+    HintInfo below;
+    ASSERT_TRUE(hints->decide(grid.viewport(), QPoint(second.center().x(), 190), below));
+    EXPECT_FALSE(below.show);
+
+    EXPECT_EQ(-1, grid.SelectedRow());
+    const QRect mark = grid.CellRect(0, 1);
+    grid.mouseUp(0, mark.center().x(), mark.center().y());
+    EXPECT_EQ(1, grid.SelectedRow());
+}
 
 // --- missing file ---
 
