@@ -11,7 +11,7 @@
 #include "post_processor/data/DimOutp.h"
 
 DataFileList::DataFileList(DimDataManager & data, PLATFORM::MessageBoxes & boxes, PLATFORM::FileDialogs & dialogs) :
-    m_data(data), m_boxes(boxes), m_dialogs(dialogs)
+    m_data(data), m_boxes(boxes), m_dialogs(dialogs), m_progress(false, "")
 {
     for (int id : m_data.dataIds()) {
         const DimOutp * d = m_data.data(id);
@@ -114,11 +114,15 @@ bool DataFileList::SaveDataSet(DimOutp & data, bool withoutQuestion) {
         path = ZBL::Path(chosen.file());
     }
 
+    static const char * const captions[] = {"", "2D-File", "3D-File", "4D-File", "", "Approximation-File",
+                                             "2DVector-File"};
     const int kind = data.outputType();
     std::string error;
     bool written = false;
     if (kind == 1 || kind == 2 || kind == 3 || kind == 5 || kind == 6) {
+        m_progress.SetText(captions[kind], true, 0);
         written = m_data.writeData(data.id(), path, error, 1);
+        m_progress.Hide();
         if (!written) {
             m_boxes.error("Error", error.empty() ? "Cannot write " + path.str() : error);
             return false;

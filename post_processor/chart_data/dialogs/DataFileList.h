@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "post_processor/chart_data/TDimOutpClass.h"
+#include "post_processor/chart_model/ProgressBarWrap.h"
 
 class DimDataManager;
 class DimOutp;
@@ -51,11 +52,14 @@ public:
     /*! The ids of the marked climate time series, in list order. */
     std::vector<int> ClimateKeys() const;
 
+    ProgressBarWrap & progress() { return m_progress; }
+
 private:
     DimDataManager &            m_data;
     PLATFORM::MessageBoxes &    m_boxes;
     PLATFORM::FileDialogs &     m_dialogs;
     std::vector<TDimOutpClass>  m_entries;
+    ProgressBarWrap             m_progress;
 };
 
 #endif // POST_PROCESSOR_CHART_DATA_DIALOGS_DATAFILELIST_H
