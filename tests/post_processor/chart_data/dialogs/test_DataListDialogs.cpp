@@ -44,7 +44,9 @@
 #include "post_processor/chart_data/dialogs/TSeriesListDialog.h"
 #include "post_processor/chart_model/ChartManager.h"
 #include "post_processor/chart_model/KurvexGlobals.h"
+#include "post_processor/data/ApproxiOutp.h"
 #include "post_processor/data/Dim2DOutp.h"
+#include "post_processor/data/Regression.h"
 #include "post_processor/data/DimOutp.h"
 #include "post_processor/styling/TEditOneString.h"
 
@@ -628,6 +630,59 @@ TEST_F(SeriesListTest, ReorderMovesTheRowsOwnSeriesEvenWithEqualTitles) {
     TSeriesListDialog dialog(nullptr, charts, data, runner, boxes, dialogs);
     dialog.Execute(false);
     EXPECT_EQ((std::vector<const ChartSeries *>{&a1, &b, &a2}), order());
+}
+
+TEST_F(SeriesListTest, AnApproximationGoesWithBothSeriesOnlyBesideOtherSeries) {
+    const int c = chart();
+    const int source = series("source", {1, 3, 5, 7});
+    ApproximationParameterList parameters;
+    approximationParameters(parameters, 1);
+    const int fit = data.addApproximation(*data.data2D(source), 1, parameters, {1, 1, 1, 1});
+    ASSERT_GT(fit, 0);
+    ASSERT_GE(data.AddApproximationToChart(c, fit, "Fit", false, true), 0);
+    ASSERT_EQ(2u, current().seriesCount());
+
+    // The two series of the approximation alone: the selected one loses its
+    // link, both stay.
+    {
+        SeriesList list(data, charts, boxes, dialogs);
+        list.List();
+        ASSERT_EQ(2u, list.Rows().size());
+        EXPECT_FALSE(list.Delete(list.Rows()[0]));
+        EXPECT_EQ(2u, current().seriesCount());
+        EXPECT_EQ(nullptr, data.GetDataOfSeries(&current(), &current().series(0)));
+        EXPECT_NE(nullptr, data.GetDataOfSeries(&current(), &current().series(1)));
+        EXPECT_TRUE(list.Changes().empty());
+    }
+    // Beside a time series: the other series of the approximation goes too,
+    // the approximation itself stays.
+    const int second = chart();
+    const int fit2 = data.addApproximation(*data.data2D(source), 1, parameters, {1, 1, 1, 1});
+    ASSERT_GE(data.AddApproximationToChart(second, fit2, "Fit", false, true), 0);
+    LineSeries & other = show(second, series("other", {1, 2}));
+    SeriesList list(data, charts, boxes, dialogs);
+    list.List();
+    ASSERT_EQ(3u, list.Rows().size());
+    EXPECT_TRUE(list.Delete(list.Rows()[1]));
+    EXPECT_EQ((std::vector<const ChartSeries *>{&other}), order());
+    EXPECT_EQ((std::vector<LineSeries *>{&other}), list.Rows());
+    EXPECT_NE(nullptr, data.data(fit2));
+    EXPECT_EQ(SeriesList::ChangeSet{ckSeriesDeleted}, list.Changes());
+}
+
+TEST_F(SeriesListTest, SheetChangesAreNotedByKind) {
+    const int c = chart();
+    LineSeries & line = show(c, series("a", {1, 2}));
+    FakeSheets sheets;
+    SeriesList list(data, charts, boxes, dialogs);
+    list.List();
+    sheets.answer = DataSheetFactory::ckName | DataSheetFactory::ckUnits;
+    list.OpenSheet(&line, &sheets);
+    EXPECT_EQ((SeriesList::ChangeSet{ckSeriesTitle, ckSeriesUnits}), list.Changes());
+    sheets.answer = DataSheetFactory::ckValues;
+    list.OpenSheet(&line, &sheets);
+    EXPECT_EQ((SeriesList::ChangeSet{ckSeriesTitle, ckSeriesData, ckSeriesUnits}), list.Changes());
+    EXPECT_EQ((std::vector<int>{1, 1}), sheets.opened);
 }
 
 TEST_F(SeriesListTest, SaveWritesTheKindOfTheFilterEntry) {
