@@ -233,7 +233,7 @@ bool TSeriesListDialog::drawCell(PLATFORM::GridCanvas & canvas, int col, int row
     painter.save();
     painter.setClipRect(rect);
     if (series.pen.visible && series.pen.style != PLATFORM::psClear) {
-        QPen pen(PLATFORM::toQColor(series.seriesColor));
+        QPen pen(PLATFORM::toQColor(series.penColor()));
         pen.setStyle(qtPenStyle(series.pen.style));
         pen.setWidth(std::max(1, series.pen.width));
         painter.setPen(pen);
@@ -242,9 +242,9 @@ bool TSeriesListDialog::drawCell(PLATFORM::GridCanvas & canvas, int col, int row
     }
     if (series.pointer.visible) {
         const PLATFORM::TColor brush =
-            series.pointer.brushColor == PLATFORM::clDefault ? series.seriesColor : series.pointer.brushColor;
+            series.pointer.brushColor == PLATFORM::clDefault ? series.penColor() : series.pointer.brushColor;
         const PLATFORM::TColor frame =
-            series.pointer.frame.color == PLATFORM::clDefault ? series.seriesColor : series.pointer.frame.color;
+            series.pointer.frame.color == PLATFORM::clDefault ? series.penColor() : series.pointer.frame.color;
         PLATFORM::QPainterSurface surface(painter);
         drawPointerSymbol(surface, 15, 15, rect.left() + rect.width() / 2 - 5, rect.top() + rect.height() / 2 - 5,
                           brush, frame, static_cast<int>(series.pointer.style));
