@@ -15,6 +15,20 @@ enum TSeriesType {
     stColorGrid = 5     ///< the chart kit's colour grid
 };
 
+/*! Kinds of change to the series of a chart that the series list and the
+    data sheets report to the chart window (a set of them), from which it
+    decides what to redraw and whether the chart counts as modified. */
+enum TChangeSeriesKind {
+    ckSeriesTitle = 1,          ///< a series got a new title (or its data set a new name)
+    ckSeriesData = 2,           ///< a series' data were exchanged or edited
+    ckApproximationData = 3,    ///< an approximation's data were changed in its sheet
+    ckSeriesUnits = 4,          ///< a unit of a series' data changed in its sheet
+    ckSeriesStyle = 6,          ///< a series' line style or point symbol changed
+    ckSeriesOrder = 7,          ///< the order of the series changed
+    ckSeriesDeleted = 8,        ///< a series was deleted
+    ckSeriesDataSaved = 10      ///< a series' data were written to a file
+};
+
 } // namespace SeriesEnums
 
 #endif // POST_PROCESSOR_CHART_MODEL_SERIESENUMS_H
