@@ -20,6 +20,7 @@
 #include "platform/gui/ModalRunner.h"
 #include "platform/gui/QtConversions.h"
 #include "post_processor/chart_data/ChartWindowServices.h"
+#include "post_processor/chart_data/dialogs/CutDialogParts.h"
 #include "post_processor/chart_data/dialogs/DialogGrid.h"
 #include "post_processor/data/Dim3DOutp.h"
 #include "post_processor/styling/PathEliding.h"
@@ -46,20 +47,6 @@ QSpinBox * spin(const char * name) {
     return s;
 }
 
-QLabel * label(const char * text, const char * name = nullptr) {
-    QLabel * l = new QLabel(text);
-    if (name != nullptr)
-        l->setObjectName(name);
-    return l;
-}
-
-QPushButton * button(const char * text, const char * name) {
-    QPushButton * b = new QPushButton(text);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
-
 } // namespace
 
 TSelectCutLineForm::TSelectCutLineForm(QWidget * owner, PLATFORM::ModalRunner & runner,
@@ -68,11 +55,11 @@ TSelectCutLineForm::TSelectCutLineForm(QWidget * owner, PLATFORM::ModalRunner & 
     setObjectName("TSelectCutLineForm");
     setWindowTitle("Select Profiles");
 
-    Label1 = label("FileName:", "Label1");
-    FileNameLabel = label("", "FileNameLabel");
+    Label1 = CutDialogParts::label("FileName:", "Label1");
+    FileNameLabel = CutDialogParts::label("", "FileNameLabel");
     FileNameLabel->setFixedWidth(330);
-    Label2 = label("Range Description:", "Label2");
-    RangeDescLabel = label("", "RangeDescLabel");
+    Label2 = CutDialogParts::label("Range Description:", "Label2");
+    RangeDescLabel = CutDialogParts::label("", "RangeDescLabel");
 
     ListGrid = new DialogGrid;
     ListGrid->setObjectName("ListGrid");
@@ -152,12 +139,12 @@ TSelectCutLineForm::TSelectCutLineForm(QWidget * owner, PLATFORM::ModalRunner & 
     EndSpin = spin("EndSpin");
     {
         QGridLayout * g = new QGridLayout(SelectNumbersGroup);
-        g->addWidget(label("each"), 0, 0);
+        g->addWidget(CutDialogParts::label("each"), 0, 0);
         g->addWidget(NumberSpin, 0, 1);
-        g->addWidget(label("Numbers"), 0, 2);
-        g->addWidget(label("Begin"), 1, 0);
+        g->addWidget(CutDialogParts::label("Numbers"), 0, 2);
+        g->addWidget(CutDialogParts::label("Begin"), 1, 0);
         g->addWidget(BeginSpin, 1, 1);
-        g->addWidget(label("End"), 2, 0);
+        g->addWidget(CutDialogParts::label("End"), 2, 0);
         g->addWidget(EndSpin, 2, 1);
     }
 
@@ -165,30 +152,30 @@ TSelectCutLineForm::TSelectCutLineForm(QWidget * owner, PLATFORM::ModalRunner & 
     SelDistancesGroup->setObjectName("SelDistancesGroup");
     DistanceEdit = new QLineEdit("0");
     DistanceEdit->setObjectName("DistanceEdit");
-    UnitLabel = label("Unit", "UnitLabel");
+    UnitLabel = CutDialogParts::label("Unit", "UnitLabel");
     BeginSpin2 = spin("BeginSpin2");
     EndSpin2 = spin("EndSpin2");
     {
         QGridLayout * g = new QGridLayout(SelDistancesGroup);
-        g->addWidget(label("Distance"), 0, 0);
+        g->addWidget(CutDialogParts::label("Distance"), 0, 0);
         g->addWidget(DistanceEdit, 0, 1);
         g->addWidget(UnitLabel, 0, 2);
-        g->addWidget(label("Begin"), 1, 0);
+        g->addWidget(CutDialogParts::label("Begin"), 1, 0);
         g->addWidget(BeginSpin2, 1, 1);
-        g->addWidget(label("End"), 2, 0);
+        g->addWidget(CutDialogParts::label("End"), 2, 0);
         g->addWidget(EndSpin2, 2, 1);
     }
     SelDistancesGroup->setEnabled(false);
     SelDistancesGroup->hide();
     connect(DistanceEdit, &QLineEdit::editingFinished, this, &TSelectCutLineForm::DistanceEditExit);
 
-    AddSelButton = button("Add", "AddSelButton");
-    ExchangeSelButton = button("Exchange", "ExchangeSelButton");
-    SelectAllButton = button("Select All", "SelectAllButton");
-    RemoveAllButton = button("Remove All", "RemoveAllButton");
-    CreateLinesButton = button("To Lines", "CreateLinesButton");
-    Create3DchartButton = button("To 3D Chart", "Create3DchartButton");
-    CancelButton = button("Cancel", "CancelButton");
+    AddSelButton = CutDialogParts::button("Add", "AddSelButton");
+    ExchangeSelButton = CutDialogParts::button("Exchange", "ExchangeSelButton");
+    SelectAllButton = CutDialogParts::button("Select All", "SelectAllButton");
+    RemoveAllButton = CutDialogParts::button("Remove All", "RemoveAllButton");
+    CreateLinesButton = CutDialogParts::button("To Lines", "CreateLinesButton");
+    Create3DchartButton = CutDialogParts::button("To 3D Chart", "Create3DchartButton");
+    CancelButton = CutDialogParts::button("Cancel", "CancelButton");
     connect(AddSelButton, &QPushButton::clicked, this, &TSelectCutLineForm::AddSelButtonClick);
     connect(ExchangeSelButton, &QPushButton::clicked, this, &TSelectCutLineForm::ExchangeSelButtonClick);
     connect(SelectAllButton, &QPushButton::clicked, this, &TSelectCutLineForm::SelectAllButtonClick);
