@@ -11,6 +11,7 @@
 #include "post_processor/chart_model/ChartInfos.h"
 #include "post_processor/chart_model/ChartSeriesHelpers.h"
 #include "post_processor/data/Dim2DOutp.h"
+#include "post_processor/data/DimHeader.h"
 
 CutChartDisplay::CutChartDisplay(CutChart & cut) : m_cut(cut) {
     DimDataManager * data = cut.dataManager();
@@ -32,6 +33,10 @@ CutChartDisplay::CutChartDisplay(CutChart & cut) : m_cut(cut) {
     m_record = std::make_unique<ChartInfos>(&m_chart, "CutChart", 4, data);
     AxisSetup::SetLeftAxisFromData(*points, *m_record, true);
     AxisSetup::SetBottomAxisFromData(*points, *m_record, true);
+    // the series is bound to no chart of the window, so the axis records
+    // do not see its data: the titles come from the data set directly
+    AxisSetup::SetAxisTitle(m_chart.axis(PLATFORM::AxisKind::Left), points->header().value(DimHeader::Y_TITLE));
+    AxisSetup::SetAxisTitle(m_chart.axis(PLATFORM::AxisKind::Bottom), points->header().value(DimHeader::X_TITLE));
     ChartSeriesHelpers::InitLineSeries(series, PLATFORM::TColor(0), ChartSeriesHelpers::lmInitial);
     ChartSeriesHelpers::InitSeriesPointer(series.pointer);
     m_chart.changed();

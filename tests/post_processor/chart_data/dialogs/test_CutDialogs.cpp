@@ -227,6 +227,8 @@ TEST_F(InteractiveCut, CutBetweenGridLinesTakesTheLineAtOrAboveAndNamesIt) {
     const PLATFORM::ChartSeries & shown = display.chart().series(0);
     ASSERT_EQ(3u, shown.count());
     EXPECT_DOUBLE_EQ(profileValue(2, 1).value(), shown.y(2));
+    EXPECT_EQ("Time in [s]", display.chart().axis(PLATFORM::AxisKind::Bottom).title);
+    EXPECT_EQ("Relative humidity in [%]", display.chart().axis(PLATFORM::AxisKind::Left).title);
 
     // vertical line (direction 1) at 3599 s: the time 3600 s, along the locations
     cut.Toggle();
