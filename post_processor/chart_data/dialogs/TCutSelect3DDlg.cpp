@@ -125,10 +125,6 @@ void TCutSelect3DDlg::FillGrid() {
     strngrd_data->viewport()->update();
 }
 
-std::string TCutSelect3DDlg::RowHint(int row) const {
-    return row < 1 || row >= strngrd_data->RowCount() ? std::string() : strngrd_data->Cells(0, row);
-}
-
 int TCutSelect3DDlg::SelectedPosition() const {
     const int row = strngrd_data->Row();
     return row > 0 ? row - 1 : -1;

@@ -35,8 +35,8 @@ public:
     void AddData(int id);
 
     const CutList & list() const { return m_list; }
-    /*! The hint of the grid's row \a row ("" for none). */
-    std::string RowHint(int row) const;
+    /*! The application's hint handling while the list exists. */
+    const PLATFORM::HintOverride & hints() const { return *m_hints; }
 
     void SpreadBtnClick();
     void CreateChartBtnClick();

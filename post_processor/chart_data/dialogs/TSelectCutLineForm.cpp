@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -245,18 +246,22 @@ int TSelectCutLineForm::Execute(const Dim3DOutp * profile, ChartWindowServices *
     const int n = m_selection.LineCount();
     if (n < 3)
         return PLATFORM::mrCancel;
-    NumberSpin->setRange(1, n - 2);
-    NumberSpin->setValue(1);
-    for (QSpinBox * s : {BeginSpin, BeginSpin2}) {
-        s->setRange(0, n - 3);
-        s->setValue(0);
+    {
+        // the start values run no handler (nor do they on a second use)
+        const QSignalBlocker quietNumber(NumberSpin), quietBegin(BeginSpin), quietBegin2(BeginSpin2),
+            quietEnd(EndSpin), quietEnd2(EndSpin2);
+        NumberSpin->setRange(1, n - 2);
+        NumberSpin->setValue(1);
+        for (QSpinBox * s : {BeginSpin, BeginSpin2}) {
+            s->setRange(0, n - 3);
+            s->setValue(0);
+        }
+        for (QSpinBox * s : {EndSpin, EndSpin2}) {
+            s->setRange(1, n - 1);
+            s->setValue(n - 1);
+        }
+        DistanceEdit->setText("0");
     }
-    for (QSpinBox * s : {EndSpin, EndSpin2}) {
-        s->setRange(1, n - 1);
-        s->setValue(n - 1);
-    }
-    DistanceEdit->setText("0");
-    // only now, so that the start values run no handler
     ConnectSpins();
     return m_runner.run(*this);
 }

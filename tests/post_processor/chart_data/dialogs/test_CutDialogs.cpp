@@ -27,6 +27,7 @@
 #include "platform/gui/ChartCanvas.h"
 #include "platform/gui/ChartModel.h"
 #include "platform/gui/ChartView.h"
+#include "platform/gui/HintOverride.h"
 #include "platform/gui/IniSettingsStore.h"
 #include "platform/gui/ModalResult.h"
 #include "platform/gui/RecordingSurface.h"
@@ -824,6 +825,28 @@ TEST_F(CutListDialogs, ChartWindowListKeepsRowsPerCall) {
     EXPECT_TRUE(dlg.list().empty());
     EXPECT_EQ(2, dlg.strngrd_data->RowCount());
     EXPECT_EQ("", dlg.strngrd_data->Cells(0, 1));
+}
+
+TEST_F(CutListDialogs, ChartWindowListHintsShowWholeNamesOfDataRows) {
+    const std::string longName = "/results/a/very/long/folder/of/results/temperature_fieldX3Y5.out";
+    QPushButton other("other");
+    other.setToolTip("its own hint");
+    PLATFORM::HintInfo info;
+    {
+        TCutSelect3DDlg dlg(&data, files, &sheets);
+        dlg.ShowWithData(addSeries(longName), &window);
+        QWidget * cells = dlg.strngrd_data->viewport();
+        const QPoint dataRow = dlg.strngrd_data->CellRect(1, 1).center();
+        const QPoint headRow = dlg.strngrd_data->CellRect(1, 0).center();
+        ASSERT_TRUE(dlg.hints().decide(cells, dataRow, info));
+        EXPECT_EQ(longName, info.text);
+        EXPECT_TRUE(info.show);
+        info = PLATFORM::HintInfo();
+        ASSERT_TRUE(dlg.hints().decide(cells, headRow, info));
+        EXPECT_FALSE(info.show);
+        info = PLATFORM::HintInfo();
+        EXPECT_FALSE(dlg.hints().decide(&other, QPoint(2, 2), info));
+    }
 }
 
 TEST_F(CutListDialogs, ChartWindowListSavesProfilesAndFitsItsNameColumn) {
