@@ -136,26 +136,20 @@ bool CutChart::UpdateCutData() {
     double x = 0.0, y = 0.0;
     if (!m_cursor || !m_cursor(*m_dataSeries, m_lastX, m_lastY, x, y))
         return false;
-    const DimValue X(x), Y(y);
+    // direction 1 fixes the first coordinate at the mouse, direction 0 the second
+    const bool fixFirst = m_direction == 1;
+    const DimValue at(fixFirst ? x : y);
+    const DimValue low = fixFirst ? profile->minX() : profile->minValue();
+    const DimValue high = fixFirst ? profile->maxX() : profile->maxValue();
     // bounds count as inside within the relative rounding of a double
-    const auto atOrAbove = [](const DimValue & v, const DimValue & bound) { return v > bound || v == bound; };
-    const auto atOrBelow = [](const DimValue & v, const DimValue & bound) { return v < bound || v == bound; };
-
-    if (m_direction == 1 && atOrAbove(X, profile->minX()) && atOrBelow(X, profile->maxX())) {
-        const std::uint32_t index = FindXIndex(*profile, X);
-        m_position = profile->xValueAsDouble(index);
+    const bool inside = (at > low || at == low) && (at < high || at == high);
+    if ((m_direction == 0 || m_direction == 1) && inside) {
+        const std::uint32_t index = fixFirst ? FindXIndex(*profile, at) : FindYIndex(*profile, at);
+        m_position = fixFirst ? profile->xValueAsDouble(index) : profile->yValueAsDouble(index);
         m_inside = true;
         if (m_fieldId >= 0)
-            return m_data->update2DFromDim4D(m_fieldId, m_cutDataId, 7, index);
-        return m_data->update2DFromDim3D(m_profileId, m_cutDataId, 1, index);
-    }
-    if (m_direction == 0 && atOrAbove(Y, profile->minValue()) && atOrBelow(Y, profile->maxValue())) {
-        const std::uint32_t index = FindYIndex(*profile, Y);
-        m_position = profile->yValueAsDouble(index);
-        m_inside = true;
-        if (m_fieldId >= 0)
-            return m_data->update2DFromDim4D(m_fieldId, m_cutDataId, 8, index);
-        return m_data->update2DFromDim3D(m_profileId, m_cutDataId, 2, index);
+            return m_data->update2DFromDim4D(m_fieldId, m_cutDataId, fixFirst ? 7 : 8, index);
+        return m_data->update2DFromDim3D(m_profileId, m_cutDataId, fixFirst ? 1 : 2, index);
     }
     // outside: a line at 0 that keeps the range of the other coordinate
     m_position = 0.0;

@@ -1,14 +1,11 @@
 #include "post_processor/chart_data/dialogs/TCutSelect3DDlg.h"
 
-#include <QGridLayout>
-#include <QLabel>
+#include <algorithm>
+
 #include <QPainter>
-#include <QPushButton>
-#include <QScrollBar>
 
 #include "platform/gui/HintOverride.h"
 #include "post_processor/chart_data/ChartWindowServices.h"
-#include "post_processor/chart_data/dialogs/CutDialogParts.h"
 #include "post_processor/chart_data/dialogs/DialogGrid.h"
 #include "post_processor/data/DimOutp.h"
 #include "post_processor/styling/PathEliding.h"
@@ -17,12 +14,7 @@ using PLATFORM::StringGrid;
 
 TCutSelect3DDlg::TCutSelect3DDlg(DimDataManager * data, PLATFORM::FileDialogs & fileDialogs,
                                  DataSheetFactory * sheets)
-    : QDialog(nullptr), m_list(data), m_fileDialogs(fileDialogs), m_sheets(sheets) {
-    setObjectName("TCutSelect3DDlg");
-    setWindowTitle("Cut Selection");
-    setModal(false);
-
-    Label1 = CutDialogParts::label("For selected Data", "Label1");
+    : CutListForm("TCutSelect3DDlg", data, fileDialogs, sheets) {
     strngrd_data = new DialogGrid;
     strngrd_data->setObjectName("strngrd_data");
     strngrd_data->SetColCount(2);
@@ -63,29 +55,7 @@ TCutSelect3DDlg::TCutSelect3DDlg(DimDataManager * data, PLATFORM::FileDialogs & 
         return true;
     });
 
-    SpreadBtn = CutDialogParts::button("Spreadsheet", "SpreadBtn");
-    CreateChartBtn = CutDialogParts::button("Create Chart", "CreateChartBtn");
-    CancelBtn = CutDialogParts::button("Cancel", "CancelBtn");
-    EraseBtn = CutDialogParts::button("Erase from List", "EraseBtn");
-    SaveAsBtn = CutDialogParts::button("Save to File", "SaveAsBtn");
-    connect(SpreadBtn, &QPushButton::clicked, this, &TCutSelect3DDlg::SpreadBtnClick);
-    connect(CreateChartBtn, &QPushButton::clicked, this, &TCutSelect3DDlg::CreateChartBtnClick);
-    connect(CancelBtn, &QPushButton::clicked, this, &TCutSelect3DDlg::CancelBtnClick);
-    connect(EraseBtn, &QPushButton::clicked, this, &TCutSelect3DDlg::EraseBtnClick);
-    connect(SaveAsBtn, &QPushButton::clicked, this, &TCutSelect3DDlg::SaveAsBtnClick);
-
-    QGridLayout * layout = new QGridLayout(this);
-    layout->addWidget(Label1, 0, 0, 1, 2);
-    layout->addWidget(strngrd_data, 1, 0, 5, 1);
-    layout->addWidget(SpreadBtn, 1, 1);
-    layout->addWidget(SaveAsBtn, 2, 1);
-    layout->addWidget(EraseBtn, 3, 1);
-    layout->addWidget(CreateChartBtn, 4, 1);
-    layout->addWidget(CancelBtn, 6, 1);
-    layout->setRowStretch(5, 1);
-    layout->setColumnStretch(0, 1);
-    adjustSize();
-    setMinimumSize(size());
+    LayOut(strngrd_data);
     FitNameColumn();
 }
 
@@ -95,16 +65,18 @@ void TCutSelect3DDlg::ShowWithData(int id, ChartWindowServices * window) {
     m_window = window;
     m_list.Append(id);
     FillGrid();
-    SelectPosition(int(m_list.ids().size()) - 1);
+    const std::vector<int> & ids = m_list.ids();
+    SelectPosition(int(std::find(ids.rbegin(), ids.rend(), id).base() - ids.begin()) - 1);
     show();
 }
 
 void TCutSelect3DDlg::AddData(int id) {
     const std::size_t before = m_list.ids().size();
-    const int position = m_list.AddOrFind(id);
+    m_list.AddOrFind(id);
     if (m_list.ids().size() != before)
         FillGrid();
-    SelectPosition(position);
+    const std::vector<int> & ids = m_list.ids();
+    SelectPosition(int(std::find(ids.begin(), ids.end(), id) - ids.begin()));
     raise();
     activateWindow();
 }
@@ -155,15 +127,6 @@ void TCutSelect3DDlg::EraseBtnClick() {
 
 void TCutSelect3DDlg::SaveAsBtnClick() {
     m_list.SaveAt(SelectedPosition(), m_fileDialogs, true);
-}
-
-void TCutSelect3DDlg::CancelBtnClick() {
-    close();
-}
-
-void TCutSelect3DDlg::done(int result) {
-    m_list.Clear();
-    QDialog::done(result);
 }
 
 void TCutSelect3DDlg::resizeEvent(QResizeEvent * event) {

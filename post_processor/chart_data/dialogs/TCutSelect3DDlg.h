@@ -3,25 +3,17 @@
 
 #include <memory>
 
-#include <QDialog>
-
-#include "post_processor/chart_data/dialogs/CutList.h"
+#include "post_processor/chart_data/dialogs/CutListForm.h"
 
 class DialogGrid;
-class QLabel;
-class QPushButton;
 
-namespace PLATFORM {
-class FileDialogs;
-class HintOverride;
-}
+namespace PLATFORM { class HintOverride; }
 
 /*! "Cut Selection" of a chart window: the time series and profiles that
     the field sheet cut out of a field, listed by name and kind without
     modality, to be viewed in a sheet, saved, dropped or shown in new
-    charts. While it exists, the hint of a row is its full name. Closing
-    empties the list. */
-class TCutSelect3DDlg : public QDialog {
+    charts. While it exists, the hint of a row is its full name. */
+class TCutSelect3DDlg : public CutListForm {
     Q_OBJECT
 public:
     /*! \a data and \a sheets are not owned; \a sheets may be null. */
@@ -34,26 +26,15 @@ public:
     /*! Lists \a id once, selects its row and brings the list to the front. */
     void AddData(int id);
 
-    const CutList & list() const { return m_list; }
     /*! The application's hint handling while the list exists. */
     const PLATFORM::HintOverride & hints() const { return *m_hints; }
 
-    void SpreadBtnClick();
-    void CreateChartBtnClick();
-    void CancelBtnClick();
-    void EraseBtnClick();
-    void SaveAsBtnClick();
+    void SpreadBtnClick() override;
+    void CreateChartBtnClick() override;
+    void EraseBtnClick() override;
+    void SaveAsBtnClick() override;
 
-    /*! Every way of closing ends here: the list is emptied. */
-    void done(int result) override;
-
-    QLabel *        Label1;
     DialogGrid *    strngrd_data;
-    QPushButton *   SpreadBtn;
-    QPushButton *   CreateChartBtn;
-    QPushButton *   CancelBtn;
-    QPushButton *   EraseBtn;
-    QPushButton *   SaveAsBtn;
 
 protected:
     void resizeEvent(QResizeEvent * event) override;
@@ -66,10 +47,6 @@ private:
     /*! Column 0 takes the grid's width beside column 1. */
     void FitNameColumn();
 
-    CutList                                 m_list;
-    PLATFORM::FileDialogs &                 m_fileDialogs;
-    DataSheetFactory *                      m_sheets;
-    ChartWindowServices *                   m_window = nullptr;
     std::unique_ptr<PLATFORM::HintOverride> m_hints;
 };
 

@@ -34,6 +34,7 @@
 #include "results/GeoFile.h"
 #include "tests/support/ChartPictures.h"
 #include "tests/support/ResultFileFixture.h"
+#include "tests/support/TemperatureMap.h"
 
 using namespace PLATFORM;
 
@@ -41,22 +42,11 @@ namespace {
 
 using test_support::addResultFile;
 using test_support::saveChartPicture;
+using test_support::temperatureMap;
 
 void check(bool ok, const std::string & what) {
     if (!ok)
         throw std::runtime_error(what);
-}
-
-/*! The colour map of the chart's only data series, with the built-in
-    temperature palette. */
-CMyColorGrid & temperatureMap(ChartModel & chart, const ColorPalettenList & palettes) {
-    auto * map = dynamic_cast<CMyColorGrid *>(ChartSeriesHelpers::GetDataSeries(chart, 0));
-    check(map != nullptr, "no colour map in the chart");
-    map->SetIrregularGrid(true);
-    map->usePalette = palettes.GetPalette("Temper20_col", map->palette);
-    map->useColorRange = !map->usePalette;
-    map->pen.visible = false;
-    return *map;
 }
 
 /*! The geometry of an example grid with rows counted from the bottom, as

@@ -34,7 +34,6 @@
 #include "post_processor/chart_data/dialogs/TCutSelect3DDlg.h"
 #include "post_processor/chart_data/dialogs/TCutSelectDlg.h"
 #include "post_processor/chart_data/dialogs/TSelectCutLineForm.h"
-#include "post_processor/chart_model/CMyColorGrid.h"
 #include "post_processor/chart_model/ChartManager.h"
 #include "post_processor/chart_model/ChartSeriesHelpers.h"
 #include "post_processor/chart_model/ColorPalettenList.h"
@@ -43,6 +42,7 @@
 #include "post_processor/data/Dim4DOutp.h"
 #include "tests/support/ChartPictures.h"
 #include "tests/support/ResultFileFixture.h"
+#include "tests/support/TemperatureMap.h"
 
 using namespace PLATFORM;
 
@@ -85,14 +85,14 @@ public:
     }
 };
 
-/*! The colour map of the chart's data series with the temperature palette. */
-void temperatureMap(ChartModel & chart, const ColorPalettenList & palettes) {
-    auto * map = dynamic_cast<CMyColorGrid *>(ChartSeriesHelpers::GetDataSeries(chart, 0));
-    check(map != nullptr, "no colour map in the chart");
-    map->SetIrregularGrid(true);
-    map->usePalette = palettes.GetPalette("Temper20_col", map->palette);
-    map->useColorRange = !map->usePalette;
-    map->pen.visible = false;
+/*! The look of a temperature colour map with its titles. */
+void dress(ChartModel & chart, const ColorPalettenList & palettes, const char * title, const char * bottom,
+           const char * left) {
+    test_support::temperatureMap(chart, palettes);
+    chart.title.text = {title};
+    chart.axis(AxisKind::Bottom).title = bottom;
+    chart.axis(AxisKind::Left).title = left;
+    chart.legend.resizeChart = true;
 }
 
 /*! Cuts \a chart, shown in a view, at the data point (first, second), and
@@ -146,12 +146,8 @@ void pictures(const test_support::ResultFileFixture & files, const QString & fol
         const int c = manager.AddChart("Field", 0);
         ChartModel & chart = *manager.GetChart(c);
         check(data.Dim3DTo3DSerie(c, field, 6) == 0, "the field was not shown");
-        temperatureMap(chart, palettes);
+        dress(chart, palettes, "Temperature in the wall corner at 72 h", "x [m]", "y [m]");
         check(data.Refill3DSeries(chart, field), "the field could not be refilled");
-        chart.title.text = {"Temperature in the wall corner at 72 h"};
-        chart.axis(AxisKind::Bottom).title = "x [m]";
-        chart.axis(AxisKind::Left).title = "y [m]";
-        chart.legend.resizeChart = true;
         const Dim3DOutp & slice = *data.data4D(field)->current3D();
         const double x = 0.3 * slice.xValueAsDouble(slice.xCount() - 1);
         const double y = 0.5 * slice.yValueAsDouble(slice.yCount() - 1);
@@ -164,12 +160,8 @@ void pictures(const test_support::ResultFileFixture & files, const QString & fol
         const int c = manager.AddChart("Profile", 0);
         ChartModel & chart = *manager.GetChart(c);
         check(data.Dim3DTo3DSerie(c, profile, "Temperature [C]", 6) == 0, "the profile was not shown");
-        temperatureMap(chart, palettes);
+        dress(chart, palettes, "Temperature across the brick wall over time", "Time [h]", "Position [m]");
         check(data.RefillProfileSeries(chart, profile), "the profile could not be refilled");
-        chart.title.text = {"Temperature across the brick wall over time"};
-        chart.axis(AxisKind::Bottom).title = "Time [h]";
-        chart.axis(AxisKind::Left).title = "Position [m]";
-        chart.legend.resizeChart = true;
         const Dim3DOutp & p = *data.data3D(profile);
         const double t = 0.4 * p.xValueAsDouble(p.xCount() - 1);
         const double position = 0.6 * p.yValueAsDouble(p.yCount() - 1);
