@@ -67,6 +67,7 @@ bool CutChart::Begin(ChartModel * chart, int direction) {
     m_fieldId = -1;
     const auto refuse = [this]() {
         RemoveOwnData();
+        FreeCutWindow();
         ReleaseChart();
         return false;
     };

@@ -327,9 +327,17 @@ TEST_F(InteractiveCut, ChartsWithoutProfileOrFieldAreRefused) {
     EXPECT_EQ(nullptr, cut.cutWindow());
     EXPECT_EQ(-1, cut.cutDataId());
     EXPECT_EQ(before, data.dataIds().size());
+    // a running cut started again on a refused chart ends without leftovers
+    ChartModel & profileChart = contourChart(addProfile(), false);
+    ASSERT_TRUE(cut.Begin(&profileChart, 0));
+    ASSERT_NE(nullptr, cut.cutWindow());
+    EXPECT_FALSE(cut.Begin(charts.GetChart(empty), 0));
+    EXPECT_EQ(nullptr, cut.cutWindow());
+    EXPECT_EQ(nullptr, cut.chart());
+    EXPECT_EQ(before + 1, data.dataIds().size());
     // a cut whose mouse gives no data coordinates cannot start and leaves no data
     cut.SetCursorValues(nullptr);
-    EXPECT_FALSE(cut.Begin(&contourChart(addProfile(), false), 0));
+    EXPECT_FALSE(cut.Begin(&profileChart, 0));
     EXPECT_EQ(before + 1, data.dataIds().size());
 }
 
