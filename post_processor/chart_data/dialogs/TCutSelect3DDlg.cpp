@@ -6,7 +6,7 @@
 
 #include "platform/gui/HintOverride.h"
 #include "post_processor/chart_data/ChartWindowServices.h"
-#include "post_processor/chart_data/dialogs/DialogGrid.h"
+#include "post_processor/chart_data/dialogs/DataGrid.h"
 #include "post_processor/data/DimOutp.h"
 #include "post_processor/styling/PathEliding.h"
 
@@ -15,7 +15,7 @@ using PLATFORM::StringGrid;
 TCutSelect3DDlg::TCutSelect3DDlg(DimDataManager * data, PLATFORM::FileDialogs & fileDialogs,
                                  DataSheetFactory * sheets)
     : CutListForm("TCutSelect3DDlg", data, fileDialogs, sheets) {
-    strngrd_data = new DialogGrid;
+    strngrd_data = new DataGrid;
     strngrd_data->setObjectName("strngrd_data");
     strngrd_data->SetColCount(2);
     strngrd_data->SetRowCount(2);
@@ -34,7 +34,7 @@ TCutSelect3DDlg::TCutSelect3DDlg(DimDataManager * data, PLATFORM::FileDialogs & 
         const std::string name = PathEliding::minimizeName(
             strngrd_data->Cells(col, row), rect.width() - 4,
             [&metrics](const std::string & text) { return metrics.horizontalAdvance(QString::fromStdString(text)); });
-        DialogGrid::drawCellText(canvas, rect.adjusted(2, 0, 0, 0), name, 0);
+        DataGrid::drawCellText(canvas, rect.adjusted(2, 0, 0, 0), name, 0);
         return true;
     };
     m_hints = std::make_unique<PLATFORM::HintOverride>([](PLATFORM::HintInfo & info) {

@@ -5,7 +5,7 @@
 
 #include "post_processor/chart_data/dialogs/CutListForm.h"
 
-class DialogGrid;
+class DataGrid;
 
 namespace PLATFORM { class HintOverride; }
 
@@ -34,7 +34,7 @@ public:
     void EraseBtnClick() override;
     void SaveAsBtnClick() override;
 
-    DialogGrid *    strngrd_data;
+    DataGrid *    strngrd_data;
 
 protected:
     void resizeEvent(QResizeEvent * event) override;

@@ -22,7 +22,7 @@
 #include "platform/gui/QtConversions.h"
 #include "post_processor/chart_data/ChartWindowServices.h"
 #include "post_processor/chart_data/dialogs/CutDialogParts.h"
-#include "post_processor/chart_data/dialogs/DialogGrid.h"
+#include "post_processor/chart_data/dialogs/DataGrid.h"
 #include "post_processor/data/Dim3DOutp.h"
 #include "post_processor/styling/PathEliding.h"
 
@@ -62,7 +62,7 @@ TSelectCutLineForm::TSelectCutLineForm(QWidget * owner, PLATFORM::ModalRunner & 
     Label2 = CutDialogParts::label("Range Description:", "Label2");
     RangeDescLabel = CutDialogParts::label("", "RangeDescLabel");
 
-    ListGrid = new DialogGrid;
+    ListGrid = new DataGrid;
     ListGrid->setObjectName("ListGrid");
     ListGrid->SetColCount(3);
     ListGrid->SetRowCount(2);
@@ -114,7 +114,7 @@ TSelectCutLineForm::TSelectCutLineForm(QWidget * owner, PLATFORM::ModalRunner & 
         const bool selected = (state & StringGrid::gdSelected) != 0;
         p.fillRect(rect, selected ? QColor(0, 0, 255) : QColor(255, 255, 0));
         canvas.font.color = selected ? PLATFORM::clWhite : PLATFORM::clBlack;
-        DialogGrid::drawCellText(canvas, rect.adjusted(2, 0, 0, 0), ListGrid->Cells(col, row), 0);
+        DataGrid::drawCellText(canvas, rect.adjusted(2, 0, 0, 0), ListGrid->Cells(col, row), 0);
         return true;
     };
 

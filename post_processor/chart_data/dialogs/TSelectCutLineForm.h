@@ -6,7 +6,7 @@
 
 class ChartWindowServices;
 class Dim3DOutp;
-class DialogGrid;
+class DataGrid;
 class QAction;
 class QButtonGroup;
 class QGroupBox;
@@ -61,7 +61,7 @@ public:
     QLabel *        FileNameLabel;
     QLabel *        Label2;
     QLabel *        RangeDescLabel;
-    DialogGrid *    ListGrid;
+    DataGrid *    ListGrid;
     QMenu *         GridPopup;
     QAction *       SelectLinesItem;
     QAction *       RemoSelLinesItem;

@@ -41,7 +41,7 @@
 #include "post_processor/chart_data/dialogs/CutChartDisplay.h"
 #include "post_processor/chart_data/dialogs/CutLineSelection.h"
 #include "post_processor/chart_data/dialogs/CutList.h"
-#include "post_processor/chart_data/dialogs/DialogGrid.h"
+#include "post_processor/chart_data/dialogs/DataGrid.h"
 #include "post_processor/chart_data/dialogs/TCutChartForm.h"
 #include "post_processor/chart_data/dialogs/TCutSelect3DDlg.h"
 #include "post_processor/chart_data/dialogs/TCutSelectDlg.h"
@@ -705,7 +705,7 @@ protected:
             result.push_back(list.item(i)->text().toStdString());
         return result;
     }
-    static std::vector<std::string> names(const DialogGrid & grid) {
+    static std::vector<std::string> names(const DataGrid & grid) {
         std::vector<std::string> result;
         for (int row = 1; row < grid.RowCount(); ++row)
             result.push_back(grid.Cells(0, row));
@@ -874,7 +874,7 @@ TEST_F(CutListDialogs, ChartWindowListSavesProfilesAndFitsItsNameColumn) {
     // the name column takes what the kind column leaves
     dlg.resize(dlg.width() + 150, dlg.height());
     QCoreApplication::processEvents();
-    const DialogGrid & grid = *dlg.strngrd_data;
+    const DataGrid & grid = *dlg.strngrd_data;
     EXPECT_EQ(128, grid.ColWidth(1));
     EXPECT_EQ(grid.viewport()->width() - 128 - grid.GridLineWidth(), grid.ColWidth(0));
 }

@@ -29,7 +29,7 @@
 #include "post_processor/chart_data/ChartWindowServices.h"
 #include "post_processor/chart_data/DimDataManager.h"
 #include "post_processor/chart_data/dialogs/CutChart.h"
-#include "post_processor/chart_data/dialogs/DialogGrid.h"
+#include "post_processor/chart_data/dialogs/DataGrid.h"
 #include "post_processor/chart_data/dialogs/TCutChartForm.h"
 #include "post_processor/chart_data/dialogs/TCutSelect3DDlg.h"
 #include "post_processor/chart_data/dialogs/TCutSelectDlg.h"
