@@ -1,0 +1,132 @@
+#include "post_processor/chart_data/dialogs/TFormCharts_and_Data.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "platform/gui/ModalRunner.h"
+#include "platform/gui/QtConversions.h"
+#include "platform/gui/StringGrid.h"
+#include "post_processor/chart_data/dialogs/ChartsAndDataLists.h"
+
+namespace {
+
+PLATFORM::StringGrid * makeGrid(const char * name, const std::vector<int> & widths, QWidget * parent) {
+    PLATFORM::StringGrid * grid = new PLATFORM::StringGrid(parent);
+    grid->setObjectName(name);
+    grid->SetColCount(int(widths.size()));
+    grid->SetRowCount(2);
+    grid->SetFixedCols(0);
+    grid->SetFixedRows(1);
+    for (std::size_t c = 0; c < widths.size(); ++c)
+        grid->SetColWidth(int(c), widths[c]);
+    return grid;
+}
+
+void fillGrid(PLATFORM::StringGrid & grid, const ChartsAndDataLists::Table & table) {
+    grid.SetRowCount(std::max<int>(2, int(table.size())));
+    grid.setRowHidden(1, table.size() < 2);
+    for (std::size_t r = 0; r < table.size(); ++r)
+        for (std::size_t c = 0; c < table[r].size(); ++c)
+            grid.SetCells(int(c), int(r), table[r][c]);
+}
+
+} // namespace
+
+TFormCharts_and_Data::TFormCharts_and_Data(QWidget * owner, PLATFORM::ModalRunner & runner) :
+    PLATFORM::ModalForm(owner),
+    m_runner(runner)
+{
+    setObjectName("FormCharts_and_Data");
+    setWindowTitle("Chart- und Datenlisten");
+
+    lblCharts = new QLabel("Charts", this);
+    lblCharts->setObjectName("lblCharts");
+    StrGrCharts = makeGrid("StrGrCharts", {40, 406, 294, 86, 93, 55}, this);
+    lblData = new QLabel("Data", this);
+    lblData->setObjectName("lblData");
+    StrGrDataFiles = makeGrid("StrGrDataFiles", {100, 46, 452, 125, 86, 86, 75, 100}, this);
+    btnOk = new QPushButton("OK", this);
+    btnOk->setObjectName("btnOk");
+    btnOk->setDefault(true);
+    connect(btnOk, &QPushButton::clicked, this, [this]() { closeWith(PLATFORM::mrOk); });
+
+    fillGrid(*StrGrCharts, {ChartsAndDataLists::chartTitles()});
+    fillGrid(*StrGrDataFiles, {ChartsAndDataLists::dataTitles()});
+
+    const int line = StrGrCharts->GridLineWidth();
+    const int margins = 2 * StrGrCharts->frameWidth();
+    m_chartsFixedWidth = StrGrCharts->ColWidth(0) + StrGrCharts->ColWidth(3) + StrGrCharts->ColWidth(4)
+        + StrGrCharts->ColWidth(5) + margins + 5 * line + 5;
+    m_dataFixedWidth = margins + 8 * line + 5;
+    for (int c = 0; c < StrGrDataFiles->ColCount(); ++c)
+        if (c != 2)
+            m_dataFixedWidth += StrGrDataFiles->ColWidth(c);
+
+    QVBoxLayout * layout = new QVBoxLayout(this);
+    layout->addWidget(lblCharts);
+    layout->addWidget(StrGrCharts, 1);
+    layout->addWidget(lblData);
+    layout->addWidget(StrGrDataFiles, 1);
+    QHBoxLayout * buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(btnOk);
+    layout->addLayout(buttons);
+    resize(1000, 520);
+    setMinimumSize(640, 360);
+
+    m_hints.reset(new PLATFORM::HintOverride([this](PLATFORM::HintInfo & info) {
+        std::string text;
+        info.show = GridHint(info.control, info.cursorPos, text);
+        info.text = text;
+        return true;
+    }));
+}
+
+TFormCharts_and_Data::~TFormCharts_and_Data() = default;
+
+bool TFormCharts_and_Data::GridHint(QWidget * control, const QPoint & pos, std::string & text) const {
+    text.clear();
+    for (const PLATFORM::StringGrid * grid : {StrGrCharts, StrGrDataFiles}) {
+        if (control != grid && control != grid->viewport())
+            continue;
+        int col = -1, row = -1;
+        grid->MouseToCell(pos.x(), pos.y(), col, row);
+        if (row < 1 || col < 0)
+            return false;
+        const int source = grid == StrGrCharts ? (col <= 1 ? 1 : 2) : 2;
+        text = grid->Cells(source, row);
+        return true;
+    }
+    return false;
+}
+
+bool TFormCharts_and_Data::FillLists(const DimDataManager & data) {
+    const ChartsAndDataLists lists = ChartsAndDataLists::make(data);
+    if (!lists.complete)
+        return false;
+    fillGrid(*StrGrCharts, lists.charts);
+    fillGrid(*StrGrDataFiles, lists.dataSets);
+    return true;
+}
+
+bool TFormCharts_and_Data::ShowLists(const DimDataManager & data) {
+    if (!FillLists(data))
+        return false;
+    m_runner.run(*this);
+    return true;
+}
+
+void TFormCharts_and_Data::fitColumns() {
+    const int line = StrGrCharts->GridLineWidth();
+    const int half = std::max(40, (StrGrCharts->width() - m_chartsFixedWidth - line) / 2);
+    StrGrCharts->SetColWidth(1, half);
+    StrGrCharts->SetColWidth(2, half);
+    StrGrDataFiles->SetColWidth(2, std::max(60, StrGrDataFiles->width() - m_dataFixedWidth));
+}
+
+void TFormCharts_and_Data::resizeEvent(QResizeEvent * event) {
+    PLATFORM::ModalForm::resizeEvent(event);
+    fitColumns();
+}
