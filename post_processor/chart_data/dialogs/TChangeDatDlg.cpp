@@ -1,5 +1,6 @@
 #include "post_processor/chart_data/dialogs/TChangeDatDlg.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -161,8 +162,9 @@ TChangeDatDlg::TChangeDatDlg(QWidget * owner, DimDataManager & dataManager, PLAT
     const int line = strngrd_availableData->GridLineWidth();
     m_fixedWidth = strngrd_availableData->ColWidth(0) + strngrd_availableData->ColWidth(2)
         + 2 * strngrd_availableData->frameWidth() + 2 * line + 5;
-    resize(620, 400);
+    resize(680, 400);
     setMinimumSize(minimumSizeHint());
+    strngrd_availableData->installEventFilter(this);
 
     m_hints.reset(new PLATFORM::HintOverride([this](PLATFORM::HintInfo & info) {
         std::string text;
@@ -314,7 +316,8 @@ void TChangeDatDlg::formShow() {
         closeWith(PLATFORM::mrCancel);
 }
 
-void TChangeDatDlg::resizeEvent(QResizeEvent * event) {
-    PLATFORM::ModalForm::resizeEvent(event);
-    fitNameColumn();
+bool TChangeDatDlg::eventFilter(QObject * watched, QEvent * event) {
+    if (watched == strngrd_availableData && event->type() == QEvent::Resize)
+        fitNameColumn();
+    return PLATFORM::ModalForm::eventFilter(watched, event);
 }

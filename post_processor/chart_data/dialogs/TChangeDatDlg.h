@@ -70,7 +70,8 @@ public:
     QLabel *                notReferencedImage;
 
 protected:
-    void resizeEvent(QResizeEvent * event) override;
+    /*! The name column follows the grid's size. */
+    bool eventFilter(QObject * watched, QEvent * event) override;
 
 private:
     /*! The grid from the choice's rows. */

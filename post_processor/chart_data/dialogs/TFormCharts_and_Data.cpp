@@ -1,5 +1,6 @@
 #include "post_processor/chart_data/dialogs/TFormCharts_and_Data.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -75,6 +76,8 @@ TFormCharts_and_Data::TFormCharts_and_Data(QWidget * owner, PLATFORM::ModalRunne
     layout->addLayout(buttons);
     resize(1000, 520);
     setMinimumSize(640, 360);
+    StrGrCharts->installEventFilter(this);
+    StrGrDataFiles->installEventFilter(this);
 
     m_hints.reset(new PLATFORM::HintOverride([this](PLATFORM::HintInfo & info) {
         std::string text;
@@ -126,7 +129,8 @@ void TFormCharts_and_Data::fitColumns() {
     StrGrDataFiles->SetColWidth(2, std::max(60, StrGrDataFiles->width() - m_dataFixedWidth));
 }
 
-void TFormCharts_and_Data::resizeEvent(QResizeEvent * event) {
-    PLATFORM::ModalForm::resizeEvent(event);
-    fitColumns();
+bool TFormCharts_and_Data::eventFilter(QObject * watched, QEvent * event) {
+    if ((watched == StrGrCharts || watched == StrGrDataFiles) && event->type() == QEvent::Resize)
+        fitColumns();
+    return PLATFORM::ModalForm::eventFilter(watched, event);
 }

@@ -42,7 +42,8 @@ public:
     QPushButton *           btnOk;
 
 protected:
-    void resizeEvent(QResizeEvent * event) override;
+    /*! The name columns follow the grids' sizes. */
+    bool eventFilter(QObject * watched, QEvent * event) override;
 
 private:
     void fitColumns();

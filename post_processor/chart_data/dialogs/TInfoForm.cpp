@@ -1,5 +1,6 @@
 #include "post_processor/chart_data/dialogs/TInfoForm.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -166,6 +167,8 @@ TInfoForm::TInfoForm(QWidget * owner, DimDataManager & dataManager, PLATFORM::Mo
     layout->addLayout(buttons);
     resize(560, 300);
     setMinimumSize(sizeHint().expandedTo(QSize(460, 260)));
+    lbl_NameLabel->installEventFilter(this);
+    lbl_Filename->installEventFilter(this);
 }
 
 bool TInfoForm::IsPageVisible(int page) const {
@@ -214,7 +217,8 @@ void TInfoForm::elideNames(int spare) {
     lbl_Filename->setText(PLATFORM::qtText(elided(lbl_Filename, m_info.fileName, lbl_Filename->width())));
 }
 
-void TInfoForm::resizeEvent(QResizeEvent * event) {
-    PLATFORM::ModalForm::resizeEvent(event);
-    elideNames(0);
+bool TInfoForm::eventFilter(QObject * watched, QEvent * event) {
+    if ((watched == lbl_NameLabel || watched == lbl_Filename) && event->type() == QEvent::Resize)
+        elideNames(0);
+    return PLATFORM::ModalForm::eventFilter(watched, event);
 }

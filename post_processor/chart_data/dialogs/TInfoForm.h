@@ -53,7 +53,8 @@ public:
     QLabel *        lbl_CalcKind;
 
 protected:
-    void resizeEvent(QResizeEvent * event) override;
+    /*! Name and file name are shortened again when their labels resize. */
+    bool eventFilter(QObject * watched, QEvent * event) override;
 
 private:
     /*! The name and the file name shortened to their labels' widths minus

@@ -210,7 +210,7 @@ TEST_F(DataDialogTest, InfoFindsTheParentsOfADerivedSeries) {
 TEST_F(DataDialogTest, InfoFormShowsThePageOfItsCreatorAndShortensNames) {
     const int id = readFile(results.temperatureSeries);
     DimOutp & set = *data.data(id);
-    set.setName("/a/rather/long/folder/name/that/does/not/fit/temperature.out");
+    set.setName("/a/rather/long/folder/name/that/does/not/fit/into/the/label/of/a/narrow/window/results/temperature.out");
     TInfoForm form(nullptr, data, runner);
     EXPECT_EQ("Info", form.windowTitle().toStdString());
     EXPECT_FALSE(form.IsPageVisible(1));
