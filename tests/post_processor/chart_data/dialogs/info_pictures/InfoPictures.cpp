@@ -5,7 +5,6 @@
 // into the folder given on the command line.
 
 #include <cstdio>
-#include <functional>
 #include <string>
 
 #include <QApplication>
@@ -15,15 +14,12 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 
-#include "base/Exception.h"
 #include "platform/gui/ChartModel.h"
 #include "platform/gui/ChartView.h"
 #include "platform/gui/IniSettingsStore.h"
 #include "platform/gui/ModalForm.h"
-#include "platform/gui/ModalRunner.h"
 #include "platform/gui/ScriptedFileDialogs.h"
 #include "platform/gui/ScriptedMessageBoxes.h"
-#include "platform/gui/WindowCapture.h"
 #include "post_processor/chart_data/DimDataManager.h"
 #include "post_processor/chart_data/dialogs/TChangeDatDlg.h"
 #include "post_processor/chart_data/dialogs/TClimaHeaderForm.h"
@@ -33,53 +29,11 @@
 #include "post_processor/chart_model/KurvexGlobals.h"
 #include "post_processor/data/Calculate.h"
 #include "post_processor/data/DimOutp.h"
+#include "tests/support/ChartPictures.h"
+#include "tests/support/DialogPictureRunner.h"
 #include "tests/support/ResultFileFixture.h"
 
 using namespace PLATFORM;
-
-namespace {
-
-// Shows the form, lets a step act on it, writes its picture and closes it
-// with the result the step chose.
-class PictureRunner : public ModalRunner {
-public:
-    explicit PictureRunner(const QString & folder) : m_folder(folder) {}
-    std::function<int(ModalForm &)> step;
-    std::string name;
-    bool ok = true;
-    int pictures = 0;
-
-    int run(ModalForm & form) override {
-        form.beginModal();
-        form.show();
-        QApplication::processEvents();
-        const int result = step ? step(form) : mrCancel;
-        QApplication::processEvents();
-        try {
-            saveWindowPng(form, (m_folder + "/" + QString::fromStdString(name)).toStdString());
-            ++pictures;
-        } catch (const ZBL::Exception & e) {
-            std::fprintf(stderr, "%s\n", e.what());
-            ok = false;
-        }
-        form.closeWith(result);
-        form.hide();
-        return form.modalResult();
-    }
-
-private:
-    QString m_folder;
-};
-
-int readFile(DimDataManager & data, const std::string & file) {
-    std::string error;
-    const int id = data.addFile(ZBL::Path(file), ZBL::Path(), error);
-    if (id < 0)
-        std::fprintf(stderr, "%s\n", error.c_str());
-    return id;
-}
-
-} // namespace
 
 int main(int argc, char ** argv) {
     QApplication app(argc, argv);
@@ -92,10 +46,10 @@ int main(int argc, char ** argv) {
 
     ChartManager charts(store);
     DimDataManager data(&charts);
-    const int temperature = readFile(data, results.temperatureSeries);
-    const int humidity = readFile(data, results.humiditySeries);
-    const int profile = readFile(data, results.temperatureProfile);
-    const int field = readFile(data, results.temperatureField);
+    const int temperature = test_support::addResultFile(data, results.temperatureSeries);
+    const int humidity = test_support::addResultFile(data, results.humiditySeries);
+    const int profile = test_support::addResultFile(data, results.temperatureProfile);
+    const int field = test_support::addResultFile(data, results.temperatureField);
     std::string error;
     // the room side at a steady 20 C, and the difference to the wall
     std::vector<double> hours, room;
@@ -130,7 +84,7 @@ int main(int argc, char ** argv) {
     view.show();
     QApplication::processEvents();
 
-    PictureRunner runner(folder);
+    test_support::DialogPictureRunner runner(folder);
     ScriptedMessageBoxes boxes;
     ScriptedFileDialogs files;
 
