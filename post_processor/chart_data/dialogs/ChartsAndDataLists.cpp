@@ -1,5 +1,7 @@
 #include "post_processor/chart_data/dialogs/ChartsAndDataLists.h"
 
+#include <stdexcept>
+
 #include "platform/gui/ChartModel.h"
 #include "post_processor/chart_data/DimDataManager.h"
 #include "post_processor/chart_data/ResultFolderScan.h"
@@ -67,7 +69,12 @@ ChartsAndDataLists ChartsAndDataLists::make(const DimDataManager & data) {
             const std::size_t count = ChartSeriesHelpers::GetDataSeriesCount(*chart);
             for (std::size_t j = 0; j < count; ++j) {
                 const PLATFORM::ChartSeries * series = ChartSeriesHelpers::GetDataSeries(*chart, j);
-                const DimOutp * set = data.GetDataOfSeries(chart, series);
+                const DimOutp * set = nullptr;
+                try {
+                    set = data.GetDataOfSeries(chart, series);
+                } catch (const std::logic_error &) {
+                    set = nullptr;      // bound twice: as broken as not at all
+                }
                 if (set == nullptr) {
                     lists.complete = false;
                     break;

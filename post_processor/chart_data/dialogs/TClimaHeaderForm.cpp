@@ -32,7 +32,7 @@ TClimaHeaderForm::TClimaHeaderForm(QWidget * owner, DimDataManager & dataManager
     Label1->setObjectName("Label1");
     CommentMemo = new QPlainTextEdit(this);
     CommentMemo->setObjectName("CommentMemo");
-    CommentMemo->setPlainText("\n");
+    CommentMemo->setPlainText(QString());
     edt_outputFolder = new QLineEdit(this);
     edt_outputFolder->setObjectName("edt_outputFolder");
     btn_folder = new QPushButton("...", this);
@@ -53,6 +53,10 @@ TClimaHeaderForm::TClimaHeaderForm(QWidget * owner, DimDataManager & dataManager
     connect(edt_outputFolder, &QLineEdit::textChanged, this, [this]() { edt_outputFolderChange(); });
     rg_fileType->OnClick = [this](int) { rg_fileTypeClick(); };
     connect(btn_ok, &QPushButton::clicked, this, [this]() { closeWith(PLATFORM::mrOk); });
+    // no OK without a folder, whichever way the form is closed
+    onCloseQuery = [this](PLATFORM::ModalForm &, int result) {
+        return result != PLATFORM::mrOk || !edt_outputFolder->text().isEmpty();
+    };
     connect(btn_cancel, &QPushButton::clicked, this, [this]() { closeWith(PLATFORM::mrCancel); });
 
     QGridLayout * layout = new QGridLayout(this);

@@ -701,6 +701,7 @@ TEST_F(ClimateDialogTest, FolderEditAcceptsOnlyExistingFolders) {
         c.edt_outputFolder->setText("/t");
         EXPECT_EQ("", c.edt_outputFolder->text().toStdString());
         EXPECT_FALSE(c.btn_ok->isEnabled());
+        EXPECT_FALSE(c.closeWith(mrOk));                // nor by the keyboard
         c.edt_outputFolder->setText(QString::fromStdString(out + "/a.cli"));    // a file, no folder
         EXPECT_EQ("", c.edt_outputFolder->text().toStdString());
         c.edt_outputFolder->setText(QString::fromStdString(out));
