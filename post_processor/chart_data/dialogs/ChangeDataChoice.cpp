@@ -11,8 +11,26 @@
 #include "post_processor/chart_model/ChartManager.h"
 #include "post_processor/chart_model/ChartSeriesHelpers.h"
 #include "post_processor/chart_model/KurvexGlobals.h"
+#include "post_processor/chart_model/ProgressBarWrap.h"
 #include "post_processor/data/DimOutp.h"
 #include "post_processor/data/FileKinds.h"
+
+namespace {
+
+/*! The progress of a read (thousandths) on the dialog's progress window;
+    reads run on the GUI thread, so the bar is set directly. */
+class ProgressBarNotification : public clib::Notification {
+public:
+    explicit ProgressBarNotification(ProgressBarWrap & bar) : m_bar(bar) {}
+    void notify() override {}
+    void progress(double value) override { m_bar.SetPosition(value / 10.0); }
+    void message(const std::string &, int) override {}
+
+private:
+    ProgressBarWrap & m_bar;
+};
+
+} // namespace
 
 ChangeDataChoice::ChangeDataChoice(DimDataManager & data, PLATFORM::MessageBoxes & boxes) :
     m_data(data),
@@ -285,7 +303,15 @@ int ChangeDataChoice::ImportFiles(const std::vector<std::string> & files) {
             continue;
         }
         std::string error;
-        const int id = m_data.addFileOfKind(ZBL::Path(file), reference, dataKind, error);
+        int id = -1;
+        if (m_progress != nullptr) {
+            m_progress->SetText(kind == 2 ? "Read 3D-File" : "Read File", true, 0);
+            ProgressBarNotification notification(*m_progress);
+            id = m_data.addFileOfKind(ZBL::Path(file), reference, dataKind, error, &notification);
+            m_progress->Hide();
+        } else {
+            id = m_data.addFileOfKind(ZBL::Path(file), reference, dataKind, error);
+        }
         if (id < 0) {
             m_boxes.error("Error", error.empty() ? "The file cannot be read.\nFile: " + file : error);
             continue;

@@ -8,6 +8,7 @@
 #include "post_processor/chart_data/dialogs/DataDialogRequest.h"
 
 class DimDataManager;
+class ProgressBarWrap;
 
 namespace PLATFORM {
 class ChartModel;
@@ -78,6 +79,10 @@ public:
         the series' data. Returns the number of data sets read. */
     int ImportFiles(const std::vector<std::string> & files);
 
+    /*! The progress window of the reads of ImportFiles (not owned; null:
+        none). */
+    void SetProgress(ProgressBarWrap * progress) { m_progress = progress; }
+
     /*! "Wrong Output-Format. Must be a ..." for a file of \a fileKind when
         \a dataKind is expected. */
     static std::string WrongKindMessage(int dataKind, int fileKind);
@@ -105,6 +110,7 @@ private:
     PLATFORM::ChartModel *      m_chart = nullptr;
     PLATFORM::ChartSeries *     m_series = nullptr;     ///< the series changed (line or palette)
     bool                        m_lineSeries = false;
+    ProgressBarWrap *           m_progress = nullptr;
     std::vector<int>            m_ids;
 };
 

@@ -20,6 +20,7 @@
 #include "post_processor/chart_data/dialogs/DataFileFilter.h"
 #include "post_processor/chart_data/dialogs/RadioGroupBox.h"
 #include "post_processor/chart_model/KurvexGlobals.h"
+#include "post_processor/chart_model/ProgressBarWrap.h"
 #include "post_processor/styling/PathEliding.h"
 
 namespace {
@@ -165,6 +166,9 @@ TChangeDatDlg::TChangeDatDlg(QWidget * owner, DimDataManager & dataManager, PLAT
     resize(680, 400);
     setMinimumSize(minimumSizeHint());
     strngrd_availableData->installEventFilter(this);
+
+    m_progress.reset(new ProgressBarWrap(false, ""));
+    m_choice.SetProgress(m_progress.get());
 
     m_hints.reset(new PLATFORM::HintOverride([this](PLATFORM::HintInfo & info) {
         std::string text;

@@ -8,6 +8,7 @@
 #include "post_processor/chart_data/dialogs/ChangeDataChoice.h"
 
 class DimDataManager;
+class ProgressBarWrap;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -87,6 +88,7 @@ private:
     ChangeDataChoice                            m_choice;
     int                                         m_fixedWidth = 0;
     std::unique_ptr<PLATFORM::HintOverride>     m_hints;
+    std::unique_ptr<ProgressBarWrap>            m_progress;
 };
 
 #endif // POST_PROCESSOR_CHART_DATA_DIALOGS_TCHANGEDATDLG_H
