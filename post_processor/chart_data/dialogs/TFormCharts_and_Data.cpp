@@ -1,6 +1,7 @@
 #include "post_processor/chart_data/dialogs/TFormCharts_and_Data.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -9,7 +10,7 @@
 #include "platform/gui/ModalRunner.h"
 #include "platform/gui/QtConversions.h"
 #include "platform/gui/StringGrid.h"
-#include "post_processor/chart_data/dialogs/ChartsAndDataLists.h"
+#include "post_processor/styling/PathEliding.h"
 
 namespace {
 
@@ -53,8 +54,10 @@ TFormCharts_and_Data::TFormCharts_and_Data(QWidget * owner, PLATFORM::ModalRunne
     btnOk->setDefault(true);
     connect(btnOk, &QPushButton::clicked, this, [this]() { closeWith(PLATFORM::mrOk); });
 
-    fillGrid(*StrGrCharts, {ChartsAndDataLists::chartTitles()});
-    fillGrid(*StrGrDataFiles, {ChartsAndDataLists::dataTitles()});
+    m_lists.charts = {ChartsAndDataLists::chartTitles()};
+    m_lists.dataSets = {ChartsAndDataLists::dataTitles()};
+    fillGrid(*StrGrCharts, m_lists.charts);
+    fillGrid(*StrGrDataFiles, m_lists.dataSets);
 
     const int line = StrGrCharts->GridLineWidth();
     const int margins = 2 * StrGrCharts->frameWidth();
@@ -98,19 +101,24 @@ bool TFormCharts_and_Data::GridHint(QWidget * control, const QPoint & pos, std::
         grid->MouseToCell(pos.x(), pos.y(), col, row);
         if (row < 1 || col < 0)
             return false;
-        const int source = grid == StrGrCharts ? (col <= 1 ? 1 : 2) : 2;
-        text = grid->Cells(source, row);
+        const ChartsAndDataLists::Table & table = grid == StrGrCharts ? m_lists.charts : m_lists.dataSets;
+        const std::size_t source = grid == StrGrCharts && col <= 1 ? 1 : 2;
+        if (std::size_t(row) >= table.size())
+            return false;
+        text = table[std::size_t(row)][source];
         return true;
     }
     return false;
 }
 
 bool TFormCharts_and_Data::FillLists(const DimDataManager & data) {
-    const ChartsAndDataLists lists = ChartsAndDataLists::make(data);
+    ChartsAndDataLists lists = ChartsAndDataLists::make(data);
     if (!lists.complete)
         return false;
-    fillGrid(*StrGrCharts, lists.charts);
-    fillGrid(*StrGrDataFiles, lists.dataSets);
+    m_lists = std::move(lists);
+    fillGrid(*StrGrCharts, m_lists.charts);
+    fillGrid(*StrGrDataFiles, m_lists.dataSets);
+    showNames();
     return true;
 }
 
@@ -127,6 +135,21 @@ void TFormCharts_and_Data::fitColumns() {
     StrGrCharts->SetColWidth(1, half);
     StrGrCharts->SetColWidth(2, half);
     StrGrDataFiles->SetColWidth(2, std::max(60, StrGrDataFiles->width() - m_dataFixedWidth));
+    showNames();
+}
+
+void TFormCharts_and_Data::showNames() {
+    const QFontMetrics metrics(StrGrCharts->font());
+    const auto textWidth = [&metrics](const std::string & text) {
+        return metrics.horizontalAdvance(QString::fromStdString(text));
+    };
+    const auto elide = [&](PLATFORM::StringGrid & grid, const ChartsAndDataLists::Table & table) {
+        const int width = grid.ColWidth(2) - 4;
+        for (std::size_t row = 1; row < table.size(); ++row)
+            grid.SetCells(2, int(row), PathEliding::minimizeName(table[row][2], width, textWidth));
+    };
+    elide(*StrGrCharts, m_lists.charts);
+    elide(*StrGrDataFiles, m_lists.dataSets);
 }
 
 bool TFormCharts_and_Data::eventFilter(QObject * watched, QEvent * event) {

@@ -5,6 +5,7 @@
 
 #include "platform/gui/HintOverride.h"
 #include "platform/gui/ModalForm.h"
+#include "post_processor/chart_data/dialogs/ChartsAndDataLists.h"
 
 class DimDataManager;
 class QLabel;
@@ -47,11 +48,15 @@ protected:
 
 private:
     void fitColumns();
+    /*! The data-set names of both grids shortened like paths to their
+        columns' widths. */
+    void showNames();
 
     PLATFORM::ModalRunner &                     m_runner;
     int                                         m_chartsFixedWidth = 0;
     int                                         m_dataFixedWidth = 0;
     std::unique_ptr<PLATFORM::HintOverride>     m_hints;
+    ChartsAndDataLists                          m_lists;    ///< the full texts
 };
 
 #endif // POST_PROCESSOR_CHART_DATA_DIALOGS_TFORMCHARTS_AND_DATA_H

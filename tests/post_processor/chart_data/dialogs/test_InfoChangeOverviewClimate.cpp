@@ -546,9 +546,16 @@ TEST_F(DataDialogTest, OverviewFormShowsTheGridsOrNothingForBrokenBindings) {
         TFormCharts_and_Data form(nullptr, runner);
         runner.script([&name](ModalForm & f) {
             TFormCharts_and_Data & o = static_cast<TFormCharts_and_Data &>(f);
+            o.resize(1800, 500);
             o.show();
             QApplication::processEvents();
             EXPECT_EQ(name, o.StrGrCharts->Cells(2, 1));
+            EXPECT_EQ(name, o.StrGrDataFiles->Cells(2, 1));
+            o.resize(700, 500);         // names shortened like paths, the hints keep them whole
+            QApplication::processEvents();
+            const std::string shortened = o.StrGrDataFiles->Cells(2, 1);
+            EXPECT_NE(name, shortened);
+            EXPECT_NE(std::string::npos, shortened.find("temperature.out")) << shortened;
             EXPECT_EQ("0", o.StrGrDataFiles->Cells(1, 1));
             std::string hint;
             EXPECT_TRUE(o.GridHint(o.StrGrCharts->viewport(), o.StrGrCharts->CellRect(0, 1).center(), hint));
