@@ -1,7 +1,6 @@
 #include "post_processor/chart_data/dialogs/TChangeDatDlg.h"
 
 #include <QEvent>
-#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -18,10 +17,10 @@
 #include "platform/gui/StringGrid.h"
 #include "post_processor/chart_data/DimDataManager.h"
 #include "post_processor/chart_data/dialogs/DataFileFilter.h"
+#include "post_processor/chart_data/dialogs/ElidedPath.h"
 #include "post_processor/chart_data/dialogs/RadioGroupBox.h"
 #include "post_processor/chart_model/KurvexGlobals.h"
 #include "post_processor/chart_model/ProgressBarWrap.h"
-#include "post_processor/styling/PathEliding.h"
 
 namespace {
 
@@ -242,12 +241,8 @@ void TChangeDatDlg::fitNameColumn() {
     const int width = std::max(60, grid.width() - m_fixedWidth);
     grid.SetColWidth(1, width);
     // names are shortened like paths, the hint shows them whole
-    const QFontMetrics metrics(grid.font());
-    const auto textWidth = [&metrics](const std::string & text) {
-        return metrics.horizontalAdvance(QString::fromStdString(text));
-    };
     for (int row = 1; row < m_choice.RowCount(); ++row)
-        grid.SetCells(1, row, PathEliding::minimizeName(m_choice.RowName(row), width - 4, textWidth));
+        grid.SetCells(1, row, elidedPath(m_choice.RowName(row), width - 4, grid.font()));
 }
 
 void TChangeDatDlg::SelectRows(int top, int bottom) {

@@ -1,7 +1,6 @@
 #include "post_processor/chart_data/dialogs/TFormCharts_and_Data.h"
 
 #include <QEvent>
-#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -10,7 +9,7 @@
 #include "platform/gui/ModalRunner.h"
 #include "platform/gui/QtConversions.h"
 #include "platform/gui/StringGrid.h"
-#include "post_processor/styling/PathEliding.h"
+#include "post_processor/chart_data/dialogs/ElidedPath.h"
 
 namespace {
 
@@ -139,14 +138,10 @@ void TFormCharts_and_Data::fitColumns() {
 }
 
 void TFormCharts_and_Data::showNames() {
-    const QFontMetrics metrics(StrGrCharts->font());
-    const auto textWidth = [&metrics](const std::string & text) {
-        return metrics.horizontalAdvance(QString::fromStdString(text));
-    };
-    const auto elide = [&](PLATFORM::StringGrid & grid, const ChartsAndDataLists::Table & table) {
+    const auto elide = [](PLATFORM::StringGrid & grid, const ChartsAndDataLists::Table & table) {
         const int width = grid.ColWidth(2) - 4;
         for (std::size_t row = 1; row < table.size(); ++row)
-            grid.SetCells(2, int(row), PathEliding::minimizeName(table[row][2], width, textWidth));
+            grid.SetCells(2, int(row), elidedPath(table[row][2], width, grid.font()));
     };
     elide(*StrGrCharts, m_lists.charts);
     elide(*StrGrDataFiles, m_lists.dataSets);

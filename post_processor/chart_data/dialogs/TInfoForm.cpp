@@ -13,7 +13,7 @@
 #include "platform/gui/ModalRunner.h"
 #include "platform/gui/QtConversions.h"
 #include "post_processor/chart_data/DimDataManager.h"
-#include "post_processor/styling/PathEliding.h"
+#include "post_processor/chart_data/dialogs/ElidedPath.h"
 
 namespace {
 
@@ -28,13 +28,6 @@ QFrame * bevel(QFrame::Shape shape, QWidget * parent) {
     line->setFrameShape(shape);
     line->setFrameShadow(QFrame::Sunken);
     return line;
-}
-
-std::string elided(const QLabel * label, const std::string & path, int width) {
-    const QFontMetrics metrics(label->font());
-    return PathEliding::minimizeName(path, width, [&metrics](const std::string & text) {
-        return metrics.horizontalAdvance(QString::fromStdString(text));
-    });
 }
 
 } // namespace
@@ -212,9 +205,9 @@ void TInfoForm::ShowDataInfo(DimOutp & data) {
 void TInfoForm::elideNames(int spare) {
     if (!m_filled)
         return;
-    lbl_NameLabel->setText(PLATFORM::qtText(elided(lbl_NameLabel, m_info.name, lbl_NameLabel->width() - spare)));
+    lbl_NameLabel->setText(PLATFORM::qtText(elidedPath(m_info.name, lbl_NameLabel->width() - spare, lbl_NameLabel->font())));
     lbl_NameLabel->setToolTip(PLATFORM::qtText(m_info.name));
-    lbl_Filename->setText(PLATFORM::qtText(elided(lbl_Filename, m_info.fileName, lbl_Filename->width())));
+    lbl_Filename->setText(PLATFORM::qtText(elidedPath(m_info.fileName, lbl_Filename->width(), lbl_Filename->font())));
 }
 
 bool TInfoForm::eventFilter(QObject * watched, QEvent * event) {
