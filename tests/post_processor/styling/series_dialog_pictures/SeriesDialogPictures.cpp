@@ -36,40 +36,11 @@
 #include "platform/gui/SurfaceSeries.h"
 #include "post_processor/styling/TEditOneString.h"
 #include "post_processor/styling/TGradientForm.h"
+#include "tests/support/DialogPictureRunner.h"
 
 using namespace PLATFORM;
 
 namespace {
-
-// Shows the form, lets a step act on it, writes its picture and closes it
-// with the result the step chose.
-class PictureRunner : public ModalRunner {
-public:
-    explicit PictureRunner(const QString & folder) : m_folder(folder) {}
-    std::function<int(ModalForm &)> step;
-    std::string name;
-    bool ok = true;
-
-    int run(ModalForm & form) override {
-        form.beginModal();
-        form.show();
-        QApplication::processEvents();
-        const int result = step ? step(form) : mrCancel;
-        QApplication::processEvents();
-        try {
-            saveWindowPng(form, (m_folder + "/" + QString::fromStdString(name)).toStdString());
-        } catch (const ZBL::Exception & e) {
-            std::fprintf(stderr, "%s\n", e.what());
-            ok = false;
-        }
-        form.closeWith(result);
-        form.hide();
-        return form.modalResult();
-    }
-
-private:
-    QString m_folder;
-};
 
 // A contour series of a temperature field over a 2 m wall section.
 void fillField(ContourSeries & s) {
@@ -104,7 +75,7 @@ int main(int argc, char ** argv) {
     view.show();
     QApplication::processEvents();
 
-    PictureRunner runner(folder);
+    test_support::DialogPictureRunner runner(folder);
     auto grabChart = [&](const char * file) {
         view.replot();
         QApplication::processEvents();
