@@ -44,11 +44,13 @@ void DualColorMarks::refresh() {
         Cell & c = m_cells[static_cast<std::size_t>(i)];
         c.caption.clear();
         c.color = paletteColor(i);
+        // The first cell of a colour holds its mark (black and red have two
+        // cells); the second of two equal colours goes to a cell of its own.
         if (c.color == m_firstColor && !firstFound) {
             markCell(i, c.color, m_firstCaption);
             m_firstCell = i;
             firstFound = true;
-        } else if (c.color == m_secondColor && !secondFound) {
+        } else if (c.color == m_secondColor && !secondFound && m_secondColor != m_firstColor) {
             markCell(i, c.color, m_secondCaption);
             m_secondCell = i;
             secondFound = true;

@@ -73,6 +73,8 @@ TEST(DualColorMarks, SetColorsMarksTheCellsHoldingTheColours) {
         { "first outside: cell 15", Custom1, clWhite, 15, 1 },
         { "second outside: cell 15", clWhite, Custom2, 1, 15 },
         { "equal colours: the second on cell 15", third, third, 3, 15 },
+        { "equal colours of two cells: still cell 15", clBlack, clBlack, 0, 15 },
+        { "a colour of two cells marks the first", clWhite, clBlack, 1, 0 },
         { "first outside while the second holds cell 15", Custom1, last, 14, 15 },
         { "second outside while the first holds cell 15", last, Custom2, 15, 14 },
     };
