@@ -72,8 +72,10 @@ QCPScatterStyle::ScatterShape shapeOf(PointerStyle style) {
 QCPScatterStyle scatterOf(const SeriesPointer & pointer, TColor frame, TColor fill) {
     const double hw = pointer.size;
     const double hh = pointer.verticalSize();
+    const QPen outline(toQColor(frame), std::max(1, pointer.frame.width),
+                       pointer.frame.visible ? penStyleOf(pointer.frame.style) : Qt::NoPen);
     if (hw == hh || pointer.style == PointerStyle::SmallDot)
-        return QCPScatterStyle(shapeOf(pointer.style), toQColor(frame), toQColor(fill), 2.0 * hw);
+        return QCPScatterStyle(shapeOf(pointer.style), outline, QBrush(toQColor(fill)), 2.0 * hw);
     QPainterPath path;
     const auto line = [&path](double x1, double y1, double x2, double y2) {
         path.moveTo(x1, y1);
@@ -95,7 +97,7 @@ QCPScatterStyle scatterOf(const SeriesPointer & pointer, TColor frame, TColor fi
         case PointerStyle::Rectangle: default: path.addRect(-hw, -hh, 2 * hw, 2 * hh); break;
     }
     // QCustomPlot scales custom paths by size / 6: size 6 keeps pixels.
-    return QCPScatterStyle(path, QPen(toQColor(frame)), QBrush(toQColor(fill)), 6.0);
+    return QCPScatterStyle(path, outline, QBrush(toQColor(fill)), 6.0);
 }
 
 /*! The canvas of series and overlays while the view draws: a drawing

@@ -134,13 +134,14 @@ TLineSeriesDialog::TLineSeriesDialog(QWidget * owner, ModalRunner & runner) : Mo
     LineColPanel->setObjectName(QStringLiteral("LineColPanel"));
     LineColPanel->setAutoFillBackground(true);
     LineColPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    LineColPanel->setMinimumSize(60, 24);
+    LineColPanel->setFixedSize(80, 28);
     ColDlgBtn = new QPushButton(QStringLiteral("ColorDialog"), ColorGroup);
     ColDlgBtn->setObjectName(QStringLiteral("ColDlgBtn"));
     QGridLayout * colour = new QGridLayout(ColorGroup);
-    colour->addWidget(CLineColorGrid, 0, 0, 2, 1);
+    colour->addWidget(CLineColorGrid, 0, 0, 3, 1);
     colour->addWidget(LineColPanel, 0, 1);
     colour->addWidget(ColDlgBtn, 1, 1);
+    colour->setRowStretch(2, 1);
     connect(CLineColorGrid, &SixteenColourGrid::changed, this, &TLineSeriesDialog::CLineColorGridClick);
     connect(ColDlgBtn, &QPushButton::clicked, this, &TLineSeriesDialog::ColDlgBtnClick);
 
