@@ -2,6 +2,7 @@
 // point-style and line-series dialogs driven offscreen through the
 // scripted modal runner and colour dialog.
 
+#include <functional>
 #include <string>
 
 #include <QCheckBox>
@@ -231,6 +232,16 @@ void chooseRow(QComboBox * box, int row) {
     emit box->activated(row);
 }
 
+/*! The next run of \a runner shows the form, takes \a steps and clicks \a button. */
+void scriptShown(ScriptedModalRunner & runner, const std::function<void()> & steps, QPushButton * button) {
+    runner.script([steps, button](ModalForm & form) {
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        steps();
+        QTest::mouseClick(button, Qt::LeftButton);
+    });
+}
+
 /*! A line series of three points with a visible line, the pointer hidden. */
 LineSeries & sampleLine(ChartModel & chart) {
     LineSeries & s = chart.addSeries("sample");
@@ -406,12 +417,7 @@ protected:
     PointStyleDialogTest() : dialog(nullptr, runner), series(sampleLine(chart)) {}
     /*! Runs the dialog: \a steps, then \a button. */
     bool run(const std::function<void()> & steps, QPushButton * button) {
-        runner.script([&, steps, button](ModalForm & form) {
-            form.show();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-            steps();
-            QTest::mouseClick(button, Qt::LeftButton);
-        });
+        scriptShown(runner, steps, button);
         return dialog.Execute(series, "");
     }
     ScriptedModalRunner runner;
@@ -596,12 +602,7 @@ protected:
     void SetUp() override { ColourChooser::install(&chooser); }
     void TearDown() override { ColourChooser::install(nullptr); }
     bool run(const std::function<void()> & steps, QPushButton * button) {
-        runner.script([&, steps, button](ModalForm & form) {
-            form.show();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-            steps();
-            QTest::mouseClick(button, Qt::LeftButton);
-        });
+        scriptShown(runner, steps, button);
         return dialog.Execute(series);
     }
     void clickCell(int cell) {
