@@ -18,6 +18,7 @@
 #include "post_processor/chart_model/PenStyleFunctions.h"
 #include "post_processor/styling/ColourChooser.h"
 #include "post_processor/styling/KnownTextSpinBox.h"
+#include "post_processor/styling/LineStyleFrameBase.h"
 #include "post_processor/styling/PenStyleItemDelegate.h"
 #include "post_processor/styling/SixteenColourGrid.h"
 
@@ -293,10 +294,9 @@ void TLineSeriesDialog::LineWidthEditChange() {
     m_editor->widthChanged(LineWidthEdit->textTypedByUser(), LineWidthEdit->typedText().toStdString(),
                            LineWidthEdit->value());
     m_updating = true;
-    if (m_editor->pen().editValue() != LineWidthEdit->value()) // a text taken back
-        LineWidthEdit->setValueFromCode(m_editor->pen().editValue());
-    LineWidthEdit->setEnabled(m_editor->pen().editEnabled());
-    LineStyleEdit->setCurrentIndex(m_editor->pen().styleRow());
+    const LineStyleRules & pen = m_editor->pen();
+    LineStyleFrameBase::showEditedWidth(LineWidthEdit, LineStyleEdit, pen.editValue(), pen.editEnabled(),
+                                        pen.styleRow());
     m_updating = false;
     edited();
 }

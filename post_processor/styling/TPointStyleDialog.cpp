@@ -18,6 +18,7 @@
 #include "platform/gui/QPainterSurface.h"
 #include "post_processor/chart_model/PenStyleFunctions.h"
 #include "post_processor/styling/KnownTextSpinBox.h"
+#include "post_processor/styling/LineStyleFrameBase.h"
 #include "post_processor/styling/PenStyleItemDelegate.h"
 #include "post_processor/styling/TFrame_DualColorSelection.h"
 
@@ -179,14 +180,9 @@ void TPointStyleDialog::PointLineWidthSpinChange() {
         return;
     m_settings.outlineWidthChanged(PointLineWidthSpin->textTypedByUser(),
                                    PointLineWidthSpin->typedText().toStdString(), PointLineWidthSpin->value());
-    if (m_settings.widthEditValue() != PointLineWidthSpin->value()) { // a text taken back
-        m_filling = true;
-        PointLineWidthSpin->setValueFromCode(m_settings.widthEditValue());
-        m_filling = false;
-    }
     m_filling = true;
-    PointLineStyleEdit->setCurrentIndex(m_settings.styleRow());
-    PointLineWidthSpin->setEnabled(m_settings.widthEnabled());
+    LineStyleFrameBase::showEditedWidth(PointLineWidthSpin, PointLineStyleEdit, m_settings.widthEditValue(),
+                                        m_settings.widthEnabled(), m_settings.styleRow());
     m_filling = false;
     DrawPointerList();
     DrawSample();

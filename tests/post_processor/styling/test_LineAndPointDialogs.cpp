@@ -410,6 +410,30 @@ TEST(PointStyleSettings, TheSampleShowsTheLineOnlyWhenTheSeriesDoes) {
     }
 }
 
+TEST(PointStyleSettings, TheSampleSymbolIsThreeTimesItsSizeAboutTheCentre) {
+    ChartModel chart;
+    LineSeries & s = sampleLine(chart);
+    s.pointer.visible = true;
+    s.pen.visible = false;
+    s.pointer.style = PointerStyle::DiagCross;
+    s.pointer.size = 4;
+    s.pointer.vertSize = 6;
+    s.pointer.frame.color = clGreen;
+    s.pointer.frame.width = 2;
+    PointStyleSettings settings;
+    settings.readSeries(s);
+    RecordingSurface canvas;
+    settings.drawSample(canvas, 120, 80);
+    ASSERT_EQ(canvas.primitives.size(), 3u) << "the white ground and the two strokes of the cross";
+    const auto & stroke = canvas.primitives[1];
+    EXPECT_EQ(stroke.kind, "line");
+    // left = 120 / 2 - (4 / 2) * 3 + 1, top = 80 / 2 - (6 / 2) * 3 + 1; 12 by 18 pixels
+    EXPECT_EQ(stroke.points[0], (SurfacePoint{ 55, 32 }));
+    EXPECT_EQ(stroke.points[1], (SurfacePoint{ 67, 50 }));
+    EXPECT_EQ(stroke.pen.color, clGreen);
+    EXPECT_EQ(stroke.pen.width, 2);
+}
+
 // ---- point style dialog, driven offscreen ----
 
 class PointStyleDialogTest : public ::testing::Test {
@@ -581,6 +605,19 @@ TEST(LineSeriesStyleEditor, GridCellOfTheColour) {
         s.pen.color = clDefault;
         EXPECT_EQ(LineSeriesStyleEditor(s).gridCell(), c.cell) << std::hex << c.colour;
     }
+}
+
+TEST(LineSeriesStyleEditor, ATextThatIsNoNumberKeepsTheWidthAndTheChangedState) {
+    ChartModel chart;
+    LineSeries & s = sampleLine(chart);
+    LineSeriesStyleEditor editor(s);
+    editor.widthChanged(true, "x", 7);
+    EXPECT_EQ(s.pen.width, 2);
+    EXPECT_EQ(editor.pen().editValue(), 2);
+    EXPECT_FALSE(editor.changed());
+    editor.widthChanged(true, "3", 3);
+    EXPECT_EQ(s.pen.width, 3);
+    EXPECT_TRUE(editor.changed());
 }
 
 TEST(LineSeriesStyleEditor, OkKeepsTheDefaultPenColourWhenUnchanged) {
