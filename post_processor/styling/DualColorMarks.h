@@ -12,8 +12,12 @@
     one when both marks sit on the same cell).
 
     Cells 0 and 1 are black and white, cells 2 to 15 the default series
-    colours 1 to 14. A colour that no cell has is shown on cell 14 (first)
-    or 15 (second), which then takes that colour. */
+    colours 1 to 14 (black and red have two cells; the first one holds the
+    mark). A colour that no cell has is shown on cell 14 (first) or 15
+    (second), which then takes that colour; of two equal colours the second
+    mark goes to cell 15. Where such a mark would land on the cell of the
+    other mark with another colour, it takes cell 14, so every mark's cell
+    shows its own colour. */
 class DualColorMarks {
 public:
     static const int CELLS = 16;
