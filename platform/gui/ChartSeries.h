@@ -35,6 +35,10 @@ struct SeriesPointer {
     ChartPen        frame = defaultFrame(); ///< outline (colour clDefault: the series colour)
 
     static ChartPen defaultFrame() { ChartPen p; p.color = clDefault; return p; }
+
+    int             vertSize = -1;          ///< vertical size; size is the horizontal one (-1: as size)
+    /*! The vertical size: vertSize, or size while vertSize is -1. */
+    int verticalSize() const { return vertSize < 0 ? size : vertSize; }
 };
 
 /*! Where the mark (label box) of one point was moved to by the user. */

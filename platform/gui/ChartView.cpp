@@ -6,6 +6,7 @@
 #include <limits>
 
 #include <QBuffer>
+#include <QPainterPath>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QSvgGenerator>
@@ -17,6 +18,7 @@
 #include "platform/gui/ColorGridSeries.h"
 #include "platform/gui/ContourGeometry.h"
 #include "platform/gui/ContourSeries.h"
+#include "platform/gui/LineSeries.h"
 #include "platform/gui/QPainterSurface.h"
 #include "platform/gui/SeriesGrid.h"
 #include "platform/gui/SurfaceSeries.h"
@@ -64,6 +66,39 @@ QCPScatterStyle::ScatterShape shapeOf(PointerStyle style) {
         case PointerStyle::SmallDot: return QCPScatterStyle::ssDot;
         case PointerStyle::Rectangle: default: return QCPScatterStyle::ssSquare;
     }
+}
+
+/*! The scatter style of a series' pointers; pointers of different
+    horizontal and vertical size are drawn as paths of their own. */
+QCPScatterStyle scatterOf(const SeriesPointer & pointer, TColor frame, TColor fill) {
+    const double hw = pointer.size;
+    const double hh = pointer.verticalSize();
+    const QPen outline(toQColor(frame), std::max(1, pointer.frame.width),
+                       pointer.frame.visible ? penStyleOf(pointer.frame.style) : Qt::NoPen);
+    if (hw == hh || pointer.style == PointerStyle::SmallDot)
+        return QCPScatterStyle(shapeOf(pointer.style), outline, QBrush(toQColor(fill)), 2.0 * hw);
+    QPainterPath path;
+    const auto line = [&path](double x1, double y1, double x2, double y2) {
+        path.moveTo(x1, y1);
+        path.lineTo(x2, y2);
+    };
+    switch (pointer.style) {
+        case PointerStyle::Circle: path.addEllipse(QPointF(0, 0), hw, hh); break;
+        case PointerStyle::Triangle: path.addPolygon(QPolygonF({ { -hw, hh }, { hw, hh }, { 0, -hh }, { -hw, hh } })); break;
+        case PointerStyle::DownTriangle: path.addPolygon(QPolygonF({ { -hw, -hh }, { hw, -hh }, { 0, hh }, { -hw, -hh } })); break;
+        case PointerStyle::Diamond: path.addPolygon(QPolygonF({ { 0, -hh }, { hw, 0 }, { 0, hh }, { -hw, 0 }, { 0, -hh } })); break;
+        case PointerStyle::Cross: line(-hw, 0, hw, 0); line(0, -hh, 0, hh); break;
+        case PointerStyle::DiagCross: line(-hw, -hh, hw, hh); line(-hw, hh, hw, -hh); break;
+        case PointerStyle::Star:
+            line(-hw, 0, hw, 0);
+            line(0, -hh, 0, hh);
+            line(-hw, -hh, hw, hh);
+            line(-hw, hh, hw, -hh);
+            break;
+        case PointerStyle::Rectangle: default: path.addRect(-hw, -hh, 2 * hw, 2 * hh); break;
+    }
+    // QCustomPlot scales custom paths by size / 6: size 6 keeps pixels.
+    return QCPScatterStyle(path, outline, QBrush(toQColor(fill)), 6.0);
 }
 
 /*! The canvas of series and overlays while the view draws: a drawing
@@ -552,14 +587,34 @@ void ChartView::refresh() {
             x.push_back(s.x(p));
             y.push_back(s.y(p));
         }
-        curve->setData(t, x, y, true);
+        const LineSeries * stairs = dynamic_cast<const LineSeries *>(&s);
+        if (stairs != nullptr && !stairs->stairs)
+            stairs = nullptr;
+        if (stairs != nullptr) {
+            // The corners of the stairs; the pointers sit on the points only.
+            std::vector<double> sx, sy;
+            stairs->drawnLine(sx, sy);
+            QVector<double> st;
+            for (std::size_t p = 0; p < sx.size(); ++p)
+                st.push_back(static_cast<double>(p));
+            curve->setData(st, QVector<double>(sx.begin(), sx.end()), QVector<double>(sy.begin(), sy.end()), true);
+        }
+        else {
+            curve->setData(t, x, y, true);
+        }
         QPen pen(toQColor(s.penColor()), s.pen.width, s.pen.visible ? penStyleOf(s.pen.style) : Qt::NoPen);
         curve->setPen(pen);
         if (s.pointer.visible) {
             const TColor frame = s.pointer.frame.color == clDefault ? s.penColor() : s.pointer.frame.color;
             const TColor fill = s.pointer.brushColor == clDefault ? s.penColor() : s.pointer.brushColor;
-            curve->setScatterStyle(QCPScatterStyle(shapeOf(s.pointer.style), toQColor(frame),
-                                                   toQColor(fill), 2.0 * s.pointer.size));
+            QCPCurve * points = curve;
+            if (stairs != nullptr) {
+                points = new QCPCurve(plotAxis(s.horizAxis), plotAxis(s.vertAxis));
+                points->setData(t, x, y, true);
+                points->setLineStyle(QCPCurve::lsNone);
+                points->removeFromLegend();
+            }
+            points->setScatterStyle(scatterOf(s.pointer, frame, fill));
         }
         curve->setName(QString::fromStdString(s.title));
         if (!s.showInLegend)

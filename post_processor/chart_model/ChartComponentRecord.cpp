@@ -10,6 +10,7 @@
 
 #include "platform/gui/ChartSeriesRegistry.h"
 #include "platform/gui/ContourSeries.h"
+#include "platform/gui/LineSeries.h"
 #include "platform/gui/SurfaceSeries.h"
 #include "post_processor/chart_model/CMyColorGrid.h"
 #include "post_processor/chart_model/WrongTeeFileFormat.h"
@@ -36,6 +37,7 @@ class Out {
 public:
     static constexpr bool Reading = false;
     std::string bytes;
+    std::int32_t version = ChartComponentRecord::Version;   ///< the record version written
 
     void field(bool v) { binary_buffer::appendByte(bytes, v ? 1 : 0); }
     void field(std::int32_t v) { binary_buffer::appendInt32(bytes, v); }
@@ -88,7 +90,8 @@ class In {
 public:
     static constexpr bool Reading = true;
 
-    explicit In(const std::string & body) : m_body(body) {}
+    In(const std::string & body, std::int32_t recordVersion) : version(recordVersion), m_body(body) {}
+    std::int32_t version;   ///< the record version read
     bool atEnd() const { return m_pos == m_body.size(); }
 
     void field(bool & v) {
@@ -443,6 +446,19 @@ void seriesBody(A & a, S & s) {
     }
     if (auto * g = as<CMyCustom3DGridSeries>(s))
         a.template property<bool>([&] { return g->IrregularGrid(); }, [&](bool on) { setIrregular(*g, on); });
+    if (a.version >= 2) {
+        a.field(s.pointer.vertSize);
+        if (auto * l = as<LineSeries>(s)) {
+            a.field(l->stairs);
+            a.field(l->invertedStairs);
+            a.choice(l->stacked, static_cast<int>(LineStacking::Stack100));
+            a.field(l->drawArea);
+            a.field(l->dark3D);
+            a.field(l->clickableLine);
+            a.field(l->lineHeight);
+            a.field(l->depth);
+        }
+    }
     if (auto * m = as<CMyColorGrid>(s)) {
         a.template property<bool>([&] { return m->Transparent(); }, [&](bool on) { setTransparent(*m, on); });
         a.template property<bool>([&] { return m->Interpolate(); }, [&](bool on) { setInterpolate(*m, on); });
@@ -512,7 +528,7 @@ void ChartComponentRecord::Read(std::istream & in, ChartModel & chart) {
     if (in.gcount() != length)
         throw WrongTeeFileFormat(Invalid);
 
-    In body(bytes);
+    In body(bytes, version);
     chartBody(body, chart);
     chart.clearSeries();
     const std::size_t count = body.count(8);
@@ -524,7 +540,7 @@ void ChartComponentRecord::Read(std::istream & in, ChartModel & chart) {
         std::unique_ptr<ChartSeries> s = ChartSeriesRegistry::create(className);
         if (!s)
             throw WrongTeeFileFormat(Invalid);
-        In series(seriesBytes);
+        In series(seriesBytes, version);
         seriesBody(series, *s);
         if (!series.atEnd())
             throw WrongTeeFileFormat(Invalid);

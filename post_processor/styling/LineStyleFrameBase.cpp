@@ -56,10 +56,7 @@ void LineStyleFrameBase::LineWidthEditChange() {
     m_rules.widthChanged(LineWidthEdit->textTypedByUser(), LineWidthEdit->typedText().toStdString(),
                          LineWidthEdit->value());
     m_filling = true;
-    if (m_rules.editValue() != LineWidthEdit->value()) // a text taken back
-        LineWidthEdit->setValueFromCode(m_rules.editValue());
-    LineWidthEdit->setEnabled(m_rules.editEnabled());
-    LineStyleEdit->setCurrentIndex(m_rules.styleRow());
+    showEditedWidth(LineWidthEdit, LineStyleEdit, m_rules.editValue(), m_rules.editEnabled(), m_rules.styleRow());
     m_filling = false;
     penWritten();
     emit penChanged();
@@ -72,4 +69,12 @@ void LineStyleFrameBase::LineStyleEditChange() {
     showRules();
     penWritten();
     emit penChanged();
+}
+
+void LineStyleFrameBase::showEditedWidth(KnownTextSpinBox * width, QComboBox * style, int value, bool enabled,
+                                         int row) {
+    if (value != width->value()) // a text taken back, or a width the rules changed
+        width->setValueFromCode(value);
+    width->setEnabled(enabled);
+    style->setCurrentIndex(row);
 }

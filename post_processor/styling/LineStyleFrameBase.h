@@ -30,6 +30,12 @@ public:
     KnownTextSpinBox * LineWidthEdit;
     QComboBox *        LineStyleEdit;
 
+    /*! After an edit of the width: \a width shows \a value (set as code
+        does, only when it differs, so that typing goes on), is enabled as
+        \a enabled says, and \a style shows row \a row. The caller keeps
+        its change handling off meanwhile. */
+    static void showEditedWidth(KnownTextSpinBox * width, QComboBox * style, int value, bool enabled, int row);
+
 signals:
     /*! The bound pen was changed by the user. */
     void penChanged();

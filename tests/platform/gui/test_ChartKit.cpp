@@ -14,6 +14,7 @@
 #include "tests/support/GuiTestApplication.h"
 #include "platform/gui/ColorGridSeries.h"
 #include "platform/gui/ContourSeries.h"
+#include "platform/gui/LineSeries.h"
 #include "platform/gui/SurfaceSeries.h"
 
 using namespace PLATFORM;
@@ -481,4 +482,99 @@ TEST(ChartKitView, ALegendOfValuesListsTheStepsAndCanStandBesideThePlot) {
     chart.legend.style = 2;                     // asked for: the values
     chart.changed();
     EXPECT_EQ(3, view.legend->itemCount());
+}
+
+TEST(ChartKitLine, StairsRunLevelFirstAndInvertedStairsUpFirst) {
+    struct Case {
+        const char * name;
+        bool         stairs;
+        bool         inverted;
+        std::vector<double> xs, ys;
+        bool         lowLeft;   // the line passes (0.5, 0)
+        bool         highLeft;  // the line passes (0.5, 1)
+    };
+    const Case cases[] = {
+        { "straight", false, false, { 0, 1, 2 }, { 0, 1, 0 }, false, false },
+        { "stairs", true, false, { 0, 1, 1, 2, 2 }, { 0, 0, 1, 1, 0 }, true, false },
+        { "inverted", true, true, { 0, 0, 1, 1, 2 }, { 0, 1, 1, 0, 0 }, false, true },
+        { "inverted without stairs draws straight", false, true, { 0, 1, 2 }, { 0, 1, 0 }, false, false },
+    };
+    for (const Case & c : cases) {
+        SCOPED_TRACE(c.name);
+        ChartModel chart;
+        chart.legend.visible = false;
+        LineSeries & line = chart.addSeries("line");
+        line.pen.color = clRed;
+        line.pen.width = 3;
+        line.addXY(0, 0);
+        line.addXY(1, 1);
+        line.addXY(2, 0);
+        line.stairs = c.stairs;
+        line.invertedStairs = c.inverted;
+        std::vector<double> xs, ys;
+        line.drawnLine(xs, ys);
+        EXPECT_EQ(xs, c.xs);
+        EXPECT_EQ(ys, c.ys);
+
+        chart.axis(AxisKind::Bottom).setMinMax(-0.5, 2.5);
+        chart.axis(AxisKind::Left).setMinMax(-0.5, 1.5);
+        ChartView view;
+        view.setModel(&chart);
+        const QImage image = pictureOf(view);
+        EXPECT_EQ(c.lowLeft, pixelAt(view, image, 0.5, 0) == rgb(clRed));
+        EXPECT_EQ(c.highLeft, pixelAt(view, image, 0.5, 1) == rgb(clRed));
+    }
+}
+
+TEST(ChartKitLine, AssignTakesTheLinesOwnSettingsAndPointerSizes) {
+    LineSeries source;
+    source.stairs = true;
+    source.invertedStairs = true;
+    source.stacked = LineStacking::Overlap;
+    source.drawArea = true;
+    source.dark3D = false;
+    source.clickableLine = false;
+    source.lineHeight = 4;
+    source.depth = 20;
+    source.pointer.size = 2;
+    source.pointer.vertSize = 6;
+    LineSeries target;
+    target.addXY(1, 2);
+    target.assign(source);
+    EXPECT_TRUE(target.stairs && target.invertedStairs && target.drawArea);
+    EXPECT_FALSE(target.dark3D || target.clickableLine);
+    EXPECT_EQ(LineStacking::Overlap, target.stacked);
+    EXPECT_EQ(4, target.lineHeight);
+    EXPECT_EQ(20, target.depth);
+    EXPECT_EQ(6, target.pointer.verticalSize());
+    EXPECT_EQ(1u, target.count()) << "points are not assigned";
+
+    SeriesPointer square;
+    square.size = 5;
+    EXPECT_EQ(5, square.verticalSize()) << "without a vertical size the pointer is square";
+}
+
+TEST(ChartKitLine, PointersOfTwoSizesAreDrawnWithTheirOwnExtents) {
+    ChartModel chart;
+    chart.legend.visible = false;
+    LineSeries & line = chart.addSeries("tall");
+    line.pen.visible = false;
+    line.pointer.visible = true;
+    line.pointer.style = PointerStyle::Rectangle;
+    line.pointer.brushColor = clBlue;
+    line.pointer.frame.color = clBlue;
+    line.pointer.size = 2;
+    line.pointer.vertSize = 12;
+    line.addXY(1, 1);
+    chart.axis(AxisKind::Bottom).setMinMax(0, 2);
+    chart.axis(AxisKind::Left).setMinMax(0, 2);
+    ChartView view;
+    view.setModel(&chart);
+    const QImage image = pictureOf(view);
+    const int cx = static_cast<int>(view.xAxis->coordToPixel(1));
+    const int cy = static_cast<int>(view.yAxis->coordToPixel(1));
+    EXPECT_EQ(rgb(clBlue), image.pixel(cx, cy - 9)) << "tall";
+    EXPECT_EQ(rgb(clBlue), image.pixel(cx, cy + 9));
+    EXPECT_NE(rgb(clBlue), image.pixel(cx + 6, cy)) << "narrow";
+    EXPECT_NE(rgb(clBlue), image.pixel(cx - 6, cy));
 }

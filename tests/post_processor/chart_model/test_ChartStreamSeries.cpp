@@ -919,6 +919,70 @@ TEST(ChartStream, OlderVersionsRead) {
     EXPECT_EQ(1.0, b.chart.series(0).y(0));
 }
 
+TEST(ChartComponentRecord, LineStylesAndPointerSizesReadBack) {
+    ChartModel chart;
+    LineSeries & line = chart.addSeries("stairs");
+    line.stairs = true;
+    line.invertedStairs = true;
+    line.stacked = LineStacking::Stack100;
+    line.drawArea = true;
+    line.dark3D = false;
+    line.clickableLine = false;
+    line.lineHeight = 7;
+    line.depth = 12;
+    line.pointer.size = 3;
+    line.pointer.vertSize = 9;
+    std::ostringstream out;
+    ChartComponentRecord::Write(chart, out);
+    const std::string bytes = out.str();
+
+    ChartModel back;
+    std::istringstream in(bytes);
+    ChartComponentRecord::Read(in, back);
+    auto * read = dynamic_cast<const LineSeries *>(&back.series(0));
+    ASSERT_NE(nullptr, read);
+    EXPECT_TRUE(read->stairs);
+    EXPECT_TRUE(read->invertedStairs);
+    EXPECT_EQ(LineStacking::Stack100, read->stacked);
+    EXPECT_TRUE(read->drawArea);
+    EXPECT_FALSE(read->dark3D);
+    EXPECT_FALSE(read->clickableLine);
+    EXPECT_EQ(7, read->lineHeight);
+    EXPECT_EQ(12, read->depth);
+    EXPECT_EQ(3, read->pointer.size);
+    EXPECT_EQ(9, read->pointer.verticalSize());
+
+    // A version-1 record ends the series body before these 21 bytes
+    // (vertical size, stairs, inverted, stacking, area, dark 3D,
+    // clickable, line height, depth): it reads with the defaults.
+    const std::size_t added = 4 + 1 + 1 + 4 + 1 + 1 + 1 + 4 + 4;
+    std::string v1 = bytes.substr(0, bytes.size() - added);
+    const auto patch = [&v1](std::size_t at, std::int32_t value) { v1.replace(at, 4, le32(value)); };
+    patch(4, 1);
+    patch(8, static_cast<std::int32_t>(v1.size() - 12));
+    // the series body is the last text of the record: its length precedes it
+    std::int32_t lineLength = 0;
+    for (std::size_t start = 12; start + 4 <= v1.size(); ++start) {
+        std::int32_t n = 0;
+        std::istringstream field(bytes.substr(start, 4));
+        binary_buffer::readInt32(field, n);
+        if (n > 0 && start + 4 + static_cast<std::size_t>(n) == bytes.size()) {
+            lineLength = n;
+            patch(start, n - static_cast<std::int32_t>(added));
+            break;
+        }
+    }
+    ASSERT_GT(lineLength, 0);
+    ChartModel old;
+    std::istringstream oldIn(v1);
+    ChartComponentRecord::Read(oldIn, old);
+    auto * oldLine = dynamic_cast<const LineSeries *>(&old.series(0));
+    ASSERT_NE(nullptr, oldLine);
+    EXPECT_FALSE(oldLine->stairs);
+    EXPECT_EQ(LineStacking::None, oldLine->stacked);
+    EXPECT_EQ(3, oldLine->pointer.verticalSize()) << "square pointers, as version 1 drew them";
+}
+
 TEST(ChartStream, DamagedStreamsFailWithTheirMessages) {
     ChartModel chart;
     chart.title.text = {"A title"};
@@ -946,7 +1010,7 @@ TEST(ChartStream, DamagedStreamsFailWithTheirMessages) {
     EXPECT_EQ("invalid chart file", readError(foreign));
     // a chart record of a newer version, a body longer than the stream
     std::string newer = bytes;
-    newer.replace(12, 4, le32(2));
+    newer.replace(12, 4, le32(ChartComponentRecord::Version + 1));
     EXPECT_EQ("invalid chart file", readError(newer));
     std::string longer = bytes;
     longer.replace(16, 4, le32(0x7FFFFFF0));

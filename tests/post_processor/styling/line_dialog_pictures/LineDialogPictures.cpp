@@ -1,0 +1,205 @@
+// Pictures of the dual-colour frame and of the line, point style and line
+// series dialogs, each shown over a window with a line chart of the shared
+// result files (temperature and humidity of the brick wall), and of the
+// chart after the dialogs changed it. Written as PNG files into the folder
+// given on the command line; exits non-zero when a file cannot be read or
+// a picture cannot be written.
+
+#include <cstdio>
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "platform/gui/ChartModel.h"
+#include "platform/gui/ChartView.h"
+#include "platform/gui/LineSeries.h"
+#include "platform/gui/ModalForm.h"
+#include "platform/gui/ModalRunner.h"
+#include "post_processor/data/DataManager.h"
+#include "post_processor/data/Dim2DOutp.h"
+#include "post_processor/styling/KnownTextSpinBox.h"
+#include "post_processor/styling/ScriptedColourChooser.h"
+#include "post_processor/styling/SixteenColourGrid.h"
+#include "post_processor/styling/TFrame_DualColorSelection.h"
+#include "post_processor/styling/TLineDlg.h"
+#include "post_processor/styling/TLineSeriesDialog.h"
+#include "post_processor/styling/TLineStyleFrame.h"
+#include "post_processor/styling/TPointStyleDialog.h"
+#include "tests/support/ChartPictures.h"
+#include "tests/support/ResultFileFixture.h"
+
+using namespace PLATFORM;
+
+namespace {
+
+void save(const QImage & image, const QString & file) {
+    if (!image.save(file))
+        throw std::runtime_error("cannot write " + file.toStdString());
+}
+
+/*! \a top drawn over \a below, towards its right edge. */
+QImage over(const QImage & below, const QImage & top) {
+    QImage picture = below.convertToFormat(QImage::Format_RGB32);
+    QPainter painter(&picture);
+    const int x = std::max(0, picture.width() - top.width() - 20);
+    const int y = std::max(0, (picture.height() - top.height()) / 2);
+    painter.fillRect(x + 4, y + 4, top.width(), top.height(), QColor(0, 0, 0, 90)); // a shadow
+    painter.drawImage(x, y, top);
+    return picture;
+}
+
+/*! Shows the form over the chart window, lets a step act on it, writes
+    its picture alone and over the chart, and closes it with the step's result. */
+class PictureRunner : public ModalRunner {
+public:
+    PictureRunner(const QString & folder, ChartView & view) : m_folder(folder), m_view(view) {}
+    std::function<int(ModalForm &)> step;
+    QString                         name;
+
+    int run(ModalForm & form) override {
+        form.beginModal();
+        form.show();
+        QTest::qWait(150);
+        const int result = step ? step(form) : int(mrCancel);
+        QApplication::processEvents();
+        const QImage dialog = form.grab().toImage();
+        save(dialog, m_folder + "/" + name + ".png");
+        m_view.replot();
+        QApplication::processEvents();
+        save(over(m_view.grab().toImage(), dialog), m_folder + "/" + name + "_over_chart.png");
+        form.closeWith(result);
+        form.hide();
+        return form.modalResult();
+    }
+
+private:
+    QString     m_folder;
+    ChartView & m_view;
+};
+
+LineSeries & addLine(ChartModel & chart, Dim2DOutp & data, const std::string & title, TColor colour, AxisKind axis) {
+    LineSeries & s = chart.addSeries(title);
+    s.seriesColor = colour;
+    s.pen.color = clDefault;
+    s.pen.width = 2;
+    s.vertAxis = axis;
+    // the first day, so that stairs and points can be seen
+    for (std::uint32_t i = 0; i < data.size() && i <= 24; ++i)
+        s.addXY(data.xValueAsDouble(i), data.valueAsDouble(i));
+    return s;
+}
+
+} // namespace
+
+int main(int argc, char ** argv) {
+    QApplication app(argc, argv);
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString("screenshots");
+    QDir().mkpath(folder);
+    QTemporaryDir results;
+    try {
+        const test_support::ResultFileFixture files(results.path().toStdString());
+        kx_lib::DataManager data;
+        Dim2DOutp & temperature = *data.data2D(test_support::addResultFile(data, files.temperatureSeries));
+        Dim2DOutp & humidity = *data.data2D(test_support::addResultFile(data, files.humiditySeries));
+
+        ChartModel chart;
+        chart.title.text = { "Brick wall, first day" };
+        chart.axis(AxisKind::Bottom).title = "Time [h]";
+        chart.axis(AxisKind::Left).title = "Temperature [C]";
+        chart.axis(AxisKind::Right).title = "Relative humidity [%]";
+        LineSeries & t = addLine(chart, temperature, "Temperature", clRed, AxisKind::Left);
+        LineSeries & rh = addLine(chart, humidity, "Relative humidity", clBlue, AxisKind::Right);
+        chart.adjustMaxMin();
+
+        ChartView view;
+        view.setModel(&chart);
+        view.resize(760, 520);
+        view.show();
+        QTest::qWait(150);
+        save(view.grab().toImage(), folder + "/line_dialogs_chart_before.png");
+
+        ScriptedColourChooser colours;
+        ColourChooser::install(&colours);
+        PictureRunner runner(folder, view);
+
+        // the dual-colour frame, marks of a fill outside the 16 colours and a shared cell
+        {
+            TFrame_DualColorSelection frame;
+            frame.SetColors("Fill", "Line", "F/L", 0x00A5FF, DualColorMarks::paletteColor(3));
+            frame.show();
+            QTest::qWait(100);
+            save(frame.grab().toImage(), folder + "/dual_colour_frame.png");
+            QTest::mouseClick(frame.cells()[5], Qt::LeftButton);
+            QTest::mouseClick(frame.cells()[5], Qt::RightButton);
+            QApplication::processEvents();
+            save(frame.grab().toImage(), folder + "/dual_colour_frame_shared.png");
+        }
+
+        // points on the temperature line: "Line and Point", circles, yellow with a black outline
+        TPointStyleDialog points(&view, runner);
+        runner.name = "point_style_dialog";
+        runner.step = [&](ModalForm &) {
+            points.VisibleButtons[2]->click();
+            QTest::mouseClick(points.PointListImage, Qt::LeftButton, {}, QPoint(75, 20)); // circle
+            QTest::mouseClick(points.frm_dlclrslctn_1->cells()[11], Qt::LeftButton);      // fill
+            QTest::mouseClick(points.frm_dlclrslctn_1->cells()[0], Qt::RightButton);      // line
+            points.PointLineVisibleCheck->click();
+            points.horSizeSpin->setValue(4);
+            points.vertSizeSpin->setValue(4);
+            return int(mrOk);
+        };
+        points.Execute(t, "Points of Temperature");
+
+        // stairs and a maroon pen on the humidity line
+        TLineSeriesDialog series(&view, runner);
+        runner.name = "line_series_dialog";
+        runner.step = [&](ModalForm &) {
+            series.StairsButtons[1]->click();
+            series.CLineColorGrid->setForegroundIndex(1);
+            return int(mrOk);
+        };
+        series.Execute(rh);
+        runner.name = "line_series_dialog_style_page";
+        runner.step = [&](ModalForm &) {
+            series.PageControl->setCurrentWidget(series.TabStyle);
+            QApplication::processEvents();
+            return int(mrCancel);
+        };
+        series.Execute(rh);
+
+        // the line dialog on the bottom axis' grid pen, with a colour of the colour dialog
+        TLineDlg line(&view, runner);
+        ChartPen & grid = chart.axis(AxisKind::Bottom).gridPen;
+        grid.color = clSilver;
+        colours.confirmWith(0x9070D0);
+        runner.name = "line_dialog";
+        runner.step = [&](ModalForm &) {
+            line.LineStyleFrame->ColDlgBtnClick();
+            line.LineStyleFrame->LineStyleEdit->setCurrentIndex(2);
+            emit line.LineStyleFrame->LineStyleEdit->activated(2);
+            return int(mrOk);
+        };
+        line.Execute(grid, "Grid Lines");
+
+        view.replot();
+        QApplication::processEvents();
+        save(view.grab().toImage(), folder + "/line_dialogs_chart_after.png");
+        ColourChooser::install(nullptr);
+    } catch (const std::exception & e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
