@@ -2,6 +2,8 @@
 
 #include <cstring>
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <type_traits>
 
 #include <QBuffer>
@@ -365,9 +367,6 @@ void setAdaptive(const CMyColorGrid &, bool) {}
 void setSmoothing(ContourSeries & c) { c.smoothing.emplace(); }
 void setSmoothing(const ContourSeries &) {}
 
-bool hasMore(const Out &) { return true; }
-bool hasMore(const In & in) { return !in.atEnd(); }
-
 /*! The surface and contour looks of the field charts' style dialog. */
 template <class A, class S>
 void seriesLooks3D(A & a, S & s) {
@@ -464,9 +463,9 @@ void seriesBody(A & a, S & s) {
         a.template property<bool>([&] { return m->Interpolate(); }, [&](bool on) { setInterpolate(*m, on); });
         a.template property<bool>([&] { return m->GetAdaptiveBitmap(); }, [&](bool on) { setAdaptive(*m, on); });
     }
-    // Looks added later: written always, read when the body holds them
-    // (bodies of older writers end before them and keep the defaults).
-    if (hasMore(a))
+    // Looks added in version 2: version-1 bodies end before them and keep
+    // the defaults.
+    if (a.version >= 2)
         seriesLooks3D(a, s);
 }
 
@@ -494,20 +493,24 @@ void chartBody(A & a, C & chart) {
 
 } // namespace
 
-std::int64_t ChartComponentRecord::Write(const ChartModel & chart, std::ostream & out) {
+std::int64_t ChartComponentRecord::Write(const ChartModel & chart, std::ostream & out, std::int32_t version) {
+    if (version < 1 || version > Version)
+        throw std::invalid_argument("unknown chart record version " + std::to_string(version));
     Out body;
+    body.version = version;
     chartBody(body, chart);
     body.field(static_cast<std::int32_t>(chart.seriesCount()));
     for (std::size_t i = 0; i < chart.seriesCount(); ++i) {
         // class name, then the series' own body with its length
         Out series;
+        series.version = version;
         seriesBody(series, chart.series(i));
         body.field(chart.series(i).className());
         body.field(series.bytes);
     }
 
     out.write(Signature, 4);
-    binary_buffer::writeInt32(out, Version);
+    binary_buffer::writeInt32(out, version);
     binary_buffer::writeInt32(out, static_cast<std::int32_t>(body.bytes.size()));
     out.write(body.bytes.data(), static_cast<std::streamsize>(body.bytes.size()));
     return 12 + static_cast<std::int64_t>(body.bytes.size());

@@ -13,8 +13,9 @@
     writes those after it).
 
     Form (little-endian): the signature "KXCR", int32 record version
-    (currently 2; version 1 lacks the pointers' vertical size and the
-    line series' stairs, stacking and 3D options), int32 byte length n of the body, n body bytes. The length
+    (currently 2; version 1 lacks the pointers' vertical size, the line
+    series' stairs, stacking and 3D options and the surface and contour
+    looks), int32 byte length n of the body, n body bytes. The length
     makes the record self-delimiting; a reader refuses other signatures
     (such as a foreign component stream), unknown versions, bodies longer
     than the stream and bodies whose parts do not add up to n. Written and
@@ -24,8 +25,12 @@ public:
     static constexpr std::int32_t Version = 2;
     static const char Signature[4];
 
-    /*! Writes the record of \a chart; returns the bytes written. */
-    static std::int64_t Write(const PLATFORM::ChartModel & chart, std::ostream & out);
+    /*! Writes the record of \a chart in record version \a version (1 to
+        Version; an earlier version leaves out what it cannot hold);
+        returns the bytes written. Throws std::invalid_argument for another
+        version. */
+    static std::int64_t Write(const PLATFORM::ChartModel & chart, std::ostream & out,
+                              std::int32_t version = Version);
     /*! Replaces the looks and series of \a chart by the record's (the
         series come without points). Throws WrongTeeFileFormat "invalid
         chart file" for a damaged or foreign record; \a chart may then hold

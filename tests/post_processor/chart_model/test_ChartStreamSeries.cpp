@@ -952,29 +952,12 @@ TEST(ChartComponentRecord, LineStylesAndPointerSizesReadBack) {
     EXPECT_EQ(3, read->pointer.size);
     EXPECT_EQ(9, read->pointer.verticalSize());
 
-    // A version-1 record ends the series body before these 21 bytes
-    // (vertical size, stairs, inverted, stacking, area, dark 3D,
-    // clickable, line height, depth): it reads with the defaults.
-    const std::size_t added = 4 + 1 + 1 + 4 + 1 + 1 + 1 + 4 + 4;
-    std::string v1 = bytes.substr(0, bytes.size() - added);
-    const auto patch = [&v1](std::size_t at, std::int32_t value) { v1.replace(at, 4, le32(value)); };
-    patch(4, 1);
-    patch(8, static_cast<std::int32_t>(v1.size() - 12));
-    // the series body is the last text of the record: its length precedes it
-    std::int32_t lineLength = 0;
-    for (std::size_t start = 12; start + 4 <= v1.size(); ++start) {
-        std::int32_t n = 0;
-        std::istringstream field(bytes.substr(start, 4));
-        binary_buffer::readInt32(field, n);
-        if (n > 0 && start + 4 + static_cast<std::size_t>(n) == bytes.size()) {
-            lineLength = n;
-            patch(start, n - static_cast<std::int32_t>(added));
-            break;
-        }
-    }
-    ASSERT_GT(lineLength, 0);
+    // A version-1 record has none of these: it reads with the defaults.
+    std::ostringstream v1;
+    ChartComponentRecord::Write(chart, v1, 1);
+    EXPECT_EQ(bytes.size() - (4 + 1 + 1 + 4 + 1 + 1 + 1 + 4 + 4), v1.str().size());
     ChartModel old;
-    std::istringstream oldIn(v1);
+    std::istringstream oldIn(v1.str());
     ChartComponentRecord::Read(oldIn, old);
     auto * oldLine = dynamic_cast<const LineSeries *>(&old.series(0));
     ASSERT_NE(nullptr, oldLine);
@@ -1203,56 +1186,65 @@ TEST(ChartStream, AFullChartRoundTripsByteForByte) {
     EXPECT_EQ("", record.GetChart()->lastError());
 }
 
-TEST(ChartComponentRecord, RecordsOfEarlierWritersWithoutTheFieldLooksReadWithDefaults) {
+TEST(ChartComponentRecord, VersionOneRecordsReadWithDefaultLooksAndDamagedOnesAreRefused) {
     ChartModel chart;
     ContourSeries & contour = chart.addSeriesOf<ContourSeries>("c");
     contour.filled = false;
     contour.levelMarksVisible = true;
     contour.levelMarks.density = 30;
     contour.levelMarks.margin = 12;
-    std::ostringstream out;
-    ChartComponentRecord::Write(chart, out);
-    const std::string full = out.str();
-
-    // The contour's looks of the style dialog end its body, which ends the
-    // record: no smoothing flag (1), density and margin (4 + 4), at segments (1).
-    const auto cut = [&full](std::size_t n) {
-        std::string bytes = full.substr(0, full.size() - n);
-        const std::size_t name = bytes.find(ContourSeries::ClassName);
-        const std::size_t lengthAt = name + std::string(ContourSeries::ClassName).size();
-        const auto shorten = [&bytes, n](std::size_t at) {
-            std::int32_t v = 0;
-            std::istringstream in(bytes.substr(at, 4));
-            binary_buffer::readInt32(in, v);
-            bytes.replace(at, 4, le32(v - static_cast<std::int32_t>(n)));
-        };
-        shorten(8);
-        shorten(lengthAt);
-        return bytes;
-    };
+    contour.smoothing.emplace();
     const auto read = [](const std::string & bytes, ChartModel & into) {
         std::istringstream in(bytes);
         ChartComponentRecord::Read(in, into);
         return &dynamic_cast<ContourSeries &>(into.series(0));
     };
+    const auto write = [&chart](std::int32_t version) {
+        std::ostringstream out;
+        ChartComponentRecord::Write(chart, out, version);
+        return out.str();
+    };
 
     ChartModel whole;
-    const ContourSeries * c = read(full, whole);
+    const ContourSeries * c = read(write(ChartComponentRecord::Version), whole);
     EXPECT_EQ(30, c->levelMarks.density);
     EXPECT_EQ(12, c->levelMarks.margin);
-    EXPECT_FALSE(c->smoothing.has_value());
+    EXPECT_TRUE(c->smoothing.has_value());
 
     ChartModel older;
-    c = read(cut(10), older);
+    c = read(write(1), older);
     EXPECT_FALSE(c->filled);
     EXPECT_TRUE(c->levelMarksVisible);
     EXPECT_EQ(0, c->levelMarks.density);
     EXPECT_EQ(0, c->levelMarks.margin);
     EXPECT_FALSE(c->smoothing.has_value());
 
-    // a block cut inside is damage, not an older record
-    ChartModel damaged;
-    EXPECT_THROW(read(cut(5), damaged), WrongTeeFileFormat);
+    // a current record whose series body lost its last bytes (lengths
+    // adjusted, so only the content is short) is damage, not an older record
+    const std::string full = write(ChartComponentRecord::Version);
+    const std::size_t name = full.find(ContourSeries::ClassName);
+    ASSERT_NE(std::string::npos, name);
+    const std::size_t bodyLengthAt = name + std::string(ContourSeries::ClassName).size();
+    std::int32_t bodyLength = 0;
+    {
+        std::istringstream field(full.substr(bodyLengthAt, 4));
+        binary_buffer::readInt32(field, bodyLength);
+    }
+    const std::size_t bodyEnd = bodyLengthAt + 4 + static_cast<std::size_t>(bodyLength);
+    std::string damaged = full.substr(0, bodyEnd - 5) + full.substr(bodyEnd);
+    std::int32_t recordLength = 0;
+    {
+        std::istringstream field(full.substr(8, 4));
+        binary_buffer::readInt32(field, recordLength);
+    }
+    damaged.replace(8, 4, le32(recordLength - 5));
+    damaged.replace(bodyLengthAt, 4, le32(bodyLength - 5));
+    ChartModel broken;
+    EXPECT_THROW(read(damaged, broken), WrongTeeFileFormat);
+
+    std::ostringstream out;
+    EXPECT_THROW(ChartComponentRecord::Write(chart, out, ChartComponentRecord::Version + 1), std::invalid_argument);
+    EXPECT_THROW(ChartComponentRecord::Write(chart, out, 0), std::invalid_argument);
 }
 
 // --- hit tests on a shown chart ---------------------------------------------------
