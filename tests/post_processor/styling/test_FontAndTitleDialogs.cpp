@@ -11,7 +11,17 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
+#include <QImage>
+#include <QRadioButton>
+
+#include "platform/gui/ChartModel.h"
+#include "platform/gui/ChartView.h"
 #include "platform/gui/GuiServices.h"
+#include "platform/gui/ScriptedModalRunner.h"
+#include "post_processor/chart_model/ChartComponentRecord.h"
+#include "post_processor/styling/TBackGroundImageOptions.h"
 #include "platform/gui/ModalResult.h"
 #include "platform/gui/ScriptedMessageBoxes.h"
 #include "post_processor/chart_model/TeeFontWrapper.h"
@@ -206,6 +216,159 @@ TEST_F(FontFrameTest, ASizeThatIsNoNumberIsReportedAndLeavesTheFont) {
     EXPECT_EQ(font, makeFont("Courier", 9, FontRecord::fsBold, clRed));
     ASSERT_EQ(boxes.calls.size(), 1u);
     EXPECT_NE(boxes.calls[0].text.find("'big'"), std::string::npos);
+}
+
+// ---- the background picture ----
+
+void click(QWidget * w) { QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center()); }
+
+QImage filled(int width, int height, QColor colour) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+class BackImageOptionsTest : public ::testing::Test {
+protected:
+    BackImageOptionsTest() : form(nullptr, runner) {
+        chart.backImage.picture = filled(8, 6, Qt::red);
+        redraws = chart.addListener([this]() { ++redrawn; });
+    }
+    ChartModel              chart;
+    ScriptedModalRunner     runner;
+    TBackGroundImageOptions form;
+    int                     redraws = 0;
+    int                     redrawn = 0;
+};
+
+TEST_F(BackImageOptionsTest, ShowsThePlacementAndEveryChoiceActsAtOnce) {
+    chart.backImage.mode = 1;
+    chart.backImage.inside = true;
+    runner.script([&](ModalForm &) {
+        EXPECT_EQ(form.windowTitle(), "Background image options");
+        EXPECT_TRUE(form.TileButton->isChecked());
+        EXPECT_FALSE(form.StretchButton->isChecked());
+        EXPECT_TRUE(form.InsideCheck->isChecked());
+        EXPECT_TRUE(form.TransparentCheck->isHidden());
+
+        click(form.CenterButton);
+        EXPECT_EQ(chart.backImage.mode, 2);
+        EXPECT_TRUE(form.CenterButton->isChecked());
+        EXPECT_FALSE(form.TileButton->isChecked());
+        click(form.CenterButton);
+        EXPECT_TRUE(form.CenterButton->isChecked()) << "a radio item stays chosen when clicked again";
+        click(form.InsideCheck);
+        EXPECT_FALSE(chart.backImage.inside);
+        EXPECT_GE(redrawn, 2) << "the chart redraws with each choice";
+        click(form.BitBtn1);
+    });
+    EXPECT_TRUE(form.Execute(chart)) << "OK: the caller marks the chart changed";
+    EXPECT_EQ(chart.backImage.mode, 2);
+    EXPECT_FALSE(chart.backImage.inside);
+}
+
+TEST_F(BackImageOptionsTest, CustomPositionSelectsNoItemAndCancelRestoresIt) {
+    chart.backImage.mode = 3;
+    chart.backImage.left = 20;
+    chart.color = clCream;
+    runner.script([&](ModalForm &) {
+        for (QRadioButton * b : { form.StretchButton, form.TileButton, form.CenterButton })
+            EXPECT_FALSE(b->isChecked()) << b->text().toStdString();
+        click(form.StretchButton);
+        click(form.InsideCheck);
+        click(form.TransparentCheck); // hidden, but its handler is what the chart gets
+        EXPECT_EQ(chart.backImage.mode, 0);
+        EXPECT_EQ(chart.color, clDefault);
+        click(form.btn_cancel);
+    });
+    const int before = redrawn;
+    EXPECT_FALSE(form.Execute(chart));
+    EXPECT_EQ(chart.backImage.mode, 3);
+    EXPECT_FALSE(chart.backImage.inside);
+    EXPECT_FALSE(chart.backImage.transparent);
+    EXPECT_EQ(chart.backImage.left, 20);
+    EXPECT_EQ(chart.color, clCream) << "no change stays after Cancel";
+    EXPECT_GT(redrawn, before);
+
+    runner.closeWith(mrCancel);
+    const int unchanged = redrawn;
+    EXPECT_FALSE(form.Execute(chart));
+    EXPECT_EQ(redrawn, unchanged) << "nothing to put back, nothing redrawn";
+}
+
+TEST(ChartBackground, ColourAndPictureSurviveTheChartRecord) {
+    ChartModel chart;
+    chart.color = clSkyBlue;
+    chart.backImage.picture = filled(3, 2, Qt::blue);
+    chart.backImage.mode = 3;
+    chart.backImage.inside = true;
+    chart.backImage.left = -4;
+    chart.backImage.top = 7;
+    chart.backImage.transparent = true;
+    std::stringstream stream;
+    ChartComponentRecord::Write(chart, stream);
+
+    ChartModel back;
+    ChartComponentRecord::Read(stream, back);
+    EXPECT_EQ(back.color, clSkyBlue);
+    EXPECT_EQ(back.backImage.picture.size(), QSize(3, 2));
+    EXPECT_EQ(back.backImage.picture.pixelColor(1, 1), QColor(Qt::blue));
+    EXPECT_EQ(back.backImage.mode, 3);
+    EXPECT_TRUE(back.backImage.inside);
+    EXPECT_EQ(back.backImage.left, -4);
+    EXPECT_EQ(back.backImage.top, 7);
+    EXPECT_TRUE(back.backImage.transparent);
+}
+
+TEST(ChartBackground, AnOlderRecordWithoutItLeavesNone) {
+    ChartModel chart;
+    chart.title.text = { "old" };
+    std::stringstream stream;
+    ChartComponentRecord::Write(chart, stream);
+    std::string bytes = stream.str();
+    // the background part of a chart without picture: colour, empty picture,
+    // mode, inside, left, top, transparent
+    const std::size_t backgroundBytes = 4 + 4 + 4 + 1 + 4 + 4 + 1;
+    ASSERT_GT(bytes.size(), 12 + backgroundBytes);
+    bytes.resize(bytes.size() - backgroundBytes);
+    const auto setInt = [&](std::size_t at, std::uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            bytes[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+    };
+    setInt(4, 1);
+    setInt(8, static_cast<std::uint32_t>(bytes.size() - 12));
+
+    ChartModel back;
+    back.color = clRed;
+    back.backImage.picture = filled(2, 2, Qt::red);
+    std::istringstream in(bytes);
+    ChartComponentRecord::Read(in, back);
+    EXPECT_EQ(back.title.text, std::vector<std::string>{ "old" });
+    EXPECT_EQ(back.color, clDefault);
+    EXPECT_TRUE(back.backImage.picture.isNull());
+}
+
+TEST(ChartBackground, TheViewDrawsColourAndPicture) {
+    ChartModel chart;
+    ChartView view;
+    view.resize(300, 200);
+    view.setModel(&chart);
+    chart.color = clYellow;
+    chart.changed();
+    QImage shot = view.grab().toImage();
+    EXPECT_EQ(shot.pixelColor(2, 2), QColor(Qt::yellow));
+
+    chart.backImage.picture = filled(4, 4, Qt::blue);
+    chart.backImage.mode = 0; // stretched over the whole chart
+    chart.changed();
+    shot = view.grab().toImage();
+    EXPECT_EQ(shot.pixelColor(2, 2), QColor(Qt::blue));
+    EXPECT_EQ(shot.pixelColor(297, 197), QColor(Qt::blue));
+
+    chart.backImage.mode = 2; // centred: the corners keep the colour
+    chart.changed();
+    shot = view.grab().toImage();
+    EXPECT_EQ(shot.pixelColor(2, 2), QColor(Qt::yellow));
 }
 
 } // namespace
