@@ -946,7 +946,7 @@ TEST(ChartStream, DamagedStreamsFailWithTheirMessages) {
     EXPECT_EQ("invalid chart file", readError(foreign));
     // a chart record of a newer version, a body longer than the stream
     std::string newer = bytes;
-    newer.replace(12, 4, le32(2));
+    newer.replace(12, 4, le32(ChartComponentRecord::Version + 1));
     EXPECT_EQ("invalid chart file", readError(newer));
     std::string longer = bytes;
     longer.replace(16, 4, le32(0x7FFFFFF0));
