@@ -4,9 +4,18 @@
 #include <string>
 #include <vector>
 
+#include <functional>
+
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTabWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -21,7 +30,11 @@
 #include "platform/gui/GuiServices.h"
 #include "platform/gui/ScriptedModalRunner.h"
 #include "post_processor/chart_model/ChartComponentRecord.h"
+#include "post_processor/styling/SixteenColourGrid.h"
 #include "post_processor/styling/TBackGroundImageOptions.h"
+#include "post_processor/styling/TTitleEditDlg.h"
+#include "post_processor/styling/TitleShapePreview.h"
+#include "post_processor/styling/TitleEditModel.h"
 #include "platform/gui/ModalResult.h"
 #include "platform/gui/ScriptedMessageBoxes.h"
 #include "post_processor/chart_model/TeeFontWrapper.h"
@@ -369,6 +382,245 @@ TEST(ChartBackground, TheViewDrawsColourAndPicture) {
     chart.changed();
     shot = view.grab().toImage();
     EXPECT_EQ(shot.pixelColor(2, 2), QColor(Qt::yellow));
+}
+
+// ---- the title ----
+
+ChartTitle framedTitle() {
+    ChartTitle t;
+    t.text = { "Temperature", "Wall A" };
+    t.font = makeFont("Sans", 12, FontRecord::fsBold, clNavy);
+    t.alignment = 1; // right
+    t.frame.visible = true;
+    t.frame.color = clMaroon;
+    t.frame.width = 3;
+    t.color = clSilver;
+    t.customPosition = true;
+    t.top = 30;
+    t.transparency = 40;
+    t.transparent = false;
+    return t;
+}
+
+bool sameLooks(const ChartTitle & a, const ChartTitle & b) {
+    return a.text == b.text && a.font == b.font && a.alignment == b.alignment && a.frame.visible == b.frame.visible &&
+           a.frame.color == b.frame.color && a.frame.width == b.frame.width && a.frame.style == b.frame.style &&
+           a.color == b.color && a.customPosition == b.customPosition && a.top == b.top &&
+           a.transparency == b.transparency && a.transparent == b.transparent && a.visible == b.visible;
+}
+
+TEST(TitleEditModel, OpeningTurnsTheScrollBarColourIntoBlackAndWhite) {
+    ChartTitle t;
+    t.frame.color = clScrollBar;
+    t.color = clScrollBar;
+    TitleEditModel model;
+    model.open(t);
+    EXPECT_EQ(t.frame.color, clBlack);
+    EXPECT_EQ(t.color, clWhite);
+    EXPECT_FALSE(model.changed());
+}
+
+TEST(TitleEditModel, LimitsAndFrameRules) {
+    ChartTitle t = framedTitle();
+    TitleEditModel model;
+    model.open(t);
+
+    EXPECT_EQ(model.setTopTyped(150), 50) << "the track shows its maximum";
+    EXPECT_EQ(t.top, 100);
+    EXPECT_EQ(model.setTopTyped(-3), 0);
+    EXPECT_EQ(t.top, 0);
+    model.setTransparency(300);
+    EXPECT_EQ(t.transparency, 100);
+    model.setTransparency(-5);
+    EXPECT_EQ(t.transparency, 0);
+
+    model.setFrameStyle(psDot);
+    EXPECT_EQ(t.frame.width, 1);
+    model.setFrameStyle(psClear);
+    EXPECT_EQ(t.frame.width, 0);
+    model.setFrameStyle(psSolid);
+    EXPECT_EQ(t.frame.width, 1);
+
+    model.setText("One\r\nTwo\n");
+    EXPECT_EQ(t.text, (std::vector<std::string>{ "One", "Two", "" }));
+    EXPECT_EQ(model.text(), "One\nTwo\n");
+    model.setText("");
+    model.accept();
+    EXPECT_FALSE(t.visible) << "a title without text is hidden";
+    model.setText("Back");
+    model.accept();
+    EXPECT_TRUE(t.visible);
+}
+
+TEST(TitleEditModel, AFrameSwitchedOnTheFirstTimeStartsBlackThinAndSolid) {
+    ChartTitle t;
+    t.frame.visible = false;
+    t.frame.color = clRed;
+    t.frame.width = 4;
+    t.frame.style = psDash;
+    TitleEditModel model;
+    model.open(t);
+    model.setFrameVisible(true);
+    EXPECT_TRUE(t.frame.visible);
+    EXPECT_EQ(t.frame.color, clBlack);
+    EXPECT_EQ(t.frame.width, 1);
+    EXPECT_EQ(t.frame.style, psSolid);
+    EXPECT_TRUE(model.changed());
+
+    model.setFrameWidth(5);
+    model.setFrameVisible(false);
+    model.setFrameVisible(true);
+    EXPECT_EQ(t.frame.width, 5) << "once set up, the pen keeps its values";
+}
+
+class TitleDialogTest : public ::testing::Test {
+protected:
+    TitleDialogTest() : dialog(nullptr, runner) {}
+    void SetUp() override { GuiServices::setMessageBoxes(&boxes); }
+    void TearDown() override { GuiServices::setMessageBoxes(nullptr); }
+    ScriptedMessageBoxes boxes;
+    ScriptedModalRunner  runner;
+    TTitleEditDlg        dialog;
+    ChartTitle           title = framedTitle();
+};
+
+TEST_F(TitleDialogTest, ShowsTheTitle) {
+    runner.script([&](ModalForm &) {
+        EXPECT_EQ(dialog.TitleTextMemo->toPlainText(), "Temperature\nWall A");
+        EXPECT_TRUE(dialog.AlignRight->isChecked());
+        EXPECT_EQ(dialog.frm_fnt_1->cbb_FontSize->currentText(), "12");
+        EXPECT_TRUE(dialog.frm_fnt_1->chk_Bold->isChecked());
+        EXPECT_TRUE(dialog.FrameVisibleCheck->isChecked());
+        EXPECT_EQ(dialog.LineWidthEdit->value(), 3);
+        EXPECT_EQ(dialog.CLineColorGrid->foregroundColor(), clMaroon);
+        EXPECT_EQ(dialog.CLineColorGrid->backgroundColor(), clSilver);
+        EXPECT_TRUE(dialog.TopTrack->isEnabled());
+        EXPECT_EQ(dialog.TopTrack->value(), 30);
+        EXPECT_EQ(dialog.TopEdit->text(), "30");
+        EXPECT_EQ(dialog.TransparencyTrack->value(), 40);
+        EXPECT_TRUE(dialog.TransparencyTrack->isEnabled());
+        EXPECT_EQ(dialog.PageControl->currentIndex(), 0);
+        EXPECT_EQ(dialog.PageControl->tabText(3), "Position");
+        click(dialog.OkButton);
+    });
+    EXPECT_FALSE(dialog.Execute(title)) << "OK without a change";
+}
+
+TEST_F(TitleDialogTest, EditsActOnTheTitleAndOkKeepsThem) {
+    runner.script([&](ModalForm &) {
+        dialog.TitleTextMemo->selectAll();
+        QTest::keyClicks(dialog.TitleTextMemo, "New");
+        EXPECT_EQ(title.text, std::vector<std::string>{ "New" });
+        dialog.AlignLeft->click();
+        EXPECT_EQ(title.alignment, 0);
+        QTest::mouseClick(dialog.CLineColorGrid, Qt::RightButton, Qt::NoModifier,
+                          dialog.CLineColorGrid->cellRect(11).center());
+        EXPECT_EQ(title.color, clYellow);
+        EXPECT_EQ(title.frame.color, clMaroon);
+        dialog.frm_fnt_1->chk_Italic->click();
+        EXPECT_TRUE(title.font.italic());
+        dialog.TopEdit->selectAll();
+        QTest::keyClicks(dialog.TopEdit, "150");
+        EXPECT_EQ(title.top, 100);
+        EXPECT_EQ(dialog.TopTrack->value(), 50);
+        dialog.TransparencyEdit->selectAll();
+        QTest::keyClicks(dialog.TransparencyEdit, "300");
+        EXPECT_EQ(title.transparency, 100);
+        EXPECT_EQ(dialog.TransparencyTrack->value(), 100);
+        click(dialog.OkButton);
+    });
+    EXPECT_TRUE(dialog.Execute(title));
+    EXPECT_EQ(title.text, std::vector<std::string>{ "New" });
+    EXPECT_TRUE(title.visible);
+    EXPECT_EQ(title.top, 100);
+}
+
+TEST_F(TitleDialogTest, EachEditThatStaysCountsAsAChange) {
+    struct Case {
+        const char *                                name;
+        std::function<void(TTitleEditDlg & d)>      edit;
+    } const cases[] = {
+        { "font", [](TTitleEditDlg & d) { d.frm_fnt_1->chk_Underline->click(); } },
+        { "custom position", [](TTitleEditDlg & d) { d.CustomPosCheck->click(); } },
+        { "transparent", [](TTitleEditDlg & d) { d.TransparentCheck->click(); } },
+        { "frame style", [](TTitleEditDlg & d) {
+              d.LineStyleEdit->setCurrentIndex(2);
+              emit d.LineStyleEdit->activated(2);
+          } },
+        { "frame visible", [](TTitleEditDlg & d) { d.FrameVisibleCheck->click(); } },
+    };
+    for (const Case & c : cases) {
+        ChartTitle t = framedTitle();
+        runner.script([&](ModalForm &) {
+            c.edit(dialog);
+            click(dialog.OkButton);
+        });
+        EXPECT_TRUE(dialog.Execute(t)) << c.name;
+    }
+}
+
+TEST_F(TitleDialogTest, CancelRestoresEverything) {
+    const ChartTitle before = title;
+    runner.script([&](ModalForm &) {
+        dialog.TitleTextMemo->setPlainText("");
+        QTest::keyClicks(dialog.TitleTextMemo, "Gone");
+        dialog.AlignCenter->click();
+        dialog.frm_fnt_1->chk_Bold->click();
+        dialog.FrameVisibleCheck->click();
+        EXPECT_FALSE(title.frame.visible);
+        EXPECT_FALSE(dialog.LineStyleEdit->isEnabled());
+        QTest::mouseClick(dialog.CLineColorGrid, Qt::LeftButton, Qt::NoModifier,
+                          dialog.CLineColorGrid->cellRect(12).center());
+        dialog.CustomPosCheck->click();
+        dialog.TransparentCheck->click();
+        dialog.TransparencyTrack->setValue(70);
+        EXPECT_EQ(title.transparency, 70);
+        click(dialog.CancelButton);
+    });
+    EXPECT_FALSE(dialog.Execute(title));
+    EXPECT_TRUE(sameLooks(title, before));
+}
+
+TEST_F(TitleDialogTest, PasteWaitsForACopyInThisDialog) {
+    QApplication::clipboard()->setText("outside");
+    runner.script([&](ModalForm &) {
+        dialog.TitleTextMemo->moveCursor(QTextCursor::End);
+        dialog.PasteItem->trigger();
+        EXPECT_EQ(dialog.TitleTextMemo->toPlainText(), "Temperature\nWall A");
+        dialog.CopyItem->trigger(); // nothing selected: nothing copied
+        dialog.PasteItem->trigger();
+        EXPECT_EQ(dialog.TitleTextMemo->toPlainText(), "Temperature\nWall A");
+
+        dialog.TitleTextMemo->moveCursor(QTextCursor::Start);
+        dialog.TitleTextMemo->moveCursor(QTextCursor::EndOfWord, QTextCursor::KeepAnchor);
+        dialog.CopyItem->trigger();
+        dialog.TitleTextMemo->moveCursor(QTextCursor::End);
+        dialog.PasteItem->trigger();
+        EXPECT_EQ(dialog.TitleTextMemo->toPlainText(), "Temperature\nWall ATemperature");
+        click(dialog.OkButton);
+    });
+    EXPECT_TRUE(dialog.Execute(title));
+    EXPECT_EQ(title.text[1], "Wall ATemperature");
+}
+
+TEST_F(TitleDialogTest, AnUnframedTitleGetsABlackSolidFrame) {
+    title.frame.visible = false;
+    title.frame.color = clRed;
+    title.frame.style = psDash;
+    runner.script([&](ModalForm &) {
+        EXPECT_FALSE(dialog.LineStyleBox->isEnabled());
+        EXPECT_FALSE(dialog.TitleShape->isVisible());
+        dialog.FrameVisibleCheck->click();
+        EXPECT_TRUE(dialog.LineStyleBox->isEnabled());
+        EXPECT_EQ(dialog.CLineColorGrid->foregroundColor(), clBlack);
+        EXPECT_EQ(dialog.LineStyleEdit->currentIndex(), 0);
+        EXPECT_EQ(dialog.TitleShape->pen().color, clBlack);
+        click(dialog.OkButton);
+    });
+    EXPECT_TRUE(dialog.Execute(title));
+    EXPECT_TRUE(title.frame.visible);
+    EXPECT_EQ(title.frame.color, clBlack);
+    EXPECT_EQ(title.frame.style, psSolid);
 }
 
 } // namespace
