@@ -11,7 +11,9 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QSlider>
 #include <QSpinBox>
@@ -29,9 +31,15 @@
 #include "platform/gui/ChartView.h"
 #include "platform/gui/GuiServices.h"
 #include "platform/gui/ScriptedModalRunner.h"
+#include "platform/gui/RichDocument.h"
 #include "post_processor/chart_model/ChartComponentRecord.h"
+#include "post_processor/chart_model/ChartInfos.h"
+#include "post_processor/chart_model/TRVTField.h"
 #include "post_processor/styling/SixteenColourGrid.h"
 #include "post_processor/styling/TBackGroundImageOptions.h"
+#include "post_processor/styling/ScriptedColourChooser.h"
+#include "post_processor/styling/TLineTextDialog.h"
+#include "post_processor/styling/TTextObjectListDialog.h"
 #include "post_processor/styling/TTitleEditDlg.h"
 #include "post_processor/styling/TitleShapePreview.h"
 #include "post_processor/styling/TitleEditModel.h"
@@ -621,6 +629,216 @@ TEST_F(TitleDialogTest, AnUnframedTitleGetsABlackSolidFrame) {
     EXPECT_TRUE(title.frame.visible);
     EXPECT_EQ(title.frame.color, clBlack);
     EXPECT_EQ(title.frame.style, psSolid);
+}
+
+// ---- the axis title ----
+
+class LineTextDialogTest : public ::testing::Test {
+protected:
+    LineTextDialogTest() : dialog("Left axis title", nullptr, runner) {
+        dialog.Text = "T [\xC2\xB0""C]";
+        dialog.Font = &font;
+        dialog.Angle = 90;
+        dialog.TitleSize = 20;
+    }
+    void SetUp() override {
+        GuiServices::setMessageBoxes(&boxes);
+        ColourChooser::install(&chooser);
+    }
+    void TearDown() override {
+        ColourChooser::install(nullptr);
+        GuiServices::setMessageBoxes(nullptr);
+    }
+    void typeSize(const QString & text) {
+        dialog.FontSizeCombo->lineEdit()->selectAll();
+        QTest::keyClicks(dialog.FontSizeCombo->lineEdit(), text);
+    }
+    FontRecord            font = makeFont("Sans", 13, FontRecord::fsBold, clNavy);
+    ScriptedMessageBoxes  boxes;
+    ScriptedColourChooser chooser;
+    ScriptedModalRunner   runner;
+    TLineTextDialog       dialog;
+};
+
+TEST_F(LineTextDialogTest, ShowsTheValuesAndOkWithoutEditsChangesNothing) {
+    runner.script([&](ModalForm &) {
+        EXPECT_EQ(dialog.windowTitle(), "Left axis title");
+        EXPECT_EQ(dialog.EditText->text().toStdString(), "T [\xC2\xB0""C]");
+        EXPECT_EQ(dialog.FontSizeCombo->currentText(), "13");
+        EXPECT_EQ(dialog.FontSizeCombo->itemText(4), "12");
+        EXPECT_EQ(dialog.FontSizeCombo->itemText(6), "14");
+        EXPECT_EQ(dialog.FontNameCombo->currentText(), "Sans");
+        EXPECT_TRUE(dialog.BoldCheck->isChecked());
+        EXPECT_EQ(dialog.UnderlCheck->text(), "Underlined");
+        EXPECT_TRUE(dialog.findChild<QRadioButton *>("Angle90")->isChecked());
+        EXPECT_EQ(dialog.TitleSizeSpin->value(), 20);
+        click(dialog.OkButton);
+    });
+    EXPECT_TRUE(dialog.Execute());
+    EXPECT_FALSE(dialog.Changed());
+    EXPECT_EQ(font, makeFont("Sans", 13, FontRecord::fsBold, clNavy));
+    EXPECT_EQ(dialog.Angle, 90);
+}
+
+TEST_F(LineTextDialogTest, AnglesOutsideTheListShowZero) {
+    for (int angle : { 0, 45, -90, 720 })
+        EXPECT_EQ(TLineTextDialog::angleRow(angle), 0) << angle;
+    EXPECT_EQ(TLineTextDialog::angleRow(270), 3);
+}
+
+TEST_F(LineTextDialogTest, OkTakesTextFontAngleAndSize) {
+    runner.script([&](ModalForm &) {
+        dialog.EditText->selectAll();
+        QTest::keyClicks(dialog.EditText, "Depth");
+        typeSize("40");
+        dialog.ItalicCheck->setChecked(true);
+        dialog.findChild<QRadioButton *>("Angle270")->click();
+        dialog.TitleSizeSpin->setValue(35);
+        click(dialog.OkButton);
+    });
+    EXPECT_TRUE(dialog.Execute());
+    EXPECT_TRUE(dialog.Changed());
+    EXPECT_EQ(dialog.Text, "Depth");
+    EXPECT_EQ(font, makeFont("Sans", 40, FontRecord::fsBold | FontRecord::fsItalic, clNavy));
+    EXPECT_EQ(dialog.FontSizeCombo->itemText(dialog.FontSizeCombo->count() - 1), "40") << "appended after 38";
+    EXPECT_EQ(dialog.Angle, 270);
+    EXPECT_EQ(dialog.TitleSize, 35);
+}
+
+TEST_F(LineTextDialogTest, ASizeThatIsNoNumberKeepsTheDialogOpen) {
+    runner.script([&](ModalForm & form) {
+        typeSize("huge");
+        boxes.answer(mrOk);
+        click(dialog.OkButton);
+        EXPECT_EQ(form.modalResult(), mrNone);
+        typeSize("18");
+        click(dialog.OkButton);
+    });
+    EXPECT_TRUE(dialog.Execute());
+    EXPECT_EQ(boxes.calls.size(), 1u);
+    EXPECT_EQ(font.size, 18);
+}
+
+TEST_F(LineTextDialogTest, AColourReachesTheFontAtOnceAndCancelTakesItBack) {
+    chooser.confirmWith(clRed);
+    runner.script([&](ModalForm &) {
+        dialog.BoldCheck->setChecked(false); // read only on OK
+        click(dialog.FontDlgBtn);
+        EXPECT_EQ(font, makeFont("Sans", 13, FontRecord::fsBold, clRed));
+        click(dialog.CancelButton);
+    });
+    EXPECT_FALSE(dialog.Execute());
+    ASSERT_EQ(chooser.started.size(), 1u);
+    EXPECT_EQ(chooser.started[0], clNavy);
+    EXPECT_FALSE(dialog.Changed());
+    EXPECT_EQ(font.color, clNavy);
+
+    chooser.confirmWith(clRed);
+    runner.script([&](ModalForm &) {
+        click(dialog.FontDlgBtn);
+        click(dialog.OkButton);
+    });
+    EXPECT_TRUE(dialog.Execute());
+    EXPECT_TRUE(dialog.Changed());
+    EXPECT_EQ(font.color, clRed);
+}
+
+// ---- the text object list ----
+
+// Four text objects at left 0, 10, 20, 30 and top 5 to 8.
+struct TextObjectSet {
+    TextObjectSet() : record(&chart, "T", 1) {
+        for (int i = 0; i < 4; ++i) {
+            TRVTField field;
+            field.SetPosition(10 * i, 5 + i);
+            field.SetSize(120, 30);
+            RichDocument document;
+            document.setPlainText("object " + std::to_string(i));
+            field.StoreFrom(document);
+            record.AddTextField(field);
+        }
+    }
+    std::vector<int> lefts() {
+        std::vector<int> l;
+        for (std::size_t i = 0; i < record.GetTextFieldCount(); ++i)
+            l.push_back(record.GetTextField(i).Left());
+        return l;
+    }
+    ChartModel          chart;
+    ChartInfos          record;
+    ScriptedModalRunner runner;
+};
+
+class TextObjectListTest : public ::testing::Test, public TextObjectSet {};
+
+TEST_F(TextObjectListTest, ListsByPositionAndPreviewsTheFirst) {
+    TTextObjectListDialog dialog(nullptr, runner, record);
+    runner.script([&](ModalForm &) {
+        ASSERT_EQ(dialog.lst_TextObjects->count(), 4);
+        EXPECT_EQ(dialog.lst_TextObjects->item(2)->text(), "PosX: 20  PosY: 7");
+        EXPECT_EQ(dialog.lst_TextObjects->currentRow(), 0);
+        EXPECT_FALSE(dialog.ImageTextPreview->pixmap().isNull());
+        EXPECT_TRUE(dialog.DeleteButton->isEnabled());
+        EXPECT_FALSE(dialog.EditButton->isEnabled()) << "no editor given";
+        click(dialog.OkButton);
+    });
+    EXPECT_EQ(dialog.Execute(), mrOk);
+    EXPECT_EQ(record.GetTextField(3).listIndex, 3);
+    EXPECT_EQ(dialog.windowTitle(), "Text Objects");
+}
+
+TEST_F(TextObjectListTest, OkRemovesExactlyTheMarkedOnes) {
+    for (const std::vector<int> & order : { std::vector<int>{ 0, 2 }, std::vector<int>{ 2, 0 } }) {
+        TextObjectSet fresh;
+        TTextObjectListDialog dialog(nullptr, fresh.runner, fresh.record);
+        fresh.runner.script([&](ModalForm &) {
+            for (int index : order) {
+                const QString text = QStringLiteral("PosX: %1  PosY: %2").arg(10 * index).arg(5 + index);
+                const auto found = dialog.lst_TextObjects->findItems(text, Qt::MatchExactly);
+                ASSERT_EQ(found.size(), 1);
+                dialog.lst_TextObjects->setCurrentItem(found[0]);
+                click(dialog.DeleteButton);
+            }
+            EXPECT_EQ(dialog.lst_TextObjects->count(), 2);
+            EXPECT_EQ(fresh.record.GetTextFieldCount(), 4u) << "nothing goes before OK";
+            click(dialog.OkButton);
+        });
+        EXPECT_EQ(dialog.Execute(), mrOk);
+        EXPECT_EQ(fresh.lefts(), (std::vector<int>{ 10, 30 })) << order[0];
+    }
+}
+
+TEST_F(TextObjectListTest, CancelKeepsAllAndDeletingTheLastDisablesTheButtons) {
+    TTextObjectListDialog dialog(nullptr, runner, record);
+    runner.script([&](ModalForm &) {
+        click(dialog.DeleteButton);
+        EXPECT_EQ(dialog.lst_TextObjects->item(0)->text(), "PosX: 10  PosY: 6") << "the next one is shown";
+        EXPECT_FALSE(dialog.ImageTextPreview->pixmap().isNull());
+        for (int i = 0; i < 3; ++i)
+            click(dialog.DeleteButton);
+        EXPECT_EQ(dialog.lst_TextObjects->count(), 0);
+        EXPECT_FALSE(dialog.DeleteButton->isEnabled());
+        EXPECT_TRUE(dialog.ImageTextPreview->pixmap().isNull());
+        click(dialog.btn_cancel);
+    });
+    EXPECT_EQ(dialog.Execute(), mrCancel);
+    EXPECT_EQ(lefts(), (std::vector<int>{ 0, 10, 20, 30 }));
+}
+
+TEST_F(TextObjectListTest, EditActsAtOnceOnTheStoredIndex) {
+    std::vector<std::size_t> edited;
+    TTextObjectListDialog dialog(nullptr, runner, record, [&](ChartInfos & r, std::size_t index) {
+        edited.push_back(index);
+        r.GetTextField(index).SetPosition(99, 99);
+    });
+    runner.script([&](ModalForm &) {
+        click(dialog.DeleteButton); // object 0 marked; object 1 now first
+        click(dialog.EditButton);
+        click(dialog.btn_cancel);
+    });
+    EXPECT_EQ(dialog.Execute(), mrCancel);
+    EXPECT_EQ(edited, std::vector<std::size_t>{ 1 });
+    EXPECT_EQ(lefts(), (std::vector<int>{ 0, 99, 20, 30 })) << "the edit stays after Cancel";
 }
 
 } // namespace
