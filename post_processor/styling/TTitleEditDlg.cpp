@@ -110,7 +110,7 @@ TTitleEditDlg::TTitleEditDlg(QWidget * owner, ModalRunner & runner) : ModalForm(
 
     // Frame
     QWidget * framePage = new QWidget;
-    LineStyleBox = named(new QGroupBox(QStringLiteral("LineStyleBox"), framePage), "LineStyleBox");
+    LineStyleBox = named(new QGroupBox(QStringLiteral("Line"), framePage), "LineStyleBox");
     LineWidthEdit = named(new QSpinBox(LineStyleBox), "LineWidthEdit");
     LineWidthEdit->setRange(1, 10);
     LineStyleEdit = named(new QComboBox(LineStyleBox), "LineStyleEdit");
