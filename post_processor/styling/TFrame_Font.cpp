@@ -10,23 +10,11 @@
 #include "platform/gui/MessageBoxes.h"
 #include "post_processor/chart_model/TeeFontWrapper.h"
 #include "post_processor/styling/ColourBoxWithNone.h"
+#include "post_processor/styling/NamedWidget.h"
 
 using namespace PLATFORM;
 
 namespace {
-
-std::vector<std::string> screenFonts() {
-    std::vector<std::string> names;
-    for (const QString & family : QFontDatabase::families())
-        names.push_back(family.toStdString());
-    return names;
-}
-
-QCheckBox * makeCheck(const char * name, const char * text, QWidget * parent) {
-    QCheckBox * box = new QCheckBox(QString::fromLatin1(text), parent);
-    box->setObjectName(QString::fromLatin1(name));
-    return box;
-}
 
 void fillList(QComboBox * box, const std::vector<std::string> & items, int row) {
     box->clear();
@@ -37,6 +25,13 @@ void fillList(QComboBox * box, const std::vector<std::string> & items, int row) 
 
 } // namespace
 
+std::vector<std::string> TFrame_Font::screenFonts() {
+    std::vector<std::string> names;
+    for (const QString & family : QFontDatabase::families())
+        names.push_back(family.toStdString());
+    return names;
+}
+
 TFrame_Font::TFrame_Font(QWidget * parent) : TFrame_Font(screenFonts(), parent) {}
 
 TFrame_Font::TFrame_Font(std::vector<std::string> fontNames, QWidget * parent)
@@ -45,18 +40,15 @@ TFrame_Font::TFrame_Font(std::vector<std::string> fontNames, QWidget * parent)
 }
 
 void TFrame_Font::build() {
-    cbb_FontName = new QComboBox(this);
-    cbb_FontName->setObjectName(QStringLiteral("cbb_FontName"));
-    cbb_FontSize = new QComboBox(this);
-    cbb_FontSize->setObjectName(QStringLiteral("cbb_FontSize"));
+    cbb_FontName = named(new QComboBox(this), "cbb_FontName");
+    cbb_FontSize = named(new QComboBox(this), "cbb_FontSize");
     cbb_FontSize->setEditable(true);
     cbb_FontSize->setInsertPolicy(QComboBox::NoInsert);
-    chk_Bold = makeCheck("chk_Bold", "Bold", this);
-    chk_Italic = makeCheck("chk_Italic", "Italic", this);
-    chk_Underline = makeCheck("chk_Underline", "Underline", this);
-    chk_StrikeOut = makeCheck("chk_StrikeOut", "StrikeOut", this);
-    clrbx_color = new ColourBoxWithNone(this);
-    clrbx_color->setObjectName(QStringLiteral("clrbx_color"));
+    chk_Bold = named(new QCheckBox(QStringLiteral("Bold"), this), "chk_Bold");
+    chk_Italic = named(new QCheckBox(QStringLiteral("Italic"), this), "chk_Italic");
+    chk_Underline = named(new QCheckBox(QStringLiteral("Underline"), this), "chk_Underline");
+    chk_StrikeOut = named(new QCheckBox(QStringLiteral("StrikeOut"), this), "chk_StrikeOut");
+    clrbx_color = named(new ColourBoxWithNone(this), "clrbx_color");
 
     QGridLayout * grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);

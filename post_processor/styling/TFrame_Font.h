@@ -37,6 +37,9 @@ public:
 
     const FontSelection & Selection() const { return m_selection; }
 
+    /*! The names of the fonts of the screen. */
+    static std::vector<std::string> screenFonts();
+
     std::function<void(TFrame_Font *)> OnChange;
 
     QComboBox *         cbb_FontName;

@@ -3,7 +3,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -17,8 +16,10 @@
 #include "platform/gui/GuiServices.h"
 #include "platform/gui/MessageBoxes.h"
 #include "platform/gui/ModalRunner.h"
+#include "post_processor/styling/NamedWidget.h"
 #include "platform/gui/QtConversions.h"
 #include "post_processor/styling/ColourChooser.h"
+#include "post_processor/styling/TFrame_Font.h"
 
 using namespace PLATFORM;
 
@@ -26,23 +27,10 @@ namespace {
 
 const int ANGLES[5] = { 0, 90, 180, 270, 360 };
 
-template <class W>
-W * named(W * widget, const char * name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
-std::vector<std::string> screenFonts() {
-    std::vector<std::string> names;
-    for (const QString & family : QFontDatabase::families())
-        names.push_back(family.toStdString());
-    return names;
-}
-
 } // namespace
 
 TLineTextDialog::TLineTextDialog(const std::string & caption, QWidget * owner, ModalRunner & runner)
-    : ModalForm(owner), m_runner(runner), m_selection(screenFonts()) {
+    : ModalForm(owner), m_runner(runner), m_selection(TFrame_Font::screenFonts()) {
     setObjectName(QStringLiteral("LineTextDialog"));
     setWindowTitle(qtText(caption));
 

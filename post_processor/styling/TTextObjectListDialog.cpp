@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "platform/gui/ModalRunner.h"
+#include "post_processor/styling/NamedWidget.h"
 #include "platform/gui/QPainterSurface.h"
 #include "post_processor/chart_model/ChartInfos.h"
 #include "post_processor/chart_model/TRVTField.h"
@@ -18,12 +19,6 @@
 using namespace PLATFORM;
 
 namespace {
-
-template <class W>
-W * named(W * widget, const char * name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 const QSize PREVIEW_SIZE(320, 160);
 

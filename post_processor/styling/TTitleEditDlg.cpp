@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include "platform/gui/ModalRunner.h"
+#include "post_processor/styling/NamedWidget.h"
 #include "platform/gui/QtConversions.h"
 #include "post_processor/chart_model/PenStyleFunctions.h"
 #include "post_processor/styling/PenStyleItemDelegate.h"
@@ -29,12 +30,6 @@
 using namespace PLATFORM;
 
 namespace {
-
-template <class W>
-W * named(W * widget, const char * name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 QSlider * makeTrack(const char * name, int maximum, QWidget * parent) {
     QSlider * track = named(new QSlider(Qt::Horizontal, parent), name);

@@ -35,18 +35,7 @@ std::string TitleEditModel::text() const {
 void TitleEditModel::setText(const std::string & text) {
     if (m_title == nullptr)
         return;
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start <= text.size() && !text.empty()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos)
-            end = text.size();
-        std::string line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        lines.push_back(line);
-        start = end + 1;
-    }
+    const std::vector<std::string> lines = ChartTitleWrapper::TextLines(text);
     set(m_title->text, lines);
 }
 

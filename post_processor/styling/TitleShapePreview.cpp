@@ -1,25 +1,12 @@
 #include "post_processor/styling/TitleShapePreview.h"
 
+#include <algorithm>
+
 #include <QPainter>
 
-#include "platform/gui/QtConversions.h"
+#include "platform/gui/QPainterSurface.h"
 
 using namespace PLATFORM;
-
-namespace {
-
-Qt::PenStyle qtPenStyle(int style) {
-    switch (style) {
-        case psDash: return Qt::DashLine;
-        case psDot: return Qt::DotLine;
-        case psDashDot: return Qt::DashDotLine;
-        case psDashDotDot: return Qt::DashDotDotLine;
-        case psClear: return Qt::NoPen;
-        default: return Qt::SolidLine;
-    }
-}
-
-} // namespace
 
 TitleShapePreview::TitleShapePreview(QWidget * parent) : QWidget(parent) {}
 
@@ -30,13 +17,12 @@ void TitleShapePreview::setLook(const ChartPen & pen, TColor back) {
 }
 
 void TitleShapePreview::paintEvent(QPaintEvent *) {
-    QPainter p(this);
-    const QColor back = toQColor(m_back);
-    p.setBrush(back.isValid() ? back : QColor(Qt::white));
-    if (m_pen.visible)
-        p.setPen(QPen(toQColor(m_pen.color), std::max(1, m_pen.width), qtPenStyle(m_pen.style)));
-    else
-        p.setPen(Qt::NoPen);
-    const int inset = std::max(1, m_pen.width) / 2 + 1;
-    p.drawRect(rect().adjusted(inset, inset, -inset - 1, -inset - 1));
+    QPainter painter(this);
+    QPainterSurface surface(painter);
+    surface.brush.color = m_back == clNone || m_back == clDefault ? clWhite : m_back;
+    surface.pen.color = m_pen.color;
+    surface.pen.width = std::max(1, m_pen.width);
+    surface.pen.style = m_pen.visible ? m_pen.style : psClear;
+    const int inset = surface.pen.width / 2 + 1;
+    surface.rectangle({ inset, inset, width() - inset, height() - inset });
 }

@@ -449,9 +449,9 @@ TEST(TitleEditModel, LimitsAndFrameRules) {
     model.setFrameStyle(psSolid);
     EXPECT_EQ(t.frame.width, 1);
 
-    model.setText("One\r\nTwo\n");
-    EXPECT_EQ(t.text, (std::vector<std::string>{ "One", "Two", "" }));
-    EXPECT_EQ(model.text(), "One\nTwo\n");
+    model.setText("One\r\n\nTwo\n");
+    EXPECT_EQ(t.text, (std::vector<std::string>{ "One", "", "Two" }));
+    EXPECT_EQ(model.text(), "One\n\nTwo");
     model.setText("");
     model.accept();
     EXPECT_FALSE(t.visible) << "a title without text is hidden";
