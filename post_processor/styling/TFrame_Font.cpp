@@ -115,6 +115,12 @@ bool TFrame_Font::ApplyTo(FontRecord & font) {
     return true;
 }
 
+bool TFrame_Font::HasValidSize() const {
+    bool ok = false;
+    cbb_FontSize->currentText().trimmed().toInt(&ok);
+    return ok;
+}
+
 bool TFrame_Font::ApplyToWrapper(TeeFontWrapper & wrapper) {
     FontRecord font;
     if (!ApplyTo(font))

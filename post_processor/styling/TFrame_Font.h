@@ -32,6 +32,8 @@ public:
         differ, the colour always). False, with a message and the font
         unchanged, when the size text is not a whole number. */
     bool ApplyTo(PLATFORM::FontRecord & font);
+    /*! True when the size text is a whole number (ApplyTo() would succeed). */
+    bool HasValidSize() const;
     /*! Applies the controls to a default font and copies it into \a wrapper. */
     bool ApplyToWrapper(TeeFontWrapper & wrapper);
 

@@ -282,7 +282,8 @@ void TTitleEditDlg::AlignClick(int row) {
 }
 
 void TTitleEditDlg::FontChange() {
-    if (m_model.title() == nullptr)
+    // a size being typed is taken once it is a number
+    if (m_model.title() == nullptr || !frm_fnt_1->HasValidSize())
         return;
     FontRecord font = m_model.title()->font;
     if (frm_fnt_1->ApplyTo(font))

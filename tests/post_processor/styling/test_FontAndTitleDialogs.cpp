@@ -527,6 +527,11 @@ TEST_F(TitleDialogTest, EditsActOnTheTitleAndOkKeepsThem) {
         EXPECT_EQ(title.frame.color, clMaroon);
         dialog.frm_fnt_1->chk_Italic->click();
         EXPECT_TRUE(title.font.italic());
+        QLineEdit * size = dialog.frm_fnt_1->cbb_FontSize->lineEdit();
+        size->selectAll();
+        QTest::keyClick(size, Qt::Key_Delete); // no message while a size is typed
+        QTest::keyClicks(size, "17");
+        EXPECT_EQ(title.font.size, 17);
         dialog.TopEdit->selectAll();
         QTest::keyClicks(dialog.TopEdit, "150");
         EXPECT_EQ(title.top, 100);
