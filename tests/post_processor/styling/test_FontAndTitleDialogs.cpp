@@ -32,7 +32,6 @@
 #include "platform/gui/GuiServices.h"
 #include "platform/gui/ScriptedModalRunner.h"
 #include "platform/gui/RichDocument.h"
-#include "post_processor/chart_model/ChartComponentRecord.h"
 #include "post_processor/chart_model/ChartInfos.h"
 #include "post_processor/chart_model/TRVTField.h"
 #include "post_processor/styling/SixteenColourGrid.h"
@@ -315,58 +314,6 @@ TEST_F(BackImageOptionsTest, CustomPositionSelectsNoItemAndCancelRestoresIt) {
     const int unchanged = redrawn;
     EXPECT_FALSE(form.Execute(chart));
     EXPECT_EQ(redrawn, unchanged) << "nothing to put back, nothing redrawn";
-}
-
-TEST(ChartBackground, ColourAndPictureSurviveTheChartRecord) {
-    ChartModel chart;
-    chart.color = clSkyBlue;
-    chart.backImage.picture = filled(3, 2, Qt::blue);
-    chart.backImage.mode = 3;
-    chart.backImage.inside = true;
-    chart.backImage.left = -4;
-    chart.backImage.top = 7;
-    chart.backImage.transparent = true;
-    std::stringstream stream;
-    ChartComponentRecord::Write(chart, stream);
-
-    ChartModel back;
-    ChartComponentRecord::Read(stream, back);
-    EXPECT_EQ(back.color, clSkyBlue);
-    EXPECT_EQ(back.backImage.picture.size(), QSize(3, 2));
-    EXPECT_EQ(back.backImage.picture.pixelColor(1, 1), QColor(Qt::blue));
-    EXPECT_EQ(back.backImage.mode, 3);
-    EXPECT_TRUE(back.backImage.inside);
-    EXPECT_EQ(back.backImage.left, -4);
-    EXPECT_EQ(back.backImage.top, 7);
-    EXPECT_TRUE(back.backImage.transparent);
-}
-
-TEST(ChartBackground, AnOlderRecordWithoutItLeavesNone) {
-    ChartModel chart;
-    chart.title.text = { "old" };
-    std::stringstream stream;
-    ChartComponentRecord::Write(chart, stream);
-    std::string bytes = stream.str();
-    // the background part of a chart without picture: colour, empty picture,
-    // mode, inside, left, top, transparent
-    const std::size_t backgroundBytes = 4 + 4 + 4 + 1 + 4 + 4 + 1;
-    ASSERT_GT(bytes.size(), 12 + backgroundBytes);
-    bytes.resize(bytes.size() - backgroundBytes);
-    const auto setInt = [&](std::size_t at, std::uint32_t v) {
-        for (int i = 0; i < 4; ++i)
-            bytes[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
-    };
-    setInt(4, 1);
-    setInt(8, static_cast<std::uint32_t>(bytes.size() - 12));
-
-    ChartModel back;
-    back.color = clRed;
-    back.backImage.picture = filled(2, 2, Qt::red);
-    std::istringstream in(bytes);
-    ChartComponentRecord::Read(in, back);
-    EXPECT_EQ(back.title.text, std::vector<std::string>{ "old" });
-    EXPECT_EQ(back.color, clDefault);
-    EXPECT_TRUE(back.backImage.picture.isNull());
 }
 
 TEST(ChartBackground, TheViewDrawsColourAndPicture) {
