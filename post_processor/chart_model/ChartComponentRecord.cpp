@@ -491,6 +491,18 @@ void chartBody(A & a, C & chart) {
         axis(a, chart.axis(kind));
 }
 
+// The chart's colour and background picture (from version 2 on).
+template <class A, class C>
+void background(A & a, C & chart) {
+    a.field(chart.color);
+    a.field(chart.backImage.picture);
+    a.field(chart.backImage.mode);
+    a.field(chart.backImage.inside);
+    a.field(chart.backImage.left);
+    a.field(chart.backImage.top);
+    a.field(chart.backImage.transparent);
+}
+
 } // namespace
 
 std::int64_t ChartComponentRecord::Write(const ChartModel & chart, std::ostream & out, std::int32_t version) {
@@ -508,6 +520,8 @@ std::int64_t ChartComponentRecord::Write(const ChartModel & chart, std::ostream 
         body.field(chart.series(i).className());
         body.field(series.bytes);
     }
+    if (version >= 2)
+        background(body, chart);
 
     out.write(Signature, 4);
     binary_buffer::writeInt32(out, version);
@@ -548,6 +562,12 @@ void ChartComponentRecord::Read(std::istream & in, ChartModel & chart) {
         if (!series.atEnd())
             throw WrongTeeFileFormat(Invalid);
         chart.addSeries(std::move(s));
+    }
+    if (version >= 2) {
+        background(body, chart);
+    } else {
+        chart.color = clDefault;
+        chart.backImage = ChartBackImage();
     }
     if (!body.atEnd())
         throw WrongTeeFileFormat(Invalid);

@@ -14,8 +14,9 @@
 
     Form (little-endian): the signature "KXCR", int32 record version
     (currently 2; version 1 lacks the pointers' vertical size, the line
-    series' stairs, stacking and 3D options and the surface and contour
-    looks), int32 byte length n of the body, n body bytes. The length
+    series' stairs, stacking and 3D options, the surface and contour looks
+    and, at the end of the body, the chart's colour and background
+    picture), int32 byte length n of the body, n body bytes. The length
     makes the record self-delimiting; a reader refuses other signatures
     (such as a foreign component stream), unknown versions, bodies longer
     than the stream and bodies whose parts do not add up to n. Written and

@@ -11,7 +11,9 @@ std::string joinLines(const std::vector<std::string> & lines) {
     return text;
 }
 
-std::vector<std::string> splitLines(const std::string & text) {
+} // namespace
+
+std::vector<std::string> ChartTitleWrapper::TextLines(const std::string & text) {
     std::vector<std::string> lines;
     std::size_t start = 0;
     while (start < text.size()) {
@@ -26,8 +28,6 @@ std::vector<std::string> splitLines(const std::string & text) {
     }
     return lines;
 }
-
-} // namespace
 
 ChartTitleWrapper::ChartTitleWrapper(const PLATFORM::ChartTitle * title) :
     brush(title ? &title->brush : nullptr),
@@ -134,7 +134,7 @@ void ChartTitleWrapper::Apply(PLATFORM::ChartTitle * title) const {
         title->picture.reset();
     shadow.apply(&title->shadow);
     title->shapeStyle = shapeStyle;
-    title->text = splitLines(text);
+    title->text = TextLines(text);
     title->textFormat = textFormat;
     title->customPosition = customPosition;
     if (customPosition) {

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/gui/ChartStyles.h"
 #include "post_processor/chart_model/ChartBrushWrapper.h"
@@ -30,6 +31,8 @@ public:
     void Apply(PLATFORM::ChartTitle * title) const;
 
     bool                picturePresent() const { return picture != nullptr; }
+    /*! The lines of \a text (LF or CRLF; a final line break ends the last line). */
+    static std::vector<std::string> TextLines(const std::string & text);
 
     bool                adjustFrame = true;
     int                 alignment = 2;

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include "platform/gui/ChartView.h"
 #include "platform/gui/ColorGridSeries.h"
 #include "platform/gui/ContourSeries.h"
@@ -1357,4 +1359,74 @@ TEST(ChartInfos, EqualScaleLayoutOfFieldCharts) {
     EXPECT_EQ(4, chart.marginBottom);
     EXPECT_FALSE(options.Proportional);
     EXPECT_EQ(4, options.MarginBottom);
+}
+
+// --- the chart's colour and background picture in the chart record ---
+
+namespace {
+
+QImage backgroundImage(int width, int height, QColor colour) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+} // namespace
+
+TEST(ChartBackground, ColourAndPictureSurviveTheChartRecord) {
+    ChartModel chart;
+    chart.color = clSkyBlue;
+    chart.backImage.picture = backgroundImage(3, 2, Qt::blue);
+    chart.backImage.mode = 3;
+    chart.backImage.inside = true;
+    chart.backImage.left = -4;
+    chart.backImage.top = 7;
+    chart.backImage.transparent = true;
+    std::stringstream stream;
+    ChartComponentRecord::Write(chart, stream);
+
+    ChartModel back;
+    ChartComponentRecord::Read(stream, back);
+    EXPECT_EQ(back.color, clSkyBlue);
+    EXPECT_EQ(back.backImage.picture.size(), QSize(3, 2));
+    EXPECT_EQ(back.backImage.picture.pixelColor(1, 1), QColor(Qt::blue));
+    EXPECT_EQ(back.backImage.mode, 3);
+    EXPECT_TRUE(back.backImage.inside);
+    EXPECT_EQ(back.backImage.left, -4);
+    EXPECT_EQ(back.backImage.top, 7);
+    EXPECT_TRUE(back.backImage.transparent);
+}
+
+TEST(ChartBackground, AnOlderRecordWithoutItLeavesNone) {
+    ChartModel chart;
+    chart.title.text = { "old" };
+    chart.color = clSkyBlue;
+    chart.backImage.picture = backgroundImage(3, 2, Qt::blue);
+    std::stringstream stream;
+    ChartComponentRecord::Write(chart, stream, 1);
+
+    ChartModel back;
+    back.color = clRed;
+    back.backImage.picture = backgroundImage(2, 2, Qt::red);
+    ChartComponentRecord::Read(stream, back);
+    EXPECT_EQ(back.title.text, std::vector<std::string>{ "old" });
+    EXPECT_EQ(back.color, clDefault);
+    EXPECT_TRUE(back.backImage.picture.isNull());
+}
+
+TEST(ChartBackground, ATruncatedBackgroundIsRefused) {
+    ChartModel chart;
+    chart.backImage.picture = backgroundImage(5, 5, Qt::green);
+    std::stringstream stream;
+    ChartComponentRecord::Write(chart, stream);
+    const std::string bytes = stream.str();
+    for (std::size_t cut : { 1, 6, 30 }) {
+        std::string shorter = bytes.substr(0, bytes.size() - cut);
+        const std::uint32_t length = static_cast<std::uint32_t>(shorter.size() - 12);
+        for (int i = 0; i < 4; ++i)
+            shorter[8 + i] = static_cast<char>((length >> (8 * i)) & 0xFF);
+        std::istringstream in(shorter);
+        ChartModel back;
+        EXPECT_THROW(ChartComponentRecord::Read(in, back), WrongTeeFileFormat) << cut;
+    }
 }
