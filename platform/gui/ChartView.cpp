@@ -567,6 +567,9 @@ void ChartView::refresh() {
         axis->setVisible(ax.visible && (main || used[a]));
         axis->setLabel(QString::fromStdString(ax.title));
         axis->setRangeReversed(ax.inverted);
+        axis->setTickLength(ax.tickInnerLength, ax.tickLength);
+        axis->setSubTickLength(0, ax.minorTickLength);
+        axis->setTickLabelRotation(-ax.labelAngle);
         axis->grid()->setVisible(ax.gridVisible && ax.gridPen.visible);
         axis->grid()->setPen(QPen(toQColor(ax.gridPen.color), ax.gridPen.width, penStyleOf(ax.gridPen.style)));
         if (ax.logarithmic) {

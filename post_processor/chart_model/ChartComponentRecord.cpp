@@ -424,6 +424,22 @@ void seriesBody(A & a, S & s) {
 const AxisKind AxisOrder[] = {AxisKind::Left, AxisKind::Right, AxisKind::Top, AxisKind::Bottom, AxisKind::Depth};
 const std::int32_t AxisCount = static_cast<std::int32_t>(sizeof AxisOrder / sizeof AxisOrder[0]);
 
+/*! Tick lengths, minor tick count, date-time display and label angle of
+    the axes: a section after the series, absent in older files. */
+template <class A, class C>
+void axisTicks(A & a, C & chart) {
+    for (AxisKind kind : AxisOrder) {
+        auto & x = chart.axis(kind);
+        a.field(x.tickLength);
+        a.field(x.tickInnerLength);
+        a.field(x.minorTickLength);
+        a.field(x.minorTickCount);
+        a.field(x.dateTime);
+        a.field(x.dateTimeFormat);
+        a.field(x.labelAngle);
+    }
+}
+
 /*! Everything of the chart but its series. */
 template <class A, class C>
 void chartBody(A & a, C & chart) {
@@ -456,6 +472,7 @@ std::int64_t ChartComponentRecord::Write(const ChartModel & chart, std::ostream 
         body.field(chart.series(i).className());
         body.field(series.bytes);
     }
+    axisTicks(body, chart);
 
     out.write(Signature, 4);
     binary_buffer::writeInt32(out, Version);
@@ -497,6 +514,8 @@ void ChartComponentRecord::Read(std::istream & in, ChartModel & chart) {
             throw WrongTeeFileFormat(Invalid);
         chart.addSeries(std::move(s));
     }
+    if (!body.atEnd())
+        axisTicks(body, chart);
     if (!body.atEnd())
         throw WrongTeeFileFormat(Invalid);
 }
