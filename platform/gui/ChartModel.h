@@ -138,6 +138,12 @@ public:
     ChartView3DOptions view3D;
     std::string name;                       ///< component name ("" none)
 
+    /*! The colour behind the chart; clDefault: none of its own (white). */
+    TColor          color = clDefault;
+    /*! The picture behind the whole chart, or behind the plot when
+        inside; a null picture is none. */
+    ChartBackImage  backImage;
+
     ChartAxis & axis(AxisKind kind) { return m_axes[static_cast<int>(kind)]; }
     const ChartAxis & axis(AxisKind kind) const { return m_axes[static_cast<int>(kind)]; }
 

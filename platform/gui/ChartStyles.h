@@ -83,13 +83,14 @@ struct ChartGradient : ChartGradientBase {
 };
 
 /*! A picture drawn behind an element. Mode 0 stretches it, 1 tiles it,
-    2 centres it. */
+    2 centres it, 3 places it at left and top. */
 struct ChartBackImage {
     QImage  picture;
     int     mode = 0;
     bool    inside = false;     ///< only inside the frame
     int     left = 0;
     int     top = 0;
+    bool    transparent = false;    ///< the colour of its bottom-left pixel is not drawn
 };
 
 /*! A title of one or more lines with its frame, fill and position. */

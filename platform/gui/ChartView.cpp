@@ -394,6 +394,61 @@ void writeBytes(const std::string & path, const QByteArray & bytes, const char *
         throw ZBL::Exception("Cannot write the picture file '" + path + "'.", functionId);
 }
 
+/*! The chart's picture as drawn: the colour of its bottom-left pixel left
+    out when it is transparent. */
+QPixmap backPicture(const ChartBackImage & image) {
+    QImage shown = image.picture.convertToFormat(QImage::Format_ARGB32);
+    if (image.transparent) {
+        const QRgb key = shown.pixel(0, shown.height() - 1);
+        for (int y = 0; y < shown.height(); ++y) {
+            QRgb * line = reinterpret_cast<QRgb *>(shown.scanLine(y));
+            for (int x = 0; x < shown.width(); ++x)
+                if (line[x] == key)
+                    line[x] = qRgba(0, 0, 0, 0);
+        }
+    }
+    return QPixmap::fromImage(shown);
+}
+
+/*! \a picture placed on an area of \a size: centred, or at \a left and \a top. */
+QPixmap placedPicture(const QPixmap & picture, const QSize & size, bool centred, int left, int top) {
+    QPixmap area(size.expandedTo(QSize(1, 1)));
+    area.fill(Qt::transparent);
+    QPainter painter(&area);
+    if (centred)
+        painter.drawPixmap((size.width() - picture.width()) / 2, (size.height() - picture.height()) / 2, picture);
+    else
+        painter.drawPixmap(left, top, picture);
+    return area;
+}
+
+/*! The chart's colour behind the whole chart and its picture behind the
+    chart or, when inside, behind the plot, stretched, tiled, centred or
+    placed. */
+template <class Target>
+void setBackPicture(Target & target, const ChartBackImage & image, const QSize & size) {
+    const QPixmap picture = backPicture(image);
+    switch (image.mode) {
+        case 0: target.setBackground(picture, true, Qt::IgnoreAspectRatio); break;
+        case 1: target.setBackground(QBrush(picture)); break;
+        default: target.setBackground(placedPicture(picture, size, image.mode == 2, image.left, image.top), false); break;
+    }
+}
+
+void applyBackground(QCustomPlot & plot, const ChartModel & model) {
+    const bool ownColour = model.color != clDefault && model.color != clNone;
+    plot.setBackground(QBrush(ownColour ? toQColor(model.color) : QColor(Qt::white)));
+    plot.setBackground(QPixmap());
+    plot.axisRect()->setBackground(QBrush(Qt::NoBrush));
+    plot.axisRect()->setBackground(QPixmap());
+    if (model.backImage.picture.isNull())
+        return;
+    if (model.backImage.inside)
+        setBackPicture(*plot.axisRect(), model.backImage, plot.axisRect()->rect().size());
+    else
+        setBackPicture(plot, model.backImage, plot.size());
+}
+
 } // namespace
 
 ChartView::ChartView(QWidget * parent)
@@ -502,6 +557,7 @@ void ChartView::refresh() {
         return;
     }
     ChartModel & model = *m_model;
+    applyBackground(*this, model);
     for (std::size_t i = 0; i < model.seriesCount(); ++i)
         if (model.series(i).active)
             model.series(i).doBeforeDrawChart();

@@ -425,7 +425,8 @@ const AxisKind AxisOrder[] = {AxisKind::Left, AxisKind::Right, AxisKind::Top, Ax
 const std::int32_t AxisCount = static_cast<std::int32_t>(sizeof AxisOrder / sizeof AxisOrder[0]);
 
 /*! Tick lengths, minor tick count, date-time display and label angle of
-    the axes: a section after the series, absent in older files. */
+    the axes: a section at the end of the body from version 3 on (older
+    records keep the axes' defaults). */
 template <class A, class C>
 void axisTicks(A & a, C & chart) {
     for (AxisKind kind : AxisOrder) {
@@ -459,6 +460,18 @@ void chartBody(A & a, C & chart) {
         axis(a, chart.axis(kind));
 }
 
+// The chart's colour and background picture (from version 2 on).
+template <class A, class C>
+void background(A & a, C & chart) {
+    a.field(chart.color);
+    a.field(chart.backImage.picture);
+    a.field(chart.backImage.mode);
+    a.field(chart.backImage.inside);
+    a.field(chart.backImage.left);
+    a.field(chart.backImage.top);
+    a.field(chart.backImage.transparent);
+}
+
 } // namespace
 
 std::int64_t ChartComponentRecord::Write(const ChartModel & chart, std::ostream & out) {
@@ -472,6 +485,7 @@ std::int64_t ChartComponentRecord::Write(const ChartModel & chart, std::ostream 
         body.field(chart.series(i).className());
         body.field(series.bytes);
     }
+    background(body, chart);
     axisTicks(body, chart);
 
     out.write(Signature, 4);
@@ -514,7 +528,13 @@ void ChartComponentRecord::Read(std::istream & in, ChartModel & chart) {
             throw WrongTeeFileFormat(Invalid);
         chart.addSeries(std::move(s));
     }
-    if (!body.atEnd())
+    if (version >= 2) {
+        background(body, chart);
+    } else {
+        chart.color = clDefault;
+        chart.backImage = ChartBackImage();
+    }
+    if (version >= 3)
         axisTicks(body, chart);
     if (!body.atEnd())
         throw WrongTeeFileFormat(Invalid);

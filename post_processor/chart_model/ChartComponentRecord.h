@@ -13,14 +13,16 @@
     writes those after it).
 
     Form (little-endian): the signature "KXCR", int32 record version
-    (currently 1), int32 byte length n of the body, n body bytes. The length
+    (currently 3; version 1 lacks the chart's colour and background picture
+    at the end of the body, versions 1 and 2 the axes' tick lengths, minor
+    tick count, date-time display and label angle after them), int32 byte length n of the body, n body bytes. The length
     makes the record self-delimiting; a reader refuses other signatures
     (such as a foreign component stream), unknown versions, bodies longer
     than the stream and bodies whose parts do not add up to n. Written and
     read again, a chart gives the same bytes. */
 class ChartComponentRecord {
 public:
-    static constexpr std::int32_t Version = 1;
+    static constexpr std::int32_t Version = 3;
     static const char Signature[4];
 
     /*! Writes the record of \a chart; returns the bytes written. */

@@ -56,16 +56,36 @@ void SixteenColourGrid::paintEvent(QPaintEvent *) {
         p.fillRect(r, toQColor(standardColours()[i]));
         p.setPen(i == m_selection ? QPen(Qt::black, 2) : QPen(Qt::gray, 1));
         p.drawRect(r);
-        if (i == m_foreground) {
+        if (i == m_foreground || i == m_background) {
             const TColor c = standardColours()[i];
             const int brightness = int(c & 0xFF) + int((c >> 8) & 0xFF) + int((c >> 16) & 0xFF);
             p.setPen(brightness > 3 * 128 ? Qt::black : Qt::white);
-            p.drawText(r, Qt::AlignCenter, QStringLiteral("FG"));
+            const QString mark = i != m_background ? QStringLiteral("FG")
+                                 : i != m_foreground ? QStringLiteral("BG") : QStringLiteral("FB");
+            p.drawText(r, Qt::AlignCenter, mark);
         }
     }
 }
 
+void SixteenColourGrid::setBackgroundIndex(int index) {
+    if (index < 0 || index >= CELLS || index == m_background)
+        return;
+    m_background = index;
+    update();
+    emit changed();
+}
+
 void SixteenColourGrid::mousePressEvent(QMouseEvent * event) {
+    if (event->button() == Qt::RightButton && m_background >= 0) {
+        const int cell = cellAt(event->position().toPoint());
+        if (cell < 0)
+            return;
+        if (cell == m_background)
+            emit changed();
+        else
+            setBackgroundIndex(cell);
+        return;
+    }
     if (event->button() != Qt::LeftButton)
         return;
     const int cell = cellAt(event->position().toPoint());

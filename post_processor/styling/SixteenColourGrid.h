@@ -11,7 +11,9 @@
     navy, purple, teal, gray, silver, red, lime, yellow, blue, fuchsia,
     aqua, white, row by row). One cell is the foreground cell (marked
     "FG"), chosen by a left click or from code; either raises changed().
-    The selection is a cell framed for the eye only. */
+    The selection is a cell framed for the eye only. A grid with a
+    background cell (setBackgroundIndex()) also has a second colour, chosen
+    by a right click and marked "BG" ("FB" on a cell holding both). */
 class SixteenColourGrid : public QWidget {
     Q_OBJECT
 public:
@@ -35,6 +37,13 @@ public:
 
     QSize sizeHint() const override;
 
+    /*! The background cell; -1 (the start) for a grid without one. */
+    int backgroundIndex() const { return m_background; }
+    /*! Sets the background cell (0 to 15; others are ignored); raises
+        changed() when it moves. */
+    void setBackgroundIndex(int index);
+    PLATFORM::TColor backgroundColor() const { return m_background < 0 ? PLATFORM::clNone : standardColours()[m_background]; }
+
 signals:
     void changed();
 
@@ -45,6 +54,7 @@ protected:
 private:
     int m_foreground = 0;
     int m_selection = 0;
+    int m_background = -1;
 };
 
 #endif // POST_PROCESSOR_STYLING_SIXTEENCOLOURGRID_H

@@ -784,6 +784,31 @@ TEST(ChartStream, HeaderChartTypeAndPointRecords) {
     EXPECT_EQ(bytes, streamOf(back.chart, 6));
 }
 
+TEST(ChartStream, AxisTicksDateTimeAndLabelAngleSurvive) {
+    ChartModel chart;
+    chart.addSeries("one").addXY(1.0, 2.0);
+    ChartAxis & left = chart.axis(AxisKind::Left);
+    left.tickLength = 7;
+    left.tickInnerLength = 3;
+    left.minorTickLength = 5;
+    left.minorTickCount = 8;
+    left.labelAngle = 90;
+    ChartAxis & bottom = chart.axis(AxisKind::Bottom);
+    bottom.dateTime = true;
+    bottom.dateTimeFormat = "dd.MM.yyyy hh:mm";
+    ReadBack back(streamOf(chart));
+    const ChartAxis & l = back.chart.axis(AxisKind::Left);
+    EXPECT_EQ(7, l.tickLength);
+    EXPECT_EQ(3, l.tickInnerLength);
+    EXPECT_EQ(5, l.minorTickLength);
+    EXPECT_EQ(8, l.minorTickCount);
+    EXPECT_EQ(90, l.labelAngle);
+    EXPECT_TRUE(back.chart.axis(AxisKind::Bottom).dateTime);
+    EXPECT_EQ("dd.MM.yyyy hh:mm", back.chart.axis(AxisKind::Bottom).dateTimeFormat);
+    EXPECT_EQ(4, back.chart.axis(AxisKind::Right).tickLength) << "untouched axes keep their defaults";
+    EXPECT_FALSE(back.chart.axis(AxisKind::Left).dateTime);
+}
+
 TEST(ChartStream, OwnColoursAreLookedForInTheFirstPointsOnly) {
     ChartModel chart;
     LineSeries & late = chart.addSeries("late");
@@ -946,7 +971,7 @@ TEST(ChartStream, DamagedStreamsFailWithTheirMessages) {
     EXPECT_EQ("invalid chart file", readError(foreign));
     // a chart record of a newer version, a body longer than the stream
     std::string newer = bytes;
-    newer.replace(12, 4, le32(2));
+    newer.replace(12, 4, le32(ChartComponentRecord::Version + 1));
     EXPECT_EQ("invalid chart file", readError(newer));
     std::string longer = bytes;
     longer.replace(16, 4, le32(0x7FFFFFF0));
