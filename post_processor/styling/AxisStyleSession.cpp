@@ -21,6 +21,12 @@ AxisStyleSession::AxisStyleSession(CAxisInformation & record, PLATFORM::MessageB
     m_inner(m_axis->tickInnerLength),
     m_minor(m_axis->minorTickLength)
 {
+    // the record follows what the axis shows now
+    if (record.GetChart() != nullptr) {
+        record.ReadFromAxis(record.GetChart(), record.axisKind);
+        record.minorTickCount = m_axis->minorTickCount;
+        m_savedRecord = record;
+    }
 }
 
 std::string AxisStyleSession::Caption(int axisKind) {

@@ -21,8 +21,8 @@ class MessageBoxes;
     refreshes itself through OnRefresh. */
 class AxisStyleSession {
 public:
-    /*! Over \a record, bound to its chart axis; \a boxes asks the questions
-        of logarithmic scaling. */
+    /*! Over \a record, bound to its chart axis (the record first reads the
+        axis again); \a boxes asks the questions of logarithmic scaling. */
     AxisStyleSession(CAxisInformation & record, PLATFORM::MessageBoxes & boxes);
 
     /*! The dialog's caption for an axis of position kind \a axisKind. */

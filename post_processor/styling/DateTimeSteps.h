@@ -8,9 +8,9 @@
 class DateTimeSteps {
 public:
     /*! The steps and "None". */
-    static const int Count = 28;
+    static constexpr int Count = 28;
     /*! Index of "None". */
-    static const int None = 27;
+    static constexpr int None = 27;
 
     /*! Name of step \a index ("" outside 0..27). */
     static std::string Name(int index);

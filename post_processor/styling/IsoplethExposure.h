@@ -8,7 +8,7 @@ class Dim2DOutp;
 class IsoplethExposure {
 public:
     /*! The substrate class the isopleth frame works with. */
-    static const int SubstrateClass = 1;
+    static constexpr int SubstrateClass = 1;
 
     /*! \a timeStep times the number of points of \a rhOverT (x: temperature,
         value: relative humidity in its own unit) whose humidity lies

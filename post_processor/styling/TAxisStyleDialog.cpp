@@ -630,11 +630,14 @@ bool TAxisStyleDialog::EditAxisTitle(CAxisInformation & record, bool depth, PLAT
     dialog.TitleSize = axis->titleSize;
     if (!dialog.Execute())
         return false;
+    // a new text, angle or size stays on the chart: a change as well
+    const bool edited = dialog.Text != axis->title || dialog.Angle != axis->titleAngle
+                        || dialog.TitleSize != axis->titleSize;
     axis->title = dialog.Text;
     axis->titleAngle = dialog.Angle;
     axis->titleSize = dialog.TitleSize;
     record.titleSize = dialog.TitleSize;
     if (record.GetChart() != nullptr)
         record.GetChart()->changed();
-    return dialog.Changed();
+    return edited || dialog.Changed();
 }
