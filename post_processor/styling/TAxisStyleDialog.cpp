@@ -339,7 +339,7 @@ QWidget * TAxisStyleDialog::buildAxisLinesTab() {
     spedt_InnerTicks = spin(page, "spedt_InnerTicks", 0, 10);
     spedt_MinorTicks = spin(page, "spedt_MinorTicks", 0, 10);
     img_AxisLines = named(new QLabel(page), "img_AxisLines");
-    img_AxisLines->setMinimumSize(220, 40);
+    img_AxisLines->setFixedSize(320, 60);
     img_AxisLines->setFrameShape(QFrame::Box);
     QGroupBox * lengths = new QGroupBox("Tick length", page);
     QGridLayout * lg = new QGridLayout(lengths);
@@ -351,7 +351,7 @@ QWidget * TAxisStyleDialog::buildAxisLinesTab() {
     lg->addWidget(spedt_MinorTicks, 2, 1);
     grid->addWidget(pgc_AxisLines, 0, 0, 2, 1);
     grid->addWidget(lengths, 0, 1);
-    grid->addWidget(img_AxisLines, 2, 0, 1, 2);
+    grid->addWidget(img_AxisLines, 2, 0, 1, 2, Qt::AlignHCenter);
     grid->setRowStretch(1, 1);
     for (QSpinBox * s : { spedt_OuterTicks, spedt_InnerTicks, spedt_MinorTicks })
         connect(s, QOverload<int>::of(&QSpinBox::valueChanged), this, [this](int) { tickLengthEdited(); });
