@@ -534,8 +534,16 @@ void ChartComponentRecord::Read(std::istream & in, ChartModel & chart) {
         chart.color = clDefault;
         chart.backImage = ChartBackImage();
     }
-    if (version >= 3)
+    if (version >= 3) {
         axisTicks(body, chart);
+    } else {
+        // the defaults of a fresh chart, through the same field list
+        ChartModel defaults;
+        Out section;
+        axisTicks(section, defaults);
+        In fresh(section.bytes);
+        axisTicks(fresh, chart);
+    }
     if (!body.atEnd())
         throw WrongTeeFileFormat(Invalid);
 }

@@ -809,6 +809,26 @@ TEST(ChartStream, AxisTicksDateTimeAndLabelAngleSurvive) {
     EXPECT_FALSE(back.chart.axis(AxisKind::Left).dateTime);
 }
 
+TEST(ChartStream, ARecordBeforeTheAxisTicksKeepsTheirDefaults) {
+    ChartModel chart;
+    chart.axis(AxisKind::Left).tickLength = 9;
+    std::stringstream stream;
+    ChartComponentRecord::Write(chart, stream);
+    std::string bytes = stream.str();
+    // a version-2 record ends before the tick section: per axis four int32,
+    // a byte, an empty text and an int32
+    const std::size_t tickBytes = 5 * (4 * 4 + 1 + 4 + 4);
+    bytes.resize(bytes.size() - tickBytes);
+    bytes.replace(4, 4, le32(2));
+    bytes.replace(8, 4, le32(static_cast<std::uint32_t>(bytes.size() - 12)));
+    ChartModel back;
+    back.axis(AxisKind::Left).tickLength = 1;
+    std::istringstream in(bytes);
+    ChartComponentRecord::Read(in, back);
+    EXPECT_EQ(4, back.axis(AxisKind::Left).tickLength) << "the default, not what the chart held";
+    EXPECT_EQ(4, back.axis(AxisKind::Right).tickLength);
+}
+
 TEST(ChartStream, OwnColoursAreLookedForInTheFirstPointsOnly) {
     ChartModel chart;
     LineSeries & late = chart.addSeries("late");

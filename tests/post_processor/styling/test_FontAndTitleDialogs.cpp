@@ -350,8 +350,11 @@ TEST(ChartBackground, AnOlderRecordWithoutItLeavesNone) {
     // the background part of a chart without picture: colour, empty picture,
     // mode, inside, left, top, transparent
     const std::size_t backgroundBytes = 4 + 4 + 4 + 1 + 4 + 4 + 1;
-    ASSERT_GT(bytes.size(), 12 + backgroundBytes);
-    bytes.resize(bytes.size() - backgroundBytes);
+    // and the axes' tick section after it (from version 3 on): per axis four
+    // int32, a byte, an empty text and an int32
+    const std::size_t tickBytes = 5 * (4 * 4 + 1 + 4 + 4);
+    ASSERT_GT(bytes.size(), 12 + backgroundBytes + tickBytes);
+    bytes.resize(bytes.size() - backgroundBytes - tickBytes);
     const auto setInt = [&](std::size_t at, std::uint32_t v) {
         for (int i = 0; i < 4; ++i)
             bytes[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
