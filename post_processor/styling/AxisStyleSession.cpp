@@ -76,40 +76,35 @@ void AxisStyleSession::recomputeIncrement() {
     m_axis->increment = m_record.increment;
 }
 
-bool AxisStyleSession::SetMaximum(double maximum) {
-    if (maximum == m_record.maximum && !m_record.automaticMaximum)
+bool AxisStyleSession::setLimit(bool upper, double value) {
+    double & limit = upper ? m_record.maximum : m_record.minimum;
+    bool & automatic = upper ? m_record.automaticMaximum : m_record.automaticMinimum;
+    if (value == limit && !automatic)
         return true;
-    if (!(maximum > m_record.minimum)) {
+    // the maximum must stay above the minimum, on a logarithmic axis above 0
+    const bool refused = upper ? !(value > m_record.minimum)
+                               : !(value < m_record.maximum) || (m_record.logarithmic && value <= 0.0);
+    if (refused) {
         refresh();
         return false;
     }
-    m_record.maximum = maximum;
-    m_record.automaticMaximum = false;
+    limit = value;
+    automatic = false;
     m_axis->automatic = false;
-    m_axis->automaticMaximum = false;
-    m_axis->maximum = maximum;
+    (upper ? m_axis->automaticMaximum : m_axis->automaticMinimum) = false;
+    m_axis->maximum = m_record.maximum;
     m_axis->minimum = m_record.minimum;
     recomputeIncrement();
     changedAxis();
     return true;
 }
 
+bool AxisStyleSession::SetMaximum(double maximum) {
+    return setLimit(true, maximum);
+}
+
 bool AxisStyleSession::SetMinimum(double minimum) {
-    if (minimum == m_record.minimum && !m_record.automaticMinimum)
-        return true;
-    if (!(minimum < m_record.maximum) || (m_record.logarithmic && minimum <= 0.0)) {
-        refresh();
-        return false;
-    }
-    m_record.minimum = minimum;
-    m_record.automaticMinimum = false;
-    m_axis->automatic = false;
-    m_axis->automaticMinimum = false;
-    m_axis->minimum = minimum;
-    m_axis->maximum = m_record.maximum;
-    recomputeIncrement();
-    changedAxis();
-    return true;
+    return setLimit(false, minimum);
 }
 
 bool AxisStyleSession::SetIncrement(double increment) {

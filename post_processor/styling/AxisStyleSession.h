@@ -102,6 +102,8 @@ private:
     void changedAxis();
     void refresh();
     void recomputeIncrement();
+    /*! The maximum (\a upper) or the minimum := \a value, unless refused. */
+    bool setLimit(bool upper, double value);
     void reloadSeries();
 
     CAxisInformation &      m_record;

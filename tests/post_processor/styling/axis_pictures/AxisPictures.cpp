@@ -37,38 +37,20 @@
 #include "post_processor/styling/TFrame_TChartPen.h"
 #include "post_processor/styling/Tfrm_isoplethSettings.h"
 #include "post_processor/styling/Tfrm_twoFileSelection.h"
+#include "tests/support/PictureRunner.h"
 #include "tests/support/ResultFileFixture.h"
 
 using namespace PLATFORM;
+using test_support::PictureRunner;
+using test_support::savePng;
 
 namespace {
-
-void savePng(QWidget & widget, const QString & folder, const char * name) {
-    QApplication::processEvents();
-    saveWindowPng(widget, QDir(folder).filePath(QString::fromLatin1(name)).toStdString());
-}
 
 void showAndWait(QWidget & widget) {
     widget.show();
     if (!QTest::qWaitForWindowExposed(&widget))
         throw std::runtime_error("a window is not shown");
 }
-
-/*! Shows the form, lets the step act on it (writing its pictures) and
-    closes it with the step's result. */
-class PictureRunner : public ModalRunner {
-public:
-    std::function<int(ModalForm &)> step;
-    int run(ModalForm & form) override {
-        form.beginModal();
-        form.show();
-        QTest::qWait(150);
-        const int result = step ? step(form) : int(mrCancel);
-        form.closeWith(result);
-        form.hide();
-        return form.modalResult();
-    }
-};
 
 /*! RH over T of the two series, the humidity raised by \a extra %. */
 void fillRhOverT(Dim2DOutp & target, Dim2DOutp & t, Dim2DOutp & rh, double extra) {
