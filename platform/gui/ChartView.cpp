@@ -5,6 +5,8 @@
 #include <limits>
 
 #include <QBuffer>
+#include <QDateTime>
+#include <QLocale>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QSvgGenerator>
@@ -33,6 +35,13 @@ public:
 
 protected:
     QString getTickLabel(double tick, const QLocale &, QChar, int) override {
+        if (m_axis.dateTime) {
+            // days since 30 December 1899, in the axis' date-time format
+            const QDateTime t = QDateTime(QDate(1899, 12, 30), QTime(0, 0))
+                                    .addMSecs(static_cast<qint64>(std::llround(tick * 86400000.0)));
+            return m_axis.dateTimeFormat.empty() ? QLocale::system().toString(t.date(), QLocale::ShortFormat)
+                                                 : t.toString(QString::fromStdString(m_axis.dateTimeFormat));
+        }
         return QString::fromStdString(m_axis.label(tick));
     }
 

@@ -219,20 +219,37 @@ bool AxisStyleSession::SetDateTime(bool on) {
         refresh();
         return false;
     }
-    if (on) {
+    const bool horizontal = m_record.axisKind == 3 || m_record.axisKind == 4;
+    if (on && horizontal) {
         if (m_record.logarithmic)
             SetLogarithmic(false);
         if (m_record.sqrtTime)
             SetSqrtTime(false);
         if (m_record.unit != ZBL::Unit("d"))
             SetUnit(ZBL::Unit("d"));
-    } else {
+        shiftDates(m_record.dateOrigin);
+    } else if (!on && horizontal) {
+        shiftDates(-m_record.dateOrigin);
         m_record.dateOrigin = 0.0;
     }
     m_record.dateTime = on;
     m_axis->dateTime = on;
     changedAxis();
     return true;
+}
+
+void AxisStyleSession::shiftDates(double days) {
+    PLATFORM::ChartModel * chart = m_record.GetChart();
+    if (chart == nullptr || days == 0.0)
+        return;
+    for (std::size_t i = 0; i < chart->seriesCount(); ++i)
+        for (double & x : chart->series(i).valuesForChange(0))
+            x += days;
+    m_shift += days;
+    m_axis->minimum += days;
+    m_axis->maximum += days;
+    m_record.minimum = m_axis->minimum;
+    m_record.maximum = m_axis->maximum;
 }
 
 void AxisStyleSession::SetDateTimeStep(int index) {
@@ -251,6 +268,8 @@ void AxisStyleSession::SetSqrtTime(bool on) {
 void AxisStyleSession::SetZeroPoint(double dateTime) {
     if (dateTime == m_record.dateOrigin)
         return;
+    if (m_record.dateTime && (m_record.axisKind == 3 || m_record.axisKind == 4))
+        shiftDates(dateTime - m_record.dateOrigin);
     m_record.dateOrigin = dateTime;
     changedAxis();
 }
@@ -387,6 +406,7 @@ void AxisStyleSession::Confirm() {
 }
 
 void AxisStyleSession::Revert() {
+    shiftDates(-m_shift);
     if (m_record.unit != m_savedRecord.unit && m_record.SetUnit(m_savedRecord.unit, HasData()))
         reloadSeries();
     m_record = m_savedRecord;

@@ -52,12 +52,15 @@ public:
     void SetInverted(bool on);
     void SetMinorTickCount(int count);
     void SetAutoMinorCount(bool on);
-    /*! Date-time labels need a time unit; switching on ends logarithmic
-        and square-root scaling. */
+    /*! Date-time labels need a time unit. On a horizontal axis switching on
+        ends logarithmic and square-root scaling, counts the axis in days
+        and moves the series by the zero point; switching off moves them
+        back and resets the zero point. */
     bool SetDateTime(bool on);
     /*! On a date-time axis: the increment of step \a index. */
     void SetDateTimeStep(int index);
     void SetSqrtTime(bool on);
+    /*! On a horizontal date-time axis the series move with the zero point. */
     void SetZeroPoint(double dateTime);
     /*! A unit of the same quantity; the series follow. */
     bool SetUnit(const ZBL::Unit & unit);
@@ -105,6 +108,9 @@ private:
     /*! The maximum (\a upper) or the minimum := \a value, unless refused. */
     bool setLimit(bool upper, double value);
     void reloadSeries();
+    /*! Moves the x values of every series of the chart, and the axis
+        range, by \a days (date-times count from the zero point). */
+    void shiftDates(double days);
 
     CAxisInformation &      m_record;
     CAxisInformation        m_savedRecord;
@@ -116,6 +122,7 @@ private:
     int                     m_inner;
     int                     m_minor;
     bool                    m_changed = false;
+    double                  m_shift = 0.0;  ///< days the series were moved by
 };
 
 #endif // POST_PROCESSOR_STYLING_AXISSTYLESESSION_H

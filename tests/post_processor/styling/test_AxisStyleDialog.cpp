@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -317,6 +318,7 @@ TEST_F(AxisDialogTest, NumberFormatAndTickLengthsAreWrittenOnOk) {
 TEST_F(AxisDialogTest, DateTimeStepsOnTheTimeAxis) {
     ChartAxis & bottom = chart().axis(AxisKind::Bottom);
     const ZBL::Unit timeUnit = record(2).unit;
+    const std::vector<double> firstX = chart().series(0).xValues();
     const auto d = dialog(2);
     run(*d, [&]() {
         ASSERT_TRUE(d->chk_DateTime->isEnabled()) << "the bottom axis shows times";
@@ -335,9 +337,18 @@ TEST_F(AxisDialogTest, DateTimeStepsOnTheTimeAxis) {
         EXPECT_EQ(d->DateTimeListBox->currentItem()->text(), "None");
         d->Session().SetIncrement(1.0 / 24);
         EXPECT_EQ(d->DateTimeListBox->currentItem()->text(), "OneHour");
+
+        // the series count from the zero point: 1 January 2024 is day 45292
+        const double lastDay = chart().series(0).xValues().back();
+        EXPECT_DOUBLE_EQ(lastDay, 3.0) << "72 h in days";
+        d->ZeroPointPicker->setDateTime(QDateTime(QDate(2024, 1, 1), QTime(0, 0)));
+        EXPECT_DOUBLE_EQ(record(2).dateOrigin, 45292.0);
+        EXPECT_DOUBLE_EQ(chart().series(0).xValues().back(), 45292.0 + 3.0);
+        EXPECT_DOUBLE_EQ(chart().series(1).xValues().front(), 45292.0);
     }, mrCancel);
     EXPECT_FALSE(bottom.dateTime);
     EXPECT_EQ(record(2).unit, timeUnit) << "Cancel takes the unit back";
+    EXPECT_EQ(chart().series(0).xValues(), firstX) << "and the series' times";
 
     // the value axis cannot show date-times
     EXPECT_FALSE(dialog(0)->chk_DateTime->isEnabled());

@@ -13,6 +13,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDateTimeEdit>
+#include <QListWidget>
 #include <QDir>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -159,12 +161,16 @@ int main(int argc, char ** argv) {
         TAxisStyleDialog timeDialog(&view, bottom, runner, SystemDateTimeLocale());
         runner.step = [&](ModalForm &) {
             timeDialog.chk_DateTime->click();
+            timeDialog.DateTimeListBox->setCurrentRow(16);     // one day
             savePng(timeDialog, folder, "axis_dialog_datetime_scale.png");
             timeDialog.pgc_Main->setCurrentIndex(6);
+            timeDialog.ZeroPointPicker->setDateTime(QDateTime(QDate(2024, 1, 15), QTime(0, 0)));
+            timeDialog.DateTimeEdit->setText("dd.MM. HH:mm");
             savePng(timeDialog, folder, "axis_dialog_datetime_format.png");
-            return int(mrCancel);
+            return int(mrOk);
         };
         timeDialog.Execute();
+        savePng(view, folder, "axis_chart_dates.png");
     } catch (std::exception & e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
