@@ -381,10 +381,9 @@ QWidget * TAxisStyleDialog::buildLabelsTab(const std::vector<std::string> & font
         if (!m_ready)
             return;
         PLATFORM::FontRecord font = m_session.Axis().labelFont;
-        if (frm_fnt_Labels->ApplyTo(font)) {
+        // shown at once; the settings' default label font follows on OK
+        if (frm_fnt_Labels->ApplyTo(font))
             m_session.SetLabelFont(font);
-            single::KurvexGlobals::instance()->chartFonts().fonts[CChartFonts::AxisLabel].ReadFrom(font);
-        }
     };
     return page;
 }
