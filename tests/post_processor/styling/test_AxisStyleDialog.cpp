@@ -38,6 +38,7 @@
 #include "post_processor/styling/DateTimeLocale.h"
 #include "post_processor/styling/DateTimeSteps.h"
 #include "post_processor/styling/TAxisStyleDialog.h"
+#include "post_processor/styling/TFrame_TChartPen.h"
 #include "post_processor/styling/TLineTextDialog.h"
 #include "tests/support/GuiTestApplication.h"
 #include "tests/support/ResultFileFixture.h"
@@ -313,6 +314,27 @@ TEST_F(AxisDialogTest, NumberFormatAndTickLengthsAreWrittenOnOk) {
 
     d = dialog(0);
     EXPECT_FALSE(run(*d, []() {}, mrOk)) << "OK without an edit changes nothing";
+}
+
+TEST_F(AxisDialogTest, TitleAndPenEditsAreChangesThatCancelTakesBack) {
+    ChartAxis & left = chart().axis(AxisKind::Left);
+    const std::string title = left.title;
+    auto d = dialog(0);
+    EXPECT_FALSE(run(*d, [&]() {
+        d->pgc_Main->setCurrentIndex(1);
+        QTest::keyClicks(d->edt_Title, " (wall)");
+        EXPECT_EQ(left.title, title + " (wall)") << "the title follows each keystroke";
+        d->frm_tchrtpn_MajorGrid->chk_Visible->click();
+        EXPECT_FALSE(left.gridPen.visible);
+    }, mrCancel));
+    EXPECT_EQ(left.title, title);
+    EXPECT_TRUE(left.gridPen.visible);
+
+    d = dialog(0);
+    EXPECT_TRUE(run(*d, [&]() { d->frm_tchrtpn_MajorGrid->chk_Visible->click(); }, mrOk))
+        << "a pen edit that stays is a change";
+    EXPECT_FALSE(left.gridPen.visible);
+    EXPECT_FALSE(charts.GetPenStyles().pens[ChartPenStyles::MajorGrid].visible) << "the manager keeps the pens";
 }
 
 TEST_F(AxisDialogTest, DateTimeStepsOnTheTimeAxis) {
