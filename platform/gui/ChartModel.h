@@ -100,6 +100,14 @@ struct ChartAxis {
     std::string label(double value) const;
     /*! Fixes the range (automatic off). */
     void setMinMax(double min, double max);
+
+    int         tickLength = 4;             ///< pixels of the ticks outside the axis
+    int         tickInnerLength = 0;        ///< pixels of the ticks inside the axis
+    int         minorTickLength = 2;        ///< pixels of the minor ticks
+    int         minorTickCount = 3;         ///< minor ticks between two ticks
+    bool        dateTime = false;           ///< values are date-times (days)
+    std::string dateTimeFormat;             ///< format of date-time labels ("": short date)
+    int         labelAngle = 0;             ///< degrees
 };
 
 class ChartCanvas;

@@ -6,6 +6,8 @@
 #include <limits>
 
 #include <QBuffer>
+#include <QDateTime>
+#include <QLocale>
 #include <QPainterPath>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -36,6 +38,13 @@ public:
 
 protected:
     QString getTickLabel(double tick, const QLocale &, QChar, int) override {
+        if (m_axis.dateTime) {
+            // days since 30 December 1899, in the axis' date-time format
+            const QDateTime t = QDateTime(QDate(1899, 12, 30), QTime(0, 0))
+                                    .addMSecs(static_cast<qint64>(std::llround(tick * 86400000.0)));
+            return m_axis.dateTimeFormat.empty() ? QLocale::system().toString(t.date(), QLocale::ShortFormat)
+                                                 : t.toString(QString::fromStdString(m_axis.dateTimeFormat));
+        }
         return QString::fromStdString(m_axis.label(tick));
     }
 
@@ -687,6 +696,9 @@ void ChartView::refresh() {
         axis->setVisible(ax.visible && (main || used[a]));
         axis->setLabel(QString::fromStdString(ax.title));
         axis->setRangeReversed(ax.inverted);
+        axis->setTickLength(ax.tickInnerLength, ax.tickLength);
+        axis->setSubTickLength(0, ax.minorTickLength);
+        axis->setTickLabelRotation(-ax.labelAngle);
         axis->grid()->setVisible(ax.gridVisible && ax.gridPen.visible);
         axis->grid()->setPen(QPen(toQColor(ax.gridPen.color), ax.gridPen.width, penStyleOf(ax.gridPen.style)));
         if (ax.logarithmic) {

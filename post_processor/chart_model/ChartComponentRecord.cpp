@@ -472,6 +472,23 @@ void seriesBody(A & a, S & s) {
 const AxisKind AxisOrder[] = {AxisKind::Left, AxisKind::Right, AxisKind::Top, AxisKind::Bottom, AxisKind::Depth};
 const std::int32_t AxisCount = static_cast<std::int32_t>(sizeof AxisOrder / sizeof AxisOrder[0]);
 
+/*! Tick lengths, minor tick count, date-time display and label angle of
+    the axes: a section at the end of the body from version 3 on (older
+    records keep the axes' defaults). */
+template <class A, class C>
+void axisTicks(A & a, C & chart) {
+    for (AxisKind kind : AxisOrder) {
+        auto & x = chart.axis(kind);
+        a.field(x.tickLength);
+        a.field(x.tickInnerLength);
+        a.field(x.minorTickLength);
+        a.field(x.minorTickCount);
+        a.field(x.dateTime);
+        a.field(x.dateTimeFormat);
+        a.field(x.labelAngle);
+    }
+}
+
 /*! Everything of the chart but its series. */
 template <class A, class C>
 void chartBody(A & a, C & chart) {
@@ -522,6 +539,8 @@ std::int64_t ChartComponentRecord::Write(const ChartModel & chart, std::ostream 
     }
     if (version >= 2)
         background(body, chart);
+    if (version >= 3)
+        axisTicks(body, chart);
 
     out.write(Signature, 4);
     binary_buffer::writeInt32(out, version);
@@ -568,6 +587,16 @@ void ChartComponentRecord::Read(std::istream & in, ChartModel & chart) {
     } else {
         chart.color = clDefault;
         chart.backImage = ChartBackImage();
+    }
+    if (version >= 3) {
+        axisTicks(body, chart);
+    } else {
+        // the defaults of a fresh chart, through the same field list
+        ChartModel defaults;
+        Out section;
+        axisTicks(section, defaults);
+        In fresh(section.bytes, Version);
+        axisTicks(fresh, chart);
     }
     if (!body.atEnd())
         throw WrongTeeFileFormat(Invalid);

@@ -13,17 +13,19 @@
     writes those after it).
 
     Form (little-endian): the signature "KXCR", int32 record version
-    (currently 2; version 1 lacks the pointers' vertical size, the line
+    (currently 3; version 1 lacks the pointers' vertical size, the line
     series' stairs, stacking and 3D options, the surface and contour looks
-    and, at the end of the body, the chart's colour and background
-    picture), int32 byte length n of the body, n body bytes. The length
+    and, at the end of the body, the chart's colour and background picture;
+    versions 1 and 2 lack the axes' tick lengths, minor tick count,
+    date-time display and label angle after them), int32 byte length n of
+    the body, n body bytes. The length
     makes the record self-delimiting; a reader refuses other signatures
     (such as a foreign component stream), unknown versions, bodies longer
     than the stream and bodies whose parts do not add up to n. Written and
     read again, a chart gives the same bytes. */
 class ChartComponentRecord {
 public:
-    static constexpr std::int32_t Version = 2;
+    static constexpr std::int32_t Version = 3;
     static const char Signature[4];
 
     /*! Writes the record of \a chart in record version \a version (1 to

@@ -786,6 +786,45 @@ TEST(ChartStream, HeaderChartTypeAndPointRecords) {
     EXPECT_EQ(bytes, streamOf(back.chart, 6));
 }
 
+TEST(ChartStream, AxisTicksDateTimeAndLabelAngleSurvive) {
+    ChartModel chart;
+    chart.addSeries("one").addXY(1.0, 2.0);
+    ChartAxis & left = chart.axis(AxisKind::Left);
+    left.tickLength = 7;
+    left.tickInnerLength = 3;
+    left.minorTickLength = 5;
+    left.minorTickCount = 8;
+    left.labelAngle = 90;
+    ChartAxis & bottom = chart.axis(AxisKind::Bottom);
+    bottom.dateTime = true;
+    bottom.dateTimeFormat = "dd.MM.yyyy hh:mm";
+    ReadBack back(streamOf(chart));
+    const ChartAxis & l = back.chart.axis(AxisKind::Left);
+    EXPECT_EQ(7, l.tickLength);
+    EXPECT_EQ(3, l.tickInnerLength);
+    EXPECT_EQ(5, l.minorTickLength);
+    EXPECT_EQ(8, l.minorTickCount);
+    EXPECT_EQ(90, l.labelAngle);
+    EXPECT_TRUE(back.chart.axis(AxisKind::Bottom).dateTime);
+    EXPECT_EQ("dd.MM.yyyy hh:mm", back.chart.axis(AxisKind::Bottom).dateTimeFormat);
+    EXPECT_EQ(4, back.chart.axis(AxisKind::Right).tickLength) << "untouched axes keep their defaults";
+    EXPECT_FALSE(back.chart.axis(AxisKind::Left).dateTime);
+}
+
+TEST(ChartStream, ARecordBeforeTheAxisTicksKeepsTheirDefaults) {
+    ChartModel chart;
+    chart.axis(AxisKind::Left).tickLength = 9;
+    std::stringstream stream;
+    ChartComponentRecord::Write(chart, stream, 2);
+    const std::string bytes = stream.str();
+    ChartModel back;
+    back.axis(AxisKind::Left).tickLength = 1;
+    std::istringstream in(bytes);
+    ChartComponentRecord::Read(in, back);
+    EXPECT_EQ(4, back.axis(AxisKind::Left).tickLength) << "the default, not what the chart held";
+    EXPECT_EQ(4, back.axis(AxisKind::Right).tickLength);
+}
+
 TEST(ChartStream, OwnColoursAreLookedForInTheFirstPointsOnly) {
     ChartModel chart;
     LineSeries & late = chart.addSeries("late");
