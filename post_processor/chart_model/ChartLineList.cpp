@@ -35,9 +35,10 @@ class LineSource {
 public:
     explicit LineSource(std::istream & in) : m_in(in) {}
     bool next(std::string & line) {
+        // a missing line counts too, so that messages name the line expected
+        ++m_number;
         if (!std::getline(m_in, line))
             return false;
-        ++m_number;
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
         return true;
