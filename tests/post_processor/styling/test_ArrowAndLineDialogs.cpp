@@ -431,7 +431,12 @@ TEST_F(InsertLineDialogTest, InsertingInOrderAndCancelPutsTheLinesBack) {
     runner.script([&](ModalForm & form) {
         dialog.InsertPageControl->setCurrentWidget(dialog.HorizontalSheet);
         dialog.spedt_LineWidth->setValue(3); // row 1 holds a line: it gets wider
-        leave(dialog.YPosEdit, "25");
+        // Enter ends an entry without closing the dialog
+        dialog.YPosEdit->clear();
+        QTest::keyClicks(dialog.YPosEdit, "25");
+        QTest::keyClick(dialog.YPosEdit, Qt::Key_Return);
+        EXPECT_EQ(25.0, dialog.editor().sheet(LineListEditor::Horizontal).position);
+        EXPECT_EQ(mrNone, form.modalResult());
         leave(dialog.XBeginEdit, "10");
         leave(dialog.XEndEdit, "2");
         dialog.InsertHorizButton->click();
@@ -487,6 +492,25 @@ TEST_F(InsertLineDialogTest, WidthOfTheEmptyRowAndMoveMakeBlackLines) {
     EXPECT_EQ(15.0, lines[0].position);
     EXPECT_EQ(0u, lines[0].colour);
     EXPECT_EQ(1, lines[0].width);
+}
+
+TEST_F(InsertLineDialogTest, DeletingEveryLineLeavesTheDataSeries) {
+    IniSettingsStore store{ kurvexRegistryKey(), folder.str() };
+    ChartManager charts(store);
+    DimDataManager data{ &charts };
+    TInsertLineForm dialog(nullptr, &data, runner, files, boxes);
+    runner.script([&](ModalForm & form) {
+        dialog.DeleteAllVertButton->click();
+        dialog.InsertPageControl->setCurrentWidget(dialog.HorizontalSheet);
+        dialog.HorizShowGrid->setCurrentCell(1, 1);
+        dialog.DeleteHorizButton->click();
+        EXPECT_EQ(2, dialog.HorizShowGrid->RowCount());
+        form.closeWith(mrOk);
+    });
+    EXPECT_TRUE(dialog.Execute(&chart, lines));
+    EXPECT_TRUE(lines.empty());
+    ASSERT_EQ(1u, chart.seriesCount());
+    EXPECT_EQ("data", chart.series(0).title);
 }
 
 TEST_F(InsertLineDialogTest, SavedListsLoadBackAndMarkTheChartChanged) {
