@@ -62,34 +62,58 @@ QString shown(double value) {
     return QString::fromStdString(FloatToStrF(value, ffGeneral, 4, 2));
 }
 
+/*! The widgets of one sheet. */
+struct SheetWidgets {
+    QWidget *     page;
+    QLabel *      labels[3];
+    QLineEdit *   edits[3];     ///< position, begin, end
+    QCheckBox *   box;
+    StringGrid *  grid;
+    QPushButton * buttons[4];   ///< insert, move, delete, delete all
+};
+
+/*! What tells the two sheets apart: object names and label texts. */
+struct SheetNames {
+    const char * page;
+    const char * labels[3];
+    const char * labelTexts[3];
+    const char * edits[3];
+    const char * box;
+    const char * grid;
+    const char * buttons[4];
+};
+
 /*! One sheet: three labelled edits, the max-length box, the grid and its buttons. */
-QWidget * sheetPage(QTabWidget * pages, const char * name, QLabel * labels[3], QLineEdit * edits[3],
-                    QCheckBox * box, StringGrid * grid, QPushButton * buttons[4]) {
-    QWidget * page = new QWidget(pages);
-    page->setObjectName(QString::fromLatin1(name));
+SheetWidgets sheetPage(QTabWidget * pages, const SheetNames & n) {
+    SheetWidgets w;
+    w.page = new QWidget(pages);
+    w.page->setObjectName(QString::fromLatin1(n.page));
     QGridLayout * values = new QGridLayout;
     for (int i = 0; i < 3; ++i) {
-        values->addWidget(labels[i], 0, i);
-        values->addWidget(edits[i], 1, i);
+        w.labels[i] = new QLabel(QString::fromLatin1(n.labelTexts[i]), w.page);
+        w.labels[i]->setObjectName(QString::fromLatin1(n.labels[i]));
+        w.edits[i] = valueEdit(w.page, n.edits[i]);
+        values->addWidget(w.labels[i], 0, i);
+        values->addWidget(w.edits[i], 1, i);
     }
-    values->addWidget(box, 1, 3);
+    w.box = new QCheckBox(QStringLiteral("Set max Length"), w.page);
+    w.box->setObjectName(QString::fromLatin1(n.box));
+    values->addWidget(w.box, 1, 3);
+    w.grid = lineGrid(w.page, n.grid);
+    const char * const texts[4] = { "Insert", "Move", "Delete", "DeleteAll" };
     QVBoxLayout * column = new QVBoxLayout;
-    for (int i = 0; i < 4; ++i)
-        column->addWidget(buttons[i]);
+    for (int i = 0; i < 4; ++i) {
+        w.buttons[i] = button(w.page, n.buttons[i], texts[i]);
+        column->addWidget(w.buttons[i]);
+    }
     column->addStretch(1);
     QHBoxLayout * lower = new QHBoxLayout;
-    lower->addWidget(grid, 1);
+    lower->addWidget(w.grid, 1);
     lower->addLayout(column);
-    QVBoxLayout * layout = new QVBoxLayout(page);
+    QVBoxLayout * layout = new QVBoxLayout(w.page);
     layout->addLayout(values);
     layout->addLayout(lower, 1);
-    for (int i = 0; i < 3; ++i)
-        labels[i]->setParent(page), edits[i]->setParent(page);
-    box->setParent(page);
-    grid->setParent(page);
-    for (int i = 0; i < 4; ++i)
-        buttons[i]->setParent(page);
-    return page;
+    return w;
 }
 
 } // namespace
@@ -107,46 +131,30 @@ TInsertLineForm::TInsertLineForm(QWidget * owner, DimDataManager * dataManager, 
     InsertPageControl = new QTabWidget(this);
     InsertPageControl->setObjectName(QStringLiteral("InsertPageControl"));
 
-    Label4 = new QLabel(QStringLiteral("X Position Selection"));
-    Label5 = new QLabel(QStringLiteral("Y Begin"));
-    Label6 = new QLabel(QStringLiteral("Y End"));
-    XPosEdit = valueEdit(nullptr, "XPosEdit");
-    YBeginEdit = valueEdit(nullptr, "YBeginEdit");
-    YEndEdit = valueEdit(nullptr, "YEndEdit");
-    VertSetMaxLengthCheck = new QCheckBox(QStringLiteral("Set max Length"));
-    VertSetMaxLengthCheck->setObjectName(QStringLiteral("VertSetMaxLengthCheck"));
-    VerticalShowGrid = lineGrid(nullptr, "VerticalShowGrid");
-    InsertVertButton = button(nullptr, "InsertVertButton", "Insert");
-    MoveVertButton = button(nullptr, "MoveVertButton", "Move");
-    DeleteVertButton = button(nullptr, "DeleteVertButton", "Delete");
-    DeleteAllVertButton = button(nullptr, "DeleteAllVertButton", "DeleteAll");
-    {
-        QLabel * labels[3] = { Label4, Label5, Label6 };
-        QLineEdit * edits[3] = { XPosEdit, YBeginEdit, YEndEdit };
-        QPushButton * buttons[4] = { InsertVertButton, MoveVertButton, DeleteVertButton, DeleteAllVertButton };
-        VerticalSheet = sheetPage(InsertPageControl, "VerticalSheet", labels, edits, VertSetMaxLengthCheck,
-                                  VerticalShowGrid, buttons);
-    }
-    Label3 = new QLabel(QStringLiteral("Y Position Selection"));
-    Label1 = new QLabel(QStringLiteral("X Begin"));
-    Label2 = new QLabel(QStringLiteral("X End"));
-    YPosEdit = valueEdit(nullptr, "YPosEdit");
-    XBeginEdit = valueEdit(nullptr, "XBeginEdit");
-    XEndEdit = valueEdit(nullptr, "XEndEdit");
-    HorizSetMaxLengthCheck = new QCheckBox(QStringLiteral("Set max Length"));
-    HorizSetMaxLengthCheck->setObjectName(QStringLiteral("HorizSetMaxLengthCheck"));
-    HorizShowGrid = lineGrid(nullptr, "HorizShowGrid");
-    InsertHorizButton = button(nullptr, "InsertHorizButton", "Insert");
-    MoveHorizButton = button(nullptr, "MoveHorizButton", "Move");
-    DeleteHorizButton = button(nullptr, "DeleteHorizButton", "Delete");
-    DeleteAllHorizButton = button(nullptr, "DeleteAllHorizButton", "DeleteAll");
-    {
-        QLabel * labels[3] = { Label3, Label1, Label2 };
-        QLineEdit * edits[3] = { YPosEdit, XBeginEdit, XEndEdit };
-        QPushButton * buttons[4] = { InsertHorizButton, MoveHorizButton, DeleteHorizButton, DeleteAllHorizButton };
-        HorizontalSheet = sheetPage(InsertPageControl, "HorizontalSheet", labels, edits, HorizSetMaxLengthCheck,
-                                    HorizShowGrid, buttons);
-    }
+    const SheetWidgets v = sheetPage(
+        InsertPageControl,
+        { "VerticalSheet", { "Label4", "Label5", "Label6" }, { "X Position Selection", "Y Begin", "Y End" },
+          { "XPosEdit", "YBeginEdit", "YEndEdit" }, "VertSetMaxLengthCheck", "VerticalShowGrid",
+          { "InsertVertButton", "MoveVertButton", "DeleteVertButton", "DeleteAllVertButton" } });
+    VerticalSheet = v.page;
+    Label4 = v.labels[0], Label5 = v.labels[1], Label6 = v.labels[2];
+    XPosEdit = v.edits[0], YBeginEdit = v.edits[1], YEndEdit = v.edits[2];
+    VertSetMaxLengthCheck = v.box;
+    VerticalShowGrid = v.grid;
+    InsertVertButton = v.buttons[0], MoveVertButton = v.buttons[1];
+    DeleteVertButton = v.buttons[2], DeleteAllVertButton = v.buttons[3];
+    const SheetWidgets h = sheetPage(
+        InsertPageControl,
+        { "HorizontalSheet", { "Label3", "Label1", "Label2" }, { "Y Position Selection", "X Begin", "X End" },
+          { "YPosEdit", "XBeginEdit", "XEndEdit" }, "HorizSetMaxLengthCheck", "HorizShowGrid",
+          { "InsertHorizButton", "MoveHorizButton", "DeleteHorizButton", "DeleteAllHorizButton" } });
+    HorizontalSheet = h.page;
+    Label3 = h.labels[0], Label1 = h.labels[1], Label2 = h.labels[2];
+    YPosEdit = h.edits[0], XBeginEdit = h.edits[1], XEndEdit = h.edits[2];
+    HorizSetMaxLengthCheck = h.box;
+    HorizShowGrid = h.grid;
+    InsertHorizButton = h.buttons[0], MoveHorizButton = h.buttons[1];
+    DeleteHorizButton = h.buttons[2], DeleteAllHorizButton = h.buttons[3];
     LineStyleSheet = new QWidget(InsertPageControl);
     LineStyleSheet->setObjectName(QStringLiteral("LineStyleSheet"));
     InsertPageControl->addTab(VerticalSheet, QStringLiteral("Vertical"));
