@@ -30,14 +30,62 @@ bool headerCount(const std::string & line, int & count) {
     return true;
 }
 
-bool readSection(std::istream & in, int count, bool vertical, std::vector<KX::Chart2DLine> & list) {
-    for (int i = 0; i < count; ++i) {
-        KX::Chart2DLine line;
-        in >> line;
-        if (!in)
+/*! Reads the lines of a text file and counts them for messages. */
+class LineSource {
+public:
+    explicit LineSource(std::istream & in) : m_in(in) {}
+    bool next(std::string & line) {
+        // a missing line counts too, so that messages name the line expected
+        ++m_number;
+        if (!std::getline(m_in, line))
             return false;
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        return true;
+    }
+    int number() const { return m_number; }
+
+private:
+    std::istream & m_in;
+    int            m_number = 0;
+};
+
+bool readSection(LineSource & source, int count, bool vertical, std::vector<KX::Chart2DLine> & list,
+                 std::string & cause) {
+    std::string text;
+    for (int i = 0; i < count; ++i) {
+        if (!source.next(text)) {
+            cause = "the file ends after " + std::to_string(i) + " of " + std::to_string(count) + " lines";
+            return false;
+        }
+        KX::Chart2DLine line;
+        std::istringstream in(text);
+        in >> line;
+        if (!in) {
+            cause = "a line needs 4 to 6 fields: position, begin, end, max length, width, colour";
+            return false;
+        }
         line.vertical = vertical;
         list.push_back(line);
+    }
+    return true;
+}
+
+bool readHeader(LineSource & source, const char * name, int & count, std::string & cause) {
+    std::string line;
+    if (!source.next(line)) {
+        cause = std::string("\"") + name + "=\" is missing";
+        return false;
+    }
+    if (source.number() == 1 && line.size() >= 3 && line.compare(0, 3, "\xEF\xBB\xBF") == 0)
+        line.erase(0, 3);
+    if (!headerCount(line, count)) {
+        cause = std::string("\"") + name + "= <count>\" expected";
+        return false;
+    }
+    if (count > ChartLineList::MaxLines) {
+        cause = "more than " + std::to_string(ChartLineList::MaxLines) + " lines";
+        return false;
     }
     return true;
 }
@@ -59,25 +107,45 @@ bool ChartLineList::WriteLineList(const std::vector<KX::Chart2DLine> & vertical,
 
 bool ChartLineList::ReadLineList(std::vector<KX::Chart2DLine> & vertical, std::vector<KX::Chart2DLine> & horizontal,
                                  const ZBL::Path & path) {
+    std::string error;
+    return ReadLineList(vertical, horizontal, path, error);
+}
+
+bool ChartLineList::ReadLineList(std::vector<KX::Chart2DLine> & vertical, std::vector<KX::Chart2DLine> & horizontal,
+                                 const ZBL::Path & path, std::string & error) {
     std::ifstream in(path.str(), std::ios::binary);
-    if (!in)
+    if (!in) {
+        error = "Cannot open line list file \"" + path.str() + "\".";
         return false;
+    }
     vertical.clear();
     horizontal.clear();
-    std::string line;
+    LineSource source(in);
+    std::string cause;
     int count = 0;
-    if (!std::getline(in, line))
-        return false;
-    if (line.size() >= 3 && line.compare(0, 3, "\xEF\xBB\xBF") == 0)
-        line.erase(0, 3);
-    if (!headerCount(line, count) || !readSection(in, count, true, vertical))
-        return false;
-    // the rest of the last record's line, then empty lines
-    do {
-        if (!std::getline(in, line))
-            return false;
-    } while (line.find_first_not_of(" \t\r") == std::string::npos);
-    return headerCount(line, count) && readSection(in, count, false, horizontal);
+    bool ok = readHeader(source, "NumVerticalLines", count, cause) && readSection(source, count, true, vertical, cause);
+    if (ok) {
+        // empty lines may come before the second section
+        std::string line;
+        for (;;) {
+            if (!source.next(line)) {
+                cause = "\"NumHorizontalLines=\" is missing";
+                ok = false;
+                break;
+            }
+            if (line.find_first_not_of(" \t") != std::string::npos) {
+                std::istringstream header(line + '\n');
+                LineSource one(header);
+                ok = readHeader(one, "NumHorizontalLines", count, cause)
+                     && readSection(source, count, false, horizontal, cause);
+                break;
+            }
+        }
+    }
+    if (!ok)
+        error = "Error in line list file \"" + path.str() + "\", line " + std::to_string(source.number()) + ": "
+                + cause + ".";
+    return ok;
 }
 
 KX::Chart2DLine ChartLineList::MakeConstructionLine(double position, double endA, double endB, bool fullRange,

@@ -1,6 +1,7 @@
 #ifndef POST_PROCESSOR_CHART_MODEL_CHARTLINELIST_H
 #define POST_PROCESSOR_CHART_MODEL_CHARTLINELIST_H
 
+#include <string>
 #include <vector>
 
 #include "base/Path.h"
@@ -21,6 +22,11 @@ public:
         Records read before a failure stay in the lists. */
     static bool ReadLineList(std::vector<KX::Chart2DLine> & vertical, std::vector<KX::Chart2DLine> & horizontal,
                              const ZBL::Path & path);
+    /*! As above; on failure \a error names the file, the line and the
+        cause. A section of more than MaxLines lines is refused. */
+    static bool ReadLineList(std::vector<KX::Chart2DLine> & vertical, std::vector<KX::Chart2DLine> & horizontal,
+                             const ZBL::Path & path, std::string & error);
+    static constexpr int MaxLines = 100000;
 
     /*! A construction line of a result folder: the larger end first, black,
         width 1, solid, named "Line". */

@@ -366,6 +366,51 @@ TEST(ChartLineList, WritesWhatItReadsAndReportsFailedWrites) {
     EXPECT_FALSE(ChartLineList::WriteLineList({a}, {b}, ZBL::Path(folder.str() + "/missing/l.lid")));
 }
 
+TEST(ChartLineList, DamagedFilesNameFileLineAndCause) {
+    test_support::TempFolder folder;
+    const std::string file = folder.str() + "/damaged.lid";
+    struct Case {
+        const char * text;
+        const char * where;     // expected in the message
+        std::size_t  vertical;  // lines read before the damage
+    } cases[] = {
+        { "", "line 1: \"NumVerticalLines=\" is missing", 0 },
+        { "NumVerticalLines= x\n", "line 1: \"NumVerticalLines= <count>\" expected", 0 },
+        { "NumVerticalLines= 2\n1 2 3 0\n", "line 3: the file ends after 1 of 2 lines", 1 },
+        { "NumVerticalLines= 2\n1 2 3 0\n1 2\n", "line 3: a line needs 4 to 6 fields", 1 },
+        { "NumVerticalLines= 1\n1 2 3 0 1 0 9\n", "line 2: a line needs 4 to 6 fields", 0 },
+        { "NumVerticalLines= 0\n\n\n", "line 4: \"NumHorizontalLines=\" is missing", 0 },
+        { "NumVerticalLines= 0\r\n\r\nHorizontal 1\r\n", "line 3: \"NumHorizontalLines= <count>\" expected", 0 },
+        { "NumVerticalLines= 100001\n", "line 1: more than 100000 lines", 0 },
+        { "NumVerticalLines= 999999999\n", "line 1: more than 100000 lines", 0 },
+    };
+    for (const Case & c : cases) {
+        std::ofstream(file, std::ios::binary) << c.text;
+        std::vector<KX::Chart2DLine> v, h;
+        std::string error;
+        EXPECT_FALSE(ChartLineList::ReadLineList(v, h, ZBL::Path(file), error)) << c.text;
+        EXPECT_NE(std::string::npos, error.find(file)) << error;
+        EXPECT_NE(std::string::npos, error.find(c.where)) << error;
+        EXPECT_EQ(c.vertical, v.size()) << c.text;
+    }
+
+    // every truncation of a good file is read or refused, never more
+    const std::string good = "NumVerticalLines= 2\n1 2 3 0 2 255\n4 5 6 1\n\nNumHorizontalLines= 1\n7 8 9 0 1 0\n";
+    for (std::size_t n = 0; n <= good.size(); ++n) {
+        std::ofstream(file, std::ios::binary) << good.substr(0, n);
+        std::vector<KX::Chart2DLine> v, h;
+        std::string error;
+        const bool ok = ChartLineList::ReadLineList(v, h, ZBL::Path(file), error);
+        EXPECT_LE(v.size(), 2u);
+        EXPECT_LE(h.size(), 1u);
+        EXPECT_EQ(ok, error.empty()) << n;
+    }
+    std::vector<KX::Chart2DLine> v, h;
+    std::string error;
+    EXPECT_FALSE(ChartLineList::ReadLineList(v, h, ZBL::Path(folder.str() + "/none.lid"), error));
+    EXPECT_EQ("Cannot open line list file \"" + folder.str() + "/none.lid\".", error);
+}
+
 // --- data sets on the clipboard ---------------------------------------------------------
 
 TEST(DataClipboard, CopiedBlocksPasteAsNewDataSetsAndForeignOrShortBlocksDoNot) {
