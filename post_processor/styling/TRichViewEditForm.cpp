@@ -279,24 +279,12 @@ bool TRichViewEditForm::EditField(TRVTField & field, TextStyleCollection & style
     StatusPanel0->clear();
     FollowCaret();
 
-    PlaceWidgets();
-    m_heightMargin = height() - rchvedt_1->height();
-    if (!isNew && field.Width() > 0) {
-        const int handle = Splitter1->handleWidth();
-        const int chrome = width() - Splitter1->width();
-        const int needed = field.Width() + handle + Panel1->minimumWidth() + chrome;
-        if (width() < needed)
-            resize(needed, height());
-        PlaceWidgets();
-        Splitter1->setSizes({ field.Width(), Splitter1->width() - handle - field.Width() });
-        setMinimumHeight(field.Height() + m_heightMargin);
-        resize(width(), field.Height() + m_heightMargin);
-        PlaceWidgets();
-        SetTextWidth(field.Width());
-    }
-    else {
-        SetTextWidth(rchvedt_1->width());
-    }
+    // until the form is shown and laid out (showEvent), the text keeps its width
+    m_isNew = isNew || field.Width() <= 0;
+    m_laidOut = false;
+    SetTextWidth(m_isNew ? rchvedt_1->width() : field.Width());
+    if (isVisible())
+        FitToText();
 
     m_session->discard = true;
     try {
@@ -317,6 +305,31 @@ void TRichViewEditForm::formShow() {
     FocusEditor();
     if (m_session)
         m_session->discard = false;
+}
+
+void TRichViewEditForm::showEvent(QShowEvent * event) {
+    ModalForm::showEvent(event);
+    if (!m_laidOut && m_session)
+        FitToText();
+}
+
+void TRichViewEditForm::FitToText() {
+    m_laidOut = true;
+    const TRVTField & field = m_session->Field();
+    m_heightMargin = height() - rchvedt_1->height();
+    if (m_isNew) {
+        SetTextWidth(rchvedt_1->width());
+        return;
+    }
+    // the editor as wide as the text, the panel beside it takes the rest
+    const int handle = Splitter1->handleWidth();
+    const int chrome = width() - Splitter1->width();
+    const int needed = field.Width() + handle + Panel1->minimumWidth() + chrome;
+    const int height = std::max(field.Height(), 1) + m_heightMargin;
+    setMinimumHeight(height);
+    resize(std::max(width(), needed), height);
+    Splitter1->setSizes({ field.Width(), Splitter1->width() - handle - field.Width() });
+    SetTextWidth(field.Width());
 }
 
 void TRichViewEditForm::OkClick() {
@@ -601,7 +614,3 @@ void TRichViewEditForm::FocusEditor() {
         rchvedt_1->setFocus();
 }
 
-void TRichViewEditForm::PlaceWidgets() {
-    if (layout() != nullptr)
-        layout()->activate();
-}

@@ -131,6 +131,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent * event) override;
+    /*! The first show after EditField() fits the editor to the text. */
+    void showEvent(QShowEvent * event) override;
 
 private:
     void FollowCaret();
@@ -153,7 +155,9 @@ private:
         the typing style. */
     void ChangeStyles(const std::function<int(int)> & change);
     void FocusEditor();
-    void PlaceWidgets();
+    /*! An existing text: the editor as wide as the text, the form as high
+        as the text plus its chrome; a new one: the text as wide as the editor. */
+    void FitToText();
 
     PLATFORM::ModalRunner &             m_runner;
     PLATFORM::Clipboard *               m_clipboard = nullptr;
@@ -166,6 +170,8 @@ private:
     int                                 m_caretStyle = 0;
     int                                 m_heightMargin = 0;
     int                                 m_textWidth = 0;
+    bool                                m_isNew = true;
+    bool                                m_laidOut = false;  ///< FitToText() ran for this edit
 };
 
 #endif // POST_PROCESSOR_STYLING_TRICHVIEWEDITFORM_H
