@@ -169,6 +169,7 @@ TRichViewEditForm::TRichViewEditForm(QWidget * owner, ModalRunner & runner)
     rchvedt_1->setMinimumWidth(20);
     rchvedt_1->showDocument(m_document);
     rchvedt_1->setContextMenuPolicy(Qt::CustomContextMenu);
+    rchvedt_1->installEventFilter(this);
     Panel1 = new QFrame(Splitter1);
     Panel1->setObjectName("Panel1");
     Panel1->setFrameShape(QFrame::StyledPanel);
@@ -194,7 +195,7 @@ TRichViewEditForm::TRichViewEditForm(QWidget * owner, ModalRunner & runner)
     layout->addWidget(ToolBar2);
     layout->addWidget(Splitter1, 1);
     layout->addWidget(StatusBar1);
-    resize(640, 300);
+    resize(760, 300);
 
     QTextEdit * e = rchvedt_1;
     connect(actCopy, &QAction::triggered, e, &QTextEdit::copy);
@@ -313,6 +314,13 @@ void TRichViewEditForm::showEvent(QShowEvent * event) {
         FitToText();
 }
 
+bool TRichViewEditForm::eventFilter(QObject * watched, QEvent * event) {
+    // the text is laid out as wide as the editor
+    if (watched == rchvedt_1 && event->type() == QEvent::Resize && m_laidOut)
+        SetTextWidth(rchvedt_1->width());
+    return ModalForm::eventFilter(watched, event);
+}
+
 void TRichViewEditForm::FitToText() {
     m_laidOut = true;
     const TRVTField & field = m_session->Field();
@@ -391,6 +399,9 @@ void TRichViewEditForm::FollowCaret() {
     m_caretStyle = m_styles->FindOrAppend(style);
     StatusPanel1->setText(QString("Style : %1").arg(m_caretStyle));
     FontStylesCombo->setCurrentIndex(m_caretStyle < FontStylesCombo->count() ? m_caretStyle : -1);
+    // a font the screen lacks is still named
+    if (FontNameCombo->findText(qtText(style.fontName), Qt::MatchFixedString) < 0)
+        FontNameCombo->addItem(qtText(style.fontName));
     FontNameCombo->setCurrentIndex(FontNameCombo->findText(qtText(style.fontName), Qt::MatchFixedString));
     rvfscbb_1->setEditText(QString::number(style.size));
     superscriptFlag = style.verticalShift > 0;

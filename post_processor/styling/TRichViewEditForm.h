@@ -133,6 +133,8 @@ protected:
     void keyPressEvent(QKeyEvent * event) override;
     /*! The first show after EditField() fits the editor to the text. */
     void showEvent(QShowEvent * event) override;
+    /*! The text follows the editor's width once the form is laid out. */
+    bool eventFilter(QObject * watched, QEvent * event) override;
 
 private:
     void FollowCaret();

@@ -12,12 +12,15 @@ namespace TextStyleFormats {
 
 namespace {
 const int SHIFT = 40;
+// The document draws super- and subscripts at two thirds of their font
+// size; their formats carry the size that draws the style's size.
+const double SHIFTED_SCALE = 1.5;
 }
 
 QTextCharFormat ToFormat(const TextStyle & style) {
     QTextCharFormat f;
     f.setFontFamilies(QStringList{ PLATFORM::qtText(style.fontName) });
-    f.setFontPointSize(style.size);
+    f.setFontPointSize(style.verticalShift != 0 ? style.size * SHIFTED_SCALE : style.size);
     f.setFontWeight(style.bold ? QFont::Bold : QFont::Normal);
     f.setFontItalic(style.italic);
     f.setFontUnderline(style.underline);
@@ -39,8 +42,11 @@ TextStyle FromFormat(const QTextCharFormat & f, const TextStyle & base) {
     const QStringList families = f.fontFamilies().toStringList();
     if (!families.isEmpty() && !families.front().isEmpty())
         s.fontName = PLATFORM::modelText(families.front());
+    const bool shifted = f.hasProperty(QTextFormat::TextVerticalAlignment) &&
+                         (f.verticalAlignment() == QTextCharFormat::AlignSuperScript ||
+                          f.verticalAlignment() == QTextCharFormat::AlignSubScript);
     if (f.hasProperty(QTextFormat::FontPointSize) && f.fontPointSize() > 0)
-        s.size = static_cast<int>(std::lround(f.fontPointSize()));
+        s.size = static_cast<int>(std::lround(shifted ? f.fontPointSize() / SHIFTED_SCALE : f.fontPointSize()));
     if (f.hasProperty(QTextFormat::FontWeight))
         s.bold = f.fontWeight() >= QFont::DemiBold;
     if (f.hasProperty(QTextFormat::FontItalic))
