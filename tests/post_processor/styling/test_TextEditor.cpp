@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -397,6 +398,22 @@ TEST_F(ChartWithText, OptimalHeightFollowsTheDocumentElseTheEditor) {
     EXPECT_TRUE(edit(taller));
     EXPECT_EQ(text().Height(), editorHeight);
     EXPECT_EQ(text().Width(), 120);
+}
+
+TEST_F(ChartWithText, MovingTheSplitterRewrapsTheTextAndCountsAsAChange) {
+    EXPECT_TRUE(edit([](TRichViewEditForm & form) {
+        form.show();
+        ASSERT_EQ(form.TextWidth(), 120);
+        const int total = form.Splitter1->sizes()[0] + form.Splitter1->sizes()[1];
+        form.Splitter1->setSizes({ 60, total - 60 });
+        emit form.Splitter1->splitterMoved(60, 1);
+        EXPECT_TRUE(form.modified());
+        EXPECT_EQ(form.TextWidth(), 60);
+        form.ToolButtonOk->click();
+    }));
+    EXPECT_EQ(storedText(), "Hello chart");
+    EXPECT_EQ(text().Width(), 60);
+    EXPECT_EQ(text().Left(), 100);
 }
 
 TEST_F(ChartWithText, AFailureInTheEditorLeavesTheObject) {
