@@ -58,17 +58,6 @@ void save(const QImage & image, const QString & file) {
         throw std::runtime_error("cannot write " + file.toStdString());
 }
 
-/*! \a top drawn over \a below at (x, y), kept inside the picture. */
-QImage over(const QImage & below, const QImage & top, int x, int y) {
-    QImage picture = below.convertToFormat(QImage::Format_RGB32);
-    QPainter painter(&picture);
-    x = std::max(0, std::min(x, picture.width() - top.width()));
-    y = std::max(0, std::min(y, picture.height() - top.height()));
-    painter.fillRect(x + 4, y + 4, top.width(), top.height(), QColor(0, 0, 0, 90)); // a shadow
-    painter.drawImage(x, y, top);
-    return picture;
-}
-
 /*! Runs the forms in the order of its steps: shows each, lets its step act
     on it (a step may open further forms), writes its picture alone and
     over the chart window, and closes it with the step's result. */
@@ -98,7 +87,7 @@ public:
         save(dialog, m_folder + "/" + QString::fromStdString(step.name) + ".png");
         m_view.replot();
         QApplication::processEvents();
-        save(over(m_view.grab().toImage(), dialog, at.x(), at.y()),
+        save(test_support::pictureOver(m_view.grab().toImage(), dialog, at.x(), at.y()),
              m_folder + "/" + QString::fromStdString(step.name) + "_over_chart.png");
         form.closeWith(result);
         form.hide();
@@ -109,16 +98,6 @@ private:
     QString     m_folder;
     ChartView & m_view;
 };
-
-void addLine(ChartModel & chart, Dim2DOutp & data, const std::string & title, TColor colour, AxisKind axis) {
-    LineSeries & s = chart.addSeries(title);
-    s.seriesColor = colour;
-    s.pen.color = clDefault;
-    s.pen.width = 2;
-    s.vertAxis = axis;
-    for (std::uint32_t i = 0; i < data.size(); ++i)
-        s.addXY(data.xValueAsDouble(i), data.valueAsDouble(i));
-}
 
 void select(TRichViewEditForm & form, int from, int to) {
     QTextCursor c = form.rchvedt_1->textCursor();
@@ -145,8 +124,8 @@ int main(int argc, char ** argv) {
         chart.axis(AxisKind::Bottom).title = "Time [h]";
         chart.axis(AxisKind::Left).title = "Temperature [C]";
         chart.axis(AxisKind::Right).title = "Relative humidity [%]";
-        addLine(chart, temperature, "Temperature", clRed, AxisKind::Left);
-        addLine(chart, humidity, "Relative humidity", clBlue, AxisKind::Right);
+        test_support::addTimeSeriesLine(chart, temperature, "Temperature", clRed, AxisKind::Left);
+        test_support::addTimeSeriesLine(chart, humidity, "Relative humidity", clBlue, AxisKind::Right);
         chart.adjustMaxMin();
 
         ChartView view;
