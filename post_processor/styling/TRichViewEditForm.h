@@ -168,7 +168,6 @@ private:
     std::unique_ptr<TextEditSession>    m_session;
     bool                                m_following = false;    ///< the tool bar follows the caret
     bool                                m_loading = false;
-    bool                                m_showing = false;
     int                                 m_caretStyle = 0;
     int                                 m_heightMargin = 0;
     int                                 m_textWidth = 0;

@@ -20,6 +20,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -27,6 +28,7 @@
 #include "platform/gui/ChartModel.h"
 #include "platform/gui/Clipboard.h"
 #include "platform/gui/ModalResult.h"
+#include "platform/gui/QtConversions.h"
 #include "platform/gui/RichDocument.h"
 #include "platform/gui/RichTextView.h"
 #include "platform/gui/ScriptedModalRunner.h"
@@ -482,6 +484,7 @@ TEST_F(ChartWithText, SizeNameAndColourControlsConvertTheSelection) {
     ScriptedColourChooser colours;
     ColourChooser::install(&colours);
     colours.confirmWith(clPurple);
+    colours.confirmWith(0xE0FFE0);
     EXPECT_TRUE(edit([this](TRichViewEditForm & form) {
         form.show();
         select(form, 0, 5);
@@ -518,9 +521,16 @@ TEST_F(ChartWithText, SizeNameAndColourControlsConvertTheSelection) {
         emit form.FontStylesCombo->activated(1);
         at.setPosition(1);
         EXPECT_TRUE(TextStyleFormats::FromFormat(at.charFormat(), styles.at(0)).sameLook(styles.at(1)));
+
+        form.actBackgroundColor->trigger();
         form.ToolButtonOk->click();
     }));
     ColourChooser::install(nullptr);
+    EXPECT_EQ(colours.started, (std::vector<TColor>{ clBlack, clWhite })) << "the dialogs start at the present colours";
+    RichDocument document;
+    ASSERT_TRUE(text().LoadInto(document));
+    EXPECT_EQ(fromQColor(document.document().rootFrame()->frameFormat().background().color()), TColor(0xE0FFE0))
+        << "the document's background is kept with its text";
 }
 
 TEST_F(ChartWithText, PasteContentsPastesTheClipboardsText) {
