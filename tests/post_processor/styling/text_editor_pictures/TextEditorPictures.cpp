@@ -39,6 +39,7 @@
 #include "post_processor/chart_model/TRVTField.h"
 #include "post_processor/data/DataManager.h"
 #include "post_processor/data/Dim2DOutp.h"
+#include "post_processor/styling/PasteContentKinds.h"
 #include "post_processor/styling/RichTextFieldEditor.h"
 #include "post_processor/styling/ScriptedColourChooser.h"
 #include "post_processor/styling/TPasteContentForm.h"
@@ -193,7 +194,8 @@ int main(int argc, char ** argv) {
         runner.steps.push_back({ "text_editor_paste_contents", [&](ModalForm & f) {
             auto & paste = dynamic_cast<TPasteContentForm &>(f);
             paste.FormatListBox->setCurrentRow(0);
-            paste.pasteKind = 5;   // what its OK button answers for the selected "Unicode Text"
+            // what its OK button answers for the selected line
+            paste.pasteKind = PasteContentKinds::KindOfLine(paste.FormatListBox->currentItem()->text().toStdString());
             return int(mrOk);
         } });
         runner.steps.push_back({ "text_editor_options", [&](ModalForm &) { return int(mrOk); } });
