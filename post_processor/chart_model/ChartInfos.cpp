@@ -10,6 +10,7 @@
 #include "post_processor/chart_model/ChartSeriesHelpers.h"
 #include "post_processor/chart_model/KurvexGlobals.h"
 #include "post_processor/chart_model/MarginRefs.h"
+#include "post_processor/chart_model/TextFieldEditor.h"
 #include "post_processor/data/BinaryBuffer.h"
 
 using namespace binary_buffer;
@@ -77,6 +78,12 @@ bool ChartInfos::DeleteTextField(std::size_t index) {
         return false;
     m_textFields.erase(m_textFields.begin() + static_cast<std::ptrdiff_t>(index));
     return true;
+}
+
+bool ChartInfos::EditTextField(std::size_t index, TextFieldEditor & editor) {
+    if (index >= m_textFields.size())
+        return false;
+    return editor.EditField(m_textFields[index], false);
 }
 
 PLATFORM::SurfaceRect ChartInfos::ProportionalRect(int width, int height, double scale) {

@@ -26,6 +26,7 @@
     records; from version 2 on the int32 chart type and the isopleth
     settings. Name, equal-scale switch, scale and lines are not stored. */
 class ChartDataLinks;
+class TextFieldEditor;
 
 class ChartInfos {
 public:
@@ -80,6 +81,9 @@ public:
     TRVTField & AddTextField(const TRVTField & field);
     /*! False for an index not below the count. */
     bool DeleteTextField(std::size_t index);
+    /*! Opens \a editor on the text object at \a index; false for an index
+        not below the count, else whether its text was replaced. */
+    bool EditTextField(std::size_t index, TextFieldEditor & editor);
 
     std::vector<TArrowLines> & GetArrowLines() { return m_arrows; }
     const std::vector<TArrowLines> & GetArrowLines() const { return m_arrows; }

@@ -5,18 +5,25 @@
 // chart as PNG file and the reading of result files into a data store,
 // both throwing std::runtime_error on failure.
 
+#include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
+#include <QColor>
+#include <QImage>
+#include <QPainter>
 #include <QString>
 
 #include "base/Path.h"
 #include "platform/gui/ChartModel.h"
 #include "platform/gui/ChartView.h"
+#include "platform/gui/LineSeries.h"
 #include "post_processor/chart_model/CMyColorGrid.h"
 #include "post_processor/chart_model/ChartSeriesHelpers.h"
 #include "post_processor/chart_model/ColorPalettenList.h"
 #include "post_processor/data/DataManager.h"
+#include "post_processor/data/Dim2DOutp.h"
 
 namespace test_support {
 
@@ -51,6 +58,33 @@ inline CMyColorGrid & temperatureMap(PLATFORM::ChartModel & chart, const ColorPa
     map->useColorRange = !map->usePalette;
     map->pen.visible = false;
     return *map;
+}
+
+/*! A line of the first \a count values of time series \a data (all by
+    default) on \a axis, two pixels wide in \a colour. */
+inline PLATFORM::LineSeries & addTimeSeriesLine(PLATFORM::ChartModel & chart, Dim2DOutp & data,
+                                                const std::string & title, PLATFORM::TColor colour,
+                                                PLATFORM::AxisKind axis, std::uint32_t count = UINT32_MAX) {
+    PLATFORM::LineSeries & s = chart.addSeries(title);
+    s.seriesColor = colour;
+    s.pen.color = PLATFORM::clDefault;
+    s.pen.width = 2;
+    s.vertAxis = axis;
+    for (std::uint32_t i = 0; i < data.size() && i < count; ++i)
+        s.addXY(data.xValueAsDouble(i), data.valueAsDouble(i));
+    return s;
+}
+
+/*! \a top (a dialog's picture) drawn with a shadow over \a below (a chart
+    window's picture) at (x, y), kept inside it. */
+inline QImage pictureOver(const QImage & below, const QImage & top, int x, int y) {
+    QImage picture = below.convertToFormat(QImage::Format_RGB32);
+    QPainter painter(&picture);
+    x = std::max(0, std::min(x, picture.width() - top.width()));
+    y = std::max(0, std::min(y, picture.height() - top.height()));
+    painter.fillRect(x + 4, y + 4, top.width(), top.height(), QColor(0, 0, 0, 90));
+    painter.drawImage(x, y, top);
+    return picture;
 }
 
 } // namespace test_support

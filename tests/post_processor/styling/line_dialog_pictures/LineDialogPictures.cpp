@@ -49,17 +49,6 @@ void save(const QImage & image, const QString & file) {
         throw std::runtime_error("cannot write " + file.toStdString());
 }
 
-/*! \a top drawn over \a below, towards its right edge. */
-QImage over(const QImage & below, const QImage & top) {
-    QImage picture = below.convertToFormat(QImage::Format_RGB32);
-    QPainter painter(&picture);
-    const int x = std::max(0, picture.width() - top.width() - 20);
-    const int y = std::max(0, (picture.height() - top.height()) / 2);
-    painter.fillRect(x + 4, y + 4, top.width(), top.height(), QColor(0, 0, 0, 90)); // a shadow
-    painter.drawImage(x, y, top);
-    return picture;
-}
-
 /*! Shows the form over the chart window, lets a step act on it, writes
     its picture alone and over the chart, and closes it with the step's result. */
 class PictureRunner : public ModalRunner {
@@ -78,7 +67,11 @@ public:
         save(dialog, m_folder + "/" + name + ".png");
         m_view.replot();
         QApplication::processEvents();
-        save(over(m_view.grab().toImage(), dialog), m_folder + "/" + name + "_over_chart.png");
+        const QImage window = m_view.grab().toImage();
+        // towards the window's right edge
+        save(test_support::pictureOver(window, dialog, window.width() - dialog.width() - 20,
+                                       (window.height() - dialog.height()) / 2),
+             m_folder + "/" + name + "_over_chart.png");
         form.closeWith(result);
         form.hide();
         return form.modalResult();
@@ -88,18 +81,6 @@ private:
     QString     m_folder;
     ChartView & m_view;
 };
-
-LineSeries & addLine(ChartModel & chart, Dim2DOutp & data, const std::string & title, TColor colour, AxisKind axis) {
-    LineSeries & s = chart.addSeries(title);
-    s.seriesColor = colour;
-    s.pen.color = clDefault;
-    s.pen.width = 2;
-    s.vertAxis = axis;
-    // the first day, so that stairs and points can be seen
-    for (std::uint32_t i = 0; i < data.size() && i <= 24; ++i)
-        s.addXY(data.xValueAsDouble(i), data.valueAsDouble(i));
-    return s;
-}
 
 } // namespace
 
@@ -119,8 +100,10 @@ int main(int argc, char ** argv) {
         chart.axis(AxisKind::Bottom).title = "Time [h]";
         chart.axis(AxisKind::Left).title = "Temperature [C]";
         chart.axis(AxisKind::Right).title = "Relative humidity [%]";
-        LineSeries & t = addLine(chart, temperature, "Temperature", clRed, AxisKind::Left);
-        LineSeries & rh = addLine(chart, humidity, "Relative humidity", clBlue, AxisKind::Right);
+        // the first day, so that stairs and points can be seen
+        LineSeries & t = test_support::addTimeSeriesLine(chart, temperature, "Temperature", clRed, AxisKind::Left, 25);
+        LineSeries & rh =
+            test_support::addTimeSeriesLine(chart, humidity, "Relative humidity", clBlue, AxisKind::Right, 25);
         chart.adjustMaxMin();
 
         ChartView view;

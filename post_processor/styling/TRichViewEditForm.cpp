@@ -1,0 +1,627 @@
+#include "post_processor/styling/TRichViewEditForm.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <vector>
+
+#include <QAction>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextFrame>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "base/Message.h"
+#include "platform/gui/Clipboard.h"
+#include "platform/gui/ModalRunner.h"
+#include "platform/gui/QtConversions.h"
+#include "platform/gui/RichTextView.h"
+#include "post_processor/chart_model/TRVTField.h"
+#include "post_processor/styling/ColourBoxWithNone.h"
+#include "post_processor/styling/ColourChooser.h"
+#include "post_processor/styling/PasteContentKinds.h"
+#include "post_processor/styling/TPasteContentForm.h"
+#include "post_processor/styling/TRichViewEditOptionsForm.h"
+#include "post_processor/styling/TextEditSession.h"
+#include "post_processor/styling/TextStyleCollection.h"
+#include "post_processor/styling/TextStyleFormats.h"
+
+using namespace PLATFORM;
+namespace Conv = TextStyleConversion;
+
+namespace {
+
+const int FONT_SIZES[] = { 6, 7, 8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72 };
+
+QAction * action(QWidget * owner, const char * name, const QString & caption, const QKeySequence & key = {},
+                 bool checkable = false) {
+    QAction * a = new QAction(caption, owner);
+    a->setObjectName(name);
+    a->setShortcut(key);
+    a->setCheckable(checkable);
+    owner->addAction(a);
+    return a;
+}
+
+QToolButton * toolButton(QToolBar * bar, const char * name, const QString & text, const QString & hint) {
+    QToolButton * b = new QToolButton(bar);
+    b->setObjectName(name);
+    b->setText(text);
+    b->setToolTip(hint);
+    bar->addWidget(b);
+    return b;
+}
+
+} // namespace
+
+TRichViewEditForm::TRichViewEditForm(QWidget * owner, ModalRunner & runner)
+    : ModalForm(owner), m_runner(runner) {
+    setObjectName("RichViewEditForm");
+    setWindowTitle("Text Editor");
+
+    actCopy = action(this, "actCopy", "&Copy", QKeySequence(Qt::CTRL | Qt::Key_C));
+    actCut = action(this, "actCut", "Cu&t", QKeySequence(Qt::CTRL | Qt::Key_X));
+    actPaste = action(this, "actPaste", "&Paste", QKeySequence(Qt::CTRL | Qt::Key_V));
+    actPasteContents = action(this, "actPasteContents", "Paste &Contents...");
+    actRedo = action(this, "actRedo", "&Redo", QKeySequence(Qt::CTRL | Qt::Key_Y));
+    actUndo = action(this, "actUndo", "&Undo", QKeySequence(Qt::CTRL | Qt::Key_Z));
+    actBold = action(this, "actBold", "&Bold", QKeySequence(Qt::CTRL | Qt::Key_B), true);
+    actItalic = action(this, "actItalic", "&Italic", QKeySequence(Qt::CTRL | Qt::Key_I), true);
+    actUnderline = action(this, "actUnderline", "&Underline", QKeySequence(Qt::CTRL | Qt::Key_U), true);
+    actStrikeOut = action(this, "actStrikeOut", "&Strike out", {}, true);
+    actOverline = action(this, "actOverline", "&Overline", {}, true);
+    actTextColor = action(this, "actTextColor", "Text &Color...");
+    actAlignLeft = action(this, "actAlignLeft", "Align &Left", {}, true);
+    actAlignRight = action(this, "actAlignRight", "Align &Right", {}, true);
+    actAlignCenter = action(this, "actAlignCenter", "Align &Center", {}, true);
+    actJustify = action(this, "actJustify", "&Justify", {}, true);
+    actIncreaseIndent = action(this, "actIncreaseIndent", "&Increase Indent");
+    actDecreaseIndent = action(this, "actDecreaseIndent", "&Decrease Indent");
+    actSuperscript = action(this, "actSuperscript", "Superscript", {}, true);
+    actSubscript = action(this, "actSubscript", "Subscript", {}, true);
+    actBackgroundColor = action(this, "actBackgroundColor", "Background &Color...");
+    // short texts for the tool bars
+    actBold->setIconText("B");
+    actItalic->setIconText("I");
+    actUnderline->setIconText("U");
+    actStrikeOut->setIconText("S");
+    actOverline->setIconText("O");
+    actAlignLeft->setIconText("Left");
+    actAlignCenter->setIconText("Center");
+    actAlignRight->setIconText("Right");
+    actJustify->setIconText("Justify");
+    actIncreaseIndent->setIconText("Indent+");
+    actDecreaseIndent->setIconText("Indent-");
+    actCopy->setIconText("Copy");
+    actCut->setIconText("Cut");
+    actPaste->setIconText("Paste");
+    actUndo->setIconText("Undo");
+    actRedo->setIconText("Redo");
+    actTextColor->setIconText("Color");
+    actSuperscript->setIconText("x\u00B2");
+    actSubscript->setIconText("x\u2082");
+    actBackgroundColor->setIconText("Back");
+
+    ToolBar1 = new QToolBar(this);
+    ToolBar1->setObjectName("ToolBar1");
+    FontStylesCombo = new QComboBox(ToolBar1);
+    FontStylesCombo->setObjectName("FontStylesCombo");
+    FontStylesCombo->setMinimumContentsLength(10);
+    ToolBar1->addWidget(FontStylesCombo);
+    FontNameCombo = new QComboBox(ToolBar1);
+    FontNameCombo->setObjectName("FontNameCombo");
+    FontNameCombo->addItems(QFontDatabase::families());
+    FontNameCombo->setMinimumContentsLength(12);
+    ToolBar1->addWidget(FontNameCombo);
+    rvfscbb_1 = new QComboBox(ToolBar1);
+    rvfscbb_1->setObjectName("rvfscbb_1");
+    rvfscbb_1->setEditable(true);
+    rvfscbb_1->setInsertPolicy(QComboBox::NoInsert);
+    for (int size : FONT_SIZES)
+        rvfscbb_1->addItem(QString::number(size));
+    rvfscbb_1->setMinimumContentsLength(3);
+    ToolBar1->addWidget(rvfscbb_1);
+    rvclrcmb_TextColorComboBox = new ColourBoxWithNone(ToolBar1);
+    rvclrcmb_TextColorComboBox->setObjectName("rvclrcmb_TextColorComboBox");
+    rvclrcmb_TextColorComboBox->setToolTip("Font Color");
+    ToolBar1->addWidget(rvclrcmb_TextColorComboBox);
+    for (QAction * a : { actBold, actItalic, actUnderline, actStrikeOut, actOverline })
+        ToolBar1->addAction(a);
+    ToolBar1->addSeparator();
+    for (QAction * a : { actAlignLeft, actAlignCenter, actAlignRight, actJustify, actIncreaseIndent,
+                         actDecreaseIndent })
+        ToolBar1->addAction(a);
+
+    ToolBar2 = new QToolBar(this);
+    ToolBar2->setObjectName("ToolBar2");
+    ToolButtonOk = toolButton(ToolBar2, "ToolButtonOk", "OK", "Include Text in Chart (Ok)");
+    ToolButtonCancel = toolButton(ToolBar2, "ToolButtonCancel", "Cancel", "Discard all Changes (Cancel)");
+    ToolButtonOptions = toolButton(ToolBar2, "ToolButtonOptions", "Options", "Options Dialog");
+    ToolBar2->addSeparator();
+    for (QAction * a : { actCopy, actCut, actPaste, actUndo, actRedo })
+        ToolBar2->addAction(a);
+    ToolBar2->addSeparator();
+    for (QAction * a : { actTextColor, actSuperscript, actSubscript, actBackgroundColor })
+        ToolBar2->addAction(a);
+
+    Splitter1 = new QSplitter(Qt::Horizontal, this);
+    Splitter1->setObjectName("Splitter1");
+    rchvedt_1 = new RichTextView(Splitter1);
+    rchvedt_1->setObjectName("rchvedt_1");
+    rchvedt_1->setReadOnly(false);
+    rchvedt_1->setFrameShape(QFrame::NoFrame);
+    rchvedt_1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    rchvedt_1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    rchvedt_1->setTabChangesFocus(false);
+    rchvedt_1->setLineWrapMode(QTextEdit::FixedPixelWidth);
+    rchvedt_1->setMinimumWidth(20);
+    rchvedt_1->showDocument(m_document);
+    rchvedt_1->setContextMenuPolicy(Qt::CustomContextMenu);
+    rchvedt_1->installEventFilter(this);
+    Panel1 = new QFrame(Splitter1);
+    Panel1->setObjectName("Panel1");
+    Panel1->setFrameShape(QFrame::StyledPanel);
+    Panel1->setMinimumWidth(8);
+    Splitter1->setChildrenCollapsible(false);
+    Splitter1->setStretchFactor(0, 1);
+
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName("StatusBar1");
+    StatusBar1->setSizeGripEnabled(false);
+    StatusPanel0 = new QLabel(StatusBar1);
+    StatusPanel0->setObjectName("StatusPanel0");
+    StatusPanel0->setMinimumWidth(80);
+    StatusPanel1 = new QLabel(StatusBar1);
+    StatusPanel1->setObjectName("StatusPanel1");
+    StatusBar1->addWidget(StatusPanel0);
+    StatusBar1->addWidget(StatusPanel1, 1);
+
+    QVBoxLayout * layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(ToolBar1);
+    layout->addWidget(ToolBar2);
+    layout->addWidget(Splitter1, 1);
+    layout->addWidget(StatusBar1);
+    resize(760, 300);
+
+    QTextEdit * e = rchvedt_1;
+    connect(actCopy, &QAction::triggered, e, &QTextEdit::copy);
+    connect(actCut, &QAction::triggered, e, &QTextEdit::cut);
+    connect(actPaste, &QAction::triggered, e, &QTextEdit::paste);
+    connect(actUndo, &QAction::triggered, e, &QTextEdit::undo);
+    connect(actRedo, &QAction::triggered, e, &QTextEdit::redo);
+    connect(actPasteContents, &QAction::triggered, this, &TRichViewEditForm::PasteContentsClick);
+    connect(actBold, &QAction::triggered, this, [this](bool on) { ToggleFlag(on, Conv::AddBold, Conv::RemoveBold); });
+    connect(actItalic, &QAction::triggered, this,
+            [this](bool on) { ToggleFlag(on, Conv::AddItalic, Conv::RemoveItalic); });
+    connect(actUnderline, &QAction::triggered, this,
+            [this](bool on) { ToggleFlag(on, Conv::AddUnderline, Conv::RemoveUnderline); });
+    connect(actStrikeOut, &QAction::triggered, this,
+            [this](bool on) { ToggleFlag(on, Conv::AddStrikeOut, Conv::RemoveStrikeOut); });
+    connect(actOverline, &QAction::triggered, this, &TRichViewEditForm::ToggleOverline);
+    connect(actSuperscript, &QAction::triggered, this, [this]() { ToggleShift(true); });
+    connect(actSubscript, &QAction::triggered, this, [this]() { ToggleShift(false); });
+    connect(actTextColor, &QAction::triggered, this, &TRichViewEditForm::TextColorClick);
+    connect(actBackgroundColor, &QAction::triggered, this, &TRichViewEditForm::BackgroundColorClick);
+    connect(actAlignLeft, &QAction::triggered, this, [this]() { rchvedt_1->setAlignment(Qt::AlignLeft | Qt::AlignAbsolute); FollowCaret(); });
+    connect(actAlignRight, &QAction::triggered, this, [this]() { rchvedt_1->setAlignment(Qt::AlignRight | Qt::AlignAbsolute); FollowCaret(); });
+    connect(actAlignCenter, &QAction::triggered, this, [this]() { rchvedt_1->setAlignment(Qt::AlignHCenter); FollowCaret(); });
+    connect(actJustify, &QAction::triggered, this, [this]() { rchvedt_1->setAlignment(Qt::AlignJustify); FollowCaret(); });
+    connect(actIncreaseIndent, &QAction::triggered, this, [this]() { ChangeIndent(1); });
+    connect(actDecreaseIndent, &QAction::triggered, this, [this]() { ChangeIndent(-1); });
+
+    connect(ToolButtonOk, &QToolButton::clicked, this, &TRichViewEditForm::OkClick);
+    connect(ToolButtonCancel, &QToolButton::clicked, this, &TRichViewEditForm::CancelClick);
+    connect(ToolButtonOptions, &QToolButton::clicked, this, &TRichViewEditForm::OptionsClick);
+
+    connect(FontStylesCombo, qOverload<int>(&QComboBox::activated), this, &TRichViewEditForm::FontStylesComboClick);
+    connect(FontNameCombo, qOverload<int>(&QComboBox::activated), this, &TRichViewEditForm::FontNameComboClick);
+    connect(rvfscbb_1, qOverload<int>(&QComboBox::activated), this, &TRichViewEditForm::SizeComboClick);
+    connect(rvfscbb_1->lineEdit(), &QLineEdit::editingFinished, this, &TRichViewEditForm::SizeComboClick);
+    connect(rvclrcmb_TextColorComboBox, &ColourBoxWithNone::colourChanged, this,
+            &TRichViewEditForm::ColorComboClick);
+
+    connect(rchvedt_1, &QTextEdit::cursorPositionChanged, this, &TRichViewEditForm::FollowCaret);
+    connect(rchvedt_1, &QTextEdit::currentCharFormatChanged, this, &TRichViewEditForm::FollowCaret);
+    connect(&m_document.document(), &QTextDocument::contentsChanged, this, &TRichViewEditForm::DocumentChanged);
+    connect(Splitter1, &QSplitter::splitterMoved, this, &TRichViewEditForm::SplitterMoved);
+    connect(rchvedt_1, &QWidget::customContextMenuRequested, this, [this](const QPoint & at) {
+        QMenu menu(rchvedt_1);
+        menu.addAction(actCopy);
+        menu.addAction(actPasteContents);
+        menu.exec(rchvedt_1->mapToGlobal(at));
+    });
+}
+
+TRichViewEditForm::~TRichViewEditForm() {
+    // the view shows the form's document: it goes first
+    delete rchvedt_1;
+}
+
+bool TRichViewEditForm::modified() const {
+    return m_session && m_session->modified;
+}
+
+bool TRichViewEditForm::discard() const {
+    return m_session && m_session->discard;
+}
+
+bool TRichViewEditForm::EditField(TRVTField & field, TextStyleCollection & styles, bool isNew) {
+    m_styles = &styles;
+    m_session.reset(new TextEditSession(field));
+    boldFlag = italicFlag = underlineFlag = strikeOutFlag = false;
+
+    FontStylesCombo->clear();
+    for (std::size_t i = 0; i < styles.size(); ++i)
+        FontStylesCombo->addItem(qtText(styles.at(i).name));
+
+    m_loading = true;
+    const TextStyle & normal = styles.at(0);
+    QFont font(qtText(normal.fontName));
+    font.setPointSize(normal.size);
+    m_document.document().setDefaultFont(font);
+    field.LoadInto(m_document);
+    if (m_document.isEmpty())
+        rchvedt_1->setCurrentCharFormat(TextStyleFormats::ToFormat(normal));
+    m_loading = false;
+    StatusPanel0->clear();
+    FollowCaret();
+
+    // until the form is shown and laid out (showEvent), the text keeps its width
+    m_isNew = isNew || field.Width() <= 0;
+    m_laidOut = false;
+    SetTextWidth(m_isNew ? rchvedt_1->width() : field.Width());
+    if (isVisible())
+        FitToText();
+
+    m_session->discard = true;
+    try {
+        m_runner.run(*this);
+    } catch (const std::exception & e) {
+        ZBL::message(std::string("The text editor closed after an error: ") + e.what(), ZBL::MSG_ERROR,
+                     "[TRichViewEditForm::EditField]", 1);
+        hide();
+        return false;
+    }
+    // An optimal height makes the text as high as its document.
+    const int height = field.optimalHeight ? DocumentHeight() : rchvedt_1->height();
+    return m_session->Finish(m_document, m_textWidth, height);
+}
+
+void TRichViewEditForm::formShow() {
+    ModalForm::formShow();
+    FocusEditor();
+    if (m_session)
+        m_session->discard = false;
+}
+
+void TRichViewEditForm::showEvent(QShowEvent * event) {
+    ModalForm::showEvent(event);
+    if (!m_laidOut && m_session)
+        FitToText();
+}
+
+bool TRichViewEditForm::eventFilter(QObject * watched, QEvent * event) {
+    // the text is laid out as wide as the editor
+    if (watched == rchvedt_1 && event->type() == QEvent::Resize && m_laidOut)
+        SetTextWidth(rchvedt_1->width());
+    return ModalForm::eventFilter(watched, event);
+}
+
+void TRichViewEditForm::FitToText() {
+    m_laidOut = true;
+    const TRVTField & field = m_session->Field();
+    m_heightMargin = height() - rchvedt_1->height();
+    if (m_isNew) {
+        SetTextWidth(rchvedt_1->width());
+        return;
+    }
+    // the editor as wide as the text, the panel beside it takes the rest
+    const int handle = Splitter1->handleWidth();
+    const int chrome = width() - Splitter1->width();
+    const int needed = field.Width() + handle + Panel1->minimumWidth() + chrome;
+    const int height = std::max(field.Height(), 1) + m_heightMargin;
+    setMinimumHeight(height);
+    resize(std::max(width(), needed), height);
+    Splitter1->setSizes({ field.Width(), Splitter1->width() - handle - field.Width() });
+    SetTextWidth(field.Width());
+}
+
+void TRichViewEditForm::OkClick() {
+    if (m_session)
+        m_session->discard = false;
+    closeWith(mrOk);
+}
+
+void TRichViewEditForm::CancelClick() {
+    if (m_session)
+        m_session->discard = true;
+    closeWith(mrCancel);
+}
+
+void TRichViewEditForm::keyPressEvent(QKeyEvent * event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        CancelClick();
+        return;
+    }
+    ModalForm::keyPressEvent(event);
+}
+
+void TRichViewEditForm::OptionsClick() {
+    if (!m_session)
+        return;
+    bool height = m_session->Field().optimalHeight;
+    bool width = m_session->Field().optimalWidth;
+    TRichViewEditOptionsForm options(this, m_runner);
+    if (options.Execute(height, width))
+        m_session->OptionsConfirmed(height, width);
+}
+
+void TRichViewEditForm::PasteContentsClick() {
+    QtClipboard system;
+    Clipboard & clipboard = m_clipboard != nullptr ? *m_clipboard : system;
+    std::vector<std::string> formats;
+    for (const std::string & type : PasteContentKinds::KnownFormats())
+        if (clipboard.hasFormat(type))
+            formats.push_back(type);
+    TPasteContentForm form(this, m_runner);
+    const int kind = form.Execute(formats);
+    if (kind != 0)
+        PasteAs(kind);
+}
+
+void TRichViewEditForm::PasteAs(int kind) {
+    if (!PasteContentKinds::EditorPastes(kind))
+        return;
+    QtClipboard system;
+    Clipboard & clipboard = m_clipboard != nullptr ? *m_clipboard : system;
+    rchvedt_1->insertPlainText(qtText(clipboard.text()));
+}
+
+void TRichViewEditForm::FollowCaret() {
+    if (m_styles == nullptr || m_loading)
+        return;
+    m_following = true;
+    const TextStyle style = TextStyleFormats::FromFormat(rchvedt_1->currentCharFormat(), m_styles->at(0));
+    m_caretStyle = m_styles->FindOrAppend(style);
+    StatusPanel1->setText(QString("Style : %1").arg(m_caretStyle));
+    FontStylesCombo->setCurrentIndex(m_caretStyle < FontStylesCombo->count() ? m_caretStyle : -1);
+    // a font the screen lacks is still named
+    if (FontNameCombo->findText(qtText(style.fontName), Qt::MatchFixedString) < 0)
+        FontNameCombo->addItem(qtText(style.fontName));
+    FontNameCombo->setCurrentIndex(FontNameCombo->findText(qtText(style.fontName), Qt::MatchFixedString));
+    rvfscbb_1->setEditText(QString::number(style.size));
+    superscriptFlag = style.verticalShift > 0;
+    subscriptFlag = style.verticalShift < 0;
+    boldFlag = style.bold;
+    italicFlag = style.italic;
+    underlineFlag = style.underline;
+    strikeOutFlag = style.strikeOut;
+    chosenColor = style.color;
+    chosenBackColor = style.backColor;
+    rvclrcmb_TextColorComboBox->setSelectedColour(chosenColor);
+    actBold->setChecked(boldFlag);
+    actItalic->setChecked(italicFlag);
+    actUnderline->setChecked(underlineFlag);
+    actStrikeOut->setChecked(strikeOutFlag);
+    actOverline->setChecked(style.overline);
+    actSuperscript->setChecked(superscriptFlag);
+    actSubscript->setChecked(subscriptFlag);
+    const Qt::Alignment align = rchvedt_1->alignment();
+    actAlignLeft->setChecked(!(align & (Qt::AlignRight | Qt::AlignHCenter | Qt::AlignJustify)));
+    actAlignRight->setChecked((align & Qt::AlignRight) != 0);
+    actAlignCenter->setChecked((align & Qt::AlignHCenter) != 0);
+    actJustify->setChecked((align & Qt::AlignJustify) != 0);
+    m_following = false;
+}
+
+void TRichViewEditForm::DocumentChanged() {
+    if (m_loading || !m_session)
+        return;
+    m_session->modified = true;
+    StatusPanel0->setText("Modified");
+    const int scroll = rchvedt_1->verticalScrollBar()->value();
+    FitHeightToDocument();
+    rchvedt_1->verticalScrollBar()->setValue(0);
+    rchvedt_1->verticalScrollBar()->setValue(scroll);
+}
+
+void TRichViewEditForm::SplitterMoved() {
+    SetTextWidth(rchvedt_1->width());
+    if (m_session)
+        m_session->modified = true;
+}
+
+void TRichViewEditForm::FontStylesComboClick() {
+    const int chosen = FontStylesCombo->currentIndex();
+    if (!m_following && chosen >= 0)
+        ChangeStyles([chosen](int) { return chosen; });
+    FocusEditor();
+}
+
+void TRichViewEditForm::FontNameComboClick() {
+    if (FontNameCombo->currentIndex() < 0)
+        return;
+    if (!m_following) {
+        chosenFontName = modelText(FontNameCombo->currentText());
+        ApplyConversion(Conv::FontName);
+        FocusEditor();
+    }
+}
+
+void TRichViewEditForm::SizeComboClick() {
+    const QString text = rvfscbb_1->currentText().trimmed();
+    if (text.isEmpty() || m_following)
+        return;
+    bool ok = false;
+    const int size = text.toInt(&ok);
+    chosenFontSize = ok ? size : 10;
+    ApplyConversion(Conv::FontSize);
+    FocusEditor();
+}
+
+void TRichViewEditForm::ColorComboClick() {
+    const TColor colour = rvclrcmb_TextColorComboBox->selectedColour();
+    if (colour == chosenColor || m_following)
+        return;
+    chosenColor = colour;
+    if (m_session)
+        m_session->modified = true;
+    ApplyConversion(Conv::Colour);
+}
+
+void TRichViewEditForm::TextColorClick() {
+    TColor colour = chosenColor;
+    if (!ColourChooser::instance().execute(colour))
+        return;
+    chosenColor = colour;
+    if (m_session)
+        m_session->modified = true;
+    ApplyConversion(Conv::Colour);
+}
+
+void TRichViewEditForm::BackgroundColorClick() {
+    QTextFrameFormat root = m_document.document().rootFrame()->frameFormat();
+    TColor colour = root.background().style() == Qt::NoBrush ? clWhite : fromQColor(root.background().color());
+    if (!ColourChooser::instance().execute(colour))
+        return;
+    root.setBackground(toQColor(colour));
+    m_document.document().rootFrame()->setFrameFormat(root);
+    if (m_session)
+        m_session->modified = true;
+}
+
+void TRichViewEditForm::ApplyConversion(int code) {
+    if (m_styles == nullptr)
+        return;
+    Conv::Choices choices;
+    choices.fontName = chosenFontName;
+    choices.fontSize = chosenFontSize;
+    choices.color = chosenColor;
+    choices.backColor = chosenBackColor;
+    ChangeStyles([this, code, &choices](int style) { return Conv::Convert(*m_styles, style, code, choices); });
+}
+
+void TRichViewEditForm::ToggleFlag(bool on, int addCode, int removeCode) {
+    ApplyConversion(on ? addCode : removeCode);
+}
+
+void TRichViewEditForm::ToggleShift(bool raised) {
+    const bool on = raised ? actSuperscript->isChecked() : actSubscript->isChecked();
+    const Conv::Choices none;
+    ChangeStyles([this, raised, on, &none](int style) {
+        const int shift = m_styles->at(static_cast<std::size_t>(style)).verticalShift;
+        // back to normal first from the other direction (or from this one when switching off)
+        if (shift > 0 && (!raised || !on))
+            style = Conv::Convert(*m_styles, style, Conv::NormalFromSuperscript, none);
+        else if (shift < 0 && (raised || !on))
+            style = Conv::Convert(*m_styles, style, Conv::NormalFromSubscript, none);
+        if (on && m_styles->at(static_cast<std::size_t>(style)).verticalShift == 0)
+            style = Conv::Convert(*m_styles, style, raised ? Conv::Superscript : Conv::Subscript, none);
+        return style;
+    });
+}
+
+void TRichViewEditForm::ToggleOverline() {
+    const bool on = actOverline->isChecked();
+    ChangeStyles([this, on](int style) {
+        TextStyle s = m_styles->at(static_cast<std::size_t>(style));
+        s.overline = on;
+        return m_styles->FindOrAppend(s);
+    });
+}
+
+void TRichViewEditForm::ChangeStyles(const std::function<int(int)> & change) {
+    if (m_styles == nullptr)
+        return;
+    const TextStyle & normal = m_styles->at(0);
+    QTextCursor cursor = rchvedt_1->textCursor();
+    if (!cursor.hasSelection()) {
+        const int style = m_styles->FindOrAppend(TextStyleFormats::FromFormat(rchvedt_1->currentCharFormat(), normal));
+        rchvedt_1->setCurrentCharFormat(TextStyleFormats::ToFormat(m_styles->at(static_cast<std::size_t>(change(style)))));
+        FollowCaret();
+        return;
+    }
+    struct Run {
+        int             start;
+        int             end;
+        QTextCharFormat format;
+    };
+    std::vector<Run> runs;
+    const int start = cursor.selectionStart();
+    const int end = cursor.selectionEnd();
+    QTextDocument & document = m_document.document();
+    for (QTextBlock block = document.findBlock(start); block.isValid() && block.position() < end;
+         block = block.next()) {
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const int from = std::max(fragment.position(), start);
+            const int to = std::min(fragment.position() + fragment.length(), end);
+            if (from < to)
+                runs.push_back({ from, to, fragment.charFormat() });
+        }
+    }
+    QTextCursor edit(&document);
+    edit.beginEditBlock();
+    for (const Run & run : runs) {
+        const int style = m_styles->FindOrAppend(TextStyleFormats::FromFormat(run.format, normal));
+        QTextCursor part(&document);
+        part.setPosition(run.start);
+        part.setPosition(run.end, QTextCursor::KeepAnchor);
+        part.setCharFormat(TextStyleFormats::ToFormat(m_styles->at(static_cast<std::size_t>(change(style)))));
+    }
+    edit.endEditBlock();
+    FollowCaret();
+}
+
+void TRichViewEditForm::ChangeIndent(int by) {
+    QTextCursor cursor = rchvedt_1->textCursor();
+    QTextDocument & document = m_document.document();
+    const QTextBlock last = document.findBlock(cursor.selectionEnd());
+    QTextCursor edit(&document);
+    edit.beginEditBlock();
+    for (QTextBlock block = document.findBlock(cursor.selectionStart()); block.isValid(); block = block.next()) {
+        QTextBlockFormat format = block.blockFormat();
+        format.setIndent(std::max(0, format.indent() + by));
+        QTextCursor part(block);
+        part.setBlockFormat(format);
+        if (block == last)
+            break;
+    }
+    edit.endEditBlock();
+}
+
+void TRichViewEditForm::SetTextWidth(int width) {
+    m_textWidth = std::max(1, width);
+    rchvedt_1->setLineWrapColumnOrWidth(m_textWidth);
+    m_document.document().setTextWidth(m_textWidth);
+}
+
+int TRichViewEditForm::DocumentHeight() {
+    return std::max(1, static_cast<int>(std::ceil(m_document.document().size().height())));
+}
+
+void TRichViewEditForm::FitHeightToDocument() {
+    const int height = DocumentHeight() + m_heightMargin;
+    setMinimumHeight(height);
+    resize(width(), height);
+}
+
+void TRichViewEditForm::FocusEditor() {
+    if (isVisible())
+        rchvedt_1->setFocus();
+}
+
