@@ -14,7 +14,8 @@
 
     Form (little-endian): the signature "KXCR", int32 record version
     (currently 2; version 1 lacks the pointers' vertical size and the
-    line series' stairs, stacking and 3D options), int32 byte length n of the body, n body bytes. The length
+    line series' stairs, stacking and 3D options and the chart's display
+    switches), int32 byte length n of the body, n body bytes. The length
     makes the record self-delimiting; a reader refuses other signatures
     (such as a foreign component stream), unknown versions, bodies longer
     than the stream and bodies whose parts do not add up to n. Written and
