@@ -954,9 +954,13 @@ TEST(ChartComponentRecord, LineStylesAndPointerSizesReadBack) {
 
     // A version-1 record ends the series body before these 21 bytes
     // (vertical size, stairs, inverted, stacking, area, dark 3D,
-    // clickable, line height, depth): it reads with the defaults.
+    // clickable, line height, depth), and the chart's body before its four
+    // display switches, which precede the series count and the series'
+    // class name: it reads with the defaults.
     const std::size_t added = 4 + 1 + 1 + 4 + 1 + 1 + 1 + 4 + 4;
+    const std::size_t switches = bytes.find(LineSeries::ClassName) - 4 - 4 - 4;
     std::string v1 = bytes.substr(0, bytes.size() - added);
+    v1.erase(switches, 4);
     const auto patch = [&v1](std::size_t at, std::int32_t value) { v1.replace(at, 4, le32(value)); };
     patch(4, 1);
     patch(8, static_cast<std::int32_t>(v1.size() - 12));
@@ -964,9 +968,9 @@ TEST(ChartComponentRecord, LineStylesAndPointerSizesReadBack) {
     std::int32_t lineLength = 0;
     for (std::size_t start = 12; start + 4 <= v1.size(); ++start) {
         std::int32_t n = 0;
-        std::istringstream field(bytes.substr(start, 4));
+        std::istringstream field(v1.substr(start, 4));
         binary_buffer::readInt32(field, n);
-        if (n > 0 && start + 4 + static_cast<std::size_t>(n) == bytes.size()) {
+        if (n > 0 && start + 4 + static_cast<std::size_t>(n) == bytes.size() - 4) {
             lineLength = n;
             patch(start, n - static_cast<std::int32_t>(added));
             break;
@@ -981,6 +985,39 @@ TEST(ChartComponentRecord, LineStylesAndPointerSizesReadBack) {
     EXPECT_FALSE(oldLine->stairs);
     EXPECT_EQ(LineStacking::None, oldLine->stacked);
     EXPECT_EQ(3, oldLine->pointer.verticalSize()) << "square pointers, as version 1 drew them";
+}
+
+TEST(ChartComponentRecord, DisplaySwitchesAnd3DViewReadBack) {
+    ChartModel chart;
+    chart.display.bufferedDisplay = false;
+    chart.display.clipPoints = false;
+    chart.display.borderVisible = true;
+    chart.display.openGL = true;
+    chart.view3D.view3D = true;
+    chart.view3D.orthogonal = false;
+    chart.view3D.elevation = 30;
+    chart.view3D.zoom = 70;
+    chart.view3D.chart3DPercent = 60;
+    std::ostringstream out;
+    ChartComponentRecord::Write(chart, out);
+
+    ChartModel back;
+    std::istringstream in(out.str());
+    ChartComponentRecord::Read(in, back);
+    EXPECT_TRUE(back.display == chart.display);
+    EXPECT_TRUE(back.view3D == chart.view3D);
+    // one switch alone comes back in its own place
+    ChartModel one;
+    one.display.borderVisible = true;
+    std::ostringstream oneOut;
+    ChartComponentRecord::Write(one, oneOut);
+    ChartModel oneBack;
+    std::istringstream oneIn(oneOut.str());
+    ChartComponentRecord::Read(oneIn, oneBack);
+    EXPECT_TRUE(oneBack.display.borderVisible);
+    EXPECT_TRUE(oneBack.display.bufferedDisplay);
+    EXPECT_TRUE(oneBack.display.clipPoints);
+    EXPECT_FALSE(oneBack.display.openGL);
 }
 
 TEST(ChartStream, DamagedStreamsFailWithTheirMessages) {
