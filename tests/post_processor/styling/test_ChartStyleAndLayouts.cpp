@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/gui/ChartModel.h"
+#include "platform/gui/ChartView.h"
 #include "platform/gui/ContourSeries.h"
 #include "platform/gui/ModalResult.h"
 #include "platform/gui/ScriptedMessageBoxes.h"
@@ -411,6 +412,28 @@ TEST(TChartDlgForm, TypedMarginsAreCheckedAndMoveOnlyTheirSideOnOtherCharts) {
     });
     EXPECT_TRUE(form.Execute(&c.info));
     EXPECT_EQ(30, c.chart.marginTop);
+}
+
+TEST(ChartView, MarginsAndBorderOfTheChartShow) {
+    LineChart c;
+    c.chart.marginLeft = 3;
+    ChartView view;
+    view.resize(400, 300);
+    view.setModel(&c.chart);
+    const auto plotLeft = [&view]() {
+        view.replot();
+        return view.axisRect()->left();
+    };
+    const int narrow = plotLeft();
+    c.chart.marginLeft = 43;
+    c.chart.changed();
+    EXPECT_EQ(narrow + 40, plotLeft());
+
+    const auto corner = [&view]() { return view.toPixmap(400, 300).toImage().pixelColor(0, 0); };
+    EXPECT_EQ(QColor(Qt::white), corner());
+    c.chart.display.borderVisible = true;
+    c.chart.changed();
+    EXPECT_EQ(QColor(Qt::black), corner());
 }
 
 // --- the chart layouts dialog -------------------------------------------------------
