@@ -16,21 +16,15 @@
 #include <QVBoxLayout>
 
 #include "platform/gui/ModalRunner.h"
+#include "post_processor/styling/NamedControls.h"
 #include "post_processor/chart_model/ChartInfos.h"
 
 using V = ChartStyleOptions::Value;
 
 namespace {
 
-template <class W>
-W * named(W * w, const char * name) {
-    w->setObjectName(name);
-    return w;
-}
-
-QCheckBox * check(const char * name, const char * text) {
-    return named(new QCheckBox(text), name);
-}
+using NamedControls::check;
+using NamedControls::named;
 
 QSlider * track(const char * name, int lo, int hi) {
     QSlider * s = named(new QSlider(Qt::Horizontal), name);

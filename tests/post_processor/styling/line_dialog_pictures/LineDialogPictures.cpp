@@ -38,6 +38,7 @@
 #include "post_processor/styling/TLineStyleFrame.h"
 #include "post_processor/styling/TPointStyleDialog.h"
 #include "tests/support/ChartPictures.h"
+#include "tests/support/DialogOverChartRunner.h"
 #include "tests/support/ResultFileFixture.h"
 
 using namespace PLATFORM;
@@ -45,60 +46,12 @@ using namespace PLATFORM;
 namespace {
 
 void save(const QImage & image, const QString & file) {
-    if (!image.save(file))
-        throw std::runtime_error("cannot write " + file.toStdString());
+    test_support::savePicture(image, file);
 }
 
-/*! \a top drawn over \a below, towards its right edge. */
-QImage over(const QImage & below, const QImage & top) {
-    QImage picture = below.convertToFormat(QImage::Format_RGB32);
-    QPainter painter(&picture);
-    const int x = std::max(0, picture.width() - top.width() - 20);
-    const int y = std::max(0, (picture.height() - top.height()) / 2);
-    painter.fillRect(x + 4, y + 4, top.width(), top.height(), QColor(0, 0, 0, 90)); // a shadow
-    painter.drawImage(x, y, top);
-    return picture;
-}
-
-/*! Shows the form over the chart window, lets a step act on it, writes
-    its picture alone and over the chart, and closes it with the step's result. */
-class PictureRunner : public ModalRunner {
-public:
-    PictureRunner(const QString & folder, ChartView & view) : m_folder(folder), m_view(view) {}
-    std::function<int(ModalForm &)> step;
-    QString                         name;
-
-    int run(ModalForm & form) override {
-        form.beginModal();
-        form.show();
-        QTest::qWait(150);
-        const int result = step ? step(form) : int(mrCancel);
-        QApplication::processEvents();
-        const QImage dialog = form.grab().toImage();
-        save(dialog, m_folder + "/" + name + ".png");
-        m_view.replot();
-        QApplication::processEvents();
-        save(over(m_view.grab().toImage(), dialog), m_folder + "/" + name + "_over_chart.png");
-        form.closeWith(result);
-        form.hide();
-        return form.modalResult();
-    }
-
-private:
-    QString     m_folder;
-    ChartView & m_view;
-};
-
+/*! The first day, so that stairs and points can be seen. */
 LineSeries & addLine(ChartModel & chart, Dim2DOutp & data, const std::string & title, TColor colour, AxisKind axis) {
-    LineSeries & s = chart.addSeries(title);
-    s.seriesColor = colour;
-    s.pen.color = clDefault;
-    s.pen.width = 2;
-    s.vertAxis = axis;
-    // the first day, so that stairs and points can be seen
-    for (std::uint32_t i = 0; i < data.size() && i <= 24; ++i)
-        s.addXY(data.xValueAsDouble(i), data.valueAsDouble(i));
-    return s;
+    return test_support::addDataLine(chart, data, title, colour, axis, 24);
 }
 
 } // namespace
@@ -132,7 +85,7 @@ int main(int argc, char ** argv) {
 
         ScriptedColourChooser colours;
         ColourChooser::install(&colours);
-        PictureRunner runner(folder, view);
+        test_support::DialogOverChartRunner runner(folder, view);
 
         // the dual-colour frame, marks of a fill outside the 16 colours and a shared cell
         {
