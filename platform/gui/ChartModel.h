@@ -48,6 +48,22 @@ struct ChartView3DOptions {
     bool operator==(const ChartView3DOptions & o) const;
 };
 
+/*! Display switches of a chart, kept (and stored) with it: drawing
+    through a back buffer, clipping the series to the plot, the frame
+    around the chart and drawing through OpenGL. The views draw through
+    their own buffer and clip always; they draw no OpenGL. */
+struct ChartDisplayOptions {
+    bool    bufferedDisplay = true;
+    bool    clipPoints = true;
+    bool    borderVisible = false;
+    bool    openGL = false;
+    bool operator==(const ChartDisplayOptions & o) const {
+        return bufferedDisplay == o.bufferedDisplay && clipPoints == o.clipPoints && borderVisible == o.borderVisible
+            && openGL == o.openGL;
+    }
+    bool operator!=(const ChartDisplayOptions & o) const { return !(*this == o); }
+};
+
 /*! Where the parts of an axis lay at its last drawing, in chart pixels,
     for hit tests: the axis line across the axis, its first and last pixel
     along it, the edge of the labels and of the title nearest the axis line
@@ -137,6 +153,7 @@ public:
 
     ChartView3DOptions view3D;
     std::string name;                       ///< component name ("" none)
+    ChartDisplayOptions display;
 
     /*! The colour behind the chart; clDefault: none of its own (white). */
     TColor          color = clDefault;

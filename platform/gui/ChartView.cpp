@@ -429,6 +429,12 @@ protected:
         if (model == nullptr)
             return;
         painter->save();
+        if (model->display.borderVisible) {
+            // the frame around the whole chart
+            painter->setPen(QPen(Qt::black, 1));
+            painter->setBrush(Qt::NoBrush);
+            painter->drawRect(m_view.viewport().adjusted(0, 0, -1, -1));
+        }
         PlotCanvas canvas(m_view, *painter, *model);
         model->drawOverlays(canvas);
         painter->restore();
@@ -615,6 +621,9 @@ void ChartView::refresh() {
         if (model.series(i).active)
             model.series(i).doBeforeDrawChart();
     model.adjustMaxMin();
+
+    // Space around the plot.
+    plotLayout()->setMargins(QMargins(model.marginLeft, model.marginTop, model.marginRight, model.marginBottom));
 
     // Titles.
     std::string titleText;

@@ -327,6 +327,14 @@ void view3D(A & a, V & v) {
     a.field(v.zoomText);
 }
 
+template <class A, class D>
+void displayOptions(A & a, D & d) {
+    a.field(d.bufferedDisplay);
+    a.field(d.clipPoints);
+    a.field(d.borderVisible);
+    a.field(d.openGL);
+}
+
 template <class A, class L>
 void legend(A & a, L & l) {
     a.field(l.visible);
@@ -506,6 +514,8 @@ void chartBody(A & a, C & chart) {
     });
     for (AxisKind kind : AxisOrder)
         axis(a, chart.axis(kind));
+    if (a.version >= 3)
+        displayOptions(a, chart.display);
 }
 
 // The chart's colour and background picture (from version 2 on).

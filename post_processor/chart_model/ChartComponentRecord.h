@@ -16,9 +16,10 @@
     (currently 3; version 1 lacks the pointers' vertical size, the line
     series' stairs, stacking and 3D options, the surface and contour looks
     and, at the end of the body, the chart's colour and background picture;
-    versions 1 and 2 lack the axes' tick lengths, minor tick count,
-    date-time display and label angle after them), int32 byte length n of
-    the body, n body bytes. The length
+    versions 1 and 2 lack the chart's display switches at the end of the
+    chart's own part and the axes' tick lengths, minor tick count,
+    date-time display and label angle at the end of the body), int32 byte
+    length n of the body, n body bytes. The length
     makes the record self-delimiting; a reader refuses other signatures
     (such as a foreign component stream), unknown versions, bodies longer
     than the stream and bodies whose parts do not add up to n. Written and

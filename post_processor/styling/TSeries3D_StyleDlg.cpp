@@ -26,6 +26,7 @@
 #include "platform/gui/FileDialogs.h"
 #include "platform/gui/MessageBoxes.h"
 #include "platform/gui/ModalRunner.h"
+#include "post_processor/styling/NamedControls.h"
 #include "platform/gui/PaletteSeries.h"
 #include "platform/gui/QtConversions.h"
 #include "platform/gui/SurfaceSeries.h"
@@ -45,15 +46,8 @@ const int rangeRows = 7;
 const int paletteImageWidth = 150;
 const int paletteImageHeight = 150;
 
-template <class W>
-W * named(W * w, const char * name) {
-    w->setObjectName(name);
-    return w;
-}
-
-QCheckBox * check(const char * name, const char * text) {
-    return named(new QCheckBox(text), name);
-}
+using NamedControls::check;
+using NamedControls::named;
 
 QSpinBox * spin(const char * name, int lo, int hi) {
     QSpinBox * s = named(new QSpinBox, name);

@@ -1007,6 +1007,39 @@ TEST(ChartComponentRecord, LineStylesAndPointerSizesReadBack) {
     EXPECT_EQ(3, oldLine->pointer.verticalSize()) << "square pointers, as version 1 drew them";
 }
 
+TEST(ChartComponentRecord, DisplaySwitchesAnd3DViewReadBack) {
+    ChartModel chart;
+    chart.display.bufferedDisplay = false;
+    chart.display.clipPoints = false;
+    chart.display.borderVisible = true;
+    chart.display.openGL = true;
+    chart.view3D.view3D = true;
+    chart.view3D.orthogonal = false;
+    chart.view3D.elevation = 30;
+    chart.view3D.zoom = 70;
+    chart.view3D.chart3DPercent = 60;
+    std::ostringstream out;
+    ChartComponentRecord::Write(chart, out);
+
+    ChartModel back;
+    std::istringstream in(out.str());
+    ChartComponentRecord::Read(in, back);
+    EXPECT_TRUE(back.display == chart.display);
+    EXPECT_TRUE(back.view3D == chart.view3D);
+    // one switch alone comes back in its own place
+    ChartModel one;
+    one.display.borderVisible = true;
+    std::ostringstream oneOut;
+    ChartComponentRecord::Write(one, oneOut);
+    ChartModel oneBack;
+    std::istringstream oneIn(oneOut.str());
+    ChartComponentRecord::Read(oneIn, oneBack);
+    EXPECT_TRUE(oneBack.display.borderVisible);
+    EXPECT_TRUE(oneBack.display.bufferedDisplay);
+    EXPECT_TRUE(oneBack.display.clipPoints);
+    EXPECT_FALSE(oneBack.display.openGL);
+}
+
 TEST(ChartStream, DamagedStreamsFailWithTheirMessages) {
     ChartModel chart;
     chart.title.text = {"A title"};

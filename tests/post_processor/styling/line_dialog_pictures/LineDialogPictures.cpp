@@ -38,6 +38,7 @@
 #include "post_processor/styling/TLineStyleFrame.h"
 #include "post_processor/styling/TPointStyleDialog.h"
 #include "tests/support/ChartPictures.h"
+#include "tests/support/DialogOverChartRunner.h"
 #include "tests/support/ResultFileFixture.h"
 
 using namespace PLATFORM;
@@ -45,42 +46,13 @@ using namespace PLATFORM;
 namespace {
 
 void save(const QImage & image, const QString & file) {
-    if (!image.save(file))
-        throw std::runtime_error("cannot write " + file.toStdString());
+    test_support::savePicture(image, file);
 }
 
-/*! Shows the form over the chart window, lets a step act on it, writes
-    its picture alone and over the chart, and closes it with the step's result. */
-class PictureRunner : public ModalRunner {
-public:
-    PictureRunner(const QString & folder, ChartView & view) : m_folder(folder), m_view(view) {}
-    std::function<int(ModalForm &)> step;
-    QString                         name;
-
-    int run(ModalForm & form) override {
-        form.beginModal();
-        form.show();
-        QTest::qWait(150);
-        const int result = step ? step(form) : int(mrCancel);
-        QApplication::processEvents();
-        const QImage dialog = form.grab().toImage();
-        save(dialog, m_folder + "/" + name + ".png");
-        m_view.replot();
-        QApplication::processEvents();
-        const QImage window = m_view.grab().toImage();
-        // towards the window's right edge
-        save(test_support::pictureOver(window, dialog, window.width() - dialog.width() - 20,
-                                       (window.height() - dialog.height()) / 2),
-             m_folder + "/" + name + "_over_chart.png");
-        form.closeWith(result);
-        form.hide();
-        return form.modalResult();
-    }
-
-private:
-    QString     m_folder;
-    ChartView & m_view;
-};
+/*! The first day, so that stairs and points can be seen. */
+LineSeries & addLine(ChartModel & chart, Dim2DOutp & data, const std::string & title, TColor colour, AxisKind axis) {
+    return test_support::addTimeSeriesLine(chart, data, title, colour, axis, 25);
+}
 
 } // namespace
 
@@ -100,10 +72,8 @@ int main(int argc, char ** argv) {
         chart.axis(AxisKind::Bottom).title = "Time [h]";
         chart.axis(AxisKind::Left).title = "Temperature [C]";
         chart.axis(AxisKind::Right).title = "Relative humidity [%]";
-        // the first day, so that stairs and points can be seen
-        LineSeries & t = test_support::addTimeSeriesLine(chart, temperature, "Temperature", clRed, AxisKind::Left, 25);
-        LineSeries & rh =
-            test_support::addTimeSeriesLine(chart, humidity, "Relative humidity", clBlue, AxisKind::Right, 25);
+        LineSeries & t = addLine(chart, temperature, "Temperature", clRed, AxisKind::Left);
+        LineSeries & rh = addLine(chart, humidity, "Relative humidity", clBlue, AxisKind::Right);
         chart.adjustMaxMin();
 
         ChartView view;
@@ -115,7 +85,7 @@ int main(int argc, char ** argv) {
 
         ScriptedColourChooser colours;
         ColourChooser::install(&colours);
-        PictureRunner runner(folder, view);
+        test_support::DialogOverChartRunner runner(folder, view);
 
         // the dual-colour frame, marks of a fill outside the 16 colours and a shared cell
         {
