@@ -522,6 +522,57 @@ QCPCurve * ChartView::curveOf(std::size_t index) const {
     return index < m_curves.size() ? m_curves[index] : nullptr;
 }
 
+/*! The legend's font, colours, frame, fill, order, first item, colour
+    box width and custom place. */
+static void applyLegendLooks(QCPLegend * legend, const ChartLegend & l, QCPAxisRect * plot, bool valueSteps) {
+    legend->setFont(toQFont(l.font));
+    legend->setTextColor(toQColor(l.font.color));
+    if (l.frame.visible && l.frame.style != psClear)
+        legend->setBorderPen(QPen(toQColor(l.frame.color), std::max(1, l.frame.width), penStyleOf(l.frame.style)));
+    else
+        legend->setBorderPen(Qt::NoPen);
+    if (l.transparent) {
+        legend->setBrush(Qt::NoBrush);
+    }
+    else {
+        QColor fill = toQColor(l.color);
+        fill.setAlphaF(1.0 - std::clamp(l.transparency, 0, 100) / 100.0);
+        legend->setBrush(fill);
+    }
+    if (!valueSteps)
+        legend->setIconSize(QSize(std::max(1, l.symbolWidth), legend->iconSize().height()));
+    for (int i = 0; i < l.firstValue && legend->itemCount() > 0; ++i)
+        legend->removeItem(0);
+    std::vector<QCPAbstractLegendItem *> items;
+    for (int i = 0; i < legend->itemCount(); ++i)
+        items.push_back(legend->item(i));
+    for (QCPAbstractLegendItem * item : items) {
+        auto * entry = qobject_cast<QCPPlottableLegendItem *>(item);
+        if (entry != nullptr)
+            entry->setTextColor(l.fontSeriesColor ? entry->plottable()->pen().color() : toQColor(l.font.color));
+    }
+    if (l.inverted && items.size() > 1) {
+        for (QCPAbstractLegendItem * item : items)
+            legend->take(item);
+        legend->simplify();
+        for (auto it = items.rbegin(); it != items.rend(); ++it)
+            legend->addItem(*it);
+    }
+    QCPLayoutInset * inset = plot->insetLayout();
+    const int index = inset->elements(false).indexOf(legend);
+    if (index < 0)
+        return;
+    if (l.customPosition && plot->width() > 0 && plot->height() > 0) {
+        // chart pixels into parts of the plot, which the inset layout takes
+        inset->setInsetPlacement(index, QCPLayoutInset::ipFree);
+        inset->setInsetRect(index, QRectF(double(l.left - plot->left()) / plot->width(),
+                                          double(l.top - plot->top()) / plot->height(), 0.0, 0.0));
+    }
+    else {
+        inset->setInsetPlacement(index, QCPLayoutInset::ipBorderAligned);
+    }
+}
+
 void ChartView::refresh() {
     clearPlottables();
     legend->clearItems();                   // value steps of an earlier drawing
@@ -736,6 +787,7 @@ void ChartView::refresh() {
             m_legendHolder->setColumnStretchFactor(1, 0.001);
         }
     }
+    applyLegendLooks(legend, model.legend, axisRect(), valueSteps);
     replot();
 }
 

@@ -492,6 +492,36 @@ void chartBody(A & a, C & chart) {
         axis(a, chart.axis(kind));
 }
 
+/*! The legend's looks (from version 2 on, after the series). */
+template <class A, class L>
+void legendLooks(A & a, L & l) {
+    a.choice(l.textStyle, 5);
+    a.field(l.inverted);
+    a.field(l.checkBoxes);
+    a.field(l.fontSeriesColor);
+    pen(a, l.frame);
+    pen(a, l.dividingLines);
+    a.field(l.color);
+    a.field(l.shadowColor);
+    a.field(l.shadowSize);
+    a.field(l.horizMargin);
+    a.field(l.vertMargin);
+    a.field(l.firstValue);
+    a.field(l.symbolWidth);
+    font(a, l.font);
+    a.list(l.title.text, 4, [&](auto & line) { a.field(line); });
+    font(a, l.title.font);
+    a.choice(l.title.alignment, 2);
+    pen(a, l.title.frame);
+    a.field(l.title.visible);
+    a.choice(l.shapeStyle, 1);
+    a.field(l.transparency);
+    a.field(l.transparent);
+    a.field(l.symbolContinuous);
+    a.choice(l.symbolPosition, 1);
+    a.choice(l.bevel, 3);
+}
+
 } // namespace
 
 std::int64_t ChartComponentRecord::Write(const ChartModel & chart, std::ostream & out) {
@@ -505,6 +535,7 @@ std::int64_t ChartComponentRecord::Write(const ChartModel & chart, std::ostream 
         body.field(chart.series(i).className());
         body.field(series.bytes);
     }
+    legendLooks(body, chart.legend);
 
     out.write(Signature, 4);
     binary_buffer::writeInt32(out, Version);
@@ -545,6 +576,22 @@ void ChartComponentRecord::Read(std::istream & in, ChartModel & chart) {
         if (!series.atEnd())
             throw WrongTeeFileFormat(Invalid);
         chart.addSeries(std::move(s));
+    }
+    if (version >= 2) {
+        legendLooks(body, chart.legend);
+    }
+    else {
+        // the looks of a legend that version 1 did not keep
+        const ChartLegend kept = chart.legend;
+        chart.legend = ChartLegend();
+        chart.legend.visible = kept.visible;
+        chart.legend.alignment = kept.alignment;
+        chart.legend.style = kept.style;
+        chart.legend.customPosition = kept.customPosition;
+        chart.legend.left = kept.left;
+        chart.legend.top = kept.top;
+        chart.legend.resizeChart = kept.resizeChart;
+        chart.legend.topPos = kept.topPos;
     }
     if (!body.atEnd())
         throw WrongTeeFileFormat(Invalid);
