@@ -382,6 +382,41 @@ private:
     QString m_text;
 };
 
+/*! The title of a legend: its lines in its font, aligned, in its frame. */
+class LegendTitleItem : public QCPAbstractLegendItem {
+public:
+    LegendTitleItem(QCPLegend * legend, const ChartLegend::Title & title)
+        : QCPAbstractLegendItem(legend), m_title(title), m_font(toQFont(title.font)) {
+        for (const std::string & line : title.text)
+            m_text += (m_text.isEmpty() ? "" : "\n") + QString::fromStdString(line);
+        setSelectable(false);
+    }
+
+protected:
+    void draw(QCPPainter * painter) override {
+        if (m_title.frame.visible && m_title.frame.style != psClear) {
+            painter->setPen(QPen(toQColor(m_title.frame.color), std::max(1, m_title.frame.width),
+                                 penStyleOf(m_title.frame.style)));
+            painter->setBrush(Qt::NoBrush);
+            painter->drawRect(mRect.adjusted(0, 0, -1, -1));
+        }
+        const Qt::Alignment align =
+            m_title.alignment == 1 ? Qt::AlignRight : (m_title.alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft);
+        painter->setFont(m_font);
+        painter->setPen(toQColor(m_title.font.color));
+        painter->drawText(mRect.adjusted(2, 1, -2, -1), align | Qt::AlignVCenter, m_text);
+    }
+    QSize minimumOuterSizeHint() const override {
+        const QSize text = QFontMetrics(m_font).size(0, m_text);
+        return text + QSize(6, 2) + QSize(mMargins.left() + mMargins.right(), mMargins.top() + mMargins.bottom());
+    }
+
+private:
+    ChartLegend::Title  m_title;
+    QFont               m_font;
+    QString             m_text;
+};
+
 /*! The steps a legend of values lists for a palette series, highest first:
     the contour levels, the palette's steps, or ten steps of the colour range. */
 std::vector<std::pair<double, TColor>> paletteSteps(const PaletteSeries & s) {
@@ -551,22 +586,28 @@ static void applyLegendLooks(QCPLegend * legend, const ChartLegend & l, QCPAxisR
         if (entry != nullptr)
             entry->setTextColor(l.fontSeriesColor ? entry->plottable()->pen().color() : toQColor(l.font.color));
     }
-    if (l.inverted && items.size() > 1) {
+    const bool titled = l.title.visible && !l.title.text.empty();
+    if ((l.inverted && items.size() > 1) || titled) {
         for (QCPAbstractLegendItem * item : items)
             legend->take(item);
         legend->simplify();
-        for (auto it = items.rbegin(); it != items.rend(); ++it)
-            legend->addItem(*it);
+        if (titled)
+            legend->addItem(new LegendTitleItem(legend, l.title));
+        if (l.inverted)
+            std::reverse(items.begin(), items.end());
+        for (QCPAbstractLegendItem * item : items)
+            legend->addItem(item);
     }
     QCPLayoutInset * inset = plot->insetLayout();
     const int index = inset->elements(false).indexOf(legend);
     if (index < 0)
         return;
-    if (l.customPosition && plot->width() > 0 && plot->height() > 0) {
+    const QRect room = inset->rect();
+    if (l.customPosition && room.width() > 0 && room.height() > 0) {
         // chart pixels into parts of the plot, which the inset layout takes
         inset->setInsetPlacement(index, QCPLayoutInset::ipFree);
-        inset->setInsetRect(index, QRectF(double(l.left - plot->left()) / plot->width(),
-                                          double(l.top - plot->top()) / plot->height(), 0.0, 0.0));
+        inset->setInsetRect(index, QRectF(double(l.left - room.left()) / room.width(),
+                                          double(l.top - room.top()) / room.height(), 0.0, 0.0));
     }
     else {
         inset->setInsetPlacement(index, QCPLayoutInset::ipBorderAligned);

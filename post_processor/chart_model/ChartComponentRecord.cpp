@@ -581,17 +581,12 @@ void ChartComponentRecord::Read(std::istream & in, ChartModel & chart) {
         legendLooks(body, chart.legend);
     }
     else {
-        // the looks of a legend that version 1 did not keep
-        const ChartLegend kept = chart.legend;
-        chart.legend = ChartLegend();
-        chart.legend.visible = kept.visible;
-        chart.legend.alignment = kept.alignment;
-        chart.legend.style = kept.style;
-        chart.legend.customPosition = kept.customPosition;
-        chart.legend.left = kept.left;
-        chart.legend.top = kept.top;
-        chart.legend.resizeChart = kept.resizeChart;
-        chart.legend.topPos = kept.topPos;
+        // version 1 kept no looks of the legend: those of a new one
+        Out looks;
+        ChartLegend fresh;
+        legendLooks(looks, fresh);
+        In defaults(looks.bytes, Version);
+        legendLooks(defaults, chart.legend);
     }
     if (!body.atEnd())
         throw WrongTeeFileFormat(Invalid);

@@ -1,9 +1,9 @@
 #include "post_processor/styling/LegendSettings.h"
 
 #include <algorithm>
-#include <charconv>
 #include <sstream>
 
+#include "platform/NumberText.h"
 #include "post_processor/chart_model/ChartComponentRecord.h"
 #include "post_processor/chart_model/ChartSeriesHelpers.h"
 #include "post_processor/chart_model/PenStyleFunctions.h"
@@ -23,16 +23,6 @@ std::string stored(const ChartLegend & legend) {
 }
 
 bool isHorizontal(LegendAlignment a) { return a == LegendAlignment::Left || a == LegendAlignment::Right; }
-
-/*! A whole number and nothing else (an optional sign, no blanks). */
-bool readWholeNumber(const std::string & text, int & value) {
-    const char * first = text.data();
-    const char * last = first + text.size();
-    if (first != last && *first == '+')
-        ++first;
-    const std::from_chars_result r = std::from_chars(first, last, value);
-    return r.ec == std::errc() && r.ptr == last && first != last;
-}
 
 } // namespace
 
@@ -238,7 +228,7 @@ LegendSettings::TransparencyView LegendSettings::transparencyTyped(const std::st
     if (text.empty())
         return v;
     int value = 0;
-    if (!readWholeNumber(text, value)) {
+    if (!TryStrToInt(text, value)) {
         v.editReset = true;
         v.editText = std::to_string(m_transparency);
         return v;

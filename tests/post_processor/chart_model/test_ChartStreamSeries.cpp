@@ -48,6 +48,13 @@ using H = ChartSeriesHelpers;
 
 namespace {
 
+/*! The bytes of a new legend's looks, which end a chart record after the
+    series: text style, three flags, frame and dividing pens (22 bytes
+    each), two colours, five sizes, the font ("Sans Serif"), the title's
+    lines, font, alignment, pen and flag, shape, transparency, two flags,
+    symbol place and bevel. */
+const std::size_t LegendLooksBytes = 4 + 3 + 2 * 22 + 2 * 4 + 5 * 4 + 26 + 4 + 26 + 4 + 22 + 1 + 4 + 4 + 1 + 1 + 4 + 4;
+
 /*! A data series showing data set \a id. */
 LineSeries & dataLine(ChartModel & chart, std::intptr_t id) {
     LineSeries & s = chart.addSeries("data");
@@ -956,7 +963,9 @@ TEST(ChartComponentRecord, LineStylesAndPointerSizesReadBack) {
     // (vertical size, stairs, inverted, stacking, area, dark 3D,
     // clickable, line height, depth): it reads with the defaults.
     const std::size_t added = 4 + 1 + 1 + 4 + 1 + 1 + 1 + 4 + 4;
-    std::string v1 = bytes.substr(0, bytes.size() - added);
+    // nor the legend's looks after the series.
+    const std::string v2 = bytes.substr(0, bytes.size() - LegendLooksBytes);
+    std::string v1 = v2.substr(0, v2.size() - added);
     const auto patch = [&v1](std::size_t at, std::int32_t value) { v1.replace(at, 4, le32(value)); };
     patch(4, 1);
     patch(8, static_cast<std::int32_t>(v1.size() - 12));
@@ -964,9 +973,9 @@ TEST(ChartComponentRecord, LineStylesAndPointerSizesReadBack) {
     std::int32_t lineLength = 0;
     for (std::size_t start = 12; start + 4 <= v1.size(); ++start) {
         std::int32_t n = 0;
-        std::istringstream field(bytes.substr(start, 4));
+        std::istringstream field(v2.substr(start, 4));
         binary_buffer::readInt32(field, n);
-        if (n > 0 && start + 4 + static_cast<std::size_t>(n) == bytes.size()) {
+        if (n > 0 && start + 4 + static_cast<std::size_t>(n) == v2.size()) {
             lineLength = n;
             patch(start, n - static_cast<std::int32_t>(added));
             break;
@@ -974,8 +983,12 @@ TEST(ChartComponentRecord, LineStylesAndPointerSizesReadBack) {
     }
     ASSERT_GT(lineLength, 0);
     ChartModel old;
+    old.legend.transparency = 50;
+    old.legend.title.text = { "kept from before" };
     std::istringstream oldIn(v1);
     ChartComponentRecord::Read(oldIn, old);
+    EXPECT_EQ(0, old.legend.transparency) << "the looks of a new legend";
+    EXPECT_TRUE(old.legend.title.text.empty());
     auto * oldLine = dynamic_cast<const LineSeries *>(&old.series(0));
     ASSERT_NE(nullptr, oldLine);
     EXPECT_FALSE(oldLine->stairs);
@@ -1212,11 +1225,13 @@ TEST(ChartComponentRecord, RecordsOfEarlierWritersWithoutTheFieldLooksReadWithDe
     contour.levelMarks.margin = 12;
     std::ostringstream out;
     ChartComponentRecord::Write(chart, out);
-    const std::string full = out.str();
+    const std::string withLegend = out.str();
+    const std::string legend = withLegend.substr(withLegend.size() - LegendLooksBytes);
+    const std::string full = withLegend.substr(0, withLegend.size() - LegendLooksBytes);
 
     // The contour's looks of the style dialog end its body, which ends the
-    // record: no smoothing flag (1), density and margin (4 + 4), at segments (1).
-    const auto cut = [&full](std::size_t n) {
+    // series: no smoothing flag (1), density and margin (4 + 4), at segments (1).
+    const auto cut = [&full, &legend](std::size_t n) {
         std::string bytes = full.substr(0, full.size() - n);
         const std::size_t name = bytes.find(ContourSeries::ClassName);
         const std::size_t lengthAt = name + std::string(ContourSeries::ClassName).size();
@@ -1228,7 +1243,7 @@ TEST(ChartComponentRecord, RecordsOfEarlierWritersWithoutTheFieldLooksReadWithDe
         };
         shorten(8);
         shorten(lengthAt);
-        return bytes;
+        return bytes + legend;
     };
     const auto read = [](const std::string & bytes, ChartModel & into) {
         std::istringstream in(bytes);
@@ -1237,7 +1252,7 @@ TEST(ChartComponentRecord, RecordsOfEarlierWritersWithoutTheFieldLooksReadWithDe
     };
 
     ChartModel whole;
-    const ContourSeries * c = read(full, whole);
+    const ContourSeries * c = read(withLegend, whole);
     EXPECT_EQ(30, c->levelMarks.density);
     EXPECT_EQ(12, c->levelMarks.margin);
     EXPECT_FALSE(c->smoothing.has_value());

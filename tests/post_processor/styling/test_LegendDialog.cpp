@@ -125,8 +125,9 @@ TEST_F(LegendSettingsTest, TypedTransparencyIsLimitedAndTextThatIsNoNumberIsTake
         EXPECT_EQ(chart.legend.transparency, c.transparency) << c.text;
         EXPECT_EQ(v.trackPosition, c.transparency) << c.text;
         EXPECT_EQ(v.editReset, c.editReset) << c.text;
-        if (c.editReset)
+        if (c.editReset) {
             EXPECT_EQ(v.editText, c.editText) << c.text;
+        }
     }
     settings.open(chart);
     const LegendSettings::TransparencyView v = settings.transparencyTracked(30);
