@@ -28,6 +28,44 @@ struct ChartLegend {
     int             top = 0;
     bool            resizeChart = false;    ///< beside the plot, which gives way to it (else over the plot)
     int             topPos = 10;            ///< percent of the height above the legend
+
+    // Looks of the legend (kept in chart files with the rest).
+    int             textStyle = 0;          ///< 0 plain, 1 left value, 2 right value, 3 left percent,
+                                            ///< 4 right percent, 5 x value
+    bool            inverted = false;       ///< the items listed last first
+    bool            checkBoxes = false;     ///< a check box before each series
+    bool            fontSeriesColor = false;///< each text in the colour of its series
+    ChartPen        frame;                  ///< the border
+    ChartPen        dividingLines = hiddenPen(); ///< lines between the items
+    TColor          color = clWhite;        ///< the fill
+    TColor          shadowColor = clBlack;
+    int             shadowSize = 3;         ///< pixels; 0 none
+    int             horizMargin = 0;        ///< room beside the items (left or right legend), pixels
+    int             vertMargin = 0;         ///< room above and below the items (top or bottom legend), pixels
+    int             firstValue = 0;         ///< items before this one are left out
+    int             symbolWidth = 20;       ///< width of the colour box beside a text, pixels
+    FontRecord      font;
+    /*! The lines above the items, their font, alignment (0 left, 1 right,
+        2 centred) and frame. */
+    struct Title {
+        std::vector<std::string>    text;
+        FontRecord                  font;
+        int                         alignment = 0;
+        ChartPen                    frame = hiddenPen();
+        bool                        visible = true;
+    } title;
+    int             shapeStyle = 0;         ///< 0 rectangle, 1 rounded rectangle
+    int             transparency = 0;       ///< percent of the fill let through, 0 to 100
+    bool            transparent = false;    ///< no fill at all
+    bool            symbolContinuous = false; ///< colour boxes without gaps between them
+    int             symbolPosition = 0;     ///< colour box 0 left of the text, 1 right of it
+    int             bevel = 0;              ///< 0 none, 1 lowered, 2 raised, 3 space
+
+    static ChartPen hiddenPen() {
+        ChartPen pen;
+        pen.visible = false;
+        return pen;
+    }
 };
 
 /*! The 3D view of a chart, kept (and stored) with it; the views draw

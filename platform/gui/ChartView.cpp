@@ -391,6 +391,41 @@ private:
     QString m_text;
 };
 
+/*! The title of a legend: its lines in its font, aligned, in its frame. */
+class LegendTitleItem : public QCPAbstractLegendItem {
+public:
+    LegendTitleItem(QCPLegend * legend, const ChartLegend::Title & title)
+        : QCPAbstractLegendItem(legend), m_title(title), m_font(toQFont(title.font)) {
+        for (const std::string & line : title.text)
+            m_text += (m_text.isEmpty() ? "" : "\n") + QString::fromStdString(line);
+        setSelectable(false);
+    }
+
+protected:
+    void draw(QCPPainter * painter) override {
+        if (m_title.frame.visible && m_title.frame.style != psClear) {
+            painter->setPen(QPen(toQColor(m_title.frame.color), std::max(1, m_title.frame.width),
+                                 penStyleOf(m_title.frame.style)));
+            painter->setBrush(Qt::NoBrush);
+            painter->drawRect(mRect.adjusted(0, 0, -1, -1));
+        }
+        const Qt::Alignment align =
+            m_title.alignment == 1 ? Qt::AlignRight : (m_title.alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft);
+        painter->setFont(m_font);
+        painter->setPen(toQColor(m_title.font.color));
+        painter->drawText(mRect.adjusted(2, 1, -2, -1), align | Qt::AlignVCenter, m_text);
+    }
+    QSize minimumOuterSizeHint() const override {
+        const QSize text = QFontMetrics(m_font).size(0, m_text);
+        return text + QSize(6, 2) + QSize(mMargins.left() + mMargins.right(), mMargins.top() + mMargins.bottom());
+    }
+
+private:
+    ChartLegend::Title  m_title;
+    QFont               m_font;
+    QString             m_text;
+};
+
 /*! The steps a legend of values lists for a palette series, highest first:
     the contour levels, the palette's steps, or ten steps of the colour range. */
 std::vector<std::pair<double, TColor>> paletteSteps(const PaletteSeries & s) {
@@ -590,6 +625,63 @@ QCPAxis * ChartView::plotAxis(AxisKind kind) const {
 
 QCPCurve * ChartView::curveOf(std::size_t index) const {
     return index < m_curves.size() ? m_curves[index] : nullptr;
+}
+
+/*! The legend's font, colours, frame, fill, order, first item, colour
+    box width and custom place. */
+static void applyLegendLooks(QCPLegend * legend, const ChartLegend & l, QCPAxisRect * plot, bool valueSteps) {
+    legend->setFont(toQFont(l.font));
+    legend->setTextColor(toQColor(l.font.color));
+    if (l.frame.visible && l.frame.style != psClear)
+        legend->setBorderPen(QPen(toQColor(l.frame.color), std::max(1, l.frame.width), penStyleOf(l.frame.style)));
+    else
+        legend->setBorderPen(Qt::NoPen);
+    if (l.transparent) {
+        legend->setBrush(Qt::NoBrush);
+    }
+    else {
+        QColor fill = toQColor(l.color);
+        fill.setAlphaF(1.0 - std::clamp(l.transparency, 0, 100) / 100.0);
+        legend->setBrush(fill);
+    }
+    if (!valueSteps)
+        legend->setIconSize(QSize(std::max(1, l.symbolWidth), legend->iconSize().height()));
+    for (int i = 0; i < l.firstValue && legend->itemCount() > 0; ++i)
+        legend->removeItem(0);
+    std::vector<QCPAbstractLegendItem *> items;
+    for (int i = 0; i < legend->itemCount(); ++i)
+        items.push_back(legend->item(i));
+    for (QCPAbstractLegendItem * item : items) {
+        auto * entry = qobject_cast<QCPPlottableLegendItem *>(item);
+        if (entry != nullptr)
+            entry->setTextColor(l.fontSeriesColor ? entry->plottable()->pen().color() : toQColor(l.font.color));
+    }
+    const bool titled = l.title.visible && !l.title.text.empty();
+    if ((l.inverted && items.size() > 1) || titled) {
+        for (QCPAbstractLegendItem * item : items)
+            legend->take(item);
+        legend->simplify();
+        if (titled)
+            legend->addItem(new LegendTitleItem(legend, l.title));
+        if (l.inverted)
+            std::reverse(items.begin(), items.end());
+        for (QCPAbstractLegendItem * item : items)
+            legend->addItem(item);
+    }
+    QCPLayoutInset * inset = plot->insetLayout();
+    const int index = inset->elements(false).indexOf(legend);
+    if (index < 0)
+        return;
+    const QRect room = inset->rect();
+    if (l.customPosition && room.width() > 0 && room.height() > 0) {
+        // chart pixels into parts of the plot, which the inset layout takes
+        inset->setInsetPlacement(index, QCPLayoutInset::ipFree);
+        inset->setInsetRect(index, QRectF(double(l.left - room.left()) / room.width(),
+                                          double(l.top - room.top()) / room.height(), 0.0, 0.0));
+    }
+    else {
+        inset->setInsetPlacement(index, QCPLayoutInset::ipBorderAligned);
+    }
 }
 
 void ChartView::refresh() {
@@ -813,6 +905,7 @@ void ChartView::refresh() {
             m_legendHolder->setColumnStretchFactor(1, 0.001);
         }
     }
+    applyLegendLooks(legend, model.legend, axisRect(), valueSteps);
     replot();
 }
 

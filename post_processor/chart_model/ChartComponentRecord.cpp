@@ -530,6 +530,36 @@ void background(A & a, C & chart) {
     a.field(chart.backImage.transparent);
 }
 
+/*! The legend's looks (from version 3 on, after the axes' tick settings). */
+template <class A, class L>
+void legendLooks(A & a, L & l) {
+    a.choice(l.textStyle, 5);
+    a.field(l.inverted);
+    a.field(l.checkBoxes);
+    a.field(l.fontSeriesColor);
+    pen(a, l.frame);
+    pen(a, l.dividingLines);
+    a.field(l.color);
+    a.field(l.shadowColor);
+    a.field(l.shadowSize);
+    a.field(l.horizMargin);
+    a.field(l.vertMargin);
+    a.field(l.firstValue);
+    a.field(l.symbolWidth);
+    font(a, l.font);
+    a.list(l.title.text, 4, [&](auto & line) { a.field(line); });
+    font(a, l.title.font);
+    a.choice(l.title.alignment, 2);
+    pen(a, l.title.frame);
+    a.field(l.title.visible);
+    a.choice(l.shapeStyle, 1);
+    a.field(l.transparency);
+    a.field(l.transparent);
+    a.field(l.symbolContinuous);
+    a.choice(l.symbolPosition, 1);
+    a.choice(l.bevel, 3);
+}
+
 } // namespace
 
 std::int64_t ChartComponentRecord::Write(const ChartModel & chart, std::ostream & out, std::int32_t version) {
@@ -549,8 +579,10 @@ std::int64_t ChartComponentRecord::Write(const ChartModel & chart, std::ostream 
     }
     if (version >= 2)
         background(body, chart);
-    if (version >= 3)
+    if (version >= 3) {
         axisTicks(body, chart);
+        legendLooks(body, chart.legend);
+    }
 
     out.write(Signature, 4);
     binary_buffer::writeInt32(out, version);
@@ -600,13 +632,18 @@ void ChartComponentRecord::Read(std::istream & in, ChartModel & chart) {
     }
     if (version >= 3) {
         axisTicks(body, chart);
+        legendLooks(body, chart.legend);
     } else {
-        // the defaults of a fresh chart, through the same field list
-        ChartModel defaults;
+        // older records kept none of these: those of a new chart, through
+        // the same field lists
+        ChartModel fresh;
         Out section;
-        axisTicks(section, defaults);
-        In fresh(section.bytes, Version);
-        axisTicks(fresh, chart);
+        axisTicks(section, fresh);
+        legendLooks(section, fresh.legend);
+        In defaults(section.bytes, Version);
+        axisTicks(defaults, chart);
+        legendLooks(defaults, chart.legend);
+        chart.display = fresh.display;
     }
     if (!body.atEnd())
         throw WrongTeeFileFormat(Invalid);

@@ -23,7 +23,8 @@
     makes the record self-delimiting; a reader refuses other signatures
     (such as a foreign component stream), unknown versions, bodies longer
     than the stream and bodies whose parts do not add up to n. Written and
-    read again, a chart gives the same bytes. */
+    read again, a chart gives the same bytes. Version 2 also keeps the
+    legend's looks, after the series. */
 class ChartComponentRecord {
 public:
     static constexpr std::int32_t Version = 3;

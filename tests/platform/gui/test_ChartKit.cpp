@@ -484,6 +484,51 @@ TEST(ChartKitView, ALegendOfValuesListsTheStepsAndCanStandBesideThePlot) {
     EXPECT_EQ(3, view.legend->itemCount());
 }
 
+TEST(ChartKitView, TheLegendDrawsItsLooksOrderAndPlace) {
+    ChartModel chart;
+    for (const char * title : { "a", "b", "c" })
+        chart.addSeries(title).addXY(0, 1);
+    ChartView view;
+    view.resize(500, 300);
+    view.setModel(&chart);
+    auto itemText = [&](int i) {
+        auto * item = qobject_cast<QCPPlottableLegendItem *>(view.legend->item(i));
+        return item == nullptr ? QString() : item->plottable()->name();
+    };
+    ASSERT_EQ(3, view.legend->itemCount());
+    EXPECT_EQ(QColor(Qt::white), view.legend->brush().color());
+    EXPECT_NE(Qt::NoPen, view.legend->borderPen().style());
+
+    chart.legend.inverted = true;
+    chart.legend.firstValue = 1;
+    chart.legend.transparency = 50;
+    chart.legend.frame.visible = false;
+    chart.legend.symbolWidth = 40;
+    chart.changed();
+    ASSERT_EQ(2, view.legend->itemCount()) << "the first item left out";
+    EXPECT_EQ("c", itemText(0));
+    EXPECT_EQ("b", itemText(1));
+    EXPECT_NEAR(0.5, view.legend->brush().color().alphaF(), 0.01);
+    EXPECT_EQ(Qt::NoPen, view.legend->borderPen().style());
+    EXPECT_EQ(40, view.legend->iconSize().width());
+    chart.legend.title.text = { "Layers" };
+    chart.changed();
+    ASSERT_EQ(3, view.legend->itemCount()) << "the title above the items";
+    EXPECT_EQ(QString(), itemText(0));
+    EXPECT_EQ("c", itemText(1));
+    chart.legend.title.text.clear();
+
+    chart.legend.transparent = true;
+    chart.legend.customPosition = true;
+    chart.legend.left = view.axisRect()->left() + 50;
+    chart.legend.top = view.axisRect()->top() + 30;
+    chart.changed();
+    view.replot();
+    EXPECT_EQ(Qt::NoBrush, view.legend->brush().style());
+    EXPECT_NEAR(chart.legend.left, view.legend->outerRect().left(), 1);
+    EXPECT_NEAR(chart.legend.top, view.legend->outerRect().top(), 1);
+}
+
 TEST(ChartKitLine, StairsRunLevelFirstAndInvertedStairsUpFirst) {
     struct Case {
         const char * name;

@@ -998,8 +998,12 @@ TEST(ChartComponentRecord, LineStylesAndPointerSizesReadBack) {
     ChartComponentRecord::Write(chart, v1, 1);
     EXPECT_LT(v1.str().size(), bytes.size());
     ChartModel old;
+    old.legend.transparency = 50;
+    old.legend.title.text = { "kept from before" };
     std::istringstream oldIn(v1.str());
     ChartComponentRecord::Read(oldIn, old);
+    EXPECT_EQ(0, old.legend.transparency) << "the looks of a new legend";
+    EXPECT_TRUE(old.legend.title.text.empty());
     auto * oldLine = dynamic_cast<const LineSeries *>(&old.series(0));
     ASSERT_NE(nullptr, oldLine);
     EXPECT_FALSE(oldLine->stairs);

@@ -1,4 +1,4 @@
-#include "post_processor/chart_data/dialogs/RadioGroupBox.h"
+#include "post_processor/styling/RadioGroupBox.h"
 
 #include <QButtonGroup>
 #include <QRadioButton>

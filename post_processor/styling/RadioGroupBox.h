@@ -1,5 +1,5 @@
-#ifndef POST_PROCESSOR_CHART_DATA_DIALOGS_RADIOGROUPBOX_H
-#define POST_PROCESSOR_CHART_DATA_DIALOGS_RADIOGROUPBOX_H
+#ifndef POST_PROCESSOR_STYLING_RADIOGROUPBOX_H
+#define POST_PROCESSOR_STYLING_RADIOGROUPBOX_H
 
 #include <functional>
 #include <string>
@@ -10,7 +10,7 @@
 class QButtonGroup;
 class QRadioButton;
 
-/*! A titled box of exclusive choices addressed by their index, as the data
+/*! A titled box of exclusive choices addressed by their index, as the
     dialogs' option groups use them. The buttons are named after the box
     ("<box>_0", "<box>_1", ...). */
 class RadioGroupBox : public QGroupBox {
@@ -33,4 +33,4 @@ private:
     std::vector<QRadioButton *> m_buttons;
 };
 
-#endif // POST_PROCESSOR_CHART_DATA_DIALOGS_RADIOGROUPBOX_H
+#endif // POST_PROCESSOR_STYLING_RADIOGROUPBOX_H
