@@ -113,6 +113,17 @@ public:
     int Creat3DCharts(const std::vector<int> & ids);
     /*! Field charts of fields: 0, 4 or 19. */
     int Create4DCharts(const std::vector<int> & ids);
+    /*! One field chart of profile \a id; false when none was made. */
+    bool CreateProfileChart(int id);
+    /*! One field chart of field \a id; false when none was made; throws
+        Chart3DFieldError for a field too big. */
+    bool CreateFieldChart(int id);
+    /*! Connects a profile or field to chart \a chartIndex as a palette
+        series of \a chartType (4 surface, 5 contour, 6 colour map); a
+        failure deletes the chart. */
+    bool ConnectFieldData(int chartIndex, int id, const std::string & name, int chartType);
+    /*! Most values a field chart shows along each coordinate. */
+    static const unsigned int MaxFieldValues;
     /*! Approximation charts: 0, or 2. */
     int CreateApproCharts(const std::vector<int> & ids);
     /*! Offers each vector field for export as TecPlot text. */
@@ -306,6 +317,11 @@ private:
     PLATFORM::ChartView * CreateView(PLATFORM::ChartModel & chart);
     void RemoveView(PLATFORM::ChartModel * chart);
     int DataKindOf(int id) const;
+    int ChooseFieldChartType(const DimOutp & data, int dataKind);
+    bool AskToThin(const char * direction, std::uint32_t count);
+    void ShowFieldError(const std::string & text);
+    bool StyleFieldSeries(PLATFORM::ChartModel & chart, const DimOutp & data, int type, double minimum,
+                          double maximum);
 
     PLATFORM::MessageBoxes *                m_boxes = nullptr;
     PLATFORM::FileDialogs *                 m_fileDialogs = nullptr;

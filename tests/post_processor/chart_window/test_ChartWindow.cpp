@@ -2,11 +2,14 @@
 // proportional plot on resize, the "Changed" panel, the message map, and
 // loading data files into line charts grouped by unit.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -14,10 +17,14 @@
 #include <gtest/gtest.h>
 
 #include "platform/gui/ChartModel.h"
+#include "platform/gui/ScriptedModalRunner.h"
+#include "platform/gui/SurfaceSeries.h"
 #include "platform/gui/LineSeries.h"
 #include "platform/gui/MessageTarget.h"
 #include "platform/gui/ModalResult.h"
+#include "post_processor/chart_model/CMyColorGrid.h"
 #include "post_processor/chart_model/CNumberFormat.h"
+#include "post_processor/chart_model/ColorPalette.h"
 #include "post_processor/chart_model/ChartSeriesHelpers.h"
 #include "post_processor/chart_model/GuiTools.h"
 #include "post_processor/chart_model/ProgressBarWrap.h"
@@ -26,6 +33,9 @@
 #include "post_processor/chart_window/ChartWindowMessages.h"
 #include "post_processor/chart_window/LineChartGrouping.h"
 #include "post_processor/chart_window/ProportionalLayout.h"
+#include "post_processor/data/Dim3DOutp.h"
+#include "post_processor/data/Dim4DOutp.h"
+#include "post_processor/styling/TChartTypeSelection.h"
 #include "tests/post_processor/chart_window/ChartWindowFixture.h"
 #include "tests/support/GuiTestApplication.h"
 
@@ -434,4 +444,126 @@ TEST_F(ChartWindowTest, AxisLabelsOfAChartComeFromTheWindow) {
     left.logarithmic = false;
     EXPECT_EQ(w->GetChartManager().GetAxisNumberFormat(2).Format(20), left.label(20));
     w->modified = false;
+}
+
+// --- field charts ----------------------------------------------------------------------
+
+namespace {
+
+/*! Answers the chart type dialog with \a type (4 to 7). */
+void chooseChartType(PLATFORM::ScriptedModalRunner & runner, int type) {
+    runner.script([type](PLATFORM::ModalForm & form) {
+        auto & dialog = dynamic_cast<TChartTypeSelection &>(form);
+        QTest::mouseClick(dialog.imageOf(type), Qt::LeftButton);
+        QTest::mouseClick(dialog.OkButton, Qt::LeftButton);
+    });
+}
+
+/*! Stretches the profile's first coordinate to \a count values (the last
+    column repeated further on). */
+void stretchProfile(Dim3DOutp & profile, std::uint32_t count) {
+    DimValueVector & x = profile.xValues();
+    DimValueMatrix & values = profile.values();
+    const double step = profile.xValueAsDouble(1) - profile.xValueAsDouble(0);
+    while (x.size() < count) {
+        x.push_back(DimValue(x[x.size() - 1].value() + step));
+        values.appendRow(DimValueVector(values[values.rowCount() - 1]));
+    }
+    profile.selectAll();
+    profile.updateExtremes();
+}
+
+} // namespace
+
+TEST_F(ChartWindowTest, ProfilesBeyondTheSizeLimitAreThinnedOnlyWhenTheUserAgrees) {
+    TChart2DForm * w = makeWindow();
+    std::string error;
+    const int id = w->GetDataManager().addFile(ZBL::Path(files.temperatureProfile), ZBL::Path(), error);
+    ASSERT_GE(id, 0) << error;
+    Dim3DOutp & profile = *w->GetDataManager().data3D(id);
+    stretchProfile(profile, 2001);
+
+    chooseChartType(runner, 4);
+    boxes.answer(mrNo);
+    EXPECT_EQ(19, w->Creat3DCharts({id}));
+    ASSERT_EQ(1u, boxes.calls.size());
+    EXPECT_EQ("3D field too big", boxes.calls[0].caption);
+    EXPECT_EQ("Field has 2001 x-Values.\nThe maximum number is 2000.\nDo you want to rduce the x-values to 2000?",
+              boxes.calls[0].text);
+    EXPECT_EQ(0u, w->GetChartManager().GetChartCount());
+
+    chooseChartType(runner, 4);
+    boxes.answer(mrYes);
+    EXPECT_EQ(0, w->Creat3DCharts({id}));
+    EXPECT_LE(profile.xCount(), 2000u);
+    ASSERT_EQ(1u, w->GetChartManager().GetChartCount());
+    EXPECT_NE(nullptr, dynamic_cast<PLATFORM::SurfaceSeries *>(
+                           ChartSeriesHelpers::GetDataSeries(*w->GetChartManager().GetChart(0), 0)));
+
+    // Profile lines are not limited.
+    stretchProfile(profile, 2001);
+    boxes.calls.clear();
+    chooseChartType(runner, 7);
+    EXPECT_EQ(0, w->Creat3DCharts({id}));
+    EXPECT_TRUE(boxes.calls.empty());
+    EXPECT_EQ(2001u, profile.xCount());
+    PLATFORM::ChartModel & lines = *w->GetChartManager().GetCurrentChart();
+    EXPECT_EQ(SeriesEnums::stLine, ChartSeriesHelpers::GetChartKind(lines));
+    EXPECT_TRUE(w->IsProfileLineChart(lines));
+    EXPECT_FALSE(w->Command("act_AddData")->isEnabled());
+    w->modified = false;
+}
+
+TEST_F(ChartWindowTest, FieldsBeyondTheSizeLimitAreRefused) {
+    TChart2DForm * w = makeWindow();
+    std::string error;
+    const int id = w->GetDataManager().addFile(ZBL::Path(files.temperatureField), ZBL::Path(), error);
+    ASSERT_GE(id, 0) << error;
+    Dim4DOutp & field = *w->GetDataManager().data4D(id);
+    DimValueVector & x = field.xValues();
+    while (x.size() < 2001)
+        x.push_back(DimValue(x[x.size() - 1].value() + 0.01));
+    chooseChartType(runner, 6);
+    boxes.answer(mrOk);
+    EXPECT_EQ(4, w->Create4DCharts({id}));
+    ASSERT_EQ(1u, boxes.calls.size());
+    EXPECT_EQ("Error", boxes.calls[0].caption);
+    EXPECT_EQ("Exception Chart3DFieldError \n4D-field too big (x>2000)", boxes.calls[0].text);
+    EXPECT_EQ(0u, w->GetChartManager().GetChartCount());
+}
+
+TEST_F(ChartWindowTest, FieldFileBecomesAColourMapWithPaletteOverItsValues) {
+    single::KurvexGlobals::instance()->options().IntPaletteEntries = true;
+    single::KurvexGlobals::instance()->options().ColorPaletteDlg = false;
+    TChart2DForm * w = makeWindow();
+    chooseChartType(runner, 6);
+    ASSERT_EQ(0, w->ShowFiles({ZBL::Path(files.temperatureField)}, false));
+    ChartManager & charts = w->GetChartManager();
+    ASSERT_EQ(1u, charts.GetChartCount());
+    PLATFORM::ChartModel & chart = *charts.GetChart(0);
+    auto * map = dynamic_cast<CMyColorGrid *>(ChartSeriesHelpers::GetDataSeries(chart, 0));
+    ASSERT_NE(nullptr, map);
+    EXPECT_TRUE(w->IsFieldChart(chart));
+    EXPECT_TRUE(w->CanShowCross(chart));
+    EXPECT_TRUE(w->Command("mni__ProportionalMainItem")->isVisible());
+    EXPECT_FALSE(w->Command("act_AddData")->isEnabled());
+    if (map->usePalette) {
+        const Dim4DOutp & field = *w->GetDataManager().data4D(static_cast<int>(map->tag));
+        ColorPalette expected = map->palette;
+        calculatePaletteValues(expected, field.globalMinValue().value(), field.globalMaxValue().value());
+        ASSERT_EQ(expected.size(), map->palette.size());
+        for (std::size_t i = 0; i < expected.size(); ++i)
+            EXPECT_DOUBLE_EQ(expected[i].upToValue, map->palette[i].upToValue) << i;
+    }
+    w->modified = false;
+}
+
+TEST_F(ChartWindowTest, ALoadThatMakesNoChartKeepsNothing) {
+    TChart2DForm * w = makeWindow();
+    DimDataManager * data = &w->GetDataManager();
+    runner.closeWith(mrCancel);     // the chart type dialog of the profile
+    EXPECT_EQ(19, w->ShowFiles({ZBL::Path(files.temperatureProfile)}, false));
+    EXPECT_EQ(0u, data->count()) << "the profile read is dropped";
+    settle();
+    EXPECT_TRUE(window.isNull()) << "the window without charts closes";
 }
