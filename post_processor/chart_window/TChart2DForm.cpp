@@ -105,6 +105,7 @@ TChart2DForm::TChart2DForm(QWidget * owner, const ChartWindowSeams & seams)
             SetCurrentChart(GetChartManager().GetChart(index));
     });
     ConnectCommand("act_Close", [this]() { close(); });
+    ConnectDisplayCommands();
     ConnectCommand("actDeleteChartExecute", [this]() { DeleteChart(GetChartManager().GetCurrentChart()); });
     resize(900, 640);
 }

@@ -212,6 +212,13 @@ public:
     PLATFORM::ModalRunner & ModalRunner() { return *m_modalRunner; }
     PLATFORM::SettingsStore & Settings() { return *m_settings; }
 
+    /*! View menu switches: the mouse position in the status bar, the
+        cross-hair (only on charts that can show one) and the equal-scale
+        plot (unchecked when the chart refuses it). */
+    void ShowPositionClick();
+    void ShowCrossClick();
+    void ProportionalClick();
+
     /*! Recomputes the layout of the current chart for the window's size
         (proportional plot, relative text fields and arrows). */
     void FormResize();
@@ -310,6 +317,7 @@ private:
                        const std::string & name = std::string(), const std::string & handler = std::string());
     QMenu * SubMenu(QMenu & parent, const std::string & caption, const std::string & name = std::string(),
                     const std::string & handler = std::string());
+    void ConnectDisplayCommands();
     void ReadSettings();
     void WriteSettings();
     void IdlePass();

@@ -26,6 +26,7 @@
 #include "post_processor/data/ApproxiOutp.h"
 #include "post_processor/data/Dim4DOutp.h"
 #include "post_processor/chart_window/AxisLabelText.h"
+#include "post_processor/chart_window/FileDialogCaptions.h"
 #include "post_processor/chart_window/LineChartGrouping.h"
 
 namespace {
@@ -237,6 +238,7 @@ void TChart2DForm::ExportVectorFiles(const std::vector<int> & ids) {
         options.defaultExt = "dat";
         options.filter = "Tec Plot| *.dat";
         options.initialDir = single::KurvexGlobals::instance()->lastDataDirectory().str();
+        FileDialogCaptions::Apply("ChartSaveDlg", options);
         const PLATFORM::FileDialogResult answer = m_fileDialogs->saveFile(options);
         if (!answer.accepted || answer.file().empty())
             continue;

@@ -13,10 +13,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QToolBar>
 
 #include <gtest/gtest.h>
 
 #include "platform/gui/ChartModel.h"
+#include "platform/gui/FileDialogs.h"
 #include "platform/gui/ScriptedModalRunner.h"
 #include "platform/gui/SurfaceSeries.h"
 #include "platform/gui/LineSeries.h"
@@ -31,6 +33,7 @@
 #include "post_processor/chart_window/AxisLabelText.h"
 #include "post_processor/chart_window/ChartCloseQuery.h"
 #include "post_processor/chart_window/ChartWindowMessages.h"
+#include "post_processor/chart_window/FileDialogCaptions.h"
 #include "post_processor/chart_window/LineChartGrouping.h"
 #include "post_processor/chart_window/ProportionalLayout.h"
 #include "post_processor/data/Dim3DOutp.h"
@@ -566,4 +569,77 @@ TEST_F(ChartWindowTest, ALoadThatMakesNoChartKeepsNothing) {
     EXPECT_EQ(0u, data->count()) << "the profile read is dropped";
     settle();
     EXPECT_TRUE(window.isNull()) << "the window without charts closes";
+}
+
+// --- display switches, docking and dialog texts -----------------------------------------
+
+TEST_F(ChartWindowTest, CrossAndProportionalOnlyWhereTheChartAllowsThem) {
+    TChart2DForm * w = makeWindow();
+    chooseChartType(runner, 4);
+    ASSERT_EQ(0, w->ShowFiles({ZBL::Path(files.temperatureField), ZBL::Path(files.temperatureSeries)}, false));
+    ChartManager & charts = w->GetChartManager();
+    ASSERT_EQ(2u, charts.GetChartCount());
+    QAction * cross = w->Command("mni__ShowCross");
+    QAction * proportional = w->Command("mni__ProportionalMainItem");
+
+    // the line chart (made first, as time series come first)
+    ASSERT_TRUE(w->SetCurrentChart(charts.GetChart(0)));
+    EXPECT_TRUE(cross->isVisible());
+    EXPECT_FALSE(proportional->isVisible());
+    cross->trigger();
+    EXPECT_TRUE(w->showCross);
+    EXPECT_TRUE(cross->isChecked());
+    w->ProportionalClick();
+    EXPECT_FALSE(proportional->isChecked()) << "a line chart refuses the equal scale";
+
+    // the surface chart
+    ASSERT_TRUE(w->SetCurrentChart(charts.GetChart(1)));
+    EXPECT_FALSE(w->showCross) << "a new current chart starts without cross";
+    EXPECT_FALSE(cross->isVisible());
+    w->ShowCrossClick();
+    EXPECT_FALSE(w->showCross);
+    EXPECT_FALSE(cross->isChecked());
+
+    const bool position = w->showPosition;
+    w->Command("mni__ShowPositionMainItem")->trigger();
+    EXPECT_NE(position, w->showPosition);
+    EXPECT_EQ(w->showPosition, w->Command("mni__ShowPositionMainItem")->isChecked());
+    w->modified = false;
+}
+
+TEST_F(ChartWindowTest, TheSecondToolBarTakesTheEdgeItIsDroppedOn) {
+    TChart2DForm * w = makeWindow();
+    EXPECT_EQ(Qt::RightToolBarArea, w->toolBarArea(w->ToolBar2));
+    for (Qt::ToolBarArea area : {Qt::LeftToolBarArea, Qt::BottomToolBarArea, Qt::TopToolBarArea}) {
+        w->addToolBar(area, w->ToolBar2);
+        EXPECT_EQ(area, w->toolBarArea(w->ToolBar2));
+        EXPECT_EQ(area == Qt::LeftToolBarArea ? Qt::Vertical : Qt::Horizontal, w->ToolBar2->orientation());
+    }
+    EXPECT_TRUE(w->ToolBar2->isFloatable());
+}
+
+TEST(FileDialogCaptions, EachDialogGetsItsTexts) {
+    struct Case {
+        const char * dialog;
+        const char * accept;
+        const char * reject;
+        const char * lookIn;
+    };
+    const Case cases[] = {{"ChartOpenDlg", "Open", "Cancel", "Search in:"},
+                          {"DataOpenDlg", "Open", "Cancel", "Search in:"},
+                          {"OpenPictureDialog", "Open", "Cancel", "Search in:"},
+                          {"ChartSaveDlg", "&Save", "&Cancel", "Save in:"},
+                          {"ExportDialog", "Save", "Cancel", "Save in:"}};
+    for (const Case & c : cases) {
+        PLATFORM::FileDialogOptions options;
+        FileDialogCaptions::Apply(c.dialog, options);
+        EXPECT_EQ(c.accept, options.acceptLabel) << c.dialog;
+        EXPECT_EQ(c.reject, options.rejectLabel) << c.dialog;
+        EXPECT_EQ("File Type", options.fileTypeLabel) << c.dialog;
+        EXPECT_EQ("File Name", options.fileNameLabel) << c.dialog;
+        EXPECT_EQ(c.lookIn, options.lookInLabel) << c.dialog;
+    }
+    PLATFORM::FileDialogOptions other;
+    FileDialogCaptions::Apply("ColorDlg", other);
+    EXPECT_TRUE(other.acceptLabel.empty() && other.fileTypeLabel.empty());
 }
