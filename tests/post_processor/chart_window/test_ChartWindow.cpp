@@ -36,7 +36,9 @@
 #include "post_processor/chart_window/FileDialogCaptions.h"
 #include "post_processor/chart_window/LineChartGrouping.h"
 #include "post_processor/chart_window/ProportionalLayout.h"
+#include "post_processor/data/Dim2DOutp.h"
 #include "post_processor/data/Dim3DOutp.h"
+#include "post_processor/data/Regression.h"
 #include "post_processor/data/Dim4DOutp.h"
 #include "post_processor/styling/TChartTypeSelection.h"
 #include "tests/post_processor/chart_window/ChartWindowFixture.h"
@@ -642,4 +644,76 @@ TEST(FileDialogCaptions, EachDialogGetsItsTexts) {
     PLATFORM::FileDialogOptions other;
     FileDialogCaptions::Apply("ColorDlg", other);
     EXPECT_TRUE(other.acceptLabel.empty() && other.fileTypeLabel.empty());
+}
+
+// --- single charts and approximations -----------------------------------------------------
+
+TEST_F(ChartWindowTest, ApproximationsComeAndGoByMessageButTheLastLineStays) {
+    TChart2DForm * w = makeWindow();
+    ASSERT_EQ(0, w->ShowFiles({ZBL::Path(files.temperatureSeries)}, false));
+    DimDataManager & data = w->GetDataManager();
+    const int source = data.dataIds(1).front();
+    ApproximationParameterList parameters;
+    approximationParameters(parameters, 1);
+    const Dim2DOutp & series = *data.data2D(source);
+    const int fit = data.addApproximation(series, 1, parameters, std::vector<double>(series.size(), 1.0));
+    ASSERT_GT(fit, 0);
+    PLATFORM::ChartModel & chart = *w->GetChartManager().GetCurrentChart();
+
+    w->MessageWindow().post({0x8385, static_cast<std::uintptr_t>(fit) | 0x30000u, 0});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(3u, ChartSeriesHelpers::GetDataSeriesCount(chart)) << "the series, the fit's points and curve";
+    w->MessageWindow().post({0x8386, static_cast<std::uintptr_t>(fit), 0});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(1u, ChartSeriesHelpers::GetDataSeriesCount(chart));
+    EXPECT_EQ(source, ChartSeriesHelpers::GetDataSeries(chart, 0)->tag);
+
+    // A chart of the approximation alone keeps its last line.
+    w->CreateApproChart(fit);
+    PLATFORM::ChartModel & own = *w->GetChartManager().GetCurrentChart();
+    ASSERT_NE(&chart, &own);
+    ASSERT_EQ(2u, ChartSeriesHelpers::GetDataSeriesCount(own));
+    w->MessageWindow().post({0x8386, static_cast<std::uintptr_t>(fit), 0});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(1u, ChartSeriesHelpers::GetDataSeriesCount(own));
+    w->modified = false;
+}
+
+TEST_F(ChartWindowTest, SingleLineChartsAndLinesAddedToThem) {
+    TChart2DForm * w = makeWindow();
+    DimDataManager & data = w->GetDataManager();
+    std::string error;
+    const int temperature = data.addFile(ZBL::Path(files.temperatureSeries), ZBL::Path(), error);
+    const int again = data.addFile(ZBL::Path(files.temperatureSeries), ZBL::Path(), error);
+    const int humidity = data.addFile(ZBL::Path(files.humiditySeries), ZBL::Path(), error);
+    const int profile = data.addFile(ZBL::Path(files.temperatureProfile), ZBL::Path(), error);
+    ASSERT_GE(profile, 0) << error;
+
+    w->CreateLineChart(temperature, true, 1);
+    ChartManager & charts = w->GetChartManager();
+    ASSERT_EQ(1u, charts.GetChartCount());
+    PLATFORM::ChartModel & chart = *charts.GetChart(0);
+    EXPECT_FALSE(chart.legend.visible);
+    EXPECT_TRUE(w->IsSingleSeriesChart(chart));
+    EXPECT_EQ(seriesColor(0), ChartSeriesHelpers::GetDataSeries(chart, 0)->seriesColor);
+    EXPECT_EQ(1, w->ChartSelectionBox->count());
+
+    EXPECT_TRUE(w->AddLineToChart(&chart, again));
+    boxes.answer(mrOk);     // the data layer's message on the unit
+    EXPECT_FALSE(w->AddLineToChart(&chart, humidity)) << "the left axis shows temperatures";
+    EXPECT_EQ(1u, boxes.calls.size());
+    boxes.calls.clear();
+    EXPECT_FALSE(w->AddLineToChart(&chart, profile)) << "only time series";
+    ASSERT_EQ(2u, ChartSeriesHelpers::GetDataSeriesCount(chart));
+    EXPECT_EQ(seriesColor(1), ChartSeriesHelpers::GetDataSeries(chart, 1)->seriesColor);
+    EXPECT_FALSE(w->IsSingleSeriesChart(chart));
+
+    // a data set that gives no line: the box, and no chart left behind
+    boxes.answer(mrOk);
+    w->CreateLineChart(profile, true, 1);
+    ASSERT_EQ(1u, boxes.calls.size());
+    EXPECT_EQ("Error while creating LineSeries", boxes.calls[0].caption);
+    EXPECT_EQ(1u, charts.GetChartCount());
+    EXPECT_THROW(w->FillChartSelectionBox(reinterpret_cast<PLATFORM::ChartModel *>(&boxes)), std::length_error);
+    w->modified = false;
 }
