@@ -28,6 +28,7 @@
 #include "post_processor/chart_data/dialogs/CutChart.h"
 #include "post_processor/chart_data/dialogs/TCutSelect3DDlg.h"
 #include "post_processor/chart_data/dialogs/TDataFilesDlg.h"
+#include "post_processor/chart_model/CMyColorGrid.h"
 #include "post_processor/chart_model/ChartSeriesHelpers.h"
 #include "post_processor/chart_model/KurvexGlobals.h"
 #include "post_processor/chart_window/ChartCloseQuery.h"
@@ -265,6 +266,16 @@ void TChart2DForm::FormResize() {
         return;
     ChartManager & charts = GetChartManager();
     PLATFORM::ChartModel * chart = charts.GetCurrentChart();
+    if (chart != nullptr && ChartSeriesHelpers::GetChartKind(*chart) == SeriesEnums::stColorMap) {
+        try {
+            if (auto * map = dynamic_cast<CMyColorGrid *>(ChartSeriesHelpers::GetDataSeries(*chart, 0)))
+                map->InvalidateBitmap();
+        }
+        catch (const std::exception &) {
+            close();
+            return;
+        }
+    }
     if (chart != nullptr) {
         ChartInfos & infos = charts.GetCurrentChartInfos();
         if (infos.IsProportional()) {
