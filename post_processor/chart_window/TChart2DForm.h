@@ -327,7 +327,8 @@ private:
     int DataKindOf(int id) const;
     int ChooseFieldChartType(const DimOutp & data, int dataKind);
     bool AskToThin(const char * direction, std::uint32_t count);
-    void ShowFieldError(const std::string & text);
+    int CreateFieldCharts(const std::vector<int> & ids, int dataKind);
+    PLATFORM::ChartModel * MakeLineChart(int id, int chartType, std::string & errorText);
     bool StyleFieldSeries(PLATFORM::ChartModel & chart, const DimOutp & data, int type, double minimum,
                           double maximum);
 

@@ -66,50 +66,34 @@ bool TChart2DForm::AskToThin(const char * direction, std::uint32_t count) {
     return m_boxes->show(box) == PLATFORM::mrYes;
 }
 
-int TChart2DForm::Creat3DCharts(const std::vector<int> & ids) {
+int TChart2DForm::CreateFieldCharts(const std::vector<int> & ids, int dataKind) {
+    const bool profiles = dataKind == 2;
     for (int id : ids) {
-        Dim3DOutp * data = dataManager.data3D(id);
+        DimOutp * data = profiles ? static_cast<DimOutp *>(dataManager.data3D(id))
+                                  : static_cast<DimOutp *>(dataManager.data4D(id));
         if (data == nullptr)
-            throw std::logic_error("Type mismatch in TChart2DForm::Creat3DCharts");
+            throw std::logic_error(profiles ? "Type mismatch in TChart2DForm::Creat3DCharts"
+                                            : "Type mismatch in TChart2DForm::Create4DCharts");
         GetChartManager().AddConstructionLines(data);
         data->setInChart(true);
         try {
-            if (!CreateProfileChart(id))
+            if (!(profiles ? CreateProfileChart(id) : CreateFieldChart(id)))
                 return 19;
         }
         catch (const std::exception & e) {
-            ShowFieldError(e.what());
-            return 17;
+            m_boxes->error("Error", "Exception Chart3DFieldError \n" + std::string(e.what()));
+            return profiles ? 17 : 4;
         }
     }
     return 0;
+}
+
+int TChart2DForm::Creat3DCharts(const std::vector<int> & ids) {
+    return CreateFieldCharts(ids, 2);
 }
 
 int TChart2DForm::Create4DCharts(const std::vector<int> & ids) {
-    for (int id : ids) {
-        Dim4DOutp * data = dataManager.data4D(id);
-        if (data == nullptr)
-            throw std::logic_error("Type mismatch in TChart2DForm::Create4DCharts");
-        data->setInChart(true);
-        GetChartManager().AddConstructionLines(data);
-        try {
-            if (!CreateFieldChart(id))
-                return 19;
-        }
-        catch (const std::exception & e) {
-            ShowFieldError(e.what());
-            return 4;
-        }
-    }
-    return 0;
-}
-
-void TChart2DForm::ShowFieldError(const std::string & text) {
-    PLATFORM::MessageBoxRequest box;
-    box.type = PLATFORM::MsgDlgType::Error;
-    box.caption = "Error";
-    box.text = "Exception Chart3DFieldError \n" + text;
-    m_boxes->show(box);
+    return CreateFieldCharts(ids, 3);
 }
 
 bool TChart2DForm::ConnectFieldData(int chartIndex, int id, const std::string & name, int chartType) {

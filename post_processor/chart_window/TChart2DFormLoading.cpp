@@ -148,11 +148,7 @@ int TChart2DForm::Create2DCharts(std::vector<int> ids) {
         }
     }
     catch (const std::exception &) {
-        PLATFORM::MessageBoxRequest box;
-        box.type = PLATFORM::MsgDlgType::Error;
-        box.caption = "Error";
-        box.text = "Exception while creating 2D-chart \n";
-        m_boxes->show(box);
+        m_boxes->error("Error", "Exception while creating 2D-chart \n");
         return 2;
     }
     return 0;
@@ -200,11 +196,7 @@ int TChart2DForm::CreateApproCharts(const std::vector<int> & ids) {
             CreateApproChart(id);
         }
         catch (const std::exception &) {
-            PLATFORM::MessageBoxRequest box;
-            box.type = PLATFORM::MsgDlgType::Error;
-            box.caption = "Error";
-            box.text = "Exception while creating approximation chart.\n";
-            m_boxes->show(box);
+            m_boxes->error("Error", "Exception while creating approximation chart.\n");
             return 2;
         }
     }
@@ -298,26 +290,19 @@ bool TChart2DForm::DeleteChart(PLATFORM::ChartModel * chart) {
     return true;
 }
 
-void TChart2DForm::CreateLineChart(int id, bool makeCurrent, int chartType) {
+PLATFORM::ChartModel * TChart2DForm::MakeLineChart(int id, int chartType, std::string & errorText) {
     const DimOutp * data = dataManager.data(id);
     rememberFolder(data);
-    SetModified();
     const int index = AddNewChart(chartNameOf(data), chartType);
     PLATFORM::ChartModel * chart = GetChartManager().GetChart(index);
-    std::string errorText;
     const int s = dataManager.Add2DDataToChart(index, id, false, true, errorText);
-    PLATFORM::ChartSeries * first = ChartSeriesHelpers::GetDataSeries(*chart, 0);
-    auto * line = dynamic_cast<PLATFORM::LineSeries *>(first);
+    auto * line = dynamic_cast<PLATFORM::LineSeries *>(ChartSeriesHelpers::GetDataSeries(*chart, 0));
     if (s < 0 || line == nullptr) {
-        PLATFORM::MessageBoxRequest box;
-        box.type = PLATFORM::MsgDlgType::Error;
-        box.caption = "Error while creating LineSeries";
-        box.text = errorText;
-        m_boxes->show(box);
+        // A chart that cannot show its data set goes again.
         dataManager.DisconnectChart(chart);
         RemoveView(chart);
         GetChartManager().RemoveChart(chart);
-        return;
+        return nullptr;
     }
     if (data != nullptr)
         SetChartTitle(data->sourceText(), *chart);
@@ -325,36 +310,32 @@ void TChart2DForm::CreateLineChart(int id, bool makeCurrent, int chartType) {
     ApplyPenStyles(*chart);
     ChartSeriesHelpers::InitLineSeries(*line, seriesColor(0), ChartSeriesHelpers::lmInitial);
     ChartSeriesHelpers::InitSeriesPointer(line->pointer);
-    {
-        const QSignalBlocker blocker(ChartSelectionBox);
-        ChartSelectionBox->addItem(QString::fromStdString(GetChartManager().GetChartInfos(index).GetName()));
-        ChartSelectionBox->setEnabled(ChartSelectionBox->count() > 1);
-        if (makeCurrent)
-            SetCurrentChart(chart);
+    return chart;
+}
+
+void TChart2DForm::CreateLineChart(int id, bool makeCurrent, int chartType) {
+    SetModified();
+    std::string errorText;
+    PLATFORM::ChartModel * chart = MakeLineChart(id, chartType, errorText);
+    if (chart == nullptr) {
+        m_boxes->error("Error while creating LineSeries", errorText);
+        return;
     }
+    const QSignalBlocker blocker(ChartSelectionBox);
+    ChartSelectionBox->addItem(QString::fromStdString(GetChartManager().GetChartInfosOf(chart).GetName()));
+    ChartSelectionBox->setEnabled(ChartSelectionBox->count() > 1);
+    if (makeCurrent)
+        SetCurrentChart(chart);
 }
 
 void TChart2DForm::CreateLineCharts(const std::vector<int> & ids, int currentIndex, int chartType) {
     SetModified();
     PLATFORM::ChartModel * current = nullptr;
     for (std::size_t i = 0; i < ids.size(); ++i) {
-        const DimOutp * data = dataManager.data(ids[i]);
-        rememberFolder(data);
-        const int index = AddNewChart(chartNameOf(data), chartType);
-        PLATFORM::ChartModel * chart = GetChartManager().GetChart(index);
         std::string errorText;
-        if (dataManager.Add2DDataToChart(index, ids[i], false, true, errorText) < 0) {
-            dataManager.DisconnectChart(chart);
-            RemoveView(chart);
-            GetChartManager().RemoveChart(chart);
+        PLATFORM::ChartModel * chart = MakeLineChart(ids[i], chartType, errorText);
+        if (chart == nullptr)
             break;
-        }
-        if (data != nullptr)
-            SetChartTitle(data->sourceText(), *chart);
-        SetupLegend(*chart, false);
-        ApplyPenStyles(*chart);
-        if (auto * line = dynamic_cast<PLATFORM::LineSeries *>(ChartSeriesHelpers::GetDataSeries(*chart, 0)))
-            ChartSeriesHelpers::InitLineSeries(*line, seriesColor(0), ChartSeriesHelpers::lmInitial);
         if (static_cast<int>(i) == currentIndex)
             current = chart;
     }
