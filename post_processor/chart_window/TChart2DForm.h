@@ -35,6 +35,7 @@ class TCutSelect3DDlg;
 
 namespace PLATFORM {
 class ChartModel;
+class ChartSeries;
 class ChartView;
 class FileDialogs;
 class MessageBoxes;
@@ -140,6 +141,14 @@ public:
     void SetChartTitle(const std::string & text, PLATFORM::ChartModel & chart);
     void SetupLegend(PLATFORM::ChartModel & chart, bool visible);
     void ApplyPenStyles(PLATFORM::ChartModel & chart);
+    /*! Keeps the chart's axis titles in the header of the data set of a
+        line series (a profile: bottom as parameter 11, left as 13; a time
+        series: bottom as 10, left as 11). */
+    void StoreLineAxisTitles(const PLATFORM::ChartSeries * series, const PLATFORM::ChartModel & chart);
+    /*! The same for a surface, contour or colour map (bottom as 10; left as
+        11, or in a 3D view left as 13 and depth as 11); ChartSeriesError
+        for a series of another kind. */
+    void StoreFieldAxisTitles(const PLATFORM::ChartSeries * series, const PLATFORM::ChartModel & chart);
 
     /*! Makes \a chart (null: the current chart) current and shown, and the
         commands and status texts follow it; false when it is not held. */

@@ -14,12 +14,14 @@
 #include "platform/gui/FileDialogs.h"
 #include "platform/gui/LineSeries.h"
 #include "platform/gui/MessageBoxes.h"
+#include "platform/gui/PaletteSeries.h"
 #include "post_processor/chart_data/ChartUpdateTools.h"
 #include "post_processor/chart_data/PathConversions.h"
 #include "post_processor/chart_data/ResultFolderScan.h"
 #include "post_processor/chart_data/WinMessageRead.h"
 #include "post_processor/chart_data/dialogs/TimepointDlgHelper.h"
 #include "post_processor/chart_model/CAxisInformation.h"
+#include "post_processor/chart_model/ChartSeriesError.h"
 #include "post_processor/chart_model/ChartSeriesHelpers.h"
 #include "post_processor/chart_model/GuiTools.h"
 #include "post_processor/chart_model/KurvexGlobals.h"
@@ -531,4 +533,38 @@ void TChart2DForm::RemoveApproximationFromChart(int id) {
         AdjustChartAxes(*chart, true);
         SetModified();
     }
+}
+
+// --- axis titles kept with the data set -------------------------------------------------
+
+void TChart2DForm::StoreLineAxisTitles(const PLATFORM::ChartSeries * series, const PLATFORM::ChartModel & chart) {
+    DimOutp * data = series != nullptr ? dataManager.GetDataOfSeriesOnly(series) : nullptr;
+    if (data == nullptr)
+        return;
+    const std::string & bottom = chart.axis(PLATFORM::AxisKind::Bottom).title;
+    const std::string & left = chart.axis(PLATFORM::AxisKind::Left).title;
+    if (data->outputType() == 2) {
+        data->header().setParameter(11, bottom, false);
+        data->header().setParameter(13, left, false);
+    }
+    else if (data->outputType() == 1) {
+        data->header().setParameter(10, bottom, false);
+        data->header().setParameter(11, left, false);
+    }
+}
+
+void TChart2DForm::StoreFieldAxisTitles(const PLATFORM::ChartSeries * series, const PLATFORM::ChartModel & chart) {
+    if (dynamic_cast<const PLATFORM::PaletteSeries *>(series) == nullptr)
+        throw ChartSeriesError(" No TCustom3DSeries in SetDataAxisTitle");
+    DimOutp * data = dataManager.GetDataOfSeriesOnly(series);
+    if (data == nullptr)
+        return;
+    DimHeader & header = data->header();
+    header.setParameter(10, chart.axis(PLATFORM::AxisKind::Bottom).title, false);
+    if (chart.view3D.view3D) {
+        header.setParameter(13, chart.axis(PLATFORM::AxisKind::Left).title, false);
+        header.setParameter(11, chart.axis(PLATFORM::AxisKind::Depth).title, false);
+    }
+    else
+        header.setParameter(11, chart.axis(PLATFORM::AxisKind::Left).title, false);
 }

@@ -27,6 +27,7 @@
 #include "post_processor/chart_model/CMyColorGrid.h"
 #include "post_processor/chart_model/CNumberFormat.h"
 #include "post_processor/chart_model/ColorPalette.h"
+#include "post_processor/chart_model/ChartSeriesError.h"
 #include "post_processor/chart_model/ChartSeriesHelpers.h"
 #include "post_processor/chart_model/GuiTools.h"
 #include "post_processor/chart_model/ProgressBarWrap.h"
@@ -707,6 +708,14 @@ TEST_F(ChartWindowTest, SingleLineChartsAndLinesAddedToThem) {
     ASSERT_EQ(2u, ChartSeriesHelpers::GetDataSeriesCount(chart));
     EXPECT_EQ(seriesColor(1), ChartSeriesHelpers::GetDataSeries(chart, 1)->seriesColor);
     EXPECT_FALSE(w->IsSingleSeriesChart(chart));
+
+    // axis titles go into the header of the line's data set
+    chart.axis(PLATFORM::AxisKind::Bottom).title = "Zeit";
+    chart.axis(PLATFORM::AxisKind::Left).title = "Temperatur";
+    w->StoreLineAxisTitles(ChartSeriesHelpers::GetDataSeries(chart, 0), chart);
+    EXPECT_EQ("Zeit", data.data(temperature)->header().value(10));
+    EXPECT_EQ("Temperatur", data.data(temperature)->header().value(11));
+    EXPECT_THROW(w->StoreFieldAxisTitles(ChartSeriesHelpers::GetDataSeries(chart, 0), chart), ChartSeriesError);
 
     // a data set that gives no line: the box, and no chart left behind
     boxes.answer(mrOk);
