@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 
 #include <gtest/gtest.h>
@@ -725,4 +726,18 @@ TEST_F(ChartWindowTest, SingleLineChartsAndLinesAddedToThem) {
     EXPECT_EQ(1u, charts.GetChartCount());
     EXPECT_THROW(w->FillChartSelectionBox(reinterpret_cast<PLATFORM::ChartModel *>(&boxes)), std::length_error);
     w->modified = false;
+}
+
+TEST_F(ChartWindowTest, AModalWindowReturnsOnlyOnceItHasClosed) {
+    TChart2DForm * w = makeWindow();
+    bool shownWhileWaiting = false;
+    QTimer::singleShot(50, [&]() {
+        shownWhileWaiting = !window.isNull() && window->isVisible();
+        window->modified = false;
+        window->close();
+    });
+    EXPECT_EQ(0, w->ShowFiles({ZBL::Path(files.temperatureSeries)}, true));
+    EXPECT_TRUE(shownWhileWaiting);
+    settle();
+    EXPECT_TRUE(window.isNull());
 }
