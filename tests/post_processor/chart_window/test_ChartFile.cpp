@@ -151,6 +151,8 @@ protected:
         surface.palette = { { 4, 0x0000FF }, { 8, 0x00FF00 }, { 12, 0xFF0000 }, { 16, 0x808080 } };
         ASSERT_EQ(0, w.data.Connect(p, &field, &surface, 0, 0, 0));
         w.data.RebuildChartIndices();
+        // the series show what their data sets hold, as after a refill
+        w.data.RefillAllCharts();
         field.title.text = { "Profile" };
         field.title.visible = false;
         w.charts.SetCurrentChart(&line);
@@ -271,8 +273,10 @@ TEST_F(ChartFileTest, BlocksFollowInTheirOrder) {
     std::ostringstream chart0;
     ChartStream::WriteChartStream(w.chart(0), chart0, true, w.charts.GetChartInfos(0).GetChartType());
     EXPECT_EQ(chart0.str(), bytes.substr(6, chart0.str().size()));
-    const std::size_t second = bytes.find(std::string("\0\x01\x60\x30\x00\x14", 6), 6);
-    EXPECT_NE(std::string::npos, second);
+    const std::size_t second = bytes.find(std::string("\x60\x30\x00\x14", 4), 10);
+    ASSERT_NE(std::string::npos, second);
+    EXPECT_EQ(w.chart(1).view3D.view3D, bytes[second - 2] != 0);
+    EXPECT_EQ(w.chart(1).legend.visible, bytes[second - 1] != 0);
     // the window block ends with the options block, the title of chart 0
     // follows it
     std::ostringstream tail;
@@ -370,7 +374,7 @@ TEST_F(ChartFileTest, AddingAppendsChartsAndAFailedAddLeavesTheWindowAsItWas) {
     single::KurvexGlobals::instance()->chartFonts().fonts[CChartFonts::Legend].size = 33;
     const std::string broken = bytes.substr(0, bytes.size() - 200);
     const std::string text = w.failingLoad(broken, true);
-    EXPECT_NE(std::string::npos, text.find("Chart file corrupt")) << text;
+    EXPECT_EQ("Error while loading Dim3DOutp data No. 0", text.substr(0, 40)) << text;
     EXPECT_EQ(3u, w.charts.GetChartCount());
     EXPECT_EQ(4u, w.data.count());
     EXPECT_EQ(33, single::KurvexGlobals::instance()->chartFonts().fonts[CChartFonts::Legend].size);
@@ -402,7 +406,7 @@ TEST_F(ChartFileTest, DamagedFilesFailWithTheirTexts) {
         std::string palette;
         std::ostringstream p;
         writePaletteBlock({ { 1, 1 }, { 2, 2 } }, p);
-        const std::size_t at = oneEntryPalette.find(p.str());
+        const std::size_t at = oneEntryPalette.rfind(p.str());
         ASSERT_NE(std::string::npos, at);
         oneEntryPalette.replace(at, 4, le32(1));
     }
