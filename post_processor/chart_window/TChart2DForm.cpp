@@ -1,0 +1,360 @@
+// The chart window's life: construction, settings, show, close, resize,
+// the entry points and the message map.
+
+#include "post_processor/chart_window/TChart2DForm.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QEventLoop>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPointer>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTimer>
+
+#include "base/Exception.h"
+#include "platform/gui/ChartView.h"
+#include "platform/gui/FileDialogs.h"
+#include "platform/gui/GuiServices.h"
+#include "platform/gui/IniFileView.h"
+#include "platform/gui/MessageBoxes.h"
+#include "platform/gui/MessageTarget.h"
+#include "platform/gui/PopupMenu.h"
+#include "platform/gui/Printers.h"
+#include "platform/gui/QtModalRunner.h"
+#include "post_processor/chart_data/dialogs/CutChart.h"
+#include "post_processor/chart_data/dialogs/TCutSelect3DDlg.h"
+#include "post_processor/chart_data/dialogs/TDataFilesDlg.h"
+#include "post_processor/chart_model/ChartSeriesHelpers.h"
+#include "post_processor/chart_model/KurvexGlobals.h"
+#include "post_processor/chart_window/ChartCloseQuery.h"
+#include "post_processor/chart_window/ChartWindowMessages.h"
+#include "post_processor/chart_window/ProportionalLayout.h"
+
+const char * const TChart2DForm::NO_PRINTER_TEXT =
+    "No printer exists !\nThe program will be closed !\nPlease install a printer driver.";
+
+namespace {
+
+PLATFORM::SettingsStore & storeOf(const ChartWindowSeams & seams) {
+    return seams.settings != nullptr ? *seams.settings : single::KurvexGlobals::instance()->settingsStore();
+}
+
+/*! The printer check comes first: nothing of the window is built without
+    a printer. */
+PLATFORM::SettingsStore & checkedStore(const ChartWindowSeams & seams) {
+    PLATFORM::QtPrinters systemPrinters;
+    const PLATFORM::Printers & printers = seams.printers != nullptr ? *seams.printers : systemPrinters;
+    if (printers.printerNames().empty())
+        throw TChart2DForm::no_printer_error(TChart2DForm::NO_PRINTER_TEXT);
+    return storeOf(seams);
+}
+
+const char * const LAYOUT_KEY = "\\Software\\ZBL\\Kurvex";
+
+} // namespace
+
+TChart2DForm::TChart2DForm(QWidget * owner, const ChartWindowSeams & seams)
+    : QMainWindow(owner),
+      chartManagerWrapper(checkedStore(seams)),
+      dataManager(&chartManagerWrapper.GetChartManager()),
+      timePointDialog(&dataManager, *this),
+      cutChart(new CutChart(this, &dataManager)),
+      m_boxes(seams.boxes != nullptr ? seams.boxes : &PLATFORM::GuiServices::messageBoxes()),
+      m_fileDialogs(seams.fileDialogs != nullptr ? seams.fileDialogs : &PLATFORM::GuiServices::fileDialogs()),
+      m_settings(&storeOf(seams)) {
+    if (seams.modalRunner != nullptr)
+        m_modalRunner = seams.modalRunner;
+    else {
+        m_ownRunner.reset(new PLATFORM::QtModalRunner());
+        m_modalRunner = m_ownRunner.get();
+    }
+    chartManagerWrapper.GetChartManager().SetDataManager(&dataManager);
+    dataManager.SetMessageBoxes(m_boxes);
+    cutSelectDialog.reset(new TCutSelect3DDlg(&dataManager, *m_fileDialogs));
+
+    BuildDesign();
+
+    m_messageTarget = new PLATFORM::MessageTarget(this);
+    m_messageTarget->handler = [this](const PLATFORM::PostedMessage & message) { HandleWindowMessage(message); };
+    m_poster.reset(new PLATFORM::QtMessagePoster(m_messageTarget));
+
+    // The program reads and writes numbers without the user's locale, with
+    // '.' as decimal separator and no thousand separator, so the two can
+    // never be equal and there is nothing to ask.
+    Command("mni_DebugMain")->setVisible(true);
+    ReadSettings();
+
+    for (PLATFORM::PopupMenu * popup : findChildren<PLATFORM::PopupMenu *>())
+        popupAutoPopup[popup] = popup->autoPopup();
+    Command("act_BackgroundTransparent")->setVisible(false);
+    RichViewTextPopup->setTag(-1);
+    SetCommandEnabled(Command("act_NewChartfromTree"), false);
+
+    m_idleTimer = new QTimer(this);
+    m_idleTimer->setObjectName("IdleTimer");
+    m_idleTimer->setInterval(100);
+    connect(m_idleTimer, &QTimer::timeout, this, [this]() { IdlePass(); });
+    m_idleTimer->start();
+
+    connect(ChartSelectionBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int index) {
+        if (index >= 0)
+            SetCurrentChart(GetChartManager().GetChart(index));
+    });
+    ConnectCommand("act_Close", [this]() { close(); });
+    ConnectCommand("actDeleteChartExecute", [this]() { DeleteChart(GetChartManager().GetCurrentChart()); });
+    resize(900, 640);
+}
+
+TChart2DForm::~TChart2DForm() {
+    destroying = true;
+    WriteSettings();
+    m_idleTimer->stop();
+    timePointDialog.Close();
+    for (auto & view : m_views)
+        view.second->setModel(nullptr);
+    m_views.clear();
+    GetChartManager().RemoveAllCharts();
+}
+
+void TChart2DForm::ReadSettings() {
+    try {
+        PLATFORM::IniFileView ini(*m_settings);
+        single::KurvexGlobals * globals = single::KurvexGlobals::instance();
+        globals->chartFonts().ReadRegistry(ini);
+        GetChartManager().GetPenStyles().ReadRegistry(ini);
+        globals->options().readRegistry(ini);
+        layoutManager.ReadFromRegistry(*m_settings, LAYOUT_KEY);
+    }
+    catch (const std::exception &) {
+        // A settings store that cannot be read leaves the defaults.
+    }
+}
+
+void TChart2DForm::WriteSettings() {
+    try {
+        PLATFORM::IniFileView ini(*m_settings);
+        single::KurvexGlobals * globals = single::KurvexGlobals::instance();
+        ini.WriteString("Paths", "RecentPath", globals->lastDataDirectory().str());
+        if (fontsChanged)
+            globals->chartFonts().WriteRegistry(ini);
+        if (penStylesChanged)
+            GetChartManager().GetPenStyles().WriteRegistry(ini);
+        globals->options().writeRegistry(ini);
+        layoutManager.WriteToRegistry(*m_settings, LAYOUT_KEY);
+    }
+    catch (const std::exception &) {
+        // A window going away cannot report; the settings stay as they were.
+    }
+}
+
+// --- entry points ------------------------------------------------------------
+
+int TChart2DForm::ShowFiles(const std::vector<ZBL::Path> & files, bool modal) {
+    const int code = LoadDataFiles(files);
+    if (code != 0)
+        return code;
+    try {
+        setWindowTitle("Morvena 5 Output");
+        if (modal) {
+            QPointer<TChart2DForm> self(this);
+            QEventLoop loop;
+            connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
+            setWindowModality(Qt::ApplicationModal);
+            show();
+            raise();
+            activateWindow();
+            if (self != nullptr && isVisible())
+                loop.exec();
+        }
+        else {
+            show();
+            raise();
+            activateWindow();
+        }
+    }
+    catch (const std::exception & ex) {
+        m_boxes->messageDlg(ex.what(), PLATFORM::MsgDlgType::Error, PLATFORM::mbOK);
+        return 19;
+    }
+    return 0;
+}
+
+int TChart2DForm::ShowFiles(const std::vector<ZBL::Path> & files, bool modal, const KX::KurvexCallBacks & callBacks) {
+    hostCallBacks = callBacks;
+    return ShowFiles(files, modal);
+}
+
+int TChart2DForm::ShowFiles(const ZBL::Path & file, bool modal, const KX::KurvexCallBacks & callBacks) {
+    return ShowFiles(std::vector<ZBL::Path>{file}, modal, callBacks);
+}
+
+int TChart2DForm::ShowFiles(const std::vector<ZBL::Path> & files, bool modal,
+                            std::function<void(TChart2DForm *)> closeFunction) {
+    closeCallback = std::move(closeFunction);
+    return ShowFiles(files, modal);
+}
+
+// --- form events ---------------------------------------------------------------
+
+void TChart2DForm::showEvent(QShowEvent * event) {
+    QMainWindow::showEvent(event);
+    if (event->spontaneous())
+        return;
+    ChartManager & charts = GetChartManager();
+    liveUpdate = false;
+    Command("ItemAllowZoom")->setChecked(charts.GetAllowZoom());
+    panningAllowed = charts.GetAllowPanning() != 0;
+    Command("mni_APanning")->setChecked(panningAllowed);
+    SetCommandEnabled(Command("act_DeleteChart"), charts.GetChartCount() > 1);
+    legendMoving = false;
+    titleMoving = false;
+    const OptionsStruct & options = single::KurvexGlobals::instance()->options();
+    LiveUpdateTimer->setInterval(options.LiveUpdateTime);
+    LiveUpdateTimer->stop();
+    UpdateCheckTimer->setInterval(options.CheckUpdateTime);
+    if (options.CheckUpdate)
+        UpdateCheckTimer->start();
+    else
+        UpdateCheckTimer->stop();
+    Command("CheckUpdateMainItem")->setChecked(liveUpdate);
+    chartManagerWrapper.SetMessageWindow(m_poster.get());
+    showPosition = false;
+    if (PLATFORM::ChartView * view = ViewOf(charts.GetCurrentChart()))
+        view->setFocus();
+}
+
+void TChart2DForm::closeEvent(QCloseEvent * event) {
+    // The close query.
+    if (liveUpdate)
+        LiveUpdateTimer->stop();
+    if (dataManager.anyModified()) {
+        TDataFilesDlg dialog(this, GetChartManager(), dataManager, *m_modalRunner, *m_boxes, *m_fileDialogs);
+        dialog.Execute();
+    }
+    ChartCloseQuery::Window window;
+    window.modified = modified;
+    window.chartFilePath = GetChartManager().GetChartFilePath();
+    window.fileConfirmed = fileConfirmed;
+    window.setChartFilePath = [this](const ZBL::Path & path) { GetChartManager().SetChartFilePath(path); };
+    window.writeChartFile = [this](const ZBL::Path & path) { return WriteChartFile(path); };
+    window.saveAs = [this]() { return SaveChartAs(); };
+    if (!ChartCloseQuery::CanClose(*m_boxes, window)) {
+        event->ignore();
+        return;
+    }
+    // The window closes: the host hears of it, then the window goes.
+    event->accept();
+    hostCallBacks.callClosed(Number);
+    if (closeCallback)
+        closeCallback(this);
+    setAttribute(Qt::WA_DeleteOnClose, true);
+}
+
+void TChart2DForm::resizeEvent(QResizeEvent * event) {
+    QMainWindow::resizeEvent(event);
+    FormResize();
+}
+
+void TChart2DForm::FormResize() {
+    if (destroying)
+        return;
+    ChartManager & charts = GetChartManager();
+    PLATFORM::ChartModel * chart = charts.GetCurrentChart();
+    if (chart != nullptr) {
+        ChartInfos & infos = charts.GetCurrentChartInfos();
+        if (infos.IsProportional()) {
+            PLATFORM::ChartView * view = ViewOf(chart);
+            const int W = view != nullptr ? view->width() : chart->width;
+            const int H = view != nullptr ? view->height() : chart->height;
+            const int w = W - chart->marginLeft - chart->marginRight;
+            const int h = H - chart->marginTop - chart->marginBottom;
+            const PLATFORM::SurfaceRect r = ProportionalLayout::Resize(W, H, w, h, infos.GetScale());
+            chart->marginLeft = r.left;
+            chart->marginTop = r.top;
+            chart->marginRight = W - r.right;
+            chart->marginBottom = H - r.bottom;
+            chart->changed();
+        }
+    }
+    Command("mni__ProportionalMainItem")
+        ->setChecked(charts.HasCurrentChart() && charts.GetCurrentChartInfos().IsProportional());
+    CaptionImage->setFixedWidth(std::max(0, width() - 161));
+    if (chart != nullptr && single::KurvexGlobals::instance()->options().HeightConstraint && ParentMain) {
+        ChartInfos & infos = charts.GetCurrentChartInfos();
+        const int W = chart->width;
+        const int H = chart->height;
+        for (std::size_t i = 0; i < infos.GetTextFieldCount(); ++i) {
+            TRVTField & field = infos.GetTextField(i);
+            if (!field.relativePosition)
+                continue;
+            field.SetPosition(static_cast<int>(W * field.RelativeLeft()), static_cast<int>(H * field.RelativeTop()));
+            field.UpdateBounds(field.Width(), field.Height());
+        }
+        for (TArrowLines & arrow : infos.GetArrowLines()) {
+            if (!arrow.relative)
+                continue;
+            arrow.SetStart({static_cast<int>(W * arrow.relX1), static_cast<int>(H * arrow.relY1)});
+            arrow.SetEnd({static_cast<int>(W * arrow.relX2), static_cast<int>(H * arrow.relY2)});
+        }
+    }
+}
+
+void TChart2DForm::IdlePass() {
+    const std::string text = modified ? "Changed" : "";
+    if (StatusText(4) != text)
+        SetStatusText(4, text);
+}
+
+void TChart2DForm::SetModified(bool on) {
+    modified = on;
+    QTimer::singleShot(0, this, [this]() { IdlePass(); });
+}
+
+std::string TChart2DForm::StatusText(int index) const {
+    if (index < 0 || index >= static_cast<int>(m_statusPanels.size()))
+        return std::string();
+    return m_statusPanels[index]->text().toStdString();
+}
+
+void TChart2DForm::SetStatusText(int index, const std::string & text) {
+    if (index >= 0 && index < static_cast<int>(m_statusPanels.size()))
+        m_statusPanels[index]->setText(QString::fromStdString(text));
+}
+
+PLATFORM::ChartView * TChart2DForm::ViewOf(const PLATFORM::ChartModel * chart) const {
+    auto it = m_views.find(chart);
+    return it == m_views.end() ? nullptr : it->second;
+}
+
+PLATFORM::ChartView * TChart2DForm::CreateView(PLATFORM::ChartModel & chart) {
+    PLATFORM::ChartView * view = new PLATFORM::ChartView(ChartArea);
+    view->setObjectName(QString::fromStdString("Chart2D" + std::to_string(m_views.size() + 1)));
+    view->setModel(&chart);
+    ChartArea->addWidget(view);
+    m_views[&chart] = view;
+    return view;
+}
+
+void TChart2DForm::RemoveView(PLATFORM::ChartModel * chart) {
+    auto it = m_views.find(chart);
+    if (it == m_views.end())
+        return;
+    PLATFORM::ChartView * view = it->second;
+    m_views.erase(it);
+    view->setModel(nullptr);
+    ChartArea->removeWidget(view);
+    view->deleteLater();
+}
+
+// --- window messages ---------------------------------------------------------------
+
+void TChart2DForm::HandleWindowMessage(const PLATFORM::PostedMessage & message) {
+    ChartWindowMessages::Approximations approximations;
+    approximations.show = [this](int id) { ShowApproximationInChart(id); };
+    approximations.hide = [this](int id) { RemoveApproximationFromChart(id); };
+    ChartWindowMessages::Handle(message, chartManagerWrapper.Progress(), approximations);
+}

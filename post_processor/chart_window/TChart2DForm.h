@@ -1,0 +1,325 @@
+#ifndef POST_PROCESSOR_CHART_WINDOW_TCHART2DFORM_H
+#define POST_PROCESSOR_CHART_WINDOW_TCHART2DFORM_H
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <QMainWindow>
+
+#include "base/Path.h"
+#include "platform/gui/PostedMessage.h"
+#include "post_processor/chart_data/ChartWindowServices.h"
+#include "post_processor/chart_data/DimDataManager.h"
+#include "post_processor/chart_data/dialogs/TimepointDlgHelper.h"
+#include "post_processor/chart_model/CNumberFormat.h"
+#include "post_processor/chart_model/ChartLayoutManager.h"
+#include "post_processor/chart_window/ChartManagerWrapper.h"
+#include "post_processor/chart_window/KurvexCallBacks.h"
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QStatusBar;
+class QStackedWidget;
+class QTimer;
+class QToolBar;
+class QToolButton;
+class CutChart;
+class TCutSelect3DDlg;
+
+namespace PLATFORM {
+class ChartModel;
+class ChartView;
+class FileDialogs;
+class MessageBoxes;
+class MessageTarget;
+class ModalRunner;
+class PopupMenu;
+class Printers;
+class SettingsStore;
+}
+
+/*! The seams of a chart window: its printers, boxes, file dialogs, modal
+    loop and settings. Null members take the program's own (the system's
+    printers, GuiServices' boxes and dialogs, a Qt modal loop, the
+    post-processor's settings store). */
+struct ChartWindowSeams {
+    PLATFORM::Printers *        printers = nullptr;
+    PLATFORM::MessageBoxes *    boxes = nullptr;
+    PLATFORM::FileDialogs *     fileDialogs = nullptr;
+    PLATFORM::ModalRunner *     modalRunner = nullptr;
+    PLATFORM::SettingsStore *   settings = nullptr;
+};
+
+/*! The post-processor's chart window: one or more charts of data sets, one
+    of them shown (the current chart), with the menus, tool bars, popup
+    menus and actions of every chart command. A window closed by the user
+    deletes itself after calling its host's callbacks; the settings it read
+    at construction are written back when it goes.
+
+    Commands whose handlers are not built yet exist under their names and
+    stay disabled: SetCommandEnabled() enables only actions that have a
+    handler (ConnectCommand()). */
+class TChart2DForm : public QMainWindow, public ChartWindowServices {
+    Q_OBJECT
+public:
+    /*! No printer installed. */
+    class no_printer_error : public std::logic_error {
+    public:
+        explicit no_printer_error(const std::string & what) : std::logic_error(what) {}
+    };
+    /*! A new chart could not be made. */
+    class create_chart_error : public std::logic_error {
+    public:
+        explicit create_chart_error(const std::string & what) : std::logic_error(what) {}
+    };
+
+    /*! Text of no_printer_error. */
+    static const char * const NO_PRINTER_TEXT;
+
+    /*! The window, hidden; throws no_printer_error when no printer exists. */
+    explicit TChart2DForm(QWidget * owner = nullptr, const ChartWindowSeams & seams = ChartWindowSeams());
+    ~TChart2DForm() override;
+
+    // --- entry points -----------------------------------------------------
+
+    /*! Loads the files, makes their charts and shows the window (modally
+        when \a modal: returns once it has closed). 0 on success, else the
+        code of LoadDataFiles(), 18 or 19 when showing failed. */
+    int ShowFiles(const std::vector<ZBL::Path> & files, bool modal);
+    int ShowFiles(const std::vector<ZBL::Path> & files, bool modal, const KX::KurvexCallBacks & callBacks);
+    int ShowFiles(const ZBL::Path & file, bool modal, const KX::KurvexCallBacks & callBacks);
+    int ShowFiles(const std::vector<ZBL::Path> & files, bool modal, std::function<void(TChart2DForm *)> closeFunction);
+
+    int Number = -1;
+    bool ParentMain = false;
+
+    // --- loading and charts -------------------------------------------------
+
+    /*! Reads the files into data sets and makes their charts: 0, or 5 (no
+        files, a wrong data type, nothing readable or no chart made), 2, 4,
+        17 or 19 from chart creation. A load that makes no chart closes the
+        window and removes the data sets it read. */
+    int LoadDataFiles(const std::vector<ZBL::Path> & files);
+    /*! Line charts of time series, one per base unit: 0, or 2. */
+    int Create2DCharts(std::vector<int> ids);
+    /*! Field charts of profiles: 0, 17 or 19. */
+    int Creat3DCharts(const std::vector<int> & ids);
+    /*! Field charts of fields: 0, 4 or 19. */
+    int Create4DCharts(const std::vector<int> & ids);
+    /*! Approximation charts: 0, or 2. */
+    int CreateApproCharts(const std::vector<int> & ids);
+    /*! Offers each vector field for export as TecPlot text. */
+    void ExportVectorFiles(const std::vector<int> & ids);
+    /*! A new chart and its record: its index. Throws create_chart_error. */
+    int AddNewChart(const std::string & name, int chartType);
+    /*! Removes the chart with its data connections; the last one closes
+        the window. False for a chart not held. */
+    bool DeleteChart(PLATFORM::ChartModel * chart);
+    void CreateLineChart(int id, bool makeCurrent, int chartType);
+    void CreateLineCharts(const std::vector<int> & ids, int currentIndex, int chartType);
+    bool AddLineToChart(PLATFORM::ChartModel * chart, int id);
+    void CreateGroupChart(const std::vector<int> & ids, int chartType);
+    void SetChartTitle(const std::string & text, PLATFORM::ChartModel & chart);
+    void SetupLegend(PLATFORM::ChartModel & chart, bool visible);
+    void ApplyPenStyles(PLATFORM::ChartModel & chart);
+
+    /*! Makes \a chart (null: the current chart) current and shown, and the
+        commands and status texts follow it; false when it is not held. */
+    bool SetCurrentChart(PLATFORM::ChartModel * chart = nullptr);
+    /*! Refills the selection box and selects \a chart (null: the first);
+        std::length_error "No chart in list" for a chart not held. */
+    void FillChartSelectionBox(PLATFORM::ChartModel * chart = nullptr);
+    /*! Enables or disables the data commands together (the Data menu,
+        Change Data, Add Chart, Add Data). */
+    void EnableDataCommands(bool on);
+
+    bool IsFieldChart(const PLATFORM::ChartModel & chart) const;
+    bool CanShowCross(const PLATFORM::ChartModel & chart) const;
+    bool IsProfileLineChart(const PLATFORM::ChartModel & chart) const;
+    bool IsSingleSeriesChart(const PLATFORM::ChartModel & chart) const;
+
+    // --- chart window services (chart management) --------------------------
+
+    void CreateChartFromDataIds(const std::vector<int> & ids) override;
+    PLATFORM::ChartModel * CreateChartFromDataId(int id, int chartType) override;
+    void CreateChartsFromSelection(const std::vector<int> & ids) override;
+    void CreateProfileCutLines(const TCut3DInfoStruct & cut) override;
+    void CreateProfileCutChart(const TCut3DInfoStruct & cut) override;
+    void CreateApproChart(int id) override;
+    void SetCommandsEnabled(bool enabled) override;
+
+    /*! Writes the chart file to \a path; false (after a message) when it was
+        not written. */
+    bool WriteChartFile(const ZBL::Path & path);
+    /*! Asks for a chart file name and writes it; true when written. */
+    bool SaveChartAs();
+
+    // --- window messages ------------------------------------------------------
+
+    /*! Handles one window message (progress of reads and writes,
+        approximations shown or taken off); others are ignored. */
+    void HandleWindowMessage(const PLATFORM::PostedMessage & message);
+    /*! Adds approximation \a id to the current chart, its other series kept
+        and the measured points hidden. */
+    void ShowApproximationInChart(int id);
+    /*! Takes the line series of approximation \a id off the current chart,
+        unless it is the chart's only data series. */
+    void RemoveApproximationFromChart(int id);
+    /*! Where code without widgets posts messages to this window. */
+    PLATFORM::MessagePoster & MessageWindow() { return *m_poster; }
+
+    // --- commands ---------------------------------------------------------------
+
+    /*! The action, menu item or popup item of that object name (null when none). */
+    QAction * Command(const std::string & name) const;
+    /*! Makes \a handler the handler of the action and of every menu item
+        that names handler \a name; they may be enabled from then on. */
+    void ConnectCommand(const std::string & name, std::function<void()> handler);
+    /*! Enables a command that has a handler; one without stays disabled. */
+    static void SetCommandEnabled(QAction * action, bool on);
+
+    /*! Sets the changed flag (status panel 4 follows on the next idle pass). */
+    void SetModified(bool on = true);
+    bool IsModified() const { return modified; }
+    /*! The text of status panel \a index (0 to 4). */
+    std::string StatusText(int index) const;
+    void SetStatusText(int index, const std::string & text);
+
+    ChartManager & GetChartManager() { return chartManagerWrapper.GetChartManager(); }
+    DimDataManager & GetDataManager() { return dataManager; }
+    /*! The view that draws \a chart (null when none). */
+    PLATFORM::ChartView * ViewOf(const PLATFORM::ChartModel * chart) const;
+    PLATFORM::MessageBoxes & Boxes() { return *m_boxes; }
+    PLATFORM::FileDialogs & FileDialogs() { return *m_fileDialogs; }
+    PLATFORM::ModalRunner & ModalRunner() { return *m_modalRunner; }
+    PLATFORM::SettingsStore & Settings() { return *m_settings; }
+
+    /*! Recomputes the layout of the current chart for the window's size
+        (proportional plot, relative text fields and arrows). */
+    void FormResize();
+
+    // --- the form design ------------------------------------------------------
+
+    QWidget *           CaptionImage = nullptr;
+    QToolBar *          ToolBar1 = nullptr;
+    QToolBar *          ToolBar2 = nullptr;
+    QComboBox *         ChartSelectionBox = nullptr;
+    QStackedWidget *    ChartArea = nullptr;
+    QStatusBar *        StatusBar = nullptr;
+    QTimer *            LiveUpdateTimer = nullptr;
+    QTimer *            UpdateCheckTimer = nullptr;
+    QMenuBar *          ChartMainMenu = nullptr;
+    PLATFORM::PopupMenu * LinePopup = nullptr;
+    PLATFORM::PopupMenu * TitlePopup = nullptr;
+    PLATFORM::PopupMenu * AxisPopup = nullptr;
+    PLATFORM::PopupMenu * LegendPopup = nullptr;
+    PLATFORM::PopupMenu * ChartPopup = nullptr;
+    PLATFORM::PopupMenu * Series3DPopup = nullptr;
+    PLATFORM::PopupMenu * RichViewTextPopup = nullptr;
+    PLATFORM::PopupMenu * PopupArrowLines = nullptr;
+
+protected:
+    void showEvent(QShowEvent * event) override;
+    void closeEvent(QCloseEvent * event) override;
+    void resizeEvent(QResizeEvent * event) override;
+
+public:
+    /*! The arrow lines edited by mouse. */
+    struct ArrowEditState {
+        bool dragging = false;
+        bool createArrows = false;
+        bool arrowSelected = false;
+        bool endPointMoving = false;
+        int hitPart = 0;
+        int anchorX = 0, anchorY = 0;
+        int endX = 0, endY = 0;
+        int drawnX = 0, drawnY = 0;
+        int selectedArrow = 0;
+    };
+    struct ClipboardChartRef {
+        bool valid = false;
+        int chartIndex = -1;
+    };
+    struct ClipboardFieldRef {
+        bool valid = false;
+        int chartIndex = -1;
+        int fieldIndex = -1;
+    };
+
+    // --- the window's state (commands of other files use it) -------------------
+
+    KX::ChartManagerWrapper                 chartManagerWrapper;
+    DimDataManager                          dataManager;
+    KX::KurvexCallBacks                     hostCallBacks;
+    bool                                    axisPopupOpen = false;
+    bool                                    popupAxisIsDepth = false;
+    bool                                    legendMoving = false;
+    bool                                    titleMoving = false;
+    bool                                    textFieldMoving = false;
+    int                                     textFieldOffsetX = 0;
+    int                                     textFieldOffsetY = 0;
+    int                                     movedTextField = 0;
+    ArrowEditState                          arrowEdit;
+    KX::TimepointDlgHelper                  timePointDialog;
+    ClipboardChartRef                       copiedTitle;
+    ClipboardFieldRef                       copiedTextField;
+    std::unique_ptr<CutChart>               cutChart;
+    bool                                    liveUpdate = false;
+    bool                                    panningAllowed = false;
+    bool                                    fileConfirmed = false;
+    CNumberFormat                           axisLabelFormat;
+    bool                                    modified = false;
+    bool                                    showPosition = false;
+    bool                                    showCross = false;
+    bool                                    fontsChanged = false;
+    bool                                    penStylesChanged = false;
+    int                                     copiedChartIndex = -1;
+    bool                                    mouseDown = false;
+    bool                                    mouseMoved = false;
+    std::unique_ptr<TCutSelect3DDlg>        cutSelectDialog;
+    bool                                    destroying = false;
+    ChartLayoutManager                      layoutManager;
+    QPoint                                  crossPosition;
+    std::map<PLATFORM::PopupMenu *, bool>   popupAutoPopup;
+    std::function<void(TChart2DForm *)>     closeCallback;
+
+private:
+    void BuildDesign();
+    void BuildMenus();
+    void BuildPopupMenus();
+    void BuildToolBars();
+    QAction * MenuItem(QMenu & menu, const std::string & caption, const std::string & action,
+                       const std::string & name = std::string(), const std::string & handler = std::string());
+    QMenu * SubMenu(QMenu & parent, const std::string & caption, const std::string & name = std::string(),
+                    const std::string & handler = std::string());
+    void ReadSettings();
+    void WriteSettings();
+    void IdlePass();
+    void DiscardLoadedData(const std::vector<int> & ids);
+    PLATFORM::ChartView * CreateView(PLATFORM::ChartModel & chart);
+    void RemoveView(PLATFORM::ChartModel * chart);
+    int DataKindOf(int id) const;
+
+    PLATFORM::MessageBoxes *                m_boxes = nullptr;
+    PLATFORM::FileDialogs *                 m_fileDialogs = nullptr;
+    PLATFORM::ModalRunner *                 m_modalRunner = nullptr;
+    PLATFORM::SettingsStore *               m_settings = nullptr;
+    std::unique_ptr<PLATFORM::ModalRunner>  m_ownRunner;
+    std::vector<QLabel *>                   m_statusPanels;
+    QTimer *                                m_idleTimer = nullptr;
+    PLATFORM::MessageTarget *               m_messageTarget = nullptr;
+    std::unique_ptr<PLATFORM::MessagePoster> m_poster;
+    std::map<const PLATFORM::ChartModel *, PLATFORM::ChartView *> m_views;
+    std::map<std::string, QAction *>        m_actions;
+    std::multimap<std::string, QAction *>   m_handlerItems;
+    int                                     m_closeCodeAfterLoad = 0;
+};
+
+#endif // POST_PROCESSOR_CHART_WINDOW_TCHART2DFORM_H

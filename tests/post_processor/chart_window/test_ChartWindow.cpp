@@ -1,0 +1,437 @@
+// The chart window: construction and its settings, the close query, the
+// proportional plot on resize, the "Changed" panel, the message map, and
+// loading data files into line charts grouped by unit.
+
+#include <string>
+#include <vector>
+
+#include <QAction>
+#include <QComboBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "platform/gui/ChartModel.h"
+#include "platform/gui/LineSeries.h"
+#include "platform/gui/MessageTarget.h"
+#include "platform/gui/ModalResult.h"
+#include "post_processor/chart_model/CNumberFormat.h"
+#include "post_processor/chart_model/ChartSeriesHelpers.h"
+#include "post_processor/chart_model/GuiTools.h"
+#include "post_processor/chart_model/ProgressBarWrap.h"
+#include "post_processor/chart_window/AxisLabelText.h"
+#include "post_processor/chart_window/ChartCloseQuery.h"
+#include "post_processor/chart_window/ChartWindowMessages.h"
+#include "post_processor/chart_window/LineChartGrouping.h"
+#include "post_processor/chart_window/ProportionalLayout.h"
+#include "tests/post_processor/chart_window/ChartWindowFixture.h"
+#include "tests/support/GuiTestApplication.h"
+
+using PLATFORM::mrCancel;
+using PLATFORM::mrNo;
+using PLATFORM::mrOk;
+using PLATFORM::mrYes;
+
+// --- construction, design and settings ------------------------------------------
+
+TEST_F(ChartWindowTest, WithoutPrinterNoWindowIsMade) {
+    printers.names.clear();
+    try {
+        makeWindow();
+        FAIL() << "no error";
+    }
+    catch (const TChart2DForm::no_printer_error & e) {
+        EXPECT_STREQ("No printer exists !\nThe program will be closed !\nPlease install a printer driver.", e.what());
+    }
+    // The system's printers always include the PDF printer.
+    seams.printers = nullptr;
+    EXPECT_NE(nullptr, makeWindow());
+}
+
+TEST_F(ChartWindowTest, DesignCarriesTheCommandsUnderTheirNames) {
+    TChart2DForm * w = makeWindow();
+    struct Row {
+        const char * name;
+        const char * caption;
+        const char * hint;
+    };
+    const Row rows[] = {
+        {"act_AddData", "Add Data", "Add Data to Chart"},
+        {"act_UpdateData", "act_UpdateData", "Update current showing datasets (Ctrl+U)"},
+        {"act_LoadLayouts", "Load Layouts", "Load layouts from  file."},
+        {"act_ExportChart", "Export Chart...", "Export chart view to a picture (bitmap or similar) "},
+        {"act_woodDamageWTA68", "Wood Damage WTA 6.8", ""},
+    };
+    for (const Row & r : rows) {
+        QAction * a = w->Command(r.name);
+        ASSERT_NE(nullptr, a) << r.name;
+        EXPECT_EQ(r.caption, a->text().toStdString()) << r.name;
+        EXPECT_EQ(r.hint, a->toolTip().toStdString() == a->text().toStdString() && *r.hint == '\0'
+                              ? std::string()
+                              : a->statusTip().toStdString())
+            << r.name;
+    }
+    // Commands without a handler exist but stay disabled, even when a rule
+    // would enable them.
+    QAction * layout = w->Command("act_SetLayout");
+    TChart2DForm::SetCommandEnabled(layout, true);
+    EXPECT_FALSE(layout->isEnabled());
+    EXPECT_TRUE(w->Command("act_Close")->isEnabled());
+    EXPECT_FALSE(w->Command("act_NewChartfromTree")->isEnabled());
+    EXPECT_FALSE(w->Command("act_BackgroundTransparent")->isVisible());
+    EXPECT_TRUE(w->Command("mni_DebugMain")->isVisible());
+    for (const char * name : {"ItemAllowZoom", "mni_APanning", "mni__ShowCross", "mni__ProportionalMainItem",
+                              "CheckUpdateMainItem", "RemoveLegItem", "SelectWholeRangeChartItem", "tbtn_IncludeLines",
+                              "ChSeriesItem", "RVTRelativePositionItem", "Daten1", "mni_UpdateDataMain"})
+        EXPECT_NE(nullptr, w->Command(name)) << name;
+    for (const char * popup : {"LinePopup", "TitlePopup", "AxisPopup", "LegendPopup", "ChartPopup", "Series3DPopup",
+                               "RichViewTextPopup", "PopupArrowLines"})
+        EXPECT_NE(nullptr, w->findChild<QMenu *>(popup)) << popup;
+    EXPECT_EQ(8u, w->popupAutoPopup.size());
+    EXPECT_NE(nullptr, w->findChild<QWidget *>("tbtn_Film"));
+}
+
+TEST_F(ChartWindowTest, SettingsAreReadOnceAndWrittenWhenTheWindowGoes) {
+    settings.writeInteger("Options", "LiveUpdateTime", 4321);
+    settings.writeString("ChartFonts", "TitleName", "Courier");
+    makeWindow();
+    EXPECT_EQ(4321, single::KurvexGlobals::instance()->options().LiveUpdateTime);
+    single::KurvexGlobals::instance()->options().LiveUpdateTime = 777;
+    settings.deleteKey("ChartFonts");
+    delete window.data();
+    EXPECT_TRUE(settings.valueExists("Paths", "RecentPath"));
+    EXPECT_EQ(777, settings.readInteger("Options", "LiveUpdateTime"));
+    // Fonts go back only after a font change.
+    EXPECT_FALSE(settings.keyExists("ChartFonts"));
+    makeWindow()->fontsChanged = true;
+    delete window.data();
+    EXPECT_TRUE(settings.valueExists("ChartFonts", "TitleName"));
+}
+
+// --- close query ----------------------------------------------------------------------
+
+TEST(ChartCloseQuery, AsksOnlyForChangedChartsAndSavesAsAnswered) {
+    struct Case {
+        const char * what;
+        bool modified;
+        const char * path;
+        bool confirmed;
+        int answer;
+        bool saveAsResult;
+        bool closes;
+        const char * written;   // "" none
+        bool savedAs;
+    };
+    const Case cases[] = {
+        {"unchanged", false, "c.cht", true, -1, false, true, "", false},
+        {"no", true, "c.cht", true, mrNo, false, true, "", false},
+        {"cancel", true, "c.cht", true, mrCancel, false, false, "", false},
+        {"yes, no path, save as cancelled", true, "", false, mrYes, false, false, "", true},
+        {"yes, no path, saved as", true, "", false, mrYes, true, true, "", true},
+        {"yes, path not confirmed", true, "/d/c.cht", false, mrYes, false, false, "", true},
+        {"yes, confirmed data path", true, "/d/x.dat", true, mrYes, false, true, "/d/x.cht", false},
+        {"yes, confirmed chart path", true, "/d/c.cht", true, mrYes, false, true, "/d/c.cht", false},
+    };
+    for (const Case & c : cases) {
+        PLATFORM::ScriptedMessageBoxes boxes;
+        if (c.answer >= 0)
+            boxes.answer(c.answer);
+        std::string written, stored;
+        bool savedAs = false;
+        ChartCloseQuery::Window w;
+        w.modified = c.modified;
+        w.chartFilePath = ZBL::Path(c.path);
+        w.fileConfirmed = c.confirmed;
+        w.setChartFilePath = [&](const ZBL::Path & p) { stored = p.str(); };
+        w.writeChartFile = [&](const ZBL::Path & p) {
+            written = p.str();
+            return true;
+        };
+        w.saveAs = [&]() {
+            savedAs = true;
+            return c.saveAsResult;
+        };
+        EXPECT_EQ(c.closes, ChartCloseQuery::CanClose(boxes, w)) << c.what;
+        EXPECT_EQ(c.written, written) << c.what;
+        EXPECT_EQ(c.savedAs, savedAs) << c.what;
+        ASSERT_EQ(c.answer >= 0 ? 1u : 0u, boxes.calls.size()) << c.what;
+        if (c.answer >= 0) {
+            EXPECT_EQ("Confirmation", boxes.calls[0].caption);
+            EXPECT_EQ(std::string("The chart ") + c.path + " was changed.\nDo you want to save the chart?",
+                      boxes.calls[0].text);
+        }
+    }
+    // The changed extension is stored before the file is written.
+    PLATFORM::ScriptedMessageBoxes boxes;
+    boxes.answer(mrYes);
+    std::string stored;
+    ChartCloseQuery::Window w;
+    w.modified = true;
+    w.chartFilePath = ZBL::Path("/d/x.dat");
+    w.fileConfirmed = true;
+    w.setChartFilePath = [&](const ZBL::Path & p) { stored = p.str(); };
+    w.writeChartFile = [](const ZBL::Path &) { return false; };
+    EXPECT_FALSE(ChartCloseQuery::CanClose(boxes, w)) << "a failed write keeps the window";
+    EXPECT_EQ("/d/x.cht", stored);
+}
+
+namespace {
+int closedNumber = -100;
+void onClosed(int number, void * user) {
+    closedNumber = number;
+    *static_cast<int *>(user) += 1;
+}
+} // namespace
+
+TEST_F(ChartWindowTest, ClosingAChangedWindowAsksAndTellsTheHost) {
+    TChart2DForm * w = makeWindow();
+    int calls = 0;
+    TChart2DForm * closedWindow = nullptr;
+    ASSERT_EQ(0, w->ShowFiles({ZBL::Path(files.temperatureSeries)}, false,
+                              [&](TChart2DForm * f) { closedWindow = f; }));
+    KX::KurvexCallBacks host;
+    host.userData = &calls;
+    host.closed = &onClosed;
+    w->hostCallBacks = host;
+    w->Number = 3;
+    ASSERT_TRUE(w->IsModified());
+    boxes.answer(mrCancel);
+    w->close();
+    settle();
+    ASSERT_FALSE(window.isNull()) << "Cancel keeps the window";
+    EXPECT_EQ(0, calls);
+    boxes.answer(mrNo);
+    w->close();
+    settle();
+    EXPECT_TRUE(window.isNull());
+    EXPECT_EQ(1, calls);
+    EXPECT_EQ(3, closedNumber);
+    EXPECT_EQ(w, closedWindow);
+}
+
+// --- resize and idle ----------------------------------------------------------------
+
+TEST(ProportionalLayout, TheDirectionThatShrankLessLimitsThePlot) {
+    struct Case {
+        int W, H, w, h;
+        double s;
+        PLATFORM::SurfaceRect expected;
+    };
+    const Case cases[] = {
+        // width lost 200, height 50: the height limits
+        {1000, 500, 800, 450, 1.0, {275, 25, 725, 475}},
+        // width lost 10, height 100: the width limits
+        {1000, 800, 990, 700, 2.0, {50, 175, 950, 625}},
+    };
+    for (const Case & c : cases)
+        EXPECT_EQ(c.expected, ProportionalLayout::Resize(c.W, c.H, c.w, c.h, c.s))
+            << c.W << "x" << c.H;
+}
+
+TEST_F(ChartWindowTest, ChangedPanelFollowsTheFlagOnTheNextIdlePass) {
+    TChart2DForm * w = makeWindow();
+    EXPECT_EQ("", w->StatusText(4));
+    w->SetModified();
+    QTRY_COMPARE(QString::fromStdString(w->StatusText(4)), QString("Changed"));
+    w->modified = false;
+    QTRY_COMPARE(QString::fromStdString(w->StatusText(4)), QString(""));
+}
+
+// --- window messages -----------------------------------------------------------------
+
+TEST(ChartWindowMessages, ProgressMessagesMoveTheProgressWindow) {
+    ProgressBarWrap progress(false, "Progress");
+    ChartWindowMessages::Approximations none;
+    auto handle = [&](unsigned int message, std::intptr_t lParam) {
+        PLATFORM::PostedMessage m;
+        m.message = message;
+        m.lParam = lParam;
+        return ChartWindowMessages::Handle(m, progress, none);
+    };
+    EXPECT_TRUE(handle(0x8258, 0));
+    EXPECT_EQ("Loading ", progress.window().caption());
+    EXPECT_TRUE(progress.window().isVisible());
+    handle(0x825B, 257);
+    EXPECT_EQ(25, progress.window().position());
+    handle(0x8259, 375);
+    EXPECT_EQ(37, progress.window().position());
+    handle(0x825A, 0);
+    EXPECT_EQ("Write file", progress.window().caption());
+    handle(0x825C, 0);
+    EXPECT_FALSE(progress.window().isVisible());
+    EXPECT_FALSE(handle(0x8260, 0));
+
+    int shown = -1, hidden = -1;
+    ChartWindowMessages::Approximations approximations;
+    approximations.show = [&](int id) { shown = id; };
+    approximations.hide = [&](int id) { hidden = id; };
+    PLATFORM::PostedMessage m;
+    m.message = 0x8385;
+    m.wParam = 0x10007;
+    ChartWindowMessages::Handle(m, progress, approximations);
+    EXPECT_EQ(7, shown) << "the low 16 bits";
+    m.message = 0x8386;
+    m.wParam = 9;
+    ChartWindowMessages::Handle(m, progress, approximations);
+    EXPECT_EQ(9, hidden);
+}
+
+TEST_F(ChartWindowTest, EachPostedMessageIsHandledOnItsOwn) {
+    TChart2DForm * w = makeWindow();
+    ProgressWindow & progress = w->chartManagerWrapper.Progress().window();
+    w->MessageWindow().post({0x8258, 0, 0});
+    w->MessageWindow().post({0x825B, 0, 500});
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(progress.isVisible());
+    EXPECT_EQ(50, progress.position());
+    w->MessageWindow().post({0x825C, 0, 0});
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(progress.isVisible());
+}
+
+// --- line charts ---------------------------------------------------------------------
+
+TEST(LineChartGrouping, IdsWithoutDataAreDroppedAndUnitsGrouped) {
+    // id -> unit, base unit; ids 90 and 91 have no data set
+    struct Unit {
+        int id;
+        unsigned unit, base;
+    };
+    const std::vector<Unit> units = {{1, 5, 5}, {2, 7, 7}, {3, 6, 5}, {4, 5, 5}, {5, 7, 7}};
+    auto lookup = [&](int id, unsigned & unit, unsigned & base) {
+        for (const Unit & u : units)
+            if (u.id == id) {
+                unit = u.unit;
+                base = u.base;
+                return true;
+            }
+        return false;
+    };
+    const std::vector<std::vector<int>> groups = LineChartGrouping::Groups({90, 1, 2, 91, 3, 4, 5, 90}, lookup);
+    // largest unit first, equal units in their order, a new chart per base unit
+    const std::vector<std::vector<int>> expected = {{2, 5}, {3, 1, 4}};
+    EXPECT_EQ(expected, groups);
+    EXPECT_TRUE(LineChartGrouping::Groups({90, 91}, lookup).empty());
+
+    EXPECT_FALSE(LineChartGrouping::LegendVisible(1));
+    EXPECT_TRUE(LineChartGrouping::LegendVisible(2));
+    EXPECT_TRUE(LineChartGrouping::LegendVisible(10));
+    EXPECT_FALSE(LineChartGrouping::LegendVisible(11));
+    EXPECT_EQ(48u, LineChartGrouping::ColourIndex(48, 49));
+    EXPECT_EQ(0u, LineChartGrouping::ColourIndex(48, 50));
+}
+
+TEST(AxisLabelText, LogarithmicAxesLabelDecadesAndTheMinimum) {
+    const CNumberFormat general;
+    struct Case {
+        double value;
+        const char * label;
+    };
+    const Case cases[] = {{0.05, "0.05"}, {0.1, "0.1"}, {1, "1"},   {10, "10"}, {100, "100"},
+                          {0.001, "0.001"}, {20, ""}, {0.3, ""}, {0, "0"},   {-3, "0"}};
+    for (const Case & c : cases)
+        EXPECT_EQ(c.label, AxisLabelText::Label(c.value, true, 0.05, general)) << c.value;
+    CNumberFormat fixed;
+    fixed.kind = 1;
+    fixed.digits = 1;
+    EXPECT_EQ(fixed.Format(20), AxisLabelText::Label(20, false, 0.05, fixed));
+}
+
+TEST_F(ChartWindowTest, ShowFilesCodes) {
+    // no files
+    TChart2DForm * w = makeWindow();
+    boxes.answer(mrOk);
+    EXPECT_EQ(5, w->ShowFiles(std::vector<ZBL::Path>(), false));
+    ASSERT_EQ(1u, boxes.calls.size());
+    EXPECT_EQ("No files selected", boxes.calls[0].text);
+    settle();
+    EXPECT_TRUE(window.isNull()) << "the window closes";
+
+    // one unreadable file: the reader's message alone
+    boxes.calls.clear();
+    w = makeWindow();
+    boxes.answer(mrOk);
+    EXPECT_EQ(5, w->ShowFiles({ZBL::Path(folder.str() + "/missing.out")}, false));
+    EXPECT_EQ(1u, boxes.calls.size());
+    settle();
+    EXPECT_TRUE(window.isNull());
+
+    // two unreadable files: each reader message and one summary
+    boxes.calls.clear();
+    w = makeWindow();
+    boxes.answer(mrOk);
+    boxes.answer(mrOk);
+    boxes.answer(mrOk);
+    EXPECT_EQ(5, w->ShowFiles({ZBL::Path(folder.str() + "/a.out"), ZBL::Path(folder.str() + "/b.out")}, false));
+    ASSERT_EQ(3u, boxes.calls.size());
+    EXPECT_EQ("Error", boxes.calls[2].caption);
+    EXPECT_NE(std::string::npos, boxes.calls[2].text.find("Unable to read values in unknown file."));
+    EXPECT_NE(std::string::npos, boxes.calls[2].text.find("\"No readable files\""));
+    settle();
+    EXPECT_TRUE(window.isNull());
+
+    // one unreadable and one readable file: one message, one chart, shown
+    boxes.calls.clear();
+    w = makeWindow();
+    boxes.answer(mrOk);
+    EXPECT_EQ(0, w->ShowFiles({ZBL::Path(folder.str() + "/a.out"), ZBL::Path(files.temperatureSeries)}, false));
+    EXPECT_EQ(1u, boxes.calls.size());
+    EXPECT_EQ(1u, w->GetChartManager().GetChartCount());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ("Morvena 5 Output", w->windowTitle().toStdString());
+    w->modified = false;
+}
+
+TEST_F(ChartWindowTest, TimeSeriesMakeOneChartPerUnitWithLegendsAndColours) {
+    TChart2DForm * w = makeWindow();
+    ASSERT_EQ(0, w->ShowFiles({ZBL::Path(files.temperatureSeries), ZBL::Path(files.humiditySeries),
+                               ZBL::Path(files.temperatureSeries)},
+                              false));
+    ChartManager & charts = w->GetChartManager();
+    ASSERT_EQ(2u, charts.GetChartCount());
+    std::vector<std::size_t> lines;
+    for (int i = 0; i < 2; ++i) {
+        PLATFORM::ChartModel & chart = *charts.GetChart(i);
+        const std::size_t n = ChartSeriesHelpers::GetDataSeriesCount(chart);
+        lines.push_back(n);
+        EXPECT_EQ(n == 2, chart.legend.visible) << "chart " << i;
+        for (std::size_t s = 0; s < n; ++s)
+            EXPECT_EQ(seriesColor(static_cast<unsigned>(s)), ChartSeriesHelpers::GetDataSeries(chart, s)->seriesColor);
+        EXPECT_FALSE(chart.title.text.empty());
+    }
+    std::sort(lines.begin(), lines.end());
+    EXPECT_EQ((std::vector<std::size_t>{1, 2}), lines);
+    // The last chart made is current and shown; the box lists both.
+    EXPECT_EQ(1, charts.GetCurrentChartIndex());
+    EXPECT_EQ(2, w->ChartSelectionBox->count());
+    EXPECT_TRUE(w->ChartSelectionBox->isEnabled());
+    EXPECT_EQ("Changed", (QCoreApplication::processEvents(), QTest::qWait(150), w->StatusText(4)));
+
+    // Choosing a chart in the box makes it current; deleting the last
+    // chart closes the window.
+    w->ChartSelectionBox->setCurrentIndex(0);
+    EXPECT_EQ(0, charts.GetCurrentChartIndex());
+    EXPECT_TRUE(w->DeleteChart(charts.GetChart(0)));
+    EXPECT_EQ(1u, charts.GetChartCount());
+    EXPECT_FALSE(w->ChartSelectionBox->isEnabled());
+    w->modified = false;
+    EXPECT_TRUE(w->DeleteChart(charts.GetChart(0)));
+    settle();
+    EXPECT_TRUE(window.isNull());
+}
+
+TEST_F(ChartWindowTest, AxisLabelsOfAChartComeFromTheWindow) {
+    TChart2DForm * w = makeWindow();
+    ASSERT_EQ(0, w->ShowFiles({ZBL::Path(files.humiditySeries)}, false));
+    PLATFORM::ChartAxis & left = w->GetChartManager().GetChart(0)->axis(PLATFORM::AxisKind::Left);
+    left.logarithmic = true;
+    left.minimum = 0.05;
+    EXPECT_EQ("0.05", left.label(0.05));
+    EXPECT_EQ("100", left.label(100));
+    EXPECT_EQ("", left.label(20));
+    left.logarithmic = false;
+    EXPECT_EQ(w->GetChartManager().GetAxisNumberFormat(2).Format(20), left.label(20));
+    w->modified = false;
+}
