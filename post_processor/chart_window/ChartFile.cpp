@@ -325,6 +325,8 @@ ChartFile::ReadResult ChartFile::LoadChartBytes(const std::string & bytes, const
         // the window keeps what it showed before the add
         while (m_charts.GetChartCount() > static_cast<std::size_t>(result.firstChart)) {
             ChartModel * chart = m_charts.GetChart(static_cast<int>(m_charts.GetChartCount()) - 1);
+            if (beforeRemoveChart)
+                beforeRemoveChart(chart);
             m_data.DisconnectChart(chart);
             m_charts.RemoveChart(chart);
         }
@@ -446,7 +448,7 @@ void ChartFile::readChartBlock(std::istream & in, int i, std::uint16_t & version
         !m_boxes.yesNoDialog("Warning", "This is a very old chart file !\nReading this file can lead to errors .\n"
                                         "Do you want to continue ?"))
         failWith("", "");   // the user declined: no further box
-    const int index = m_charts.AddChart("", 1);
+    const int index = addChart ? addChart("", 1) : m_charts.AddChart("", 1);
     if (index < 0)
         throw std::logic_error("Cannot create new chart");
     ChartInfos & record = m_charts.GetChartInfos(index);

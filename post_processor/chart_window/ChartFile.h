@@ -2,13 +2,14 @@
 #define POST_PROCESSOR_CHART_WINDOW_CHARTFILE_H
 
 #include <cstdint>
+#include <functional>
 #include <istream>
 #include <ostream>
 #include <string>
 
 #include "base/Path.h"
 
-namespace PLATFORM { class MessageBoxes; }
+namespace PLATFORM { class ChartModel; class MessageBoxes; }
 namespace clib { class NotificationSink; }
 class ChartManager;
 class DimDataManager;
@@ -66,6 +67,13 @@ public:
     /*! Progress window and receiver of the data sets' messages (null: none). */
     void SetProgress(ProgressBarWrap * progress) { m_progress = progress; }
     void SetNotificationSink(clib::NotificationSink * sink) { m_sink = sink; }
+
+    /*! Makes a new chart for one read (name, chart type; its index); by
+        default the chart manager's AddChart. A window sets its own, which
+        also makes the chart's view. */
+    std::function<int(const std::string & name, int chartType)> addChart;
+    /*! Told of every chart a failed add takes away again, before it goes. */
+    std::function<void(PLATFORM::ChartModel * chart)> beforeRemoveChart;
 
     /*! Writes every chart of the window to \a path, which becomes the chart
         file path; data sets read from files keep their paths relative to
