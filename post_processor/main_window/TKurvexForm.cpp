@@ -391,6 +391,9 @@ TKurvexForm::ChartButton & TKurvexForm::NewChartWindow(const ZBL::Path & path) {
         throw std::runtime_error("Cannot create chart window.");
     window->Number = static_cast<int>(chartButtons.size());
     window->ParentMain = true;
+    // The window tells this one of its closing from the start, also when
+    // loading fails before it was shown.
+    window->hostCallBacks = callBacks;
     window->GetChartManager().SetChartFilePath(path);
     window->setWindowTitle(QString::fromStdString(
         elidedPath(path.str(), window->CaptionImage->width() - 10, window->CaptionImage->font())));
@@ -565,8 +568,6 @@ int TKurvexForm::OpenDataFiles(const ZBL::Path & initialFolder) {
 bool TKurvexForm::LoadChartFile(const ZBL::Path & path) {
     ChartButton & entry = NewChartWindow(path);
     QPointer<TChart2DForm> window = entry.window;
-    // The window tells this one of its closing, also when reading fails.
-    window->hostCallBacks = callBacks;
     if (window->OpenChartFile(path, callBacks)) {
         single::KurvexGlobals::instance()->setLastChartDirectory(path);
         return true;
