@@ -71,6 +71,18 @@ const char * const DATA_FILTER =
     "Data Files| *.dat; *.txt; *.out|Morvena4 Output| *.dat|Morvena4 Clima File| *.cli|Morvena5 Output| *.out|"
     "Morvena6 Output| *.q6o; *.q6b|Morvena5 Clima File| *.ccd";
 
+/*! The options of the window's open dialogs. */
+PLATFORM::FileDialogOptions openOptions(const char * defaultExt, const char * fileName, const char * filter,
+                                        const std::string & initialDir, const char * title) {
+    PLATFORM::FileDialogOptions options;
+    options.defaultExt = defaultExt;
+    options.fileName = fileName;
+    options.filter = filter;
+    options.initialDir = initialDir;
+    options.title = title;
+    return options;
+}
+
 } // namespace
 
 TKurvexForm::TKurvexForm(QWidget * owner, const KurvexFormSeams & seams)
@@ -535,12 +547,8 @@ bool TKurvexForm::CloseChartWindows() {
 // --- data, chart files and collections ---------------------------------------------------
 
 int TKurvexForm::OpenDataFiles(const ZBL::Path & initialFolder) {
-    PLATFORM::FileDialogOptions options;
-    options.defaultExt = "out";
-    options.fileName = "*.dat; *.txt; *.out; *.q6o; *.q6b; *.ccd; *.cli";
-    options.filter = DATA_FILTER;
-    options.initialDir = initialFolder.str();
-    options.title = "Load Data";
+    const PLATFORM::FileDialogOptions options = openOptions("out", "*.dat; *.txt; *.out; *.q6o; *.q6b; *.ccd; *.cli", DATA_FILTER,
+                                                            initialFolder.str(), "Load Data");
     const PLATFORM::FileDialogResult chosen = m_fileDialogs->openFiles(options);
     if (!chosen.accepted || chosen.files.empty())
         return 0;
@@ -689,12 +697,8 @@ void TKurvexForm::act_NewChartExecute() {
 }
 
 void TKurvexForm::act_LoadChartExecute() {
-    PLATFORM::FileDialogOptions options;
-    options.defaultExt = "cht";
-    options.fileName = "*.cht";
-    options.filter = "Chart Files| *.cht|Chart Collections| *.chcol";
-    options.initialDir = single::KurvexGlobals::instance()->lastChartDirectory().str();
-    options.title = "Open Chart File";
+    const PLATFORM::FileDialogOptions options = openOptions("cht", "*.cht", "Chart Files| *.cht|Chart Collections| *.chcol",
+        single::KurvexGlobals::instance()->lastChartDirectory().str(), "Open Chart File");
     const PLATFORM::FileDialogResult chosen = m_fileDialogs->openFile(options);
     if (!chosen.accepted)
         return;
@@ -716,12 +720,8 @@ void TKurvexForm::act_LoadChartExecute() {
 }
 
 void TKurvexForm::act_ProjectFileExecute() {
-    PLATFORM::FileDialogOptions options;
-    options.defaultExt = "qpj";
-    options.fileName = "*.qpj";
-    options.filter = "Project Files| *.qpj";
-    options.initialDir = single::KurvexGlobals::instance()->lastDataDirectory().str();
-    options.title = "Load Project File";
+    const PLATFORM::FileDialogOptions options = openOptions("qpj", "*.qpj", "Project Files| *.qpj",
+        single::KurvexGlobals::instance()->lastDataDirectory().str(), "Load Project File");
     const PLATFORM::FileDialogResult chosen = m_fileDialogs->openFile(options);
     if (!chosen.accepted)
         return;
