@@ -116,8 +116,10 @@ void DimDataManager::SaveData(std::ostream & out, ProgressBarWrap * progress, cl
     } else {
         ids = dataIds(0);
     }
-    if (chartFile.isValid() && chartFile.exists()) {
-        const ZBL::Path folder = chartFile.isFile() ? chartFile.parentPath() : chartFile;
+    // the chart file itself may not exist yet: it is written through a
+    // temporary file and appears only once complete
+    if (chartFile.isValid() && (chartFile.exists() || chartFile.parentPath().isDirectory())) {
+        const ZBL::Path folder = chartFile.isDirectory() ? chartFile : chartFile.parentPath();
         for (int id : ids) {
             auto * fileCreator = dynamic_cast<morvena_data::FileCreatorBase *>(data(id)->creator());
             if (fileCreator == nullptr || fileCreator->creatorKind() != 1)

@@ -39,6 +39,12 @@ public:
     void setLastChartDirectory(const ZBL::Path & file);
     void setLastPaletteDirectory(const ZBL::Path & file);
     ZBL::Path defaultFileDirectory() const { return m_defaultFileDirectory; }
+    /*! Makes \a folder itself the last data folder and the last chart
+        folder (the main window's folder from the settings). */
+    void setLastFolders(const ZBL::Path & folder) {
+        m_lastDataDirectory = folder;
+        m_lastChartDirectory = folder;
+    }
     ZBL::Path resourceLogDirectory() const { return m_resourceLogDirectory; }
 
     /*! The usable area of the primary screen when the settings were made

@@ -108,6 +108,7 @@ TChart2DForm::TChart2DForm(QWidget * owner, const ChartWindowSeams & seams)
     ConnectCommand("act_Close", [this]() { close(); });
     ConnectDisplayCommands();
     ConnectCommand("actDeleteChartExecute", [this]() { DeleteChart(GetChartManager().GetCurrentChart()); });
+    ConnectOutputCommands();
     resize(900, 640);
 }
 

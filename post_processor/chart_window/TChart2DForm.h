@@ -1,6 +1,7 @@
 #ifndef POST_PROCESSOR_CHART_WINDOW_TCHART2DFORM_H
 #define POST_PROCESSOR_CHART_WINDOW_TCHART2DFORM_H
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -180,6 +181,38 @@ public:
     bool WriteChartFile(const ZBL::Path & path);
     /*! Asks for a chart file name and writes it; true when written. */
     bool SaveChartAs();
+
+    // --- chart files and output commands (TChart2DFormOutput.cpp) -----------
+
+    /*! Writes every chart to \a path, which becomes the chart file path;
+        clears the changed flag. Throws ZBL::Exception when the file cannot
+        be written (an old file stays as it was). */
+    void SaveChartFile(const ZBL::Path & path);
+    /*! SaveChartFile() to the chart file path. */
+    void SaveChart();
+    /*! Writes chart \a index alone to \a path; false for an index out of
+        range. Throws like SaveChartFile(). */
+    bool SaveSingleChart(const ZBL::Path & path, int index);
+    /*! Reads a chart file into the window, replacing its charts or (with
+        \a adding) after them; the file's version, 0 when the read failed
+        (after a message). A failed read closes the window, unless it was
+        adding: then the window stays as it was. */
+    std::uint16_t LoadChartFile(const ZBL::Path & path, bool adding);
+    /*! Shows the window with the charts of chart file \a path for a host;
+        false (and the window closed) when the file cannot be read. */
+    bool OpenChartFile(const ZBL::Path & path, const KX::KurvexCallBacks & callBacks);
+    /*! Shortens the chart file path to the width of CaptionImage and, with
+        \a notify and a host that asked for it, makes it the caption and
+        tells the host. */
+    void ShowChartFilePath(bool notify);
+    /*! The commands of chart files, pictures and options. */
+    void ConnectOutputCommands();
+    void act_SaveChartExecute();
+    void act_AddChartExecute();
+    void act_OpenChartExecute();
+    void act_ExportChartExecute();
+    void ChartSaveItem1Click();
+    void act_OptionsExecute();
 
     // --- window messages ------------------------------------------------------
 

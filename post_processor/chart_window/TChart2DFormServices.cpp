@@ -49,13 +49,3 @@ void TChart2DForm::SetCommandsEnabled(bool enabled) {
     for (auto & entry : popupAutoPopup)
         entry.first->setAutoPopup(enabled ? entry.second : false);
 }
-
-bool TChart2DForm::WriteChartFile(const ZBL::Path & path) {
-    m_boxes->messageDlg("The chart file " + path.str() + " cannot be written yet.", PLATFORM::MsgDlgType::Error,
-                        PLATFORM::mbOK);
-    return false;
-}
-
-bool TChart2DForm::SaveChartAs() {
-    return WriteChartFile(GetChartManager().GetChartFilePath());
-}

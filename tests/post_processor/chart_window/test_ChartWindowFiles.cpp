@@ -1,0 +1,241 @@
+// The chart window's file and output commands offscreen: save and save as,
+// open and add chart files (a failed add keeps the window, a failed open
+// closes it), export in the known picture formats only, and the options.
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <QAction>
+#include <QImage>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include "platform/gui/ChartModel.h"
+#include "platform/gui/ChartView.h"
+#include "platform/gui/ModalResult.h"
+#include "platform/gui/ScriptedModalRunner.h"
+#include "post_processor/chart_model/OptionsStruct.h"
+#include "post_processor/chart_window/TOptionsDialog.h"
+#include "tests/post_processor/chart_window/ChartWindowFixture.h"
+#include "tests/support/GuiTestApplication.h"
+
+using PLATFORM::mrCancel;
+using PLATFORM::mrNo;
+using PLATFORM::mrOk;
+using PLATFORM::mrYes;
+
+namespace {
+
+std::string readFile(const std::string & path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+class ChartWindowFiles : public ChartWindowTest {
+protected:
+    /*! A shown window with the temperature and humidity charts. */
+    TChart2DForm * windowWithCharts() {
+        TChart2DForm * w = makeWindow();
+        EXPECT_EQ(0, w->ShowFiles({ ZBL::Path(files.temperatureSeries), ZBL::Path(files.humiditySeries) }, false));
+        return w;
+    }
+
+    /*! A chart file of the two charts at \a path, written by a window of its own. */
+    void writeChartFile(const std::string & path) {
+        TChart2DForm source(nullptr, seams);
+        ASSERT_EQ(0, source.LoadDataFiles({ ZBL::Path(files.temperatureSeries), ZBL::Path(files.humiditySeries) }));
+        source.SaveChartFile(ZBL::Path(path));
+    }
+
+    void trigger(TChart2DForm * w, const char * command) { w->Command(command)->trigger(); }
+};
+
+TEST_F(ChartWindowFiles, SaveWritesTheChartExtensionAndAReopenedFileShowsTheSameCharts) {
+    TChart2DForm * w = windowWithCharts();
+    ASSERT_EQ(2u, w->GetChartManager().GetChartCount());
+    ASSERT_TRUE(w->IsModified());
+
+    // without a confirmed file Save asks for a name
+    const std::string asked = folder.str() + "/chosen.cht";
+    dialogs.choose({ asked });
+    trigger(w, "act_SaveChart");
+    ASSERT_EQ(1u, dialogs.calls.size());
+    EXPECT_EQ("temp.cht", dialogs.calls[0].second.fileName);
+    EXPECT_EQ("Chart Files| *.cht", dialogs.calls[0].second.filter);
+    EXPECT_TRUE(ZBL::Path(asked).isFile());
+    EXPECT_FALSE(w->IsModified());
+
+    // a confirmed path of another extension is saved as ".cht"
+    w->GetChartManager().SetChartFilePath(ZBL::Path(folder.str() + "/c.txt"));
+    w->SetModified(true);
+    trigger(w, "act_SaveChart");
+    EXPECT_EQ(1u, dialogs.calls.size());
+    EXPECT_EQ(folder.str() + "/c.cht", w->GetChartManager().GetChartFilePath().str());
+    EXPECT_TRUE(ZBL::Path(folder.str() + "/c.cht").isFile());
+    EXPECT_FALSE(ZBL::Path(folder.str() + "/c.txt").exists());
+
+    TChart2DForm * second = new TChart2DForm(nullptr, seams);
+    ASSERT_TRUE(second->OpenChartFile(ZBL::Path(folder.str() + "/c.cht"), KX::KurvexCallBacks()));
+    ASSERT_EQ(2u, second->GetChartManager().GetChartCount());
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(w->GetChartManager().GetChartInfos(i).GetName(), second->GetChartManager().GetChartInfos(i).GetName());
+        EXPECT_EQ(w->GetChartManager().GetChart(i)->seriesCount(), second->GetChartManager().GetChart(i)->seriesCount());
+        EXPECT_NE(nullptr, second->ViewOf(second->GetChartManager().GetChart(i)));
+    }
+    EXPECT_EQ(2u, second->GetDataManager().count());
+    EXPECT_FALSE(second->IsModified());
+    EXPECT_TRUE(second->fileConfirmed);
+    second->close();
+    settle();
+    EXPECT_TRUE(boxes.calls.empty());
+}
+
+TEST_F(ChartWindowFiles, AddChartAppendsAndAFailedAddKeepsTheWindowAsItWas) {
+    const std::string good = folder.str() + "/good.cht";
+    writeChartFile(good);
+    const std::string bytes = readFile(good);
+    const std::string broken = folder.str() + "/broken.cht";
+    std::ofstream(broken, std::ios::binary) << bytes.substr(0, bytes.size() - 300);
+
+    TChart2DForm * w = windowWithCharts();
+    w->GetChartManager().SetChartFilePath(ZBL::Path(folder.str() + "/own.cht"));
+    w->fileConfirmed = true;
+
+    dialogs.choose({ broken });
+    boxes.answer(mrOk);
+    trigger(w, "act_AddChart");
+    settle();
+    ASSERT_FALSE(window.isNull()) << "a failed add keeps the window";
+    EXPECT_EQ(1u, boxes.calls.size());
+    EXPECT_EQ(2u, w->GetChartManager().GetChartCount());
+    EXPECT_EQ(2u, w->GetDataManager().count());
+    EXPECT_EQ(folder.str() + "/own.cht", w->GetChartManager().GetChartFilePath().str());
+    EXPECT_TRUE(w->fileConfirmed);
+    EXPECT_EQ("Open Chart File", dialogs.calls[0].second.title);
+    EXPECT_EQ(folder.str(), dialogs.calls[0].second.initialDir);
+
+    dialogs.choose({ good });
+    trigger(w, "act_AddChart");
+    EXPECT_EQ(4u, w->GetChartManager().GetChartCount());
+    EXPECT_EQ(4u, w->GetDataManager().count());
+    EXPECT_EQ(3, w->GetChartManager().GetCurrentChartIndex());
+    EXPECT_TRUE(w->IsModified());
+    EXPECT_FALSE(w->fileConfirmed);
+    EXPECT_EQ(good, w->GetChartManager().GetChartFilePath().str());
+
+    // the path came from another file: Save asks for a name
+    dialogs.cancel();
+    trigger(w, "act_SaveChart");
+    EXPECT_EQ(3u, dialogs.calls.size());
+    EXPECT_EQ(PLATFORM::FileDialogs::Kind::SaveFile, dialogs.calls.back().first);
+}
+
+TEST_F(ChartWindowFiles, AFailedOpenClosesTheWindowWithoutOfferingToSave) {
+    const std::string broken = folder.str() + "/broken.cht";
+    std::ofstream(broken, std::ios::binary) << std::string("\x01\x00\x00\x00\x00\x00\x61\x30\x00\x14", 10);
+    makeWindow();
+    boxes.answer(mrOk);
+    EXPECT_FALSE(window->OpenChartFile(ZBL::Path(broken), KX::KurvexCallBacks()));
+    settle();
+    EXPECT_TRUE(window.isNull());
+    ASSERT_EQ(1u, boxes.calls.size());
+    EXPECT_EQ("Thats not a Morvena chart file !", boxes.calls[0].text);
+
+    makeWindow();
+    EXPECT_FALSE(window->OpenChartFile(ZBL::Path(folder.str() + "/missing.cht"), KX::KurvexCallBacks()));
+    settle();
+    EXPECT_TRUE(window.isNull());
+    EXPECT_EQ(1u, boxes.calls.size());
+}
+
+TEST_F(ChartWindowFiles, OpenChartOnAChangedWindowAsksFirst) {
+    const std::string good = folder.str() + "/good.cht";
+    writeChartFile(good);
+    TChart2DForm * w = makeWindow();
+    ASSERT_EQ(0, w->ShowFiles({ ZBL::Path(files.temperatureSeries) }, false));
+    ASSERT_EQ(1u, w->GetChartManager().GetChartCount());
+
+    boxes.answer(mrCancel);
+    trigger(w, "act_OpenChart");
+    EXPECT_TRUE(dialogs.calls.empty());
+    EXPECT_EQ(1u, w->GetChartManager().GetChartCount());
+    ASSERT_EQ(1u, boxes.calls.size());
+    EXPECT_EQ("Warning", boxes.calls[0].caption);
+    EXPECT_EQ("Loading a new Chart will be delete the old one.\nThe old Chart is changed.\n"
+              "Do you want to save the recent Chart?",
+              boxes.calls[0].text);
+
+    boxes.answer(mrNo);
+    dialogs.choose({ good });
+    trigger(w, "act_OpenChart");
+    EXPECT_EQ(2u, w->GetChartManager().GetChartCount());
+    EXPECT_FALSE(w->IsModified());
+    EXPECT_TRUE(w->fileConfirmed);
+    EXPECT_EQ(good, w->GetChartManager().GetChartFilePath().str());
+}
+
+TEST_F(ChartWindowFiles, AFailedSaveReportsAndKeepsTheOldFile) {
+    TChart2DForm * w = windowWithCharts();
+    const std::string path = folder.str() + "/" + std::string(240, 's') + ".cht";
+    std::ofstream(path, std::ios::binary) << "old";
+    boxes.answer(mrOk);
+    EXPECT_FALSE(w->WriteChartFile(ZBL::Path(path)));
+    EXPECT_EQ("old", readFile(path));
+    EXPECT_TRUE(w->IsModified());
+    ASSERT_EQ(1u, boxes.calls.size());
+    EXPECT_EQ(0u, boxes.calls[0].text.find("Cannot write file "));
+}
+
+TEST_F(ChartWindowFiles, ExportWritesKnownFormatsInAnyCaseAndRefusesOthers) {
+    TChart2DForm * w = windowWithCharts();
+    w->resize(800, 600);
+    PLATFORM::ChartView * view = w->ViewOf(w->GetChartManager().GetCurrentChart());
+    ASSERT_NE(nullptr, view);
+    for (const char * name : { "/a.BMP", "/b.jpg" }) {
+        const std::string path = folder.str() + name;
+        dialogs.choose({ path });
+        trigger(w, "act_ExportChart");
+        QImage picture;
+        ASSERT_TRUE(picture.load(QString::fromStdString(path))) << name;
+        EXPECT_EQ(view->width(), picture.width()) << name;
+        EXPECT_EQ(view->height(), picture.height()) << name;
+    }
+    EXPECT_EQ("Export Chart", dialogs.calls[0].second.title);
+    EXPECT_EQ("emf", dialogs.calls[0].second.defaultExt);
+
+    const std::string png = folder.str() + "/c.png";
+    dialogs.choose({ png });
+    boxes.answer(mrOk);
+    trigger(w, "act_ExportChart");
+    EXPECT_FALSE(ZBL::Path(png).exists());
+    ASSERT_EQ(1u, boxes.calls.size());
+    EXPECT_EQ(PLATFORM::MsgDlgType::Error, boxes.calls[0].type);
+}
+
+TEST_F(ChartWindowFiles, OptionsMoveTheWindowAndSetTheTimers) {
+    PLATFORM::ScriptedModalRunner runner;
+    seams.modalRunner = &runner;
+    TChart2DForm * w = windowWithCharts();
+    w->UpdateCheckTimer->stop();
+    runner.script([](PLATFORM::ModalForm & form) {
+        auto & d = static_cast<TOptionsDialog &>(form);
+        d.se_Left->setValue(40);
+        d.se_Top->setValue(50);
+        d.se_Width->setValue(1100);
+        d.se_Height->setValue(760);
+        d.se_CheckUpdateTime->setValue(2500);
+        d.cb_CheckUpdate->setChecked(true);
+        form.closeWith(mrOk);
+    });
+    trigger(w, "act_Options");
+    EXPECT_EQ(std::vector<std::string>{ "OptionsDialog" }, runner.forms);
+    EXPECT_EQ(1100, w->width());
+    EXPECT_EQ(760, w->height());
+    EXPECT_EQ(2500, w->UpdateCheckTimer->interval());
+    EXPECT_TRUE(w->UpdateCheckTimer->isActive());
+}
+
+} // namespace
