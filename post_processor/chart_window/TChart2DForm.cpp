@@ -107,6 +107,7 @@ TChart2DForm::TChart2DForm(QWidget * owner, const ChartWindowSeams & seams)
     ConnectCommand("act_Close", [this]() { close(); });
     ConnectCommand("actDeleteChartExecute", [this]() { DeleteChart(GetChartManager().GetCurrentChart()); });
     ConnectOutputCommands();
+    ConnectChartCommands();
     resize(900, 640);
 }
 

@@ -187,6 +187,16 @@ public:
     void ShowChartFilePath(bool notify);
     /*! The commands of chart files, pictures and options. */
     void ConnectOutputCommands();
+
+    // --- chart management commands (TChart2DFormCharts.cpp) -------------------
+
+    /*! The commands that make, open and delete charts and update their data. */
+    void ConnectChartCommands();
+    void act_NewChartExecute();
+    void act_UpdateDataExecute();
+    void mni_CheckLineDataClick();
+    void MainItemListsClick();
+    void CutChartExecute(int direction);
     void act_SaveChartExecute();
     void act_AddChartExecute();
     void act_OpenChartExecute();
