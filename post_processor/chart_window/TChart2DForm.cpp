@@ -105,7 +105,10 @@ TChart2DForm::TChart2DForm(QWidget * owner, const ChartWindowSeams & seams)
             SetCurrentChart(GetChartManager().GetChart(index));
     });
     ConnectCommand("act_Close", [this]() { close(); });
-    ConnectCommand("actDeleteChartExecute", [this]() { DeleteChart(GetChartManager().GetCurrentChart()); });
+    ConnectCommand("actDeleteChartExecute", [this]() {
+        if (!DeleteChart(GetChartManager().GetCurrentChart()))
+            m_boxes->messageDlg("Cannot delete current chart!", PLATFORM::MsgDlgType::Error, PLATFORM::mbOK);
+    });
     ConnectOutputCommands();
     ConnectChartCommands();
     resize(900, 640);

@@ -203,6 +203,7 @@ public:
     void act_ExportChartExecute();
     void ChartSaveItem1Click();
     void act_OptionsExecute();
+    void act_CopyChartExecute();
 
     // --- window messages ------------------------------------------------------
 

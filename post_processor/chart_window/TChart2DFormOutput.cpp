@@ -12,6 +12,7 @@
 #include "base/Exception.h"
 #include "platform/gui/ChartModel.h"
 #include "platform/gui/ChartView.h"
+#include "platform/gui/Clipboard.h"
 #include "platform/gui/FileDialogs.h"
 #include "platform/gui/MessageBoxes.h"
 #include "platform/gui/ModalResult.h"
@@ -49,6 +50,7 @@ void TChart2DForm::ConnectOutputCommands() {
     ConnectCommand("act_ExportChartExecute", [this]() { act_ExportChartExecute(); });
     ConnectCommand("ChartSaveItem1Click", [this]() { ChartSaveItem1Click(); });
     ConnectCommand("act_OptionsExecute", [this]() { act_OptionsExecute(); });
+    ConnectCommand("act_CopyChartExecute", [this]() { act_CopyChartExecute(); });
 }
 
 // --- the chart file ------------------------------------------------------------
@@ -332,4 +334,13 @@ void TChart2DForm::act_OptionsExecute() {
         return;
     ChartCommandRules::ApplyTimerOptions(options, *UpdateCheckTimer, *LiveUpdateTimer);
     setGeometry(options.windowLeft, options.windowTop, options.windowWidth, options.windowHeight);
+}
+
+void TChart2DForm::act_CopyChartExecute() {
+    ChartManager & charts = GetChartManager();
+    PLATFORM::ChartView * view = ViewOf(charts.GetCurrentChart());
+    if (view == nullptr)
+        return;
+    PLATFORM::QtClipboard().setPicture(view->toPixmap().toImage(), QByteArray());
+    copiedChartIndex = charts.GetCurrentChartIndex();
 }

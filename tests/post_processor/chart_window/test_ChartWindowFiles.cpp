@@ -10,6 +10,8 @@
 #include <QAction>
 #include <QMenuBar>
 #include <QToolBar>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QImage>
 #include <QTimer>
 
@@ -219,6 +221,17 @@ TEST_F(ChartWindowFiles, ExportWritesKnownFormatsInAnyCaseAndRefusesOthers) {
     EXPECT_FALSE(ZBL::Path(png).exists());
     ASSERT_EQ(1u, boxes.calls.size());
     EXPECT_EQ(PLATFORM::MsgDlgType::Error, boxes.calls[0].type);
+}
+
+TEST_F(ChartWindowFiles, CopyChartPutsThePictureOnTheClipboardAndRemembersTheChart) {
+    TChart2DForm * w = windowWithCharts();
+    w->resize(800, 600);
+    QGuiApplication::clipboard()->clear();
+    trigger(w, "act_CopyChart");
+    EXPECT_EQ(w->GetChartManager().GetCurrentChartIndex(), w->copiedChartIndex);
+    const QImage copied = QGuiApplication::clipboard()->image();
+    PLATFORM::ChartView * view = w->ViewOf(w->GetChartManager().GetCurrentChart());
+    EXPECT_EQ(view->width(), copied.width());
 }
 
 TEST_F(ChartWindowFiles, OptionsMoveTheWindowAndSetTheTimers) {
