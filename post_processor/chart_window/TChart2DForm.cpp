@@ -72,6 +72,12 @@ TChart2DForm::TChart2DForm(QWidget * owner, const ChartWindowSeams & seams)
         m_ownRunner.reset(new PLATFORM::QtModalRunner());
         m_modalRunner = m_ownRunner.get();
     }
+    if (seams.printers != nullptr)
+        m_printers = seams.printers;
+    else {
+        m_ownPrinters.reset(new PLATFORM::QtPrinters());
+        m_printers = m_ownPrinters.get();
+    }
     chartManagerWrapper.GetChartManager().SetDataManager(&dataManager);
     dataManager.SetMessageBoxes(m_boxes);
     cutSelectDialog.reset(new TCutSelect3DDlg(&dataManager, *m_fileDialogs));

@@ -204,6 +204,7 @@ public:
     void ChartSaveItem1Click();
     void act_OptionsExecute();
     void act_CopyChartExecute();
+    void act_PrintChartExecute();
 
     // --- window messages ------------------------------------------------------
 
@@ -364,6 +365,8 @@ private:
     std::map<std::string, QAction *>        m_actions;
     std::multimap<std::string, QAction *>   m_handlerItems;
     int                                     m_closeCodeAfterLoad = 0;
+    PLATFORM::Printers *                    m_printers = nullptr;
+    std::unique_ptr<PLATFORM::Printers>     m_ownPrinters;
 };
 
 #endif // POST_PROCESSOR_CHART_WINDOW_TCHART2DFORM_H

@@ -7,6 +7,8 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QPainter>
+#include <QPrinter>
 #include <QTimer>
 
 #include "base/Exception.h"
@@ -16,6 +18,7 @@
 #include "platform/gui/FileDialogs.h"
 #include "platform/gui/MessageBoxes.h"
 #include "platform/gui/ModalResult.h"
+#include "platform/gui/Printers.h"
 #include "post_processor/chart_data/dialogs/ElidedPath.h"
 #include "post_processor/chart_model/ChartSeriesHelpers.h"
 #include "post_processor/chart_model/KurvexGlobals.h"
@@ -51,6 +54,7 @@ void TChart2DForm::ConnectOutputCommands() {
     ConnectCommand("ChartSaveItem1Click", [this]() { ChartSaveItem1Click(); });
     ConnectCommand("act_OptionsExecute", [this]() { act_OptionsExecute(); });
     ConnectCommand("act_CopyChartExecute", [this]() { act_CopyChartExecute(); });
+    ConnectCommand("act_PrintChartExecute", [this]() { act_PrintChartExecute(); });
 }
 
 // --- the chart file ------------------------------------------------------------
@@ -343,4 +347,25 @@ void TChart2DForm::act_CopyChartExecute() {
         return;
     PLATFORM::QtClipboard().setPicture(view->toPixmap().toImage(), QByteArray());
     copiedChartIndex = charts.GetCurrentChartIndex();
+}
+
+void TChart2DForm::act_PrintChartExecute() {
+    PLATFORM::ChartView * view = ViewOf(GetChartManager().GetCurrentChart());
+    if (view == nullptr)
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    if (!m_printers->choosePrinter(printer, this))
+        return;
+    printer.setPageOrientation(QPageLayout::Landscape);
+    const QPixmap picture = view->toPixmap();
+    const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+    const PLATFORM::SurfaceRect at =
+        ChartCommandRules::PrintRect(page.width(), page.height(), picture.width(), picture.height());
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        m_boxes->error("Error", "The printer cannot be started.");
+        return;
+    }
+    painter.drawPixmap(QRect(at.left, at.top, at.right - at.left, at.bottom - at.top), picture);
+    painter.end();
 }

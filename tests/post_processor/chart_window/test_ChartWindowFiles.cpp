@@ -234,6 +234,17 @@ TEST_F(ChartWindowFiles, CopyChartPutsThePictureOnTheClipboardAndRemembersTheCha
     EXPECT_EQ(view->width(), copied.width());
 }
 
+TEST_F(ChartWindowFiles, PrintWritesAPageOnlyWhenThePrinterWasChosen) {
+    TChart2DForm * w = windowWithCharts();
+    trigger(w, "act_PrintChart");      // cancelled: no file named
+    const std::string pdf = folder.str() + "/print.pdf";
+    printers.printFile = pdf;
+    trigger(w, "act_PrintChart");
+    const std::string bytes = readFile(pdf);
+    EXPECT_EQ("%PDF", bytes.substr(0, 4));
+    EXPECT_TRUE(boxes.calls.empty());
+}
+
 TEST_F(ChartWindowFiles, OptionsMoveTheWindowAndSetTheTimers) {
     PLATFORM::ScriptedModalRunner runner;
     seams.modalRunner = &runner;
