@@ -18,6 +18,7 @@
 #include "post_processor/chart_data/dialogs/TimepointDlgHelper.h"
 #include "post_processor/chart_model/CNumberFormat.h"
 #include "post_processor/chart_model/ChartLayoutManager.h"
+#include "post_processor/chart_window/ChartFile.h"
 #include "post_processor/chart_window/ChartManagerWrapper.h"
 #include "post_processor/chart_window/KurvexCallBacks.h"
 
@@ -187,6 +188,11 @@ public:
     void ShowChartFilePath(bool notify);
     /*! The commands of chart files, pictures and options. */
     void ConnectOutputCommands();
+    /*! What a chart file keeps of the window: its geometry and live update. */
+    ChartFileWindowState ChartFileState() const;
+    /*! The chart file chosen in the open dialog of chart files; empty when
+        cancelled. */
+    std::string ChooseChartFile();
 
     // --- chart management commands (TChart2DFormCharts.cpp) -------------------
 

@@ -59,16 +59,20 @@ void TChart2DForm::ConnectOutputCommands() {
 
 // --- the chart file ------------------------------------------------------------
 
-void TChart2DForm::SaveChartFile(const ZBL::Path & path) {
-    ChartFile file(GetChartManager(), dataManager, *m_boxes);
-    file.SetProgress(&chartManagerWrapper.Progress());
+ChartFileWindowState TChart2DForm::ChartFileState() const {
     ChartFileWindowState state;
     state.top = y();
     state.left = x();
     state.width = width();
     state.height = height();
     state.liveUpdate = liveUpdate;
-    file.SaveChartFile(path, state);
+    return state;
+}
+
+void TChart2DForm::SaveChartFile(const ZBL::Path & path) {
+    ChartFile file(GetChartManager(), dataManager, *m_boxes);
+    file.SetProgress(&chartManagerWrapper.Progress());
+    file.SaveChartFile(path, ChartFileState());
     SetModified(false);
 }
 
@@ -79,13 +83,7 @@ void TChart2DForm::SaveChart() {
 bool TChart2DForm::SaveSingleChart(const ZBL::Path & path, int index) {
     ChartFile file(GetChartManager(), dataManager, *m_boxes);
     file.SetProgress(&chartManagerWrapper.Progress());
-    ChartFileWindowState state;
-    state.top = y();
-    state.left = x();
-    state.width = width();
-    state.height = height();
-    state.liveUpdate = liveUpdate;
-    return file.SaveSingleChart(path, index, state);
+    return file.SaveSingleChart(path, index, ChartFileState());
 }
 
 bool TChart2DForm::WriteChartFile(const ZBL::Path & path) {
@@ -202,6 +200,17 @@ void TChart2DForm::ShowChartFilePath(bool notify) {
 
 // --- commands ------------------------------------------------------------------------
 
+std::string TChart2DForm::ChooseChartFile() {
+    PLATFORM::FileDialogOptions options;
+    options.defaultExt = "cht";
+    options.fileName = "*.cht";
+    options.filter = ChartFilter;
+    options.title = "Open Chart File";
+    options.initialDir = ChartCommandRules::StartFolder(GetChartManager().GetChartFilePath()).str();
+    const PLATFORM::FileDialogResult chosen = m_fileDialogs->openFile(options);
+    return chosen.accepted ? chosen.file() : std::string();
+}
+
 void TChart2DForm::act_SaveChartExecute() {
     ChartManager & charts = GetChartManager();
     if (charts.GetChartFilePath().str().empty() || !fileConfirmed) {
@@ -214,22 +223,16 @@ void TChart2DForm::act_SaveChartExecute() {
 
 void TChart2DForm::act_AddChartExecute() {
     ChartManager & charts = GetChartManager();
-    PLATFORM::FileDialogOptions options;
-    options.defaultExt = "cht";
-    options.fileName = "*.cht";
-    options.filter = ChartFilter;
-    options.title = "Open Chart File";
-    options.initialDir = ChartCommandRules::StartFolder(charts.GetChartFilePath()).str();
-    const PLATFORM::FileDialogResult chosen = m_fileDialogs->openFile(options);
-    if (!chosen.accepted)
+    const std::string chosen = ChooseChartFile();
+    if (chosen.empty())
         return;
     // a file that cannot be read leaves the window, its path and flags
     // as they were
-    if (LoadChartFile(ZBL::Path(chosen.file()), true) == 0)
+    if (LoadChartFile(ZBL::Path(chosen), true) == 0)
         return;
     SetModified(true);
     fileConfirmed = false;
-    charts.SetChartFilePath(ZBL::Path(chosen.file()));
+    charts.SetChartFilePath(ZBL::Path(chosen));
 }
 
 void TChart2DForm::act_OpenChartExecute() {
@@ -253,16 +256,10 @@ void TChart2DForm::act_OpenChartExecute() {
             return;
         }
     }
-    PLATFORM::FileDialogOptions options;
-    options.defaultExt = "cht";
-    options.fileName = "*.cht";
-    options.filter = ChartFilter;
-    options.title = "Open Chart File";
-    options.initialDir = ChartCommandRules::StartFolder(charts.GetChartFilePath()).str();
-    const PLATFORM::FileDialogResult chosen = m_fileDialogs->openFile(options);
-    if (!chosen.accepted)
+    const std::string chosen = ChooseChartFile();
+    if (chosen.empty())
         return;
-    const ZBL::Path path(chosen.file());
+    const ZBL::Path path(chosen);
     if (LoadChartFile(path, false) == 0)
         return;
     modified = false;
