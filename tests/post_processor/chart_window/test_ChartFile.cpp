@@ -285,7 +285,7 @@ TEST_F(ChartFileTest, AFailedSaveKeepsTheOldFile) {
     Window w(folder.str());
     buildWindow(w);
     // a name so long that no temporary file can be made beside it
-    const std::string path = folder.str() + "/" + std::string(240, 'c') + ".cht";
+    const std::string path = folder.str() + "/" + std::string(250, 'c') + ".cht";
     writeFile(path, "old chart");
     EXPECT_THROW(w.file.SaveChartFile(ZBL::Path(path), Geometry), ZBL::Exception);
     EXPECT_EQ("old chart", readFile(path));

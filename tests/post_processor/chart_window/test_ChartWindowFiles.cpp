@@ -187,7 +187,7 @@ TEST_F(ChartWindowFiles, OpenChartOnAChangedWindowAsksFirst) {
 
 TEST_F(ChartWindowFiles, AFailedSaveReportsAndKeepsTheOldFile) {
     TChart2DForm * w = windowWithCharts();
-    const std::string path = folder.str() + "/" + std::string(240, 's') + ".cht";
+    const std::string path = folder.str() + "/" + std::string(250, 's') + ".cht";
     std::ofstream(path, std::ios::binary) << "old";
     boxes.answer(mrOk);
     EXPECT_FALSE(w->WriteChartFile(ZBL::Path(path)));
