@@ -17,6 +17,12 @@ struct FileDialogOptions {
     std::string fileName;           ///< proposed file name
     std::string defaultExt;         ///< without '.'; appended to a typed name without extension
     bool        overwritePrompt = true; ///< save: ask before replacing a file
+    /*! Texts of the dialog's controls; empty ones keep the dialog's own. */
+    std::string acceptLabel;        ///< the OK button ("Open", "Save")
+    std::string rejectLabel;        ///< the Cancel button
+    std::string fileTypeLabel;      ///< the label of the file type list
+    std::string fileNameLabel;      ///< the label of the file name field
+    std::string lookInLabel;        ///< the label of the folder list
 };
 
 /*! The answer of a file dialog. */

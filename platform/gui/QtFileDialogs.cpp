@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QFileDialog>
 
+#include <utility>
+
 namespace PLATFORM {
 
 FileDialogResult QtFileDialogs::openFile(const FileDialogOptions & options) { return run(Kind::OpenFile, options); }
@@ -39,6 +41,13 @@ FileDialogResult QtFileDialogs::run(Kind kind, const FileDialogOptions & options
         dialog.setDefaultSuffix(QString::fromStdString(options.defaultExt));
     if (!options.fileName.empty())
         dialog.selectFile(QString::fromStdString(options.fileName));
+    const std::pair<QFileDialog::DialogLabel, const std::string *> labels[] = {
+        {QFileDialog::Accept, &options.acceptLabel},     {QFileDialog::Reject, &options.rejectLabel},
+        {QFileDialog::FileType, &options.fileTypeLabel}, {QFileDialog::FileName, &options.fileNameLabel},
+        {QFileDialog::LookIn, &options.lookInLabel}};
+    for (const auto & label : labels)
+        if (!label.second->empty())
+            dialog.setLabelText(label.first, QString::fromStdString(*label.second));
 
     FileDialogResult result;
     if (dialog.exec() != QDialog::Accepted)

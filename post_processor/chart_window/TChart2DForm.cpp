@@ -28,6 +28,7 @@
 #include "post_processor/chart_data/dialogs/CutChart.h"
 #include "post_processor/chart_data/dialogs/TCutSelect3DDlg.h"
 #include "post_processor/chart_data/dialogs/TDataFilesDlg.h"
+#include "post_processor/chart_model/CMyColorGrid.h"
 #include "post_processor/chart_model/ChartSeriesHelpers.h"
 #include "post_processor/chart_model/KurvexGlobals.h"
 #include "post_processor/chart_window/ChartCloseQuery.h"
@@ -111,6 +112,7 @@ TChart2DForm::TChart2DForm(QWidget * owner, const ChartWindowSeams & seams)
             SetCurrentChart(GetChartManager().GetChart(index));
     });
     ConnectCommand("act_Close", [this]() { close(); });
+    ConnectDisplayCommands();
     ConnectCommand("actDeleteChartExecute", [this]() {
         if (!DeleteChart(GetChartManager().GetCurrentChart()))
             m_boxes->messageDlg("Cannot delete current chart!", PLATFORM::MsgDlgType::Error, PLATFORM::mbOK);
@@ -275,6 +277,16 @@ void TChart2DForm::FormResize() {
         return;
     ChartManager & charts = GetChartManager();
     PLATFORM::ChartModel * chart = charts.GetCurrentChart();
+    if (chart != nullptr && ChartSeriesHelpers::GetChartKind(*chart) == SeriesEnums::stColorMap) {
+        try {
+            if (auto * map = dynamic_cast<CMyColorGrid *>(ChartSeriesHelpers::GetDataSeries(*chart, 0)))
+                map->InvalidateBitmap();
+        }
+        catch (const std::exception &) {
+            close();
+            return;
+        }
+    }
     if (chart != nullptr) {
         ChartInfos & infos = charts.GetCurrentChartInfos();
         if (infos.IsProportional()) {

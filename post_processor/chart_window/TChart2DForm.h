@@ -37,6 +37,7 @@ class TCutSelect3DDlg;
 
 namespace PLATFORM {
 class ChartModel;
+class ChartSeries;
 class ChartView;
 class FileDialogs;
 class MessageBoxes;
@@ -115,6 +116,17 @@ public:
     int Creat3DCharts(const std::vector<int> & ids);
     /*! Field charts of fields: 0, 4 or 19. */
     int Create4DCharts(const std::vector<int> & ids);
+    /*! One field chart of profile \a id; false when none was made. */
+    bool CreateProfileChart(int id);
+    /*! One field chart of field \a id; false when none was made; throws
+        Chart3DFieldError for a field too big. */
+    bool CreateFieldChart(int id);
+    /*! Connects a profile or field to chart \a chartIndex as a palette
+        series of \a chartType (4 surface, 5 contour, 6 colour map); a
+        failure deletes the chart. */
+    bool ConnectFieldData(int chartIndex, int id, const std::string & name, int chartType);
+    /*! Most values a field chart shows along each coordinate. */
+    static const unsigned int MaxFieldValues;
     /*! Approximation charts: 0, or 2. */
     int CreateApproCharts(const std::vector<int> & ids);
     /*! Offers each vector field for export as TecPlot text. */
@@ -131,6 +143,14 @@ public:
     void SetChartTitle(const std::string & text, PLATFORM::ChartModel & chart);
     void SetupLegend(PLATFORM::ChartModel & chart, bool visible);
     void ApplyPenStyles(PLATFORM::ChartModel & chart);
+    /*! Keeps the chart's axis titles in the header of the data set of a
+        line series (a profile: bottom as parameter 11, left as 13; a time
+        series: bottom as 10, left as 11). */
+    void StoreLineAxisTitles(const PLATFORM::ChartSeries * series, const PLATFORM::ChartModel & chart);
+    /*! The same for a surface, contour or colour map (bottom as 10; left as
+        11, or in a 3D view left as 13 and depth as 11); ChartSeriesError
+        for a series of another kind. */
+    void StoreFieldAxisTitles(const PLATFORM::ChartSeries * series, const PLATFORM::ChartModel & chart);
 
     /*! Makes \a chart (null: the current chart) current and shown, and the
         commands and status texts follow it; false when it is not held. */
@@ -252,6 +272,13 @@ public:
     PLATFORM::ModalRunner & ModalRunner() { return *m_modalRunner; }
     PLATFORM::SettingsStore & Settings() { return *m_settings; }
 
+    /*! View menu switches: the mouse position in the status bar, the
+        cross-hair (only on charts that can show one) and the equal-scale
+        plot (unchecked when the chart refuses it). */
+    void ShowPositionClick();
+    void ShowCrossClick();
+    void ProportionalClick();
+
     /*! Recomputes the layout of the current chart for the window's size
         (proportional plot, relative text fields and arrows). */
     void FormResize();
@@ -350,6 +377,7 @@ private:
                        const std::string & name = std::string(), const std::string & handler = std::string());
     QMenu * SubMenu(QMenu & parent, const std::string & caption, const std::string & name = std::string(),
                     const std::string & handler = std::string());
+    void ConnectDisplayCommands();
     void ReadSettings();
     void WriteSettings();
     void IdlePass();
@@ -357,6 +385,12 @@ private:
     PLATFORM::ChartView * CreateView(PLATFORM::ChartModel & chart);
     void RemoveView(PLATFORM::ChartModel * chart);
     int DataKindOf(int id) const;
+    int ChooseFieldChartType(const DimOutp & data, int dataKind);
+    bool AskToThin(const char * direction, std::uint32_t count);
+    int CreateFieldCharts(const std::vector<int> & ids, int dataKind);
+    PLATFORM::ChartModel * MakeLineChart(int id, int chartType, std::string & errorText);
+    bool StyleFieldSeries(PLATFORM::ChartModel & chart, const DimOutp & data, int type, double minimum,
+                          double maximum);
 
     PLATFORM::MessageBoxes *                m_boxes = nullptr;
     PLATFORM::FileDialogs *                 m_fileDialogs = nullptr;

@@ -18,6 +18,7 @@
 
 #include "platform/gui/Actions.h"
 #include "platform/gui/PopupMenu.h"
+#include "post_processor/chart_window/PathComboBox.h"
 
 namespace {
 
@@ -462,7 +463,7 @@ void TChart2DForm::BuildToolBars() {
     ToolBar1->addSeparator();
     ToolBar1->addAction(m_actions["act_PrintChart"]);
     ToolBar1->addAction(m_actions["act_CopyChart"]);
-    ChartSelectionBox = new QComboBox(ToolBar1);
+    ChartSelectionBox = new PathComboBox(ToolBar1);
     ChartSelectionBox->setObjectName("ChartSelectionBox");
     ChartSelectionBox->setMinimumContentsLength(30);
     ChartSelectionBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);

@@ -14,18 +14,21 @@
 #include "platform/gui/FileDialogs.h"
 #include "platform/gui/LineSeries.h"
 #include "platform/gui/MessageBoxes.h"
+#include "platform/gui/PaletteSeries.h"
 #include "post_processor/chart_data/ChartUpdateTools.h"
 #include "post_processor/chart_data/PathConversions.h"
 #include "post_processor/chart_data/ResultFolderScan.h"
 #include "post_processor/chart_data/WinMessageRead.h"
 #include "post_processor/chart_data/dialogs/TimepointDlgHelper.h"
 #include "post_processor/chart_model/CAxisInformation.h"
+#include "post_processor/chart_model/ChartSeriesError.h"
 #include "post_processor/chart_model/ChartSeriesHelpers.h"
 #include "post_processor/chart_model/GuiTools.h"
 #include "post_processor/chart_model/KurvexGlobals.h"
 #include "post_processor/data/ApproxiOutp.h"
 #include "post_processor/data/Dim4DOutp.h"
 #include "post_processor/chart_window/AxisLabelText.h"
+#include "post_processor/chart_window/FileDialogCaptions.h"
 #include "post_processor/chart_window/LineChartGrouping.h"
 
 namespace {
@@ -147,11 +150,7 @@ int TChart2DForm::Create2DCharts(std::vector<int> ids) {
         }
     }
     catch (const std::exception &) {
-        PLATFORM::MessageBoxRequest box;
-        box.type = PLATFORM::MsgDlgType::Error;
-        box.caption = "Error";
-        box.text = "Exception while creating 2D-chart \n";
-        m_boxes->show(box);
+        m_boxes->error("Error", "Exception while creating 2D-chart \n");
         return 2;
     }
     return 0;
@@ -199,11 +198,7 @@ int TChart2DForm::CreateApproCharts(const std::vector<int> & ids) {
             CreateApproChart(id);
         }
         catch (const std::exception &) {
-            PLATFORM::MessageBoxRequest box;
-            box.type = PLATFORM::MsgDlgType::Error;
-            box.caption = "Error";
-            box.text = "Exception while creating approximation chart.\n";
-            m_boxes->show(box);
+            m_boxes->error("Error", "Exception while creating approximation chart.\n");
             return 2;
         }
     }
@@ -237,6 +232,7 @@ void TChart2DForm::ExportVectorFiles(const std::vector<int> & ids) {
         options.defaultExt = "dat";
         options.filter = "Tec Plot| *.dat";
         options.initialDir = single::KurvexGlobals::instance()->lastDataDirectory().str();
+        FileDialogCaptions::Apply("ChartSaveDlg", options);
         const PLATFORM::FileDialogResult answer = m_fileDialogs->saveFile(options);
         if (!answer.accepted || answer.file().empty())
             continue;
@@ -296,26 +292,19 @@ bool TChart2DForm::DeleteChart(PLATFORM::ChartModel * chart) {
     return true;
 }
 
-void TChart2DForm::CreateLineChart(int id, bool makeCurrent, int chartType) {
+PLATFORM::ChartModel * TChart2DForm::MakeLineChart(int id, int chartType, std::string & errorText) {
     const DimOutp * data = dataManager.data(id);
     rememberFolder(data);
-    SetModified();
     const int index = AddNewChart(chartNameOf(data), chartType);
     PLATFORM::ChartModel * chart = GetChartManager().GetChart(index);
-    std::string errorText;
     const int s = dataManager.Add2DDataToChart(index, id, false, true, errorText);
-    PLATFORM::ChartSeries * first = ChartSeriesHelpers::GetDataSeries(*chart, 0);
-    auto * line = dynamic_cast<PLATFORM::LineSeries *>(first);
+    auto * line = dynamic_cast<PLATFORM::LineSeries *>(ChartSeriesHelpers::GetDataSeries(*chart, 0));
     if (s < 0 || line == nullptr) {
-        PLATFORM::MessageBoxRequest box;
-        box.type = PLATFORM::MsgDlgType::Error;
-        box.caption = "Error while creating LineSeries";
-        box.text = errorText;
-        m_boxes->show(box);
+        // A chart that cannot show its data set goes again.
         dataManager.DisconnectChart(chart);
         RemoveView(chart);
         GetChartManager().RemoveChart(chart);
-        return;
+        return nullptr;
     }
     if (data != nullptr)
         SetChartTitle(data->sourceText(), *chart);
@@ -323,36 +312,32 @@ void TChart2DForm::CreateLineChart(int id, bool makeCurrent, int chartType) {
     ApplyPenStyles(*chart);
     ChartSeriesHelpers::InitLineSeries(*line, seriesColor(0), ChartSeriesHelpers::lmInitial);
     ChartSeriesHelpers::InitSeriesPointer(line->pointer);
-    {
-        const QSignalBlocker blocker(ChartSelectionBox);
-        ChartSelectionBox->addItem(QString::fromStdString(GetChartManager().GetChartInfos(index).GetName()));
-        ChartSelectionBox->setEnabled(ChartSelectionBox->count() > 1);
-        if (makeCurrent)
-            SetCurrentChart(chart);
+    return chart;
+}
+
+void TChart2DForm::CreateLineChart(int id, bool makeCurrent, int chartType) {
+    SetModified();
+    std::string errorText;
+    PLATFORM::ChartModel * chart = MakeLineChart(id, chartType, errorText);
+    if (chart == nullptr) {
+        m_boxes->error("Error while creating LineSeries", errorText);
+        return;
     }
+    const QSignalBlocker blocker(ChartSelectionBox);
+    ChartSelectionBox->addItem(QString::fromStdString(GetChartManager().GetChartInfosOf(chart).GetName()));
+    ChartSelectionBox->setEnabled(ChartSelectionBox->count() > 1);
+    if (makeCurrent)
+        SetCurrentChart(chart);
 }
 
 void TChart2DForm::CreateLineCharts(const std::vector<int> & ids, int currentIndex, int chartType) {
     SetModified();
     PLATFORM::ChartModel * current = nullptr;
     for (std::size_t i = 0; i < ids.size(); ++i) {
-        const DimOutp * data = dataManager.data(ids[i]);
-        rememberFolder(data);
-        const int index = AddNewChart(chartNameOf(data), chartType);
-        PLATFORM::ChartModel * chart = GetChartManager().GetChart(index);
         std::string errorText;
-        if (dataManager.Add2DDataToChart(index, ids[i], false, true, errorText) < 0) {
-            dataManager.DisconnectChart(chart);
-            RemoveView(chart);
-            GetChartManager().RemoveChart(chart);
+        PLATFORM::ChartModel * chart = MakeLineChart(ids[i], chartType, errorText);
+        if (chart == nullptr)
             break;
-        }
-        if (data != nullptr)
-            SetChartTitle(data->sourceText(), *chart);
-        SetupLegend(*chart, false);
-        ApplyPenStyles(*chart);
-        if (auto * line = dynamic_cast<PLATFORM::LineSeries *>(ChartSeriesHelpers::GetDataSeries(*chart, 0)))
-            ChartSeriesHelpers::InitLineSeries(*line, seriesColor(0), ChartSeriesHelpers::lmInitial);
         if (static_cast<int>(i) == currentIndex)
             current = chart;
     }
@@ -548,4 +533,38 @@ void TChart2DForm::RemoveApproximationFromChart(int id) {
         AdjustChartAxes(*chart, true);
         SetModified();
     }
+}
+
+// --- axis titles kept with the data set -------------------------------------------------
+
+void TChart2DForm::StoreLineAxisTitles(const PLATFORM::ChartSeries * series, const PLATFORM::ChartModel & chart) {
+    DimOutp * data = series != nullptr ? dataManager.GetDataOfSeriesOnly(series) : nullptr;
+    if (data == nullptr)
+        return;
+    const std::string & bottom = chart.axis(PLATFORM::AxisKind::Bottom).title;
+    const std::string & left = chart.axis(PLATFORM::AxisKind::Left).title;
+    if (data->outputType() == 2) {
+        data->header().setParameter(11, bottom, false);
+        data->header().setParameter(13, left, false);
+    }
+    else if (data->outputType() == 1) {
+        data->header().setParameter(10, bottom, false);
+        data->header().setParameter(11, left, false);
+    }
+}
+
+void TChart2DForm::StoreFieldAxisTitles(const PLATFORM::ChartSeries * series, const PLATFORM::ChartModel & chart) {
+    if (dynamic_cast<const PLATFORM::PaletteSeries *>(series) == nullptr)
+        throw ChartSeriesError(" No TCustom3DSeries in SetDataAxisTitle");
+    DimOutp * data = dataManager.GetDataOfSeriesOnly(series);
+    if (data == nullptr)
+        return;
+    DimHeader & header = data->header();
+    header.setParameter(10, chart.axis(PLATFORM::AxisKind::Bottom).title, false);
+    if (chart.view3D.view3D) {
+        header.setParameter(13, chart.axis(PLATFORM::AxisKind::Left).title, false);
+        header.setParameter(11, chart.axis(PLATFORM::AxisKind::Depth).title, false);
+    }
+    else
+        header.setParameter(11, chart.axis(PLATFORM::AxisKind::Left).title, false);
 }

@@ -18,6 +18,7 @@
 #include "platform/gui/Printers.h"
 #include "platform/gui/ScriptedFileDialogs.h"
 #include "platform/gui/ScriptedMessageBoxes.h"
+#include "platform/gui/ScriptedModalRunner.h"
 #include "post_processor/chart_model/KurvexGlobals.h"
 #include "post_processor/chart_window/TChart2DForm.h"
 #include "tests/support/ResultFileFixture.h"
@@ -32,6 +33,7 @@ protected:
         seams.boxes = &boxes;
         seams.fileDialogs = &dialogs;
         seams.settings = &settings;
+        seams.modalRunner = &runner;
     }
     ~ChartWindowTest() override {
         delete window.data();
@@ -55,6 +57,7 @@ protected:
     PLATFORM::FixedPrinters         printers;
     PLATFORM::ScriptedMessageBoxes  boxes;
     PLATFORM::ScriptedFileDialogs   dialogs;
+    PLATFORM::ScriptedModalRunner   runner;
     ChartWindowSeams                seams;
     test_support::ResultFileFixture files;
     QPointer<TChart2DForm>          window;

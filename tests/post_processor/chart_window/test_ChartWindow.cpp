@@ -2,30 +2,46 @@
 // proportional plot on resize, the "Changed" panel, the message map, and
 // loading data files into line charts grouped by unit.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QToolBar>
 
 #include <gtest/gtest.h>
 
 #include "platform/gui/ChartModel.h"
+#include "platform/gui/FileDialogs.h"
+#include "platform/gui/ScriptedModalRunner.h"
+#include "platform/gui/SurfaceSeries.h"
 #include "platform/gui/LineSeries.h"
 #include "platform/gui/MessageTarget.h"
 #include "platform/gui/ModalResult.h"
+#include "post_processor/chart_model/CMyColorGrid.h"
 #include "post_processor/chart_model/CNumberFormat.h"
+#include "post_processor/chart_model/ColorPalette.h"
+#include "post_processor/chart_model/ChartSeriesError.h"
 #include "post_processor/chart_model/ChartSeriesHelpers.h"
 #include "post_processor/chart_model/GuiTools.h"
 #include "post_processor/chart_model/ProgressBarWrap.h"
 #include "post_processor/chart_window/AxisLabelText.h"
 #include "post_processor/chart_window/ChartCloseQuery.h"
 #include "post_processor/chart_window/ChartWindowMessages.h"
+#include "post_processor/chart_window/FileDialogCaptions.h"
 #include "post_processor/chart_window/LineChartGrouping.h"
 #include "post_processor/chart_window/ProportionalLayout.h"
+#include "post_processor/data/Dim2DOutp.h"
+#include "post_processor/data/Dim3DOutp.h"
+#include "post_processor/data/Regression.h"
+#include "post_processor/data/Dim4DOutp.h"
+#include "post_processor/styling/TChartTypeSelection.h"
 #include "tests/post_processor/chart_window/ChartWindowFixture.h"
 #include "tests/support/GuiTestApplication.h"
 
@@ -433,5 +449,280 @@ TEST_F(ChartWindowTest, AxisLabelsOfAChartComeFromTheWindow) {
     EXPECT_EQ("", left.label(20));
     left.logarithmic = false;
     EXPECT_EQ(w->GetChartManager().GetAxisNumberFormat(2).Format(20), left.label(20));
+    w->modified = false;
+}
+
+// --- field charts ----------------------------------------------------------------------
+
+namespace {
+
+/*! Answers the chart type dialog with \a type (4 to 7). */
+void chooseChartType(PLATFORM::ScriptedModalRunner & runner, int type) {
+    runner.script([type](PLATFORM::ModalForm & form) {
+        auto & dialog = dynamic_cast<TChartTypeSelection &>(form);
+        QTest::mouseClick(dialog.imageOf(type), Qt::LeftButton);
+        QTest::mouseClick(dialog.OkButton, Qt::LeftButton);
+    });
+}
+
+/*! Stretches the profile's first coordinate to \a count values (the last
+    column repeated further on). */
+void stretchProfile(Dim3DOutp & profile, std::uint32_t count) {
+    DimValueVector & x = profile.xValues();
+    DimValueMatrix & values = profile.values();
+    const double step = profile.xValueAsDouble(1) - profile.xValueAsDouble(0);
+    while (x.size() < count) {
+        x.push_back(DimValue(x[x.size() - 1].value() + step));
+        values.appendRow(DimValueVector(values[values.rowCount() - 1]));
+    }
+    profile.selectAll();
+    profile.updateExtremes();
+}
+
+} // namespace
+
+TEST_F(ChartWindowTest, ProfilesBeyondTheSizeLimitAreThinnedOnlyWhenTheUserAgrees) {
+    TChart2DForm * w = makeWindow();
+    std::string error;
+    const int id = w->GetDataManager().addFile(ZBL::Path(files.temperatureProfile), ZBL::Path(), error);
+    ASSERT_GE(id, 0) << error;
+    Dim3DOutp & profile = *w->GetDataManager().data3D(id);
+    stretchProfile(profile, 2001);
+
+    chooseChartType(runner, 4);
+    boxes.answer(mrNo);
+    EXPECT_EQ(19, w->Creat3DCharts({id}));
+    ASSERT_EQ(1u, boxes.calls.size());
+    EXPECT_EQ("3D field too big", boxes.calls[0].caption);
+    EXPECT_EQ("Field has 2001 x-Values.\nThe maximum number is 2000.\nDo you want to rduce the x-values to 2000?",
+              boxes.calls[0].text);
+    EXPECT_EQ(0u, w->GetChartManager().GetChartCount());
+
+    chooseChartType(runner, 4);
+    boxes.answer(mrYes);
+    EXPECT_EQ(0, w->Creat3DCharts({id}));
+    EXPECT_LE(profile.xCount(), 2000u);
+    ASSERT_EQ(1u, w->GetChartManager().GetChartCount());
+    EXPECT_NE(nullptr, dynamic_cast<PLATFORM::SurfaceSeries *>(
+                           ChartSeriesHelpers::GetDataSeries(*w->GetChartManager().GetChart(0), 0)));
+
+    // Profile lines are not limited.
+    stretchProfile(profile, 2001);
+    boxes.calls.clear();
+    chooseChartType(runner, 7);
+    EXPECT_EQ(0, w->Creat3DCharts({id}));
+    EXPECT_TRUE(boxes.calls.empty());
+    EXPECT_EQ(2001u, profile.xCount());
+    PLATFORM::ChartModel & lines = *w->GetChartManager().GetCurrentChart();
+    EXPECT_EQ(SeriesEnums::stLine, ChartSeriesHelpers::GetChartKind(lines));
+    EXPECT_TRUE(w->IsProfileLineChart(lines));
+    EXPECT_FALSE(w->Command("act_AddData")->isEnabled());
+    w->modified = false;
+}
+
+TEST_F(ChartWindowTest, FieldsBeyondTheSizeLimitAreRefused) {
+    TChart2DForm * w = makeWindow();
+    std::string error;
+    const int id = w->GetDataManager().addFile(ZBL::Path(files.temperatureField), ZBL::Path(), error);
+    ASSERT_GE(id, 0) << error;
+    Dim4DOutp & field = *w->GetDataManager().data4D(id);
+    DimValueVector & x = field.xValues();
+    while (x.size() < 2001)
+        x.push_back(DimValue(x[x.size() - 1].value() + 0.01));
+    chooseChartType(runner, 6);
+    boxes.answer(mrOk);
+    EXPECT_EQ(4, w->Create4DCharts({id}));
+    ASSERT_EQ(1u, boxes.calls.size());
+    EXPECT_EQ("Error", boxes.calls[0].caption);
+    EXPECT_EQ("Exception Chart3DFieldError \n4D-field too big (x>2000)", boxes.calls[0].text);
+    EXPECT_EQ(0u, w->GetChartManager().GetChartCount());
+}
+
+TEST_F(ChartWindowTest, FieldFileBecomesAColourMapWithPaletteOverItsValues) {
+    single::KurvexGlobals::instance()->options().IntPaletteEntries = true;
+    single::KurvexGlobals::instance()->options().ColorPaletteDlg = false;
+    TChart2DForm * w = makeWindow();
+    chooseChartType(runner, 6);
+    ASSERT_EQ(0, w->ShowFiles({ZBL::Path(files.temperatureField)}, false));
+    ChartManager & charts = w->GetChartManager();
+    ASSERT_EQ(1u, charts.GetChartCount());
+    PLATFORM::ChartModel & chart = *charts.GetChart(0);
+    auto * map = dynamic_cast<CMyColorGrid *>(ChartSeriesHelpers::GetDataSeries(chart, 0));
+    ASSERT_NE(nullptr, map);
+    EXPECT_TRUE(w->IsFieldChart(chart));
+    EXPECT_TRUE(w->CanShowCross(chart));
+    EXPECT_TRUE(w->Command("mni__ProportionalMainItem")->isVisible());
+    EXPECT_FALSE(w->Command("act_AddData")->isEnabled());
+    if (map->usePalette) {
+        const Dim4DOutp & field = *w->GetDataManager().data4D(static_cast<int>(map->tag));
+        ColorPalette expected = map->palette;
+        calculatePaletteValues(expected, field.globalMinValue().value(), field.globalMaxValue().value());
+        ASSERT_EQ(expected.size(), map->palette.size());
+        for (std::size_t i = 0; i < expected.size(); ++i)
+            EXPECT_DOUBLE_EQ(expected[i].upToValue, map->palette[i].upToValue) << i;
+    }
+    w->modified = false;
+}
+
+TEST_F(ChartWindowTest, ALoadThatMakesNoChartKeepsNothing) {
+    TChart2DForm * w = makeWindow();
+    DimDataManager * data = &w->GetDataManager();
+    runner.closeWith(mrCancel);     // the chart type dialog of the profile
+    EXPECT_EQ(19, w->ShowFiles({ZBL::Path(files.temperatureProfile)}, false));
+    EXPECT_EQ(0u, data->count()) << "the profile read is dropped";
+    settle();
+    EXPECT_TRUE(window.isNull()) << "the window without charts closes";
+}
+
+// --- display switches, docking and dialog texts -----------------------------------------
+
+TEST_F(ChartWindowTest, CrossAndProportionalOnlyWhereTheChartAllowsThem) {
+    TChart2DForm * w = makeWindow();
+    chooseChartType(runner, 4);
+    ASSERT_EQ(0, w->ShowFiles({ZBL::Path(files.temperatureField), ZBL::Path(files.temperatureSeries)}, false));
+    ChartManager & charts = w->GetChartManager();
+    ASSERT_EQ(2u, charts.GetChartCount());
+    QAction * cross = w->Command("mni__ShowCross");
+    QAction * proportional = w->Command("mni__ProportionalMainItem");
+
+    // the line chart (made first, as time series come first)
+    ASSERT_TRUE(w->SetCurrentChart(charts.GetChart(0)));
+    EXPECT_TRUE(cross->isVisible());
+    EXPECT_FALSE(proportional->isVisible());
+    cross->trigger();
+    EXPECT_TRUE(w->showCross);
+    EXPECT_TRUE(cross->isChecked());
+    w->ProportionalClick();
+    EXPECT_FALSE(proportional->isChecked()) << "a line chart refuses the equal scale";
+
+    // the surface chart
+    ASSERT_TRUE(w->SetCurrentChart(charts.GetChart(1)));
+    EXPECT_FALSE(w->showCross) << "a new current chart starts without cross";
+    EXPECT_FALSE(cross->isVisible());
+    w->ShowCrossClick();
+    EXPECT_FALSE(w->showCross);
+    EXPECT_FALSE(cross->isChecked());
+
+    const bool position = w->showPosition;
+    w->Command("mni__ShowPositionMainItem")->trigger();
+    EXPECT_NE(position, w->showPosition);
+    EXPECT_EQ(w->showPosition, w->Command("mni__ShowPositionMainItem")->isChecked());
+    w->modified = false;
+}
+
+TEST_F(ChartWindowTest, TheSecondToolBarTakesTheEdgeItIsDroppedOn) {
+    TChart2DForm * w = makeWindow();
+    EXPECT_EQ(Qt::RightToolBarArea, w->toolBarArea(w->ToolBar2));
+    for (Qt::ToolBarArea area : {Qt::LeftToolBarArea, Qt::BottomToolBarArea, Qt::TopToolBarArea}) {
+        w->addToolBar(area, w->ToolBar2);
+        EXPECT_EQ(area, w->toolBarArea(w->ToolBar2));
+        EXPECT_EQ(area == Qt::LeftToolBarArea ? Qt::Vertical : Qt::Horizontal, w->ToolBar2->orientation());
+    }
+    EXPECT_TRUE(w->ToolBar2->isFloatable());
+}
+
+TEST(FileDialogCaptions, EachDialogGetsItsTexts) {
+    struct Case {
+        const char * dialog;
+        const char * accept;
+        const char * reject;
+        const char * lookIn;
+    };
+    const Case cases[] = {{"ChartOpenDlg", "Open", "Cancel", "Search in:"},
+                          {"DataOpenDlg", "Open", "Cancel", "Search in:"},
+                          {"OpenPictureDialog", "Open", "Cancel", "Search in:"},
+                          {"ChartSaveDlg", "&Save", "&Cancel", "Save in:"},
+                          {"ExportDialog", "Save", "Cancel", "Save in:"}};
+    for (const Case & c : cases) {
+        PLATFORM::FileDialogOptions options;
+        FileDialogCaptions::Apply(c.dialog, options);
+        EXPECT_EQ(c.accept, options.acceptLabel) << c.dialog;
+        EXPECT_EQ(c.reject, options.rejectLabel) << c.dialog;
+        EXPECT_EQ("File Type", options.fileTypeLabel) << c.dialog;
+        EXPECT_EQ("File Name", options.fileNameLabel) << c.dialog;
+        EXPECT_EQ(c.lookIn, options.lookInLabel) << c.dialog;
+    }
+    PLATFORM::FileDialogOptions other;
+    FileDialogCaptions::Apply("ColorDlg", other);
+    EXPECT_TRUE(other.acceptLabel.empty() && other.fileTypeLabel.empty());
+}
+
+// --- single charts and approximations -----------------------------------------------------
+
+TEST_F(ChartWindowTest, ApproximationsComeAndGoByMessageButTheLastLineStays) {
+    TChart2DForm * w = makeWindow();
+    ASSERT_EQ(0, w->ShowFiles({ZBL::Path(files.temperatureSeries)}, false));
+    DimDataManager & data = w->GetDataManager();
+    const int source = data.dataIds(1).front();
+    ApproximationParameterList parameters;
+    approximationParameters(parameters, 1);
+    const Dim2DOutp & series = *data.data2D(source);
+    const int fit = data.addApproximation(series, 1, parameters, std::vector<double>(series.size(), 1.0));
+    ASSERT_GT(fit, 0);
+    PLATFORM::ChartModel & chart = *w->GetChartManager().GetCurrentChart();
+
+    w->MessageWindow().post({0x8385, static_cast<std::uintptr_t>(fit) | 0x30000u, 0});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(3u, ChartSeriesHelpers::GetDataSeriesCount(chart)) << "the series, the fit's points and curve";
+    w->MessageWindow().post({0x8386, static_cast<std::uintptr_t>(fit), 0});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(1u, ChartSeriesHelpers::GetDataSeriesCount(chart));
+    EXPECT_EQ(source, ChartSeriesHelpers::GetDataSeries(chart, 0)->tag);
+
+    // A chart of the approximation alone keeps its last line.
+    w->CreateApproChart(fit);
+    PLATFORM::ChartModel & own = *w->GetChartManager().GetCurrentChart();
+    ASSERT_NE(&chart, &own);
+    ASSERT_EQ(2u, ChartSeriesHelpers::GetDataSeriesCount(own));
+    w->MessageWindow().post({0x8386, static_cast<std::uintptr_t>(fit), 0});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(1u, ChartSeriesHelpers::GetDataSeriesCount(own));
+    w->modified = false;
+}
+
+TEST_F(ChartWindowTest, SingleLineChartsAndLinesAddedToThem) {
+    TChart2DForm * w = makeWindow();
+    DimDataManager & data = w->GetDataManager();
+    std::string error;
+    const int temperature = data.addFile(ZBL::Path(files.temperatureSeries), ZBL::Path(), error);
+    const int again = data.addFile(ZBL::Path(files.temperatureSeries), ZBL::Path(), error);
+    const int humidity = data.addFile(ZBL::Path(files.humiditySeries), ZBL::Path(), error);
+    const int profile = data.addFile(ZBL::Path(files.temperatureProfile), ZBL::Path(), error);
+    ASSERT_GE(profile, 0) << error;
+
+    w->CreateLineChart(temperature, true, 1);
+    ChartManager & charts = w->GetChartManager();
+    ASSERT_EQ(1u, charts.GetChartCount());
+    PLATFORM::ChartModel & chart = *charts.GetChart(0);
+    EXPECT_FALSE(chart.legend.visible);
+    EXPECT_TRUE(w->IsSingleSeriesChart(chart));
+    EXPECT_EQ(seriesColor(0), ChartSeriesHelpers::GetDataSeries(chart, 0)->seriesColor);
+    EXPECT_EQ(1, w->ChartSelectionBox->count());
+
+    EXPECT_TRUE(w->AddLineToChart(&chart, again));
+    boxes.answer(mrOk);     // the data layer's message on the unit
+    EXPECT_FALSE(w->AddLineToChart(&chart, humidity)) << "the left axis shows temperatures";
+    EXPECT_EQ(1u, boxes.calls.size());
+    boxes.calls.clear();
+    EXPECT_FALSE(w->AddLineToChart(&chart, profile)) << "only time series";
+    ASSERT_EQ(2u, ChartSeriesHelpers::GetDataSeriesCount(chart));
+    EXPECT_EQ(seriesColor(1), ChartSeriesHelpers::GetDataSeries(chart, 1)->seriesColor);
+    EXPECT_FALSE(w->IsSingleSeriesChart(chart));
+
+    // axis titles go into the header of the line's data set
+    chart.axis(PLATFORM::AxisKind::Bottom).title = "Zeit";
+    chart.axis(PLATFORM::AxisKind::Left).title = "Temperatur";
+    w->StoreLineAxisTitles(ChartSeriesHelpers::GetDataSeries(chart, 0), chart);
+    EXPECT_EQ("Zeit", data.data(temperature)->header().value(10));
+    EXPECT_EQ("Temperatur", data.data(temperature)->header().value(11));
+    EXPECT_THROW(w->StoreFieldAxisTitles(ChartSeriesHelpers::GetDataSeries(chart, 0), chart), ChartSeriesError);
+
+    // a data set that gives no line: the box, and no chart left behind
+    boxes.answer(mrOk);
+    w->CreateLineChart(profile, true, 1);
+    ASSERT_EQ(1u, boxes.calls.size());
+    EXPECT_EQ("Error while creating LineSeries", boxes.calls[0].caption);
+    EXPECT_EQ(1u, charts.GetChartCount());
+    EXPECT_THROW(w->FillChartSelectionBox(reinterpret_cast<PLATFORM::ChartModel *>(&boxes)), std::length_error);
     w->modified = false;
 }

@@ -1,0 +1,25 @@
+#include "post_processor/chart_window/FileDialogCaptions.h"
+
+#include "platform/gui/FileDialogs.h"
+
+void FileDialogCaptions::Apply(const std::string & dialog, PLATFORM::FileDialogOptions & options) {
+    if (dialog == "ChartOpenDlg" || dialog == "DataOpenDlg" || dialog == "OpenPictureDialog") {
+        options.acceptLabel = "Open";
+        options.rejectLabel = "Cancel";
+        options.lookInLabel = "Search in:";
+    }
+    else if (dialog == "ChartSaveDlg") {
+        options.acceptLabel = "&Save";
+        options.rejectLabel = "&Cancel";
+        options.lookInLabel = "Save in:";
+    }
+    else if (dialog == "ExportDialog") {
+        options.acceptLabel = "Save";
+        options.rejectLabel = "Cancel";
+        options.lookInLabel = "Save in:";
+    }
+    else
+        return;
+    options.fileTypeLabel = "File Type";
+    options.fileNameLabel = "File Name";
+}
