@@ -44,15 +44,8 @@ using PLATFORM::mrYes;
 
 namespace {
 
-std::string readFile(const std::string & path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-void writeFile(const std::string & path, const std::string & bytes) {
-    std::ofstream out(path, std::ios::binary);
-    out << bytes;
-}
+using test_support::readFile;
+using test_support::writeFile;
 
 /*! A chart window without widgets: its charts, data and boxes. */
 struct Window {

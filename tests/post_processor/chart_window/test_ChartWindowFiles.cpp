@@ -37,10 +37,7 @@ using PLATFORM::mrYes;
 
 namespace {
 
-std::string readFile(const std::string & path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
+using test_support::readFile;
 
 class ChartWindowFiles : public ChartWindowTest {
 protected:
