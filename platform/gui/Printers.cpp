@@ -1,5 +1,7 @@
 #include "platform/gui/Printers.h"
 
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPrinterInfo>
 
 namespace PLATFORM {
@@ -16,6 +18,19 @@ std::vector<std::string> QtPrinters::printerNames() const {
             names.push_back(name.toStdString());
     names.push_back(PDF_PRINTER);
     return names;
+}
+
+bool Printers::choosePrinter(QPrinter & printer, QWidget * parent) {
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool FixedPrinters::choosePrinter(QPrinter & printer, QWidget *) {
+    if (printFile.empty())
+        return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(printFile));
+    return true;
 }
 
 } // namespace PLATFORM

@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+class QPrinter;
+class QWidget;
+
 namespace PLATFORM {
 
 /*! The printers a program may print on. */
@@ -15,6 +18,9 @@ public:
     virtual ~Printers() = default;
     /*! Names of the printers, the default one first. */
     virtual std::vector<std::string> printerNames() const = 0;
+    /*! Lets the user set up \a printer for one print job; false when the
+        user cancelled. By default the system's print dialog asks. */
+    virtual bool choosePrinter(QPrinter & printer, QWidget * parent);
 };
 
 /*! The system's printers and, always, the PDF printer. */
@@ -28,7 +34,11 @@ class FixedPrinters : public Printers {
 public:
     explicit FixedPrinters(const std::vector<std::string> & names) : names(names) {}
     std::vector<std::string> printerNames() const override { return names; }
+    /*! Prints into the PDF file printFile without asking; false (cancelled)
+        when printFile is empty. */
+    bool choosePrinter(QPrinter & printer, QWidget * parent) override;
     std::vector<std::string> names;
+    std::string printFile;
 };
 
 } // namespace PLATFORM

@@ -8,6 +8,7 @@
 
 #include "base/Exception.h"
 #include "post_processor/chart_model/OptionsStruct.h"
+#include "post_processor/chart_window/LineChartGrouping.h"
 #include "post_processor/data/DataManager.h"
 #include "post_processor/data/Dim2DOutp.h"
 
@@ -82,23 +83,15 @@ ZBL::Path ChartCommandRules::StartFolder(const ZBL::Path & chartFile) {
 
 std::vector<std::vector<int>> ChartCommandRules::TimeSeriesByUnit(const std::vector<int> & ids,
                                                                  const kx_lib::DataManager & data) {
-    // only time series take part in the sort, so that it compares units
-    // that exist (a strict order)
-    std::vector<std::pair<unsigned int, int>> series;
-    for (int id : ids)
-        if (const Dim2DOutp * d = data.data2D(id))
-            series.emplace_back(d->header().valueUnit().id(), id);
-    std::stable_sort(series.begin(), series.end(),
-                     [](const std::pair<unsigned int, int> & a, const std::pair<unsigned int, int> & b) {
-                         return a.first > b.first;
-                     });
-    std::vector<std::vector<int>> groups;
-    for (std::size_t i = 0; i < series.size(); ++i) {
-        if (i == 0 || series[i].first != series[i - 1].first)
-            groups.emplace_back();
-        groups.back().push_back(series[i].second);
-    }
-    return groups;
+    // only time series take part, grouped by their own unit (not only its
+    // base unit as the charts of loaded files are)
+    return LineChartGrouping::Groups(ids, [&data](int id, unsigned int & unit, unsigned int & base) {
+        const Dim2DOutp * series = data.data2D(id);
+        if (series == nullptr)
+            return false;
+        unit = base = series->header().valueUnit().id();
+        return true;
+    });
 }
 
 void ChartCommandRules::ApplyTimerOptions(const OptionsStruct & options, QTimer & updateCheckTimer,

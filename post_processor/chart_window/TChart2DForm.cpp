@@ -73,6 +73,12 @@ TChart2DForm::TChart2DForm(QWidget * owner, const ChartWindowSeams & seams)
         m_ownRunner.reset(new PLATFORM::QtModalRunner());
         m_modalRunner = m_ownRunner.get();
     }
+    if (seams.printers != nullptr)
+        m_printers = seams.printers;
+    else {
+        m_ownPrinters.reset(new PLATFORM::QtPrinters());
+        m_printers = m_ownPrinters.get();
+    }
     chartManagerWrapper.GetChartManager().SetDataManager(&dataManager);
     dataManager.SetMessageBoxes(m_boxes);
     cutSelectDialog.reset(new TCutSelect3DDlg(&dataManager, *m_fileDialogs));
@@ -107,8 +113,12 @@ TChart2DForm::TChart2DForm(QWidget * owner, const ChartWindowSeams & seams)
     });
     ConnectCommand("act_Close", [this]() { close(); });
     ConnectDisplayCommands();
-    ConnectCommand("actDeleteChartExecute", [this]() { DeleteChart(GetChartManager().GetCurrentChart()); });
+    ConnectCommand("actDeleteChartExecute", [this]() {
+        if (!DeleteChart(GetChartManager().GetCurrentChart()))
+            m_boxes->messageDlg("Cannot delete current chart!", PLATFORM::MsgDlgType::Error, PLATFORM::mbOK);
+    });
     ConnectOutputCommands();
+    ConnectChartCommands();
     resize(900, 640);
 }
 

@@ -18,6 +18,7 @@
 #include "post_processor/chart_data/dialogs/TimepointDlgHelper.h"
 #include "post_processor/chart_model/CNumberFormat.h"
 #include "post_processor/chart_model/ChartLayoutManager.h"
+#include "post_processor/chart_window/ChartFile.h"
 #include "post_processor/chart_window/ChartManagerWrapper.h"
 #include "post_processor/chart_window/KurvexCallBacks.h"
 
@@ -207,12 +208,29 @@ public:
     void ShowChartFilePath(bool notify);
     /*! The commands of chart files, pictures and options. */
     void ConnectOutputCommands();
+    /*! What a chart file keeps of the window: its geometry and live update. */
+    ChartFileWindowState ChartFileState() const;
+    /*! The chart file chosen in the open dialog of chart files; empty when
+        cancelled. */
+    std::string ChooseChartFile();
+
+    // --- chart management commands (TChart2DFormCharts.cpp) -------------------
+
+    /*! The commands that make, open and delete charts and update their data. */
+    void ConnectChartCommands();
+    void act_NewChartExecute();
+    void act_UpdateDataExecute();
+    void mni_CheckLineDataClick();
+    void MainItemListsClick();
+    void CutChartExecute(int direction);
     void act_SaveChartExecute();
     void act_AddChartExecute();
     void act_OpenChartExecute();
     void act_ExportChartExecute();
     void ChartSaveItem1Click();
     void act_OptionsExecute();
+    void act_CopyChartExecute();
+    void act_PrintChartExecute();
 
     // --- window messages ------------------------------------------------------
 
@@ -387,6 +405,8 @@ private:
     std::map<std::string, QAction *>        m_actions;
     std::multimap<std::string, QAction *>   m_handlerItems;
     int                                     m_closeCodeAfterLoad = 0;
+    PLATFORM::Printers *                    m_printers = nullptr;
+    std::unique_ptr<PLATFORM::Printers>     m_ownPrinters;
 };
 
 #endif // POST_PROCESSOR_CHART_WINDOW_TCHART2DFORM_H

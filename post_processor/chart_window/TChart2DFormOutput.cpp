@@ -7,14 +7,18 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QPainter>
+#include <QPrinter>
 #include <QTimer>
 
 #include "base/Exception.h"
 #include "platform/gui/ChartModel.h"
 #include "platform/gui/ChartView.h"
+#include "platform/gui/Clipboard.h"
 #include "platform/gui/FileDialogs.h"
 #include "platform/gui/MessageBoxes.h"
 #include "platform/gui/ModalResult.h"
+#include "platform/gui/Printers.h"
 #include "post_processor/chart_data/dialogs/ElidedPath.h"
 #include "post_processor/chart_model/ChartSeriesHelpers.h"
 #include "post_processor/chart_model/KurvexGlobals.h"
@@ -49,20 +53,26 @@ void TChart2DForm::ConnectOutputCommands() {
     ConnectCommand("act_ExportChartExecute", [this]() { act_ExportChartExecute(); });
     ConnectCommand("ChartSaveItem1Click", [this]() { ChartSaveItem1Click(); });
     ConnectCommand("act_OptionsExecute", [this]() { act_OptionsExecute(); });
+    ConnectCommand("act_CopyChartExecute", [this]() { act_CopyChartExecute(); });
+    ConnectCommand("act_PrintChartExecute", [this]() { act_PrintChartExecute(); });
 }
 
 // --- the chart file ------------------------------------------------------------
 
-void TChart2DForm::SaveChartFile(const ZBL::Path & path) {
-    ChartFile file(GetChartManager(), dataManager, *m_boxes);
-    file.SetProgress(&chartManagerWrapper.Progress());
+ChartFileWindowState TChart2DForm::ChartFileState() const {
     ChartFileWindowState state;
     state.top = y();
     state.left = x();
     state.width = width();
     state.height = height();
     state.liveUpdate = liveUpdate;
-    file.SaveChartFile(path, state);
+    return state;
+}
+
+void TChart2DForm::SaveChartFile(const ZBL::Path & path) {
+    ChartFile file(GetChartManager(), dataManager, *m_boxes);
+    file.SetProgress(&chartManagerWrapper.Progress());
+    file.SaveChartFile(path, ChartFileState());
     SetModified(false);
 }
 
@@ -73,13 +83,7 @@ void TChart2DForm::SaveChart() {
 bool TChart2DForm::SaveSingleChart(const ZBL::Path & path, int index) {
     ChartFile file(GetChartManager(), dataManager, *m_boxes);
     file.SetProgress(&chartManagerWrapper.Progress());
-    ChartFileWindowState state;
-    state.top = y();
-    state.left = x();
-    state.width = width();
-    state.height = height();
-    state.liveUpdate = liveUpdate;
-    return file.SaveSingleChart(path, index, state);
+    return file.SaveSingleChart(path, index, ChartFileState());
 }
 
 bool TChart2DForm::WriteChartFile(const ZBL::Path & path) {
@@ -196,6 +200,17 @@ void TChart2DForm::ShowChartFilePath(bool notify) {
 
 // --- commands ------------------------------------------------------------------------
 
+std::string TChart2DForm::ChooseChartFile() {
+    PLATFORM::FileDialogOptions options;
+    options.defaultExt = "cht";
+    options.fileName = "*.cht";
+    options.filter = ChartFilter;
+    options.title = "Open Chart File";
+    options.initialDir = ChartCommandRules::StartFolder(GetChartManager().GetChartFilePath()).str();
+    const PLATFORM::FileDialogResult chosen = m_fileDialogs->openFile(options);
+    return chosen.accepted ? chosen.file() : std::string();
+}
+
 void TChart2DForm::act_SaveChartExecute() {
     ChartManager & charts = GetChartManager();
     if (charts.GetChartFilePath().str().empty() || !fileConfirmed) {
@@ -208,22 +223,16 @@ void TChart2DForm::act_SaveChartExecute() {
 
 void TChart2DForm::act_AddChartExecute() {
     ChartManager & charts = GetChartManager();
-    PLATFORM::FileDialogOptions options;
-    options.defaultExt = "cht";
-    options.fileName = "*.cht";
-    options.filter = ChartFilter;
-    options.title = "Open Chart File";
-    options.initialDir = ChartCommandRules::StartFolder(charts.GetChartFilePath()).str();
-    const PLATFORM::FileDialogResult chosen = m_fileDialogs->openFile(options);
-    if (!chosen.accepted)
+    const std::string chosen = ChooseChartFile();
+    if (chosen.empty())
         return;
     // a file that cannot be read leaves the window, its path and flags
     // as they were
-    if (LoadChartFile(ZBL::Path(chosen.file()), true) == 0)
+    if (LoadChartFile(ZBL::Path(chosen), true) == 0)
         return;
     SetModified(true);
     fileConfirmed = false;
-    charts.SetChartFilePath(ZBL::Path(chosen.file()));
+    charts.SetChartFilePath(ZBL::Path(chosen));
 }
 
 void TChart2DForm::act_OpenChartExecute() {
@@ -247,16 +256,10 @@ void TChart2DForm::act_OpenChartExecute() {
             return;
         }
     }
-    PLATFORM::FileDialogOptions options;
-    options.defaultExt = "cht";
-    options.fileName = "*.cht";
-    options.filter = ChartFilter;
-    options.title = "Open Chart File";
-    options.initialDir = ChartCommandRules::StartFolder(charts.GetChartFilePath()).str();
-    const PLATFORM::FileDialogResult chosen = m_fileDialogs->openFile(options);
-    if (!chosen.accepted)
+    const std::string chosen = ChooseChartFile();
+    if (chosen.empty())
         return;
-    const ZBL::Path path(chosen.file());
+    const ZBL::Path path(chosen);
     if (LoadChartFile(path, false) == 0)
         return;
     modified = false;
@@ -332,4 +335,34 @@ void TChart2DForm::act_OptionsExecute() {
         return;
     ChartCommandRules::ApplyTimerOptions(options, *UpdateCheckTimer, *LiveUpdateTimer);
     setGeometry(options.windowLeft, options.windowTop, options.windowWidth, options.windowHeight);
+}
+
+void TChart2DForm::act_CopyChartExecute() {
+    ChartManager & charts = GetChartManager();
+    PLATFORM::ChartView * view = ViewOf(charts.GetCurrentChart());
+    if (view == nullptr)
+        return;
+    PLATFORM::QtClipboard().setPicture(view->toPixmap().toImage(), QByteArray());
+    copiedChartIndex = charts.GetCurrentChartIndex();
+}
+
+void TChart2DForm::act_PrintChartExecute() {
+    PLATFORM::ChartView * view = ViewOf(GetChartManager().GetCurrentChart());
+    if (view == nullptr)
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    if (!m_printers->choosePrinter(printer, this))
+        return;
+    printer.setPageOrientation(QPageLayout::Landscape);
+    const QPixmap picture = view->toPixmap();
+    const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+    const PLATFORM::SurfaceRect at =
+        ChartCommandRules::PrintRect(page.width(), page.height(), picture.width(), picture.height());
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        m_boxes->error("Error", "The printer cannot be started.");
+        return;
+    }
+    painter.drawPixmap(QRect(at.left, at.top, at.right - at.left, at.bottom - at.top), picture);
+    painter.end();
 }

@@ -50,17 +50,6 @@ void putU32(std::string & bytes, std::size_t offset, std::uint32_t v) {
         bytes.at(offset + static_cast<std::size_t>(i)) = static_cast<char>((v >> (8 * i)) & 0xFF);
 }
 
-/*! Where two byte strings first differ, with the bytes around. */
-std::string firstDifference(const std::string & a, const std::string & b) {
-    std::size_t i = 0;
-    while (i < a.size() && i < b.size() && a[i] == b[i])
-        ++i;
-    const std::size_t from = i < 16 ? 0 : i - 16;
-    return "first difference at byte " + std::to_string(i) + " of " + std::to_string(a.size()) + "/" +
-           std::to_string(b.size()) + ":\n  " + test_support::hexBytes(a.substr(from, 48)) + "\n  " +
-           test_support::hexBytes(b.substr(from, 48));
-}
-
 /*! A chart window: its charts and its data. */
 struct Window {
     test_support::TempFolder &   folder;
@@ -317,7 +306,7 @@ TEST_F(ChartFiles, AWindowWrittenReadAndWrittenAgainIsByteIdentical) {
     };
     for (std::size_t offset : idOffsets(first, bytes))
         putU32(expected, offset, mapId(u32At(expected, offset)));
-    EXPECT_TRUE(expected == again) << firstDifference(expected, again);
+    EXPECT_TRUE(expected == again) << test_support::firstDifference(expected, again);
 }
 
 

@@ -31,43 +31,21 @@
 #include "post_processor/data/ChartValuesBase.h"
 #include "post_processor/data/DimOutp.h"
 #include "post_processor/data/FileCreatorBase.h"
+#include "tests/post_processor/chart_model/RecordChecks.h"
 #include "tests/support/HexBytes.h"
 #include "tests/support/ResultFileFixture.h"
 #include "tests/support/TempFolder.h"
 
 using PLATFORM::ChartModel;
+using test_support::le32;
 using PLATFORM::mrNo;
 using PLATFORM::mrOk;
 using PLATFORM::mrYes;
 
 namespace {
 
-std::string le32(std::int32_t v) {
-    std::string s(4, '\0');
-    for (int i = 0; i < 4; ++i)
-        s[static_cast<std::size_t>(i)] = static_cast<char>((static_cast<std::uint32_t>(v) >> (8 * i)) & 0xFF);
-    return s;
-}
-
-std::string readFile(const std::string & path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-void writeFile(const std::string & path, const std::string & bytes) {
-    std::ofstream out(path, std::ios::binary);
-    out << bytes;
-}
-
-std::string firstDifference(const std::string & a, const std::string & b) {
-    std::size_t i = 0;
-    while (i < a.size() && i < b.size() && a[i] == b[i])
-        ++i;
-    const std::size_t from = i < 16 ? 0 : i - 16;
-    return "first difference at byte " + std::to_string(i) + " of " + std::to_string(a.size()) + "/" +
-           std::to_string(b.size()) + ":\n  " + test_support::hexBytes(a.substr(from, 48)) + "\n  " +
-           test_support::hexBytes(b.substr(from, 48));
-}
+using test_support::readFile;
+using test_support::writeFile;
 
 /*! A chart window without widgets: its charts, data and boxes. */
 struct Window {
@@ -244,7 +222,7 @@ TEST_F(ChartFileTest, AWindowSavedReadAndSavedAgainIsByteIdenticalAndKeepsWhatIt
     second.charts.SetCurrentChart(&second.chart(0));
     second.file.SaveChartFile(ZBL::Path(path), Geometry);
     const std::string sameCurrent = readFile(path);
-    EXPECT_TRUE(expected == sameCurrent) << firstDifference(expected, sameCurrent);
+    EXPECT_TRUE(expected == sameCurrent) << test_support::firstDifference(expected, sameCurrent);
 
     // read and written once more in a third window: the same bytes with
     // the third window's ids
@@ -258,7 +236,7 @@ TEST_F(ChartFileTest, AWindowSavedReadAndSavedAgainIsByteIdenticalAndKeepsWhatIt
         for (std::size_t at = expectedThird.find(le32(newIds[i])); at != std::string::npos;
              at = expectedThird.find(le32(newIds[i]), at + 4))
             expectedThird.replace(at, 4, le32(thirdIds[i]));
-    EXPECT_TRUE(expectedThird == readFile(path)) << firstDifference(expectedThird, readFile(path));
+    EXPECT_TRUE(expectedThird == readFile(path)) << test_support::firstDifference(expectedThird, readFile(path));
 }
 
 TEST_F(ChartFileTest, BlocksFollowInTheirOrder) {
@@ -300,7 +278,7 @@ TEST_F(ChartFileTest, AFailedSaveKeepsTheOldFile) {
     Window w(folder.str());
     buildWindow(w);
     // a name so long that no temporary file can be made beside it
-    const std::string path = folder.str() + "/" + std::string(240, 'c') + ".cht";
+    const std::string path = folder.str() + "/" + std::string(250, 'c') + ".cht";
     writeFile(path, "old chart");
     EXPECT_THROW(w.file.SaveChartFile(ZBL::Path(path), Geometry), ZBL::Exception);
     EXPECT_EQ("old chart", readFile(path));

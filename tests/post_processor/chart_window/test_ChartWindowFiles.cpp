@@ -8,6 +8,10 @@
 #include <vector>
 
 #include <QAction>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QImage>
 #include <QTimer>
 
@@ -15,9 +19,13 @@
 
 #include "platform/gui/ChartModel.h"
 #include "platform/gui/ChartView.h"
+#include "platform/gui/PopupMenu.h"
 #include "platform/gui/ModalResult.h"
 #include "platform/gui/ScriptedModalRunner.h"
+#include "post_processor/chart_data/TCut3DInfoStruct.h"
+#include "post_processor/chart_model/ChartSeriesHelpers.h"
 #include "post_processor/chart_model/OptionsStruct.h"
+#include "post_processor/data/DimOutp.h"
 #include "post_processor/chart_window/TOptionsDialog.h"
 #include "tests/post_processor/chart_window/ChartWindowFixture.h"
 #include "tests/support/GuiTestApplication.h"
@@ -29,10 +37,7 @@ using PLATFORM::mrYes;
 
 namespace {
 
-std::string readFile(const std::string & path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
+using test_support::readFile;
 
 class ChartWindowFiles : public ChartWindowTest {
 protected:
@@ -179,7 +184,7 @@ TEST_F(ChartWindowFiles, OpenChartOnAChangedWindowAsksFirst) {
 
 TEST_F(ChartWindowFiles, AFailedSaveReportsAndKeepsTheOldFile) {
     TChart2DForm * w = windowWithCharts();
-    const std::string path = folder.str() + "/" + std::string(240, 's') + ".cht";
+    const std::string path = folder.str() + "/" + std::string(250, 's') + ".cht";
     std::ofstream(path, std::ios::binary) << "old";
     boxes.answer(mrOk);
     EXPECT_FALSE(w->WriteChartFile(ZBL::Path(path)));
@@ -215,6 +220,28 @@ TEST_F(ChartWindowFiles, ExportWritesKnownFormatsInAnyCaseAndRefusesOthers) {
     EXPECT_EQ(PLATFORM::MsgDlgType::Error, boxes.calls[0].type);
 }
 
+TEST_F(ChartWindowFiles, CopyChartPutsThePictureOnTheClipboardAndRemembersTheChart) {
+    TChart2DForm * w = windowWithCharts();
+    w->resize(800, 600);
+    QGuiApplication::clipboard()->clear();
+    trigger(w, "act_CopyChart");
+    EXPECT_EQ(w->GetChartManager().GetCurrentChartIndex(), w->copiedChartIndex);
+    const QImage copied = QGuiApplication::clipboard()->image();
+    PLATFORM::ChartView * view = w->ViewOf(w->GetChartManager().GetCurrentChart());
+    EXPECT_EQ(view->width(), copied.width());
+}
+
+TEST_F(ChartWindowFiles, PrintWritesAPageOnlyWhenThePrinterWasChosen) {
+    TChart2DForm * w = windowWithCharts();
+    trigger(w, "act_PrintChart");      // cancelled: no file named
+    const std::string pdf = folder.str() + "/print.pdf";
+    printers.printFile = pdf;
+    trigger(w, "act_PrintChart");
+    const std::string bytes = readFile(pdf);
+    EXPECT_EQ("%PDF", bytes.substr(0, 4));
+    EXPECT_TRUE(boxes.calls.empty());
+}
+
 TEST_F(ChartWindowFiles, OptionsMoveTheWindowAndSetTheTimers) {
     PLATFORM::ScriptedModalRunner runner;
     seams.modalRunner = &runner;
@@ -236,6 +263,122 @@ TEST_F(ChartWindowFiles, OptionsMoveTheWindowAndSetTheTimers) {
     EXPECT_EQ(760, w->height());
     EXPECT_EQ(2500, w->UpdateCheckTimer->interval());
     EXPECT_TRUE(w->UpdateCheckTimer->isActive());
+}
+
+} // namespace
+
+// --- chart management ---------------------------------------------------------------
+
+namespace {
+
+class ChartManagement : public ChartWindowFiles {
+protected:
+    int addFile(TChart2DForm * w, const std::string & file) {
+        std::string error;
+        const int id = w->GetDataManager().addFile(ZBL::Path(file), ZBL::Path(), error);
+        EXPECT_GT(id, 0) << error;
+        return id;
+    }
+    unsigned unitOfChart(TChart2DForm * w, int index) {
+        PLATFORM::ChartModel * chart = w->GetChartManager().GetChart(index);
+        const DimOutp * data = w->GetDataManager().GetDataOfSeries(chart, &chart->series(0));
+        return data == nullptr ? 0 : data->header().valueUnit().id();
+    }
+};
+
+TEST_F(ChartManagement, ChartsFromIdsAreGroupedByUnitTheLargerUnitFirst) {
+    TChart2DForm * w = makeWindow();
+    ASSERT_EQ(0, w->ShowFiles({ ZBL::Path(files.temperatureSeries) }, false));
+    ChartManager & charts = w->GetChartManager();
+    const int h = addFile(w, files.humiditySeries);
+    const int t = addFile(w, files.temperatureSeries);
+    const int p = addFile(w, files.temperatureProfile);
+
+    // no time series: nothing changes
+    w->CreateChartFromDataIds({ p, 999999 });
+    EXPECT_EQ(1u, charts.GetChartCount());
+    EXPECT_EQ(0, charts.GetCurrentChartIndex());
+
+    w->CreateChartFromDataIds({ h, 999999, p, t });
+    ASSERT_EQ(3u, charts.GetChartCount());
+    EXPECT_EQ(2, charts.GetCurrentChartIndex());
+    EXPECT_GT(unitOfChart(w, 1), unitOfChart(w, 2));
+    EXPECT_NE(nullptr, w->ViewOf(charts.GetChart(1)));
+}
+
+TEST_F(ChartManagement, ProfileCutLinesMakeOneChartOfAllCuts) {
+    TChart2DForm * w = makeWindow();
+    ASSERT_EQ(0, w->ShowFiles({ ZBL::Path(files.temperatureSeries) }, false));
+    const int p = addFile(w, files.temperatureProfile);
+    TCut3DInfoStruct cut;
+    cut.profileId = p;
+    cut.direction = 1;
+    cut.lines = { 0, 3, 7 };
+    w->CreateProfileCutLines(cut);
+    ChartManager & charts = w->GetChartManager();
+    ASSERT_EQ(2u, charts.GetChartCount());
+    EXPECT_EQ(1, charts.GetCurrentChartIndex());
+    EXPECT_EQ(3u, ChartSeriesHelpers::GetDataSeriesCount(*charts.GetChart(1)));
+
+    // not a profile, or no lines: nothing
+    cut.profileId = 999999;
+    w->CreateProfileCutLines(cut);
+    cut.profileId = p;
+    cut.lines.clear();
+    w->CreateProfileCutLines(cut);
+    EXPECT_EQ(2u, charts.GetChartCount());
+}
+
+TEST_F(ChartManagement, SwitchingCommandsOffKeepsThePopupsStateForSwitchingOn) {
+    TChart2DForm * w = windowWithCharts();
+    w->LegendPopup->setAutoPopup(false);
+    w->SetCommandsEnabled(false);
+    EXPECT_FALSE(w->ToolBar1->isEnabled());
+    EXPECT_FALSE(w->ToolBar2->isEnabled());
+    for (QAction * item : w->ChartMainMenu->actions())
+        EXPECT_FALSE(item->isEnabled());
+    EXPECT_FALSE(w->ChartPopup->autoPopup());
+    // a second switch-off leaves what was stored
+    w->SetCommandsEnabled(false);
+    w->SetCommandsEnabled(true);
+    EXPECT_TRUE(w->ToolBar1->isEnabled());
+    EXPECT_TRUE(w->ChartPopup->autoPopup());
+    EXPECT_FALSE(w->LegendPopup->autoPopup());
+    for (QAction * item : w->ChartMainMenu->actions())
+        EXPECT_TRUE(item->isEnabled());
+}
+
+TEST_F(ChartManagement, NewChartLoadsTheChosenFiles) {
+    TChart2DForm * w = windowWithCharts();
+    dialogs.choose({ files.humiditySeries });
+    w->Command("act_NewChart")->trigger();
+    EXPECT_EQ(3u, w->GetChartManager().GetChartCount());
+    ASSERT_EQ(1u, dialogs.calls.size());
+    EXPECT_EQ("*.dat; *.txt; *.out; *.q6o; *.q6b; *.ccd; *.cli", dialogs.calls[0].second.fileName);
+    dialogs.cancel();
+    w->Command("act_NewChart")->trigger();
+    EXPECT_EQ(3u, w->GetChartManager().GetChartCount());
+}
+
+int captionCalls = 0;
+void onCaption(int, void *) { ++captionCalls; }
+
+TEST_F(ChartManagement, TheCaptionFollowsThePathOnlyForAHostThatAsked) {
+    TChart2DForm * w = windowWithCharts();
+    w->GetChartManager().SetChartFilePath(ZBL::Path("/some/folder/chart.cht"));
+    const QString before = w->windowTitle();
+    w->ShowChartFilePath(true);
+    EXPECT_EQ(before, w->windowTitle());
+    captionCalls = 0;
+    KX::KurvexCallBacks host;
+    host.userData = &captionCalls;
+    host.captionChanged = &onCaption;
+    w->hostCallBacks = host;
+    w->ShowChartFilePath(false);
+    EXPECT_EQ(0, captionCalls);
+    w->ShowChartFilePath(true);
+    EXPECT_EQ(1, captionCalls);
+    EXPECT_TRUE(w->windowTitle().endsWith("chart.cht"));
 }
 
 } // namespace
