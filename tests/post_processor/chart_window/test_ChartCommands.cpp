@@ -18,7 +18,7 @@
 #include "platform/gui/IniSettingsStore.h"
 #include "platform/gui/ScriptedModalRunner.h"
 #include "post_processor/chart_data/DimDataManager.h"
-#include "post_processor/chart_data/dialogs/RadioGroupBox.h"
+#include "post_processor/styling/RadioGroupBox.h"
 #include "post_processor/chart_model/ChartManager.h"
 #include "post_processor/chart_model/KurvexGlobals.h"
 #include "post_processor/chart_model/OptionsStruct.h"
