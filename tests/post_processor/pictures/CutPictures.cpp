@@ -42,6 +42,7 @@
 #include "post_processor/data/Dim4DOutp.h"
 #include "tests/support/ChartPictures.h"
 #include "tests/support/ResultFileFixture.h"
+#include "tests/post_processor/pictures/PostProcessorPictures.h"
 
 using namespace PLATFORM;
 
@@ -216,10 +217,7 @@ void pictures(const test_support::ResultFileFixture & files, const QString & fol
 
 } // namespace
 
-int main(int argc, char ** argv) {
-    QApplication app(argc, argv);
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString("screenshots");
-    QDir().mkpath(folder);
+int chartDataCutPictures(const QString & folder) {
     try {
         QTemporaryDir results;
         check(results.isValid(), "no temporary folder");

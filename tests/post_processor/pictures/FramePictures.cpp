@@ -1,5 +1,5 @@
 // Shows the line-style frames and the chart-pen frame bound to pens and
-// writes a picture of each to the folder given as argument.
+// writes a picture of each to the given folder.
 
 #include <cstdio>
 
@@ -13,6 +13,7 @@
 #include "post_processor/styling/TFrame_TChartPen.h"
 #include "post_processor/styling/TLineStyleFrame.h"
 #include "post_processor/styling/TLineStyleFrameOCol.h"
+#include "tests/post_processor/pictures/PostProcessorPictures.h"
 
 using namespace PLATFORM;
 
@@ -33,10 +34,7 @@ bool save(QWidget & widget, const QString & folder, const char * name) {
 
 } // namespace
 
-int main(int argc, char ** argv) {
-    QApplication app(argc, argv);
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString("screenshots");
-    QDir().mkpath(folder);
+int stylingFramePictures(const QString & folder) {
 
     ChartPen dashed;
     dashed.color = clMaroon;

@@ -34,6 +34,7 @@
 #include "post_processor/data/Dim4DOutp.h"
 #include "tests/support/ChartPictures.h"
 #include "tests/support/ResultFileFixture.h"
+#include "tests/post_processor/pictures/PostProcessorPictures.h"
 
 using namespace PLATFORM;
 
@@ -221,10 +222,7 @@ void solverField(kx_lib::DataManager & data, const std::string & runFolder, cons
 
 } // namespace
 
-int main(int argc, char ** argv) {
-    QApplication app(argc, argv);
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString("screenshots");
-    QDir().mkpath(folder);
+int chartSeriesPictures(const QString & folder) {
     QTemporaryDir results;
     try {
         CMyColorGrid::Register();

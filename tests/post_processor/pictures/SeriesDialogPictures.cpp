@@ -37,6 +37,7 @@
 #include "post_processor/styling/TEditOneString.h"
 #include "post_processor/styling/TGradientForm.h"
 #include "tests/support/DialogPictureRunner.h"
+#include "tests/post_processor/pictures/PostProcessorPictures.h"
 
 using namespace PLATFORM;
 
@@ -55,10 +56,7 @@ void fillField(ContourSeries & s) {
 
 } // namespace
 
-int main(int argc, char ** argv) {
-    QApplication app(argc, argv);
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString("screenshots");
-    QDir().mkpath(folder);
+int seriesDialogPictures(const QString & folder) {
     QTemporaryDir settings;
     IniSettingsStore store(kurvexRegistryKey(), settings.path().toStdString());
     ChartManager charts(store);

@@ -49,6 +49,7 @@
 #include "post_processor/styling/TextStyleFormats.h"
 #include "tests/support/ChartPictures.h"
 #include "tests/support/ResultFileFixture.h"
+#include "tests/post_processor/pictures/PostProcessorPictures.h"
 
 using namespace PLATFORM;
 
@@ -109,10 +110,7 @@ void select(TRichViewEditForm & form, int from, int to) {
 
 } // namespace
 
-int main(int argc, char ** argv) {
-    QApplication app(argc, argv);
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString("screenshots");
-    QDir().mkpath(folder);
+int textEditorPictures(const QString & folder) {
     QTemporaryDir results;
     try {
         const test_support::ResultFileFixture files(results.path().toStdString());

@@ -28,6 +28,7 @@
 #include "post_processor/styling/TChartTypeSelection.h"
 #include "tests/support/ChartPictures.h"
 #include "tests/support/ResultFileFixture.h"
+#include "tests/post_processor/pictures/PostProcessorPictures.h"
 
 using namespace PLATFORM;
 
@@ -71,10 +72,7 @@ ChartModel * lineChart(std::vector<std::unique_ptr<ChartModel>> & charts, Dim2DO
 
 } // namespace
 
-int main(int argc, char ** argv) {
-    QApplication app(argc, argv);
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString("screenshots");
-    QDir().mkpath(folder);
+int chartChoicePictures(const QString & folder) {
     QTemporaryDir results;
     try {
         const test_support::ResultFileFixture files(results.path().toStdString());

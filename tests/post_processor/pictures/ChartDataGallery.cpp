@@ -34,6 +34,7 @@
 #include "results/GeoFile.h"
 #include "tests/support/ChartPictures.h"
 #include "tests/support/ResultFileFixture.h"
+#include "tests/post_processor/pictures/PostProcessorPictures.h"
 
 using namespace PLATFORM;
 
@@ -223,10 +224,7 @@ void charts(const test_support::ResultFileFixture & files, const std::string & r
 
 } // namespace
 
-int main(int argc, char ** argv) {
-    QApplication app(argc, argv);
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString("screenshots");
-    QDir().mkpath(folder);
+int chartDataPictures(const QString & folder) {
     QTemporaryDir results;
     try {
         CMyColorGrid::Register();

@@ -37,6 +37,7 @@
 #include "post_processor/styling/TTitleEditDlg.h"
 #include "tests/support/ChartPictures.h"
 #include "tests/support/ResultFileFixture.h"
+#include "tests/post_processor/pictures/PostProcessorPictures.h"
 
 using namespace PLATFORM;
 
@@ -92,10 +93,7 @@ TRVTField textObject(const ChartModel & chart, int left, int top, const std::str
 
 } // namespace
 
-int main(int argc, char ** argv) {
-    QApplication app(argc, argv);
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString("screenshots");
-    QDir().mkpath(folder);
+int fontTitlePictures(const QString & folder) {
     QTemporaryDir results;
     try {
         const test_support::ResultFileFixture files(results.path().toStdString());

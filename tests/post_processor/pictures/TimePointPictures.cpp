@@ -31,6 +31,7 @@
 #include "post_processor/chart_model/KurvexGlobals.h"
 #include "tests/support/ChartPictures.h"
 #include "tests/support/ResultFileFixture.h"
+#include "tests/post_processor/pictures/PostProcessorPictures.h"
 
 using namespace PLATFORM;
 
@@ -174,10 +175,7 @@ int run(const QString & folder) {
 
 } // namespace
 
-int main(int argc, char ** argv) {
-    QApplication app(argc, argv);
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString("screenshots");
-    QDir().mkpath(folder);
+int timePointPictures(const QString & folder) {
     try {
         return run(folder);
     }

@@ -19,6 +19,7 @@
 #include "post_processor/chart_model/PenStyleFunctions.h"
 #include "post_processor/chart_model/TArrowLines.h"
 #include "post_processor/chart_model/TRVTField.h"
+#include "tests/post_processor/pictures/PostProcessorPictures.h"
 
 using namespace PLATFORM;
 
@@ -103,10 +104,7 @@ QImage chartWithObjects() {
 
 } // namespace
 
-int main(int argc, char ** argv) {
-    QApplication app(argc, argv);
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString("screenshots");
-    QDir().mkpath(folder);
+int chartModelPictures(const QString & folder) {
     const bool ok = save(penStyles(), folder, "chart_model_pen_styles.png") &&
                     save(pointerSymbols(), folder, "chart_model_pointer_symbols.png") &&
                     save(chartWithObjects(), folder, "chart_model_arrow_and_texts.png");

@@ -32,13 +32,11 @@
 #include "tests/support/ChartPictures.h"
 #include "tests/support/DialogPictureRunner.h"
 #include "tests/support/ResultFileFixture.h"
+#include "tests/post_processor/pictures/PostProcessorPictures.h"
 
 using namespace PLATFORM;
 
-int main(int argc, char ** argv) {
-    QApplication app(argc, argv);
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString("screenshots");
-    QDir().mkpath(folder);
+int dataInfoDialogPictures(const QString & folder) {
     QTemporaryDir work;
     const std::string workFolder = work.path().toStdString();
     IniSettingsStore store(kurvexRegistryKey(), workFolder);

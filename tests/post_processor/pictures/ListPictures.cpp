@@ -33,6 +33,7 @@
 #include "post_processor/chart_model/KurvexGlobals.h"
 #include "post_processor/data/DimOutp.h"
 #include "tests/support/ResultFileFixture.h"
+#include "tests/post_processor/pictures/PostProcessorPictures.h"
 
 using namespace PLATFORM;
 
@@ -84,10 +85,7 @@ int addFile(DimDataManager & data, const std::string & file) {
 
 } // namespace
 
-int main(int argc, char ** argv) {
-    QApplication app(argc, argv);
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString("screenshots");
-    QDir().mkpath(folder);
+int dataListPictures(const QString & folder) {
     QTemporaryDir work;
     IniSettingsStore store(kurvexRegistryKey(), work.path().toStdString());
     ChartManager charts(store);

@@ -35,6 +35,7 @@
 #include "post_processor/styling/TSeries3D_StyleDlg.h"
 
 #include "tests/support/ResultFileFixture.h"
+#include "tests/post_processor/pictures/PostProcessorPictures.h"
 
 using namespace PLATFORM;
 
@@ -71,10 +72,7 @@ public:
 
 } // namespace
 
-int main(int argc, char ** argv) {
-    QApplication app(argc, argv);
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString("screenshots");
-    QDir().mkpath(folder);
+int series3DStylePictures(const QString & folder) {
     QTemporaryDir work;
     IniSettingsStore store(kurvexRegistryKey(), work.path().toStdString());
     ChartManager charts(store);

@@ -39,6 +39,7 @@
 #include "post_processor/styling/TPointStyleDialog.h"
 #include "tests/support/ChartPictures.h"
 #include "tests/support/ResultFileFixture.h"
+#include "tests/post_processor/pictures/PostProcessorPictures.h"
 
 using namespace PLATFORM;
 
@@ -84,10 +85,7 @@ private:
 
 } // namespace
 
-int main(int argc, char ** argv) {
-    QApplication app(argc, argv);
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString("screenshots");
-    QDir().mkpath(folder);
+int lineDialogPictures(const QString & folder) {
     QTemporaryDir results;
     try {
         const test_support::ResultFileFixture files(results.path().toStdString());

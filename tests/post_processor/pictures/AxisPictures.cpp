@@ -41,6 +41,7 @@
 #include "post_processor/styling/Tfrm_twoFileSelection.h"
 #include "tests/support/PictureRunner.h"
 #include "tests/support/ResultFileFixture.h"
+#include "tests/post_processor/pictures/PostProcessorPictures.h"
 
 using namespace PLATFORM;
 using test_support::PictureRunner;
@@ -78,10 +79,7 @@ void isoplethPicture(Dim2DOutp & rhOverT, const QString & folder, const char * n
 
 } // namespace
 
-int main(int argc, char ** argv) {
-    QApplication app(argc, argv);
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString("screenshots");
-    QDir().mkpath(folder);
+int axisPictures(const QString & folder) {
     QTemporaryDir results;
     try {
         const test_support::ResultFileFixture files(results.path().toStdString());

@@ -41,6 +41,7 @@
 #include "tests/support/ChartPictures.h"
 #include "tests/support/DialogPictureRunner.h"
 #include "tests/support/ResultFileFixture.h"
+#include "tests/post_processor/pictures/PostProcessorPictures.h"
 
 using namespace PLATFORM;
 
@@ -70,10 +71,7 @@ int selectArrow(int index, void * view) {
 
 } // namespace
 
-int main(int argc, char ** argv) {
-    QApplication app(argc, argv);
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString("screenshots");
-    QDir().mkpath(folder);
+int arrowLinePictures(const QString & folder) {
     QTemporaryDir results;
     QTemporaryDir settings;
     try {
