@@ -39,7 +39,7 @@
 #include "post_processor/styling/TLineStyleFrameOCol.h"
 #include "post_processor/styling/KnownTextSpinBox.h"
 #include "tests/support/ChartPictures.h"
-#include "tests/support/DialogPictureRunner.h"
+#include "tests/support/PictureRunner.h"
 #include "tests/support/ResultFileFixture.h"
 #include "tests/post_processor/pictures/PostProcessorPictures.h"
 
@@ -109,7 +109,8 @@ int arrowLinePictures(const QString & folder) {
         QTest::qWait(150);
         saveView(view, folder, "arrow_line_chart_before.png");
 
-        test_support::DialogPictureRunner runner(folder);
+        test_support::PictureRunner runner(folder);
+        runner.waitMs = 0;
         // arrows: the second one selected, filled and drawn wider
         {
             TArrowLinesProperties dialog(&view, &selectArrow, &view, runner);

@@ -27,33 +27,13 @@
 #include "post_processor/styling/TChartOverviewForm.h"
 #include "post_processor/styling/TChartTypeSelection.h"
 #include "tests/support/ChartPictures.h"
+#include "tests/support/PictureRunner.h"
 #include "tests/support/ResultFileFixture.h"
 #include "tests/post_processor/pictures/PostProcessorPictures.h"
 
 using namespace PLATFORM;
 
 namespace {
-
-/*! Shows the form, lets \a act work on it, writes its picture and closes it. */
-class PictureRunner : public ModalRunner {
-public:
-    PictureRunner(const QString & file, std::function<void(ModalForm &)> act) : m_file(file), m_act(std::move(act)) {}
-    int run(ModalForm & form) override {
-        form.beginModal();
-        form.show();
-        QTest::qWait(200);
-        if (m_act)
-            m_act(form);
-        QApplication::processEvents();
-        if (!form.grab().save(m_file))
-            throw std::runtime_error("cannot write " + m_file.toStdString());
-        form.closeWith(mrOk);
-        return form.modalResult();
-    }
-private:
-    QString m_file;
-    std::function<void(ModalForm &)> m_act;
-};
 
 ChartModel * lineChart(std::vector<std::unique_ptr<ChartModel>> & charts, Dim2DOutp & data, const std::string & title,
                        TColor colour) {
@@ -88,28 +68,35 @@ int chartChoicePictures(const QString & folder) {
         for (auto & chart : charts)
             pictures.push_back(TChartOverviewForm::pictureOf(*chart, QSize(720, 520)));
 
+        test_support::PictureRunner runner(folder);
+        runner.waitMs = 200;
         TChartOverviewForm overview;
-        PictureRunner overviewRunner(folder + "/chart_overview.png", [](ModalForm & f) {
+        runner.name = "chart_overview.png";
+        runner.step = [](ModalForm & f) {
             auto & form = static_cast<TChartOverviewForm &>(f);
             const QPoint p = form.layoutModel().pictureRect(1).center();
             QTest::mouseClick(form.PaintBox, Qt::LeftButton, {}, p);
-        });
+            return int(mrOk);
+        };
         std::vector<int> order;
         int chosen = -1;
-        overview.Execute(pictures, order, chosen, &overviewRunner);
+        overview.Execute(pictures, order, chosen, &runner);
 
         for (int kind : { 2, 3 }) {
             TChartTypeSelection selection;
             selection.setWindowTitle(QString::fromStdString(files.temperatureSeries));
             selection.ParamLabel->setText("Temperature");
-            PictureRunner runner(folder + (kind == 2 ? "/chart_type_profile.png" : "/chart_type_field.png"),
-                                 [](ModalForm & f) {
-                                     auto & form = static_cast<TChartTypeSelection &>(f);
-                                     QTest::mouseClick(form.ContourImage, Qt::LeftButton);
-                                 });
+            runner.name = kind == 2 ? "chart_type_profile.png" : "chart_type_field.png";
+            runner.step = [](ModalForm & f) {
+                auto & form = static_cast<TChartTypeSelection &>(f);
+                QTest::mouseClick(form.ContourImage, Qt::LeftButton);
+                return int(mrOk);
+            };
             int type = 4;
             selection.Execute(type, kind, &runner);
         }
+        if (!runner.ok)
+            return 1;
     }
     catch (std::exception & e) {
         std::fprintf(stderr, "%s\n", e.what());

@@ -41,6 +41,7 @@
 #include "post_processor/data/Dim3DOutp.h"
 #include "post_processor/data/Dim4DOutp.h"
 #include "tests/support/ChartPictures.h"
+#include "tests/support/PictureRunner.h"
 #include "tests/support/ResultFileFixture.h"
 #include "tests/post_processor/pictures/PostProcessorPictures.h"
 
@@ -71,18 +72,6 @@ public:
     void CreateProfileCutChart(const TCut3DInfoStruct &) override {}
     void CreateApproChart(int) override {}
     void SetCommandsEnabled(bool) override {}
-};
-
-/*! Shows a modal form, runs a script on it and closes it. */
-class PictureRunner : public ModalRunner {
-public:
-    std::function<void(ModalForm &)> script;
-    int run(ModalForm & form) override {
-        form.beginModal();
-        script(form);
-        form.closeWith(mrCancel);
-        return form.modalResult();
-    }
 };
 
 /*! The look of a temperature colour map with its titles. */
@@ -170,8 +159,9 @@ void pictures(const test_support::ResultFileFixture & files, const QString & fol
 
     // the positions across the wall to cut, every third one in the middle
     {
-        PictureRunner runner;
-        runner.script = [&folder](ModalForm & form) {
+        test_support::PictureRunner runner;
+        runner.waitMs = 0;
+        runner.step = [&folder](ModalForm & form) {
             auto & f = dynamic_cast<TSelectCutLineForm &>(form);
             f.BeginSpin->setValue(4);
             f.EndSpin->setValue(16);
@@ -179,6 +169,7 @@ void pictures(const test_support::ResultFileFixture & files, const QString & fol
             f.AddSelButton->click();
             f.ListGrid->selectRow(9);
             save(f, folder, "cut_line_selection.png");
+            return int(mrCancel);
         };
         TSelectCutLineForm form(nullptr, runner, boxes);
         form.Execute(data.data3D(profile), &window, 2);

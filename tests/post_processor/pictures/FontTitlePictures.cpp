@@ -36,33 +36,15 @@
 #include "post_processor/styling/TTextObjectListDialog.h"
 #include "post_processor/styling/TTitleEditDlg.h"
 #include "tests/support/ChartPictures.h"
+#include "tests/support/PictureRunner.h"
 #include "tests/support/ResultFileFixture.h"
 #include "tests/post_processor/pictures/PostProcessorPictures.h"
 
 using namespace PLATFORM;
 
+using test_support::savePng;
+
 namespace {
-
-void savePng(QWidget & widget, const QString & folder, const char * name) {
-    QApplication::processEvents();
-    saveWindowPng(widget, QDir(folder).filePath(QString::fromLatin1(name)).toStdString());
-}
-
-/*! Shows the form over the chart window, lets the step act on it (the
-    step writes the pictures it wants) and closes it with the step's result. */
-class PictureRunner : public ModalRunner {
-public:
-    std::function<int(ModalForm &)> step;
-    int run(ModalForm & form) override {
-        form.beginModal();
-        form.show();
-        QTest::qWait(150);
-        const int result = step ? step(form) : int(mrCancel);
-        form.closeWith(result);
-        form.hide();
-        return form.modalResult();
-    }
-};
 
 /*! A soft sky-to-sand picture for the chart's background. */
 QImage backgroundPicture() {
@@ -122,7 +104,7 @@ int fontTitlePictures(const QString & folder) {
             throw std::runtime_error("the chart window is not shown");
         savePng(view, folder, "background_custom_chart.png");
 
-        PictureRunner runner;
+        test_support::PictureRunner runner;
         TBackGroundImageOptions options(&view, runner);
         runner.step = [&](ModalForm &) {
             savePng(options, folder, "background_options_custom.png");

@@ -30,7 +30,7 @@
 #include "post_processor/data/Calculate.h"
 #include "post_processor/data/DimOutp.h"
 #include "tests/support/ChartPictures.h"
-#include "tests/support/DialogPictureRunner.h"
+#include "tests/support/PictureRunner.h"
 #include "tests/support/ResultFileFixture.h"
 #include "tests/post_processor/pictures/PostProcessorPictures.h"
 
@@ -82,7 +82,8 @@ int dataInfoDialogPictures(const QString & folder) {
     view.show();
     QApplication::processEvents();
 
-    test_support::DialogPictureRunner runner(folder);
+    test_support::PictureRunner runner(folder);
+    runner.waitMs = 0;
     ScriptedMessageBoxes boxes;
     ScriptedFileDialogs files;
 

@@ -38,6 +38,7 @@
 #include "post_processor/styling/TLineStyleFrame.h"
 #include "post_processor/styling/TPointStyleDialog.h"
 #include "tests/support/ChartPictures.h"
+#include "tests/support/PictureRunner.h"
 #include "tests/support/ResultFileFixture.h"
 #include "tests/post_processor/pictures/PostProcessorPictures.h"
 
@@ -49,39 +50,6 @@ void save(const QImage & image, const QString & file) {
     if (!image.save(file))
         throw std::runtime_error("cannot write " + file.toStdString());
 }
-
-/*! Shows the form over the chart window, lets a step act on it, writes
-    its picture alone and over the chart, and closes it with the step's result. */
-class PictureRunner : public ModalRunner {
-public:
-    PictureRunner(const QString & folder, ChartView & view) : m_folder(folder), m_view(view) {}
-    std::function<int(ModalForm &)> step;
-    QString                         name;
-
-    int run(ModalForm & form) override {
-        form.beginModal();
-        form.show();
-        QTest::qWait(150);
-        const int result = step ? step(form) : int(mrCancel);
-        QApplication::processEvents();
-        const QImage dialog = form.grab().toImage();
-        save(dialog, m_folder + "/" + name + ".png");
-        m_view.replot();
-        QApplication::processEvents();
-        const QImage window = m_view.grab().toImage();
-        // towards the window's right edge
-        save(test_support::pictureOver(window, dialog, window.width() - dialog.width() - 20,
-                                       (window.height() - dialog.height()) / 2),
-             m_folder + "/" + name + "_over_chart.png");
-        form.closeWith(result);
-        form.hide();
-        return form.modalResult();
-    }
-
-private:
-    QString     m_folder;
-    ChartView & m_view;
-};
 
 } // namespace
 
@@ -113,7 +81,7 @@ int lineDialogPictures(const QString & folder) {
 
         ScriptedColourChooser colours;
         ColourChooser::install(&colours);
-        PictureRunner runner(folder, view);
+        test_support::PictureRunner runner(folder, &view);
 
         // the dual-colour frame, marks of a fill outside the 16 colours and a shared cell
         {
@@ -130,7 +98,7 @@ int lineDialogPictures(const QString & folder) {
 
         // points on the temperature line: "Line and Point", circles, yellow with a black outline
         TPointStyleDialog points(&view, runner);
-        runner.name = "point_style_dialog";
+        runner.name = "point_style_dialog.png";
         runner.step = [&](ModalForm &) {
             points.VisibleButtons[2]->click();
             QTest::mouseClick(points.PointListImage, Qt::LeftButton, {}, QPoint(75, 20)); // circle
@@ -145,14 +113,14 @@ int lineDialogPictures(const QString & folder) {
 
         // stairs and a maroon pen on the humidity line
         TLineSeriesDialog series(&view, runner);
-        runner.name = "line_series_dialog";
+        runner.name = "line_series_dialog.png";
         runner.step = [&](ModalForm &) {
             series.StairsButtons[1]->click();
             series.CLineColorGrid->setForegroundIndex(1);
             return int(mrOk);
         };
         series.Execute(rh);
-        runner.name = "line_series_dialog_style_page";
+        runner.name = "line_series_dialog_style_page.png";
         runner.step = [&](ModalForm &) {
             series.PageControl->setCurrentWidget(series.TabStyle);
             QApplication::processEvents();
@@ -165,7 +133,7 @@ int lineDialogPictures(const QString & folder) {
         ChartPen & grid = chart.axis(AxisKind::Bottom).gridPen;
         grid.color = clSilver;
         colours.confirmWith(0x9070D0);
-        runner.name = "line_dialog";
+        runner.name = "line_dialog.png";
         runner.step = [&](ModalForm &) {
             line.LineStyleFrame->ColDlgBtnClick();
             line.LineStyleFrame->LineStyleEdit->setCurrentIndex(2);
@@ -178,6 +146,8 @@ int lineDialogPictures(const QString & folder) {
         QApplication::processEvents();
         save(view.grab().toImage(), folder + "/line_dialogs_chart_after.png");
         ColourChooser::install(nullptr);
+        if (!runner.ok)
+            return 1;
     } catch (const std::exception & e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;

@@ -32,48 +32,13 @@
 #include "post_processor/chart_model/ChartManager.h"
 #include "post_processor/chart_model/KurvexGlobals.h"
 #include "post_processor/data/DimOutp.h"
+#include "tests/support/PictureRunner.h"
 #include "tests/support/ResultFileFixture.h"
 #include "tests/post_processor/pictures/PostProcessorPictures.h"
 
 using namespace PLATFORM;
 
 namespace {
-
-// Shows the form, lets a step act on it, writes its picture and closes it.
-class PictureRunner : public ModalRunner {
-public:
-    explicit PictureRunner(const QString & folder) : m_folder(folder) {}
-    std::function<void(ModalForm &)> step;
-    std::string name;
-    bool ok = true;
-    int pictures = 0;
-
-    int run(ModalForm & form) override {
-        form.beginModal();
-        if (form.modalResult() != mrNone)      // closed as it showed
-            return form.modalResult();
-        form.show();
-        form.resize(form.minimumSize().expandedTo(form.size()));
-        QApplication::processEvents();
-        if (step)
-            step(form);
-        QApplication::processEvents();
-        try {
-            saveWindowPng(form, (m_folder + "/" + QString::fromStdString(name)).toStdString());
-            ++pictures;
-        } catch (const ZBL::Exception & e) {
-            std::fprintf(stderr, "%s\n", e.what());
-            ok = false;
-        }
-        form.closeWith(mrCancel);
-        form.hide();
-        step = nullptr;
-        return form.modalResult();
-    }
-
-private:
-    QString m_folder;
-};
 
 int addFile(DimDataManager & data, const std::string & file) {
     std::string error;
@@ -125,7 +90,8 @@ int dataListPictures(const QString & folder) {
         std::fprintf(stderr, "%s\n", e.what());
     }
 
-    PictureRunner runner(folder);
+    test_support::PictureRunner runner(folder);
+    runner.waitMs = 0;
 
     TMissingFileDlg missing(&view, runner);
     runner.name = "data_list_missing_file.png";
@@ -140,13 +106,17 @@ int dataListPictures(const QString & folder) {
         dataFiles.FileListGrid->selectRow(2);
         dataFiles.SetSelectionItemClick();
         dataFiles.FileListGrid->selectRow(3);
+        return int(mrCancel);
     };
     dataFiles.Execute();
 
     TDataManagementDialog management(&view, data, runner, boxes, files);
     management.setWindowTitle("Series Dialog");
     runner.name = "data_list_data_management.png";
-    runner.step = [&](ModalForm &) { management.strngrd_availableData->selectRow(1); };
+    runner.step = [&](ModalForm &) {
+        management.strngrd_availableData->selectRow(1);
+        return int(mrCancel);
+    };
     management.Execute(nullptr, &chart);
 
     TDimOutpDirStruct dirs;
@@ -170,13 +140,19 @@ int dataListPictures(const QString & folder) {
     TDimOutpFilesDlg resultFiles(&view, runner);
     std::vector<std::string> paths;
     runner.name = "data_list_result_files.png";
-    runner.step = [&](ModalForm &) { resultFiles.strngrd_fileList->selectRow(3); };
+    runner.step = [&](ModalForm &) {
+        resultFiles.strngrd_fileList->selectRow(3);
+        return int(mrCancel);
+    };
     resultFiles.Execute(dirs, paths);
 
     TSeriesListDialog seriesList(&view, charts, data, runner, boxes, files);
     seriesList.setWindowTitle("Line Data Dialog");
     runner.name = "data_list_series_list.png";
-    runner.step = [&](ModalForm &) { seriesList.SelectGrid->selectRow(1); };
+    runner.step = [&](ModalForm &) {
+        seriesList.SelectGrid->selectRow(1);
+        return int(mrCancel);
+    };
     seriesList.Execute(true);
 
     return runner.ok && runner.pictures == 5 ? 0 : 1;

@@ -34,6 +34,7 @@
 #include "post_processor/styling/SixteenColourGrid.h"
 #include "post_processor/styling/TSeries3D_StyleDlg.h"
 
+#include "tests/support/PictureRunner.h"
 #include "tests/support/ResultFileFixture.h"
 #include "tests/post_processor/pictures/PostProcessorPictures.h"
 
@@ -52,23 +53,6 @@ void shoot(QWidget & window, const QString & folder, const char * name) {
         allWritten = false;
     }
 }
-
-// Shows the form and lets a step act on it (taking its pictures), then
-// closes it with the result the step chose.
-class PictureRunner : public ModalRunner {
-public:
-    std::function<int(ModalForm &)> step;
-
-    int run(ModalForm & form) override {
-        form.beginModal();
-        form.show();
-        QApplication::processEvents();
-        const int result = step ? step(form) : mrCancel;
-        form.closeWith(result);
-        form.hide();
-        return form.modalResult();
-    }
-};
 
 } // namespace
 
@@ -112,7 +96,8 @@ int series3DStylePictures(const QString & folder) {
     };
     showChart(contour, "series3d_contour_chart.png");
 
-    PictureRunner runner;
+    test_support::PictureRunner runner;
+    runner.waitMs = 0;
     ScriptedFileDialogs files;
     ScriptedMessageBoxes boxes;
 

@@ -36,7 +36,7 @@
 #include "platform/gui/SurfaceSeries.h"
 #include "post_processor/styling/TEditOneString.h"
 #include "post_processor/styling/TGradientForm.h"
-#include "tests/support/DialogPictureRunner.h"
+#include "tests/support/PictureRunner.h"
 #include "tests/post_processor/pictures/PostProcessorPictures.h"
 
 using namespace PLATFORM;
@@ -73,7 +73,8 @@ int seriesDialogPictures(const QString & folder) {
     view.show();
     QApplication::processEvents();
 
-    test_support::DialogPictureRunner runner(folder);
+    test_support::PictureRunner runner(folder);
+    runner.waitMs = 0;
     auto grabChart = [&](const char * file) {
         view.replot();
         QApplication::processEvents();

@@ -48,6 +48,7 @@
 #include "post_processor/styling/TextStyleCollection.h"
 #include "post_processor/styling/TextStyleFormats.h"
 #include "tests/support/ChartPictures.h"
+#include "tests/support/PictureRunner.h"
 #include "tests/support/ResultFileFixture.h"
 #include "tests/post_processor/pictures/PostProcessorPictures.h"
 
@@ -59,47 +60,6 @@ void save(const QImage & image, const QString & file) {
     if (!image.save(file))
         throw std::runtime_error("cannot write " + file.toStdString());
 }
-
-/*! Runs the forms in the order of its steps: shows each, lets its step act
-    on it (a step may open further forms), writes its picture alone and
-    over the chart window, and closes it with the step's result. */
-class PictureRunner : public ModalRunner {
-public:
-    struct Step {
-        std::string                     name;
-        std::function<int(ModalForm &)> act;
-    };
-
-    PictureRunner(const QString & folder, ChartView & view) : m_folder(folder), m_view(view) {}
-
-    std::deque<Step> steps;
-    QPoint           at;     ///< where a form is placed over the chart
-
-    int run(ModalForm & form) override {
-        if (steps.empty())
-            throw std::runtime_error("no step for form " + form.objectName().toStdString());
-        const Step step = steps.front();
-        steps.pop_front();
-        form.beginModal();
-        form.show();
-        QTest::qWait(150);
-        const int result = step.act(form);
-        QApplication::processEvents();
-        const QImage dialog = form.grab().toImage();
-        save(dialog, m_folder + "/" + QString::fromStdString(step.name) + ".png");
-        m_view.replot();
-        QApplication::processEvents();
-        save(test_support::pictureOver(m_view.grab().toImage(), dialog, at.x(), at.y()),
-             m_folder + "/" + QString::fromStdString(step.name) + "_over_chart.png");
-        form.closeWith(result);
-        form.hide();
-        return form.modalResult();
-    }
-
-private:
-    QString     m_folder;
-    ChartView & m_view;
-};
 
 void select(TRichViewEditForm & form, int from, int to) {
     QTextCursor c = form.rchvedt_1->textCursor();
@@ -164,7 +124,7 @@ int textEditorPictures(const QString & folder) {
         ColourChooser::install(&colours);
         RecordingClipboard clipboard;
         clipboard.setText("(mean) ");
-        PictureRunner runner(folder, view);
+        test_support::PictureRunner runner(folder, &view);
         runner.at = QPoint(60, 120);
 
         // the editor on the text object: "Surface" bold and red, "m2" with a raised 2,
@@ -232,6 +192,8 @@ int textEditorPictures(const QString & folder) {
         QApplication::processEvents();
         save(view.grab().toImage(), folder + "/text_editor_chart_new_text.png");
         ColourChooser::install(nullptr);
+        if (!runner.ok)
+            return 1;
     } catch (const std::exception & e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
