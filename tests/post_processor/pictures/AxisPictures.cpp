@@ -40,6 +40,7 @@
 #include "post_processor/styling/Tfrm_isoplethSettings.h"
 #include "post_processor/styling/Tfrm_twoFileSelection.h"
 #include "tests/support/PictureRunner.h"
+#include "tests/support/ResultFileCharts.h"
 #include "tests/support/ResultFileFixture.h"
 #include "tests/post_processor/pictures/PostProcessorPictures.h"
 
@@ -80,12 +81,11 @@ void isoplethPicture(Dim2DOutp & rhOverT, const QString & folder, const char * n
 } // namespace
 
 int axisPictures(const QString & folder) {
-    QTemporaryDir results;
     try {
-        const test_support::ResultFileFixture files(results.path().toStdString());
-        IniSettingsStore store(kurvexRegistryKey(), results.path().toStdString());
-        ChartManager charts(store);
-        DimDataManager data(&charts);
+        test_support::ResultFileCharts workspace;
+        const test_support::ResultFileFixture & files = workspace.files;
+        ChartManager & charts = workspace.charts;
+        DimDataManager & data = workspace.data;
         std::string error;
         const int t = data.addFile(ZBL::Path(files.temperatureSeries), ZBL::Path(), error);
         const int rh = data.addFile(ZBL::Path(files.humiditySeries), ZBL::Path(), error);
@@ -104,7 +104,7 @@ int axisPictures(const QString & folder) {
             kx_lib::DataManager frameData;
             Tfrm_twoFileSelection frame;
             frame.setWindowTitle("Two files");
-            frame.Init(&frameData, ZBL::Path(results.path().toStdString()), [](QObject *, bool) {},
+            frame.Init(&frameData, ZBL::Path(workspace.path()), [](QObject *, bool) {},
                        ZBL::Unit("C"), ZBL::Unit("%"), "Temperature", "Relative Humidity");
             frame.SetTimeStep(1.0);
             frame.resize(640, 230);

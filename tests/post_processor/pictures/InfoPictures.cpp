@@ -31,19 +31,18 @@
 #include "post_processor/data/DimOutp.h"
 #include "tests/support/ChartPictures.h"
 #include "tests/support/PictureRunner.h"
+#include "tests/support/ResultFileCharts.h"
 #include "tests/support/ResultFileFixture.h"
 #include "tests/post_processor/pictures/PostProcessorPictures.h"
 
 using namespace PLATFORM;
 
 int dataInfoDialogPictures(const QString & folder) {
-    QTemporaryDir work;
-    const std::string workFolder = work.path().toStdString();
-    IniSettingsStore store(kurvexRegistryKey(), workFolder);
-    test_support::ResultFileFixture results(workFolder);
-
-    ChartManager charts(store);
-    DimDataManager data(&charts);
+    test_support::ResultFileCharts workspace;
+    const std::string workFolder = workspace.path();
+    const test_support::ResultFileFixture & results = workspace.files;
+    ChartManager & charts = workspace.charts;
+    DimDataManager & data = workspace.data;
     const int temperature = test_support::addResultFile(data, results.temperatureSeries);
     const int humidity = test_support::addResultFile(data, results.humiditySeries);
     const int profile = test_support::addResultFile(data, results.temperatureProfile);

@@ -62,14 +62,10 @@ int lineDialogPictures(const QString & folder) {
         Dim2DOutp & humidity = *data.data2D(test_support::addResultFile(data, files.humiditySeries));
 
         ChartModel chart;
-        chart.title.text = { "Brick wall, first day" };
-        chart.axis(AxisKind::Bottom).title = "Time [h]";
-        chart.axis(AxisKind::Left).title = "Temperature [C]";
-        chart.axis(AxisKind::Right).title = "Relative humidity [%]";
         // the first day, so that stairs and points can be seen
-        LineSeries & t = test_support::addTimeSeriesLine(chart, temperature, "Temperature", clRed, AxisKind::Left, 25);
-        LineSeries & rh =
-            test_support::addTimeSeriesLine(chart, humidity, "Relative humidity", clBlue, AxisKind::Right, 25);
+        test_support::addClimateLines(chart, temperature, humidity, "Brick wall, first day", 25);
+        auto & t = static_cast<LineSeries &>(chart.series(0));
+        auto & rh = static_cast<LineSeries &>(chart.series(1));
         chart.adjustMaxMin();
 
         ChartView view;

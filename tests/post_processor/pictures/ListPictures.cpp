@@ -33,6 +33,8 @@
 #include "post_processor/chart_model/KurvexGlobals.h"
 #include "post_processor/data/DimOutp.h"
 #include "tests/support/PictureRunner.h"
+#include "tests/support/ChartPictures.h"
+#include "tests/support/ResultFileCharts.h"
 #include "tests/support/ResultFileFixture.h"
 #include "tests/post_processor/pictures/PostProcessorPictures.h"
 
@@ -40,30 +42,21 @@ using namespace PLATFORM;
 
 namespace {
 
-int addFile(DimDataManager & data, const std::string & file) {
-    std::string error;
-    const int id = data.addFile(ZBL::Path(file), ZBL::Path(), error);
-    if (id < 0)
-        throw std::runtime_error(error);
-    return id;
-}
-
 } // namespace
 
 int dataListPictures(const QString & folder) {
-    QTemporaryDir work;
-    IniSettingsStore store(kurvexRegistryKey(), work.path().toStdString());
-    ChartManager charts(store);
-    DimDataManager data(&charts);
+    test_support::ResultFileCharts workspace;
+    ChartManager & charts = workspace.charts;
+    DimDataManager & data = workspace.data;
     ScriptedMessageBoxes boxes;
     ScriptedFileDialogs files;
     data.SetMessageBoxes(&boxes);
 
-    const test_support::ResultFileFixture results(work.path().toStdString());
-    const int temperature = addFile(data, results.temperatureSeries);
-    const int humidity = addFile(data, results.humiditySeries);
-    const int profile = addFile(data, results.temperatureProfile);
-    const int field = addFile(data, results.temperatureField);
+    const test_support::ResultFileFixture & results = workspace.files;
+    const int temperature = test_support::addResultFile(data, results.temperatureSeries);
+    const int humidity = test_support::addResultFile(data, results.humiditySeries);
+    const int profile = test_support::addResultFile(data, results.temperatureProfile);
+    const int field = test_support::addResultFile(data, results.temperatureField);
 
     // A field chart first, then the line chart of both series (current).
     const int fieldChart = charts.AddChart("Wall corner", 1);
@@ -120,7 +113,7 @@ int dataListPictures(const QString & folder) {
     management.Execute(nullptr, &chart);
 
     TDimOutpDirStruct dirs;
-    dirs.projectPath = work.path().toStdString() + "/BrickWall.dpj";
+    dirs.projectPath = workspace.path() + "/BrickWall.dpj";
     const std::string scanned[][3] = {{results.temperatureProfile, "Temperature", "true"},
                                       {results.temperatureField, "Temperature", "true"},
                                       {results.temperatureSeries, "Temperature", "false"},

@@ -79,12 +79,7 @@ int textEditorPictures(const QString & folder) {
         Dim2DOutp & humidity = *data.data2D(test_support::addResultFile(data, files.humiditySeries));
 
         ChartModel chart;
-        chart.title.text = { "Brick wall" };
-        chart.axis(AxisKind::Bottom).title = "Time [h]";
-        chart.axis(AxisKind::Left).title = "Temperature [C]";
-        chart.axis(AxisKind::Right).title = "Relative humidity [%]";
-        test_support::addTimeSeriesLine(chart, temperature, "Temperature", clRed, AxisKind::Left);
-        test_support::addTimeSeriesLine(chart, humidity, "Relative humidity", clBlue, AxisKind::Right);
+        test_support::addClimateLines(chart, temperature, humidity, "Brick wall");
         chart.adjustMaxMin();
 
         ChartView view;

@@ -30,6 +30,7 @@
 #include "post_processor/chart_model/ChartManager.h"
 #include "post_processor/chart_model/KurvexGlobals.h"
 #include "tests/support/ChartPictures.h"
+#include "tests/support/ResultFileCharts.h"
 #include "tests/support/ResultFileFixture.h"
 #include "tests/post_processor/pictures/PostProcessorPictures.h"
 
@@ -87,11 +88,10 @@ bool shown(QWidget & widget) {
 }
 
 int run(const QString & folder) {
-    QTemporaryDir work;
-    const test_support::ResultFileFixture files(work.path().toStdString());
-    IniSettingsStore store(kurvexRegistryKey(), work.path().toStdString());
-    ChartManager manager(store);
-    DimDataManager data(&manager);
+    test_support::ResultFileCharts workspace;
+    const test_support::ResultFileFixture & files = workspace.files;
+    ChartManager & manager = workspace.charts;
+    DimDataManager & data = workspace.data;
     ColorPalettenList palettes("PaletteNames", ZBL::Path(QDir::tempPath().toStdString()));
 
     const int c = manager.AddChart("Field", 0);
@@ -135,7 +135,7 @@ int run(const QString & folder) {
     // the whole film from the first time point, three steps at a time
     form.TimeSpin->setValue(0);
     form.StepSizeEdit->setText("3");
-    const QString film = QDir(work.path()).filePath("film.bmp");
+    const QString film = QDir(workspace.folder.path()).filePath("film.bmp");
     dialogs.choose({ film.toStdString() });
     QTest::mouseClick(form.PlayButton, Qt::LeftButton);
     check(QTest::qWaitFor([&form]() { return !form.Timer1->isActive(); }, 20000), "the film did not end");

@@ -1,0 +1,39 @@
+#ifndef TESTS_SUPPORT_RESULTFILECHARTS_H
+#define TESTS_SUPPORT_RESULTFILECHARTS_H
+
+// For the picture programs: the chart window's managers over the shared
+// fixture's result files. The test target defines MORVENA_SOURCE_DIR (see
+// ResultFileFixture.h).
+
+#include <string>
+
+#include <QTemporaryDir>
+
+#include "platform/gui/IniSettingsStore.h"
+#include "post_processor/chart_data/DimDataManager.h"
+#include "post_processor/chart_model/ChartManager.h"
+#include "post_processor/chart_model/KurvexGlobals.h"
+#include "tests/support/ResultFileFixture.h"
+
+namespace test_support {
+
+/*! A temporary folder with the shared fixture's result files and the
+    post-processor's settings, the chart manager over those settings and
+    the data manager of its charts. Throws when the result files cannot be
+    written. */
+struct ResultFileCharts {
+    ResultFileCharts() : files(path()), store(kurvexRegistryKey(), path()), charts(store), data(&charts) {}
+
+    /*! The temporary folder's path. */
+    std::string path() const { return folder.path().toStdString(); }
+
+    QTemporaryDir              folder;
+    const ResultFileFixture    files;
+    PLATFORM::IniSettingsStore store;
+    ChartManager               charts;
+    DimDataManager             data;
+};
+
+} // namespace test_support
+
+#endif // TESTS_SUPPORT_RESULTFILECHARTS_H
