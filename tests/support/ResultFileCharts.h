@@ -2,7 +2,7 @@
 #define TESTS_SUPPORT_RESULTFILECHARTS_H
 
 // For the picture programs: the chart window's managers over the shared
-// fixture's result files. The test target defines MORVENA_SOURCE_DIR (see
+// fixture's result files, and the brick wall's climate series read from them. The test target defines MORVENA_SOURCE_DIR (see
 // ResultFileFixture.h).
 
 #include <string>
@@ -13,6 +13,9 @@
 #include "post_processor/chart_data/DimDataManager.h"
 #include "post_processor/chart_model/ChartManager.h"
 #include "post_processor/chart_model/KurvexGlobals.h"
+#include "post_processor/data/DataManager.h"
+#include "post_processor/data/Dim2DOutp.h"
+#include "tests/support/ChartPictures.h"
 #include "tests/support/ResultFileFixture.h"
 
 namespace test_support {
@@ -32,6 +35,24 @@ struct ResultFileCharts {
     PLATFORM::IniSettingsStore store;
     ChartManager               charts;
     DimDataManager             data;
+};
+
+/*! A temporary folder with the shared fixture's result files and the
+    brick wall's temperature and relative humidity series read from them.
+    Throws when the files cannot be written or read. */
+struct ClimateResults {
+    ClimateResults()
+        : files(folder.path().toStdString()), temperature(read(files.temperatureSeries)),
+          humidity(read(files.humiditySeries)) {}
+
+    QTemporaryDir           folder;
+    const ResultFileFixture files;
+    kx_lib::DataManager     data;
+    Dim2DOutp &             temperature;
+    Dim2DOutp &             humidity;
+
+private:
+    Dim2DOutp & read(const std::string & file) { return *data.data2D(addResultFile(data, file)); }
 };
 
 } // namespace test_support

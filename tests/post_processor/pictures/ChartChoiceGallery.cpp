@@ -28,6 +28,7 @@
 #include "post_processor/styling/TChartTypeSelection.h"
 #include "tests/support/ChartPictures.h"
 #include "tests/support/PictureRunner.h"
+#include "tests/support/ResultFileCharts.h"
 #include "tests/support/ResultFileFixture.h"
 #include "tests/post_processor/pictures/PostProcessorPictures.h"
 
@@ -53,12 +54,11 @@ ChartModel * lineChart(std::vector<std::unique_ptr<ChartModel>> & charts, Dim2DO
 } // namespace
 
 int chartChoicePictures(const QString & folder) {
-    QTemporaryDir results;
     try {
-        const test_support::ResultFileFixture files(results.path().toStdString());
-        kx_lib::DataManager data;
-        Dim2DOutp & temperature = *data.data2D(test_support::addResultFile(data, files.temperatureSeries));
-        Dim2DOutp & humidity = *data.data2D(test_support::addResultFile(data, files.humiditySeries));
+        test_support::ClimateResults results;
+        const test_support::ResultFileFixture & files = results.files;
+        Dim2DOutp & temperature = results.temperature;
+        Dim2DOutp & humidity = results.humidity;
 
         std::vector<std::unique_ptr<ChartModel>> charts;
         lineChart(charts, temperature, "Temperature [C]", clRed);

@@ -37,6 +37,7 @@
 #include "post_processor/styling/TTitleEditDlg.h"
 #include "tests/support/ChartPictures.h"
 #include "tests/support/PictureRunner.h"
+#include "tests/support/ResultFileCharts.h"
 #include "tests/support/ResultFileFixture.h"
 #include "tests/post_processor/pictures/PostProcessorPictures.h"
 
@@ -76,11 +77,9 @@ TRVTField textObject(const ChartModel & chart, int left, int top, const std::str
 } // namespace
 
 int fontTitlePictures(const QString & folder) {
-    QTemporaryDir results;
     try {
-        const test_support::ResultFileFixture files(results.path().toStdString());
-        kx_lib::DataManager data;
-        Dim2DOutp & temperature = *data.data2D(test_support::addResultFile(data, files.temperatureSeries));
+        test_support::ClimateResults results;
+        Dim2DOutp & temperature = results.temperature;
 
         ChartModel chart;
         chart.title.text = { "Temperature in the brick wall" };

@@ -39,6 +39,7 @@
 #include "post_processor/styling/TPointStyleDialog.h"
 #include "tests/support/ChartPictures.h"
 #include "tests/support/PictureRunner.h"
+#include "tests/support/ResultFileCharts.h"
 #include "tests/support/ResultFileFixture.h"
 #include "tests/post_processor/pictures/PostProcessorPictures.h"
 
@@ -54,12 +55,10 @@ void save(const QImage & image, const QString & file) {
 } // namespace
 
 int lineDialogPictures(const QString & folder) {
-    QTemporaryDir results;
     try {
-        const test_support::ResultFileFixture files(results.path().toStdString());
-        kx_lib::DataManager data;
-        Dim2DOutp & temperature = *data.data2D(test_support::addResultFile(data, files.temperatureSeries));
-        Dim2DOutp & humidity = *data.data2D(test_support::addResultFile(data, files.humiditySeries));
+        test_support::ClimateResults results;
+        Dim2DOutp & temperature = results.temperature;
+        Dim2DOutp & humidity = results.humidity;
 
         ChartModel chart;
         // the first day, so that stairs and points can be seen

@@ -49,6 +49,7 @@
 #include "post_processor/styling/TextStyleFormats.h"
 #include "tests/support/ChartPictures.h"
 #include "tests/support/PictureRunner.h"
+#include "tests/support/ResultFileCharts.h"
 #include "tests/support/ResultFileFixture.h"
 #include "tests/post_processor/pictures/PostProcessorPictures.h"
 
@@ -71,12 +72,10 @@ void select(TRichViewEditForm & form, int from, int to) {
 } // namespace
 
 int textEditorPictures(const QString & folder) {
-    QTemporaryDir results;
     try {
-        const test_support::ResultFileFixture files(results.path().toStdString());
-        kx_lib::DataManager data;
-        Dim2DOutp & temperature = *data.data2D(test_support::addResultFile(data, files.temperatureSeries));
-        Dim2DOutp & humidity = *data.data2D(test_support::addResultFile(data, files.humiditySeries));
+        test_support::ClimateResults results;
+        Dim2DOutp & temperature = results.temperature;
+        Dim2DOutp & humidity = results.humidity;
 
         ChartModel chart;
         test_support::addClimateLines(chart, temperature, humidity, "Brick wall");
