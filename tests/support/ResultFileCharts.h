@@ -6,10 +6,12 @@
 // ResultFileFixture.h).
 
 #include <string>
+#include <vector>
 
 #include <QTemporaryDir>
 
 #include "platform/gui/IniSettingsStore.h"
+#include "post_processor/chart_data/ChartWindowServices.h"
 #include "post_processor/chart_data/DimDataManager.h"
 #include "post_processor/chart_model/ChartManager.h"
 #include "post_processor/chart_model/KurvexGlobals.h"
@@ -35,6 +37,18 @@ struct ResultFileCharts {
     PLATFORM::IniSettingsStore store;
     ChartManager               charts;
     DimDataManager             data;
+};
+
+/*! A chart window that makes no charts. */
+class NoChartWindow : public ChartWindowServices {
+public:
+    void CreateChartFromDataIds(const std::vector<int> &) override {}
+    PLATFORM::ChartModel * CreateChartFromDataId(int, int) override { return nullptr; }
+    void CreateChartsFromSelection(const std::vector<int> &) override {}
+    void CreateProfileCutLines(const TCut3DInfoStruct &) override {}
+    void CreateProfileCutChart(const TCut3DInfoStruct &) override {}
+    void CreateApproChart(int) override {}
+    void SetCommandsEnabled(bool) override {}
 };
 
 /*! A temporary folder with the shared fixture's result files and the

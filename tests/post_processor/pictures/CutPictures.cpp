@@ -42,6 +42,7 @@
 #include "post_processor/data/Dim4DOutp.h"
 #include "tests/support/ChartPictures.h"
 #include "tests/support/PictureRunner.h"
+#include "tests/support/ResultFileCharts.h"
 #include "tests/support/ResultFileFixture.h"
 #include "tests/post_processor/pictures/PostProcessorPictures.h"
 
@@ -62,18 +63,6 @@ void save(QWidget & widget, const QString & folder, const char * name) {
     check(widget.grab().save(path), "cannot write " + path.toStdString());
 }
 
-/*! A chart window that makes no charts. */
-class NoChartWindow : public ChartWindowServices {
-public:
-    void CreateChartFromDataIds(const std::vector<int> &) override {}
-    ChartModel * CreateChartFromDataId(int, int) override { return nullptr; }
-    void CreateChartsFromSelection(const std::vector<int> &) override {}
-    void CreateProfileCutLines(const TCut3DInfoStruct &) override {}
-    void CreateProfileCutChart(const TCut3DInfoStruct &) override {}
-    void CreateApproChart(int) override {}
-    void SetCommandsEnabled(bool) override {}
-};
-
 /*! The look of a temperature colour map with its titles. */
 void dress(ChartModel & chart, const ColorPalettenList & palettes, const char * title, const char * bottom,
            const char * left) {
@@ -88,7 +77,7 @@ void dress(ChartModel & chart, const ColorPalettenList & palettes, const char * 
     writes the chart with its line and the cut window. */
 void cutPictures(ChartModel & chart, DimDataManager & data, int direction, double first, double second,
                  const QString & folder, const char * chartPicture, const char * cutPicture) {
-    NoChartWindow window;
+    test_support::NoChartWindow window;
     ChartView view;
     view.resize(720, 520);
     view.setModel(&chart);
@@ -127,7 +116,7 @@ void pictures(const test_support::ResultFileFixture & files, const QString & fol
     ScriptedMessageBoxes boxes;
     data.SetMessageBoxes(&boxes);
     ColorPalettenList palettes("PaletteNames", ZBL::Path(QDir::tempPath().toStdString()));
-    NoChartWindow window;
+    test_support::NoChartWindow window;
 
     // the field of the wall corner at its last time step, cut at x = 0.3 m
     const int field = test_support::addResultFile(data, files.temperatureField);

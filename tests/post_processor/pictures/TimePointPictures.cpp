@@ -44,7 +44,7 @@ void check(bool ok, const std::string & what) {
 }
 
 /*! A chart window of one chart: its view draws the pictures. */
-class ChartWindow : public QWidget, public ChartWindowServices {
+class ChartWindow : public QWidget, public test_support::NoChartWindow {
 public:
     explicit ChartWindow(ChartModel & chart) {
         setObjectName("ChartWindow");
@@ -56,13 +56,6 @@ public:
         layout->addWidget(view);
         resize(720, 520);
     }
-    void CreateChartFromDataIds(const std::vector<int> &) override {}
-    ChartModel * CreateChartFromDataId(int, int) override { return nullptr; }
-    void CreateChartsFromSelection(const std::vector<int> &) override {}
-    void CreateProfileCutLines(const TCut3DInfoStruct &) override {}
-    void CreateProfileCutChart(const TCut3DInfoStruct &) override {}
-    void CreateApproChart(int) override {}
-    void SetCommandsEnabled(bool) override {}
     void SaveChartPicture(const ChartModel &, const std::string & path, ChartPictureFormat format) override {
         view->refresh();
         view->exportPicture(path, format);
