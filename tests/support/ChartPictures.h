@@ -75,6 +75,19 @@ inline PLATFORM::LineSeries & addTimeSeriesLine(PLATFORM::ChartModel & chart, Di
     return s;
 }
 
+/*! The brick wall's climate on \a chart titled \a title: the first
+    \a count values (all by default) of \a temperature in red on the left
+    axis and of \a humidity in blue on the right axis. */
+inline void addClimateLines(PLATFORM::ChartModel & chart, Dim2DOutp & temperature, Dim2DOutp & humidity,
+                            const std::string & title, std::uint32_t count = UINT32_MAX) {
+    chart.title.text = { title };
+    chart.axis(PLATFORM::AxisKind::Bottom).title = "Time [h]";
+    chart.axis(PLATFORM::AxisKind::Left).title = "Temperature [C]";
+    chart.axis(PLATFORM::AxisKind::Right).title = "Relative humidity [%]";
+    addTimeSeriesLine(chart, temperature, "Temperature", PLATFORM::clRed, PLATFORM::AxisKind::Left, count);
+    addTimeSeriesLine(chart, humidity, "Relative humidity", PLATFORM::clBlue, PLATFORM::AxisKind::Right, count);
+}
+
 /*! \a top (a dialog's picture) drawn with a shadow over \a below (a chart
     window's picture) at (x, y), kept inside it. */
 inline QImage pictureOver(const QImage & below, const QImage & top, int x, int y) {
