@@ -220,6 +220,7 @@ public:
     void ConnectChartCommands();
     void act_NewChartExecute();
     void act_UpdateDataExecute();
+    void act_AddDataExecute();
     void mni_CheckLineDataClick();
     void MainItemListsClick();
     void CutChartExecute(int direction);

@@ -23,6 +23,8 @@
 #include "platform/gui/ModalResult.h"
 #include "platform/gui/ScriptedModalRunner.h"
 #include "post_processor/chart_data/TCut3DInfoStruct.h"
+#include "post_processor/chart_data/dialogs/TChangeDatDlg.h"
+#include "post_processor/styling/RadioGroupBox.h"
 #include "post_processor/chart_model/ChartSeriesHelpers.h"
 #include "post_processor/chart_model/OptionsStruct.h"
 #include "post_processor/data/DimOutp.h"
@@ -358,6 +360,41 @@ TEST_F(ChartManagement, NewChartLoadsTheChosenFiles) {
     dialogs.cancel();
     w->Command("act_NewChart")->trigger();
     EXPECT_EQ(3u, w->GetChartManager().GetChartCount());
+}
+
+TEST_F(ChartManagement, AddDataPutsTheChosenSeriesOnItsAxisAndMarksTheWindowChanged) {
+    TChart2DForm * w = makeWindow();
+    ASSERT_EQ(0, w->ShowFiles({ ZBL::Path(files.temperatureSeries) }, false));
+    addFile(w, files.humiditySeries);
+    PLATFORM::ChartModel * chart = w->GetChartManager().GetCurrentChart();
+    ASSERT_NE(nullptr, chart);
+    w->SetModified(false);
+
+    // cancelled: the chart stays as it was
+    runner.closeWith(mrCancel);
+    trigger(w, "act_AddData");
+    EXPECT_EQ(std::vector<std::string>{ "ChangeDatDlg" }, runner.forms);
+    EXPECT_EQ(1u, ChartSeriesHelpers::GetDataSeriesCount(*chart));
+    EXPECT_FALSE(w->IsModified());
+
+    // the humidity series goes on the right axis, which takes its title
+    runner.script([](PLATFORM::ModalForm & f) {
+        TChangeDatDlg & d = static_cast<TChangeDatDlg &>(f);
+        d.SelectRows(2, 2);
+        d.strngrd_availableDataClick();
+        EXPECT_EQ(1, d.rg_AxisAssign->ItemIndex());
+        d.DisplayBtn->click();
+    });
+    trigger(w, "act_AddData");
+    ASSERT_EQ(2u, ChartSeriesHelpers::GetDataSeriesCount(*chart));
+    const PLATFORM::ChartSeries * added = ChartSeriesHelpers::GetDataSeries(*chart, 1);
+    EXPECT_EQ(PLATFORM::AxisKind::Right, added->vertAxis);
+    const DimOutp * humidity = w->GetDataManager().GetDataOfSeries(chart, added);
+    ASSERT_NE(nullptr, humidity);
+    EXPECT_EQ(files.humiditySeries, humidity->sourceText());
+    EXPECT_FALSE(chart->axis(PLATFORM::AxisKind::Right).title.empty());
+    EXPECT_NE(chart->axis(PLATFORM::AxisKind::Left).title, chart->axis(PLATFORM::AxisKind::Right).title);
+    EXPECT_TRUE(w->IsModified());
 }
 
 int captionCalls = 0;
