@@ -13,6 +13,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPageSize>
+#include <QPrinter>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -242,6 +244,36 @@ TEST_F(ChartWindowFiles, PrintWritesAPageOnlyWhenThePrinterWasChosen) {
     const std::string bytes = readFile(pdf);
     EXPECT_EQ("%PDF", bytes.substr(0, 4));
     EXPECT_TRUE(boxes.calls.empty());
+}
+
+TEST_F(ChartWindowFiles, PrinterSetupIsKeptForThePrintJobsOfTheWindow) {
+    TChart2DForm * w = windowWithCharts();
+    // cancelled: the printer keeps its paper
+    const QPageSize before = w->ChartPrinter().pageLayout().pageSize();
+    printers.setup = [](QPrinter & p) {
+        p.setPageSize(QPageSize(QPageSize::A3));
+        return false;
+    };
+    trigger(w, "act_PrinterSetup");
+    EXPECT_TRUE(before.isEquivalentTo(w->ChartPrinter().pageLayout().pageSize()));
+
+    int setups = 0;
+    printers.setup = [&setups](QPrinter & p) {
+        ++setups;
+        p.setPageSize(QPageSize(QPageSize::A5));
+        return true;
+    };
+    trigger(w, "act_PrinterSetup");
+    EXPECT_EQ(1, setups);
+    EXPECT_EQ(QPageSize::A5, w->ChartPrinter().pageLayout().pageSize().id());
+
+    // the print job prints on the paper set up: A5 across is 595 points wide
+    const std::string pdf = folder.str() + "/setup.pdf";
+    printers.printFile = pdf;
+    trigger(w, "act_PrintChart");
+    const std::string bytes = readFile(pdf);
+    ASSERT_EQ("%PDF", bytes.substr(0, 4));
+    EXPECT_NE(std::string::npos, bytes.find("/MediaBox [0 0 595")) << bytes.substr(0, 2000);
 }
 
 TEST_F(ChartWindowFiles, OptionsMoveTheWindowAndSetTheTimers) {
