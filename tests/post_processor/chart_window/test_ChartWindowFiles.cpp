@@ -2,6 +2,8 @@
 // open and add chart files (a failed add keeps the window, a failed open
 // closes it), export in the known picture formats only, and the options.
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -30,6 +32,7 @@
 #include "post_processor/chart_model/ChartSeriesHelpers.h"
 #include "post_processor/chart_model/OptionsStruct.h"
 #include "post_processor/data/DimOutp.h"
+#include "post_processor/data/FileCreatorBase.h"
 #include "post_processor/chart_window/TOptionsDialog.h"
 #include "tests/post_processor/chart_window/ChartWindowFixture.h"
 #include "tests/support/GuiTestApplication.h"
@@ -100,6 +103,48 @@ TEST_F(ChartWindowFiles, SaveWritesTheChartExtensionAndAReopenedFileShowsTheSame
     second->close();
     settle();
     EXPECT_TRUE(boxes.calls.empty());
+}
+
+TEST_F(ChartWindowFiles, AFolderOfChartAndDataFilesMayMove) {
+    namespace fs = std::filesystem;
+    const fs::path a = fs::path(folder.str()) / "A";
+    const fs::path b = fs::path(folder.str()) / "B";
+    fs::create_directories(a / "data");
+    fs::copy_file(files.temperatureSeries, a / "data" / "temperature.out");
+    fs::copy_file(files.humiditySeries, a / "humidity.out");
+    {
+        TChart2DForm source(nullptr, seams);
+        ASSERT_EQ(0, source.LoadDataFiles({ ZBL::Path((a / "data" / "temperature.out").string()),
+                                            ZBL::Path((a / "humidity.out").string()) }));
+        source.SaveChartFile(ZBL::Path((a / "chart.cht").string()));
+    }
+    fs::rename(a, b);
+
+    TChart2DForm * moved = makeWindow();
+    ASSERT_TRUE(moved->OpenChartFile(ZBL::Path((b / "chart.cht").string()), KX::KurvexCallBacks()));
+    DimDataManager & data = moved->GetDataManager();
+    ASSERT_EQ(2u, data.count());
+    std::vector<std::string> linked;
+    for (int id : data.dataIds(0)) {
+        auto * creator = dynamic_cast<morvena_data::FileCreatorBase *>(data.data(id)->creator());
+        ASSERT_NE(nullptr, creator);
+        linked.push_back(creator->fileName());
+        EXPECT_EQ(0, creator->updateStatus()) << creator->fileName();      // found and unchanged
+    }
+    std::sort(linked.begin(), linked.end());
+    EXPECT_EQ((std::vector<std::string>{ (b / "data" / "temperature.out").string(), (b / "humidity.out").string() }),
+              linked);
+
+    // the data sets are read from the moved files
+    moved->SetModified(false);
+    trigger(moved, "act_UpdateData");
+    EXPECT_TRUE(boxes.calls.empty());
+    EXPECT_EQ(moved->GetChartManager().GetChartFilePath().str(), (b / "chart.cht").string());
+
+    // saved again there, the file is what it was
+    const std::string first = readFile((b / "chart.cht").string());
+    moved->SaveChartFile(ZBL::Path((b / "chart.cht").string()));
+    EXPECT_EQ(first.size(), readFile((b / "chart.cht").string()).size());
 }
 
 TEST_F(ChartWindowFiles, AddChartAppendsAndAFailedAddKeepsTheWindowAsItWas) {
