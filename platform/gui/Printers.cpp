@@ -25,6 +25,19 @@ bool Printers::choosePrinter(QPrinter & printer, QWidget * parent) {
     return dialog.exec() == QDialog::Accepted;
 }
 
+bool Printers::setupPrinter(QPrinter & printer, QWidget * parent) {
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(QStringLiteral("Print Setup"));
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool FixedPrinters::setupPrinter(QPrinter & printer, QWidget *) {
+    return setup ? setup(printer) : false;
+}
+
 bool FixedPrinters::choosePrinter(QPrinter & printer, QWidget *) {
     if (printFile.empty())
         return false;

@@ -1,6 +1,7 @@
 #ifndef PLATFORM_GUI_PRINTERS_H
 #define PLATFORM_GUI_PRINTERS_H
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,10 @@ public:
     /*! Lets the user set up \a printer for one print job; false when the
         user cancelled. By default the system's print dialog asks. */
     virtual bool choosePrinter(QPrinter & printer, QWidget * parent);
+    /*! Lets the user set up \a printer (printer, paper, orientation) for
+        the print jobs to come; false when the user cancelled. By default
+        the system's print dialog asks. */
+    virtual bool setupPrinter(QPrinter & printer, QWidget * parent);
 };
 
 /*! The system's printers and, always, the PDF printer. */
@@ -37,8 +42,12 @@ public:
     /*! Prints into the PDF file printFile without asking; false (cancelled)
         when printFile is empty. */
     bool choosePrinter(QPrinter & printer, QWidget * parent) override;
+    /*! Answers the printer set-up instead of the user; without it the
+        set-up counts as cancelled. */
+    bool setupPrinter(QPrinter & printer, QWidget * parent) override;
     std::vector<std::string> names;
     std::string printFile;
+    std::function<bool(QPrinter &)> setup;
 };
 
 } // namespace PLATFORM

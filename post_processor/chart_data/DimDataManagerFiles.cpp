@@ -227,6 +227,9 @@ bool DimDataManager::LoadSection(std::istream & in, ProgressBarWrap * progress, 
         return true;
     if (progress != nullptr)
         progress->SetText(texts.loading, true, 0);
+    ZBL::Path chartFolder;
+    if (m_charts != nullptr && m_charts->GetChartFilePath().isValid())
+        chartFolder = m_charts->GetChartFilePath().parentPath();
     std::unique_ptr<DimOutpNotification> notification;
     if (kind == 2 || kind == 3)
         notification.reset(new DimOutpNotification(sink, true));
@@ -272,6 +275,11 @@ bool DimDataManager::LoadSection(std::istream & in, ProgressBarWrap * progress, 
         if (append)
             d->shiftChartIndices(chartOffset);
         d->header().unitsFromParameters();
+        // a file beside the chart file under its relative name comes first,
+        // so that a folder of charts and data may move; else the stored name
+        if (auto * fileCreator = dynamic_cast<morvena_data::FileCreatorBase *>(d->creator());
+            fileCreator != nullptr && chartFolder.isValid())
+            fileCreator->locateIn(chartFolder);
     }
     return true;
 }

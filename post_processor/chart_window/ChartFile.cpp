@@ -299,6 +299,7 @@ ChartFile::ReadResult ChartFile::LoadChartBytes(const std::string & bytes, const
     }
 
     std::istringstream in(bytes);
+    m_readPath = path;
     LoadFailure failure;
     bool failed = false;
     try {
@@ -396,7 +397,15 @@ void ChartFile::read(std::istream & in, bool adding, ReadResult & result) {
     result.window.liveUpdate = version >= LiveUpdateVersion ? readFlag(in) : false;
 
     std::string error;
-    if (!m_data.LoadData(in, m_progress, result.firstChart, adding, version, m_sink, error))
+    bool loaded = false;
+    {
+        // the data sets' relative paths are taken relative to the folder of
+        // the file read, which the chart file path names while they are read
+        ChartPathRestore restore(m_charts);
+        m_charts.SetChartFilePath(m_readPath);
+        loaded = m_data.LoadData(in, m_progress, result.firstChart, adding, version, m_sink, error);
+    }
+    if (!loaded)
         failWith("Error", error);
 
     if (version >= PathVersion) {

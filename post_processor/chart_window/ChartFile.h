@@ -120,6 +120,7 @@ private:
     PLATFORM::MessageBoxes &    m_boxes;
     ProgressBarWrap *           m_progress = nullptr;
     clib::NotificationSink *    m_sink = nullptr;
+    ZBL::Path                   m_readPath;     ///< the chart file being read
 };
 
 #endif // POST_PROCESSOR_CHART_WINDOW_CHARTFILE_H

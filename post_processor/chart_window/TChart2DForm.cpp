@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QPrinter>
 #include <QComboBox>
 #include <QEventLoop>
 #include <QLabel>

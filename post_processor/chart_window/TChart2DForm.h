@@ -25,6 +25,7 @@
 class QAction;
 class QComboBox;
 class QLabel;
+class QPrinter;
 class QMenu;
 class QMenuBar;
 class QStatusBar;
@@ -220,6 +221,7 @@ public:
     void ConnectChartCommands();
     void act_NewChartExecute();
     void act_UpdateDataExecute();
+    void act_AddDataExecute();
     void mni_CheckLineDataClick();
     void MainItemListsClick();
     void CutChartExecute(int direction);
@@ -231,6 +233,9 @@ public:
     void act_OptionsExecute();
     void act_CopyChartExecute();
     void act_PrintChartExecute();
+    void act_PrinterSetupExecute();
+    /*! The printer set up for this window's print jobs (made on first use). */
+    QPrinter & ChartPrinter();
 
     // --- window messages ------------------------------------------------------
 
@@ -407,6 +412,7 @@ private:
     int                                     m_closeCodeAfterLoad = 0;
     PLATFORM::Printers *                    m_printers = nullptr;
     std::unique_ptr<PLATFORM::Printers>     m_ownPrinters;
+    std::unique_ptr<QPrinter>               m_chartPrinter;
 };
 
 #endif // POST_PROCESSOR_CHART_WINDOW_TCHART2DFORM_H

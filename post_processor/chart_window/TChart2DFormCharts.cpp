@@ -14,11 +14,14 @@
 #include "platform/gui/ChartModel.h"
 #include "platform/gui/ChartView.h"
 #include "platform/gui/FileDialogs.h"
+#include "platform/gui/LineSeries.h"
 #include "platform/gui/MessageBoxes.h"
 #include "platform/gui/PopupMenu.h"
 #include "post_processor/chart_data/TCut3DInfoStruct.h"
 #include "post_processor/chart_data/dialogs/CutChart.h"
+#include "post_processor/chart_data/dialogs/TChangeDatDlg.h"
 #include "post_processor/chart_data/dialogs/TFormCharts_and_Data.h"
+#include "post_processor/chart_model/AxisSetup.h"
 #include "post_processor/chart_model/ChartSeriesHelpers.h"
 #include "post_processor/chart_model/KurvexGlobals.h"
 #include "post_processor/chart_model/ProgressBarWrap.h"
@@ -38,6 +41,7 @@ const char * const DataFileFilter =
 void TChart2DForm::ConnectChartCommands() {
     ConnectCommand("act_NewChartExecute", [this]() { act_NewChartExecute(); });
     ConnectCommand("act_UpdateDataExecute", [this]() { act_UpdateDataExecute(); });
+    ConnectCommand("act_AddDataExecute", [this]() { act_AddDataExecute(); });
     ConnectCommand("mni_CheckLineDataClick", [this]() { mni_CheckLineDataClick(); });
     ConnectCommand("MainItemListsClick", [this]() { MainItemListsClick(); });
     ConnectCommand("act_CutChartXExecute", [this]() { CutChartExecute(0); });
@@ -174,6 +178,44 @@ void TChart2DForm::act_NewChartExecute() {
         showNormal();
         raise();
     }
+}
+
+void TChart2DForm::act_AddDataExecute() {
+    ChartManager & charts = GetChartManager();
+    PLATFORM::ChartModel * chart = charts.GetCurrentChart();
+    if (chart == nullptr || IsProfileLineChart(*chart))
+        return;
+    timePointDialog.Close();
+    DataDialogRequest request;
+    request.dataManager = &dataManager;
+    request.seriesKind = ChartSeriesHelpers::GetChartKind(*chart);
+    request.dataKind = dataManager.GetChartDataKind(*chart);
+    {
+        TChangeDatDlg dialog(this, dataManager, *m_modalRunner, *m_boxes, *m_fileDialogs);
+        if (dialog.ShowForAdding(chart, request) < 0)
+            return;
+    }
+    const std::size_t count = ChartSeriesHelpers::GetDataSeriesCount(*chart);
+    PLATFORM::ChartSeries * last = count > 0 ? ChartSeriesHelpers::GetDataSeries(*chart, count - 1) : nullptr;
+    if (dynamic_cast<PLATFORM::LineSeries *>(last) != nullptr) {
+        DimOutp * data = dataManager.GetDataOfSeries(chart, last);
+        if (data == nullptr)
+            return;
+        ChartInfos & record = charts.GetChartInfosOf(chart);
+        if (data->outputType() == 1) {
+            if (PLATFORM::ChartView * view = ViewOf(chart))
+                view->refresh();
+            if (last->vertAxis == PLATFORM::AxisKind::Right)
+                AxisSetup::SetRightAxisFromData(*data, record, true);
+        } else if (data->outputType() == 5) {
+            AxisSetup::SetLeftAxisFromData(*data, record, true);
+            AxisSetup::SetRightAxisFromData(*data, record, true);
+            AxisSetup::SetBottomAxisFromData(*data, record, true);
+        }
+        SetModified(true);
+    }
+    showNormal();
+    raise();
 }
 
 void TChart2DForm::act_UpdateDataExecute() {

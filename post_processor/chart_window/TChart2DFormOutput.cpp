@@ -55,6 +55,7 @@ void TChart2DForm::ConnectOutputCommands() {
     ConnectCommand("act_OptionsExecute", [this]() { act_OptionsExecute(); });
     ConnectCommand("act_CopyChartExecute", [this]() { act_CopyChartExecute(); });
     ConnectCommand("act_PrintChartExecute", [this]() { act_PrintChartExecute(); });
+    ConnectCommand("act_PrinterSetupExecute", [this]() { act_PrinterSetupExecute(); });
 }
 
 // --- the chart file ------------------------------------------------------------
@@ -346,11 +347,30 @@ void TChart2DForm::act_CopyChartExecute() {
     copiedChartIndex = charts.GetCurrentChartIndex();
 }
 
+QPrinter & TChart2DForm::ChartPrinter() {
+    if (!m_chartPrinter)
+        m_chartPrinter.reset(new QPrinter(QPrinter::HighResolution));
+    return *m_chartPrinter;
+}
+
+void TChart2DForm::act_PrinterSetupExecute() {
+    // what the user sets up here is kept for the window's next print jobs;
+    // a cancelled set-up keeps the printer and paper as they were
+    QPrinter & printer = ChartPrinter();
+    const QString name = printer.printerName();
+    const QPageLayout layout = printer.pageLayout();
+    if (m_printers->setupPrinter(printer, this))
+        return;
+    if (printer.printerName() != name)
+        printer.setPrinterName(name);
+    printer.setPageLayout(layout);
+}
+
 void TChart2DForm::act_PrintChartExecute() {
     PLATFORM::ChartView * view = ViewOf(GetChartManager().GetCurrentChart());
     if (view == nullptr)
         return;
-    QPrinter printer(QPrinter::HighResolution);
+    QPrinter & printer = ChartPrinter();
     if (!m_printers->choosePrinter(printer, this))
         return;
     printer.setPageOrientation(QPageLayout::Landscape);

@@ -1,5 +1,6 @@
 #include "post_processor/data/FileCreatorBase.h"
 
+#include "base/Exception.h"
 #include "base/Path.h"
 #include "post_processor/data/BinaryBuffer.h"
 
@@ -26,6 +27,24 @@ bool FileCreatorBase::setRelativeFileName(const std::string & name) {
     m_relativeFileName = name;
     m_useRelativeName = !name.empty() && ZBL::Path(name).isDirectory();
     return m_useRelativeName;
+}
+
+bool FileCreatorBase::locateIn(const ZBL::Path & folder) {
+    if (m_relativeFileName.empty() || !folder.isValid())
+        return false;
+    try {
+        const ZBL::Path relative(m_relativeFileName);
+        if (relative.isAbsolute())
+            return false;
+        const ZBL::Path candidate = folder / relative;
+        if (!candidate.exists() || candidate.isDirectory())
+            return false;
+        m_fileName = candidate.absolutePath().str();
+        return true;
+    }
+    catch (const ZBL::Exception &) {
+        return false;
+    }
 }
 
 std::string FileCreatorBase::pathToRead() const {
@@ -81,8 +100,9 @@ std::string & FileCreatorBase::serialize(std::string & buffer) const {
     serializeHeader(buffer);
     binary_buffer::appendInt32(buffer, 1);
     appendText(buffer, m_fileName.empty() ? m_fileName : ZBL::Path(m_fileName).absolutePath().str());
-    appendText(buffer, m_relativeFileName.empty() ? m_relativeFileName
-                                                  : ZBL::Path(m_relativeFileName).absolutePath().str());
+    // the relative name stays relative: it is resolved against the folder
+    // of the file that holds this record when that is read again
+    appendText(buffer, m_relativeFileName);
     binary_buffer::appendByte(buffer, m_useRelativeName ? 1 : 0);
     binary_buffer::appendInt32(buffer, static_cast<std::int32_t>(static_cast<std::uint64_t>(m_fileSize) & 0xFFFFFFFFu));
     binary_buffer::appendInt32(buffer, static_cast<std::int32_t>(static_cast<std::uint64_t>(m_fileSize) >> 32));

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "base/Path.h"
 #include "post_processor/data/DimOutpCreatorBase.h"
 
 namespace morvena_data {
@@ -47,6 +48,11 @@ public:
     bool useRelativeName() const { return m_useRelativeName; }
     /*! Sets the relative name; returns the new useRelativeName. */
     bool setRelativeFileName(const std::string & name);
+    /*! When the relative name, taken relative to \a folder, names an
+        existing file, that file becomes the file name; true then. So a
+        folder of data files and the file that links them may move
+        together. An absolute or empty relative name changes nothing. */
+    bool locateIn(const ZBL::Path & folder);
     std::int64_t fileSize() const { return m_fileSize; }
     std::int32_t fileTime() const { return m_fileTime; }
 

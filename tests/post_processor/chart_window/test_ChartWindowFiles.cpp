@@ -2,6 +2,8 @@
 // open and add chart files (a failed add keeps the window, a failed open
 // closes it), export in the known picture formats only, and the options.
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -13,6 +15,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPageSize>
+#include <QPrinter>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -23,9 +27,12 @@
 #include "platform/gui/ModalResult.h"
 #include "platform/gui/ScriptedModalRunner.h"
 #include "post_processor/chart_data/TCut3DInfoStruct.h"
+#include "post_processor/chart_data/dialogs/TChangeDatDlg.h"
+#include "post_processor/styling/RadioGroupBox.h"
 #include "post_processor/chart_model/ChartSeriesHelpers.h"
 #include "post_processor/chart_model/OptionsStruct.h"
 #include "post_processor/data/DimOutp.h"
+#include "post_processor/data/FileCreatorBase.h"
 #include "post_processor/chart_window/TOptionsDialog.h"
 #include "tests/post_processor/chart_window/ChartWindowFixture.h"
 #include "tests/support/GuiTestApplication.h"
@@ -96,6 +103,48 @@ TEST_F(ChartWindowFiles, SaveWritesTheChartExtensionAndAReopenedFileShowsTheSame
     second->close();
     settle();
     EXPECT_TRUE(boxes.calls.empty());
+}
+
+TEST_F(ChartWindowFiles, AFolderOfChartAndDataFilesMayMove) {
+    namespace fs = std::filesystem;
+    const fs::path a = fs::path(folder.str()) / "A";
+    const fs::path b = fs::path(folder.str()) / "B";
+    fs::create_directories(a / "data");
+    fs::copy_file(files.temperatureSeries, a / "data" / "temperature.out");
+    fs::copy_file(files.humiditySeries, a / "humidity.out");
+    {
+        TChart2DForm source(nullptr, seams);
+        ASSERT_EQ(0, source.LoadDataFiles({ ZBL::Path((a / "data" / "temperature.out").string()),
+                                            ZBL::Path((a / "humidity.out").string()) }));
+        source.SaveChartFile(ZBL::Path((a / "chart.cht").string()));
+    }
+    fs::rename(a, b);
+
+    TChart2DForm * moved = makeWindow();
+    ASSERT_TRUE(moved->OpenChartFile(ZBL::Path((b / "chart.cht").string()), KX::KurvexCallBacks()));
+    DimDataManager & data = moved->GetDataManager();
+    ASSERT_EQ(2u, data.count());
+    std::vector<std::string> linked;
+    for (int id : data.dataIds(0)) {
+        auto * creator = dynamic_cast<morvena_data::FileCreatorBase *>(data.data(id)->creator());
+        ASSERT_NE(nullptr, creator);
+        linked.push_back(creator->fileName());
+        EXPECT_EQ(0, creator->updateStatus()) << creator->fileName();      // found and unchanged
+    }
+    std::sort(linked.begin(), linked.end());
+    EXPECT_EQ((std::vector<std::string>{ (b / "data" / "temperature.out").string(), (b / "humidity.out").string() }),
+              linked);
+
+    // the data sets are read from the moved files
+    moved->SetModified(false);
+    trigger(moved, "act_UpdateData");
+    EXPECT_TRUE(boxes.calls.empty());
+    EXPECT_EQ(moved->GetChartManager().GetChartFilePath().str(), (b / "chart.cht").string());
+
+    // saved again there, the file is what it was
+    const std::string first = readFile((b / "chart.cht").string());
+    moved->SaveChartFile(ZBL::Path((b / "chart.cht").string()));
+    EXPECT_EQ(first.size(), readFile((b / "chart.cht").string()).size());
 }
 
 TEST_F(ChartWindowFiles, AddChartAppendsAndAFailedAddKeepsTheWindowAsItWas) {
@@ -242,6 +291,36 @@ TEST_F(ChartWindowFiles, PrintWritesAPageOnlyWhenThePrinterWasChosen) {
     EXPECT_TRUE(boxes.calls.empty());
 }
 
+TEST_F(ChartWindowFiles, PrinterSetupIsKeptForThePrintJobsOfTheWindow) {
+    TChart2DForm * w = windowWithCharts();
+    // cancelled: the printer keeps its paper
+    const QPageSize before = w->ChartPrinter().pageLayout().pageSize();
+    printers.setup = [](QPrinter & p) {
+        p.setPageSize(QPageSize(QPageSize::A3));
+        return false;
+    };
+    trigger(w, "act_PrinterSetup");
+    EXPECT_TRUE(before.isEquivalentTo(w->ChartPrinter().pageLayout().pageSize()));
+
+    int setups = 0;
+    printers.setup = [&setups](QPrinter & p) {
+        ++setups;
+        p.setPageSize(QPageSize(QPageSize::A5));
+        return true;
+    };
+    trigger(w, "act_PrinterSetup");
+    EXPECT_EQ(1, setups);
+    EXPECT_EQ(QPageSize::A5, w->ChartPrinter().pageLayout().pageSize().id());
+
+    // the print job prints on the paper set up: A5 across is 595 points wide
+    const std::string pdf = folder.str() + "/setup.pdf";
+    printers.printFile = pdf;
+    trigger(w, "act_PrintChart");
+    const std::string bytes = readFile(pdf);
+    ASSERT_EQ("%PDF", bytes.substr(0, 4));
+    EXPECT_NE(std::string::npos, bytes.find("/MediaBox [0 0 595")) << bytes.substr(0, 2000);
+}
+
 TEST_F(ChartWindowFiles, OptionsMoveTheWindowAndSetTheTimers) {
     PLATFORM::ScriptedModalRunner runner;
     seams.modalRunner = &runner;
@@ -358,6 +437,41 @@ TEST_F(ChartManagement, NewChartLoadsTheChosenFiles) {
     dialogs.cancel();
     w->Command("act_NewChart")->trigger();
     EXPECT_EQ(3u, w->GetChartManager().GetChartCount());
+}
+
+TEST_F(ChartManagement, AddDataPutsTheChosenSeriesOnItsAxisAndMarksTheWindowChanged) {
+    TChart2DForm * w = makeWindow();
+    ASSERT_EQ(0, w->ShowFiles({ ZBL::Path(files.temperatureSeries) }, false));
+    addFile(w, files.humiditySeries);
+    PLATFORM::ChartModel * chart = w->GetChartManager().GetCurrentChart();
+    ASSERT_NE(nullptr, chart);
+    w->SetModified(false);
+
+    // cancelled: the chart stays as it was
+    runner.closeWith(mrCancel);
+    trigger(w, "act_AddData");
+    EXPECT_EQ(std::vector<std::string>{ "ChangeDatDlg" }, runner.forms);
+    EXPECT_EQ(1u, ChartSeriesHelpers::GetDataSeriesCount(*chart));
+    EXPECT_FALSE(w->IsModified());
+
+    // the humidity series goes on the right axis, which takes its title
+    runner.script([](PLATFORM::ModalForm & f) {
+        TChangeDatDlg & d = static_cast<TChangeDatDlg &>(f);
+        d.SelectRows(2, 2);
+        d.strngrd_availableDataClick();
+        EXPECT_EQ(1, d.rg_AxisAssign->ItemIndex());
+        d.DisplayBtn->click();
+    });
+    trigger(w, "act_AddData");
+    ASSERT_EQ(2u, ChartSeriesHelpers::GetDataSeriesCount(*chart));
+    const PLATFORM::ChartSeries * added = ChartSeriesHelpers::GetDataSeries(*chart, 1);
+    EXPECT_EQ(PLATFORM::AxisKind::Right, added->vertAxis);
+    const DimOutp * humidity = w->GetDataManager().GetDataOfSeries(chart, added);
+    ASSERT_NE(nullptr, humidity);
+    EXPECT_EQ(files.humiditySeries, humidity->sourceText());
+    EXPECT_FALSE(chart->axis(PLATFORM::AxisKind::Right).title.empty());
+    EXPECT_NE(chart->axis(PLATFORM::AxisKind::Left).title, chart->axis(PLATFORM::AxisKind::Right).title);
+    EXPECT_TRUE(w->IsModified());
 }
 
 int captionCalls = 0;
