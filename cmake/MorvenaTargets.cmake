@@ -37,6 +37,9 @@ function(morvena_test folder)
     set(exe test_${folder}_${stem})
     add_executable(${exe} ${src})
     target_link_libraries(${exe} PRIVATE ${folder} ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+    # Test code is compiled lightly: it runs briefly, and its compile time
+    # dominates the build. The libraries under test keep full optimisation.
+    target_compile_options(${exe} PRIVATE $<$<CONFIG:Release>:-O1>)
     target_compile_definitions(${exe} PRIVATE
       MORVENA_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"
       MORVENA_SOURCE_DIR="${CMAKE_SOURCE_DIR}")

@@ -7,6 +7,9 @@
 #include "base/Exception.h"
 #include "post_processor/chart_data/TCut3DInfoStruct.h"
 
+class ChartManager;
+class DimDataManager;
+
 namespace PLATFORM {
 class ChartModel;
 enum class ChartPictureFormat;
@@ -49,6 +52,38 @@ public:
         throw ZBL::Exception("This window cannot write the chart picture '" + path + "'.",
                              "[ChartWindowServices::SaveChartPicture]");
     }
+
+    // --- what the analysis tools ask of the window -------------------------
+    // A window that offers none of these answers with ZBL::Exception.
+
+    /*! The window's charts and their records (the current chart is what the
+        analysis commands work on). */
+    virtual ChartManager & GetChartManager() {
+        throw ZBL::Exception("This window holds no charts.", "[ChartWindowServices::GetChartManager]");
+    }
+    /*! The window's data layer. */
+    virtual DimDataManager & GetDataManager() {
+        throw ZBL::Exception("This window holds no data.", "[ChartWindowServices::GetDataManager]");
+    }
+    /*! One new line chart per id, each showing that data set alone; the
+        chart of \a currentIndex among them becomes current. */
+    virtual void CreateLineCharts(const std::vector<int> & ids, int currentIndex, int chartType) {
+        (void)ids;
+        (void)currentIndex;
+        (void)chartType;
+        throw ZBL::Exception("This window cannot make charts.", "[ChartWindowServices::CreateLineCharts]");
+    }
+    /*! Adds time series \a id as a further line of line chart \a chart;
+        false when the chart is no line chart or the id no time series. */
+    virtual bool AddLineToChart(PLATFORM::ChartModel * chart, int id) {
+        (void)chart;
+        (void)id;
+        return false;
+    }
+    /*! Shows approximation \a id in the current chart (a fit's result). */
+    virtual void ShowApproximationInChart(int id) { (void)id; }
+    /*! Takes approximation \a id off the current chart again. */
+    virtual void RemoveApproximationFromChart(int id) { (void)id; }
 };
 
 #endif // POST_PROCESSOR_CHART_DATA_CHARTWINDOWSERVICES_H

@@ -120,6 +120,10 @@ TChart2DForm::TChart2DForm(QWidget * owner, const ChartWindowSeams & seams)
     });
     ConnectOutputCommands();
     ConnectChartCommands();
+    ConnectMouseCommands();
+    ConnectObjectCommands();
+    ConnectUpdateCommands();
+    ConnectAnalysisCommands();
     resize(900, 640);
 }
 

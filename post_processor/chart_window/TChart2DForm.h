@@ -33,7 +33,9 @@ class QStackedWidget;
 class QTimer;
 class QToolBar;
 class QToolButton;
+class AnalysisDialogs;
 class CutChart;
+class DataSheetFactory;
 class TCutSelect3DDlg;
 
 namespace PLATFORM {
@@ -59,6 +61,8 @@ struct ChartWindowSeams {
     PLATFORM::FileDialogs *     fileDialogs = nullptr;
     PLATFORM::ModalRunner *     modalRunner = nullptr;
     PLATFORM::SettingsStore *   settings = nullptr;
+    AnalysisDialogs *           analysisDialogs = nullptr;  ///< null: the analysis tools' own
+    DataSheetFactory *          sheets = nullptr;           ///< null: the analysis tools' own
 };
 
 /*! The post-processor's chart window: one or more charts of data sets, one
@@ -138,8 +142,8 @@ public:
         the window. False for a chart not held. */
     bool DeleteChart(PLATFORM::ChartModel * chart);
     void CreateLineChart(int id, bool makeCurrent, int chartType);
-    void CreateLineCharts(const std::vector<int> & ids, int currentIndex, int chartType);
-    bool AddLineToChart(PLATFORM::ChartModel * chart, int id);
+    void CreateLineCharts(const std::vector<int> & ids, int currentIndex, int chartType) override;
+    bool AddLineToChart(PLATFORM::ChartModel * chart, int id) override;
     void CreateGroupChart(const std::vector<int> & ids, int chartType);
     void SetChartTitle(const std::string & text, PLATFORM::ChartModel & chart);
     void SetupLegend(PLATFORM::ChartModel & chart, bool visible);
@@ -244,10 +248,10 @@ public:
     void HandleWindowMessage(const PLATFORM::PostedMessage & message);
     /*! Adds approximation \a id to the current chart, its other series kept
         and the measured points hidden. */
-    void ShowApproximationInChart(int id);
+    void ShowApproximationInChart(int id) override;
     /*! Takes the line series of approximation \a id off the current chart,
         unless it is the chart's only data series. */
-    void RemoveApproximationFromChart(int id);
+    void RemoveApproximationFromChart(int id) override;
     /*! Where code without widgets posts messages to this window. */
     PLATFORM::MessagePoster & MessageWindow() { return *m_poster; }
 
@@ -268,8 +272,8 @@ public:
     std::string StatusText(int index) const;
     void SetStatusText(int index, const std::string & text);
 
-    ChartManager & GetChartManager() { return chartManagerWrapper.GetChartManager(); }
-    DimDataManager & GetDataManager() { return dataManager; }
+    ChartManager & GetChartManager() override { return chartManagerWrapper.GetChartManager(); }
+    DimDataManager & GetDataManager() override { return dataManager; }
     /*! The view that draws \a chart (null when none). */
     PLATFORM::ChartView * ViewOf(const PLATFORM::ChartModel * chart) const;
     PLATFORM::MessageBoxes & Boxes() { return *m_boxes; }
@@ -287,6 +291,34 @@ public:
     /*! Recomputes the layout of the current chart for the window's size
         (proportional plot, relative text fields and arrows). */
     void FormResize();
+
+    // --- mouse, keys, text objects and the paste menu (TChart2DFormMouse.cpp) ---
+
+    /*! The mouse, key, text-object and paste commands. */
+    void ConnectMouseCommands();
+
+    // (end of mouse and keys)
+
+    // --- data, view, chart, object and styling commands (TChart2DFormCommands.cpp) ---
+
+    /*! The data dialog, view, chart, object and styling commands. */
+    void ConnectObjectCommands();
+
+    // (end of data, view and styling commands)
+
+    // --- data update, clipboard, lines, background, walls, field series, live update (TChart2DFormUpdate.cpp) ---
+
+    /*! The data update, clipboard, line, background, wall, field-series and live-update commands. */
+    void ConnectUpdateCommands();
+
+    // (end of update, clipboard and background commands)
+
+    // --- analysis menu and layouts (TChart2DFormAnalysis.cpp) ---
+
+    /*! The Analyze menu and layout commands. */
+    void ConnectAnalysisCommands();
+
+    // (end of analysis and layouts)
 
     // --- the form design ------------------------------------------------------
 

@@ -1,0 +1,4 @@
+#include "post_processor/chart_window/TChart2DForm.h"
+
+void TChart2DForm::ConnectUpdateCommands() {
+}
