@@ -19,8 +19,7 @@ TJoinDataDialog::TJoinDataDialog(QWidget * owner, ChartWindowServices & window, 
 
 void TJoinDataDialog::Execute(ChartWindowServices & window, PLATFORM::ModalRunner & runner,
                               PLATFORM::MessageBoxes & boxes) {
-    TJoinDataDialog dialog(nullptr, window, boxes);
-    runner.run(dialog);
+    RunModal<TJoinDataDialog>(window, runner, boxes);
 }
 
 void TJoinDataDialog::btn_CreateChartClick() {

@@ -9,6 +9,7 @@
 #include "platform/gui/ModalRunner.h"
 #include "post_processor/chart_data/ChartWindowServices.h"
 #include "post_processor/chart_model/ChartManager.h"
+#include "post_processor/analysis/dialogs/Tfrm_isoplethModel.h"
 #include "post_processor/chart_model/IsoplethSettings.h"
 #include "post_processor/styling/Tfrm_isoplethSettings.h"
 
@@ -49,13 +50,7 @@ void Tfrm_IsoplethSettingsDialog::Execute(ChartWindowServices & window, PLATFORM
 }
 
 void Tfrm_IsoplethSettingsDialog::chk_isoplethClick(QCheckBox * box) {
-    if (!m_isopleths.CallbacksEnabled())
-        return;
-    if (!m_isopleths.ShowCurve(box->property("tag").toInt(), box->isChecked())) {
-        m_isopleths.SetCallbacksEnabled(false);
-        box->setChecked(false);
-        m_isopleths.SetCallbacksEnabled(true);
-    }
+    Tfrm_isoplethModel::ApplyIsoplethBox(m_isopleths, box);
 }
 
 void Tfrm_IsoplethSettingsDialog::btn_OkClick() {

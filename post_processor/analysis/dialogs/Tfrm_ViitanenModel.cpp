@@ -74,8 +74,7 @@ Tfrm_ViitanenModel::Tfrm_ViitanenModel(QWidget * owner, ChartWindowServices & wi
 
 void Tfrm_ViitanenModel::Execute(ChartWindowServices & window, PLATFORM::ModalRunner & runner,
                                  PLATFORM::MessageBoxes & boxes) {
-    Tfrm_ViitanenModel dialog(nullptr, window, boxes);
-    runner.run(dialog);
+    RunModal<Tfrm_ViitanenModel>(window, runner, boxes);
 }
 
 void Tfrm_ViitanenModel::btn_CreateChartClick() {

@@ -45,8 +45,7 @@ Tfrm_ViitanenWoodDegradation::Tfrm_ViitanenWoodDegradation(QWidget * owner, Char
 
 void Tfrm_ViitanenWoodDegradation::Execute(ChartWindowServices & window, PLATFORM::ModalRunner & runner,
                                            PLATFORM::MessageBoxes & boxes) {
-    Tfrm_ViitanenWoodDegradation dialog(nullptr, window, boxes);
-    runner.run(dialog);
+    RunModal<Tfrm_ViitanenWoodDegradation>(window, runner, boxes);
 }
 
 void Tfrm_ViitanenWoodDegradation::btn_CreateChartClick() {

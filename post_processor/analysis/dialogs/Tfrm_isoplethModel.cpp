@@ -45,8 +45,7 @@ Tfrm_isoplethModel::Tfrm_isoplethModel(QWidget * owner, ChartWindowServices & wi
 
 void Tfrm_isoplethModel::Execute(ChartWindowServices & window, PLATFORM::ModalRunner & runner,
                                  PLATFORM::MessageBoxes & boxes) {
-    Tfrm_isoplethModel dialog(nullptr, window, boxes);
-    runner.run(dialog);
+    RunModal<Tfrm_isoplethModel>(window, runner, boxes);
 }
 
 void Tfrm_isoplethModel::btn_CreateChartClick() {
@@ -62,15 +61,18 @@ void Tfrm_isoplethModel::btn_CreateChartClick() {
     frm_IsoSet_1->ShowTimes();
 }
 
-void Tfrm_isoplethModel::chk_isoplethClick(QCheckBox * box) {
-    if (!m_isopleths.CallbacksEnabled())
+void Tfrm_isoplethModel::ApplyIsoplethBox(IsoplethModel & isopleths, QCheckBox * box) {
+    if (!isopleths.CallbacksEnabled())
         return;
-    const int curve = box->property("tag").toInt();
-    if (!m_isopleths.ShowCurve(curve, box->isChecked())) {
-        m_isopleths.SetCallbacksEnabled(false);
+    if (!isopleths.ShowCurve(box->property("tag").toInt(), box->isChecked())) {
+        isopleths.SetCallbacksEnabled(false);
         box->setChecked(false);
-        m_isopleths.SetCallbacksEnabled(true);
+        isopleths.SetCallbacksEnabled(true);
     }
+}
+
+void Tfrm_isoplethModel::chk_isoplethClick(QCheckBox * box) {
+    ApplyIsoplethBox(m_isopleths, box);
 }
 
 void Tfrm_isoplethModel::storeSettings() {

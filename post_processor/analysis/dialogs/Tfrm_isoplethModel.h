@@ -27,6 +27,9 @@ public:
     void btn_CancelClick();
     /*! The isopleth frame's event for a changed box. */
     void chk_isoplethClick(QCheckBox * box);
+    /*! Shows or hides the curve of \a box in \a isopleths' chart; a curve
+        that cannot be added unticks the box again without a further event. */
+    static void ApplyIsoplethBox(IsoplethModel & isopleths, QCheckBox * box);
 
     IsoplethModel & Isopleths() { return m_isopleths; }
 

@@ -26,8 +26,7 @@ Tfrm_woodDamageWTA68::Tfrm_woodDamageWTA68(QWidget * owner, ChartWindowServices 
 
 void Tfrm_woodDamageWTA68::Execute(ChartWindowServices & window, PLATFORM::ModalRunner & runner,
                                    PLATFORM::MessageBoxes & boxes) {
-    Tfrm_woodDamageWTA68 dialog(nullptr, window, boxes);
-    runner.run(dialog);
+    RunModal<Tfrm_woodDamageWTA68>(window, runner, boxes);
 }
 
 void Tfrm_woodDamageWTA68::btn_CreateChartClick() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/gui/ModalForm.h"
+#include "platform/gui/ModalRunner.h"
 #include "post_processor/analysis/dialogs/TwoSeriesModel.h"
 
 class ChartWindowServices;
@@ -32,6 +33,15 @@ public:
     TwoSeriesModel & Model() { return m_model; }
     /*! The frame's series and times as they stand. */
     TwoSeriesInputs Inputs();
+
+    /*! Creates a \a Dialog without owner on \a window's data, shows it
+        modally through \a runner and frees it. */
+    template<class Dialog>
+    static void RunModal(ChartWindowServices & window, PLATFORM::ModalRunner & runner,
+                         PLATFORM::MessageBoxes & boxes) {
+        Dialog dialog(nullptr, window, boxes);
+        runner.run(dialog);
+    }
 
     QPushButton *   btn_CreateChart;
     QPushButton *   btn_Cancel;
