@@ -8,6 +8,7 @@
 #include "platform/gui/ModalResult.h"
 #include "platform/gui/ModalRunner.h"
 #include "post_processor/chart_data/ChartWindowServices.h"
+#include "post_processor/chart_model/ChartInfos.h"
 #include "post_processor/chart_model/ChartManager.h"
 #include "post_processor/analysis/dialogs/Tfrm_isoplethModel.h"
 #include "post_processor/chart_model/IsoplethSettings.h"
@@ -43,7 +44,10 @@ Tfrm_IsoplethSettingsDialog::Tfrm_IsoplethSettingsDialog(QWidget * owner, ChartW
 
 void Tfrm_IsoplethSettingsDialog::Execute(ChartWindowServices & window, PLATFORM::ModalRunner & runner,
                                           PLATFORM::MessageBoxes & boxes) {
-    if (window.GetChartManager().GetCurrentChart() == nullptr)
+    // only an isopleth chart has isopleths to choose
+    ChartManager & charts = window.GetChartManager();
+    if (charts.GetCurrentChart() == nullptr
+        || charts.GetChartInfosOf(charts.GetCurrentChart()).GetChartType() != IsoplethModel::IsoplethChart)
         return;
     Tfrm_IsoplethSettingsDialog dialog(nullptr, window, boxes);
     runner.run(dialog);

@@ -19,7 +19,8 @@ class Tfrm_IsoplethSettingsDialog : public PLATFORM::ModalForm {
 public:
     Tfrm_IsoplethSettingsDialog(QWidget * owner, ChartWindowServices & window, PLATFORM::MessageBoxes & boxes);
 
-    /*! Shows the dialog for the window's current chart; nothing without one. */
+    /*! Shows the dialog for the window's current chart when that is an
+        isopleth chart; nothing otherwise. */
     static void Execute(ChartWindowServices & window, PLATFORM::ModalRunner & runner, PLATFORM::MessageBoxes & boxes);
 
     void btn_OkClick();

@@ -562,9 +562,9 @@ TEST_F(ModelDialogTest, EachDialogOpensModallyThroughOneCall) {
         { &Tfrm_isoplethModel::Execute, "frm_isoplethModel" },
         { &Tfrm_IsoplethSettingsDialog::Execute, "IsoplethSettingsDialog" },
     };
-    // the settings dialog needs a current chart
+    // the settings dialog needs a current isopleth chart
     std::string error;
-    window->CreateChartFromDataIds({ data().addFile(ZBL::Path(files.temperatureSeries), ZBL::Path(), error) });
+    window->CreateChartFromDataId(data().addFile(ZBL::Path(files.temperatureSeries), ZBL::Path(), error), 6);
     for (const auto & call : calls) {
         runner.closeWith(mrCancel);
         call.first(*window, runner, boxes);
@@ -576,7 +576,11 @@ TEST_F(ModelDialogTest, EachDialogOpensModallyThroughOneCall) {
     EXPECT_EQ(0u, runner.pendingScripts());
 }
 
-TEST_F(ModelDialogTest, SettingsDialogWithoutACurrentChartDoesNotOpen) {
+TEST_F(ModelDialogTest, SettingsDialogOpensOnlyOnAnIsoplethChart) {
+    Tfrm_IsoplethSettingsDialog::Execute(*window, runner, boxes);
+    std::string error;
+    window->CreateChartFromDataIds({ data().addFile(ZBL::Path(files.temperatureSeries), ZBL::Path(), error) });
+    ASSERT_EQ(1u, charts().GetChartCount());
     Tfrm_IsoplethSettingsDialog::Execute(*window, runner, boxes);
     EXPECT_TRUE(runner.forms.empty());
 }
