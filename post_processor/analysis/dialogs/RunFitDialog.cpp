@@ -1,5 +1,8 @@
 #include "post_processor/analysis/dialogs/RunFitDialog.h"
 
+#include "platform/gui/GuiServices.h"
+#include "platform/gui/QtModalRunner.h"
+
 #include "post_processor/analysis/dialogs/TKosinWaveForm.h"
 #include "post_processor/analysis/dialogs/TLinRegForm.h"
 #include "post_processor/analysis/dialogs/TQuadRegForm.h"
@@ -28,4 +31,9 @@ void RunFitDialog(AnalysisDialogs::FitKind kind, ChartWindowServices & window, P
         case AnalysisDialogs::fkSorption: runForm<TSorption2Form>(window, chart, boxes, runner); break;
         case AnalysisDialogs::fkCosineWave: runForm<TKosinWaveForm>(window, chart, boxes, runner); break;
     }
+}
+
+void RunFitDialog(AnalysisDialogs::FitKind kind, ChartWindowServices & window, PLATFORM::ChartModel * chart) {
+    PLATFORM::QtModalRunner runner;
+    RunFitDialog(kind, window, chart, PLATFORM::GuiServices::messageBoxes(), runner);
 }

@@ -15,5 +15,8 @@ class ModalRunner;
     fit shows nothing. */
 void RunFitDialog(AnalysisDialogs::FitKind kind, ChartWindowServices & window, PLATFORM::ChartModel * chart,
                   PLATFORM::MessageBoxes & boxes, PLATFORM::ModalRunner & runner);
+/*! The same with the program's message boxes (GuiServices) and a Qt modal
+    loop. */
+void RunFitDialog(AnalysisDialogs::FitKind kind, ChartWindowServices & window, PLATFORM::ChartModel * chart);
 
 #endif // POST_PROCESSOR_ANALYSIS_DIALOGS_RUNFITDIALOG_H
