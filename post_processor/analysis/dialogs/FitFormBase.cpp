@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include "platform/gui/ModalRunner.h"
 #include "platform/gui/QtConversions.h"
@@ -79,6 +80,25 @@ QLabel * FitFormBase::equation(const char * formula) {
     label->setFrameStyle(QFrame::Box | QFrame::Plain);
     label->setMargin(8);
     return label;
+}
+
+void FitFormBase::layOutRatedFit(const char * formula, std::initializer_list<QLayout *> rows, QLabel * regKoeff,
+                                 QLabel * maxDist, QWidget * weighted, QPushButton * calculate)
+{
+    QGridLayout * grid = nullptr;
+    QGroupBox * rating = panel("Correlation", grid);
+    grid->addWidget(new QLabel("DetKoeff =", this), 0, 0);
+    grid->addWidget(regKoeff, 0, 1);
+    grid->addWidget(new QLabel("max. Dist. =", this), 1, 0);
+    grid->addWidget(maxDist, 1, 1);
+
+    QVBoxLayout * layout = new QVBoxLayout(this);
+    layout->addWidget(equation(formula));
+    for (QLayout * row : rows)
+        layout->addLayout(row);
+    layout->addWidget(rating);
+    layout->addWidget(weighted);
+    layout->addLayout(buttonRow(calculate));
 }
 
 void FitFormBase::validateOnFocusLoss(QLineEdit * edit, std::function<std::string(const std::string &)> validate,

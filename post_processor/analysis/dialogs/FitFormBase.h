@@ -2,6 +2,7 @@
 #define POST_PROCESSOR_ANALYSIS_DIALOGS_FITFORMBASE_H
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <string>
 
@@ -10,6 +11,7 @@
 class QGridLayout;
 class QGroupBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 class QHBoxLayout;
@@ -54,6 +56,11 @@ protected:
     QLineEdit * numberEdit(const char * name);
     /*! The picture of the model's equation. */
     QLabel * equation(const char * formula);
+    /*! The layout of the fits that rate their result: the equation, the
+        rows of edits, the "Correlation" panel with \a regKoeff and
+        \a maxDist, the "Weighted" box and the buttons. */
+    void layOutRatedFit(const char * formula, std::initializer_list<QLayout *> rows, QLabel * regKoeff,
+                        QLabel * maxDist, QWidget * weighted, QPushButton * calculate);
 
     bool eventFilter(QObject * watched, QEvent * event) override;
 

@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "platform/gui/QtConversions.h"
 
@@ -51,19 +50,8 @@ TKosinWaveForm::TKosinWaveForm(QWidget * owner, ChartWindowServices & window, PL
         values->addWidget(box);
     }
 
-    QGroupBox * rating = panel("Correlation", grid);
-    grid->addWidget(new QLabel("DetKoeff =", this), 0, 0);
-    grid->addWidget(regKoeffLabel, 0, 1);
-    grid->addWidget(new QLabel("max. Dist. =", this), 1, 0);
-    grid->addWidget(maxDistLabel, 1, 1);
-
-    QVBoxLayout * layout = new QVBoxLayout(this);
-    layout->addWidget(equation("y = Ym + dY \u00b7 cos(2\u03c0 / T \u00b7 (x \u2212 ta))"));
-    layout->addLayout(inputs);
-    layout->addLayout(values);
-    layout->addWidget(rating);
-    layout->addWidget(WeightCheck);
-    layout->addLayout(buttonRow(CalculationButton));
+    layOutRatedFit("y = Ym + dY \u00b7 cos(2\u03c0 / T \u00b7 (x \u2212 ta))", {inputs, values},
+                   regKoeffLabel, maxDistLabel, WeightCheck, CalculationButton);
 
     // the duration and phase edits share the amplitude edit's checks
     validateOnFocusLoss(edt_Ymean, [this](const std::string & text) { return m_model.mean.accept(text); });

@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "platform/gui/QtConversions.h"
 #include "post_processor/chart_model/ProgressBarWrap.h"
@@ -67,19 +66,8 @@ TSorption2Form::TSorption2Form(QWidget * owner, ChartWindowServices & window, PL
     fixed->addWidget(saturation);
     fixed->addWidget(minimum);
 
-    QGroupBox * rating = panel("Correlation", grid);
-    grid->addWidget(new QLabel("DetKoeff =", this), 0, 0);
-    grid->addWidget(regKoeffLabel, 0, 1);
-    grid->addWidget(new QLabel("max. Dist. =", this), 1, 0);
-    grid->addWidget(maxDistLabel, 1, 1);
-
-    QVBoxLayout * layout = new QVBoxLayout(this);
-    layout->addWidget(equation("y = w0 + wh \u00b7 x^m + (ws \u2212 wh \u2212 w0) \u00b7 x^n"));
-    layout->addLayout(inputs);
-    layout->addLayout(fixed);
-    layout->addWidget(rating);
-    layout->addWidget(WeightCheck);
-    layout->addLayout(buttonRow(CalculationButton));
+    layOutRatedFit("y = w0 + wh \u00b7 x^m + (ws \u2212 wh \u2212 w0) \u00b7 x^n", {inputs, fixed},
+                   regKoeffLabel, maxDistLabel, WeightCheck, CalculationButton);
 
     // Enter in either fixed value goes on to the saturation edit
     validateOnFocusLoss(wsSetEdit, [this](const std::string & text) { return m_model.ws.accept(text); });
