@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QCheckBox>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,7 @@
 #include "post_processor/chart_model/ChartSeriesHelpers.h"
 #include "post_processor/chart_model/ProgressBarWrap.h"
 #include "post_processor/data/ApproxiOutp.h"
+#include "post_processor/styling/TChartTypeSelection.h"
 #include "tests/post_processor/chart_window/ChartWindowFixture.h"
 #include "tests/support/GuiTestApplication.h"
 
@@ -266,12 +268,26 @@ TEST_F(FitDialogsTest, ChartsThatDoNotSuitShowNoDialog) {
     const int b = series({1, 2, 3}, {3, 2, 1}, "B");
     ChartModel * two = chartOf(a);
     ASSERT_TRUE(w->AddLineToChart(two, b));
+    // and a chart of a profile
+    std::string error;
+    const int profile = data.addFile(ZBL::Path(files.temperatureProfile), ZBL::Path(), error);
+    ASSERT_GT(profile, 0) << error;
+    runner.script([](ModalForm & form) {        // a contour chart
+        auto & dialog = dynamic_cast<TChartTypeSelection &>(form);
+        QTest::mouseClick(dialog.imageOf(5), Qt::LeftButton);
+        QTest::mouseClick(dialog.OkButton, Qt::LeftButton);
+    });
+    ASSERT_TRUE(w->CreateProfileChart(profile));
+    ChartModel * field = w->GetChartManager().GetCurrentChart();
+    ASSERT_EQ(SeriesEnums::stContour, ChartSeriesHelpers::GetChartKind(*field));
+    runner.forms.clear();
     const std::size_t count = data.count();
     for (AnalysisDialogs::FitKind kind : {AnalysisDialogs::fkLinear, AnalysisDialogs::fkQuadratic,
                                           AnalysisDialogs::fkExponential, AnalysisDialogs::fkSorption,
                                           AnalysisDialogs::fkCosineWave}) {
         RunFitDialog(kind, services, two, boxes, runner);
         RunFitDialog(kind, services, nullptr, boxes, runner);
+        RunFitDialog(kind, services, field, boxes, runner);
     }
     EXPECT_TRUE(runner.forms.empty());
     EXPECT_TRUE(boxes.calls.empty());
@@ -442,7 +458,7 @@ TEST_F(FitDialogsTest, CosineWaveFitRefitAndEdits) {
     EXPECT_NE(nullptr, data.data(first));         // the starting line stays
 }
 
-TEST_F(FitDialogsTest, CosineWaveRefusesDataWithoutAnAmplitude) {
+TEST_F(FitDialogsTest, CosineWaveOnDataWithoutAWave) {
     ChartModel * chart = chartOf(series({3}, {4}));
     TKosinWaveForm form(nullptr, services, boxes, runner);
     runner.script([&](ModalForm &) {
@@ -457,6 +473,21 @@ TEST_F(FitDialogsTest, CosineWaveRefusesDataWithoutAnAmplitude) {
     });
     form.Execute(chart);
     EXPECT_EQ(-1, form.model().approximationId());
+
+    // constant values: a flat line without amplitude, rated "NaN" instead of dividing by zero
+    TKosinWaveForm flat(nullptr, services, boxes, runner);
+    runner.script([&](ModalForm &) {
+        flat.edt_Duration->setText("24");
+        flat.CalculationButton->click();
+        const ApproxiOutp * fit = data.dataApproximation(flat.model().approximationId());
+        ASSERT_NE(nullptr, fit);
+        EXPECT_NEAR(7, fit->parameters()[0].value, 1e-9);
+        EXPECT_NEAR(0, fit->parameters()[1].value, 1e-9);
+        EXPECT_EQ("NaN", text(flat.regKoeffLabel));
+        EXPECT_EQ("0", text(flat.maxDistLabel));
+        flat.OkButton->click();
+    });
+    flat.Execute(chartOf(series({0, 6, 12, 18, 24, 30}, {7, 7, 7, 7, 7, 7})));
 }
 
 // --- sorption ------------------------------------------------------------------------------------
