@@ -94,7 +94,7 @@ std::string expo42ResultText(int code) {
 }
 
 int fitExpo42(const LibMatrix::xyVector & data, double c0, double d0, double h, LibMatrix::Vector & result,
-              std::string & errorText)
+              std::string & errorText, FitProgress progress, void * context)
 {
     if (!timesPositive(data)) {
         errorText = refusal("One or more x-values <= 0");
@@ -115,7 +115,7 @@ int fitExpo42(const LibMatrix::xyVector & data, double c0, double d0, double h, 
     }();
     try {
         return fitRosenbrockExpo(expo42Function, expo42Parameters, vector({c0, d0}), vector({0.0}), h, result,
-                                 weights, data, nullptr, nullptr);
+                                 weights, data, progress, context);
     }
     catch (std::exception & e) {
         errorText = std::string("Mathematical error from type:\n") + e.what();

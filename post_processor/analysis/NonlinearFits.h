@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "post_processor/data/RosenbrockFit.h"
 #include "post_processor/data/Vector.h"
 #include "post_processor/data/XyVector.h"
 
@@ -37,9 +38,10 @@ std::string expo42ResultText(int code);
 /*! The whole fit over \a data from (c0, d0) with step \a h: the
     optimiser's code (an error inside counts 0 and its text goes to
     \a errorText after "Mathematical error from type:\n"); -1 with the
-    refusal of the pre-check or for times not above 0. */
+    refusal of the pre-check or for times not above 0. The optimiser's
+    progress (thousandths) goes to \a progress with \a context when set. */
 int fitExpo42(const LibMatrix::xyVector & data, double c0, double d0, double h, LibMatrix::Vector & result,
-              std::string & errorText);
+              std::string & errorText, FitProgress progress = nullptr, void * context = nullptr);
 
 // --- y = Ym + dY cos(2 pi / T (x - ta)), parameters (Ym, dY, T, ta) ---
 

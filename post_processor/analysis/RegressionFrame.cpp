@@ -18,19 +18,21 @@ bool buildWorkingCopy(kx_lib::DataManager & manager, Dim2DOutp & source, TimeDom
 {
     const ZBL::Unit own;
     std::vector<std::pair<DimValue, DimValue>> points;
-    bool outside = false;
+    bool negative = false, zero = false;
     for (std::uint32_t i = 0; i < source.size(); ++i) {
         DimValue t, v;
         source.point(i, t, v, own);
-        const bool inDomain = domain == TIMES_POSITIVE ? t.value() > 0 : t.value() >= 0;
-        if (t.isValid() && !inDomain)
-            outside = true;
+        if (t.isValid() && !(t.value() >= 0))
+            negative = true;
+        if (t.isValid() && t.value() == 0)
+            zero = true;
         if (t.isValid() && !std::isnan(t.value()) && v.isValid())
             points.emplace_back(t, v);
     }
-    if (outside) {
-        errorText = std::string(NOT_POSSIBLE)
-                  + (domain == TIMES_POSITIVE ? "One or more x-values <= 0" : "One or more x-values < 0");
+    // A negative time is named as such in either domain; a time of 0 only
+    // matters where the powers of x are not defined there.
+    if (negative || (zero && domain == TIMES_POSITIVE)) {
+        errorText = std::string(NOT_POSSIBLE) + (negative ? "One or more x-values < 0" : "One or more x-values <= 0");
         return false;
     }
     Dim2DOutp * copy = manager.data2D(copyId);

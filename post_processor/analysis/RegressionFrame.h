@@ -28,9 +28,9 @@ enum TimeDomain { TIMES_NOT_NEGATIVE, TIMES_POSITIVE };
     value are valid, contiguous from index 0, with the source's header.
     The time series \a copyId is reused (resized) when it exists, otherwise
     a new one is added and its id stored in \a copyId. False, nothing made,
-    with "Calculation not possible \n" and "One or more x-values < 0" (or
-    "<= 0" for \a domain TIMES_POSITIVE) when a time lies outside the
-    domain or is not a number. */
+    with "Calculation not possible \n" and "One or more x-values < 0" when
+    a time is negative or not a number, or "One or more x-values <= 0" when
+    a time is 0 in \a domain TIMES_POSITIVE. */
 bool buildWorkingCopy(kx_lib::DataManager & manager, Dim2DOutp & source, TimeDomain domain, int & copyId,
                       std::string & errorText);
 

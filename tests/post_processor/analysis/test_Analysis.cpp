@@ -187,6 +187,10 @@ TEST(RegressionFrame, WorkingCopyAndQuality) {
     EXPECT_FALSE(regression_frame::buildWorkingCopy(m, *m.data2D(negative), regression_frame::TIMES_NOT_NEGATIVE,
                                                     other, text));
     EXPECT_EQ("Calculation not possible \nOne or more x-values < 0", text);
+    // a negative time is named as negative where 0 is refused as well
+    EXPECT_FALSE(regression_frame::buildWorkingCopy(m, *m.data2D(negative), regression_frame::TIMES_POSITIVE,
+                                                    other, text));
+    EXPECT_EQ("Calculation not possible \nOne or more x-values < 0", text);
     EXPECT_EQ(-1, other);
     EXPECT_EQ(count + 1, m.count());
 

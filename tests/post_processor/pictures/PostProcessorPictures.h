@@ -26,5 +26,6 @@ int axisPictures(const QString & folder);
 int chartStylePictures(const QString & folder);
 int legendPictures(const QString & folder);
 int modelDialogPictures(const QString & folder);
+int fitDialogPictures(const QString & folder);
 
 #endif // TESTS_POST_PROCESSOR_PICTURES_POSTPROCESSORPICTURES_H

@@ -40,6 +40,7 @@ const PictureSet sets[] = {
     { "chart_style_screenshots", chartStylePictures, "chart_style_pictures" },
     { "legend_screenshots", legendPictures, "legend_pictures" },
     { "model_dialog_screenshots", modelDialogPictures, "model_dialog_pictures" },
+    { "fit_dialog_screenshots", fitDialogPictures, "fit_dialog_pictures" },
 };
 
 } // namespace
