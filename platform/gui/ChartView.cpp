@@ -811,6 +811,12 @@ void ChartView::refresh() {
             if (ax.increment > 0) {
                 auto ticker = new LabelTicker<QCPAxisTickerFixed>(ax);
                 ticker->setTickStep(ax.increment);
+                // The increment is the smallest step between labels: where the
+                // range has grown since it was chosen, a multiple of it keeps
+                // the labels apart (at most about 15 of them, as the axis
+                // set-up allows).
+                ticker->setScaleStrategy(QCPAxisTickerFixed::ssMultiples);
+                ticker->setTickCount(15);
                 axis->setTicker(QSharedPointer<QCPAxisTicker>(ticker));
             }
             else {

@@ -130,6 +130,36 @@ TEST(ChartView, ShowsTheModelHeadlessAndExportsPictures) {
     EXPECT_THROW(view.exportPicture(folder.file("no/such/c.png"), ChartPictureFormat::PNG), ZBL::Exception);
 }
 
+TEST(ChartView, AnAxisIncrementIsTheSmallestStepBetweenLabels) {
+    // An increment chosen for a narrow range stays readable when the range
+    // grows (labels at a multiple of it); a fitting one is kept as it is.
+    struct Case { double lo, hi, increment; bool kept; };
+    for (const Case & c : { Case{ 0, 30, 0.5, false }, Case{ 0, 100, 10, true }, Case{ 7.5, 12, 0.5, true } }) {
+        ChartModel chart;
+        LineSeries & line = chart.addSeriesOf<LineSeries>();
+        line.addXY(c.lo, 1);
+        line.addXY(c.hi, 2);
+        ChartAxis & axis = chart.axis(AxisKind::Bottom);
+        axis.automatic = false;
+        axis.setMinMax(c.lo, c.hi);
+        axis.increment = c.increment;
+        ChartView view;
+        view.resize(600, 400);
+        view.setModel(&chart);
+        view.replot();
+        const QVector<double> ticks = view.plotAxis(AxisKind::Bottom)->tickVector();
+        ASSERT_GE(ticks.size(), 2) << c.hi;
+        const double step = ticks[1] - ticks[0];
+        const double multiple = step / c.increment;
+        EXPECT_NEAR(std::round(multiple), multiple, 1e-9) << c.lo << ".." << c.hi;
+        EXPECT_LE(ticks.size(), 16) << c.lo << ".." << c.hi;
+        if (c.kept)
+            EXPECT_NEAR(c.increment, step, 1e-9) << c.lo << ".." << c.hi;
+        else
+            EXPECT_GT(step, c.increment) << c.lo << ".." << c.hi;
+    }
+}
+
 TEST(ChartView, LetsGoOfADestroyedModel) {
     ChartView view;
     {
