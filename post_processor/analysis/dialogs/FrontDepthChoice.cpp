@@ -20,9 +20,9 @@ void FrontDepthChoice::choose(int index) {
     if (index < 0 || index >= static_cast<int>(m_ids.size()))
         return;
     m_chosen = index;
-    const Dim3DOutp & profile = *m_data.data3D(m_ids[std::size_t(index)]);
-    m_minimum = profile.minValue().toString();
-    m_maximum = profile.maxValue().toString();
+    Dim3DOutp & profile = *m_data.data3D(m_ids[std::size_t(index)]);
+    m_minimum = profile.selectedMinValue().toString();
+    m_maximum = profile.selectedMaxValue().toString();
     m_proposedName = front_depth::outputName(profile);
 }
 
