@@ -1,6 +1,7 @@
 #include "post_processor/analysis/dialogs/TFormLineLength.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -125,6 +126,7 @@ TFormLineLength::TFormLineLength(QWidget * owner, DimDataManager & data, PLATFOR
 
     resize(880, 360);
     setMinimumSize(sizeHint());
+    xrstrngrd_Data->installEventFilter(this);
 }
 
 bool TFormLineLength::Fill(const PLATFORM::ChartModel & chart) {
@@ -236,14 +238,18 @@ void TFormLineLength::xrstrngrd_DataSelectCell(int row) {
     Recompute();
 }
 
-void TFormLineLength::resizeEvent(QResizeEvent * event) {
-    PLATFORM::ModalForm::resizeEvent(event);
+bool TFormLineLength::eventFilter(QObject * watched, QEvent * event) {
+    if (watched == xrstrngrd_Data && event->type() == QEvent::Resize)
+        FormResize();
+    return PLATFORM::ModalForm::eventFilter(watched, event);
+}
+
+void TFormLineLength::FormResize() {
     int fixed = 0;
     for (int c = 2; c < 5; ++c)
         fixed += xrstrngrd_Data->ColWidth(c);
     fixed += 2 * xrstrngrd_Data->frameWidth() + 4 * xrstrngrd_Data->GridLineWidth() + 5;
-    const int free = xrstrngrd_Data->viewport()->width() + 2 * xrstrngrd_Data->frameWidth() - fixed
-                     - xrstrngrd_Data->GridLineWidth();
+    const int free = xrstrngrd_Data->width() - fixed - xrstrngrd_Data->GridLineWidth();
     if (free > 80) {
         xrstrngrd_Data->SetColWidth(0, free / 2);
         xrstrngrd_Data->SetColWidth(1, free / 2);

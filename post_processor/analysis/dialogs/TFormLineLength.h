@@ -60,8 +60,11 @@ public:
     QComboBox *             cbb_Operator;
     QLineEdit *             edt_Value;
 
+    /*! Columns 0 and 1 share the grid's width left by the others. */
+    void FormResize();
+
 protected:
-    void resizeEvent(QResizeEvent * event) override;
+    bool eventFilter(QObject * watched, QEvent * event) override;
 
 private:
     void ShowSelection();
