@@ -183,6 +183,9 @@ void TForm2SeriesTimeLength::Update() {
     m_evaluation.side2.limitText = edt_Limit2->text().toStdString();
     m_evaluation.side2.lower = rb_Lower2->isChecked();
     m_evaluation.cyclic = chk_cyclic->isChecked();
+    // the whole name of each series where the list cuts it off
+    cbb_Data1->setToolTip(cbb_Data1->currentText());
+    cbb_Data2->setToolTip(cbb_Data2->currentText());
     std::string errorText;
     const bool computed = m_evaluation.update(errorText);
     const TimeAreaEvaluation::Side & s1 = m_evaluation.side1;

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QMenu>
 
 #include <gtest/gtest.h>
 
@@ -117,7 +118,9 @@ protected:
 
 TEST_F(AnalysisCommandsTest, OpeningAnalyzeEnablesWhatTheChartAndTheDataAllow) {
     TChart2DForm & w = *temperatureWindow();
-    w.AnalyzeMainClick();
+    // the menu's opening runs the check
+    w.Command("ApproximationsAnalyze")->setEnabled(false);
+    Q_EMIT w.findChild<QMenu *>("AnalyzeMain")->aboutToShow();
     EXPECT_TRUE(enabled(w, "ApproximationsAnalyze"));
     EXPECT_TRUE(enabled(w, "CalculationsAnalyzeItem"));
     EXPECT_FALSE(enabled(w, "mni_Frontdepth"));
@@ -259,8 +262,8 @@ TEST_F(AnalysisCommandsTest, WithoutAnAnalysisSeamTheWindowOpensTheToolsOwnDialo
 
 TEST_F(AnalysisCommandsTest, LayoutsAreRetrievedSavedLoadedAndApplied) {
     TChart2DForm & w = *temperatureWindow();
-    // nothing to apply or save yet
-    w.mni_LayoutsMainClick();
+    // nothing to apply or save yet (checked as the submenu opens)
+    Q_EMIT w.findChild<QMenu *>("mni_LayoutsMain")->aboutToShow();
     EXPECT_FALSE(enabled(w, "act_SetLayout"));
     EXPECT_FALSE(enabled(w, "act_SaveLayouts"));
     boxes.answer(PLATFORM::mrOk);

@@ -314,6 +314,7 @@ TEST_F(EvaluationTest, TimeAreaShowsPeriodsOfTwoSeriesAndTheirCommonTime) {
     EXPECT_EQ("3", text(dialog.lbl_MaxEnd));
     EXPECT_EQ("0 C", text(dialog.lbl_Minimum1));
     EXPECT_EQ("5 %", text(dialog.lbl_Maximum2));
+    EXPECT_EQ("/d/early.out", dialog.cbb_Data2->toolTip().toStdString());
 
     dialog.edt_Limit1->setText("1");
     dialog.edt_Limit2->setText("1");
