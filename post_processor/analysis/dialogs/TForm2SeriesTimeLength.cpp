@@ -15,33 +15,24 @@
 #include "platform/gui/ModalRunner.h"
 #include "platform/gui/QtConversions.h"
 #include "post_processor/chart_data/DimDataManager.h"
-
-namespace {
-
-template <class W>
-W * named(W * widget, const QString & name) {
-    widget->setObjectName(name);
-    return widget;
-}
-
-} // namespace
+#include "post_processor/styling/NamedWidget.h"
 
 QGroupBox * TForm2SeriesTimeLength::LimitGroup(int n, QLabel *& minimum, QLabel *& maximum, QLabel *& unit,
                                                QRadioButton *& upper, QRadioButton *& lower, QLineEdit *& limit,
                                                QLabel *& duration, QLabel *& longest) {
     // the captions' names of the second group, as the form has always had them
     const char * captions[2][4] = {{"lbl_1", "lbl_2", "lbl_13", "lbl_18"}, {"lbl_12", "lbl_14", "lbl_16", "lbl_111"}};
-    const QString k = QString::number(n);
-    QGroupBox * group = named(new QGroupBox("Limit", this), "grp_Limit" + k);
-    minimum = named(new QLabel(group), "lbl_Minimum" + k);
-    maximum = named(new QLabel(group), "lbl_Maximum" + k);
-    unit = named(new QLabel(group), "lbl_Unit" + k);
-    upper = named(new QRadioButton("> Limit", group), "rb_Upper" + k);
-    lower = named(new QRadioButton("< Limit", group), "rb_Lower" + k);
+    const std::string k = std::to_string(n);
+    QGroupBox * group = named(new QGroupBox("Limit", this), ("grp_Limit" + k).c_str());
+    minimum = named(new QLabel(group), ("lbl_Minimum" + k).c_str());
+    maximum = named(new QLabel(group), ("lbl_Maximum" + k).c_str());
+    unit = named(new QLabel(group), ("lbl_Unit" + k).c_str());
+    upper = named(new QRadioButton("> Limit", group), ("rb_Upper" + k).c_str());
+    lower = named(new QRadioButton("< Limit", group), ("rb_Lower" + k).c_str());
     lower->setChecked(true);
-    limit = named(new QLineEdit("0.0", group), "edt_Limit" + k);
-    duration = named(new QLabel(group), "lbl_res" + k);
-    longest = named(new QLabel(group), "lbl_LPeriod" + k);
+    limit = named(new QLineEdit("0.0", group), ("edt_Limit" + k).c_str());
+    duration = named(new QLabel(group), ("lbl_res" + k).c_str());
+    longest = named(new QLabel(group), ("lbl_LPeriod" + k).c_str());
     QGridLayout * grid = new QGridLayout(group);
     grid->addWidget(named(new QLabel("Minimum:", group), captions[n - 1][0]), 0, 0);
     grid->addWidget(minimum, 0, 1);

@@ -19,14 +19,9 @@
 #include "platform/gui/QtConversions.h"
 #include "platform/gui/StringGrid.h"
 #include "post_processor/data/Dim2DOutp.h"
+#include "post_processor/styling/NamedWidget.h"
 
 namespace {
-
-template <class W>
-W * named(W * widget, const char * name) {
-    widget->setObjectName(name);
-    return widget;
-}
 
 const int COLUMN_WIDTHS[] = {273, 295, 42, 84, 75};
 

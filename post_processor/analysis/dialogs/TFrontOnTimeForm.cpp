@@ -14,17 +14,8 @@
 #include "platform/gui/ModalRunner.h"
 #include "platform/gui/QtConversions.h"
 #include "post_processor/chart_data/DimDataManager.h"
+#include "post_processor/styling/NamedWidget.h"
 #include "post_processor/styling/RadioGroupBox.h"
-
-namespace {
-
-template <class W>
-W * named(W * widget, const char * name) {
-    widget->setObjectName(name);
-    return widget;
-}
-
-} // namespace
 
 TFrontOnTimeForm::TFrontOnTimeForm(QWidget * owner, DimDataManager & data, PLATFORM::ModalRunner & runner,
                                    PLATFORM::MessageBoxes & boxes) :
