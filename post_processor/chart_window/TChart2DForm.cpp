@@ -123,7 +123,7 @@ TChart2DForm::TChart2DForm(QWidget * owner, const ChartWindowSeams & seams)
     ConnectMouseCommands();
     ConnectObjectCommands();
     ConnectUpdateCommands();
-    ConnectAnalysisCommands();
+    ConnectAnalysisCommands(seams.analysisDialogs);
     resize(900, 640);
 }
 

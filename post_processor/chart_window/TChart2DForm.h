@@ -315,8 +315,36 @@ public:
 
     // --- analysis menu and layouts (TChart2DFormAnalysis.cpp) ---
 
-    /*! The Analyze menu and layout commands. */
-    void ConnectAnalysisCommands();
+    /*! The Analyze menu and layout commands; the dialogs open through
+        \a analysisDialogs (null: the analysis tools' own). */
+    void ConnectAnalysisCommands(AnalysisDialogs * analysisDialogs);
+    /*! Opening the Analyze menu: enables what the current chart and the
+        data manager allow. */
+    void AnalyzeMainClick();
+    /*! Takes the approximation lines off the current chart (when it has
+        more than one data series) and removes every approximation. */
+    void RestoreAnalyzeItemClick();
+    void act_modelOptionsExecute();
+    void act_LengthCalculationExecute();
+    void mni_2SeriesTimeAreaClick();
+    void mni_FrontdepthClick();
+    void CalculationsAnalyzeItemClick();
+    /*! Opening "Layouts": apply and save need a layout. */
+    void mni_LayoutsMainClick();
+    void act_SetLayoutExecute();
+    void act_GetLayoutExecute();
+    void act_LoadLayoutsExecute();
+    void act_SaveLayoutsExecute();
+    /*! Merges the layouts of a layout file into the window's; false (after
+        a message, the layouts unchanged) when it cannot be read. */
+    bool LoadLayoutFile(const std::string & file);
+    /*! Writes every layout into a layout file; false (after "Cannot write
+        file ...", an old file unchanged) when it cannot be written. */
+    bool SaveLayoutFile(const std::string & file);
+    /*! The dialogs the Analyze menu opens. */
+    AnalysisDialogs & Analysis() { return *m_analysisDialogs; }
+
+    std::shared_ptr<AnalysisDialogs>        m_analysisDialogs;
 
     // (end of analysis and layouts)
 

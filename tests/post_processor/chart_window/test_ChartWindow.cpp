@@ -92,9 +92,9 @@ TEST_F(ChartWindowTest, DesignCarriesTheCommandsUnderTheirNames) {
     }
     // Commands without a handler exist but stay disabled, even when a rule
     // would enable them.
-    QAction * layout = w->Command("act_SetLayout");
-    TChart2DForm::SetCommandEnabled(layout, true);
-    EXPECT_FALSE(layout->isEnabled());
+    QAction * preview = w->Command("PreviewItem");
+    TChart2DForm::SetCommandEnabled(preview, true);
+    EXPECT_FALSE(preview->isEnabled());
     EXPECT_TRUE(w->Command("act_Close")->isEnabled());
     EXPECT_FALSE(w->Command("act_NewChartfromTree")->isEnabled());
     EXPECT_FALSE(w->Command("act_BackgroundTransparent")->isVisible());

@@ -27,5 +27,6 @@ int chartStylePictures(const QString & folder);
 int legendPictures(const QString & folder);
 int modelDialogPictures(const QString & folder);
 int fitDialogPictures(const QString & folder);
+int evaluationPictures(const QString & folder);
 
 #endif // TESTS_POST_PROCESSOR_PICTURES_POSTPROCESSORPICTURES_H

@@ -41,6 +41,7 @@ const PictureSet sets[] = {
     { "legend_screenshots", legendPictures, "legend_pictures" },
     { "model_dialog_screenshots", modelDialogPictures, "model_dialog_pictures" },
     { "fit_dialog_screenshots", fitDialogPictures, "fit_dialog_pictures" },
+    { "evaluation_screenshots", evaluationPictures, "evaluation_pictures" },
 };
 
 } // namespace
