@@ -206,13 +206,15 @@ bool DataSetCalculator::timeGrid(const Dim2DOutp & a, const Dim2DOutp & b, ZBL::
     const ZBL::Unit & unitB = b.header().xUnit();
     ZBL::UnitList::instance().convert(unitB.id(), unitA.id(), stepB);
 
-    const DimValue startA = a.selection().startValue(0);
-    const DimValue startB = b.selection().startValue(0);
-    start = startA > startB ? ZBL::Parameter("Start", startA.value(), unitA)
-                            : ZBL::Parameter("Start", startB.value(), unitB);
-    const DimValue endA = a.selection().endValue(0);
-    const DimValue endB = b.selection().endValue(0);
-    end = endA > endB ? ZBL::Parameter("End", endA.value(), unitA) : ZBL::Parameter("End", endB.value(), unitB);
+    // the later start and the later end, compared in A's time unit
+    const auto later = [&](const DimValue & va, const DimValue & vb, const char * name) {
+        double inA = vb.value();
+        ZBL::UnitList::instance().convert(unitB.id(), unitA.id(), inA);
+        return va.isValid() && vb.isValid() && va.value() > inA ? ZBL::Parameter(name, va.value(), unitA)
+                                                                 : ZBL::Parameter(name, vb.value(), unitB);
+    };
+    start = later(a.selection().startValue(0), b.selection().startValue(0), "Start");
+    end = later(a.selection().endValue(0), b.selection().endValue(0), "End");
     step = ZBL::Parameter("Step", stepA >= stepB ? stepB : stepA, unitA);
     return true;
 }

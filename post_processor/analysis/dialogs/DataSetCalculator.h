@@ -29,7 +29,7 @@ public:
         rkCreated = 2   ///< a one- or two-series data set was made
     };
     /*! The stored operator code that means "none stored". */
-    static const int NO_OPERATOR = 13;
+    static constexpr int NO_OPERATOR = 13;
     /*! Section and values of the stored settings. */
     static const char * const SETTINGS_SECTION;     ///< "CalculateDialog"
 
