@@ -51,32 +51,25 @@ std::string DataSetCalculator::operatorText(int code) {
 }
 
 DataSetCalculator::ZeroCheck DataSetCalculator::zeroValueCheck(int code) {
+    using Kind = ZeroCheck::Kind;
+    static const struct {
+        int         code;
+        Kind        kind;
+        const char * text;
+    } CHECKS[] = {
+        {0, Kind::Ask, "Addition by Zero is not recommanded.\nDo you want to proceed ?"},
+        {1, Kind::Ask, "Subtraction by Zero is not recommanded.\nDo you want to proceed ?"},
+        {2, Kind::Ask, "Multiplication by Zero is not recommanded.\nDo you want to proceed ?"},
+        {3, Kind::Refuse, "Division by zero is not possible"},
+        {10, Kind::Ask, "Exponentiate by a power of Zero is not recommanded.\nDo you want to proceed ?"},
+    };
     ZeroCheck check;
-    switch (code) {
-    case 0:
-        check.kind = ZeroCheck::Ask;
-        check.text = "Addition by Zero is not recommanded.\nDo you want to proceed ?";
-        break;
-    case 1:
-        check.kind = ZeroCheck::Ask;
-        check.text = "Subtraction by Zero is not recommanded.\nDo you want to proceed ?";
-        break;
-    case 2:
-        check.kind = ZeroCheck::Ask;
-        check.text = "Multiplication by Zero is not recommanded.\nDo you want to proceed ?";
-        break;
-    case 3:
-        check.kind = ZeroCheck::Refuse;
-        check.text = "Division by zero is not possible";
-        check.type = PLATFORM::MsgDlgType::Error;
-        break;
-    case 10:
-        check.kind = ZeroCheck::Ask;
-        check.text = "Exponentiate by a power of Zero is not recommanded.\nDo you want to proceed ?";
-        break;
-    default:
-        break;
-    }
+    for (const auto & c : CHECKS)
+        if (c.code == code) {
+            check.kind = c.kind;
+            check.text = c.text;
+            check.type = c.kind == Kind::Refuse ? PLATFORM::MsgDlgType::Error : PLATFORM::MsgDlgType::Warning;
+        }
     return check;
 }
 

@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -182,6 +183,8 @@ void TCalculate2DDataDialog::buildAddUpPage() {
     strngrd_dataList->SetCells(4, 0, "No.");
     strngrd_dataList->SetColWidth(0, 24);
     strngrd_dataList->SetColWidth(1, 330);
+    // the file names take what the other columns leave, also when the form grows
+    strngrd_dataList->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     strngrd_dataList->SetColWidth(2, 110);
     strngrd_dataList->SetColWidth(3, 50);
     strngrd_dataList->SetColWidth(4, 50);
@@ -342,7 +345,8 @@ int TCalculate2DDataDialog::Execute(int chartIndex, std::vector<int> & newIds) {
     newIds.clear();
     if (m_calc.seriesIds().empty())
         return DataSetCalculator::rkNothing;
-    fillLists(chartIndex);
+    (void)chartIndex;   // the lists do not tell the chart's series apart
+    fillLists();
     m_runner.run(*this);
     m_filling = true;
     cbb_Data1C->clear();
@@ -353,7 +357,7 @@ int TCalculate2DDataDialog::Execute(int chartIndex, std::vector<int> & newIds) {
     return m_resultKind;
 }
 
-void TCalculate2DDataDialog::fillLists(int chartIndex) {
+void TCalculate2DDataDialog::fillLists() {
     const std::vector<int> & ids = m_calc.seriesIds();
     strngrd_dataList->SetRowCount(static_cast<int>(ids.size()) + 1);
     m_filling = true;
@@ -367,12 +371,9 @@ void TCalculate2DDataDialog::fillLists(int chartIndex) {
         strngrd_dataList->SetCells(3, r + 1, s->header().valueUnit().name());
         strngrd_dataList->SetCells(4, r + 1, std::to_string(s->size()));
         const QString text = QString::fromStdString(shown);
-        const bool inChart = s->hasChartIndex(chartIndex);
         for (QComboBox * box : {cbb_Data1C, cbb_2SeriesCalcData1, cbb_2SeriesCalcData2}) {
             box->addItem(text, r);
             box->setItemData(box->count() - 1, text, Qt::ToolTipRole);
-            if (inChart)
-                box->setItemData(box->count() - 1, QColor(0, 0, 160), Qt::ForegroundRole);
         }
     }
     m_filling = false;

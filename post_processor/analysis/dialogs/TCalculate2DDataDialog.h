@@ -110,7 +110,7 @@ private:
     void buildAddUpPage();
     void buildOneSeriesPage();
     void buildTwoSeriesPage();
-    void fillLists(int chartIndex);
+    void fillLists();
 
     void strngrd_dataListDblClick();
     void btn_OkAddUpClick();

@@ -221,29 +221,31 @@ void Tfrm_analyzeSmoothing::windowEditConfirmed(Tfrm_validatingDoubleEdit & send
     const double a = frm_dbledt_minMA->value();
     const double b = frm_dbledt_maxMA->value();
     const double c = frm_dbledt_valMA->value();
-    if (&sender == frm_dbledt_minMA) {
-        frm_dbledt_maxMA->setMinValue(a, EXCLUSIVE, "");
-        frm_dbledt_valMA->setMinValue(a, EXCLUSIVE, "");
-        const bool react = m_reactToChanges;
-        m_reactToChanges = false;
-        trckbr_movingAverage->setMinimum(static_cast<int>(a));
-        trckbr_movingAverage->setValue(static_cast<int>(c));
-        m_reactToChanges = react;
-    }
-    else if (&sender == frm_dbledt_maxMA) {
-        frm_dbledt_minMA->setMaxValue(b, EXCLUSIVE, "");
-        frm_dbledt_valMA->setMaxValue(b, EXCLUSIVE, "");
-        const bool react = m_reactToChanges;
-        m_reactToChanges = false;
-        trckbr_movingAverage->setMaximum(static_cast<int>(b));
-        trckbr_movingAverage->setValue(static_cast<int>(c));
-        m_reactToChanges = react;
-    }
-    else if (&sender == frm_dbledt_valMA) {
+    if (&sender == frm_dbledt_valMA) {
         frm_dbledt_maxMA->setMinValue(c, EXCLUSIVE, "");
         frm_dbledt_minMA->setMaxValue(c, EXCLUSIVE, "");
         trckbr_movingAverage->setValue(static_cast<int>(c));
+        return;
     }
+    const bool lower = &sender == frm_dbledt_minMA;
+    if (!lower && &sender != frm_dbledt_maxMA)
+        return;
+    if (lower) {
+        frm_dbledt_maxMA->setMinValue(a, EXCLUSIVE, "");
+        frm_dbledt_valMA->setMinValue(a, EXCLUSIVE, "");
+    }
+    else {
+        frm_dbledt_minMA->setMaxValue(b, EXCLUSIVE, "");
+        frm_dbledt_valMA->setMaxValue(b, EXCLUSIVE, "");
+    }
+    const bool react = m_reactToChanges;
+    m_reactToChanges = false;
+    if (lower)
+        trckbr_movingAverage->setMinimum(static_cast<int>(a));
+    else
+        trckbr_movingAverage->setMaximum(static_cast<int>(b));
+    trckbr_movingAverage->setValue(static_cast<int>(c));
+    m_reactToChanges = react;
 }
 
 void runSmoothingDialog(ChartWindowServices & window, PLATFORM::MessageBoxes & boxes, PLATFORM::ModalRunner & runner) {
