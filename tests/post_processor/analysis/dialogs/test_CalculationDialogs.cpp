@@ -229,6 +229,13 @@ TEST_F(SmoothingDialogTest, PageSwitchesApplyTheWindowOrTheExponentialSettings) 
     typeNumber(dialog.frm_dbledt_valMA, "7");
     EXPECT_EQ(7, dialog.trckbr_movingAverage->value());
     EXPECT_EQ(7, smoothingModel(id)->intParameter(1));
+    // the range ends move the track bar's ends only
+    typeNumber(dialog.frm_dbledt_minMA, "3");
+    typeNumber(dialog.frm_dbledt_maxMA, "40");
+    EXPECT_EQ(3, dialog.trckbr_movingAverage->minimum());
+    EXPECT_EQ(40, dialog.trckbr_movingAverage->maximum());
+    EXPECT_EQ(7, dialog.trckbr_movingAverage->value());
+    EXPECT_EQ(7, smoothingModel(id)->intParameter(1));
 
     dialog.chk_doubleSmooth->click();
     EXPECT_EQ(1, smoothingModel(id)->intParameter(0));
