@@ -28,5 +28,6 @@ int legendPictures(const QString & folder);
 int modelDialogPictures(const QString & folder);
 int fitDialogPictures(const QString & folder);
 int evaluationPictures(const QString & folder);
+int calculationPictures(const QString & folder);
 
 #endif // TESTS_POST_PROCESSOR_PICTURES_POSTPROCESSORPICTURES_H

@@ -42,6 +42,7 @@ const PictureSet sets[] = {
     { "model_dialog_screenshots", modelDialogPictures, "model_dialog_pictures" },
     { "fit_dialog_screenshots", fitDialogPictures, "fit_dialog_pictures" },
     { "evaluation_screenshots", evaluationPictures, "evaluation_pictures" },
+    { "calculation_screenshots", calculationPictures, "calculation_pictures" },
 };
 
 } // namespace
