@@ -42,7 +42,7 @@ void TChart2DForm::ConnectAnalysisCommands(AnalysisDialogs * analysisDialogs) {
     if (analysisDialogs != nullptr)
         m_analysisDialogs.reset(analysisDialogs, [](AnalysisDialogs *) {});
     else
-        m_analysisDialogs.reset(new AnalysisToolDialogs(*m_modalRunner));
+        m_analysisDialogs.reset(new AnalysisToolDialogs(*m_modalRunner, m_boxes, m_settings));
 
     const struct {
         const char *            handler;

@@ -2,57 +2,68 @@
 
 #include "platform/gui/GuiServices.h"
 #include "platform/gui/MessageBoxes.h"
+#include "post_processor/analysis/dialogs/RunFitDialog.h"
+#include "post_processor/analysis/dialogs/TCalculate2DDataDialog.h"
 #include "post_processor/analysis/dialogs/TForm2SeriesTimeLength.h"
 #include "post_processor/analysis/dialogs/TFormLineLength.h"
 #include "post_processor/analysis/dialogs/TFrontOnTimeForm.h"
+#include "post_processor/analysis/dialogs/TJoinDataDialog.h"
+#include "post_processor/analysis/dialogs/Tfrm_IsoplethSettingsDialog.h"
+#include "post_processor/analysis/dialogs/Tfrm_ViitanenModel.h"
+#include "post_processor/analysis/dialogs/Tfrm_ViitanenWoodDegradation.h"
+#include "post_processor/analysis/dialogs/Tfrm_analyzeSmoothing.h"
+#include "post_processor/analysis/dialogs/Tfrm_isoplethModel.h"
+#include "post_processor/analysis/dialogs/Tfrm_woodDamageWTA68.h"
+#include "post_processor/chart_model/KurvexGlobals.h"
 
-const char * const AnalysisToolDialogs::NOT_AVAILABLE_TEXT = "This analysis is not available.";
-
-AnalysisToolDialogs::AnalysisToolDialogs(PLATFORM::ModalRunner & runner) :
-    m_runner(runner)
+AnalysisToolDialogs::AnalysisToolDialogs(PLATFORM::ModalRunner & runner, PLATFORM::MessageBoxes * boxes,
+                                         PLATFORM::SettingsStore * settings) :
+    m_runner(runner),
+    m_boxes(boxes),
+    m_settings(settings)
 {
 }
 
-void AnalysisToolDialogs::notAvailable() const {
-    PLATFORM::GuiServices::messageBoxes().messageDlg(NOT_AVAILABLE_TEXT, PLATFORM::MsgDlgType::Information,
-                                                     PLATFORM::mbOK);
+PLATFORM::MessageBoxes & AnalysisToolDialogs::boxes() const {
+    return m_boxes != nullptr ? *m_boxes : PLATFORM::GuiServices::messageBoxes();
 }
 
-void AnalysisToolDialogs::RunFit(FitKind, ChartWindowServices &, PLATFORM::ChartModel *) {
-    notAvailable();
+void AnalysisToolDialogs::RunFit(FitKind kind, ChartWindowServices & window, PLATFORM::ChartModel * chart) {
+    RunFitDialog(kind, window, chart, boxes(), m_runner);
 }
 
-void AnalysisToolDialogs::IsoplethMould(ChartWindowServices &) {
-    notAvailable();
+void AnalysisToolDialogs::IsoplethMould(ChartWindowServices & window) {
+    Tfrm_isoplethModel::Execute(window, m_runner, boxes());
 }
 
-void AnalysisToolDialogs::ViitanenMould(ChartWindowServices &) {
-    notAvailable();
+void AnalysisToolDialogs::ViitanenMould(ChartWindowServices & window) {
+    Tfrm_ViitanenModel::Execute(window, m_runner, boxes());
 }
 
-void AnalysisToolDialogs::ViitanenWoodDegradation(ChartWindowServices &) {
-    notAvailable();
+void AnalysisToolDialogs::ViitanenWoodDegradation(ChartWindowServices & window) {
+    Tfrm_ViitanenWoodDegradation::Execute(window, m_runner, boxes());
 }
 
-void AnalysisToolDialogs::WoodDamageWTA68(ChartWindowServices &) {
-    notAvailable();
+void AnalysisToolDialogs::WoodDamageWTA68(ChartWindowServices & window) {
+    Tfrm_woodDamageWTA68::Execute(window, m_runner, boxes());
 }
 
-void AnalysisToolDialogs::JoinData(ChartWindowServices &) {
-    notAvailable();
+void AnalysisToolDialogs::JoinData(ChartWindowServices & window) {
+    TJoinDataDialog::Execute(window, m_runner, boxes());
 }
 
-void AnalysisToolDialogs::Smoothing(ChartWindowServices &) {
-    notAvailable();
+void AnalysisToolDialogs::Smoothing(ChartWindowServices & window) {
+    runSmoothingDialog(window, boxes(), m_runner);
 }
 
-void AnalysisToolDialogs::ModelOptions(ChartWindowServices &) {
-    notAvailable();
+void AnalysisToolDialogs::ModelOptions(ChartWindowServices & window) {
+    Tfrm_IsoplethSettingsDialog::Execute(window, m_runner, boxes());
 }
 
-int AnalysisToolDialogs::Calculate(DimDataManager &, int, std::vector<int> &) {
-    notAvailable();
-    return 0;
+int AnalysisToolDialogs::Calculate(DimDataManager & data, int chartIndex, std::vector<int> & newIds) {
+    PLATFORM::SettingsStore * settings =
+        m_settings != nullptr ? m_settings : &single::KurvexGlobals::instance()->settingsStore();
+    return runCalculateDialog(data, chartIndex, newIds, boxes(), m_runner, settings);
 }
 
 void AnalysisToolDialogs::LineLength(DimDataManager & data, PLATFORM::ChartModel * chart) {
@@ -63,11 +74,11 @@ void AnalysisToolDialogs::LineLength(DimDataManager & data, PLATFORM::ChartModel
 }
 
 void AnalysisToolDialogs::TimeArea(DimDataManager & data, int firstId, int secondId) {
-    TForm2SeriesTimeLength dialog(nullptr, secondId, firstId, data, m_runner, PLATFORM::GuiServices::messageBoxes());
+    TForm2SeriesTimeLength dialog(nullptr, secondId, firstId, data, m_runner, boxes());
     dialog.Execute();
 }
 
 int AnalysisToolDialogs::FrontDepth(DimDataManager & data) {
-    TFrontOnTimeForm dialog(nullptr, data, m_runner, PLATFORM::GuiServices::messageBoxes());
+    TFrontOnTimeForm dialog(nullptr, data, m_runner, boxes());
     return dialog.Execute();
 }

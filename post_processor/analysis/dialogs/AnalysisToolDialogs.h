@@ -9,14 +9,17 @@
 namespace PLATFORM {
 class MessageBoxes;
 class ModalRunner;
+class SettingsStore;
 }
 
 /*! The analysis tools' own dialogs behind the chart window's Analyze
-    menu, shown through the window's modal runner. Boxes go through
-    PLATFORM::GuiServices. */
+    menu, shown through the window's modal runner with its message boxes
+    (null: PLATFORM::GuiServices') and settings (null: the post-processor's
+    settings store). */
 class AnalysisToolDialogs : public AnalysisDialogs {
 public:
-    explicit AnalysisToolDialogs(PLATFORM::ModalRunner & runner);
+    explicit AnalysisToolDialogs(PLATFORM::ModalRunner & runner, PLATFORM::MessageBoxes * boxes = nullptr,
+                                 PLATFORM::SettingsStore * settings = nullptr);
 
     void RunFit(FitKind kind, ChartWindowServices & window, PLATFORM::ChartModel * chart) override;
     void IsoplethMould(ChartWindowServices & window) override;
@@ -31,13 +34,12 @@ public:
     int FrontDepth(DimDataManager & data) override;
     int Calculate(DimDataManager & data, int chartIndex, std::vector<int> & newIds) override;
 
-    /*! The text of a dialog this build does not hold. */
-    static const char * const NOT_AVAILABLE_TEXT;
-
 private:
-    void notAvailable() const;
+    PLATFORM::MessageBoxes & boxes() const;
 
-    PLATFORM::ModalRunner & m_runner;
+    PLATFORM::ModalRunner &     m_runner;
+    PLATFORM::MessageBoxes *    m_boxes;
+    PLATFORM::SettingsStore *   m_settings;
 };
 
 #endif // POST_PROCESSOR_ANALYSIS_DIALOGS_ANALYSISTOOLDIALOGS_H

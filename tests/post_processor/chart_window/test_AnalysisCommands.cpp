@@ -246,15 +246,13 @@ TEST_F(AnalysisCommandsTest, WithoutAnAnalysisSeamTheWindowOpensTheToolsOwnDialo
     seams.analysisDialogs = nullptr;
     PLATFORM::GuiServices::setMessageBoxes(&boxes);
     TChart2DForm & w = *temperatureWindow();
-    // a dialog this build does not hold says so
-    boxes.answer(PLATFORM::mrOk);
+    // smoothing of the chart's time series and the line lengths of its lines
+    runner.closeWith(PLATFORM::mrCancel);
     w.Command("act_smoothing")->trigger();
-    ASSERT_FALSE(boxes.calls.empty());
-    EXPECT_EQ("This analysis is not available.", boxes.calls.back().text);
-    // the line lengths of the chart are there
     runner.closeWith(PLATFORM::mrOk);
     w.Command("act_LengthCalculation")->trigger();
-    EXPECT_EQ(std::vector<std::string>{"FormLineLength"}, runner.forms);
+    EXPECT_EQ((std::vector<std::string>{"frm_analyzeSmoothing", "FormLineLength"}), runner.forms);
+    EXPECT_TRUE(boxes.calls.empty());
     PLATFORM::GuiServices::setMessageBoxes(nullptr);
 }
 

@@ -400,7 +400,7 @@ TEST_F(EvaluationTest, TimeAreaWithoutTimeSeriesSaysSoAndShowsNothing) {
 
 // --- the Analyze menu's dialogs ---------------------------------------------------------------
 
-TEST_F(EvaluationTest, AnalysisToolDialogsOpenTheEvaluationsAndSayWhatIsMissing) {
+TEST_F(EvaluationTest, AnalysisToolDialogsOpenTheirOwnDialogs) {
     PLATFORM::GuiServices::setMessageBoxes(&boxes);
     AnalysisToolDialogs dialogs(runner);
     addProfile({{10, 20, 30}}, "/d/p.out");
@@ -420,10 +420,12 @@ TEST_F(EvaluationTest, AnalysisToolDialogsOpenTheEvaluationsAndSayWhatIsMissing)
     dialogs.TimeArea(data, hump, -1);
     EXPECT_EQ((std::vector<std::string>{"FrontOnTimeForm", "FormLineLength", "Form2SeriesTimeLength"}), runner.forms);
 
-    boxes.answer(PLATFORM::mrOk);
+    // the other dialogs of the menu are the analysis tools' own as well
+    runner.closeWith(PLATFORM::mrCancel);
     std::vector<int> ids;
-    EXPECT_EQ(0, dialogs.Calculate(data, 0, ids));
-    ASSERT_EQ(1u, boxes.calls.size());
-    EXPECT_EQ("This analysis is not available.", boxes.calls[0].text);
+    dialogs.Calculate(data, 0, ids);
+    EXPECT_TRUE(ids.empty());
+    EXPECT_EQ("Calculate2DDataDialog", runner.forms.back());
+    EXPECT_TRUE(boxes.calls.empty());
     PLATFORM::GuiServices::setMessageBoxes(nullptr);
 }
