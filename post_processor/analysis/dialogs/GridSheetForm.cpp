@@ -147,11 +147,8 @@ void GridSheetForm::FillGrid(int rows, int cols, const SheetTexts::CellText & ce
         for (int r = 0; r < rows; ++r) {
             const std::string text = cell(c, r);
             DataGrid1->SetCells(c, r, text);
-            if (r >= 1)
-                widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(text)));
+            widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(text)));
         }
-        if (rows <= 1)
-            widest = metrics.horizontalAdvance(QString::fromStdString(cell(c, 0)));
         DataGrid1->SetColWidth(c, widest + spare);
     }
     m_filling = false;

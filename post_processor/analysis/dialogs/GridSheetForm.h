@@ -79,7 +79,8 @@ protected:
     /*! Runs \a command; an exception's text goes to an error box. */
     void Guarded(const std::function<void()> & command);
     /*! Fills the grid: counts, cells from \a cell, column widths by the
-        widest text of the data rows plus "9" plus 4 pixels. Not an edit. */
+        widest text of the column (headers included, so that they stay
+        readable) plus "9" plus 4 pixels. Not an edit. */
     void FillGrid(int rows, int cols, const SheetTexts::CellText & cell);
     SheetTexts::CellText GridText() const;
     /*! A label and a line edit in row \a row of \a layout. */

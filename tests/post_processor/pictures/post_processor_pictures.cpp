@@ -39,6 +39,7 @@ const PictureSet sets[] = {
     { "axis_screenshots", axisPictures, "axis_pictures" },
     { "chart_style_screenshots", chartStylePictures, "chart_style_pictures" },
     { "legend_screenshots", legendPictures, "legend_pictures" },
+    { "data_sheet_screenshots", dataSheetPictures, "data_sheet_pictures" },
 };
 
 } // namespace
