@@ -126,6 +126,12 @@ void GridSheetForm::SetEditMode(bool on) {
         EditItem->setChecked(on);
 }
 
+PLATFORM::TColor GridSheetForm::SelectionColour(bool inDataSelection, bool inGridSelection) const {
+    if (!inDataSelection)
+        return PLATFORM::clNone;
+    return inGridSelection && !m_editMode ? PLATFORM::clBlue : PLATFORM::clYellow;
+}
+
 void GridSheetForm::Guarded(const std::function<void()> & command) {
     try {
         command();

@@ -76,6 +76,10 @@ protected:
         own drawing. */
     virtual PLATFORM::TColor CellColour(int col, int row, bool inGridSelection) const = 0;
 
+    /*! The colour of a cell in the data's selection (none outside):
+        blue when the grid selects it too and values are not edited, else
+        yellow. */
+    PLATFORM::TColor SelectionColour(bool inDataSelection, bool inGridSelection) const;
     /*! Runs \a command; an exception's text goes to an error box. */
     void Guarded(const std::function<void()> & command);
     /*! Fills the grid: counts, cells from \a cell, column widths by the

@@ -33,7 +33,8 @@ const char * const IS_SET = "Selection is set";
 } // namespace
 
 ProfileSheetForm::ProfileSheetForm(QWidget * owner, const SheetSeams & seams, DimDataManager & data,
-                                   const char * name, const char * caption, bool geometryEdits)
+                                   const char * name, const char * caption, bool geometryEdits,
+                                   const CoordinateLabelNames & labels)
     : GridSheetForm(owner, seams, name, caption), m_data(data) {
     popup->setObjectName("Spread3DPopup");
     m_layout = new QGridLayout(this);
@@ -55,15 +56,23 @@ ProfileSheetForm::ProfileSheetForm(QWidget * owner, const SheetSeams & seams, Di
     m_layout->addWidget(DataGrid1, 0, 1, 3, 1);
     m_layout->setColumnStretch(1, 1);
 
-    auto * units = new QGridLayout();
+    m_captions = new QGridLayout();
+    auto * x = new QLabel("X", this);
+    x->setObjectName(labels.x);
+    auto * y = new QLabel("Y", this);
+    y->setObjectName(labels.y);
     XUnitLabel = new QLabel(this);
+    XUnitLabel->setObjectName(labels.xUnit);
     YUnitLabel = new QLabel(this);
-    units->addWidget(XUnitLabel, 0, 1);
-    units->addWidget(YUnitLabel, 1, 1);
+    YUnitLabel->setObjectName(labels.yUnit);
+    m_captions->addWidget(x, 0, 0);
+    m_captions->addWidget(XUnitLabel, 0, 1);
+    m_captions->addWidget(y, 1, 0);
+    m_captions->addWidget(YUnitLabel, 1, 1);
     Label10 = new QLabel("Selected area is marked yellow", this);
     Label10->setObjectName("Label10");
-    units->addWidget(Label10, 2, 0, 1, 2);
-    m_layout->addLayout(units, 1, 0);
+    m_captions->addWidget(Label10, 2, 0, 1, 2);
+    m_layout->addLayout(m_captions, 1, 0);
 
     auto * group = new QGroupBox("Selection", this);
     group->setObjectName("SelectionGroup");
@@ -335,9 +344,7 @@ void ProfileSheetForm::CellEdited(int, int) {
 }
 
 PLATFORM::TColor ProfileSheetForm::CellColour(int col, int row, bool inGridSelection) const {
-    if (!m_model || !m_model->isInSelection(col, row))
-        return PLATFORM::clNone;
-    return inGridSelection && !m_editMode ? PLATFORM::clBlue : PLATFORM::clYellow;
+    return SelectionColour(m_model && m_model->isInSelection(col, row), inGridSelection);
 }
 
 std::map<int, std::string> ProfileSheetForm::HeaderTexts() const {

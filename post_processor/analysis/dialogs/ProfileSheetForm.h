@@ -7,6 +7,7 @@
 #include "post_processor/analysis/dialogs/GridSheetForm.h"
 #include "post_processor/analysis/dialogs/ProfileSheetModel.h"
 
+class ChartWindowServices;
 class DimDataManager;
 class QGroupBox;
 class QLabel;
@@ -65,8 +66,16 @@ public:
     QAction *       SelectionMeanItem = nullptr;
 
 protected:
+    /*! The names of the captions "X" and "Y" of the coordinates and of
+        their unit captions. */
+    struct CoordinateLabelNames {
+        const char * x, * xUnit, * y, * yUnit;
+    };
+
     ProfileSheetForm(QWidget * owner, const SheetSeams & seams, DimDataManager & data, const char * name,
-                     const char * caption, bool geometryEdits);
+                     const char * caption, bool geometryEdits, const CoordinateLabelNames & labels);
+    /*! The layout of the coordinate captions (rows 0 and 1 taken). */
+    QGridLayout * CaptionLayout() const { return m_captions; }
 
     /*! After the derived form's popup items: "Selection Mean", a separator
         and "&Edit". */
@@ -86,6 +95,17 @@ protected:
     void MarkUnset(Axis axis);
     void MarkSet(Axis axis);
     void StartShowing();
+    /*! A new cut \a id (nothing for -1) into a cut list: added when the
+        list is shown, else the list is shown with it for \a window. */
+    template <class List>
+    static void ToCutList(List & list, int id, ChartWindowServices * window) {
+        if (id < 0)
+            return;
+        if (list.isVisible())
+            list.AddData(id);
+        else
+            list.ShowWithData(id, window);
+    }
     /*! The texts of the header edits by the parameters the sheet writes. */
     std::map<int, std::string> HeaderTexts() const;
 
@@ -94,6 +114,7 @@ protected:
     PLATFORM::ChartSeries *             m_series = nullptr;
     QGridLayout *                       m_layout = nullptr;
     QGridLayout *                       m_headerLayout = nullptr;
+    QGridLayout *                       m_captions = nullptr;
 
 private:
     void BuildPanel(QGridLayout * layout, int row, const char * prefix, Axis axis);

@@ -226,7 +226,5 @@ void SeriesSheetForm::CopySelItemClick() {
 }
 
 PLATFORM::TColor SeriesSheetForm::CellColour(int, int row, bool inGridSelection) const {
-    if (!m_model || !m_model->isRowSelected(row))
-        return PLATFORM::clNone;
-    return inGridSelection && !m_editMode ? PLATFORM::clBlue : PLATFORM::clYellow;
+    return SelectionColour(m_model && m_model->isRowSelected(row), inGridSelection);
 }

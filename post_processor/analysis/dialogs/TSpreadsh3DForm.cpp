@@ -14,19 +14,11 @@
 #include "post_processor/chart_data/dialogs/TSelectCutLineForm.h"
 
 TSpreadsh3DForm::TSpreadsh3DForm(QWidget * owner, const SheetSeams & seams, DimDataManager & data)
-    : ProfileSheetForm(owner, seams, data, "TSpreadsh3DForm", "Spreadsheet 3D", true) {
-    XUnitLabel->setObjectName("lbl_gridTUnit");
-    YUnitLabel->setObjectName("lbl_gridXUnit");
-    auto * units = static_cast<QGridLayout *>(m_layout->itemAtPosition(1, 0)->layout());
-    auto * x = new QLabel("X", this);
-    x->setObjectName("lbl_gridTLabel");
-    auto * y = new QLabel("Y", this);
-    y->setObjectName("lbl_gridXLabel");
-    units->addWidget(x, 0, 0);
-    units->addWidget(y, 1, 0);
+    : ProfileSheetForm(owner, seams, data, "TSpreadsh3DForm", "Spreadsheet 3D", true,
+                       {"lbl_gridTLabel", "lbl_gridTUnit", "lbl_gridXLabel", "lbl_gridXUnit"}) {
     CutLabel = new QLabel("Selected cut is marked green", this);
     CutLabel->setObjectName("CutLabel");
-    units->addWidget(CutLabel, 3, 0, 1, 2);
+    CaptionLayout()->addWidget(CutLabel, 3, 0, 1, 2);
 
     XCutItem = popup->addMenu("&X-Cut (hor.)");
     XCutItem->setObjectName("XCutItem");
@@ -88,30 +80,21 @@ void TSpreadsh3DForm::formShow() {
     StartShowing();
 }
 
-void TSpreadsh3DForm::ToCutList(int id) {
-    if (id < 0)
-        return;
-    if (m_cutList->isVisible())
-        m_cutList->AddData(id);
-    else
-        m_cutList->ShowWithData(id, m_window);
-}
-
 void TSpreadsh3DForm::CutSelectedRowItemClick() {
     if (m_model)
-        ToCutList(m_model->cutRow(GridBlock().top));
+        ToCutList(*m_cutList, m_model->cutRow(GridBlock().top), m_window);
 }
 
 void TSpreadsh3DForm::SelectedColumnItemClick() {
     if (m_model)
-        ToCutList(m_model->cutColumn(GridBlock().left));
+        ToCutList(*m_cutList, m_model->cutColumn(GridBlock().left), m_window);
 }
 
 void TSpreadsh3DForm::MaxMinLineItemClick() {
     if (!m_model)
         return;
     for (int id : m_model->maxMinLines())
-        ToCutList(id);
+        ToCutList(*m_cutList, id, m_window);
 }
 
 void TSpreadsh3DForm::CutDialogClick(int direction) {
@@ -151,10 +134,9 @@ void TSpreadsh3DForm::WriteBack() {
 }
 
 PLATFORM::TColor TSpreadsh3DForm::CellColour(int col, int row, bool inGridSelection) const {
-    if (!m_model || !m_model->isInSelection(col, row))
-        return PLATFORM::clNone;
-    if (inGridSelection && !m_editMode)
-        return PLATFORM::clBlue;
+    const PLATFORM::TColor colour = SelectionColour(m_model && m_model->isInSelection(col, row), inGridSelection);
+    if (colour != PLATFORM::clYellow)
+        return colour;
     if (m_series != nullptr && ((m_displayMode == 1 && row == m_cutIndex + 1) || (m_displayMode == 2 && col == m_cutIndex + 1)))
         return PLATFORM::clLime;
     return PLATFORM::clYellow;

@@ -55,9 +55,6 @@ protected:
     PLATFORM::TColor CellColour(int col, int row, bool inGridSelection) const override;
 
 private:
-    /*! A new cut into the cut list (nothing for -1). */
-    void ToCutList(int id);
-
     std::unique_ptr<TCutSelectDlg>  m_cutList;
     ChartWindowServices *           m_window = nullptr;
     int                             m_displayMode = 0;

@@ -16,17 +16,9 @@
 
 TSpreadsh4DForm::TSpreadsh4DForm(QWidget * owner, const SheetSeams & seams, TCutSelect3DDlg * cutList,
                                  DimDataManager & data)
-    : ProfileSheetForm(owner, seams, data, "TSpreadsh4DForm", "Spreadsheet 4D", false), m_cutList(cutList) {
-    XUnitLabel->setObjectName("lbl_XUnit");
-    YUnitLabel->setObjectName("lbl_YUnit");
-    auto * units = static_cast<QGridLayout *>(m_layout->itemAtPosition(1, 0)->layout());
-    auto * x = new QLabel("X", this);
-    x->setObjectName("XLabel");
-    auto * y = new QLabel("Y", this);
-    y->setObjectName("YLabel");
-    units->addWidget(x, 0, 0);
-    units->addWidget(y, 1, 0);
-
+    : ProfileSheetForm(owner, seams, data, "TSpreadsh4DForm", "Spreadsheet 4D", false,
+                       {"XLabel", "lbl_XUnit", "YLabel", "lbl_YUnit"}),
+      m_cutList(cutList) {
     auto * time = new QGroupBox("Time", this);
     time->setObjectName("TimeGroup");
     auto * box = new QGridLayout(time);
@@ -177,12 +169,7 @@ void TSpreadsh4DForm::CutItemClick(int kind) {
         case 5: id = Field()->cut3D(5, step); break;
         default: return;
     }
-    if (id < 0)
-        return;
-    if (m_cutList->isVisible())
-        m_cutList->AddData(id);
-    else
-        m_cutList->ShowWithData(id, m_window);
+    ToCutList(*m_cutList, id, m_window);
 }
 
 void TSpreadsh4DForm::OkBtn1Click() {
