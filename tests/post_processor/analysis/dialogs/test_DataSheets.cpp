@@ -20,7 +20,10 @@
 
 #include "base/Unit.h"
 #include "base/UnitVector.h"
+#include "platform/gui/ChartModel.h"
 #include "platform/gui/Clipboard.h"
+#include "platform/gui/ColorGridSeries.h"
+#include "platform/gui/LineSeries.h"
 #include "platform/gui/ModalResult.h"
 #include "platform/gui/ScriptedFileDialogs.h"
 #include "platform/gui/ScriptedMessageBoxes.h"
@@ -619,6 +622,59 @@ TEST(TSpreadsh3DForm, ValueEditsApplyThroughTheSpinsAndCancelRestores) {
     });
     EXPECT_FALSE(form.ShowData(d.id, nullptr, 0, 0, nullptr));
     EXPECT_EQ(d.profile().selection().xFirst, 0u);
+}
+
+/*! The 3D sheet with its cell colours in reach. */
+struct ProfileSheetProbe : TSpreadsh3DForm {
+    using TSpreadsh3DForm::TSpreadsh3DForm;
+    using TSpreadsh3DForm::CellColour;
+};
+
+TEST(TSpreadsh3DForm, OpenedForALineSeriesMarksItsCutAndWritesNoValues) {
+    ProfileData d(profile({0, 1, 2}, {0.1, 0.2, 0.3}));
+    PLATFORM::ChartModel chart;
+    PLATFORM::LineSeries & line = chart.addSeries("cut");
+    Seams seams;
+    ProfileSheetProbe form(nullptr, seams.seams(), d.data);
+    ASSERT_TRUE(form.Prepare(d.id, &line, 1, 1, nullptr));
+    EXPECT_FALSE(form.CutLabel->isHidden());
+    EXPECT_EQ(form.HeaderLabels[11]->text().toStdString(), "YTitle (X-Axis)");
+    EXPECT_EQ(form.CellColour(1, 2, false), PLATFORM::clLime) << "row of cut index 1";
+    EXPECT_EQ(form.CellColour(1, 1, false), PLATFORM::clYellow);
+    EXPECT_EQ(form.CellColour(1, 2, true), PLATFORM::clBlue);
+    EXPECT_EQ(form.CellColour(0, 2, false), PLATFORM::clNone);
+
+    seams.runner.script([&](PLATFORM::ModalForm &) {
+        EXPECT_TRUE(form.EditItem->isEnabled());
+        form.EditItem->trigger();
+        editCell(form.DataGrid1, 1, 1, "99");
+        form.OkBtn1->click();
+    });
+    seams.boxes.answer(mrYes);
+    EXPECT_TRUE(form.ShowData(d.id, &line, 1, 1, nullptr));
+    EXPECT_DOUBLE_EQ(d.profile().value(0, 0).value(), 0.0) << "values of a line-series sheet stay";
+    EXPECT_TRUE(d.profile().isModified());
+}
+
+TEST(TSpreadsh3DForm, OpenedForAPaletteSeriesWritesEditedValues) {
+    ProfileData d(profile({0, 1, 2}, {0.1, 0.2, 0.3}));
+    PLATFORM::ChartModel chart;
+    auto & grid = chart.addSeriesOf<PLATFORM::ColorGridSeries>("field");
+    Seams seams;
+    TSpreadsh3DForm form(nullptr, seams.seams(), d.data);
+    seams.runner.script([&](PLATFORM::ModalForm &) {
+        form.EditItem->trigger();
+        editCell(form.DataGrid1, 1, 1, "99");
+        editCell(form.DataGrid1, 3, 2, "NaN");
+        type(form.HeaderEdits[13], "Temperature in [K]");
+        form.OkBtn1->click();
+    });
+    seams.boxes.answer(mrYes);
+    EXPECT_TRUE(form.ShowData(d.id, &grid, 0, 0, nullptr));
+    EXPECT_DOUBLE_EQ(d.profile().value(0, 0).value(), 99.0);
+    EXPECT_FALSE(d.profile().value(1, 2).isValid());
+    EXPECT_DOUBLE_EQ(d.profile().value(2, 2).value(), 22.0);
+    EXPECT_EQ(d.profile().header().value(13), "Temperature in [K]");
 }
 
 // --- field sheet ----------------------------------------------------------------
