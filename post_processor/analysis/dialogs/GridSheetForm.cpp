@@ -186,6 +186,10 @@ void GridSheetForm::Information(const std::string & text) {
     m_seams.boxes->messageDlg(text, PLATFORM::MsgDlgType::Information, PLATFORM::mbOK);
 }
 
+void GridSheetForm::NotANumber(const std::string & text) {
+    Error("Error", "'" + text + "' is not a valid floating point value");
+}
+
 void GridSheetForm::Error(const std::string & caption, const std::string & text) {
     m_seams.boxes->error(caption, text);
 }

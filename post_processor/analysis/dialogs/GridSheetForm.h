@@ -94,6 +94,8 @@ protected:
     /*! The grid options of a shown sheet; \a rowSelect adds row selection. */
     void ResetGridOptions(bool rowSelect);
     void Information(const std::string & text);
+    /*! The error box of a typed \a text that is no number. */
+    void NotANumber(const std::string & text);
     void Error(const std::string & caption, const std::string & text);
     void Copy(const std::string & text);
     int Run();

@@ -246,7 +246,7 @@ void ProfileSheetForm::EditExit(Axis axis, bool start) {
     double value = 0;
     if (!PLATFORM::strToDouble(edit->text().toStdString(), value)) {
         if (ReportsBadNumber(axis))
-            Error("Error", "'" + edit->text().toStdString() + "' is not a valid floating point value");
+            NotANumber(edit->text().toStdString());
         ShowValue(edit, axis, start ? m_model->first(axis) : m_model->last(axis));
         return;
     }

@@ -189,6 +189,8 @@ void SeriesSheetForm::XEndEditExit() {
         return;
     double t = 0;
     if (!PLATFORM::strToDouble(XEndEdit->text().toStdString(), t)) {
+        if (ReportsBadEnd())
+            NotANumber(XEndEdit->text().toStdString());
         ShowTime(XEndEdit, m_model->last());
         return;
     }

@@ -66,6 +66,9 @@ protected:
     virtual void SelectionSet();
     /*! The working range was taken from the series again ("Reset"). */
     virtual void SelectionReset() {}
+    /*! Whether a non-number in the end edit is shown as an error (else
+        the old time is only put back). */
+    virtual bool ReportsBadEnd() const { return false; }
     /*! The working start from a typed time. */
     virtual void PlaceStart(double time) = 0;
     PLATFORM::TColor CellColour(int col, int row, bool inGridSelection) const override;

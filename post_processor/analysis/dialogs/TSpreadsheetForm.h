@@ -45,6 +45,7 @@ protected:
     void SelectionSet() override;
     void SelectionReset() override;
     void PlaceStart(double time) override;
+    bool ReportsBadEnd() const override { return true; }
 
 private:
     void UpdateSelectAll();

@@ -351,6 +351,9 @@ TEST(TSpreadsheetForm, SelectionPanelSetsAllAndCancel) {
         EXPECT_EQ(form.XStartEdit->text().toStdString(), "10");
         EXPECT_EQ(form.SetLabel->text().toStdString(), "Selection is not set");
         EXPECT_TRUE(form.ResetButton->isEnabled());
+        form.XEndEdit->setText("abc");
+        form.XEndEditExit();
+        EXPECT_EQ(form.XEndEdit->text().toStdString(), "30");
         form.XEndEdit->setText("25");
         form.XEndEditExit();
         EXPECT_EQ(form.EndSpin->value(), 4);
@@ -364,8 +367,11 @@ TEST(TSpreadsheetForm, SelectionPanelSetsAllAndCancel) {
         EXPECT_TRUE(form.btn_SelectAll->isEnabled());
         form.CancelBtn1->click();
     });
+    seams.boxes.answer(mrOk);
     EXPECT_TRUE(form.ShowData(s.get()).empty()) << "Cancel reports no change";
     EXPECT_TRUE(s->isWholeRangeSelected()) << "Cancel restores the selection";
+    ASSERT_EQ(seams.boxes.calls.size(), 1u);
+    EXPECT_EQ(seams.boxes.calls[0].text, "'abc' is not a valid floating point value");
 }
 
 TEST(TSpreadsheetForm, PopupCommandsCopyAndReport) {
