@@ -9,6 +9,7 @@
 #include "platform/gui/LineSeries.h"
 #include "platform/gui/ModalResult.h"
 #include "platform/gui/PaletteSeries.h"
+#include "post_processor/analysis/dialogs/AnalysisSheets.h"
 #include "post_processor/chart_data/DimDataManager.h"
 #include "post_processor/chart_data/dialogs/TCutSelectDlg.h"
 #include "post_processor/chart_data/dialogs/TSelectCutLineForm.h"
@@ -36,7 +37,8 @@ TSpreadsh3DForm::TSpreadsh3DForm(QWidget * owner, const SheetSeams & seams, DimD
     YCutDialog->setObjectName("YCutDialog");
     AddTailItems();
 
-    m_cutList = std::make_unique<TCutSelectDlg>(&data, *seams.fileDialogs);
+    m_sheets = std::make_unique<AnalysisSheets>(seams);
+    m_cutList = std::make_unique<TCutSelectDlg>(&data, *seams.fileDialogs, m_sheets.get());
     connect(OkBtn1, &QPushButton::clicked, this, [this]() { OkBtn1Click(); });
     connect(CancelBtn1, &QPushButton::clicked, this, [this]() { CancelBtn1Click(); });
     resize(900, 640);

@@ -5,6 +5,7 @@
 
 #include "post_processor/analysis/dialogs/ProfileSheetForm.h"
 
+class AnalysisSheets;
 class ChartWindowServices;
 class TCutSelectDlg;
 
@@ -55,6 +56,7 @@ protected:
     PLATFORM::TColor CellColour(int col, int row, bool inGridSelection) const override;
 
 private:
+    std::unique_ptr<AnalysisSheets> m_sheets;   ///< the sheets of the listed cuts
     std::unique_ptr<TCutSelectDlg>  m_cutList;
     ChartWindowServices *           m_window = nullptr;
     int                             m_displayMode = 0;

@@ -281,6 +281,28 @@ TEST(TSpreadsheetForm, WithoutDataNothingIsShown) {
     EXPECT_TRUE(seams.runner.forms.empty());
 }
 
+TEST(TSpreadsheetForm, AnEmptySeriesShowsOnlyTheHeaderRow) {
+    std::unique_ptr<Dim2DOutp> s(series({}, {}));
+    Seams seams;
+    TSpreadsheetForm form(nullptr, seams.seams());
+    seams.runner.script([&](PLATFORM::ModalForm &) {
+        EXPECT_EQ(form.DataGrid1->RowCount(), 1);
+        EXPECT_EQ(form.DataGrid1->Cells(0, 0), "0");
+        EXPECT_EQ(form.MaxEndLabel->text().toStdString(), "0");
+        form.SelectionMeanValueItem->trigger();
+        form.SelectionIntegral1->trigger();
+        form.CopyTableItem->trigger();
+        EXPECT_EQ(seams.clipboard.text(), "");
+        form.OkBtn1->click();
+    });
+    seams.boxes.answer(mrOk);
+    seams.boxes.answer(mrOk);
+    EXPECT_TRUE(form.ShowData(s.get()).empty());
+    ASSERT_EQ(seams.boxes.calls.size(), 2u);
+    EXPECT_EQ(seams.boxes.calls[0].text, "Mean cannot be created");
+    EXPECT_EQ(seams.boxes.calls[1].text, "Mean cannot be created");
+}
+
 TEST(TSpreadsheetForm, HeaderEditsAskOnCloseAndYesWritesBack) {
     std::unique_ptr<Dim2DOutp> s(series({0, 1, 2}, {1, NAN, 3}));
     Seams seams;
@@ -597,11 +619,14 @@ TEST(TSpreadsh3DForm, FromTheDataDialogsEditIsOffAndSmallBlocksAreRefused) {
         EXPECT_TRUE(form.CutList().isVisible()) << "the first cut shows the cut list";
         form.SelectBlock(SheetBlock{2, 1, 2, 1});
         form.SelectedColumnItem->trigger();
+        form.CutList().SpreadBtn->click();      // the sheet of the selected cut
         form.OkBtn1->click();
         EXPECT_FALSE(form.CutList().isVisible()) << "OK closes the cut list";
     });
+    seams.runner.closeWith(mrOk);
     seams.boxes.answer(mrOk);
     EXPECT_TRUE(form.ShowData(d.id, nullptr, 0, 0, nullptr)) << "the selection was set";
+    EXPECT_EQ(seams.runner.forms, (std::vector<std::string>{"TSpreadsh3DForm", "TSpreadsheetForm"}));
     ASSERT_EQ(seams.boxes.calls.size(), 1u);
     EXPECT_EQ(seams.boxes.calls[0].caption, "Wrong Selection");
     EXPECT_EQ(seams.boxes.calls[0].text, "Selection Area too small.At least 2 points in both directions necessary");
