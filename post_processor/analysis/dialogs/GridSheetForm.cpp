@@ -198,6 +198,15 @@ void GridSheetForm::Copy(const std::string & text) {
     m_seams.clipboard->setText(text);
 }
 
+void GridSheetForm::CopyMade(const std::function<std::string()> & make) {
+    Guarded([this, &make]() { Copy(make()); });
+}
+
+void GridSheetForm::CopyIfAny(const std::string & text) {
+    if (!text.empty())
+        Copy(text);
+}
+
 int GridSheetForm::Run() {
     return m_seams.runner->run(*this);
 }

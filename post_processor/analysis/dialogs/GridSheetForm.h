@@ -98,6 +98,10 @@ protected:
     void NotANumber(const std::string & text);
     void Error(const std::string & caption, const std::string & text);
     void Copy(const std::string & text);
+    /*! The text of \a make on the clipboard; a failure goes to an error box. */
+    void CopyMade(const std::function<std::string()> & make);
+    /*! \a text on the clipboard unless it is empty. */
+    void CopyIfAny(const std::string & text);
     int Run();
 
     SheetSeams  m_seams;

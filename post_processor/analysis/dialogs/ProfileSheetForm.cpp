@@ -298,13 +298,11 @@ void ProfileSheetForm::SetSelItemClick() {
 
 void ProfileSheetForm::CopyTableItemClick() {
     if (m_model)
-        Guarded([this]() { Copy(m_model->copyTable()); });
+        CopyMade([this]() { return m_model->copyTable(); });
 }
 
 void ProfileSheetForm::CopySelItemClick() {
-    const std::string text = ProfileSheetModel::copySelection(GridText(), GridBlock());
-    if (!text.empty())
-        Copy(text);
+    CopyIfAny(ProfileSheetModel::copySelection(GridText(), GridBlock()));
 }
 
 void ProfileSheetForm::SelectionMeanItemClick() {

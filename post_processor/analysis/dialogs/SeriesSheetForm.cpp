@@ -218,13 +218,11 @@ void SeriesSheetForm::ResetButtonClick() {
 
 void SeriesSheetForm::CopyTableItemClick() {
     if (m_model)
-        Guarded([this]() { Copy(m_model->copyTable()); });
+        CopyMade([this]() { return m_model->copyTable(); });
 }
 
 void SeriesSheetForm::CopySelItemClick() {
-    const std::string text = SeriesSheetModel::copySelection(GridText(), GridBlock());
-    if (!text.empty())
-        Copy(text);
+    CopyIfAny(SeriesSheetModel::copySelection(GridText(), GridBlock()));
 }
 
 PLATFORM::TColor SeriesSheetForm::CellColour(int, int row, bool inGridSelection) const {
