@@ -26,7 +26,13 @@ enum TChangeSeriesKind {
     ckSeriesStyle = 6,          ///< a series' line style or point symbol changed
     ckSeriesOrder = 7,          ///< the order of the series changed
     ckSeriesDeleted = 8,        ///< a series was deleted
-    ckSeriesDataSaved = 10      ///< a series' data were written to a file
+    ckSeriesDataSaved = 10,     ///< a series' data were written to a file
+    // What the time-series sheet reports (3 and 4 coincide with kinds above).
+    ckSheetValues = 3,          ///< values edited in the sheet
+    ckSheetXTitle = 4,          ///< the X title edited
+    ckSheetYTitle = 5,          ///< the Y title edited
+    ckSheetHeader = 11,         ///< another header entry edited
+    ckSheetSelection = 12       ///< the series' selection changed
 };
 
 } // namespace SeriesEnums

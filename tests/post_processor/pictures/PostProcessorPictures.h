@@ -29,5 +29,6 @@ int modelDialogPictures(const QString & folder);
 int fitDialogPictures(const QString & folder);
 int evaluationPictures(const QString & folder);
 int calculationPictures(const QString & folder);
+int dataSheetPictures(const QString & folder);
 
 #endif // TESTS_POST_PROCESSOR_PICTURES_POSTPROCESSORPICTURES_H

@@ -43,6 +43,7 @@ const PictureSet sets[] = {
     { "fit_dialog_screenshots", fitDialogPictures, "fit_dialog_pictures" },
     { "evaluation_screenshots", evaluationPictures, "evaluation_pictures" },
     { "calculation_screenshots", calculationPictures, "calculation_pictures" },
+    { "data_sheet_screenshots", dataSheetPictures, "data_sheet_pictures" },
 };
 
 } // namespace
