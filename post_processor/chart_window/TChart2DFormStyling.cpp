@@ -361,12 +361,15 @@ void TChart2DForm::ConnectStylingCommands() {
 
     // the line-style items of both popups carry their names and checks
     auto nameItems = [this](const char * handler, const char * name) {
-        for (QAction * a : findChildren<QAction *>())
-            if (a->property("handler").toString() == handler) {
-                if (a->objectName().isEmpty())
-                    a->setObjectName(name);
-                a->setCheckable(true);
-            }
+        auto range = m_handlerItems.equal_range(handler);
+        for (auto it = range.first; it != range.second; ++it) {
+            QAction * a = it->second;
+            if (a->objectName().isEmpty())
+                a->setObjectName(name);
+            if (m_actions.find(name) == m_actions.end())
+                m_actions[name] = a;
+            a->setCheckable(true);
+        }
     };
     for (std::size_t i = 0; i < ChartLineStyles::ItemCount; ++i) {
         const ChartLineStyles::Item & item = ChartLineStyles::item(i);
