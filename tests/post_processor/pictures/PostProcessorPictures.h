@@ -25,5 +25,6 @@ int chartChoicePictures(const QString & folder);
 int axisPictures(const QString & folder);
 int chartStylePictures(const QString & folder);
 int legendPictures(const QString & folder);
+int chartCommandPictures(const QString & folder);
 
 #endif // TESTS_POST_PROCESSOR_PICTURES_POSTPROCESSORPICTURES_H

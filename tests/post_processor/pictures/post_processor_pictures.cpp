@@ -39,6 +39,7 @@ const PictureSet sets[] = {
     { "axis_screenshots", axisPictures, "axis_pictures" },
     { "chart_style_screenshots", chartStylePictures, "chart_style_pictures" },
     { "legend_screenshots", legendPictures, "legend_pictures" },
+    { "chart_command_screenshots", chartCommandPictures, "chart_command_pictures" },
 };
 
 } // namespace
