@@ -332,6 +332,8 @@ public:
         of \a chart) in the format of the chosen filter. */
     void SaveSeriesData(PLATFORM::ChartModel & chart, PLATFORM::ChartSeries & series);
     void SelectWholeRangeChartItemClick();
+    /*! Writes the data set of the current chart's series as a TecPlot file. */
+    void ExportDataItemClick();
     /*! The sheet of \a data, shown by \a series of \a chart; refills and
         axes follow a change. Nothing without a sheet factory. */
     void ShowSheetOf(PLATFORM::ChartModel & chart, PLATFORM::ChartSeries & series, DimOutp & data);

@@ -15,6 +15,7 @@
 #include "platform/gui/PaletteSeries.h"
 #include "platform/gui/PopupMenu.h"
 #include "post_processor/chart_data/DataSheetFactory.h"
+#include "post_processor/chart_data/WinMessageRead.h"
 #include "post_processor/chart_data/dialogs/TChangeDatDlg.h"
 #include "post_processor/chart_data/dialogs/TInfoForm.h"
 #include "post_processor/chart_data/dialogs/TSeriesListDialog.h"
@@ -22,11 +23,14 @@
 #include "post_processor/chart_model/ChartSeriesError.h"
 #include "post_processor/chart_model/ChartSeriesHelpers.h"
 #include "post_processor/chart_model/KurvexGlobals.h"
+#include "post_processor/chart_model/ProgressBarWrap.h"
 #include "post_processor/chart_window/ChartMainMenuError.h"
 #include "post_processor/chart_window/ChartPopupMenuError.h"
 #include "post_processor/chart_window/MenuOfCommand.h"
 #include "post_processor/data/ApproxiOutp.h"
 #include "post_processor/data/Dim2DOutp.h"
+#include "post_processor/data/Dim3DOutp.h"
+#include "post_processor/data/Dim4DOutp.h"
 
 using PLATFORM::ChartModel;
 using PLATFORM::ChartSeries;
@@ -95,6 +99,7 @@ void TChart2DForm::ConnectDataCommands() {
     ConnectCommand("SaveDataAsDataItemClick", [this]() { SaveDataAsDataItemClick(); });
     ConnectCommand("SaveDataAs2DItemClick", [this]() { SaveDataAs2DItemClick(qobject_cast<QAction *>(sender())); });
     ConnectCommand("SelectWholeRangeChartItemClick", [this]() { SelectWholeRangeChartItemClick(); });
+    ConnectCommand("ExportDataItemClick", [this]() { ExportDataItemClick(); });
 }
 
 ChangeSet TChart2DForm::ShowSeriesListDialog(const std::string & caption) {
@@ -439,4 +444,69 @@ void TChart2DForm::SelectWholeRangeChartItemClick() {
             chart->axis(static_cast<PLATFORM::AxisKind>(k)).automatic = true;
     SetCurrentChart(chart);
     chart->changed();
+}
+
+// --- TecPlot export ----------------------------------------------------------------------------
+
+void TChart2DForm::ExportDataItemClick() {
+    ChartModel * chart = GetChartManager().GetCurrentChart();
+    if (chart == nullptr)
+        return;
+    const int kind = ChartSeriesHelpers::GetChartKind(*chart);
+    const bool field = isFieldKind(kind);
+    if (kind != SeriesEnums::stLine && !field)
+        throw ChartSeriesError(UNKNOWN_SERIES);
+    if (!field && ChartSeriesHelpers::GetDataSeriesCount(*chart) > 1) {
+        if (!ShowSeriesListDialog("Export Data - Selection").empty())
+            modified = true;
+        return;
+    }
+    ChartSeries * series = ChartSeriesHelpers::GetDataSeries(*chart, 0);
+    DimOutp * data = series == nullptr ? nullptr : dataManager.GetDataOfSeries(chart, series);
+    if (data == nullptr)
+        return;
+    single::KurvexGlobals * globals = single::KurvexGlobals::instance();
+    PLATFORM::FileDialogOptions options;
+    options.defaultExt = "dat";
+    options.filter = "Tec Plot| *.dat";
+    options.initialDir = globals->lastDataDirectory().str();
+    options.fileName = series->title + ".dat";
+    const PLATFORM::FileDialogResult answer = FileDialogs().saveFile(options);
+    if (!answer.accepted || answer.file().empty())
+        return;
+    const std::string file = answer.file();
+    std::string errorText;
+    int written = 0;
+    if (!field) {
+        if (const Dim2DOutp * series2D = dynamic_cast<const Dim2DOutp *>(data))
+            written = series2D->exportTecPlot(file, &errorText);
+        else if (const Dim3DOutp * profile = dynamic_cast<const Dim3DOutp *>(data))
+            written = profile->exportTecPlot(file, &errorText);
+        else if (const ApproxiOutp * approximation = dynamic_cast<const ApproxiOutp *>(data))
+            written = approximation->write(file, &errorText);
+    } else if (const Dim4DOutp * field4D = dynamic_cast<const Dim4DOutp *>(data)) {
+        ProgressBarWrap & progress = chartManagerWrapper.Progress();
+        progress.SetText("Export 4D-Data", true, 0);
+        try {
+            WinMessageRead notification(m_poster.get());
+            written = field4D->exportTecPlot(file, &notification, &errorText);
+        }
+        catch (...) {
+            progress.Hide();
+            throw;
+        }
+        progress.Hide();
+    } else if (const Dim3DOutp * profile = dynamic_cast<const Dim3DOutp *>(data)) {
+        written = profile->exportTecPlot(file, &errorText);
+    }
+    if (written == 0) {
+        // A file that could not be written is told, not passed over.
+        Boxes().error("Error", errorText.empty() ? "Cannot write file " + file : errorText);
+        return;
+    }
+    try {
+        globals->setLastDataDirectory(ZBL::Path(file));
+    }
+    catch (const ZBL::Exception &) {
+    }
 }

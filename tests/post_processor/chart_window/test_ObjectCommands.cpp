@@ -420,4 +420,52 @@ TEST_F(ObjectCommandsTest, SaveDataAsTakesTheExtensionOfTheChosenFilter) {
     EXPECT_TRUE(boxes.calls.empty());
 }
 
+TEST_F(ObjectCommandsTest, ChangeDataOfSeveralSeriesWithoutChangeKeepsFlagAndAxes) {
+    TChart2DForm * w = makeWindow();
+    ASSERT_EQ(0, w->ShowFiles({ZBL::Path(files.temperatureSeries), ZBL::Path(files.temperatureSeries)}, false));
+    w->SetModified(false);
+    ChartModel & chart = current(w);
+    ASSERT_EQ(2u, ChartSeriesHelpers::GetDataSeriesCount(chart));
+    chart.axis(AxisKind::Left).setMinMax(-100, 100);
+    runner.closeWith(PLATFORM::mrCancel);
+    trigger(w, "ChangeDataItem");
+    ASSERT_EQ(1u, runner.forms.size());
+    EXPECT_FALSE(w->IsModified());
+    EXPECT_FALSE(chart.axis(AxisKind::Left).automatic);
+    EXPECT_EQ(-100, chart.axis(AxisKind::Left).minimum);
+    EXPECT_EQ(100, chart.axis(AxisKind::Left).maximum);
+}
+
+TEST_F(ObjectCommandsTest, SelectWholeRangeMakesTheAxesAutomatic) {
+    TChart2DForm * w = windowWithSeries();
+    ChartModel & chart = current(w);
+    chart.axis(AxisKind::Bottom).setMinMax(10, 20);
+    // offered only while a range is selected; the command itself works on any chart
+    EXPECT_FALSE(w->Command("SelectWholeRangeChartItem")->isEnabled());
+    w->SelectWholeRangeChartItemClick();
+    EXPECT_TRUE(chart.axis(AxisKind::Bottom).automatic);
+    EXPECT_EQ("All data selected", w->StatusText(3));
+}
+
+TEST_F(ObjectCommandsTest, ExportWritesTecPlotAndTellsAFailedWrite) {
+    TChart2DForm * w = windowWithSeries();
+    const std::string target = folder.str() + "/export.dat";
+    dialogs.choose({target});
+    trigger(w, "ExportDataItem");
+    ASSERT_EQ(1u, dialogs.calls.size());
+    EXPECT_EQ("Tec Plot| *.dat", dialogs.calls[0].second.filter);
+    std::ifstream in(target);
+    ASSERT_TRUE(in.good());
+    std::string first;
+    std::getline(in, first);
+    EXPECT_FALSE(first.empty());
+    EXPECT_TRUE(boxes.calls.empty());
+
+    boxes.answer(PLATFORM::mrOk);
+    dialogs.choose({folder.str() + "/no such folder/export.dat"});
+    trigger(w, "ExportDataItem");
+    ASSERT_EQ(1u, boxes.calls.size());
+    EXPECT_EQ("Error", boxes.calls[0].caption);
+}
+
 } // namespace
