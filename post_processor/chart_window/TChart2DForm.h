@@ -382,6 +382,8 @@ public:
     void SeriesLineStyleClick(std::size_t item, QAction * sender);
     void TitleAlignmentClick(QAction * sender);
     void ConnectStylingCommands();
+    /*! The line-style items of the axis popup (\a axis) or the line popup, in table order. */
+    std::vector<QAction *> LineStyleItems(bool axis) const;
     void ConnectDataCommands();
 
     PLATFORM::ChartAxis *   popupAxis = nullptr;    ///< the axis of the open axis popup

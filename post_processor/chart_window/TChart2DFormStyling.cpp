@@ -142,9 +142,7 @@ void TChart2DForm::ShowAxisPopup(int x, int y, bool isDepth, ChartAxis * axis) {
     popupAxisIsDepth = isDepth;
     if (axis != nullptr) {
         const std::size_t checked = ChartLineStyles::axisItemOf(axis->axisPen);
-        for (std::size_t i = 0; i < ChartLineStyles::ItemCount; ++i)
-            if (QAction * item = Command(ChartLineStyles::item(i).axisItem))
-                item->setChecked(i == checked);
+        checkOneOf(LineStyleItems(true), Command(ChartLineStyles::item(checked).axisItem));
     }
     if (AxisPopup->autoPopup())
         AxisPopup->popup(QPoint(x, y));
@@ -218,13 +216,17 @@ void TChart2DForm::EditAxisFromStyleMenu(AxisKind kind) {
 
 // --- axis popup ------------------------------------------------------------------
 
+std::vector<QAction *> TChart2DForm::LineStyleItems(bool axis) const {
+    std::vector<QAction *> items;
+    for (std::size_t i = 0; i < ChartLineStyles::ItemCount; ++i)
+        items.push_back(Command(axis ? ChartLineStyles::item(i).axisItem : ChartLineStyles::item(i).seriesItem));
+    return items;
+}
+
 void TChart2DForm::AxisLineStyleClick(std::size_t item, QAction * sender) {
     if (axisHeld(GetChartManager(), popupAxis)) {
         ChartLineStyles::applyToAxis(item, popupAxis->axisPen);
-        std::vector<QAction *> group;
-        for (std::size_t i = 0; i < ChartLineStyles::ItemCount; ++i)
-            group.push_back(Command(ChartLineStyles::item(i).axisItem));
-        checkOneOf(group, sender);
+        checkOneOf(LineStyleItems(true), sender);
         modified = true;
         if (ChartModel * chart = GetChartManager().GetCurrentChart())
             chart->changed();
@@ -243,10 +245,7 @@ void TChart2DForm::SeriesLineStyleClick(std::size_t item, QAction * sender) {
     const bool contour = dynamic_cast<PLATFORM::ContourSeries *>(series) != nullptr;
     if (line || contour)
         ChartLineStyles::applyToSeries(item, series->pen);
-    std::vector<QAction *> group;
-    for (std::size_t i = 0; i < ChartLineStyles::ItemCount; ++i)
-        group.push_back(Command(ChartLineStyles::item(i).seriesItem));
-    checkOneOf(group, sender);
+    checkOneOf(LineStyleItems(false), sender);
     modified = true;
     if (ChartModel * chart = GetChartManager().GetCurrentChart())
         chart->changed();
