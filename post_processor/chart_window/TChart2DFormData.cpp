@@ -199,8 +199,10 @@ void TChart2DForm::ChangeDataItemClick(QAction * sender) {
     request.dataKind = data->outputType();
     TChangeDatDlg dialog(nullptr, dataManager, ModalRunner(), Boxes(), FileDialogs());
     dialog.setWindowTitle("Change selected data");
-    modified |= dialog.ShowForSeries(chart, request, 0);
-    if (!charts.ContainsChart(chart))
+    const bool changed = dialog.ShowForSeries(chart, request, 0);
+    modified |= changed;
+    // A cancelled dialog leaves title and axes as they were.
+    if (!changed || !charts.ContainsChart(chart))
         return;
     ChartInfos & record = charts.GetChartInfosOf(chart);
     DimOutp * now = dataManager.GetDataOfSeries(chart, series);

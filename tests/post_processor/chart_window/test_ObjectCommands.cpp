@@ -468,4 +468,56 @@ TEST_F(ObjectCommandsTest, ExportWritesTecPlotAndTellsAFailedWrite) {
     EXPECT_EQ("Error", boxes.calls[0].caption);
 }
 
+TEST_F(ObjectCommandsTest, EachCommandOpensItsDialogAndACancelChangesNothing) {
+    TChart2DForm * w = windowWithSeries();
+    ChartModel & chart = current(w);
+    PLATFORM::ChartSeries * series = ChartSeriesHelpers::GetDataSeries(chart, 0);
+    w->AxisPopup->setAutoPopup(false);
+    const PLATFORM::ChartTitle title = chart.title;
+    const PLATFORM::ChartPen axisPen = chart.axis(AxisKind::Left).axisPen;
+    struct Case {
+        const char * command;
+        const char * form;
+        PLATFORM::PopupMenu * popup;    ///< opened on the chart first (null: none)
+    };
+    const Case cases[] = {
+        {"ChartMItem", "ChartDlgForm", nullptr},
+        {"ChartStyleItem", "ChartDlgForm", w->ChartPopup},
+        {"TitleMItem", "TitleEditDialog", nullptr},
+        {"DialogPItem1", "TitleEditDialog", w->TitlePopup},
+        {"FrameStylePItem", "LineDlg", w->TitlePopup},
+        {"act_LegendDialog", "LegendDlgForm", nullptr},
+        {"Left1MAItem", "AxisStyleDialog", nullptr},
+        {"AxStyleItem1", "AxisStyleDialog", nullptr},
+        {"AxLineDialogItem1", "LineDlg", nullptr},
+        {"AxisTitleItem", "LineTextDialog", nullptr},
+        {"LineDialogMItem", "LineSeriesDialog", w->LinePopup},
+        {"PointDialogItem", "PointStyleDialog", w->LinePopup},
+        {"SerNameItem", "EditOneString", w->LinePopup},
+        {"ChangeName1", "EditOneString", nullptr},
+        {"ChangeDataItem", "ChangeDatDlg", nullptr},
+        {"ItemDataSeriesDialog", "SeriesListDialog", nullptr},
+        {"act_DataDialog", "SeriesListDialog", nullptr},
+        {"Info2DMItem", "InfoForm", nullptr},
+        {"InsertLinesItem", "InsertLineForm", nullptr},
+    };
+    for (const Case & c : cases) {
+        runner.forms.clear();
+        if (c.popup != nullptr)
+            openOnChart(w, c.popup);
+        w->SetPopupSeries(series);
+        w->ShowAxisPopup(0, 0, false, &chart.axis(AxisKind::Left));
+        runner.closeWith(PLATFORM::mrCancel);
+        trigger(w, c.command);
+        ASSERT_EQ(1u, runner.forms.size()) << c.command;
+        EXPECT_EQ(c.form, runner.forms[0]) << c.command;
+        EXPECT_FALSE(w->IsModified()) << c.command;
+        EXPECT_FALSE(w->fontsChanged) << c.command;
+    }
+    EXPECT_EQ(title.text, chart.title.text);
+    EXPECT_EQ(title.frame.style, chart.title.frame.style);
+    EXPECT_EQ(axisPen.width, chart.axis(AxisKind::Left).axisPen.width);
+    EXPECT_EQ(0u, runner.pendingScripts());
+}
+
 } // namespace
