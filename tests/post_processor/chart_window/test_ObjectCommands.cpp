@@ -10,6 +10,8 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -29,6 +31,7 @@
 #include "post_processor/data/Dim2DOutp.h"
 #include "post_processor/styling/ScriptedColourChooser.h"
 #include "post_processor/styling/ScriptedFontChooser.h"
+#include "post_processor/styling/TChartTypeSelection.h"
 #include "tests/post_processor/chart_window/ChartWindowFixture.h"
 #include "tests/support/GuiTestApplication.h"
 
@@ -518,6 +521,31 @@ TEST_F(ObjectCommandsTest, EachCommandOpensItsDialogAndACancelChangesNothing) {
     EXPECT_EQ(title.frame.style, chart.title.frame.style);
     EXPECT_EQ(axisPen.width, chart.axis(AxisKind::Left).axisPen.width);
     EXPECT_EQ(0u, runner.pendingScripts());
+}
+
+TEST_F(ObjectCommandsTest, FieldChartOpensTheFieldSheetAndTransposes) {
+    single::KurvexGlobals::instance()->options().ColorPaletteDlg = false;
+    TChart2DForm * w = makeWindow();
+    runner.script([](PLATFORM::ModalForm & form) {     // the chart type: a surface
+        auto & dialog = dynamic_cast<TChartTypeSelection &>(form);
+        QTest::mouseClick(dialog.imageOf(4), Qt::LeftButton);
+        QTest::mouseClick(dialog.OkButton, Qt::LeftButton);
+    });
+    ASSERT_EQ(0, w->ShowFiles({ZBL::Path(files.temperatureField)}, false));
+    w->SetModified(false);
+    ChartModel & chart = current(w);
+    ASSERT_TRUE(w->IsFieldChart(chart));
+    trigger(w, "tbtn_Spreadsheet");
+    ASSERT_EQ(1u, sheets.opened.size());
+    EXPECT_EQ(0u, sheets.opened[0].find("field "));
+    EXPECT_FALSE(w->IsModified());
+
+    const bool bottom = chart.axis(AxisKind::Bottom).inverted;
+    const bool depth = chart.axis(AxisKind::Depth).inverted;
+    trigger(w, "Transpose3DMItem");
+    EXPECT_NE(bottom, chart.axis(AxisKind::Bottom).inverted);
+    EXPECT_NE(depth, chart.axis(AxisKind::Depth).inverted);
+    EXPECT_TRUE(w->IsModified());
 }
 
 } // namespace
