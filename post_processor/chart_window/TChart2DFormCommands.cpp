@@ -216,18 +216,17 @@ void TChart2DForm::act_TimeSetExecute() {
     DimOutp * data = series == nullptr ? nullptr : dataManager.GetDataOfSeries(chart, series);
     if (data == nullptr)
         return;
-    if (data->outputType() == 2 && dynamic_cast<PLATFORM::LineSeries *>(series) != nullptr) {
+    Dim3DOutp * profile = dynamic_cast<Dim3DOutp *>(data);
+    if (data->outputType() == 2 && profile != nullptr && dynamic_cast<PLATFORM::LineSeries *>(series) != nullptr) {
         int first = 0, second = 0;
         if (!ChartSeriesHelpers::StringToIntPair(series->yValueSource, first, second))
             return;
         series->yValueSource = ChartSeriesHelpers::IntPairToString(first, 0);
-        const double low = data->minValue().value();
-        const double high = data->maxValue().value();
-        if (high - low < 1e-40) {
+        // The left axis keeps the profile's whole range while the film runs.
+        if (!AxisSetup::UseGlobalMaxMinOfProfile(*profile, chart->axis(AxisKind::Left))) {
             Boxes().error("Error", "Y-Axis Error !\nMinimum is equal Maximum !\nMovie not possible !");
             return;
         }
-        chart->axis(AxisKind::Left).setMinMax(low, high);
         timePointDialog.ShowForProfile(*data, first, second, 0);
     } else if (data->outputType() == 3) {
         timePointDialog.ShowForField(*data);

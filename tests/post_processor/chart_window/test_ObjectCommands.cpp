@@ -29,6 +29,7 @@
 #include "post_processor/chart_window/ChartMainMenuError.h"
 #include "post_processor/chart_window/ChartPopupMenuError.h"
 #include "post_processor/data/Dim2DOutp.h"
+#include "post_processor/data/Dim3DOutp.h"
 #include "post_processor/styling/ScriptedColourChooser.h"
 #include "post_processor/styling/ScriptedFontChooser.h"
 #include "post_processor/styling/TChartTypeSelection.h"
@@ -546,6 +547,47 @@ TEST_F(ObjectCommandsTest, FieldChartOpensTheFieldSheetAndTransposes) {
     EXPECT_NE(bottom, chart.axis(AxisKind::Bottom).inverted);
     EXPECT_NE(depth, chart.axis(AxisKind::Depth).inverted);
     EXPECT_TRUE(w->IsModified());
+}
+
+TEST_F(ObjectCommandsTest, FilmOfAProfileNeedsASpanAndFixesTheLeftAxis) {
+    TChart2DForm * w = makeWindow();
+    std::string error;
+    const int id = w->GetDataManager().addFile(ZBL::Path(files.temperatureProfile), ZBL::Path(), error);
+    ASSERT_GE(id, 0) << error;
+    Dim3DOutp & profile = *w->GetDataManager().data3D(id);
+    DimValueMatrix & values = profile.values();
+    for (std::uint32_t r = 0; r < values.rowCount(); ++r)
+        for (std::uint32_t c = 0; c < values[r].size(); ++c)
+            values[r].set(c, DimValue(5.0));
+    profile.selectAll();
+    profile.updateExtremes();
+    runner.script([](PLATFORM::ModalForm & form) {     // the chart type: profile lines
+        auto & dialog = dynamic_cast<TChartTypeSelection &>(form);
+        QTest::mouseClick(dialog.imageOf(7), Qt::LeftButton);
+        QTest::mouseClick(dialog.OkButton, Qt::LeftButton);
+    });
+    ASSERT_EQ(0, w->Creat3DCharts({id}));
+    ASSERT_TRUE(w->IsProfileLineChart(current(w)));
+
+    boxes.answer(PLATFORM::mrOk);
+    w->act_TimeSetExecute();
+    ASSERT_EQ(1u, boxes.calls.size());
+    EXPECT_EQ("Y-Axis Error !\nMinimum is equal Maximum !\nMovie not possible !", boxes.calls[0].text);
+    EXPECT_FALSE(w->timePointDialog.IsShowing());
+
+    // with a span the left axis keeps the whole range and the film starts
+    values[0].set(0, DimValue(6.0));
+    profile.selectAll();
+    profile.updateExtremes();
+    w->act_TimeSetExecute();
+    EXPECT_EQ(1u, boxes.calls.size());
+    EXPECT_TRUE(w->timePointDialog.IsShowing());
+    const PLATFORM::ChartAxis & left = current(w).axis(AxisKind::Left);
+    EXPECT_FALSE(left.automatic);
+    EXPECT_DOUBLE_EQ(5.0, left.minimum);
+    EXPECT_DOUBLE_EQ(6.0, left.maximum);
+    w->timePointDialog.Close();
+    w->modified = false;
 }
 
 } // namespace
