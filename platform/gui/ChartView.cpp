@@ -426,6 +426,37 @@ private:
     QString             m_text;
 };
 
+/*! The chart's title: its text aligned in the row above the plot, on its
+    colour and in its frame unless it is transparent. */
+class ChartTitleElement : public QCPTextElement {
+public:
+    ChartTitleElement(QCustomPlot * plot, const QString & text, const ChartTitle & title)
+        : QCPTextElement(plot, text, toQFont(title.font)), m_title(title) {
+        setTextColor(toQColor(title.font.color));
+        const int align = title.alignment == 0 ? Qt::AlignLeft
+                          : title.alignment == 1 ? Qt::AlignRight : Qt::AlignHCenter;
+        setTextFlags(align | Qt::AlignVCenter);
+    }
+
+protected:
+    void draw(QCPPainter * painter) override {
+        if (!m_title.transparent) {
+            QRect box = QFontMetrics(mainFont()).boundingRect(mRect, textFlags(), text());
+            box.adjust(-4, -2, 4, 2);
+            const bool framed = m_title.frame.visible && m_title.frame.style != psClear;
+            painter->setPen(framed ? QPen(toQColor(m_title.frame.color), std::max(1, m_title.frame.width),
+                                          penStyleOf(m_title.frame.style))
+                                   : QPen(Qt::NoPen));
+            painter->setBrush(toQColor(m_title.color));
+            painter->drawRect(box);
+        }
+        QCPTextElement::draw(painter);
+    }
+
+private:
+    ChartTitle m_title;
+};
+
 /*! The steps a legend of values lists for a palette series, highest first:
     the contour levels, the palette's steps, or ten steps of the colour range. */
 std::vector<std::pair<double, TColor>> paletteSteps(const PaletteSeries & s) {
@@ -723,8 +754,7 @@ void ChartView::refresh() {
         titleText += (titleText.empty() ? "" : "\n") + line;
     if (model.title.visible && !titleText.empty()) {
         plotLayout()->insertRow(0);
-        m_title = new QCPTextElement(this, QString::fromStdString(titleText), toQFont(model.title.font));
-        m_title->setTextColor(toQColor(model.title.font.color));
+        m_title = new ChartTitleElement(this, QString::fromStdString(titleText), model.title);
         plotLayout()->addElement(0, 0, m_title);
     }
 
@@ -802,6 +832,13 @@ void ChartView::refresh() {
         axis->setTickLabelRotation(-ax.labelAngle);
         axis->grid()->setVisible(ax.gridVisible && ax.gridPen.visible);
         axis->grid()->setPen(QPen(toQColor(ax.gridPen.color), ax.gridPen.width, penStyleOf(ax.gridPen.style)));
+        axis->setBasePen(ax.axisPen.visible ? QPen(toQColor(ax.axisPen.color), std::max(1, ax.axisPen.width),
+                                                   penStyleOf(ax.axisPen.style))
+                                            : QPen(Qt::NoPen));
+        axis->setTickLabelFont(toQFont(ax.labelFont));
+        axis->setTickLabelColor(toQColor(ax.labelFont.color));
+        axis->setLabelFont(toQFont(ax.titleFont));
+        axis->setLabelColor(toQColor(ax.titleFont.color));
         if (ax.logarithmic) {
             axis->setScaleType(QCPAxis::stLogarithmic);
             axis->setTicker(QSharedPointer<QCPAxisTicker>(new LabelTicker<QCPAxisTickerLog>(ax)));

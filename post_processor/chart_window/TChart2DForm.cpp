@@ -74,6 +74,7 @@ TChart2DForm::TChart2DForm(QWidget * owner, const ChartWindowSeams & seams)
         m_ownRunner.reset(new PLATFORM::QtModalRunner());
         m_modalRunner = m_ownRunner.get();
     }
+    sheetFactory = seams.sheets;
     if (seams.printers != nullptr)
         m_printers = seams.printers;
     else {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -18,6 +19,7 @@
 #include "post_processor/chart_data/dialogs/TimepointDlgHelper.h"
 #include "post_processor/chart_model/CNumberFormat.h"
 #include "post_processor/chart_model/ChartLayoutManager.h"
+#include "post_processor/chart_model/SeriesEnums.h"
 #include "post_processor/chart_window/ChartFile.h"
 #include "post_processor/chart_window/ChartManagerWrapper.h"
 #include "post_processor/chart_window/KurvexCallBacks.h"
@@ -42,6 +44,9 @@ namespace PLATFORM {
 class ChartModel;
 class ChartSeries;
 class ChartView;
+struct ChartAxis;
+struct ChartPen;
+enum class AxisKind;
 class FileDialogs;
 class MessageBoxes;
 class MessageTarget;
@@ -303,6 +308,87 @@ public:
 
     /*! The data dialog, view, chart, object and styling commands. */
     void ConnectObjectCommands();
+
+    /*! Names the series the line or 3D-series popup is opened on (the
+        mouse handling calls it before the popup shows; null: none). */
+    void SetPopupSeries(PLATFORM::ChartSeries * series) { popupSeries = series; }
+    /*! The popup's series while it is still a series of a chart held. */
+    PLATFORM::ChartSeries * PopupSeries() const;
+
+    // data dialogs (TChart2DFormData.cpp)
+    /*! The series list dialog on the current chart; the kinds of change made. */
+    std::set<SeriesEnums::TChangeSeriesKind> ShowSeriesListDialog(const std::string & caption);
+    /*! "Data Dialog...": the 3D style dialog for field charts, else the
+        series list with refills and axes from data. */
+    void ShowLineDataDialog();
+    /*! Change Data from \a sender (Data menu, line or 3D-series popup). */
+    void ChangeDataItemClick(QAction * sender);
+    void SpreadsheetDataItemClick();
+    void SpreadsheetItemClick(QAction * sender);
+    void Info2DMItemClick(QAction * sender);
+    void SaveDataAsDataItemClick();
+    void SaveDataAs2DItemClick(QAction * sender);
+    /*! Asks for a file and writes the data set of \a series (a line series
+        of \a chart) in the format of the chosen filter. */
+    void SaveSeriesData(PLATFORM::ChartModel & chart, PLATFORM::ChartSeries & series);
+    void SelectWholeRangeChartItemClick();
+    /*! Writes the data set of the current chart's series as a TecPlot file. */
+    void ExportDataItemClick();
+    /*! The sheet of \a data, shown by \a series of \a chart; refills and
+        axes follow a change. Nothing without a sheet factory. */
+    void ShowSheetOf(PLATFORM::ChartModel & chart, PLATFORM::ChartSeries & series, DimOutp & data);
+
+    // view, chart and object commands (TChart2DFormCommands.cpp)
+    void View1Click();
+    void act_ViewLegendExecute();
+    void AZoomItemClick();
+    void mni_APanningClick();
+    void View3DItemClick(QAction * sender);
+    void ChartMainClick();
+    void ChangeName1Click();
+    void OverviewMCItemClick();
+    void Transpose3DMItemClick();
+    void act_TimeSetExecute();
+    void InsertLinesItemClick();
+    void TextItemClick();
+    void ListTextObjectsItemClick();
+    void InsertArrowItemClick();
+    void DeleteAllArrowsClick();
+    void act_ArrowListDialogExecute();
+
+    // styling commands (TChart2DFormStyling.cpp); the mouse handling opens the same dialogs
+    /*! The line dialog on \a pen; a change sets the changed flag. */
+    bool EditPen(PLATFORM::ChartPen & pen, const std::string & caption);
+    /*! The axis style dialog on \a axis of the current chart; true when
+        confirmed (then changed flag, fonts and pen styles to be kept). */
+    bool EditAxisStyle(PLATFORM::ChartAxis & axis);
+    /*! The title dialog of \a axis of the current chart; whether it changed. */
+    bool EditAxisTitle(PLATFORM::ChartAxis & axis, bool isDepth);
+    /*! Remembers \a axis for the axis popup, checks its line-style item and
+        pops the menu up at (x, y) in screen pixels. */
+    void ShowAxisPopup(int x, int y, bool isDepth, PLATFORM::ChartAxis * axis);
+    /*! Style menu "Bottom...", "Left...", "Depth...", "Right...". */
+    void EditAxisFromStyleMenu(PLATFORM::AxisKind kind);
+    /*! The chart style dialog on the current chart; whether it changed. */
+    bool EditChartStyle();
+    /*! The title dialog on the current chart's title ("&Title...", "&Edit..."). */
+    void EditChartTitle();
+    /*! The legend dialog on the current chart. */
+    void EditLegend();
+    void StyleMainClick();
+    /*! The chart popup's "Paste > Title": the copied chart's title on the current chart. */
+    void PasteTitle();
+    void AxisLineStyleClick(std::size_t item, QAction * sender);
+    void SeriesLineStyleClick(std::size_t item, QAction * sender);
+    void TitleAlignmentClick(QAction * sender);
+    void ConnectStylingCommands();
+    /*! The line-style items of the axis popup (\a axis) or the line popup, in table order. */
+    std::vector<QAction *> LineStyleItems(bool axis) const;
+    void ConnectDataCommands();
+
+    PLATFORM::ChartAxis *   popupAxis = nullptr;    ///< the axis of the open axis popup
+    PLATFORM::ChartSeries * popupSeries = nullptr;  ///< the series of the line or 3D-series popup
+    DataSheetFactory *      sheetFactory = nullptr; ///< the sheets of data sets (null: none)
 
     // (end of data, view and styling commands)
 

@@ -30,5 +30,6 @@ int fitDialogPictures(const QString & folder);
 int evaluationPictures(const QString & folder);
 int calculationPictures(const QString & folder);
 int dataSheetPictures(const QString & folder);
+int chartCommandPictures(const QString & folder);
 
 #endif // TESTS_POST_PROCESSOR_PICTURES_POSTPROCESSORPICTURES_H

@@ -44,6 +44,7 @@ const PictureSet sets[] = {
     { "evaluation_screenshots", evaluationPictures, "evaluation_pictures" },
     { "calculation_screenshots", calculationPictures, "calculation_pictures" },
     { "data_sheet_screenshots", dataSheetPictures, "data_sheet_pictures" },
+    { "chart_command_screenshots", chartCommandPictures, "chart_command_pictures" },
 };
 
 } // namespace
