@@ -993,3 +993,33 @@ bool ChartView::print(QPrinter & printer) {
 }
 
 } // namespace PLATFORM
+
+namespace PLATFORM {
+
+QRect ChartView::legendRect() const {
+    if (legend == nullptr || !legend->visible() || legend->layout() == nullptr)
+        return QRect();
+    return legend->outerRect();
+}
+
+QRect ChartView::titleRect() const {
+    return m_title != nullptr ? m_title->outerRect() : QRect();
+}
+
+int ChartView::lineSeriesAt(const QPoint & pos, double tolerance) const {
+    int best = -1;
+    double bestDistance = tolerance;
+    for (std::size_t i = 0; i < m_curves.size(); ++i) {
+        QCPCurve * curve = m_curves[i];
+        if (curve == nullptr || !curve->visible())
+            continue;
+        const double d = curve->selectTest(QPointF(pos), false);
+        if (d >= 0 && d <= bestDistance) {
+            bestDistance = d;
+            best = static_cast<int>(i);
+        }
+    }
+    return best;
+}
+
+} // namespace PLATFORM

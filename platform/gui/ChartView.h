@@ -59,6 +59,14 @@ public:
         cannot be started. */
     bool print(QPrinter & printer);
 
+    /*! Where the legend and the title were last drawn, in widget pixels
+        (an empty rectangle when not shown). */
+    QRect legendRect() const;
+    QRect titleRect() const;
+    /*! The index of the model's line series whose curve passes within
+        \a tolerance pixels of \a pos; -1 when none. */
+    int lineSeriesAt(const QPoint & pos, double tolerance = 4.0) const;
+
 protected:
     /*! Stores where the axes were drawn in the model's axis layouts. */
     void updateAxisLayouts();

@@ -364,6 +364,7 @@ PLATFORM::ChartView * TChart2DForm::CreateView(PLATFORM::ChartModel & chart) {
     view->setModel(&chart);
     ChartArea->addWidget(view);
     m_views[&chart] = view;
+    AttachChartView(*view);
     return view;
 }
 

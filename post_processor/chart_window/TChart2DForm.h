@@ -12,6 +12,7 @@
 #include <QMainWindow>
 
 #include "base/Path.h"
+#include "platform/gui/ChartSeries.h"
 #include "platform/gui/PostedMessage.h"
 #include "post_processor/chart_data/ChartWindowServices.h"
 #include "post_processor/chart_data/DimDataManager.h"
@@ -20,6 +21,7 @@
 #include "post_processor/chart_model/ChartLayoutManager.h"
 #include "post_processor/chart_window/ChartFile.h"
 #include "post_processor/chart_window/ChartManagerWrapper.h"
+#include "post_processor/chart_window/ChartMouseStateMachine.h"
 #include "post_processor/chart_window/KurvexCallBacks.h"
 
 class QAction;
@@ -37,6 +39,9 @@ class AnalysisDialogs;
 class CutChart;
 class DataSheetFactory;
 class TCutSelect3DDlg;
+class TextFieldEditor;
+class TextStyleCollection;
+class QEvent;
 
 namespace PLATFORM {
 class ChartModel;
@@ -296,6 +301,54 @@ public:
 
     /*! The mouse, key, text-object and paste commands. */
     void ConnectMouseCommands();
+    /*! Selects arrow line \a index of the current chart (-1: none) and
+        redraws; whether one is selected. */
+    bool SelectArrow(int index);
+    /*! SelectArrow() for the arrow list dialog; 0 when \a window is no
+        chart window. */
+    static int SelectArrowCallback(int index, void * window);
+    /*! Page keys page through the charts, Delete removes the selected
+        arrow, Escape ends a cut and Insert keeps one. */
+    void HandleChartKey(int key, Qt::KeyboardModifiers shift);
+    /*! A mouse or key event of a chart's view (null: a key of the
+        window); true when used up. */
+    bool ChartViewEvent(PLATFORM::ChartView * view, QEvent * event);
+    /*! Sends the events of a new chart view here and draws the chart's
+        arrows, text objects, rubber line and cross-hair over it. */
+    void AttachChartView(PLATFORM::ChartView & view);
+    void ChartMouseDown(PLATFORM::ChartView & view, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void ChartMouseMove(PLATFORM::ChartView & view, int x, int y);
+    void ChartMouseUp(PLATFORM::ChartView & view, Qt::MouseButton button, int x, int y);
+    void Chart2DDblClick(PLATFORM::ChartView & view, int x, int y);
+    /*! Opens \a popup for \a component at the view's pixel (\a x, \a y). */
+    void OpenChartPopup(PLATFORM::PopupMenu & popup, QWidget * component, PLATFORM::ChartView & view, int x, int y);
+    /*! Charts the cut's data set in a new line chart and cuts on into a new one. */
+    void KeepCut();
+    void act_AddTextExecute();
+    void RVTEditItemClick();
+    void RVTBackItemClick();
+    void RVTNoneFrameItemClick();
+    void RVTSingleFrameItemClick();
+    void RVTFrameStyleItemClick();
+    void RVTRelativePositionItemClick();
+    void RVTCopyItemClick();
+    void RVTDeleteItemClick();
+    void ChartPasteItem1Click();
+    void ChartPasteTextItem1Click();
+    void Delete1Click();
+    void tbtn_IncludeArrowsClick();
+
+    /*! The gestures of the mouse on the charts and the selected arrow. */
+    ChartMouseStateMachine mouseState;
+    /*! The editor of text objects; null: the program's rich-text editor. */
+    TextFieldEditor * textFieldEditor = nullptr;
+    /*! The text styles of the window's text objects. */
+    std::shared_ptr<TextStyleCollection> RVStyle1;
+    /*! Whether a data set can be pasted (the data clipboard's holder);
+        unset: a data set of this program lies on the clipboard. */
+    std::function<bool()> canPasteData;
+    /*! The axis the axis popup was last opened on. */
+    PLATFORM::AxisKind popupAxis = PLATFORM::AxisKind::Left;
 
     // (end of mouse and keys)
 
