@@ -22,6 +22,7 @@
 #include "platform/gui/MessageBoxes.h"
 #include "platform/gui/PopupMenu.h"
 #include "post_processor/chart_data/dialogs/CutChart.h"
+#include "post_processor/chart_data/dialogs/TCutChartForm.h"
 #include "post_processor/chart_model/AxisSetup.h"
 #include "post_processor/chart_model/ChartSeriesError.h"
 #include "post_processor/data/DimOutp.h"
@@ -89,14 +90,6 @@ std::size_t recordIndexOf(AxisKind kind) {
 
 const AxisKind AXIS_ORDER[] = { AxisKind::Left, AxisKind::Right, AxisKind::Bottom, AxisKind::Top, AxisKind::Depth };
 
-/*! The QAction of the popup's submenu item that runs \a handler. */
-QAction * itemByHandler(QMenu & menu, const char * handler) {
-    for (QAction * action : menu.actions())
-        if (action->property("handler").toString() == QLatin1String(handler))
-            return action;
-    return nullptr;
-}
-
 /*! The chart's depth axis can be hit: shown in a 3D view. */
 bool hasDepthAxis(const PLATFORM::ChartModel & chart) {
     return chart.axis(AxisKind::Depth).visible && chart.view3D.view3D;
@@ -106,7 +99,15 @@ bool hasDepthAxis(const PLATFORM::ChartModel & chart) {
 
 void TChart2DForm::ConnectMouseCommands() {
     RVStyle1 = std::make_shared<TextStyleCollection>();
-    installEventFilter(new ChartEventFilter(*this));
+    // the cut reads the data coordinates under the mouse from the view of its chart
+    cutChart->SetCursorValues([this](const PLATFORM::ChartSeries & series, int x, int y, double & first,
+                                     double & second) {
+        PLATFORM::ChartView * view = ViewOf(cutChart->chart());
+        return view != nullptr && TCutChartForm::cursorValues(*view)(series, x, y, first, second);
+    });
+    QObject * filter = new ChartEventFilter(*this);
+    filter->setObjectName("ChartEventFilter");
+    installEventFilter(filter);
     ConnectCommand("act_AddTextExecute", [this]() { act_AddTextExecute(); });
     ConnectCommand("RVTEditItemClick", [this]() { RVTEditItemClick(); });
     ConnectCommand("RVTBackItemClick", [this]() { RVTBackItemClick(); });
@@ -122,34 +123,18 @@ void TChart2DForm::ConnectMouseCommands() {
     // "Paste Chart" does nothing beyond being offered.
     ConnectCommand("ChartPasteChartItem1Click", []() {});
 
-    // The Paste submenus name their items after the commands they run.
-    const char * const names[][2] = {
-        { "ChartPasteChartItem1Click", "ChartPasteChartItem" },
-        { "ChartPasteTextItem1Click", "ChartPasteTextItem" },
-        { "PastDataItemClick", "PastDataItem" },
-        { "ChartCreatenewChartClick", "ChartCreatenewChart" },
-    };
+    // the Paste submenus are set up as they open
     for (const char * menuName : { "ChartPasteItem1", "ChartPasteMain" }) {
         QMenu * menu = findChild<QMenu *>(menuName);
         if (menu == nullptr)
             continue;
-        const char * suffix = menu->objectName() == "ChartPasteItem1" ? "1" : "2";
-        for (const auto & n : names)
-            if (QAction * item = itemByHandler(*menu, n[0]))
-                if (item->objectName().isEmpty())
-                    item->setObjectName(QString(n[1]) + suffix);
         connect(menu, &QMenu::aboutToShow, this, [this]() { ChartPasteItem1Click(); });
     }
 }
 
 void TChart2DForm::AttachChartView(PLATFORM::ChartView & view) {
-    static const char * const FILTER = "ChartEventFilter";
-    QObject * filter = property(FILTER).value<QObject *>();
-    if (filter == nullptr) {
-        filter = new ChartEventFilter(*this);
-        setProperty(FILTER, QVariant::fromValue(filter));
-    }
-    view.installEventFilter(filter);
+    if (QObject * filter = findChild<QObject *>("ChartEventFilter", Qt::FindDirectChildrenOnly))
+        view.installEventFilter(filter);
     view.setMouseTracking(true);
     view.setFocusPolicy(Qt::StrongFocus);
     PLATFORM::ChartModel * chart = view.model();
@@ -793,13 +778,15 @@ void TChart2DForm::ChartPasteItem1Click() {
     for (std::size_t i = 0; i < charts.GetChartCount(); ++i)
         in.textFieldCounts.push_back(charts.GetChartInfos(static_cast<int>(i)).GetTextFieldCount());
     const PasteMenuState::Items items = PasteMenuState::Evaluate(in);
-    for (const char * suffix : { "1", "2" }) {
-        const std::string n(suffix);
-        SetCommandEnabled(Command("ChartCreatenewChart" + n), items.dataInNewChart);
-        SetCommandEnabled(Command("PastDataItem" + n), items.dataInChart);
-        SetCommandEnabled(Command("ChartPasteTextItem" + n), items.text);
-        SetCommandEnabled(Command("ChartPasteChartItem" + n), items.chart);
-    }
+    // the chart popup's submenu and the Edit menu's
+    for (const char * name : { "ChartCreatenewChart", "ChartCreatenewChart1" })
+        SetCommandEnabled(Command(name), items.dataInNewChart);
+    for (const char * name : { "ChartPastDataInChart", "ChartPastDataInChart1" })
+        SetCommandEnabled(Command(name), items.dataInChart);
+    for (const char * name : { "ChartPasteTextItem1", "ChartPasteTextItem2" })
+        SetCommandEnabled(Command(name), items.text);
+    for (const char * name : { "ChartPasteChartItem1", "ChartPasteChartItem2" })
+        SetCommandEnabled(Command(name), items.chart);
     SetCommandEnabled(Command("ChartPasteTitleItem"), items.title);
     Command("ChartPasteItem1")->setEnabled(items.any());
 }
