@@ -1003,7 +1003,11 @@ QRect ChartView::legendRect() const {
 }
 
 QRect ChartView::titleRect() const {
-    return m_title != nullptr ? m_title->outerRect() : QRect();
+    if (m_title == nullptr)
+        return QRect();
+    // the text's own bounds: the title's cell spans the whole width
+    const QFontMetrics metrics(m_title->font());
+    return metrics.boundingRect(m_title->rect(), m_title->textFlags(), m_title->text()).adjusted(-2, -2, 2, 2);
 }
 
 int ChartView::lineSeriesAt(const QPoint & pos, double tolerance) const {

@@ -59,8 +59,8 @@ public:
         cannot be started. */
     bool print(QPrinter & printer);
 
-    /*! Where the legend and the title were last drawn, in widget pixels
-        (an empty rectangle when not shown). */
+    /*! Where the legend and the title's text were last drawn, in widget
+        pixels (an empty rectangle when not shown). */
     QRect legendRect() const;
     QRect titleRect() const;
     /*! The index of the model's line series whose curve passes within

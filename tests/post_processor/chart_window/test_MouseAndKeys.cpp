@@ -739,3 +739,50 @@ TEST_F(MouseAndKeysWindow, ACopiedTextObjectThatWasDeletedIsNeitherOfferedNorPas
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MouseAndKeysWindow, DoubleClicksOpenTheDialogOfWhatWasHit) {
+    TChart2DForm & w = show({ files.temperatureSeries, files.temperatureSeries });
+    PLATFORM::ChartView & view = currentView(w);
+    PLATFORM::ChartModel & chart = *w.GetChartManager().GetCurrentChart();
+    chart.legend.visible = true;
+    chart.title.text = { "Two walls" };
+    chart.title.visible = true;
+    chart.axis(PLATFORM::AxisKind::Left).title = "Temperature";
+    chart.changed();
+    QApplication::processEvents();
+    view.replot();
+    QApplication::processEvents();
+
+    const PLATFORM::ChartAxisLayout & bottom = chart.axis(PLATFORM::AxisKind::Bottom).layout;
+    const PLATFORM::ChartAxisLayout & left = chart.axis(PLATFORM::AxisKind::Left).layout;
+    ASSERT_TRUE(bottom.valid && left.valid);
+    ASSERT_FALSE(view.titleRect().isEmpty());
+    ASSERT_FALSE(view.legendRect().isEmpty());
+    struct Case {
+        const char * what;
+        QPoint at;
+        const char * form;
+    };
+    const std::vector<Case> cases = {
+        { "title", view.titleRect().center(), "TitleEditDialog" },
+        { "bottom labels", QPoint((bottom.startPos + bottom.endPos) / 2, (bottom.posAxis + bottom.posLabels + bottom.labelsSize) / 2),
+          "AxisStyleDialog" },
+        { "left title", QPoint(left.posTitle - left.titleSize / 2, (left.startPos + left.endPos) / 2), "LineTextDialog" },
+        { "legend", view.legendRect().center(), "LegendDlgForm" },
+    };
+    for (const Case & c : cases) {
+        runner.forms.clear();
+        runner.closeWith(PLATFORM::mrCancel);
+        QTest::mouseDClick(&view, Qt::LeftButton, Qt::KeyboardModifiers(), c.at);
+        QApplication::processEvents();
+        EXPECT_EQ(std::vector<std::string>{ c.form }, runner.forms) << c.what;
+        EXPECT_EQ(0u, runner.pendingScripts()) << c.what;
+        PLATFORM::ModalForm unused;     // an unused answer must not reach the next case
+        while (runner.pendingScripts() > 0)
+            runner.run(unused);
+    }
+}
+
+} // namespace
