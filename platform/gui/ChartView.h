@@ -70,6 +70,8 @@ public:
 protected:
     /*! Stores where the axes were drawn in the model's axis layouts. */
     void updateAxisLayouts();
+    /*! Puts a title at a place of its own where the model says, over the plot. */
+    void placeTitle();
     /*! Keeps the model's width and height up to date. */
     void resizeEvent(QResizeEvent * event) override;
 

@@ -304,8 +304,8 @@ public:
     /*! Selects arrow line \a index of the current chart (-1: none) and
         redraws; whether one is selected. */
     bool SelectArrow(int index);
-    /*! SelectArrow() for the arrow list dialog; 0 when \a window is no
-        chart window. */
+    /*! SelectArrow() for the arrow list dialog; \a window is a QObject
+        pointer; 0 when it is no chart window. */
     static int SelectArrowCallback(int index, void * window);
     /*! Page keys page through the charts, Delete removes the selected
         arrow, Escape ends a cut and Insert keeps one. */

@@ -560,7 +560,8 @@ bool TChart2DForm::SelectArrow(int index) {
 }
 
 int TChart2DForm::SelectArrowCallback(int index, void * window) {
-    auto * form = dynamic_cast<TChart2DForm *>(static_cast<QObject *>(window));
+    // the dialogs hand back the window they were given as their owner widget
+    auto * form = qobject_cast<TChart2DForm *>(static_cast<QObject *>(window));
     return form != nullptr ? form->SelectArrow(index) : 0;
 }
 

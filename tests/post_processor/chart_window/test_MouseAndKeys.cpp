@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/NumberText.h"
 #include "platform/gui/ChartView.h"
 #include "platform/gui/PopupMenu.h"
 #include "post_processor/chart_data/dialogs/CutChart.h"
@@ -783,6 +784,114 @@ TEST_F(MouseAndKeysWindow, DoubleClicksOpenTheDialogOfWhatWasHit) {
         while (runner.pendingScripts() > 0)
             runner.run(unused);
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MouseAndKeysWindow, ATitleAtItsOwnPlaceIsDrawnThereAndDragged) {
+    TChart2DForm & w = show({ files.temperatureSeries });
+    PLATFORM::ChartView & view = currentView(w);
+    PLATFORM::ChartModel & chart = *w.GetChartManager().GetCurrentChart();
+    chart.title.text = { "Placed title" };
+    chart.title.visible = true;
+    chart.title.customPosition = true;
+    chart.title.left = 200;
+    chart.title.top = 120;
+    chart.changed();
+    view.replot();
+    QApplication::processEvents();
+    QRect r = view.titleRect();
+    ASSERT_FALSE(r.isEmpty());
+    EXPECT_NEAR(200, r.left(), 4);
+    EXPECT_NEAR(120, r.top(), 8);
+
+    drag(view, Qt::LeftButton, r.center(), r.center() + QPoint(100, 50));
+    EXPECT_EQ(300, chart.title.left);
+    EXPECT_EQ(170, chart.title.top);
+    EXPECT_TRUE(w.modified);
+    chart.changed();
+    view.replot();
+    QApplication::processEvents();
+    r = view.titleRect();
+    EXPECT_NEAR(300, r.left(), 4);
+    EXPECT_NEAR(170, r.top(), 8);
+}
+
+TEST_F(MouseAndKeysWindow, CrossAndPositionFollowTheMouse) {
+    single::KurvexGlobals::instance()->options().ColorPaletteDlg = false;
+    runner.script([](PLATFORM::ModalForm & form) {
+        auto & dialog = dynamic_cast<TChartTypeSelection &>(form);
+        QTest::mouseClick(dialog.imageOf(6), Qt::LeftButton);
+        QTest::mouseClick(dialog.OkButton, Qt::LeftButton);
+    });
+    TChart2DForm & w = show({ files.temperatureField });
+    PLATFORM::ChartView & view = currentView(w);
+    PLATFORM::ChartModel & chart = *w.GetChartManager().GetCurrentChart();
+    w.Command("mni__ShowPositionMainItem")->trigger();
+    w.Command("mni__ShowCross")->trigger();
+    ASSERT_TRUE(w.showCross);
+    const QRect plot = view.axisRect()->rect();
+    const QPoint at(plot.left() + plot.width() / 3, plot.top() + plot.height() / 4);
+    QTest::mouseMove(&view, at);
+    QApplication::processEvents();
+    EXPECT_EQ(at, w.crossPosition);
+
+    // the values of the first series' axes at the mouse
+    const PLATFORM::ChartSeries & first = chart.series(0);
+    const double x = view.plotAxis(first.horizAxis)->pixelToCoord(at.x());
+    const double y = view.plotAxis(first.vertAxis)->pixelToCoord(at.y());
+    EXPECT_EQ("x= " + PLATFORM::FloatToStrF(x, PLATFORM::ffGeneral, 4, 2) +
+                  " y= " + PLATFORM::FloatToStrF(y, PLATFORM::ffGeneral, 4, 2),
+              w.StatusText(1));
+
+    // black lines through the mouse across the plot
+    view.replot();
+    const QImage picture = view.toPixmap().toImage();
+    const QRgb black = QColor(Qt::black).rgb();
+    EXPECT_EQ(black, picture.pixel(plot.left() + 3, at.y()) | 0xFF000000u);
+    EXPECT_EQ(black, picture.pixel(plot.right() - 3, at.y()) | 0xFF000000u);
+    EXPECT_EQ(black, picture.pixel(at.x(), plot.bottom() - 3) | 0xFF000000u);
+}
+
+TEST_F(MouseAndKeysWindow, InsertKeepsTheCutAsControlClickDoes) {
+    single::KurvexGlobals::instance()->options().ColorPaletteDlg = false;
+    runner.script([](PLATFORM::ModalForm & form) {
+        auto & dialog = dynamic_cast<TChartTypeSelection &>(form);
+        QTest::mouseClick(dialog.imageOf(6), Qt::LeftButton);
+        QTest::mouseClick(dialog.OkButton, Qt::LeftButton);
+    });
+    TChart2DForm & w = show({ files.temperatureField });
+    PLATFORM::ChartView & view = currentView(w);
+    QCursor::setPos(view.mapToGlobal(view.axisRect()->rect().center()));
+    QTest::keyClick(&view, Qt::Key_Insert);     // no cut: nothing
+    EXPECT_EQ(1u, w.GetChartManager().GetChartCount());
+    w.CutChartExecute(1);
+    ASSERT_TRUE(w.cutChart->isActive());
+    boxes.answer(PLATFORM::mrOk);
+    QTest::keyClick(&view, Qt::Key_Insert);
+    ASSERT_EQ(1u, boxes.calls.size());
+    EXPECT_EQ("Chart created", boxes.calls[0].text);
+    EXPECT_EQ(2u, w.GetChartManager().GetChartCount());
+    EXPECT_TRUE(w.cutChart->isActive());
+    QTest::keyClick(&view, Qt::Key_Escape);
+    EXPECT_FALSE(w.cutChart->isActive());
+}
+
+TEST_F(MouseAndKeysWindow, TheArrowListSelectsThroughTheWindow) {
+    TChart2DForm & w = show({ files.temperatureSeries });
+    ChartInfos & record = w.GetChartManager().GetCurrentChartInfos();
+    record.GetArrowLines() = { TArrowLines(10, 10, 100, 10, 5, 8, 8), TArrowLines(10, 50, 100, 50, 5, 8, 8) };
+    QObject other;
+    EXPECT_EQ(0, TChart2DForm::SelectArrowCallback(1, &other));
+    EXPECT_FALSE(record.GetArrowLines()[1].selected);
+    EXPECT_EQ(1, TChart2DForm::SelectArrowCallback(1, static_cast<QObject *>(&w)));
+    EXPECT_TRUE(record.GetArrowLines()[1].selected);
+    EXPECT_EQ(1, w.mouseState.SelectedArrow());
+    EXPECT_EQ(0, TChart2DForm::SelectArrowCallback(-1, static_cast<QObject *>(&w)));
+    EXPECT_FALSE(record.GetArrowLines()[1].selected);
+    EXPECT_FALSE(w.mouseState.ArrowSelected());
 }
 
 } // namespace
