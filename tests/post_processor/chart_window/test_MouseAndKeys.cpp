@@ -379,6 +379,16 @@ protected:
         w->modified = false;
         return *w;
     }
+    /*! The fixture's field as a colour map. */
+    TChart2DForm & showField() {
+        single::KurvexGlobals::instance()->options().ColorPaletteDlg = false;
+        runner.script([](PLATFORM::ModalForm & form) {
+            auto & dialog = dynamic_cast<TChartTypeSelection &>(form);
+            QTest::mouseClick(dialog.imageOf(6), Qt::LeftButton);
+            QTest::mouseClick(dialog.OkButton, Qt::LeftButton);
+        });
+        return show({ files.temperatureField });
+    }
     static PLATFORM::ChartView & currentView(TChart2DForm & w) {
         return *w.ViewOf(w.GetChartManager().GetCurrentChart());
     }
@@ -591,13 +601,7 @@ TEST_F(MouseAndKeysWindow, ControlAndCCopiesTheChartButCAloneDoesNot) {
 }
 
 TEST_F(MouseAndKeysWindow, EscapeTakesTheCrossAway) {
-    single::KurvexGlobals::instance()->options().ColorPaletteDlg = false;
-    runner.script([](PLATFORM::ModalForm & form) {
-        auto & dialog = dynamic_cast<TChartTypeSelection &>(form);
-        QTest::mouseClick(dialog.imageOf(6), Qt::LeftButton);
-        QTest::mouseClick(dialog.OkButton, Qt::LeftButton);
-    });
-    TChart2DForm & w = show({ files.temperatureField });
+    TChart2DForm & w = showField();
     w.Command("mni__ShowCross")->trigger();
     ASSERT_TRUE(w.showCross);
     QTest::keyClick(&currentView(w), Qt::Key_Escape);
@@ -606,13 +610,7 @@ TEST_F(MouseAndKeysWindow, EscapeTakesTheCrossAway) {
 }
 
 TEST_F(MouseAndKeysWindow, ControlClickInACutChartsTheCut) {
-    single::KurvexGlobals::instance()->options().ColorPaletteDlg = false;
-    runner.script([](PLATFORM::ModalForm & form) {
-        auto & dialog = dynamic_cast<TChartTypeSelection &>(form);
-        QTest::mouseClick(dialog.imageOf(6), Qt::LeftButton);
-        QTest::mouseClick(dialog.OkButton, Qt::LeftButton);
-    });
-    TChart2DForm & w = show({ files.temperatureField });
+    TChart2DForm & w = showField();
     ChartManager & charts = w.GetChartManager();
     PLATFORM::ChartView & view = currentView(w);
     const QPoint p = view.axisRect()->rect().center();
@@ -820,13 +818,7 @@ TEST_F(MouseAndKeysWindow, ATitleAtItsOwnPlaceIsDrawnThereAndDragged) {
 }
 
 TEST_F(MouseAndKeysWindow, CrossAndPositionFollowTheMouse) {
-    single::KurvexGlobals::instance()->options().ColorPaletteDlg = false;
-    runner.script([](PLATFORM::ModalForm & form) {
-        auto & dialog = dynamic_cast<TChartTypeSelection &>(form);
-        QTest::mouseClick(dialog.imageOf(6), Qt::LeftButton);
-        QTest::mouseClick(dialog.OkButton, Qt::LeftButton);
-    });
-    TChart2DForm & w = show({ files.temperatureField });
+    TChart2DForm & w = showField();
     PLATFORM::ChartView & view = currentView(w);
     PLATFORM::ChartModel & chart = *w.GetChartManager().GetCurrentChart();
     w.Command("mni__ShowPositionMainItem")->trigger();
@@ -856,13 +848,7 @@ TEST_F(MouseAndKeysWindow, CrossAndPositionFollowTheMouse) {
 }
 
 TEST_F(MouseAndKeysWindow, InsertKeepsTheCutAsControlClickDoes) {
-    single::KurvexGlobals::instance()->options().ColorPaletteDlg = false;
-    runner.script([](PLATFORM::ModalForm & form) {
-        auto & dialog = dynamic_cast<TChartTypeSelection &>(form);
-        QTest::mouseClick(dialog.imageOf(6), Qt::LeftButton);
-        QTest::mouseClick(dialog.OkButton, Qt::LeftButton);
-    });
-    TChart2DForm & w = show({ files.temperatureField });
+    TChart2DForm & w = showField();
     PLATFORM::ChartView & view = currentView(w);
     QCursor::setPos(view.mapToGlobal(view.axisRect()->rect().center()));
     QTest::keyClick(&view, Qt::Key_Insert);     // no cut: nothing
