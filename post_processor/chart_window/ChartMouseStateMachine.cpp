@@ -48,27 +48,30 @@ ChartMouseStateMachine::Effects ChartMouseStateMachine::Press(Button button, boo
     for (std::size_t i = 0; i < arrows.size() && hit < 0; ++i)
         if (arrows[i].HitTest(x, y) != 0)
             hit = static_cast<int>(i);
-    const bool wasSelected = m_arrowSelected;
+    const bool wasSelected = m_arrows.arrowSelected;
     SelectArrow(record, hit);
-    effects.repaint = wasSelected || m_arrowSelected;
+    effects.repaint = wasSelected || m_arrows.arrowSelected;
     if (button != Button::Left)
         return effects;
 
-    if (m_arrowSelected) {
-        m_dragging = true;
-        const TArrowLines & arrow = record->GetArrowLines()[static_cast<std::size_t>(m_selectedArrow)];
+    if (m_arrows.arrowSelected) {
+        m_arrows.dragging = true;
+        const TArrowLines & arrow = record->GetArrowLines()[static_cast<std::size_t>(m_arrows.selectedArrow)];
         const int part = arrow.HitTest(x, y);
         if (part == 1 || part == 2) {
-            m_endPointMoving = true;
-            m_hitPart = part;
-            m_anchor = part == 1 ? arrow.end : arrow.start;
-            m_end = { x, y };
+            m_arrows.endPointMoving = true;
+            m_arrows.hitPart = part;
+            const PLATFORM::SurfacePoint anchor = part == 1 ? arrow.end : arrow.start;
+            m_arrows.anchorX = anchor.x;
+            m_arrows.anchorY = anchor.y;
+            m_arrows.endX = m_arrows.drawnX = x;
+            m_arrows.endY = m_arrows.drawnY = y;
         }
     }
-    if (m_createArrows) {
-        m_dragging = true;
-        m_anchor = { x, y };
-        m_end = { x, y };
+    if (m_arrows.createArrows) {
+        m_arrows.dragging = true;
+        m_arrows.anchorX = m_arrows.endX = m_arrows.drawnX = x;
+        m_arrows.anchorY = m_arrows.endY = m_arrows.drawnY = y;
     }
     else if (scene.cutActive) {
         effects.keepCut = ctrl;
@@ -118,9 +121,10 @@ ChartMouseStateMachine::Effects ChartMouseStateMachine::Move(int x, int y, const
     if (!m_mouseDown)
         return effects;
     m_mouseMoved = true;
-    if (m_dragging) {
-        if (m_createArrows || m_endPointMoving) {
-            m_end = { x, y };
+    if (m_arrows.dragging) {
+        if (m_arrows.createArrows || m_arrows.endPointMoving) {
+            m_arrows.endX = m_arrows.drawnX = x;
+            m_arrows.endY = m_arrows.drawnY = y;
             effects.repaint = true;
         }
         return effects;
@@ -155,11 +159,11 @@ ChartMouseStateMachine::Effects ChartMouseStateMachine::Release(Button button, i
         effects.textIndex = TextFieldAt(*record, x, y, true);
 
     if (axisPopupShown || button != Button::Right || (m_mouseMoved && panningAllowed)) {
-        if (m_dragging && record != nullptr) {
-            m_dragging = false;
-            const PLATFORM::SurfacePoint a = m_anchor;
-            const PLATFORM::SurfacePoint e = m_end;
-            if (m_createArrows && m_mouseMoved &&
+        if (m_arrows.dragging && record != nullptr) {
+            m_arrows.dragging = false;
+            const PLATFORM::SurfacePoint a { m_arrows.anchorX, m_arrows.anchorY };
+            const PLATFORM::SurfacePoint e { m_arrows.endX, m_arrows.endY };
+            if (m_arrows.createArrows && m_mouseMoved &&
                 (std::abs(a.x - e.x) >= MinArrowPixels || std::abs(a.y - e.y) >= MinArrowPixels)) {
                 TArrowLines arrow(a.x, a.y, e.x, e.y, 5, 8, 8);
                 arrow.penWidth = 1;
@@ -172,22 +176,22 @@ ChartMouseStateMachine::Effects ChartMouseStateMachine::Release(Button button, i
                 record->GetArrowLines().push_back(arrow);
                 effects.modified = true;
             }
-            if (m_endPointMoving) {
-                if (m_mouseMoved && m_arrowSelected &&
-                    m_selectedArrow < static_cast<int>(record->GetArrowLines().size())) {
-                    TArrowLines & arrow = record->GetArrowLines()[static_cast<std::size_t>(m_selectedArrow)];
-                    arrow.SetStart(m_hitPart == 1 ? e : a);
-                    arrow.SetEnd(m_hitPart == 1 ? a : e);
+            if (m_arrows.endPointMoving) {
+                if (m_mouseMoved && m_arrows.arrowSelected &&
+                    m_arrows.selectedArrow < static_cast<int>(record->GetArrowLines().size())) {
+                    TArrowLines & arrow = record->GetArrowLines()[static_cast<std::size_t>(m_arrows.selectedArrow)];
+                    arrow.SetStart(m_arrows.hitPart == 1 ? e : a);
+                    arrow.SetEnd(m_arrows.hitPart == 1 ? a : e);
                     arrow.SetRelativePosition(scene.height, scene.width);
                     // the arrow as the chart shows it now is what its file keeps
                     effects.modified = true;
                 }
-                m_endPointMoving = false;
+                m_arrows.endPointMoving = false;
             }
             effects.repaint = true;
         }
-        m_dragging = false;
-        m_endPointMoving = false;
+        m_arrows.dragging = false;
+        m_arrows.endPointMoving = false;
         if ((m_legendMoving || m_titleMoving) && m_mouseMoved)
             effects.modified = true;
         m_mouseMoved = false;
@@ -208,7 +212,7 @@ ChartMouseStateMachine::Effects ChartMouseStateMachine::Release(Button button, i
 
     // a right click without axis and without panning
     m_mouseMoved = false;
-    if (m_arrowSelected)
+    if (m_arrows.arrowSelected)
         effects.popup = Popup::Arrows;
     else if (effects.textIndex < 0)
         effects.popup = Popup::Chart;
@@ -218,46 +222,46 @@ ChartMouseStateMachine::Effects ChartMouseStateMachine::Release(Button button, i
 }
 
 bool ChartMouseStateMachine::SelectArrow(ChartInfos * record, int index) {
-    if (m_arrowSelected) {
-        if (record != nullptr && m_selectedArrow >= 0 &&
-            m_selectedArrow < static_cast<int>(record->GetArrowLines().size()))
-            record->GetArrowLines()[static_cast<std::size_t>(m_selectedArrow)].selected = false;
-        m_arrowSelected = false;
+    if (m_arrows.arrowSelected) {
+        if (record != nullptr && m_arrows.selectedArrow >= 0 &&
+            m_arrows.selectedArrow < static_cast<int>(record->GetArrowLines().size()))
+            record->GetArrowLines()[static_cast<std::size_t>(m_arrows.selectedArrow)].selected = false;
+        m_arrows.arrowSelected = false;
     }
     if (record == nullptr || index < 0 || index >= static_cast<int>(record->GetArrowLines().size()))
         return false;
     record->GetArrowLines()[static_cast<std::size_t>(index)].selected = true;
-    m_arrowSelected = true;
-    m_selectedArrow = index;
+    m_arrows.arrowSelected = true;
+    m_arrows.selectedArrow = index;
     return true;
 }
 
 bool ChartMouseStateMachine::DeleteSelectedArrow(ChartInfos & record) {
-    if (!m_arrowSelected)
+    if (!m_arrows.arrowSelected)
         return false;
     std::vector<TArrowLines> & arrows = record.GetArrowLines();
-    m_arrowSelected = false;
-    if (m_selectedArrow < 0 || m_selectedArrow >= static_cast<int>(arrows.size()))
+    m_arrows.arrowSelected = false;
+    if (m_arrows.selectedArrow < 0 || m_arrows.selectedArrow >= static_cast<int>(arrows.size()))
         return false;
-    arrows.erase(arrows.begin() + m_selectedArrow);
+    arrows.erase(arrows.begin() + m_arrows.selectedArrow);
     return true;
 }
 
 void ChartMouseStateMachine::ClearSelection() {
-    m_arrowSelected = false;
-    m_selectedArrow = -1;
+    m_arrows.arrowSelected = false;
+    m_arrows.selectedArrow = -1;
 }
 
 bool ChartMouseStateMachine::RubberLine(PLATFORM::SurfacePoint & from, PLATFORM::SurfacePoint & to) const {
-    if (!m_dragging || !m_mouseMoved || !(m_createArrows || m_endPointMoving))
+    if (!m_arrows.dragging || !m_mouseMoved || !(m_arrows.createArrows || m_arrows.endPointMoving))
         return false;
-    from = m_anchor;
-    to = m_end;
+    from = { m_arrows.anchorX, m_arrows.anchorY };
+    to = { m_arrows.drawnX, m_arrows.drawnY };
     return true;
 }
 
 void ChartMouseStateMachine::Reset() {
     m_mouseDown = m_mouseMoved = m_rightDown = false;
-    m_dragging = m_endPointMoving = false;
+    m_arrows.dragging = m_arrows.endPointMoving = false;
     m_textFieldMoving = m_legendMoving = m_titleMoving = false;
 }

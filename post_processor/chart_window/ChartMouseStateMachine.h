@@ -20,6 +20,27 @@ class ChartModel;
 class ChartMouseStateMachine {
 public:
     enum class Button { Left, Right, Middle };
+
+    /*! The arrow lines drawn and reshaped by mouse: the window keeps it
+        (its other commands select and delete arrows too). */
+    struct ArrowEdit {
+        bool dragging = false;
+        bool createArrows = false;
+        bool arrowSelected = false;
+        bool endPointMoving = false;
+        int hitPart = 0;            ///< 1 start, 2 end of the selected arrow
+        int anchorX = 0, anchorY = 0;
+        int endX = 0, endY = 0;
+        int drawnX = 0, drawnY = 0;
+        int selectedArrow = 0;
+    };
+
+    /*! Keeps the arrow state itself. */
+    ChartMouseStateMachine() : m_arrows(m_ownArrows) {}
+    /*! Works on \a arrows (not owned; it must outlive the machine). */
+    explicit ChartMouseStateMachine(ArrowEdit & arrows) : m_arrows(arrows) {}
+    ChartMouseStateMachine(const ChartMouseStateMachine &) = delete;
+    ChartMouseStateMachine & operator=(const ChartMouseStateMachine &) = delete;
     enum class Popup { None, Arrows, Chart, Text };
 
     /*! Fewer pixels than this in both directions draw no arrow. */
@@ -63,14 +84,14 @@ public:
     /*! Forgets the selection (the chart changed). */
     void ClearSelection();
 
-    void SetCreateArrows(bool on) { m_createArrows = on; }
-    bool CreateArrows() const { return m_createArrows; }
-    bool ArrowSelected() const { return m_arrowSelected; }
-    int SelectedArrow() const { return m_selectedArrow; }
+    void SetCreateArrows(bool on) { m_arrows.createArrows = on; }
+    bool CreateArrows() const { return m_arrows.createArrows; }
+    bool ArrowSelected() const { return m_arrows.arrowSelected; }
+    int SelectedArrow() const { return m_arrows.selectedArrow; }
     bool TextFieldMoving() const { return m_textFieldMoving; }
     bool LegendMoving() const { return m_legendMoving; }
     bool TitleMoving() const { return m_titleMoving; }
-    bool Dragging() const { return m_dragging; }
+    bool Dragging() const { return m_arrows.dragging; }
     bool MouseDown() const { return m_mouseDown; }
     /*! The rubber line of an arrow being drawn or reshaped; false when none. */
     bool RubberLine(PLATFORM::SurfacePoint & from, PLATFORM::SurfacePoint & to) const;
@@ -84,14 +105,8 @@ private:
     bool    m_mouseMoved = false;
     bool    m_rightDown = false;
     int     m_lastX = 0, m_lastY = 0;
-    bool    m_dragging = false;
-    bool    m_createArrows = false;
-    bool    m_arrowSelected = false;
-    int     m_selectedArrow = -1;
-    bool    m_endPointMoving = false;
-    int     m_hitPart = 0;
-    PLATFORM::SurfacePoint m_anchor { 0, 0 };
-    PLATFORM::SurfacePoint m_end { 0, 0 };
+    ArrowEdit   m_ownArrows;
+    ArrowEdit & m_arrows;
     bool    m_textFieldMoving = false;
     int     m_movedTextField = -1;
     bool    m_legendMoving = false;

@@ -228,8 +228,7 @@ void TChart2DForm::showEvent(QShowEvent * event) {
     panningAllowed = charts.GetAllowPanning() != 0;
     Command("mni_APanning")->setChecked(panningAllowed);
     SetCommandEnabled(Command("act_DeleteChart"), charts.GetChartCount() > 1);
-    legendMoving = false;
-    titleMoving = false;
+    mouseState.Reset();
     const OptionsStruct & options = single::KurvexGlobals::instance()->options();
     LiveUpdateTimer->setInterval(options.LiveUpdateTime);
     LiveUpdateTimer->stop();

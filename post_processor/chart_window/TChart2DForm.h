@@ -338,8 +338,9 @@ public:
     void Delete1Click();
     void tbtn_IncludeArrowsClick();
 
-    /*! The gestures of the mouse on the charts and the selected arrow. */
-    ChartMouseStateMachine mouseState;
+    /*! The gestures of the mouse on the charts; the arrows drawn, the
+        selected one included, in arrowEdit. */
+    ChartMouseStateMachine mouseState { arrowEdit };
     /*! The editor of text objects; null: the program's rich-text editor. */
     TextFieldEditor * textFieldEditor = nullptr;
     /*! The text styles of the window's text objects. */
@@ -399,18 +400,8 @@ protected:
     void resizeEvent(QResizeEvent * event) override;
 
 public:
-    /*! The arrow lines edited by mouse. */
-    struct ArrowEditState {
-        bool dragging = false;
-        bool createArrows = false;
-        bool arrowSelected = false;
-        bool endPointMoving = false;
-        int hitPart = 0;
-        int anchorX = 0, anchorY = 0;
-        int endX = 0, endY = 0;
-        int drawnX = 0, drawnY = 0;
-        int selectedArrow = 0;
-    };
+    /*! The arrow lines edited by mouse (mouseState works on arrowEdit). */
+    using ArrowEditState = ChartMouseStateMachine::ArrowEdit;
     struct ClipboardChartRef {
         bool valid = false;
         int chartIndex = -1;
@@ -428,12 +419,6 @@ public:
     KX::KurvexCallBacks                     hostCallBacks;
     bool                                    axisPopupOpen = false;
     bool                                    popupAxisIsDepth = false;
-    bool                                    legendMoving = false;
-    bool                                    titleMoving = false;
-    bool                                    textFieldMoving = false;
-    int                                     textFieldOffsetX = 0;
-    int                                     textFieldOffsetY = 0;
-    int                                     movedTextField = 0;
     ArrowEditState                          arrowEdit;
     KX::TimepointDlgHelper                  timePointDialog;
     ClipboardChartRef                       copiedTitle;
@@ -449,8 +434,6 @@ public:
     bool                                    fontsChanged = false;
     bool                                    penStylesChanged = false;
     int                                     copiedChartIndex = -1;
-    bool                                    mouseDown = false;
-    bool                                    mouseMoved = false;
     std::unique_ptr<TCutSelect3DDlg>        cutSelectDialog;
     bool                                    destroying = false;
     ChartLayoutManager                      layoutManager;

@@ -430,6 +430,7 @@ TEST_F(MouseAndKeysWindow, ArrowsAreDrawnAboveFivePixelsWhileTheToolButtonIsDown
     ASSERT_TRUE(button->isEnabled());
     button->trigger();
     ASSERT_TRUE(w.mouseState.CreateArrows());
+    EXPECT_TRUE(w.arrowEdit.createArrows);
 
     drag(view, Qt::LeftButton, a, a + QPoint(5, 5));
     EXPECT_TRUE(record.GetArrowLines().empty());
@@ -875,6 +876,9 @@ TEST_F(MouseAndKeysWindow, TheArrowListSelectsThroughTheWindow) {
     EXPECT_EQ(1, TChart2DForm::SelectArrowCallback(1, static_cast<QObject *>(&w)));
     EXPECT_TRUE(record.GetArrowLines()[1].selected);
     EXPECT_EQ(1, w.mouseState.SelectedArrow());
+    // the window's arrow state is the one the mouse works on
+    EXPECT_TRUE(w.arrowEdit.arrowSelected);
+    EXPECT_EQ(1, w.arrowEdit.selectedArrow);
     EXPECT_EQ(0, TChart2DForm::SelectArrowCallback(-1, static_cast<QObject *>(&w)));
     EXPECT_FALSE(record.GetArrowLines()[1].selected);
     EXPECT_FALSE(w.mouseState.ArrowSelected());
