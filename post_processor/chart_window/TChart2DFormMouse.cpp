@@ -147,12 +147,24 @@ void TChart2DForm::AttachChartView(PLATFORM::ChartView & view) {
             return;
         ChartInfos & record = charts.GetChartInfos(index);
         PLATFORM::DrawingSurface & surface = canvas.surface();
-        for (const TArrowLines & arrow : record.GetArrowLines())
-            if (arrow.visible)
-                arrow.Draw(surface);
+        // only the selected arrow of the current chart shows its marks
+        const bool current = index == charts.GetCurrentChartIndex();
+        const std::vector<TArrowLines> & arrows = record.GetArrowLines();
+        for (std::size_t i = 0; i < arrows.size(); ++i) {
+            if (!arrows[i].visible)
+                continue;
+            const bool marked = current && arrowEdit.arrowSelected && static_cast<int>(i) == arrowEdit.selectedArrow;
+            if (arrows[i].selected == marked) {
+                arrows[i].Draw(surface);
+                continue;
+            }
+            TArrowLines shown = arrows[i];
+            shown.selected = marked;
+            shown.Draw(surface);
+        }
         for (std::size_t i = 0; i < record.GetTextFieldCount(); ++i)
             record.GetTextField(i).Paint(surface);
-        if (index != charts.GetCurrentChartIndex())
+        if (!current)
             return;
         PLATFORM::SurfacePoint from, to;
         surface.pen = PLATFORM::DrawingSurface::Pen();
@@ -582,7 +594,7 @@ void TChart2DForm::HandleChartKey(int key, Qt::KeyboardModifiers) {
         else if (key == Qt::Key_Home)
             target = 0;
         if (target >= 0 && target != current) {
-            mouseState.ClearSelection();
+            SelectArrow(-1);
             SetCurrentChart(charts.GetChart(target));
         }
     }

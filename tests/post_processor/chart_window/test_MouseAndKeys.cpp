@@ -568,6 +568,14 @@ TEST_F(MouseAndKeysWindow, PageKeysWalkThroughTheChartsAndDeleteRemovesTheSelect
     EXPECT_EQ(10, record.GetArrowLines()[0].start.y);
     EXPECT_TRUE(w.modified);
     EXPECT_FALSE(w.mouseState.ArrowSelected());
+
+    // paging away lets the selection go
+    ASSERT_TRUE(w.SelectArrow(0));
+    QTest::keyClick(&currentView(w), Qt::Key_PageDown);
+    EXPECT_FALSE(w.arrowEdit.arrowSelected);
+    EXPECT_FALSE(record.GetArrowLines()[0].selected);
+    QTest::keyClick(&currentView(w), Qt::Key_Delete);
+    EXPECT_EQ(1u, record.GetArrowLines().size());
 }
 
 TEST_F(MouseAndKeysWindow, TheArrowPopupDeletesOnlyASelectedArrow) {
