@@ -263,7 +263,7 @@ bool TChart2DForm::ChartViewEvent(PLATFORM::ChartView * view, QEvent * event) {
                     return false;   // the window gets the keys its views leave
                 auto * key = static_cast<QKeyEvent *>(event);
                 if (key->key() == Qt::Key_C && (key->modifiers() & Qt::ControlModifier) && !key->isAutoRepeat()) {
-                    act_CopyChartExecute();
+                    Command("act_CopyChart")->trigger();    // nothing while the command is off
                     return true;
                 }
                 return false;

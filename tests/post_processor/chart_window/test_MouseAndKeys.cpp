@@ -627,6 +627,10 @@ TEST_F(MouseAndKeysWindow, ControlClickInACutChartsTheCut) {
     w.CutChartExecute(0);
     ASSERT_TRUE(w.cutChart->isActive());
     const int cutId = w.cutChart->cutDataId();
+    // the cut line follows the mouse
+    QTest::mouseMove(&view, p + QPoint(12, 7));
+    EXPECT_EQ(p.x() + 12, w.cutChart->lastX());
+    EXPECT_EQ(p.y() + 7, w.cutChart->lastY());
 
     boxes.answer(PLATFORM::mrOk);
     QTest::mouseClick(&view, Qt::LeftButton, Qt::ControlModifier, p);
