@@ -378,7 +378,7 @@ void TChart2DForm::ChartMouseUp(PLATFORM::ChartView & view, Qt::MouseButton butt
     const QPoint at(x, y);
     const int kind = ChartSeriesHelpers::GetChartKind(chart);
     if (chart.legend.visible && view.legendRect().contains(at)) {
-        Command("RemoveLegItem")->setEnabled(chart.legend.visible);
+        SetCommandEnabled(Command("RemoveLegItem"), chart.legend.visible);
         OpenChartPopup(*LegendPopup, &view, view, x, y);
         return;
     }

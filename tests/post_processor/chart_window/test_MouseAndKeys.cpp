@@ -897,3 +897,44 @@ TEST_F(MouseAndKeysWindow, TheArrowListSelectsThroughTheWindow) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MouseAndKeysWindow, LegendTitleAndFieldSeriesHavePopupsOfTheirOwn) {
+    TChart2DForm & w = show({ files.temperatureSeries, files.temperatureSeries });
+    PLATFORM::ChartView & view = currentView(w);
+    PLATFORM::ChartModel & chart = *w.GetChartManager().GetCurrentChart();
+    chart.legend.visible = true;
+    chart.title.text = { "Two walls" };
+    chart.title.visible = true;
+    chart.title.alignment = 0;
+    chart.title.frame.visible = true;
+    chart.changed();
+    view.replot();
+    QApplication::processEvents();
+
+    drag(view, Qt::RightButton, view.legendRect().center(), view.legendRect().center());
+    EXPECT_TRUE(w.LegendPopup->isVisible());
+    EXPECT_FALSE(w.ChartPopup->isVisible());
+    closePopups(w);
+    drag(view, Qt::RightButton, view.titleRect().center(), view.titleRect().center());
+    EXPECT_TRUE(w.TitlePopup->isVisible());
+    EXPECT_TRUE(w.Command("ALeftPItem1")->isChecked());
+    EXPECT_FALSE(w.Command("ACenterPItem1")->isChecked());
+    EXPECT_TRUE(w.Command("SingleFramePItem")->isChecked());
+    EXPECT_FALSE(w.Command("NoneFramePItem")->isChecked());
+    closePopups(w);
+    w.modified = false;
+}
+
+TEST_F(MouseAndKeysWindow, ARightClickOnAFieldOpensTheSeriesPopup) {
+    TChart2DForm & w = showField();
+    PLATFORM::ChartView & view = currentView(w);
+    const QPoint p = view.axisRect()->rect().center();
+    drag(view, Qt::RightButton, p, p);
+    EXPECT_TRUE(w.Series3DPopup->isVisible());
+    EXPECT_FALSE(w.ChartPopup->isVisible());
+    closePopups(w);
+}
+
+} // namespace
