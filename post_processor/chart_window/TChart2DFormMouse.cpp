@@ -640,6 +640,14 @@ TRVTField * poppedField(TChart2DForm & window) {
     return &record.GetTextField(static_cast<std::size_t>(tag));
 }
 
+/*! The number of text objects of every chart, in order. */
+std::vector<std::size_t> textFieldCounts(ChartManager & charts) {
+    std::vector<std::size_t> counts;
+    for (std::size_t i = 0; i < charts.GetChartCount(); ++i)
+        counts.push_back(charts.GetChartInfos(static_cast<int>(i)).GetTextFieldCount());
+    return counts;
+}
+
 void repaintCurrent(TChart2DForm & window) {
     if (PLATFORM::ChartModel * chart = window.GetChartManager().GetCurrentChart())
         chart->changed();
@@ -696,27 +704,30 @@ void TChart2DForm::RVTBackItemClick() {
     SetModified();
 }
 
-void TChart2DForm::RVTNoneFrameItemClick() {
-    TRVTField * field = poppedField(*this);
+namespace {
+
+/*! The text popup's frame items: a single frame or none. */
+void setTextFrame(TChart2DForm & window, bool single) {
+    TRVTField * field = poppedField(window);
     if (field == nullptr)
         return;
-    Command("RVTNoneFrameItem")->setChecked(true);
-    Command("RVTSingleFrameItem")->setChecked(false);
-    field->frameVisible = false;
-    repaintCurrent(*this);
-    SetModified();
+    window.Command("RVTSingleFrameItem")->setChecked(single);
+    window.Command("RVTNoneFrameItem")->setChecked(!single);
+    if (single)
+        field->UpdateBounds(0, 0);
+    field->frameVisible = single;
+    repaintCurrent(window);
+    window.SetModified();
+}
+
+} // namespace
+
+void TChart2DForm::RVTNoneFrameItemClick() {
+    setTextFrame(*this, false);
 }
 
 void TChart2DForm::RVTSingleFrameItemClick() {
-    TRVTField * field = poppedField(*this);
-    if (field == nullptr)
-        return;
-    Command("RVTSingleFrameItem")->setChecked(true);
-    Command("RVTNoneFrameItem")->setChecked(false);
-    field->UpdateBounds(0, 0);
-    field->frameVisible = true;
-    repaintCurrent(*this);
-    SetModified();
+    setTextFrame(*this, true);
 }
 
 void TChart2DForm::RVTFrameStyleItemClick() {
@@ -788,8 +799,7 @@ void TChart2DForm::ChartPasteItem1Click() {
     in.titleChart = copiedTitle.chartIndex;
     in.copiedChart = copiedChartIndex;
     in.currentChart = charts.GetCurrentChartIndex();
-    for (std::size_t i = 0; i < charts.GetChartCount(); ++i)
-        in.textFieldCounts.push_back(charts.GetChartInfos(static_cast<int>(i)).GetTextFieldCount());
+    in.textFieldCounts = textFieldCounts(charts);
     const PasteMenuState::Items items = PasteMenuState::Evaluate(in);
     // the chart popup's submenu and the Edit menu's
     for (const char * name : { "ChartCreatenewChart", "ChartCreatenewChart1" })
@@ -808,11 +818,9 @@ void TChart2DForm::ChartPasteTextItem1Click() {
     ChartManager & charts = GetChartManager();
     if (!copiedTextField.valid)
         return;
-    std::vector<std::size_t> counts;
-    for (std::size_t i = 0; i < charts.GetChartCount(); ++i)
-        counts.push_back(charts.GetChartInfos(static_cast<int>(i)).GetTextFieldCount());
     // the copied object or its chart may have been deleted since
-    if (!PasteMenuState::TextFieldExists(counts, copiedTextField.chartIndex, copiedTextField.fieldIndex)) {
+    if (!PasteMenuState::TextFieldExists(textFieldCounts(charts), copiedTextField.chartIndex,
+                                         copiedTextField.fieldIndex)) {
         copiedTextField = ClipboardFieldRef();
         return;
     }

@@ -4,6 +4,7 @@
 // states, the Paste submenu's rules with copied objects that went away,
 // and the window itself driven by QTest offscreen.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -378,6 +379,21 @@ protected:
         QApplication::processEvents();
         w->modified = false;
         return *w;
+    }
+    /*! Two lines in one chart with its legend and the title "Two walls",
+        \a style changing the chart further. */
+    TChart2DForm & showTitledLines(const std::function<void(PLATFORM::ChartModel &)> & style) {
+        TChart2DForm & w = show({ files.temperatureSeries, files.temperatureSeries });
+        PLATFORM::ChartModel & chart = *w.GetChartManager().GetCurrentChart();
+        chart.legend.visible = true;
+        chart.title.text = { "Two walls" };
+        chart.title.visible = true;
+        style(chart);
+        chart.changed();
+        QApplication::processEvents();
+        currentView(w).replot();
+        QApplication::processEvents();
+        return w;
     }
     /*! The fixture's field as a colour map. */
     TChart2DForm & showField() {
@@ -755,17 +771,11 @@ TEST_F(MouseAndKeysWindow, ACopiedTextObjectThatWasDeletedIsNeitherOfferedNorPas
 namespace {
 
 TEST_F(MouseAndKeysWindow, DoubleClicksOpenTheDialogOfWhatWasHit) {
-    TChart2DForm & w = show({ files.temperatureSeries, files.temperatureSeries });
+    TChart2DForm & w = showTitledLines([](PLATFORM::ChartModel & chart) {
+        chart.axis(PLATFORM::AxisKind::Left).title = "Temperature";
+    });
     PLATFORM::ChartView & view = currentView(w);
     PLATFORM::ChartModel & chart = *w.GetChartManager().GetCurrentChart();
-    chart.legend.visible = true;
-    chart.title.text = { "Two walls" };
-    chart.title.visible = true;
-    chart.axis(PLATFORM::AxisKind::Left).title = "Temperature";
-    chart.changed();
-    QApplication::processEvents();
-    view.replot();
-    QApplication::processEvents();
 
     const PLATFORM::ChartAxisLayout & bottom = chart.axis(PLATFORM::AxisKind::Bottom).layout;
     const PLATFORM::ChartAxisLayout & left = chart.axis(PLATFORM::AxisKind::Left).layout;
@@ -901,17 +911,11 @@ TEST_F(MouseAndKeysWindow, TheArrowListSelectsThroughTheWindow) {
 namespace {
 
 TEST_F(MouseAndKeysWindow, LegendTitleAndFieldSeriesHavePopupsOfTheirOwn) {
-    TChart2DForm & w = show({ files.temperatureSeries, files.temperatureSeries });
+    TChart2DForm & w = showTitledLines([](PLATFORM::ChartModel & chart) {
+        chart.title.alignment = 0;
+        chart.title.frame.visible = true;
+    });
     PLATFORM::ChartView & view = currentView(w);
-    PLATFORM::ChartModel & chart = *w.GetChartManager().GetCurrentChart();
-    chart.legend.visible = true;
-    chart.title.text = { "Two walls" };
-    chart.title.visible = true;
-    chart.title.alignment = 0;
-    chart.title.frame.visible = true;
-    chart.changed();
-    view.replot();
-    QApplication::processEvents();
 
     drag(view, Qt::RightButton, view.legendRect().center(), view.legendRect().center());
     EXPECT_TRUE(w.LegendPopup->isVisible());
