@@ -68,7 +68,8 @@ ChartMouseStateMachine::Effects ChartMouseStateMachine::Press(Button button, boo
             m_arrows.endY = m_arrows.drawnY = y;
         }
     }
-    if (m_arrows.createArrows) {
+    if (m_arrows.createArrows && !m_arrows.endPointMoving) {
+        // (a grabbed end is reshaped, not drawn anew from)
         m_arrows.dragging = true;
         m_arrows.anchorX = m_arrows.endX = m_arrows.drawnX = x;
         m_arrows.anchorY = m_arrows.endY = m_arrows.drawnY = y;
@@ -163,7 +164,7 @@ ChartMouseStateMachine::Effects ChartMouseStateMachine::Release(Button button, i
             m_arrows.dragging = false;
             const PLATFORM::SurfacePoint a { m_arrows.anchorX, m_arrows.anchorY };
             const PLATFORM::SurfacePoint e { m_arrows.endX, m_arrows.endY };
-            if (m_arrows.createArrows && m_mouseMoved &&
+            if (m_arrows.createArrows && !m_arrows.endPointMoving && m_mouseMoved &&
                 (std::abs(a.x - e.x) >= MinArrowPixels || std::abs(a.y - e.y) >= MinArrowPixels)) {
                 TArrowLines arrow(a.x, a.y, e.x, e.y, 5, 8, 8);
                 arrow.penWidth = 1;

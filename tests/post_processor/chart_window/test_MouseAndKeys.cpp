@@ -144,6 +144,15 @@ TEST_F(MouseGestures, EitherEndOfTheSelectedArrowCanBeDragged) {
     drag(Mouse::Button::Left, 10, 280, 10, 280);
     EXPECT_FALSE(mouse.ArrowSelected());
     EXPECT_FALSE(record.GetArrowLines()[0].selected);
+
+    // while arrows are drawn, a grabbed end is still reshaped, and no second arrow comes
+    mouse.SetCreateArrows(true);
+    drag(Mouse::Button::Left, 235, 145, 235, 145);     // selects it (on the line)
+    ASSERT_TRUE(mouse.ArrowSelected());
+    drag(Mouse::Button::Left, 350, 250, 380, 260);
+    ASSERT_EQ(1u, record.GetArrowLines().size());
+    EXPECT_EQ((PLATFORM::SurfacePoint{ 120, 40 }), record.GetArrowLines()[0].start);
+    EXPECT_EQ((PLATFORM::SurfacePoint{ 380, 260 }), record.GetArrowLines()[0].end);
 }
 
 TEST_F(MouseGestures, DeletingNeedsASelectedArrowThatStillExists) {
