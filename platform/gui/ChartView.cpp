@@ -582,6 +582,7 @@ ChartView::ChartView(QWidget * parent)
     setBackground(Qt::white);
     m_overlay = new OverlayLayerable(*this);
     connect(this, &QCustomPlot::afterReplot, this, [this]() { updateAxisLayouts(); });
+    connect(this, &QCustomPlot::afterLayout, this, [this]() { placeTitle(); });
 }
 
 void ChartView::updateAxisLayouts() {
@@ -728,8 +729,13 @@ void ChartView::refresh() {
         axisRect()->insetLayout()->addElement(legend, Qt::AlignRight | Qt::AlignTop);
     }
     if (m_title != nullptr) {
-        plotLayout()->remove(m_title);
-        plotLayout()->simplify();
+        if (m_title->layout() == plotLayout()) {
+            plotLayout()->remove(m_title);
+            plotLayout()->simplify();
+        }
+        else {
+            axisRect()->insetLayout()->remove(m_title);   // a title at a place of its own
+        }
         m_title = nullptr;
     }
     if (m_model != nullptr && m_modelLife.expired())
@@ -753,9 +759,11 @@ void ChartView::refresh() {
     for (const std::string & line : model.title.text)
         titleText += (titleText.empty() ? "" : "\n") + line;
     if (model.title.visible && !titleText.empty()) {
-        plotLayout()->insertRow(0);
         m_title = new ChartTitleElement(this, QString::fromStdString(titleText), model.title);
-        plotLayout()->addElement(0, 0, m_title);
+        if (!model.title.customPosition) {
+            plotLayout()->insertRow(0);
+            plotLayout()->addElement(0, 0, m_title);
+        }
     }
 
     // Series.
@@ -909,7 +917,7 @@ void ChartView::refresh() {
         // room that takes up the rest of the plot's height (width), so that
         // the legend keeps its own size.
         axisRect()->insetLayout()->take(legend);
-        const int row = m_title != nullptr ? 1 : 0;
+        const int row = m_title != nullptr && !model.title.customPosition ? 1 : 0;
         QCPLayoutGrid * grid = plotLayout();
         m_legendHolder = new QCPLayoutGrid;
         const bool beside = model.legend.alignment == LegendAlignment::Right
@@ -949,7 +957,30 @@ void ChartView::refresh() {
         }
     }
     applyLegendLooks(legend, model.legend, axisRect(), valueSteps);
+    if (m_title != nullptr && model.title.customPosition) {
+        // over the plot at its own place (after the legend, which the inset
+        // layout keeps first); placed once the plot's size is known
+        axisRect()->insetLayout()->addElement(m_title, QRectF());
+    }
     replot();
+}
+
+void ChartView::placeTitle() {
+    if (m_title == nullptr || m_model == nullptr || m_modelLife.expired() || !m_model->title.customPosition)
+        return;
+    QCPLayoutInset * inset = axisRect()->insetLayout();
+    const int index = inset->elements(false).indexOf(m_title);
+    const QRect room = inset->rect();
+    if (index < 0 || room.width() <= 0 || room.height() <= 0)
+        return;
+    const QMargins m = m_title->margins();
+    const QSize size = QFontMetrics(m_title->font())
+                           .boundingRect(QRect(0, 0, 100000, 100000), m_title->textFlags(), m_title->text())
+                           .size() + QSize(m.left() + m.right(), m.top() + m.bottom());
+    inset->setInsetRect(index, QRectF(double(m_model->title.left - room.left()) / room.width(),
+                                      double(m_model->title.top - room.top()) / room.height(),
+                                      double(size.width()) / room.width(), double(size.height()) / room.height()));
+    inset->update(QCPLayoutElement::upLayout);
 }
 
 std::vector<std::string> ChartView::tickLabels(AxisKind kind) const {
@@ -1033,6 +1064,40 @@ bool ChartView::print(QPrinter & printer) {
     painter.scale(scale, scale);
     toPainter(&painter, std::max(width(), 1), std::max(height(), 1));
     return painter.end();
+}
+
+} // namespace PLATFORM
+
+namespace PLATFORM {
+
+QRect ChartView::legendRect() const {
+    if (legend == nullptr || !legend->visible() || legend->layout() == nullptr)
+        return QRect();
+    return legend->outerRect();
+}
+
+QRect ChartView::titleRect() const {
+    if (m_title == nullptr)
+        return QRect();
+    // the text's own bounds: the title's cell spans the whole width
+    const QFontMetrics metrics(m_title->font());
+    return metrics.boundingRect(m_title->rect(), m_title->textFlags(), m_title->text()).adjusted(-2, -2, 2, 2);
+}
+
+int ChartView::lineSeriesAt(const QPoint & pos, double tolerance) const {
+    int best = -1;
+    double bestDistance = tolerance;
+    for (std::size_t i = 0; i < m_curves.size(); ++i) {
+        QCPCurve * curve = m_curves[i];
+        if (curve == nullptr || !curve->visible())
+            continue;
+        const double d = curve->selectTest(QPointF(pos), false);
+        if (d >= 0 && d <= bestDistance) {
+            bestDistance = d;
+            best = static_cast<int>(i);
+        }
+    }
+    return best;
 }
 
 } // namespace PLATFORM

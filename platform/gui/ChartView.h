@@ -59,9 +59,19 @@ public:
         cannot be started. */
     bool print(QPrinter & printer);
 
+    /*! Where the legend and the title's text were last drawn, in widget
+        pixels (an empty rectangle when not shown). */
+    QRect legendRect() const;
+    QRect titleRect() const;
+    /*! The index of the model's line series whose curve passes within
+        \a tolerance pixels of \a pos; -1 when none. */
+    int lineSeriesAt(const QPoint & pos, double tolerance = 4.0) const;
+
 protected:
     /*! Stores where the axes were drawn in the model's axis layouts. */
     void updateAxisLayouts();
+    /*! Puts a title at a place of its own where the model says, over the plot. */
+    void placeTitle();
     /*! Keeps the model's width and height up to date. */
     void resizeEvent(QResizeEvent * event) override;
 

@@ -229,8 +229,7 @@ void TChart2DForm::showEvent(QShowEvent * event) {
     panningAllowed = charts.GetAllowPanning() != 0;
     Command("mni_APanning")->setChecked(panningAllowed);
     SetCommandEnabled(Command("act_DeleteChart"), charts.GetChartCount() > 1);
-    legendMoving = false;
-    titleMoving = false;
+    mouseState.Reset();
     const OptionsStruct & options = single::KurvexGlobals::instance()->options();
     LiveUpdateTimer->setInterval(options.LiveUpdateTime);
     LiveUpdateTimer->stop();
@@ -365,6 +364,7 @@ PLATFORM::ChartView * TChart2DForm::CreateView(PLATFORM::ChartModel & chart) {
     view->setModel(&chart);
     ChartArea->addWidget(view);
     m_views[&chart] = view;
+    AttachChartView(*view);
     return view;
 }
 

@@ -13,6 +13,7 @@
 #include <QMainWindow>
 
 #include "base/Path.h"
+#include "platform/gui/ChartSeries.h"
 #include "platform/gui/PostedMessage.h"
 #include "post_processor/chart_data/ChartWindowServices.h"
 #include "post_processor/chart_data/DimDataManager.h"
@@ -22,6 +23,7 @@
 #include "post_processor/chart_model/SeriesEnums.h"
 #include "post_processor/chart_window/ChartFile.h"
 #include "post_processor/chart_window/ChartManagerWrapper.h"
+#include "post_processor/chart_window/ChartMouseStateMachine.h"
 #include "post_processor/chart_window/KurvexCallBacks.h"
 
 class QAction;
@@ -39,6 +41,9 @@ class AnalysisDialogs;
 class CutChart;
 class DataSheetFactory;
 class TCutSelect3DDlg;
+class TextFieldEditor;
+class TextStyleCollection;
+class QEvent;
 
 namespace PLATFORM {
 class ChartModel;
@@ -301,6 +306,53 @@ public:
 
     /*! The mouse, key, text-object and paste commands. */
     void ConnectMouseCommands();
+    /*! Selects arrow line \a index of the current chart (-1: none) and
+        redraws; whether one is selected. */
+    bool SelectArrow(int index);
+    /*! SelectArrow() for the arrow list dialog; \a window is a QObject
+        pointer; 0 when it is no chart window. */
+    static int SelectArrowCallback(int index, void * window);
+    /*! Page keys page through the charts, Delete removes the selected
+        arrow, Escape ends a cut and Insert keeps one. */
+    void HandleChartKey(int key, Qt::KeyboardModifiers shift);
+    /*! A mouse or key event of a chart's view (null: a key of the
+        window); true when used up. */
+    bool ChartViewEvent(PLATFORM::ChartView * view, QEvent * event);
+    /*! Sends the events of a new chart view here and draws the chart's
+        arrows, text objects, rubber line and cross-hair over it. */
+    void AttachChartView(PLATFORM::ChartView & view);
+    void ChartMouseDown(PLATFORM::ChartView & view, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void ChartMouseMove(PLATFORM::ChartView & view, int x, int y);
+    void ChartMouseUp(PLATFORM::ChartView & view, Qt::MouseButton button, int x, int y);
+    void Chart2DDblClick(PLATFORM::ChartView & view, int x, int y);
+    /*! Opens \a popup for \a component at the view's pixel (\a x, \a y). */
+    void OpenChartPopup(PLATFORM::PopupMenu & popup, QWidget * component, PLATFORM::ChartView & view, int x, int y);
+    /*! Charts the cut's data set in a new line chart and cuts on into a new one. */
+    void KeepCut();
+    void act_AddTextExecute();
+    void RVTEditItemClick();
+    void RVTBackItemClick();
+    void RVTNoneFrameItemClick();
+    void RVTSingleFrameItemClick();
+    void RVTFrameStyleItemClick();
+    void RVTRelativePositionItemClick();
+    void RVTCopyItemClick();
+    void RVTDeleteItemClick();
+    void ChartPasteItem1Click();
+    void ChartPasteTextItem1Click();
+    void Delete1Click();
+    void tbtn_IncludeArrowsClick();
+
+    /*! The gestures of the mouse on the charts; the arrows drawn, the
+        selected one included, in arrowEdit. */
+    ChartMouseStateMachine mouseState { arrowEdit };
+    /*! The editor of text objects; null: the program's rich-text editor. */
+    TextFieldEditor * textFieldEditor = nullptr;
+    /*! The text styles of the window's text objects. */
+    std::shared_ptr<TextStyleCollection> RVStyle1;
+    /*! Whether a data set can be pasted (the data clipboard's holder);
+        unset: a data set of this program lies on the clipboard. */
+    std::function<bool()> canPasteData;
 
     // (end of mouse and keys)
 
@@ -367,6 +419,9 @@ public:
     /*! Remembers \a axis for the axis popup, checks its line-style item and
         pops the menu up at (x, y) in screen pixels. */
     void ShowAxisPopup(int x, int y, bool isDepth, PLATFORM::ChartAxis * axis);
+    /*! Makes \a axis the axis popup's axis and checks its line style, as
+        the popup opens. */
+    void PrepareAxisPopup(bool isDepth, PLATFORM::ChartAxis * axis);
     /*! Style menu "Bottom...", "Left...", "Depth...", "Right...". */
     void EditAxisFromStyleMenu(PLATFORM::AxisKind kind);
     /*! The chart style dialog on the current chart; whether it changed. */
@@ -460,18 +515,8 @@ protected:
     void resizeEvent(QResizeEvent * event) override;
 
 public:
-    /*! The arrow lines edited by mouse. */
-    struct ArrowEditState {
-        bool dragging = false;
-        bool createArrows = false;
-        bool arrowSelected = false;
-        bool endPointMoving = false;
-        int hitPart = 0;
-        int anchorX = 0, anchorY = 0;
-        int endX = 0, endY = 0;
-        int drawnX = 0, drawnY = 0;
-        int selectedArrow = 0;
-    };
+    /*! The arrow lines edited by mouse (mouseState works on arrowEdit). */
+    using ArrowEditState = ChartMouseStateMachine::ArrowEdit;
     struct ClipboardChartRef {
         bool valid = false;
         int chartIndex = -1;
@@ -489,12 +534,6 @@ public:
     KX::KurvexCallBacks                     hostCallBacks;
     bool                                    axisPopupOpen = false;
     bool                                    popupAxisIsDepth = false;
-    bool                                    legendMoving = false;
-    bool                                    titleMoving = false;
-    bool                                    textFieldMoving = false;
-    int                                     textFieldOffsetX = 0;
-    int                                     textFieldOffsetY = 0;
-    int                                     movedTextField = 0;
     ArrowEditState                          arrowEdit;
     KX::TimepointDlgHelper                  timePointDialog;
     ClipboardChartRef                       copiedTitle;
@@ -510,8 +549,6 @@ public:
     bool                                    fontsChanged = false;
     bool                                    penStylesChanged = false;
     int                                     copiedChartIndex = -1;
-    bool                                    mouseDown = false;
-    bool                                    mouseMoved = false;
     std::unique_ptr<TCutSelect3DDlg>        cutSelectDialog;
     bool                                    destroying = false;
     ChartLayoutManager                      layoutManager;

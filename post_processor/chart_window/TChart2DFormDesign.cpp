@@ -204,10 +204,10 @@ void TChart2DForm::BuildMenus() {
     QMenu * edit = top("&Edit", "Edit1", "");
     MenuItem(*edit, "&Copy", "", "CopyItem");
     QMenu * paste = SubMenu(*edit, "Paste", "ChartPasteMain", "ChartPasteItem1Click");
-    MenuItem(*paste, "Paste Chart", "", "", "ChartPasteChartItem1Click");
-    MenuItem(*paste, "Paste Text", "", "", "ChartPasteTextItem1Click");
-    MenuItem(*paste, "Paste Data in Chart", "", "", "PastDataItemClick");
-    MenuItem(*paste, "Paste Data in new Chart", "", "", "ChartCreatenewChartClick");
+    MenuItem(*paste, "Paste Chart", "", "ChartPasteChartItem2", "ChartPasteChartItem1Click");
+    MenuItem(*paste, "Paste Text", "", "ChartPasteTextItem2", "ChartPasteTextItem1Click");
+    MenuItem(*paste, "Paste Data in Chart", "", "ChartPastDataInChart1", "PastDataItemClick");
+    MenuItem(*paste, "Paste Data in new Chart", "", "ChartCreatenewChart1", "ChartCreatenewChartClick");
 
     QMenu * view = top("&View", "View1", "View1Click");
     MenuItem(*view, "", "act_ViewLegend");
@@ -404,10 +404,10 @@ void TChart2DForm::BuildPopupMenus() {
     MenuItem(*chart, "", "act_CopyChart");
     MenuItem(*chart, "Save this Chart...", "", "ChartSaveItem1", "ChartSaveItem1Click");
     QMenu * paste = SubMenu(*chart, "Paste", "ChartPasteItem1", "ChartPasteItem1Click");
-    MenuItem(*paste, "Chart", "", "", "ChartPasteChartItem1Click");
-    MenuItem(*paste, "Text", "", "", "ChartPasteTextItem1Click");
-    MenuItem(*paste, "Data in Chart", "", "", "PastDataItemClick");
-    MenuItem(*paste, "Data in new Chart", "", "", "ChartCreatenewChartClick");
+    MenuItem(*paste, "Chart", "", "ChartPasteChartItem1", "ChartPasteChartItem1Click");
+    MenuItem(*paste, "Text", "", "ChartPasteTextItem1", "ChartPasteTextItem1Click");
+    MenuItem(*paste, "Data in Chart", "", "ChartPastDataInChart", "PastDataItemClick");
+    MenuItem(*paste, "Data in new Chart", "", "ChartCreatenewChart", "ChartCreatenewChartClick");
     MenuItem(*paste, "Title", "", "ChartPasteTitleItem", "ChartPasteTitleItemClick");
     MenuItem(*chart, "Change &Name...", "", "", "ChangeName1Click");
     MenuItem(*chart, "&Delete Chart", "", "DeleteChartPItem");

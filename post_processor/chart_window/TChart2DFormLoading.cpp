@@ -383,8 +383,16 @@ void TChart2DForm::SetupLegend(PLATFORM::ChartModel & chart, bool visible) {
     chart.legend.style = field ? 2 : 1;
     chart.legend.topPos = field ? 10 : 30;
     chart.legend.customPosition = true;
-    chart.legend.top = chart.height / 2;
-    chart.legend.left = chart.width / 2;
+    // a chart not drawn yet has no size: it will take the chart area's (the
+    // window's, as long as the window is not laid out)
+    int width = chart.width, height = chart.height;
+    if (width <= 0 || height <= 0) {
+        const QSize area = isVisible() && ChartArea != nullptr ? ChartArea->size() : size();
+        width = area.width();
+        height = area.height();
+    }
+    chart.legend.top = height / 2;
+    chart.legend.left = width / 2;
     chart.changed();
 }
 

@@ -137,6 +137,12 @@ bool TChart2DForm::EditAxisTitle(ChartAxis & axis, bool isDepth) {
 }
 
 void TChart2DForm::ShowAxisPopup(int x, int y, bool isDepth, ChartAxis * axis) {
+    PrepareAxisPopup(isDepth, axis);
+    if (AxisPopup->autoPopup())
+        AxisPopup->popup(QPoint(x, y));
+}
+
+void TChart2DForm::PrepareAxisPopup(bool isDepth, ChartAxis * axis) {
     axisPopupOpen = true;
     popupAxis = axis;
     popupAxisIsDepth = isDepth;
@@ -144,8 +150,6 @@ void TChart2DForm::ShowAxisPopup(int x, int y, bool isDepth, ChartAxis * axis) {
         const std::size_t checked = ChartLineStyles::axisItemOf(axis->axisPen);
         checkOneOf(LineStyleItems(true), Command(ChartLineStyles::item(checked).axisItem));
     }
-    if (AxisPopup->autoPopup())
-        AxisPopup->popup(QPoint(x, y));
 }
 
 bool TChart2DForm::EditChartStyle() {

@@ -1,7 +1,9 @@
 // Pictures of the chart window: time series of the shared fixture as line
 // charts (two temperature lines with their legend), the fixture's field as
-// a colour map, and the chart type dialog the window asks with. Written as
-// PNG files into the folder given on the command line.
+// a colour map, the chart type dialog the window asks with, and a line
+// chart annotated with the mouse (an arrow drawn, a text object, the
+// cross-hair and the open chart popup). Written as PNG files into the
+// folder given on the command line.
 
 #include <cstdio>
 #include <string>
@@ -24,7 +26,16 @@
 #include "post_processor/styling/TChartTypeSelection.h"
 #include "platform/gui/ModalForm.h"
 #include "platform/gui/ModalRunner.h"
+#include "platform/gui/ChartView.h"
+#include "platform/gui/PopupMenu.h"
+#include "platform/gui/RichDocument.h"
+#include "post_processor/chart_model/TRVTField.h"
+#include "post_processor/chart_model/TextFieldEditor.h"
+#include "post_processor/styling/TextStyleCollection.h"
+#include "post_processor/styling/TextStyleFormats.h"
+#include "tests/support/ChartPictures.h"
 #include "tests/support/ResultFileFixture.h"
+#include <QTextCursor>
 
 namespace {
 
@@ -68,6 +79,93 @@ private:
     QString m_folder;
 };
 
+/*! Writes a framed two-line note into every text object it edits. */
+class NoteEditor : public TextFieldEditor {
+public:
+    bool EditField(TRVTField & field, bool) override {
+        TextStyleCollection styles;
+        PLATFORM::RichDocument document;
+        QTextCursor cursor(&document.document());
+        cursor.insertText("Surface temperature\nwarmest on day 3", TextStyleFormats::ToFormat(styles.at(0)));
+        field.StoreFrom(document);
+        field.SetSize(170, 0);
+        field.frameVisible = true;
+        field.frameColor = PLATFORM::clNavy;
+        field.SetBackgroundColor(0xE1FFFF);
+        field.Render();
+        field.SetSize(170, field.Picture().Height());
+        field.UpdateBounds(170, field.Picture().Height());
+        return true;
+    }
+};
+
+/*! A line chart annotated through the mouse: an arrow drawn with the tool
+    button down, a text object inserted and dragged beside the arrow, the
+    cross-hair at the mouse and the chart popup opened by a right click. */
+bool annotatedChartPictures(const ChartWindowSeams & seams, const test_support::ResultFileFixture & results,
+                            const QString & folder) {
+    TChart2DForm * window = new TChart2DForm(nullptr, seams);
+    window->resize(1100, 720);
+    if (window->ShowFiles({ZBL::Path(results.temperatureSeries)}, false) != 0)
+        throw std::runtime_error("the annotated chart was not made");
+    NoteEditor notes;
+    window->textFieldEditor = &notes;
+    QApplication::processEvents();
+    QTest::qWait(100);
+    PLATFORM::ChartView & view = *window->ViewOf(window->GetChartManager().GetCurrentChart());
+    view.replot();
+    const QRect plot = view.axisRect()->rect();
+    auto at = [&plot](double fx, double fy) {
+        return QPoint(plot.left() + static_cast<int>(fx * plot.width()), plot.top() + static_cast<int>(fy * plot.height()));
+    };
+
+    // an arrow from the note to the warmest hours of day 3
+    window->Command("tbtn_IncludeArrows")->trigger();
+    QTest::mousePress(&view, Qt::LeftButton, Qt::KeyboardModifiers(), at(0.62, 0.25));
+    QTest::mouseMove(&view, at(0.75, 0.12));
+    QTest::mouseMove(&view, at(0.84, 0.06));
+    QTest::mouseRelease(&view, Qt::LeftButton, Qt::KeyboardModifiers(), at(0.84, 0.06));
+    window->Command("tbtn_IncludeArrows")->trigger();
+
+    // the note, inserted at the middle and dragged to the arrow's tail
+    window->Command("act_AddText")->trigger();
+    QApplication::processEvents();
+    const TRVTField & note = window->GetChartManager().GetCurrentChartInfos().GetTextField(0);
+    const QPoint grip(note.Left() + 10, note.Top() + 10);
+    const QPoint target = at(0.62, 0.25) + QPoint(-170, 0);
+    QTest::mousePress(&view, Qt::LeftButton, Qt::KeyboardModifiers(), grip);
+    QTest::mouseMove(&view, grip + (target - QPoint(note.Left(), note.Top())) / 2);
+    QTest::mouseMove(&view, target + QPoint(10, 10));
+    QTest::mouseRelease(&view, Qt::LeftButton, Qt::KeyboardModifiers(), target + QPoint(10, 10));
+
+    // the cross-hair and the position at the mouse
+    window->Command("mni__ShowPositionMainItem")->trigger();
+    window->Command("mni__ShowCross")->trigger();
+    QTest::mouseMove(&view, at(0.35, 0.7));
+    bool ok = savePicture(*window, folder, "chart_window_annotated_chart.png");
+
+    // the chart popup over the window
+    QTest::mouseClick(&view, Qt::RightButton, Qt::KeyboardModifiers(), at(0.35, 0.7));
+    QApplication::processEvents();
+    QTest::qWait(200);
+    if (!window->ChartPopup->isVisible()) {
+        std::fprintf(stderr, "the chart popup did not open\n");
+        ok = false;
+    }
+    else {
+        const QImage below = window->grab().toImage();
+        const QImage menu = window->ChartPopup->grab().toImage();
+        const QPoint place = window->mapFromGlobal(window->ChartPopup->pos());
+        const QImage picture = test_support::pictureOver(below, menu, place.x(), place.y());
+        ok = picture.save(folder + "/chart_window_annotated_chart_popup.png") && ok;
+        window->ChartPopup->hide();
+    }
+    window->textFieldEditor = nullptr;
+    window->modified = false;
+    window->close();
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char ** argv) {
@@ -109,6 +207,9 @@ int main(int argc, char ** argv) {
         ok = savePicture(*field, folder, "chart_window_field_chart.png") && ok;
         field->modified = false;
         field->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        ok = annotatedChartPictures(seams, results, folder) && ok;
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     catch (const std::exception & e) {
