@@ -86,8 +86,17 @@ LiveUpdateWorker::Jobs TChart2DForm::LiveUpdateJobs() {
             continue;
         job.dataId = data->id();
         const Dim2DOutp * timeSeries = dataManager.data2D(data->id());
-        if (timeSeries != nullptr && dynamic_cast<const morvena_data::FileCreatorBase *>(timeSeries->creator()))
+        const auto * own =
+            timeSeries != nullptr ? dynamic_cast<const morvena_data::FileCreatorBase *>(timeSeries->creator()) : nullptr;
+        if (own != nullptr) {
             job.copy.reset(new Dim2DOutp(*timeSeries));
+            // a copy's creator stamps the file as it is now: it must read
+            // what changed since the shown data were read
+            if (auto * copied = dynamic_cast<morvena_data::FileCreatorBase *>(job.copy->creator()))
+                copied->takeStampOf(*own);
+            else
+                job.copy.reset();
+        }
         jobs.push_back(std::move(job));
     }
     return jobs;

@@ -146,7 +146,7 @@ void TChart2DForm::UpdateItemClick(int tag, const std::string & caption) {
 
 void TChart2DForm::UpdateDataItemClick() {
     PLATFORM::ChartSeries * series = popupSeries;
-    if (series == nullptr || !ChartSeriesHelpers::IsLineSeries(*series))
+    if (series == nullptr || dynamic_cast<PLATFORM::LineSeries *>(series) == nullptr)
         return;
     const DimOutp * data = dataManager.GetDataOfSeriesOnly(series);
     if (data == nullptr)
@@ -215,7 +215,7 @@ void TChart2DForm::UpdatewholeChartMCItemClick() {
 
 void TChart2DForm::CopyDataItemClick() {
     PLATFORM::ChartSeries * series = popupSeries;
-    if (series == nullptr || !ChartSeriesHelpers::IsLineSeries(*series))
+    if (series == nullptr || dynamic_cast<PLATFORM::LineSeries *>(series) == nullptr)
         throw ChartSeriesError("Wrong Series type in copy: TLineSeries");
     DimOutp * data = dataManager.GetDataOfSeriesOnly(series);
     if (data == nullptr)
@@ -317,7 +317,7 @@ void TChart2DForm::ChartCreatenewChartClick() {
 
 void TChart2DForm::ClearLineItemClick() {
     PLATFORM::ChartSeries * series = popupSeries;
-    if (series == nullptr || !ChartSeriesHelpers::IsLineSeries(*series))
+    if (series == nullptr || dynamic_cast<PLATFORM::LineSeries *>(series) == nullptr)
         return;
     ChartManager & charts = GetChartManager();
     PLATFORM::ChartModel * chart = nullptr;
@@ -341,7 +341,7 @@ void TChart2DForm::ClearLineItemClick() {
     case 5: {
         dataManager.RemoveSeries(series);
         for (PLATFORM::ChartSeries * other : dataManager.GetSeriesOfData(chart, dataId))
-            if (ChartSeriesHelpers::IsLineSeries(*other)) {
+            if (dynamic_cast<PLATFORM::LineSeries *>(other) != nullptr) {
                 dataManager.RemoveSeries(other);
                 break;
             }
