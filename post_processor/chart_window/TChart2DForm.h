@@ -351,6 +351,19 @@ public:
     /*! The update status text (status panel 2). */
     void ShowUpdateState(int state);
 
+    // background and 3D series style (TChart2DFormBackground.cpp)
+    void ConnectBackgroundCommands();
+    void act_BackgroundColorExecute();
+    void act_BackgroundTransparentExecute();
+    void act_BackgroundGradientExecute();
+    void act_BackgroundImageLoadExecute();
+    void act_BackgroundImageOptionsExecute();
+    void act_BackgroundImageDeleteExecute();
+    /*! Opening an "Image" submenu of the background: its items follow the
+        current chart's picture. */
+    void ChartBkgImageItemClick();
+    void act_Series3DStyleExecute();
+
     /*! The series the line popup and the 3D series popup work on (set by
         whoever opens them; null: none). */
     PLATFORM::ChartSeries *                 popupSeries = nullptr;

@@ -82,6 +82,8 @@ void TChart2DForm::ConnectUpdateCommands(const ChartWindowSeams & seams) {
     connect(LiveUpdateTimer, &QTimer::timeout, this, [this]() { LiveUpdateTimerTimer(); });
     connect(UpdateCheckTimer, &QTimer::timeout, this, [this]() { UpdateCheckTimerTimer(); });
 
+    ConnectBackgroundCommands();
+
 }
 
 // --- update state and the update submenu ---------------------------------------------------
