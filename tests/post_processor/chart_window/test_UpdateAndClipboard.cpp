@@ -26,7 +26,12 @@
 #include "post_processor/chart_model/ChartSeriesError.h"
 #include "post_processor/chart_model/ChartSeriesHelpers.h"
 #include "post_processor/chart_model/KurvexGlobals.h"
+#include "platform/gui/ModalResult.h"
+#include "platform/gui/PictureEncoder.h"
+#include "post_processor/chart_model/ChartComponentRecord.h"
+#include "post_processor/chart_window/BackgroundPicture.h"
 #include "post_processor/chart_window/CopyDataHelper.h"
+#include "post_processor/styling/ScriptedColourChooser.h"
 #include "post_processor/chart_window/FieldSeriesConversion.h"
 #include "post_processor/chart_window/UpdateMenuModel.h"
 #include "post_processor/chart_window/WindRose.h"
@@ -380,6 +385,139 @@ TEST_F(UpdateAndClipboard, LiveUpdateRestoredFromAChartFileEndsAfterOneInterval)
     EXPECT_FALSE(w->LiveUpdateTimer->isActive());
     EXPECT_EQ("No Update necessary", w->StatusText(2));
     EXPECT_EQ(nullptr, w->updateThread);
+}
+
+// --- background ---------------------------------------------------------------------------
+
+QImage smallPicture() {
+    QImage picture(5, 3, QImage::Format_RGB32);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 5; ++x)
+            picture.setPixel(x, y, qRgb(40 * x, 80 * y, 200));
+    return picture;
+}
+
+void expectSamePixels(const QImage & expected, const QImage & actual) {
+    ASSERT_EQ(expected.size(), actual.size());
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x)
+            EXPECT_EQ(expected.pixel(x, y) & 0xFFFFFF, actual.pixel(x, y) & 0xFFFFFF) << x << "," << y;
+}
+
+TEST(ChartRecordBackground, TheGradientIsKeptFromVersionFourOn) {
+    PLATFORM::ChartModel chart;
+    chart.backGradient.visible = true;
+    chart.backGradient.startColor = 0x123456;
+    chart.backGradient.endColor = 0x654321;
+    chart.backGradient.direction = 2;
+    for (std::int32_t version : {3, 4}) {
+        std::stringstream bytes;
+        ChartComponentRecord::Write(chart, bytes, version);
+        PLATFORM::ChartModel read;
+        read.backGradient.visible = true;
+        ChartComponentRecord::Read(bytes, read);
+        EXPECT_EQ(version >= 4, read.backGradient.visible) << version;
+        EXPECT_EQ(version >= 4 ? 0x123456 : PLATFORM::ChartGradientBase().startColor, read.backGradient.startColor);
+        EXPECT_EQ(version >= 4 ? 2 : 0, read.backGradient.direction);
+    }
+}
+
+class BackgroundCommands : public UpdateAndClipboard {
+protected:
+    BackgroundCommands() { ColourChooser::install(&colours); }
+    ~BackgroundCommands() override { ColourChooser::install(nullptr); }
+    ScriptedColourChooser colours;
+};
+
+TEST_F(BackgroundCommands, APictureIsLoadedAndDeletedAndAColourReplacesPictureAndGradient) {
+    TChart2DForm * w = windowWith({files.temperatureSeries});
+    PLATFORM::ChartModel * chart = w->GetChartManager().GetCurrentChart();
+    const std::string png = folder.str() + "/back.png";
+    ASSERT_TRUE(smallPicture().save(QString::fromStdString(png)));
+
+    w->SetModified(false);
+    dialogs.choose({png});
+    w->Command("act_BackgroundImageLoad")->trigger();
+    ASSERT_FALSE(dialogs.calls.empty());
+    EXPECT_EQ("Load Background Image", dialogs.calls.back().second.title);
+    expectSamePixels(smallPicture(), chart->backImage.picture);
+    EXPECT_EQ(0, chart->backImage.mode);
+    EXPECT_FALSE(chart->backImage.inside);
+    EXPECT_TRUE(w->Command("act_BackgroundImageDelete")->isEnabled());
+    EXPECT_TRUE(w->Command("act_BackgroundImageOptions")->isEnabled());
+    EXPECT_TRUE(w->IsModified());      // it stays on the chart and in its file
+
+    w->SetModified(false);
+    w->Command("act_BackgroundImageDelete")->trigger();
+    EXPECT_TRUE(chart->backImage.picture.isNull());
+    EXPECT_FALSE(w->Command("act_BackgroundImageDelete")->isEnabled());
+    EXPECT_TRUE(w->IsModified());
+
+    // a colour replaces picture and gradient
+    dialogs.choose({png});
+    w->act_BackgroundImageLoadExecute();
+    chart->backGradient.visible = true;
+    w->SetModified(false);
+    colours.cancel();
+    w->Command("act_BackgroundColor")->trigger();
+    EXPECT_FALSE(chart->backImage.picture.isNull());
+    EXPECT_FALSE(w->IsModified());
+    colours.confirmWith(0x00FF00);
+    w->Command("act_BackgroundColor")->trigger();
+    EXPECT_EQ(0x00FF00, chart->color);
+    EXPECT_TRUE(chart->backImage.picture.isNull());
+    EXPECT_FALSE(chart->backGradient.visible);
+    EXPECT_FALSE(w->Command("act_BackgroundImageDelete")->isEnabled());
+    EXPECT_FALSE(w->Command("act_BackgroundImageOptions")->isEnabled());
+    EXPECT_TRUE(w->IsModified());
+}
+
+TEST_F(BackgroundCommands, AForeignMetafileIsRefusedWithAMessage) {
+    TChart2DForm * w = windowWith({files.temperatureSeries});
+    const std::string wmf = folder.str() + "/drawing.wmf";
+    std::ofstream(wmf, std::ios::binary) << "\xD7\xCD\xC6\x9A and then vectors";
+    dialogs.choose({wmf});
+    boxes.answer(PLATFORM::mrOk);
+    w->SetModified(false);
+    w->act_BackgroundImageLoadExecute();
+    EXPECT_TRUE(w->GetChartManager().GetCurrentChart()->backImage.picture.isNull());
+    ASSERT_FALSE(boxes.calls.empty());
+    EXPECT_NE(std::string::npos, boxes.calls.back().text.find(BackgroundPicture::UnsupportedMetafileText));
+    EXPECT_FALSE(w->IsModified());
+}
+
+TEST_F(BackgroundCommands, ACancelledGradientPutsThePictureBackAndAConfirmedOneIsShown) {
+    TChart2DForm * w = windowWith({files.temperatureSeries});
+    PLATFORM::ChartModel * chart = w->GetChartManager().GetCurrentChart();
+    chart->backImage.picture = smallPicture();
+    w->SetModified(false);
+    runner.closeWith(PLATFORM::mrCancel);
+    w->Command("act_BackgroundGradient")->trigger();
+    EXPECT_FALSE(chart->backImage.picture.isNull());
+    EXPECT_FALSE(chart->backGradient.visible);
+    EXPECT_FALSE(w->IsModified());
+
+    runner.closeWith(PLATFORM::mrOk);
+    w->Command("act_BackgroundGradient")->trigger();
+    EXPECT_TRUE(chart->backImage.picture.isNull());
+    EXPECT_TRUE(chart->backGradient.visible);
+    EXPECT_FALSE(w->Command("act_BackgroundImageDelete")->isEnabled());
+    EXPECT_TRUE(w->IsModified());
+}
+
+TEST_F(BackgroundCommands, TransparencyTogglesTheChartColour) {
+    TChart2DForm * w = windowWith({files.temperatureSeries});
+    PLATFORM::ChartModel * chart = w->GetChartManager().GetCurrentChart();
+    chart->color = PLATFORM::clDefault;
+    chart->backImage.picture = smallPicture();
+    w->act_BackgroundTransparentExecute();
+    EXPECT_EQ(PLATFORM::clWhite, chart->color);
+    EXPECT_FALSE(chart->backImage.transparent);
+    EXPECT_FALSE(w->Command("act_BackgroundTransparent")->isChecked());
+    w->act_BackgroundTransparentExecute();
+    EXPECT_EQ(PLATFORM::clDefault, chart->color);
+    EXPECT_TRUE(chart->backImage.transparent);
+    EXPECT_TRUE(w->Command("act_BackgroundTransparent")->isChecked());
 }
 
 } // namespace
