@@ -363,6 +363,8 @@ public:
         current chart's picture. */
     void ChartBkgImageItemClick();
     void act_Series3DStyleExecute();
+    /*! Changes the type of the one palette series of a field chart. */
+    void ChSeries3DMItemClick();
 
     /*! The series the line popup and the 3D series popup work on (set by
         whoever opens them; null: none). */
@@ -515,7 +517,6 @@ private:
     void StartLiveUpdateWorker();
     void ApplyLiveUpdate(LiveUpdateWorker::Jobs & jobs, unsigned generation);
     LiveUpdateWorker::Jobs LiveUpdateJobs();
-    void UpdateLineSeriesItems(PLATFORM::ChartModel & chart);
     PLATFORM::Clipboard *                   m_clipboard = nullptr;
     std::unique_ptr<PLATFORM::Clipboard>    m_ownClipboard;
     unsigned                                m_liveUpdateGeneration = 0;

@@ -5,13 +5,22 @@
 
 #include "platform/gui/ChartModel.h"
 #include "platform/gui/FileDialogs.h"
+#include "platform/gui/ContourSeries.h"
 #include "platform/gui/MessageBoxes.h"
+#include "platform/gui/PaletteSeries.h"
+#include "post_processor/chart_model/AxisSetup.h"
+#include "post_processor/chart_model/CMyColorGrid.h"
+#include "post_processor/chart_model/ChartSeriesError.h"
+#include "post_processor/chart_model/ChartSeriesHelpers.h"
+#include "post_processor/chart_model/ColorPalette.h"
+#include "post_processor/chart_window/FieldSeriesConversion.h"
 #include "post_processor/chart_model/ChartManager.h"
 #include "post_processor/chart_model/KurvexGlobals.h"
 #include "post_processor/chart_window/BackgroundPicture.h"
 #include "post_processor/data/DimOutp.h"
 #include "post_processor/styling/ColourChooser.h"
 #include "post_processor/styling/TBackGroundImageOptions.h"
+#include "post_processor/styling/TChangeSerTypeDlg.h"
 #include "post_processor/styling/TGradientForm.h"
 #include "post_processor/styling/TSeries3D_StyleDlg.h"
 
@@ -33,6 +42,7 @@ void TChart2DForm::ConnectBackgroundCommands() {
     ConnectCommand("act_BackgroundImageOptionsExecute", [this]() { act_BackgroundImageOptionsExecute(); });
     ConnectCommand("act_BackgroundImageDeleteExecute", [this]() { act_BackgroundImageDeleteExecute(); });
     ConnectCommand("act_Series3DStyleExecute", [this]() { act_Series3DStyleExecute(); });
+    ConnectCommand("ChSeries3DMItemClick", [this]() { ChSeries3DMItemClick(); });
     Command("act_BackgroundTransparent")->setCheckable(true);
     for (const char * name : {"ChartBkgImageItem", "BackgroundImageMain"})
         if (QMenu * image = findChild<QMenu *>(name))
@@ -157,4 +167,67 @@ void TChart2DForm::act_Series3DStyleExecute() {
     TSeries3D_StyleDlg dialog(this, *m_modalRunner, *m_fileDialogs, *m_boxes);
     if (dialog.Execute(chart, data != nullptr ? data->outputType() : 0))
         SetModified(true);
+}
+
+void TChart2DForm::ChSeries3DMItemClick() {
+    ChartManager & charts = GetChartManager();
+    PLATFORM::ChartModel * chart = charts.GetCurrentChart();
+    if (chart == nullptr || ChartSeriesHelpers::GetDataSeriesCount(*chart) != 1)
+        return;
+    auto * series = dynamic_cast<PLATFORM::PaletteSeries *>(ChartSeriesHelpers::GetDataSeries(*chart, 0));
+    if (series == nullptr)
+        return;
+    const int oldKind = ChartSeriesHelpers::GetSeriesKind(series);
+    const ColorPalette saved = series->palette;
+    timePointDialog.Close();
+
+    int kind = oldKind;
+    TChangeSerTypeDlg dialog(this, &dataManager, *m_modalRunner);
+    PLATFORM::ChartSeries * changed = dialog.Execute(series, kind);
+    if (kind == 0 || kind == oldKind || FieldSeriesConversion::Code(kind, oldKind) == 2)
+        return;
+    auto * palette = dynamic_cast<PLATFORM::PaletteSeries *>(changed);
+    if (palette == nullptr || ChartSeriesHelpers::GetSeriesKind(changed) != kind)
+        throw ChartSeriesError("Series type changing not successful");
+    DimOutp * data = dataManager.GetDataOfSeries(chart, changed);
+
+    // construction lines: drawn over contours and colour grids, not on surfaces
+    const bool lines = kind != 2;
+    for (std::size_t i = 0; i < chart->seriesCount(); ++i)
+        if (ChartSeriesHelpers::IsLineSeries(chart->series(i)))
+            chart->series(i).active = lines;
+    SetCommandEnabled(Command("tbtn_IncludeLines"), lines);
+    SetCommandEnabled(Command("InsertLinesItem"), lines);
+    if (lines)
+        chart->axis(PLATFORM::AxisKind::Depth).visible = false;
+
+    switch (kind) {
+    case 2:
+        copyPalette(saved, palette->palette, 0);
+        break;
+    case 3:
+        if (auto * contour = dynamic_cast<PLATFORM::ContourSeries *>(changed))
+            contour->numLevels = static_cast<int>(saved.size());
+        copyPalette(saved, palette->palette, 1);
+        break;
+    case 4: {
+        if (data == nullptr || (data->outputType() != 2 && data->outputType() != 3))
+            throw std::logic_error("Unknown DataType in TChart2DForm::ChSeries3DMItemClick");
+        copyPalette(saved, palette->palette, 0);
+        if (single::KurvexGlobals::instance()->options().IntPaletteEntries)
+            distributePaletteValues(palette->palette, data->minValue().value(), data->maxValue().value());
+        ChartSeriesHelpers::RefreshColorMapBitmaps(*chart);
+        break;
+    }
+    case 5:
+        copyPalette(saved, palette->palette, 0);
+        break;
+    default:
+        throw ChartSeriesError("Wrong series type");
+    }
+    SetModified(true);
+    if (data != nullptr)
+        AxisSetup::Set3DAxesFromData(*data, charts.GetChartInfosOf(chart));
+    chart->changed();
+    SetCurrentChart(chart);
 }

@@ -13,7 +13,10 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QMenu>
+#include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -31,7 +34,12 @@
 #include "post_processor/chart_model/ChartComponentRecord.h"
 #include "post_processor/chart_window/BackgroundPicture.h"
 #include "post_processor/chart_window/CopyDataHelper.h"
+#include "platform/gui/ContourSeries.h"
+#include "platform/gui/PaletteSeries.h"
+#include "platform/gui/SurfaceSeries.h"
 #include "post_processor/styling/ScriptedColourChooser.h"
+#include "post_processor/styling/TChangeSerTypeDlg.h"
+#include "post_processor/styling/TChartTypeSelection.h"
 #include "post_processor/chart_window/FieldSeriesConversion.h"
 #include "post_processor/chart_window/UpdateMenuModel.h"
 #include "post_processor/chart_window/WindRose.h"
@@ -503,6 +511,56 @@ TEST_F(BackgroundCommands, ACancelledGradientPutsThePictureBackAndAConfirmedOneI
     EXPECT_TRUE(chart->backGradient.visible);
     EXPECT_FALSE(w->Command("act_BackgroundImageDelete")->isEnabled());
     EXPECT_TRUE(w->IsModified());
+}
+
+// --- the series type of a field chart ----------------------------------------------------
+
+class FieldSeriesType : public UpdateAndClipboard {
+protected:
+    /*! A window with a surface chart of the temperature profile. */
+    TChart2DForm * surfaceWindow() {
+        runner.script([](PLATFORM::ModalForm & form) {
+            auto & dialog = dynamic_cast<TChartTypeSelection &>(form);
+            QTest::mouseClick(dialog.imageOf(4), Qt::LeftButton);
+            QTest::mouseClick(dialog.OkButton, Qt::LeftButton);
+        });
+        return windowWith({files.temperatureProfile});
+    }
+    void chooseSeriesType(void (TChangeSerTypeDlg::*click)()) {
+        runner.script([click](PLATFORM::ModalForm & form) {
+            auto & dialog = dynamic_cast<TChangeSerTypeDlg &>(form);
+            (dialog.*click)();
+            dialog.OkButtonClick();
+        });
+    }
+};
+
+TEST_F(FieldSeriesType, ASurfaceBecomesAContourWithALevelPerPaletteEntry) {
+    TChart2DForm * w = surfaceWindow();
+    PLATFORM::ChartModel * chart = w->GetChartManager().GetCurrentChart();
+    auto * surface = dynamic_cast<PLATFORM::SurfaceSeries *>(ChartSeriesHelpers::GetDataSeries(*chart, 0));
+    ASSERT_NE(nullptr, surface);
+    const std::vector<PLATFORM::PaletteEntry> palette = surface->palette;
+    ASSERT_FALSE(palette.empty());
+    chart->axis(PLATFORM::AxisKind::Depth).visible = true;
+    w->SetModified(false);
+
+    chooseSeriesType(&TChangeSerTypeDlg::ContourImageClick);
+    w->Command("ChSeries3DMItem")->trigger();
+    auto * contour = dynamic_cast<PLATFORM::ContourSeries *>(ChartSeriesHelpers::GetDataSeries(*chart, 0));
+    ASSERT_NE(nullptr, contour);
+    EXPECT_EQ(static_cast<int>(palette.size()), contour->numLevels);
+    EXPECT_EQ(palette, contour->palette);
+    EXPECT_FALSE(chart->axis(PLATFORM::AxisKind::Depth).visible);
+    EXPECT_NE(nullptr, w->GetDataManager().GetDataOfSeries(chart, contour));
+    EXPECT_TRUE(w->IsModified());
+
+    // the same type again changes nothing
+    w->SetModified(false);
+    chooseSeriesType(&TChangeSerTypeDlg::ContourImageClick);
+    w->ChSeries3DMItemClick();
+    EXPECT_EQ(contour, ChartSeriesHelpers::GetDataSeries(*chart, 0));
+    EXPECT_FALSE(w->IsModified());
 }
 
 TEST_F(BackgroundCommands, TransparencyTogglesTheChartColour) {
