@@ -1,4 +1,5 @@
 #include "platform/gui/ChartView.h"
+#include "platform/gui/GradientBrush.h"
 #include "platform/gui/PictureEncoder.h"
 
 #include <algorithm>
@@ -7,7 +8,6 @@
 
 #include <QBuffer>
 #include <QDateTime>
-#include <QLinearGradient>
 #include <QLocale>
 #include <QPainterPath>
 #include <QPdfWriter>
@@ -530,31 +530,13 @@ void setBackPicture(Target & target, const ChartBackImage & image, const QSize &
     }
 }
 
-/*! A brush of \a g over \a size: direction 0 from top to bottom, 1 from
-    bottom to top, 2 from left to right, 3 from right to left; a middle
-    colour sits at the balance (percent). */
-QBrush gradientBrush(const ChartGradientBase & g, const QSize & size) {
-    QPointF from(0, 0), to(0, size.height());
-    switch (g.direction) {
-        case 1: std::swap(from, to); break;
-        case 2: to = QPointF(size.width(), 0); break;
-        case 3: from = QPointF(size.width(), 0); to = QPointF(0, 0); break;
-        default: break;
-    }
-    QLinearGradient gradient(from, to);
-    gradient.setColorAt(0.0, toQColor(g.startColor));
-    if (g.midColor != clNone)
-        gradient.setColorAt(std::min(1.0, std::max(0.0, g.balance / 100.0)), toQColor(g.midColor));
-    gradient.setColorAt(1.0, toQColor(g.endColor));
-    return QBrush(gradient);
-}
-
 void applyBackground(QCustomPlot & plot, const ChartModel & model) {
     const bool ownColour = model.color != clDefault && model.color != clNone;
     plot.setBackground(QBrush(ownColour ? toQColor(model.color) : QColor(Qt::white)));
     plot.setBackground(QPixmap());
     if (model.backGradient.visible)
-        plot.setBackground(gradientBrush(model.backGradient, plot.size()));
+        plot.setBackground(gradientBrush(model.backGradient, QRectF(QPointF(0, 0), QSizeF(plot.size())),
+                                         model.backGradient.direction));
     plot.axisRect()->setBackground(QBrush(Qt::NoBrush));
     plot.axisRect()->setBackground(QPixmap());
     if (model.backImage.picture.isNull())

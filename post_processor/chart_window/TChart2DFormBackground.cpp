@@ -8,6 +8,7 @@
 #include "platform/gui/ContourSeries.h"
 #include "platform/gui/MessageBoxes.h"
 #include "platform/gui/PaletteSeries.h"
+#include "platform/gui/SurfaceSeries.h"
 #include "post_processor/chart_model/AxisSetup.h"
 #include "post_processor/chart_model/CMyColorGrid.h"
 #include "post_processor/chart_model/ChartSeriesError.h"
@@ -201,18 +202,27 @@ void TChart2DForm::ChSeries3DMItemClick() {
     if (lines)
         chart->axis(PLATFORM::AxisKind::Depth).visible = false;
 
+    const std::string title = changed->title;
     switch (kind) {
     case 2:
+        if (auto * surface = dynamic_cast<PLATFORM::SurfaceSeries *>(changed))
+            ChartSeriesHelpers::InitSurfaceSeries(*chart, *surface, title, ChartSeriesHelpers::lmInitial);
         copyPalette(saved, palette->palette, 0);
         break;
     case 3:
-        if (auto * contour = dynamic_cast<PLATFORM::ContourSeries *>(changed))
+        if (auto * contour = dynamic_cast<PLATFORM::ContourSeries *>(changed)) {
+            ChartSeriesHelpers::InitContourSeries(*chart, *contour, title, ChartSeriesHelpers::lmInitial, false);
             contour->numLevels = static_cast<int>(saved.size());
+            contour->levels.clear();
+        }
         copyPalette(saved, palette->palette, 1);
         break;
     case 4: {
         if (data == nullptr || (data->outputType() != 2 && data->outputType() != 3))
             throw std::logic_error("Unknown DataType in TChart2DForm::ChSeries3DMItemClick");
+        if (auto * grid = dynamic_cast<CMyColorGrid *>(changed))
+            ChartSeriesHelpers::InitColorMapSeries(*chart, *grid, title, ChartSeriesHelpers::lmInitial,
+                                                   data->header().valueUnit(), false, false, nullptr);
         copyPalette(saved, palette->palette, 0);
         if (single::KurvexGlobals::instance()->options().IntPaletteEntries)
             distributePaletteValues(palette->palette, data->minValue().value(), data->maxValue().value());
