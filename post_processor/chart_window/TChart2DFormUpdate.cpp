@@ -20,6 +20,7 @@
 #include "post_processor/chart_model/GuiTools.h"
 #include "post_processor/chart_model/KurvexGlobals.h"
 #include "post_processor/chart_window/CopyDataHelper.h"
+#include "post_processor/chart_window/FileDialogCaptions.h"
 #include "post_processor/chart_window/UpdateMenuModel.h"
 #include "post_processor/chart_window/WindRose.h"
 #include "post_processor/data/ApproxiOutp.h"
@@ -94,15 +95,15 @@ void TChart2DForm::ShowUpdateState(int state) {
 
 void TChart2DForm::Daten1Click() {
     PLATFORM::ChartModel * chart = GetChartManager().GetCurrentChart();
-    QAction * update = Command("mni_UpdateDataMain");
-    if (allowAll())
-        SetCommandEnabled(update, true);
-    else {
+    // the submenu's own item: its entries have handlers
+    bool enabled = true;
+    if (!allowAll()) {
         const int state = chart != nullptr ? dataManager.GetChartUpdateState(*chart) : 4;
         ShowUpdateState(state);
-        if (update != nullptr)
-            update->setEnabled(state != 0);
+        enabled = state != 0;
     }
+    if (QAction * update = Command("mni_UpdateDataMain"))
+        update->setEnabled(enabled);
     if (m_updateMenu != nullptr)
         FillUpdateMenu(chart, *m_updateMenu);
 }
@@ -379,6 +380,7 @@ void TChart2DForm::SaveWindRose(const Dim2DOutp & series) {
     options.defaultExt = "dat";
     options.fileName = "WindRose.dat";
     options.initialDir = single::KurvexGlobals::instance()->lastDataDirectory().str();
+    FileDialogCaptions::Apply("ChartSaveDlg", options);
     const PLATFORM::FileDialogResult chosen = m_fileDialogs->saveFile(options);
     if (!chosen.accepted || chosen.file().empty())
         return;

@@ -13,24 +13,13 @@
 
 #include "platform/gui/PictureEncoder.h"
 #include "post_processor/chart_window/BackgroundPicture.h"
+#include "tests/post_processor/chart_window/PictureSamples.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
 
-QImage smallPicture() {
-    QImage picture(5, 3, QImage::Format_RGB32);
-    for (int y = 0; y < 3; ++y)
-        for (int x = 0; x < 5; ++x)
-            picture.setPixel(x, y, qRgb(40 * x, 80 * y, 200));
-    return picture;
-}
-
-void expectSamePixels(const QImage & expected, const QImage & actual) {
-    ASSERT_EQ(expected.size(), actual.size());
-    for (int y = 0; y < expected.height(); ++y)
-        for (int x = 0; x < expected.width(); ++x)
-            EXPECT_EQ(expected.pixel(x, y) & 0xFFFFFF, actual.pixel(x, y) & 0xFFFFFF) << x << "," << y;
-}
+using test_support::expectSamePixels;
+using test_support::smallPicture;
 
 TEST(BackgroundPicture, OneBitmapMetafilesAreReadAndOthersRefused) {
     const QImage picture = smallPicture();

@@ -45,6 +45,7 @@
 #include "post_processor/chart_window/WindRose.h"
 #include "post_processor/data/Dim2DOutp.h"
 #include "tests/post_processor/chart_window/ChartWindowFixture.h"
+#include "tests/post_processor/chart_window/PictureSamples.h"
 #include "tests/support/GuiTestApplication.h"
 
 namespace fs = std::filesystem;
@@ -216,6 +217,7 @@ TEST_F(UpdateAndClipboard, TheUpdateSubmenuFollowsTheStateOfEachSeries) {
     options().AllowAll = true;
     emit data->aboutToShow();
     EXPECT_TRUE(update->actions()[1]->isEnabled());
+    EXPECT_TRUE(w->Command("mni_UpdateDataMain")->isEnabled());
     options().AllowAll = false;
 
     appendPoints(path, 3);
@@ -397,20 +399,8 @@ TEST_F(UpdateAndClipboard, LiveUpdateRestoredFromAChartFileEndsAfterOneInterval)
 
 // --- background ---------------------------------------------------------------------------
 
-QImage smallPicture() {
-    QImage picture(5, 3, QImage::Format_RGB32);
-    for (int y = 0; y < 3; ++y)
-        for (int x = 0; x < 5; ++x)
-            picture.setPixel(x, y, qRgb(40 * x, 80 * y, 200));
-    return picture;
-}
-
-void expectSamePixels(const QImage & expected, const QImage & actual) {
-    ASSERT_EQ(expected.size(), actual.size());
-    for (int y = 0; y < expected.height(); ++y)
-        for (int x = 0; x < expected.width(); ++x)
-            EXPECT_EQ(expected.pixel(x, y) & 0xFFFFFF, actual.pixel(x, y) & 0xFFFFFF) << x << "," << y;
-}
+using test_support::expectSamePixels;
+using test_support::smallPicture;
 
 TEST(ChartRecordBackground, TheGradientIsKeptFromVersionFourOn) {
     PLATFORM::ChartModel chart;
