@@ -24,23 +24,46 @@ set(MORVENA_ASAN_FLAGS -O1 -fsanitize=address,undefined -fno-omit-frame-pointer 
 #   ctest label "asan". Leak detection is off: it needs ptrace, which
 #   containers often deny.
 function(morvena_asan_test name)
+  morvena_sanitizer_test_(asan "${MORVENA_ASAN_FLAGS}" "ASAN_OPTIONS=detect_leaks=0" ${name} ${ARGN})
+endfunction()
+
+# The common body: one executable built with \a flags, tests prefixed and
+# labelled \a label, run with the sanitizer's \a options.
+function(morvena_sanitizer_test_ label flags options name)
   cmake_parse_arguments(ARG "" "ENVIRONMENT;TIMEOUT" "SOURCES;LIBS;DEFINITIONS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_compile_options(${name} PRIVATE ${MORVENA_ASAN_FLAGS})
-  target_link_options(${name} PRIVATE ${MORVENA_ASAN_FLAGS})
+  target_compile_options(${name} PRIVATE ${flags})
+  target_link_options(${name} PRIVATE ${flags})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE
     MORVENA_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"
     MORVENA_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     ${ARG_DEFINITIONS})
-  set(environment "ASAN_OPTIONS=detect_leaks=0")
+  set(environment "${options}")
   if(ARG_ENVIRONMENT)
     set(environment "${environment};${ARG_ENVIRONMENT}")
   endif()
-  set(properties LABELS asan ENVIRONMENT "${environment}")
+  set(properties LABELS ${label} ENVIRONMENT "${environment}")
   if(ARG_TIMEOUT)
     list(APPEND properties TIMEOUT ${ARG_TIMEOUT})
   endif()
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST TEST_PREFIX "asan." PROPERTIES ${properties})
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST TEST_PREFIX "${label}." PROPERTIES ${properties})
+endfunction()
+
+# ThreadSanitizer: MORVENA_HAVE_TSAN and MORVENA_TSAN_FLAGS, as above.
+set(CMAKE_REQUIRED_FLAGS "-fsanitize=thread")
+set(CMAKE_REQUIRED_LINK_OPTIONS "-fsanitize=thread")
+check_cxx_source_compiles("int main() { return 0; }" MORVENA_HAVE_TSAN)
+unset(CMAKE_REQUIRED_FLAGS)
+unset(CMAKE_REQUIRED_LINK_OPTIONS)
+set(MORVENA_TSAN_FLAGS -O1 -fsanitize=thread -fno-omit-frame-pointer -Wno-maybe-uninitialized)
+
+# morvena_tsan_test(<name> SOURCES <files...> [LIBS <targets...>]
+#                   [DEFINITIONS <defs...>] [ENVIRONMENT <text>] [TIMEOUT <s>])
+#   As morvena_asan_test, built with ThreadSanitizer: tests carry the prefix
+#   "tsan." and the ctest label "tsan"; a reported race fails the test.
+function(morvena_tsan_test name)
+  morvena_sanitizer_test_(tsan "${MORVENA_TSAN_FLAGS}" "TSAN_OPTIONS=halt_on_error=1 second_deadlock_stack=1"
+    ${name} ${ARGN})
 endfunction()

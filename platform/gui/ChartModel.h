@@ -262,6 +262,10 @@ public:
         it go. */
     std::weak_ptr<int> lifeToken() const { return m_life; }
 
+    /*! The gradient behind the whole chart when visible (over the colour,
+        under the picture). */
+    ChartGradientBase backGradient;
+
 private:
     std::shared_ptr<int>                        m_life = std::make_shared<int>(0);
     ChartAxis                                   m_axes[5];

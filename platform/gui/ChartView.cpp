@@ -1,4 +1,5 @@
 #include "platform/gui/ChartView.h"
+#include "platform/gui/GradientBrush.h"
 #include "platform/gui/PictureEncoder.h"
 
 #include <algorithm>
@@ -564,6 +565,9 @@ void applyBackground(QCustomPlot & plot, const ChartModel & model) {
     const bool ownColour = model.color != clDefault && model.color != clNone;
     plot.setBackground(QBrush(ownColour ? toQColor(model.color) : QColor(Qt::white)));
     plot.setBackground(QPixmap());
+    if (model.backGradient.visible)
+        plot.setBackground(gradientBrush(model.backGradient, QRectF(QPointF(0, 0), QSizeF(plot.size())),
+                                         model.backGradient.direction));
     plot.axisRect()->setBackground(QBrush(Qt::NoBrush));
     plot.axisRect()->setBackground(QPixmap());
     if (model.backImage.picture.isNull())

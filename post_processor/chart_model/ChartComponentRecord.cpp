@@ -583,6 +583,8 @@ std::int64_t ChartComponentRecord::Write(const ChartModel & chart, std::ostream 
         axisTicks(body, chart);
         legendLooks(body, chart.legend);
     }
+    if (version >= 4)
+        gradientBase(body, chart.backGradient);
 
     out.write(Signature, 4);
     binary_buffer::writeInt32(out, version);
@@ -645,6 +647,11 @@ void ChartComponentRecord::Read(std::istream & in, ChartModel & chart) {
         legendLooks(defaults, chart.legend);
         chart.display = fresh.display;
     }
+    // the background gradient from version 4 on
+    if (version >= 4)
+        gradientBase(body, chart.backGradient);
+    else
+        chart.backGradient = ChartGradientBase();
     if (!body.atEnd())
         throw WrongTeeFileFormat(Invalid);
 }

@@ -24,10 +24,11 @@
     (such as a foreign component stream), unknown versions, bodies longer
     than the stream and bodies whose parts do not add up to n. Written and
     read again, a chart gives the same bytes. Version 2 also keeps the
-    legend's looks, after the series. */
+    legend's looks, after the series; version 4 the background gradient
+    at the very end. */
 class ChartComponentRecord {
 public:
-    static constexpr std::int32_t Version = 3;
+    static constexpr std::int32_t Version = 4;
     static const char Signature[4];
 
     /*! Writes the record of \a chart in record version \a version (1 to

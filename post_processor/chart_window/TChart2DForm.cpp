@@ -18,6 +18,7 @@
 
 #include "base/Exception.h"
 #include "platform/gui/ChartView.h"
+#include "platform/gui/Clipboard.h"
 #include "platform/gui/FileDialogs.h"
 #include "platform/gui/GuiServices.h"
 #include "platform/gui/IniFileView.h"
@@ -33,6 +34,7 @@
 #include "post_processor/chart_model/ChartSeriesHelpers.h"
 #include "post_processor/chart_model/KurvexGlobals.h"
 #include "post_processor/chart_window/ChartCloseQuery.h"
+#include "post_processor/chart_window/CopyDataHelper.h"
 #include "post_processor/chart_window/ChartWindowMessages.h"
 #include "post_processor/chart_window/ProportionalLayout.h"
 
@@ -123,13 +125,14 @@ TChart2DForm::TChart2DForm(QWidget * owner, const ChartWindowSeams & seams)
     ConnectChartCommands();
     ConnectMouseCommands();
     ConnectObjectCommands();
-    ConnectUpdateCommands();
+    ConnectUpdateCommands(seams);
     ConnectAnalysisCommands(seams.analysisDialogs);
     resize(900, 640);
 }
 
 TChart2DForm::~TChart2DForm() {
     destroying = true;
+    StopLiveUpdateWorker();
     WriteSettings();
     m_idleTimer->stop();
     timePointDialog.Close();
@@ -249,6 +252,7 @@ void TChart2DForm::closeEvent(QCloseEvent * event) {
     // The close query.
     if (liveUpdate)
         LiveUpdateTimer->stop();
+    StopLiveUpdateWorker();
     if (dataManager.anyModified()) {
         TDataFilesDlg dialog(this, GetChartManager(), dataManager, *m_modalRunner, *m_boxes, *m_fileDialogs);
         dialog.Execute();

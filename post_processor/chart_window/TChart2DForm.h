@@ -25,6 +25,7 @@
 #include "post_processor/chart_window/ChartManagerWrapper.h"
 #include "post_processor/chart_window/ChartMouseStateMachine.h"
 #include "post_processor/chart_window/KurvexCallBacks.h"
+#include "post_processor/chart_window/LiveUpdateWorker.h"
 
 class QAction;
 class QComboBox;
@@ -38,6 +39,9 @@ class QTimer;
 class QToolBar;
 class QToolButton;
 class AnalysisDialogs;
+class CopyDataHelper;
+class Dim2DOutp;
+class LiveUpdateWorker;
 class CutChart;
 class DataSheetFactory;
 class TCutSelect3DDlg;
@@ -47,6 +51,7 @@ class QEvent;
 
 namespace PLATFORM {
 class ChartModel;
+class Clipboard;
 class ChartSeries;
 class ChartView;
 struct ChartAxis;
@@ -73,6 +78,7 @@ struct ChartWindowSeams {
     PLATFORM::SettingsStore *   settings = nullptr;
     AnalysisDialogs *           analysisDialogs = nullptr;  ///< null: the analysis tools' own
     DataSheetFactory *          sheets = nullptr;           ///< null: the analysis tools' own
+    PLATFORM::Clipboard *       clipboard = nullptr;        ///< null: the system's clipboard
 };
 
 /*! The post-processor's chart window: one or more charts of data sets, one
@@ -450,7 +456,69 @@ public:
     // --- data update, clipboard, lines, background, walls, field series, live update (TChart2DFormUpdate.cpp) ---
 
     /*! The data update, clipboard, line, background, wall, field-series and live-update commands. */
-    void ConnectUpdateCommands();
+    void ConnectUpdateCommands(const ChartWindowSeams & seams);
+
+    /*! Opening the Data menu: "Update Data" enabled by the current chart's
+        update state and its submenu rebuilt. */
+    void Daten1Click();
+    /*! Rebuilds \a menu: one item per data series of \a chart (null: no
+        series), then "Update all". */
+    void FillUpdateMenu(PLATFORM::ChartModel * chart, QMenu & menu);
+    /*! An item of the "Update Data" submenu (tag, caption). */
+    void UpdateItemClick(int tag, const std::string & caption);
+    /*! Switches live update on or off. */
+    void CheckUpdateMainItemClick();
+    void UpdateDataItemClick();
+    void UpdateData3DMItemClick();
+    void UpdatewholeChartMCItemClick();
+    void CopyDataItemClick();
+    void PastDataItemClick();
+    void ChartCreatenewChartClick();
+    /*! Pastes the held (or clipboard's) data set into \a chart; false with
+        a message when it cannot. */
+    bool PasteDataInChart(PLATFORM::ChartModel * chart, int chartIndex);
+    /*! Whether "Paste Data" has something to paste. */
+    bool CanPasteData();
+    void ClearLineItemClick();
+    void CalculationItemClick();
+    void WindroseCalcItemClick();
+    /*! Asks for a file and writes the wind rose of \a series to it. */
+    void SaveWindRose(const Dim2DOutp & series);
+    void LiveUpdateTimerTimer();
+    void UpdateCheckTimerTimer();
+    /*! Stops the live-update worker (and waits for it); the window's
+        commands that delete charts, series or data sets call it first. */
+    void StopLiveUpdateWorker();
+    /*! The update status text (status panel 2). */
+    void ShowUpdateState(int state);
+
+    // background and 3D series style (TChart2DFormBackground.cpp)
+    void ConnectBackgroundCommands();
+    void act_BackgroundColorExecute();
+    void act_BackgroundTransparentExecute();
+    void act_BackgroundGradientExecute();
+    void act_BackgroundImageLoadExecute();
+    void act_BackgroundImageOptionsExecute();
+    void act_BackgroundImageDeleteExecute();
+    /*! Opening an "Image" submenu of the background: its items follow the
+        current chart's picture. */
+    void ChartBkgImageItemClick();
+    void act_Series3DStyleExecute();
+    /*! Changes the type of the one palette series of a field chart. */
+    void ChSeries3DMItemClick();
+
+    /*! The series the line popup and the 3D series popup work on (set by
+        whoever opens them; null: none). */
+    PLATFORM::ChartSeries *                 popupSeries = nullptr;
+    /*! The data set copied for pasting. */
+    std::unique_ptr<CopyDataHelper>         copyDataHelper;
+    /*! The live-update worker (null while live update is off). */
+    std::unique_ptr<LiveUpdateWorker>       updateThread;
+    /*! The messages of the last live-update pass. */
+    std::string                             liveUpdateErrorText;
+    /*! Series refills live update has made (for the status and tests). */
+    unsigned                                liveUpdateRefills = 0;
+
 
     // (end of update, clipboard and background commands)
 
@@ -596,6 +664,14 @@ private:
     PLATFORM::Printers *                    m_printers = nullptr;
     std::unique_ptr<PLATFORM::Printers>     m_ownPrinters;
     std::unique_ptr<QPrinter>               m_chartPrinter;
+    // data update, clipboard and live update
+    void StartLiveUpdateWorker();
+    void ApplyLiveUpdate(LiveUpdateWorker::Jobs & jobs, unsigned generation);
+    LiveUpdateWorker::Jobs LiveUpdateJobs();
+    PLATFORM::Clipboard *                   m_clipboard = nullptr;
+    std::unique_ptr<PLATFORM::Clipboard>    m_ownClipboard;
+    unsigned                                m_liveUpdateGeneration = 0;
+    QMenu *                                 m_updateMenu = nullptr;
 };
 
 #endif // POST_PROCESSOR_CHART_WINDOW_TCHART2DFORM_H

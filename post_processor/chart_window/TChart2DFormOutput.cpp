@@ -23,6 +23,7 @@
 #include "post_processor/chart_model/ChartSeriesHelpers.h"
 #include "post_processor/chart_model/KurvexGlobals.h"
 #include "post_processor/chart_window/ChartCommandRules.h"
+#include "post_processor/chart_window/CopyDataHelper.h"
 #include "post_processor/chart_window/ChartFile.h"
 #include "post_processor/chart_window/TOptionsDialog.h"
 
@@ -335,6 +336,8 @@ void TChart2DForm::act_OptionsExecute() {
     if (!dialog.Execute(options))
         return;
     ChartCommandRules::ApplyTimerOptions(options, *UpdateCheckTimer, *LiveUpdateTimer);
+    copyDataHelper->SetAskBeforePaste(options.AskBeforePaste);
+    copyDataHelper->SetAutoLink(options.AutoLink);
     setGeometry(options.windowLeft, options.windowTop, options.windowWidth, options.windowHeight);
 }
 

@@ -111,6 +111,22 @@ void Dim2DOutp::finishFill(bool withUnits) {
     resetSelection();
 }
 
+void Dim2DOutp::takePointsOf(Dim2DOutp & other) {
+    if (&other == this)
+        return;
+    m_times.swap(other.m_times);
+    m_values.swap(other.m_values);
+    m_siValues.swap(other.m_siValues);
+    header() = other.header();
+    m_unitsDefined = other.m_unitsDefined;
+    m_sortChecked = false;
+    m_sorted = false;
+    resetSelection();
+    other.m_sortChecked = false;
+    other.m_sorted = false;
+    other.resetSelection();
+}
+
 void Dim2DOutp::resize(std::uint32_t n) {
     m_times.resize(n);
     m_values.resize(n);

@@ -87,6 +87,11 @@ public:
 
     bool isWholeRangeSelected() const;
     void resetSelection();
+    /*! Takes the points, header and units of \a other, a copy of this series
+        read again elsewhere (\a other keeps this series' old points); this
+        series keeps its id, name, creator and chart indices, and its
+        selection covers all points afterwards. */
+    void takePointsOf(Dim2DOutp & other);
     DimValue minXValue() const;
     DimValue maxXValue() const;
     bool equals(const DimOutp & other) const;

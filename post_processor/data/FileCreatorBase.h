@@ -55,6 +55,12 @@ public:
     bool locateIn(const ZBL::Path & folder);
     std::int64_t fileSize() const { return m_fileSize; }
     std::int32_t fileTime() const { return m_fileTime; }
+    /*! Takes the stamp of \a other (a creator of a copy that read the same
+        file again). */
+    void takeStampOf(const FileCreatorBase & other) {
+        m_fileSize = other.m_fileSize;
+        m_fileTime = other.m_fileTime;
+    }
 
 protected:
     /*! The file to read: the relative name when it is to be used and

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -23,8 +24,12 @@
 #include "platform/gui/WindowCapture.h"
 #include "post_processor/chart_model/KurvexGlobals.h"
 #include "post_processor/chart_window/TChart2DForm.h"
+#include "post_processor/styling/TChangeSerTypeDlg.h"
 #include "post_processor/styling/TChartTypeSelection.h"
+#include "post_processor/styling/TGradientForm.h"
+#include "platform/gui/ChartModel.h"
 #include "platform/gui/ModalForm.h"
+#include "platform/gui/ModalResult.h"
 #include "platform/gui/ModalRunner.h"
 #include "platform/gui/ChartView.h"
 #include "platform/gui/PopupMenu.h"
@@ -166,6 +171,39 @@ bool annotatedChartPictures(const ChartWindowSeams & seams, const test_support::
     return ok;
 }
 
+/*! The runner of the background and series-type set: a surface from the
+    chart type dialog, the gradient dialog confirmed, the series type
+    dialog answered with a contour. Each dialog's picture is written. */
+class StylingRunner : public PLATFORM::ModalRunner {
+public:
+    explicit StylingRunner(const QString & folder) : m_folder(folder) {}
+    bool ok = true;
+
+    int run(PLATFORM::ModalForm & form) override {
+        form.beginModal();
+        form.show();
+        QApplication::processEvents();
+        if (auto * type = dynamic_cast<TChartTypeSelection *>(&form)) {
+            QTest::mouseClick(type->imageOf(4), Qt::LeftButton);
+            QTest::mouseClick(type->OkButton, Qt::LeftButton);
+        }
+        else if (auto * series = dynamic_cast<TChangeSerTypeDlg *>(&form)) {
+            series->ContourImageClick();
+            ok = savePicture(form, m_folder, "chart_window_change_series_type_dialog.png") && ok;
+            series->OkButtonClick();
+        }
+        else {
+            ok = savePicture(form, m_folder, "chart_window_gradient_dialog.png") && ok;
+            form.closeWith(PLATFORM::mrOk);
+        }
+        form.hide();
+        return form.modalResult();
+    }
+
+private:
+    QString m_folder;
+};
+
 } // namespace
 
 int main(int argc, char ** argv) {
@@ -211,6 +249,41 @@ int main(int argc, char ** argv) {
 
         ok = annotatedChartPictures(seams, results, folder) && ok;
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // backgrounds and a field series changed to a contour
+        StylingRunner styling(folder);
+        ChartWindowSeams stylingSeams = seams;
+        stylingSeams.modalRunner = &styling;
+        QImage picture(320, 200, QImage::Format_RGB32);
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                picture.setPixel(x, y, ((x / 40 + y / 40) % 2) != 0 ? qRgb(225, 235, 250) : qRgb(250, 240, 215));
+        const std::string back = workFolder + "/background.png";
+        picture.save(QString::fromStdString(back));
+        TChart2DForm * backgrounds = new TChart2DForm(nullptr, stylingSeams);
+        backgrounds->resize(1100, 720);
+        if (backgrounds->ShowFiles({ZBL::Path(results.temperatureSeries)}, false) != 0)
+            throw std::runtime_error("the background chart was not made");
+        dialogs.choose({back});
+        backgrounds->act_BackgroundImageLoadExecute();
+        ok = savePicture(*backgrounds, folder, "chart_window_background_picture.png") && ok;
+        PLATFORM::ChartModel * chart = backgrounds->GetChartManager().GetCurrentChart();
+        chart->backGradient.startColor = 0xF5E0C0;     // light blue (BGR) to white
+        chart->backGradient.endColor = PLATFORM::clWhite;
+        backgrounds->act_BackgroundGradientExecute();
+        ok = savePicture(*backgrounds, folder, "chart_window_background_gradient.png") && ok;
+        backgrounds->modified = false;
+        backgrounds->close();
+
+        TChart2DForm * contour = new TChart2DForm(nullptr, stylingSeams);
+        contour->resize(1100, 720);
+        if (contour->ShowFiles({ZBL::Path(results.temperatureProfile)}, false) != 0)
+            throw std::runtime_error("the surface chart was not made");
+        contour->ChSeries3DMItemClick();
+        ok = savePicture(*contour, folder, "chart_window_series_changed_to_contour.png") && ok;
+        contour->modified = false;
+        contour->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ok = ok && styling.ok;
     }
     catch (const std::exception & e) {
         std::fprintf(stderr, "%s\n", e.what());
