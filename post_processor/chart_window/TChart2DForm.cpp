@@ -3,6 +3,8 @@
 
 #include "post_processor/chart_window/TChart2DForm.h"
 
+#include "post_processor/analysis/dialogs/AnalysisSheets.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -85,7 +87,6 @@ TChart2DForm::TChart2DForm(QWidget * owner, const ChartWindowSeams & seams)
     }
     chartManagerWrapper.GetChartManager().SetDataManager(&dataManager);
     dataManager.SetMessageBoxes(m_boxes);
-    cutSelectDialog.reset(new TCutSelect3DDlg(&dataManager, *m_fileDialogs));
 
     BuildDesign();
 
@@ -127,6 +128,11 @@ TChart2DForm::TChart2DForm(QWidget * owner, const ChartWindowSeams & seams)
     ConnectObjectCommands();
     ConnectUpdateCommands(seams);
     ConnectAnalysisCommands(seams.analysisDialogs);
+    if (sheetFactory == nullptr) {
+        m_ownSheets.reset(new AnalysisSheets(SheetSeams{m_modalRunner, m_boxes, m_clipboard, m_fileDialogs}));
+        sheetFactory = m_ownSheets.get();
+    }
+    cutSelectDialog.reset(new TCutSelect3DDlg(&dataManager, *m_fileDialogs, sheetFactory));
     resize(900, 640);
 }
 

@@ -356,8 +356,7 @@ public:
     TextFieldEditor * textFieldEditor = nullptr;
     /*! The text styles of the window's text objects. */
     std::shared_ptr<TextStyleCollection> RVStyle1;
-    /*! Whether a data set can be pasted (the data clipboard's holder);
-        unset: a data set of this program lies on the clipboard. */
+    /*! Whether a data set can be pasted (unset: CanPasteData()). */
     std::function<bool()> canPasteData;
 
     // (end of mouse and keys)
@@ -449,7 +448,8 @@ public:
 
     PLATFORM::ChartAxis *   popupAxis = nullptr;    ///< the axis of the open axis popup
     PLATFORM::ChartSeries * popupSeries = nullptr;  ///< the series of the line or 3D-series popup
-    DataSheetFactory *      sheetFactory = nullptr; ///< the sheets of data sets (null: none)
+    DataSheetFactory *      sheetFactory = nullptr; ///< the sheets of data sets
+    std::unique_ptr<DataSheetFactory> m_ownSheets;  ///< the analysis tools' sheets, unless the seams gave some
 
     // (end of data, view and styling commands)
 
@@ -507,9 +507,6 @@ public:
     /*! Changes the type of the one palette series of a field chart. */
     void ChSeries3DMItemClick();
 
-    /*! The series the line popup and the 3D series popup work on (set by
-        whoever opens them; null: none). */
-    PLATFORM::ChartSeries *                 popupSeries = nullptr;
     /*! The data set copied for pasting. */
     std::unique_ptr<CopyDataHelper>         copyDataHelper;
     /*! The live-update worker (null while live update is off). */

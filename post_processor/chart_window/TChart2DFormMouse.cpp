@@ -408,16 +408,18 @@ void TChart2DForm::ChartMouseUp(PLATFORM::ChartView & view, Qt::MouseButton butt
             SetCommandEnabled(Command("ClearLineItem"), !IsSingleSeriesChart(chart));
             // the line popup's commands work on this series
             LinePopup->setProperty("seriesIndex", index);
+            SetPopupSeries(&series);
             OpenChartPopup(*LinePopup, nullptr, view, x, y);
             return;
         }
     }
     else if (kind >= 2 && kind <= 5 && view.axisRect()->rect().contains(at)) {
-        const PLATFORM::ChartSeries * series = ChartSeriesHelpers::GetDataSeries(chart, 0);
+        PLATFORM::ChartSeries * series = ChartSeriesHelpers::GetDataSeries(chart, 0);
         const DimOutp * data = series != nullptr ? dataManager.GetDataOfSeriesOnly(series) : nullptr;
         if (data != nullptr) {
             SetCommandEnabled(Command("UpdateData3DMItem"),
                               ChartPopupStates::UpdateEnabled(allowAll, data->updateStatus()));
+            SetPopupSeries(series);
             OpenChartPopup(*Series3DPopup, &view, view, x, y);
             return;
         }
@@ -752,10 +754,7 @@ void TChart2DForm::RVTDeleteItemClick() {
 void TChart2DForm::ChartPasteItem1Click() {
     ChartManager & charts = GetChartManager();
     PasteMenuState::Inputs in;
-    if (canPasteData)
-        in.canPasteData = canPasteData();
-    else
-        in.canPasteData = PLATFORM::QtClipboard().hasFormat(DataClipboard::Format);
+    in.canPasteData = canPasteData ? canPasteData() : CanPasteData();
     if (PLATFORM::ChartModel * chart = charts.GetCurrentChart())
         in.currentDataKind = dataManager.GetChartDataKind(*chart);
     in.textValid = copiedTextField.valid;
