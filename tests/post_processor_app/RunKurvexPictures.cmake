@@ -3,6 +3,8 @@
 # window and a chart window.
 #   -D KURVEX=<program> -D XVFB_RUN=<xvfb-run> -D WORK=<scratch folder>
 #   -D SCREENSHOTS=<folder> -D PREFIX=<picture prefix> [-D FILE=<file to open>]
+#   [-D COMPARE=<chart_look_compare> -D REFERENCE=<png> -D COLOURS=<RRGGBB;...>]
+# With COMPARE, the chart window's picture must show REFERENCE's key colours.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/home/.config)
 file(GLOB old ${SCREENSHOTS}/${PREFIX}_*.png)
@@ -26,3 +28,10 @@ foreach(picture ${PREFIX}_KurvexForm.png ${PREFIX}_TChart2DForm.png)
     message(FATAL_ERROR "Kurvex did not write ${SCREENSHOTS}/${picture}")
   endif()
 endforeach()
+if(COMPARE)
+  execute_process(COMMAND ${COMPARE} ${REFERENCE} ${SCREENSHOTS}/${PREFIX}_TChart2DForm.png ${COLOURS}
+    RESULT_VARIABLE same)
+  if(NOT same EQUAL 0)
+    message(FATAL_ERROR "Kurvex's chart window does not look like ${REFERENCE}")
+  endif()
+endif()

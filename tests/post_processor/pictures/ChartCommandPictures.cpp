@@ -1,8 +1,11 @@
 // Pictures of a line chart styled through the chart window's commands: the
 // axis popup's line style and colour, the axis style dialog, the legend
 // shown and its dialog, the title given a text in its dialog, aligned,
-// framed, coloured and given a larger font, and the series' line style, colour and symbols.
-// The chart is saved as a chart file, read back into a second window and
+// framed, coloured and given a larger font, the series' line style, colour
+// and symbols, an arrow drawn with the mouse, a text object, a background
+// gradient from its dialog, and the chart's layout retrieved under a name.
+// The chart is saved as a chart file and read back into a second window,
+// whose chart, given a plain title font, takes the layout again; it is
 // drawn again. Written as PNG files into the folder given on the command
 // line; exits non-zero when a picture or the chart file cannot be made.
 
@@ -16,6 +19,8 @@
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QComboBox>
+#include <QTest>
 
 #include "platform/gui/ChartModel.h"
 #include "platform/gui/ChartView.h"
@@ -26,12 +31,16 @@
 #include "platform/gui/Printers.h"
 #include "platform/gui/ScriptedFileDialogs.h"
 #include "platform/gui/ScriptedMessageBoxes.h"
+#include "post_processor/chart_model/ChartInfos.h"
 #include "post_processor/chart_model/ChartSeriesHelpers.h"
 #include "post_processor/chart_model/KurvexGlobals.h"
 #include "post_processor/chart_window/TChart2DForm.h"
 #include "post_processor/styling/ScriptedColourChooser.h"
 #include "post_processor/styling/ScriptedFontChooser.h"
+#include "post_processor/styling/TFormChartLayouts.h"
+#include "post_processor/styling/TGradientForm.h"
 #include "tests/post_processor/pictures/PostProcessorPictures.h"
+#include "tests/support/NoteEditor.h"
 #include "tests/support/PictureRunner.h"
 #include "tests/support/ResultFileFixture.h"
 
@@ -130,6 +139,55 @@ int chartCommandPictures(const QString & folder) {
         run(*window, "LineColorMItem1");
         run(*window, "PointLPItem");
 
+        // an arrow drawn with the mouse while "Include lines and arrows" is down
+        ChartInfos & infos = window->GetChartManager().GetCurrentChartInfos();
+        QTest::qWait(100);
+        view->replot();
+        const QRect plot = view->axisRect()->rect();
+        auto at = [&plot](double fx, double fy) {
+            return QPoint(plot.left() + static_cast<int>(fx * plot.width()),
+                          plot.top() + static_cast<int>(fy * plot.height()));
+        };
+        run(*window, "tbtn_IncludeArrows");
+        QTest::mousePress(view, Qt::LeftButton, Qt::KeyboardModifiers(), at(0.45, 0.55));
+        QTest::mouseMove(view, at(0.55, 0.35));
+        QTest::mouseMove(view, at(0.62, 0.2));
+        QTest::mouseRelease(view, Qt::LeftButton, Qt::KeyboardModifiers(), at(0.62, 0.2));
+        run(*window, "tbtn_IncludeArrows");
+        if (infos.GetArrowLines().size() != 1)
+            throw std::runtime_error("the arrow was not drawn");
+
+        // a text object with a framed note
+        test_support::NoteEditor notes;
+        window->textFieldEditor = &notes;
+        run(*window, "act_AddText");
+        window->textFieldEditor = nullptr;
+        if (infos.GetTextFieldCount() != 1)
+            throw std::runtime_error("the text object was not inserted");
+
+        // the background: a gradient from light blue to white, chosen in its dialog
+        runner.steps.push_back({"chart_command_gradient_dialog", [&colours](ModalForm & form) {
+            auto & gradient = dynamic_cast<TGradientForm &>(form);
+            colours.confirmWith(0xF5E0C0);
+            gradient.StartColorPanelDblClick();
+            colours.confirmWith(clWhite);
+            gradient.EndColorPanelDblClick();
+            return int(mrOk);
+        }});
+        run(*window, "act_BackgroundGradient");
+        if (!chart.backGradient.visible || chart.backGradient.startColor != 0xF5E0C0)
+            throw std::runtime_error("the background gradient was not set");
+
+        // the chart's layout, retrieved under a name
+        runner.steps.push_back({"chart_command_layout_retrieve_dialog", [](ModalForm & form) {
+            dynamic_cast<TFormChartLayouts &>(form).cbb_Layouts->setEditText("Styled");
+            return int(mrOk);
+        }});
+        run(*window, "act_GetLayout");
+        if (window->layoutManager.entries().size() != 1)
+            throw std::runtime_error("the layout was not retrieved");
+        const ChartLayoutManager layouts = window->layoutManager;
+
         test_support::savePng(*window, folder, "chart_command_styled.png");
         const ZBL::Path file(QDir(folder).filePath("chart_command_styled.cht").toStdString());
         window->SaveChartFile(file);
@@ -140,6 +198,27 @@ int chartCommandPictures(const QString & folder) {
         if (reread->LoadChartFile(file, false) == 0)
             throw std::runtime_error("the chart file was not read back");
         reread->show();
+        ChartModel & rereadChart = *reread->GetChartManager().GetCurrentChart();
+        const ChartInfos & rereadInfos = reread->GetChartManager().GetCurrentChartInfos();
+        if (rereadInfos.GetArrowLines().size() != 1 || rereadInfos.GetTextFieldCount() != 1
+            || !rereadChart.backGradient.visible)
+            throw std::runtime_error("the arrow, text object or gradient was not read back");
+
+        // the layout applied to the read-back chart brings back its title font
+        reread->layoutManager = layouts;
+        FontRecord plain = rereadChart.title.font;
+        plain.size = 8;
+        plain.style = 0;
+        rereadChart.title.font = plain;
+        runner.steps.push_back({"", [](ModalForm & form) {
+            auto & dialog = dynamic_cast<TFormChartLayouts &>(form);
+            dialog.cbb_Layouts->setCurrentText("Styled");
+            dialog.cbb_LayoutsChange();
+            return int(mrOk);
+        }});
+        run(*reread, "act_SetLayout");
+        if (rereadChart.title.font.size != titleFont.size || rereadChart.title.font.style != titleFont.style)
+            throw std::runtime_error("the layout did not give the title its font");
         test_support::savePng(*reread, folder, "chart_command_reread.png");
         reread->modified = false;
         reread->close();
@@ -152,5 +231,5 @@ int chartCommandPictures(const QString & folder) {
     ColourChooser::install(nullptr);
     FontChooser::install(nullptr);
     single::KurvexGlobals::instance()->setSettingsStore(nullptr);
-    return ok && runner.ok && runner.pictures == 3 ? 0 : 1;
+    return ok && runner.ok && runner.pictures == 5 ? 0 : 1;
 }

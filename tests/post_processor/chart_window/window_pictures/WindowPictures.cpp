@@ -33,14 +33,10 @@
 #include "platform/gui/ModalRunner.h"
 #include "platform/gui/ChartView.h"
 #include "platform/gui/PopupMenu.h"
-#include "platform/gui/RichDocument.h"
 #include "post_processor/chart_model/TRVTField.h"
-#include "post_processor/chart_model/TextFieldEditor.h"
-#include "post_processor/styling/TextStyleCollection.h"
-#include "post_processor/styling/TextStyleFormats.h"
 #include "tests/support/ChartPictures.h"
+#include "tests/support/NoteEditor.h"
 #include "tests/support/ResultFileFixture.h"
-#include <QTextCursor>
 
 namespace {
 
@@ -84,26 +80,6 @@ private:
     QString m_folder;
 };
 
-/*! Writes a framed two-line note into every text object it edits. */
-class NoteEditor : public TextFieldEditor {
-public:
-    bool EditField(TRVTField & field, bool) override {
-        TextStyleCollection styles;
-        PLATFORM::RichDocument document;
-        QTextCursor cursor(&document.document());
-        cursor.insertText("Surface temperature\nwarmest on day 3", TextStyleFormats::ToFormat(styles.at(0)));
-        field.StoreFrom(document);
-        field.SetSize(170, 0);
-        field.frameVisible = true;
-        field.frameColor = PLATFORM::clNavy;
-        field.SetBackgroundColor(0xE1FFFF);
-        field.Render();
-        field.SetSize(170, field.Picture().Height());
-        field.UpdateBounds(170, field.Picture().Height());
-        return true;
-    }
-};
-
 /*! A line chart annotated through the mouse: an arrow drawn with the tool
     button down, a text object inserted and dragged beside the arrow, the
     cross-hair at the mouse and the chart popup opened by a right click. */
@@ -113,7 +89,7 @@ bool annotatedChartPictures(const ChartWindowSeams & seams, const test_support::
     window->resize(1100, 720);
     if (window->ShowFiles({ZBL::Path(results.temperatureSeries)}, false) != 0)
         throw std::runtime_error("the annotated chart was not made");
-    NoteEditor notes;
+    test_support::NoteEditor notes;
     window->textFieldEditor = &notes;
     QApplication::processEvents();
     QTest::qWait(100);
