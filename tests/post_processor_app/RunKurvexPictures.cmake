@@ -3,8 +3,9 @@
 # window and a chart window.
 #   -D KURVEX=<program> -D XVFB_RUN=<xvfb-run> -D WORK=<scratch folder>
 #   -D SCREENSHOTS=<folder> -D PREFIX=<picture prefix> [-D FILE=<file to open>]
-#   [-D COMPARE=<chart_look_compare> -D REFERENCE=<png> -D COLOURS=<RRGGBB;...>]
-# With COMPARE, the chart window's picture must show REFERENCE's key colours.
+#   [-D COMPARE=<chart_look_compare> -D REFERENCE=<png> -D COLOURS=<RRGGBB;...> [-D PATCHES=<file>]]
+# With COMPARE, the chart window's picture must show REFERENCE's key colours
+# (and the patches of REFERENCE marked in PATCHES).
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/home/.config)
 file(GLOB old ${SCREENSHOTS}/${PREFIX}_*.png)
@@ -29,7 +30,11 @@ foreach(picture ${PREFIX}_KurvexForm.png ${PREFIX}_TChart2DForm.png)
   endif()
 endforeach()
 if(COMPARE)
-  execute_process(COMMAND ${COMPARE} ${REFERENCE} ${SCREENSHOTS}/${PREFIX}_TChart2DForm.png ${COLOURS}
+  set(patches)
+  if(PATCHES)
+    set(patches --patches=${PATCHES})
+  endif()
+  execute_process(COMMAND ${COMPARE} ${REFERENCE} ${SCREENSHOTS}/${PREFIX}_TChart2DForm.png ${patches} ${COLOURS}
     RESULT_VARIABLE same)
   if(NOT same EQUAL 0)
     message(FATAL_ERROR "Kurvex's chart window does not look like ${REFERENCE}")

@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QTest>
 
+#include "base/SafeFileWriter.h"
 #include "platform/gui/ChartModel.h"
 #include "platform/gui/ChartView.h"
 #include "platform/gui/IniSettingsStore.h"
@@ -34,6 +35,7 @@
 #include "post_processor/chart_model/ChartInfos.h"
 #include "post_processor/chart_model/ChartSeriesHelpers.h"
 #include "post_processor/chart_model/KurvexGlobals.h"
+#include "post_processor/chart_model/TRVTField.h"
 #include "post_processor/chart_window/TChart2DForm.h"
 #include "post_processor/styling/ScriptedColourChooser.h"
 #include "post_processor/styling/ScriptedFontChooser.h"
@@ -189,6 +191,18 @@ int chartCommandPictures(const QString & folder) {
         const ChartLayoutManager layouts = window->layoutManager;
 
         test_support::savePng(*window, folder, "chart_command_styled.png");
+        // where the picture shows the arrow's middle and the text object, for
+        // the comparison with other windows' pictures of the saved chart
+        const QPoint middle = view->mapTo(window, (at(0.45, 0.55) + at(0.62, 0.2)) / 2);
+        const TRVTField & note = infos.GetTextField(0);
+        const QPoint noteCorner = view->mapTo(window, QPoint(note.Left(), note.Top()));
+        ZBL::SafeFileWriter marks(QDir(folder).filePath("chart_command_styled_marks.txt").toStdString());
+        if (!marks.open()
+            || !marks.write("arrow " + std::to_string(middle.x() - 12) + ' ' + std::to_string(middle.y() - 12)
+                            + " 24 24\ntext " + std::to_string(noteCorner.x()) + ' ' + std::to_string(noteCorner.y())
+                            + ' ' + std::to_string(note.Width()) + ' ' + std::to_string(note.Height()) + '\n')
+            || !marks.commit())
+            throw std::runtime_error("the marks of the styled chart were not written");
         const ZBL::Path file(QDir(folder).filePath("chart_command_styled.cht").toStdString());
         window->SaveChartFile(file);
         window->close();
