@@ -291,6 +291,12 @@ void TChart2DForm::FormResize() {
     if (destroying)
         return;
     ChartManager & charts = GetChartManager();
+    // every chart keeps the size of the window that holds it (layouts take it)
+    for (std::size_t i = 0; i < charts.GetChartCount(); ++i)
+        if (PLATFORM::ChartModel * each = charts.GetChart(static_cast<int>(i))) {
+            each->windowWidth = width();
+            each->windowHeight = height();
+        }
     PLATFORM::ChartModel * chart = charts.GetCurrentChart();
     if (chart != nullptr && ChartSeriesHelpers::GetChartKind(*chart) == SeriesEnums::stColorMap) {
         try {

@@ -269,6 +269,10 @@ int TChart2DForm::AddNewChart(const std::string & name, int chartType) {
     }
     Command("ItemAllowZoom")->setChecked(charts.GetAllowZoom());
     SetCommandEnabled(Command("act_DeleteChart"), charts.GetChartCount() > 1);
+    if (chart != nullptr) {
+        chart->windowWidth = width();
+        chart->windowHeight = height();
+    }
     return index;
 }
 

@@ -23,6 +23,9 @@
 #include "post_processor/data/Dim2DOutp.h"
 #include "post_processor/data/Regression.h"
 #include "post_processor/styling/TFormChartLayouts.h"
+#include "post_processor/chart_model/ChartLayout.h"
+
+#include <QApplication>
 #include "tests/post_processor/chart_window/ChartWindowFixture.h"
 #include "tests/support/GuiTestApplication.h"
 
@@ -257,6 +260,21 @@ TEST_F(AnalysisCommandsTest, WithoutAnAnalysisSeamTheWindowOpensTheToolsOwnDialo
 }
 
 // --- layouts ---------------------------------------------------------------------------------
+
+TEST_F(AnalysisCommandsTest, ChartsKeepTheSizeOfTheirWindowForLayouts) {
+    TChart2DForm & w = *temperatureWindow();
+    w.resize(1030, 770);
+    QApplication::processEvents();
+    ASSERT_EQ(QSize(1030, 770), w.size());
+    PLATFORM::ChartModel & chart = *w.GetChartManager().GetCurrentChart();
+    EXPECT_EQ(1030, chart.windowWidth);
+    EXPECT_EQ(770, chart.windowHeight);
+    ChartLayout layout;
+    layout.ReadFrom(chart);
+    EXPECT_EQ(1030, layout.windowWidth);
+    const int added = w.AddNewChart("second", 1);
+    EXPECT_EQ(770, w.GetChartManager().GetChart(added)->windowHeight);
+}
 
 TEST_F(AnalysisCommandsTest, LayoutsAreRetrievedSavedLoadedAndApplied) {
     TChart2DForm & w = *temperatureWindow();
