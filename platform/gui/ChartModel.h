@@ -164,6 +164,12 @@ struct ChartAxis {
     int         labelAngle = 0;             ///< degrees
 };
 
+/*! One wall of the plot's box; clDefault: no colour of its own. */
+struct ChartWall {
+    TColor  color = clDefault;
+    bool    visible = true;
+};
+
 class ChartCanvas;
 
 /*! A chart as the program's windows hold it: titles, legend, four axes and
@@ -265,6 +271,16 @@ public:
     /*! The gradient behind the whole chart when visible (over the colour,
         under the picture). */
     ChartGradientBase backGradient;
+
+    /*! The border around the plot (the area inside the axes). */
+    ChartPen    frame;
+    /*! The walls of the plot's box: a 2D view fills the plot with the back
+        wall's colour (when it has one of its own); the others show only in
+        a 3D view but are kept with the chart. */
+    ChartWall   leftWall;
+    ChartWall   rightWall;
+    ChartWall   bottomWall;
+    ChartWall   backWall;
 
 private:
     std::shared_ptr<int>                        m_life = std::make_shared<int>(0);

@@ -502,6 +502,13 @@ protected:
             painter->setBrush(Qt::NoBrush);
             painter->drawRect(m_view.viewport().adjusted(0, 0, -1, -1));
         }
+        if (model->frame.visible && model->frame.style != psClear) {
+            // the frame around the plot, over the series' edges
+            painter->setPen(QPen(toQColor(model->frame.color), std::max(1, model->frame.width),
+                                 penStyleOf(model->frame.style)));
+            painter->setBrush(Qt::NoBrush);
+            painter->drawRect(m_view.axisRect()->rect());
+        }
         PlotCanvas canvas(m_view, *painter, *model);
         model->drawOverlays(canvas);
         painter->restore();
@@ -568,7 +575,10 @@ void applyBackground(QCustomPlot & plot, const ChartModel & model) {
     if (model.backGradient.visible)
         plot.setBackground(gradientBrush(model.backGradient, QRectF(QPointF(0, 0), QSizeF(plot.size())),
                                          model.backGradient.direction));
-    plot.axisRect()->setBackground(QBrush(Qt::NoBrush));
+    // a 2D plot shows the back wall of its box as the plot's own colour
+    const ChartWall & back = model.backWall;
+    const bool wallColour = back.visible && back.color != clDefault && back.color != clNone;
+    plot.axisRect()->setBackground(wallColour ? QBrush(toQColor(back.color)) : QBrush(Qt::NoBrush));
     plot.axisRect()->setBackground(QPixmap());
     if (model.backImage.picture.isNull())
         return;

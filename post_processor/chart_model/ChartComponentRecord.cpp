@@ -530,6 +530,16 @@ void background(A & a, C & chart) {
     a.field(chart.backImage.transparent);
 }
 
+/*! The plot's frame and walls (from version 4 on, after the gradient). */
+template <class A, class C>
+void frameAndWalls(A & a, C & chart) {
+    pen(a, chart.frame);
+    for (auto * wall : {&chart.leftWall, &chart.rightWall, &chart.bottomWall, &chart.backWall}) {
+        a.field(wall->color);
+        a.field(wall->visible);
+    }
+}
+
 /*! The legend's looks (from version 3 on, after the axes' tick settings). */
 template <class A, class L>
 void legendLooks(A & a, L & l) {
@@ -583,8 +593,10 @@ std::int64_t ChartComponentRecord::Write(const ChartModel & chart, std::ostream 
         axisTicks(body, chart);
         legendLooks(body, chart.legend);
     }
-    if (version >= 4)
+    if (version >= 4) {
         gradientBase(body, chart.backGradient);
+        frameAndWalls(body, chart);
+    }
 
     out.write(Signature, 4);
     binary_buffer::writeInt32(out, version);
@@ -647,11 +659,19 @@ void ChartComponentRecord::Read(std::istream & in, ChartModel & chart) {
         legendLooks(defaults, chart.legend);
         chart.display = fresh.display;
     }
-    // the background gradient from version 4 on
-    if (version >= 4)
+    // the background gradient, the plot's frame and walls from version 4 on
+    if (version >= 4) {
         gradientBase(body, chart.backGradient);
-    else
-        chart.backGradient = ChartGradientBase();
+        frameAndWalls(body, chart);
+    } else {
+        const ChartModel fresh;
+        chart.backGradient = fresh.backGradient;
+        chart.frame = fresh.frame;
+        chart.leftWall = fresh.leftWall;
+        chart.rightWall = fresh.rightWall;
+        chart.bottomWall = fresh.bottomWall;
+        chart.backWall = fresh.backWall;
+    }
     if (!body.atEnd())
         throw WrongTeeFileFormat(Invalid);
 }

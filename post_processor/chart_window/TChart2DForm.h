@@ -506,6 +506,11 @@ public:
     void act_Series3DStyleExecute();
     /*! Changes the type of the one palette series of a field chart. */
     void ChSeries3DMItemClick();
+    /*! Edits the frame pen around the current chart's plot. */
+    void ChartFrameItemClick();
+    /*! Asks for a colour of the wall that \a wallOf picks from the current
+        chart; a confirmed colour marks the window changed. */
+    void EditWallColour(PLATFORM::ChartWall & (*wallOf)(PLATFORM::ChartModel &));
 
     /*! The data set copied for pasting. */
     std::unique_ptr<CopyDataHelper>         copyDataHelper;

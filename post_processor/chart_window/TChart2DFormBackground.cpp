@@ -44,6 +44,19 @@ void TChart2DForm::ConnectBackgroundCommands() {
     ConnectCommand("act_BackgroundImageDeleteExecute", [this]() { act_BackgroundImageDeleteExecute(); });
     ConnectCommand("act_Series3DStyleExecute", [this]() { act_Series3DStyleExecute(); });
     ConnectCommand("ChSeries3DMItemClick", [this]() { ChSeries3DMItemClick(); });
+    ConnectCommand("ChartFrameItemClick", [this]() { ChartFrameItemClick(); });
+    ConnectCommand("LeftWallItemClick", [this]() {
+        EditWallColour([](PLATFORM::ChartModel & c) -> PLATFORM::ChartWall & { return c.leftWall; });
+    });
+    ConnectCommand("RightWallItemClick", [this]() {
+        EditWallColour([](PLATFORM::ChartModel & c) -> PLATFORM::ChartWall & { return c.rightWall; });
+    });
+    ConnectCommand("BottomWallItemClick", [this]() {
+        EditWallColour([](PLATFORM::ChartModel & c) -> PLATFORM::ChartWall & { return c.bottomWall; });
+    });
+    ConnectCommand("BackWallItemClick", [this]() {
+        EditWallColour([](PLATFORM::ChartModel & c) -> PLATFORM::ChartWall & { return c.backWall; });
+    });
     Command("act_BackgroundTransparent")->setCheckable(true);
     for (const char * name : {"ChartBkgImageItem", "BackgroundImageMain"})
         if (QMenu * image = findChild<QMenu *>(name))
@@ -155,6 +168,24 @@ void TChart2DForm::act_BackgroundImageDeleteExecute() {
     chart->backImage.picture = QImage();
     SetCommandEnabled(Command("act_BackgroundImageDelete"), false);
     SetCommandEnabled(Command("act_BackgroundImageOptions"), false);
+    chart->changed();
+    SetModified(true);
+}
+
+void TChart2DForm::ChartFrameItemClick() {
+    if (PLATFORM::ChartModel * chart = GetChartManager().GetCurrentChart())
+        EditPen(chart->frame, "Chart Frame");
+}
+
+void TChart2DForm::EditWallColour(PLATFORM::ChartWall & (*wallOf)(PLATFORM::ChartModel &)) {
+    PLATFORM::ChartModel * chart = GetChartManager().GetCurrentChart();
+    if (chart == nullptr)
+        return;
+    PLATFORM::ChartWall & wall = wallOf(*chart);
+    PLATFORM::TColor colour = wall.color;
+    if (!ColourChooser::instance().execute(colour))
+        return;
+    wall.color = colour;
     chart->changed();
     SetModified(true);
 }

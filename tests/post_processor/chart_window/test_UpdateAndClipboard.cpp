@@ -38,6 +38,10 @@
 #include "platform/gui/PaletteSeries.h"
 #include "platform/gui/SurfaceSeries.h"
 #include "post_processor/styling/ScriptedColourChooser.h"
+#include "post_processor/styling/TLineDlg.h"
+#include "post_processor/styling/SixteenColourGrid.h"
+#include "post_processor/styling/TLineStyleFrame.h"
+#include "platform/gui/ChartView.h"
 #include "post_processor/styling/TChangeSerTypeDlg.h"
 #include "post_processor/styling/TChartTypeSelection.h"
 #include "post_processor/chart_window/FieldSeriesConversion.h"
@@ -402,22 +406,46 @@ TEST_F(UpdateAndClipboard, LiveUpdateRestoredFromAChartFileEndsAfterOneInterval)
 using test_support::expectSamePixels;
 using test_support::smallPicture;
 
-TEST(ChartRecordBackground, TheGradientIsKeptFromVersionFourOn) {
+TEST(ChartRecordBackground, GradientFrameAndWallsAreKeptFromVersionFourOn) {
     PLATFORM::ChartModel chart;
     chart.backGradient.visible = true;
     chart.backGradient.startColor = 0x123456;
     chart.backGradient.endColor = 0x654321;
     chart.backGradient.direction = 2;
+    chart.frame.color = 0x0000FF;
+    chart.frame.width = 3;
+    chart.frame.style = PLATFORM::psDash;
+    chart.leftWall = {0x010203, false};
+    chart.rightWall = {0x040506, true};
+    chart.bottomWall = {0x070809, false};
+    chart.backWall = {0x0A0B0C, true};
+    const PLATFORM::ChartModel fresh;
     for (std::int32_t version : {3, 4}) {
         std::stringstream bytes;
         ChartComponentRecord::Write(chart, bytes, version);
+        // a chart read over one that had other values: an older record gives a new chart's
         PLATFORM::ChartModel read;
         read.backGradient.visible = true;
+        read.frame.width = 7;
+        read.leftWall = {0x111111, false};
+        read.backWall = {0x222222, false};
         ChartComponentRecord::Read(bytes, read);
         EXPECT_EQ(version >= 4, read.backGradient.visible) << version;
         EXPECT_EQ(version >= 4 ? 0x123456 : PLATFORM::ChartGradientBase().startColor, read.backGradient.startColor);
         EXPECT_EQ(version >= 4 ? 2 : 0, read.backGradient.direction);
+        const PLATFORM::ChartModel & expected = version >= 4 ? chart : fresh;
+        EXPECT_EQ(expected.frame.color, read.frame.color) << version;
+        EXPECT_EQ(expected.frame.width, read.frame.width) << version;
+        EXPECT_EQ(expected.frame.style, read.frame.style) << version;
+        const PLATFORM::ChartWall PLATFORM::ChartModel::*walls[] = {
+            &PLATFORM::ChartModel::leftWall, &PLATFORM::ChartModel::rightWall, &PLATFORM::ChartModel::bottomWall,
+            &PLATFORM::ChartModel::backWall};
+        for (auto wall : walls) {
+            EXPECT_EQ((expected.*wall).color, (read.*wall).color) << version;
+            EXPECT_EQ((expected.*wall).visible, (read.*wall).visible) << version;
+        }
     }
+    EXPECT_EQ(PLATFORM::clDefault, fresh.backWall.color);
 }
 
 class BackgroundCommands : public UpdateAndClipboard {
@@ -566,6 +594,113 @@ TEST_F(BackgroundCommands, TransparencyTogglesTheChartColour) {
     EXPECT_EQ(PLATFORM::clDefault, chart->color);
     EXPECT_TRUE(chart->backImage.transparent);
     EXPECT_TRUE(w->Command("act_BackgroundTransparent")->isChecked());
+}
+
+} // namespace
+
+namespace {
+
+// --- frame and walls -----------------------------------------------------------------------
+
+TEST_F(BackgroundCommands, TheFramePenIsEditedInTheLineDialogUnderItsCaption) {
+    TChart2DForm * w = windowWith({files.temperatureSeries});
+    PLATFORM::ChartModel * chart = w->GetChartManager().GetCurrentChart();
+    for (const char * item : {"ChartFrameMItem", "ChartFrameItem"}) {
+        chart->frame.color = PLATFORM::clBlack;
+        w->SetModified(false);
+        runner.script([&](PLATFORM::ModalForm & form) {
+            EXPECT_EQ("Chart Frame", form.windowTitle().toStdString());
+            auto & dialog = dynamic_cast<TLineDlg &>(form);
+            QTest::mouseClick(dialog.LineStyleFrame->CLineColorGrid, Qt::LeftButton, {},
+                              dialog.LineStyleFrame->CLineColorGrid->cellRect(12).center());
+            QTest::mouseClick(dialog.LineCancelBtn, Qt::LeftButton);
+        });
+        w->Command(item)->trigger();
+        EXPECT_EQ(PLATFORM::clBlack, chart->frame.color) << item;
+        EXPECT_FALSE(w->IsModified()) << item;
+
+        colours.confirmWith(0x2040C0);
+        runner.script([&](PLATFORM::ModalForm & form) {
+            auto & dialog = dynamic_cast<TLineDlg &>(form);
+            QTest::mouseClick(dialog.LineStyleFrame->ColDlgBtn, Qt::LeftButton);
+            QTest::mouseClick(dialog.LineOkBtn, Qt::LeftButton);
+        });
+        w->Command(item)->trigger();
+        EXPECT_EQ(0x2040C0u, chart->frame.color) << item;
+        EXPECT_TRUE(w->IsModified()) << item;
+    }
+}
+
+TEST_F(BackgroundCommands, EachWallItemSetsItsOwnWallAndCancelChangesNothing) {
+    TChart2DForm * w = windowWith({files.temperatureSeries});
+    PLATFORM::ChartModel * chart = w->GetChartManager().GetCurrentChart();
+    struct Case {
+        const char *            item;
+        PLATFORM::ChartWall *   wall;
+    };
+    const Case cases[] = {{"LeftWallItem", &chart->leftWall}, {"RightWallItem", &chart->rightWall},
+                          {"BottomWallItem", &chart->bottomWall}, {"BackWallItem", &chart->backWall}};
+    PLATFORM::TColor colour = 0x102030;
+    for (const Case & c : cases) {
+        c.wall->color = 0x445566;
+        w->SetModified(false);
+        colours.cancel();
+        w->Command(c.item)->trigger();
+        EXPECT_EQ(0x445566u, c.wall->color) << c.item;
+        EXPECT_FALSE(w->IsModified()) << c.item;
+
+        colours.confirmWith(++colour);
+        w->Command(c.item)->trigger();
+        EXPECT_EQ(colour, c.wall->color) << c.item;
+        EXPECT_TRUE(w->IsModified()) << c.item;
+        for (const Case & other : cases)
+            if (other.wall != c.wall)
+                EXPECT_NE(colour, other.wall->color) << c.item << " set " << other.item;
+    }
+}
+
+TEST_F(BackgroundCommands, TheBackWallFillsThePlotAndTheFrameSurroundsIt) {
+    TChart2DForm * w = windowWith({files.temperatureSeries});
+    w->resize(800, 600);
+    w->show();
+    QCoreApplication::processEvents();
+    PLATFORM::ChartModel * chart = w->GetChartManager().GetCurrentChart();
+    PLATFORM::ChartView * view = w->ViewOf(chart);
+    ASSERT_NE(nullptr, view);
+    const QColor wall(0x30, 0xC0, 0x60);     // TColor is BGR
+    const QColor frame(0xE0, 0x10, 0x20);
+    colours.confirmWith(0x60C030);
+    w->Command("BackWallItem")->trigger();
+    chart->frame.color = 0x2010E0;
+    chart->changed();
+    view->replot();
+    const QImage shown = view->toPixmap().toImage();
+    const QRect plot = view->axisRect()->rect();
+    ASSERT_GT(plot.width(), 20);
+    ASSERT_GT(plot.height(), 20);
+
+    // most points inside the plot show the wall; lines, grid and legend cover a few
+    int onWall = 0;
+    for (int i = 1; i < 10; ++i)
+        for (int j = 1; j < 10; ++j)
+            onWall += shown.pixelColor(plot.left() + plot.width() * i / 10, plot.top() + plot.height() * j / 10)
+                      == wall;
+    EXPECT_GT(onWall, 60);
+    // outside the plot the chart keeps its white
+    EXPECT_EQ(QColor(Qt::white), shown.pixelColor(2, shown.height() / 2));
+    EXPECT_EQ(frame, shown.pixelColor(plot.center().x(), plot.top()));
+
+    // without a colour of its own the back wall leaves the plot white
+    chart->backWall.color = PLATFORM::clDefault;
+    chart->frame.visible = false;
+    chart->changed();
+    view->replot();
+    const QImage plain = view->toPixmap().toImage();
+    EXPECT_EQ(QColor(Qt::white), plain.pixelColor(plot.center().x(), plot.top()));
+    int white = 0;
+    for (int i = 1; i < 10; ++i)
+        white += plain.pixelColor(plot.left() + plot.width() * i / 10, plot.center().y()) == QColor(Qt::white);
+    EXPECT_GT(white, 5);
 }
 
 } // namespace
