@@ -5,6 +5,10 @@
 
 #include "post_processor/chart_window/TChart2DForm.h"
 
+#include "platform/gui/GuiHelpers.h"
+#include "platform/gui/ModalRunner.h"
+#include "post_processor/chart_window/TAboutBox.h"
+
 #include <QAction>
 #include <QComboBox>
 #include <QMenu>
@@ -46,6 +50,14 @@ int selectArrow(int index, void * window) {
 } // namespace
 
 void TChart2DForm::ConnectObjectCommands() {
+    // Help: the program's help contents and the about box the main window shows too
+    ConnectCommand("ContentMainItemClick", [this]() {
+        PLATFORM::showHelpKeyword("", PLATFORM::helpWindowHandle, "kurvex.chm", this, false);
+    });
+    ConnectCommand("InfoMainItemClick", [this]() {
+        TAboutBox box(this);
+        m_modalRunner->run(box);
+    });
     if (QMenu * view = findChild<QMenu *>("View1"))
         connect(view, &QMenu::aboutToShow, this, [this]() { View1Click(); });
     if (QMenu * chart = findChild<QMenu *>("ChartMain"))

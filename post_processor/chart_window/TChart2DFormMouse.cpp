@@ -5,6 +5,8 @@
 
 #include "post_processor/chart_window/TChart2DForm.h"
 
+#include "platform/gui/ContourSeries.h"
+
 #include <QAction>
 #include <QCursor>
 #include <QKeyEvent>
@@ -87,6 +89,9 @@ bool hasDepthAxis(const PLATFORM::ChartModel & chart) {
 } // namespace
 
 void TChart2DForm::ConnectMouseCommands() {
+    // commands that exist on the design and change nothing
+    ConnectCommand("ContourPen3DMItemClick", []() {});
+    ConnectCommand("ToolButton4Click", []() {});
     RVStyle1 = std::make_shared<TextStyleCollection>();
     // the cut reads the data coordinates under the mouse from the view of its chart
     cutChart->SetCursorValues([this](const PLATFORM::ChartSeries & series, int x, int y, double & first,
@@ -420,6 +425,8 @@ void TChart2DForm::ChartMouseUp(PLATFORM::ChartView & view, Qt::MouseButton butt
             SetCommandEnabled(Command("UpdateData3DMItem"),
                               ChartPopupStates::UpdateEnabled(allowAll, data->updateStatus()));
             SetPopupSeries(series);
+            // "Contour Pen" only on a contour (it changes nothing)
+            SetCommandEnabled(Command("ContourPen3DMItem"), dynamic_cast<PLATFORM::ContourSeries *>(series) != nullptr);
             OpenChartPopup(*Series3DPopup, &view, view, x, y);
             return;
         }

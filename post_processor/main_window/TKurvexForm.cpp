@@ -30,7 +30,7 @@
 #include "post_processor/main_window/ChartCollection.h"
 #include "post_processor/main_window/KurvexCommandLine.h"
 #include "post_processor/main_window/ProjectFileVersion.h"
-#include "post_processor/main_window/TAboutBox.h"
+#include "post_processor/chart_window/TAboutBox.h"
 
 namespace {
 

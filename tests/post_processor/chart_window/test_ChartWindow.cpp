@@ -110,6 +110,24 @@ TEST_F(ChartWindowTest, DesignCarriesTheCommandsUnderTheirNames) {
     EXPECT_NE(nullptr, w->findChild<QWidget *>("tbtn_Film"));
 }
 
+TEST_F(ChartWindowTest, EveryCommandHasItsHandler) {
+    TChart2DForm * w = makeWindow();
+    std::vector<std::string> without;
+    for (QAction * action : w->findChildren<QAction *>()) {
+        const std::string name = action->objectName().toStdString();
+        if (name.empty() || action->menu() != nullptr || action->isSeparator())
+            continue;
+        if (!action->property("implemented").toBool())
+            without.push_back(name);
+    }
+    std::sort(without.begin(), without.end());
+    // the commands the design holds without a handler of their own
+    EXPECT_EQ((std::vector<std::string>{"CopyItem", "DeleteChartPItem", "PreviewItem", "RVTCutItem",
+                                        "SaveDataAs3DMItem", "SurfaceColor3DMItem", "TimePointChartItem",
+                                        "act_LineDataDialog", "act_NewChartfromTree", "tbtn_2D"}),
+              without);
+}
+
 TEST_F(ChartWindowTest, SettingsAreReadOnceAndWrittenWhenTheWindowGoes) {
     settings.writeInteger("Options", "LiveUpdateTime", 4321);
     settings.writeString("ChartFonts", "TitleName", "Courier");

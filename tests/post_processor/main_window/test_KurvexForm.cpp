@@ -26,7 +26,7 @@
 #include "post_processor/chart_model/ChartManager.h"
 #include "post_processor/chart_model/KurvexGlobals.h"
 #include "post_processor/main_window/ChartCollection.h"
-#include "post_processor/main_window/TAboutBox.h"
+#include "post_processor/chart_window/TAboutBox.h"
 #include "post_processor/main_window/TKurvexForm.h"
 #include "tests/support/GuiTestApplication.h"
 #include "tests/support/ResultFileFixture.h"

@@ -1,4 +1,4 @@
-#include "post_processor/main_window/TAboutBox.h"
+#include "post_processor/chart_window/TAboutBox.h"
 
 #include <sstream>
 
