@@ -364,8 +364,13 @@ void MorvenaCvodeSolver::setRestartFields(double * y) {
         const double rhoCe = i < m_rhoCe.size() ? m_rhoCe[i] : 0;
         const double capacity = H ? rhoCe + ZBL::HEAT_CAPACITY_WATER * moisture[i] : rhoCe;
         if (capacity > 0) {
+            // the first estimate of the decomposition; with ice it lies below
+            // the true temperature by at most the latent heat of all the water
             const double T = energy[i] / capacity;
-            if (T < 223.15)
+            const double limit = (m_combination & BE_ICE) && H
+                                     ? 223.15 - ZBL::LATENT_HEAT_FUSION * std::max(moisture[i], 0.0) / capacity
+                                     : 223.15;
+            if (T < limit)
                 misfit(ZBL::FormatString("the energy density %1 J/m3 of element %2 means a temperature of %3 C, "
                                          "below -50 C.").arg(energy[i]).arg(i).arg(T - 273.15).str());
         }

@@ -678,6 +678,18 @@ TEST_F(Rules, restartFile) {
         EXPECT_EQ(5, s.m_t);
     }
 
+    // with ice, the energy density of frozen water lies below that of a
+    // temperature of -50 C without ice by the latent heat
+    write("3600\n2.6e8 2.6e8 2.6e8\n50 50 50\n");
+    s.m_nEquations = 2;
+    y.assign(6, 0);
+    s.m_combination = 3;
+    EXPECT_NE(std::string::npos, exceptionText([&] { s.setRestartFields(y.data()); }).find("means a temperature of"));
+    s.m_combination = 35;
+    EXPECT_EQ("(no exception)", exceptionText([&] { s.setRestartFields(y.data()); }));
+    EXPECT_EQ(2.6e8, y[0]);
+    EXPECT_EQ(50, y[1]);
+
     s.m_combination = 17;
     s.m_nEquations = 3;
     y.assign(9, 0);
