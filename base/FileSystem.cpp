@@ -257,9 +257,13 @@ bool Path::makePath() const {
     }
     if (parent.isValid() && !parent.isDirectory() && !parent.makePath())
         return false;
-    if (::mkdir(m_text.c_str(), 0777) != 0 && errno != EEXIST) {
-        message(FormatString("%1\nError in CreateDirectoryW().").arg(errorText(errno)), MSG_ERROR, FUNC_ID, -1);
-        return false;
+    if (::mkdir(m_text.c_str(), 0777) != 0) {
+        const int err = errno;     // before anything else can change it
+        if (err != EEXIST) {
+            message(FormatString("%1\nError in CreateDirectoryW().").arg(errorText(err) + ": '" + m_text + "'"),
+                    MSG_ERROR, FUNC_ID, -1);
+            return false;
+        }
     }
     return isDirectory();
 }

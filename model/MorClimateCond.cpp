@@ -49,11 +49,10 @@ bool readSwitch(const std::string & keyword, const std::string & value, const ch
     throw invalidValueError(value, keyword, functionId);
 }
 
-/*! Reports every message of \a ex and its newest text once more at
-    \a functionId, then throws \a ex chained with \a text. */
+/*! Throws \a ex chained with \a text at \a functionId. */
 [[noreturn]] void rethrowChained(const ZBL::Exception & ex, const char * text, const char * functionId) {
-    ex.writeToMessageHandler();
-    ZBL::message(ex.what(), ZBL::MSG_ERROR, functionId, -1);
+    // The chained exception carries the earlier messages; whoever reports it
+    // writes each of them once.
     throw ZBL::Exception(ex, text, functionId);
 }
 

@@ -6,6 +6,7 @@
 
 #include <tinyxml.h>
 
+#include "base/FormatString.h"
 #include "base/Message.h"
 #include "base/StringUtils.h"
 #include "base/Unit.h"
@@ -55,6 +56,16 @@ void checkAtMost(const ZBL::Parameter & p, const char * name, double value, cons
 void checkBetween(const ZBL::Parameter & p, const char * name, double low, double high, const char * unit) {
     checkAtLeast(p, name, low, unit);
     checkAtMost(p, name, high, unit);
+}
+
+/*! An emission coefficient of a long-wave exchange: given, above 0 (the
+    solver divides by it) and at most 1. */
+void checkEmissivity(const ZBL::Parameter & p, const std::string & name) {
+    checkBetween(p, name.c_str(), 0, 1, "-");
+    if (!(p.value > 0))
+        throw std::runtime_error(ZBL::FormatString("Wrong emission coefficient in longwave radiatuion exchange: "
+                                                   "%1 = %2, expected a value above 0 and at most 1.")
+                                     .arg(name).arg(p.value).str());
 }
 
 } // namespace
@@ -232,12 +243,12 @@ void MorFieldCond::checkParameters() const {
                 break;
             case LW_RADIATION:
                 if (flag(LW_RADIATION_X)) {
-                    checkBetween(para[LEFT_EMISS_COEFF], "LEFT_EMISS_COEFF", 0, 1, "-");
-                    checkBetween(para[RIGHT_EMISS_COEFF], "RIGHT_EMISS_COEFF", 0, 1, "-");
+                    checkEmissivity(para[LEFT_EMISS_COEFF], "LEFT_EMISS_COEFF");
+                    checkEmissivity(para[RIGHT_EMISS_COEFF], "RIGHT_EMISS_COEFF");
                 }
                 if (flag(LW_RADIATION_Y)) {
-                    checkBetween(para[TOP_EMISS_COEFF], "TOP_EMISS_COEFF", 0, 1, "-");
-                    checkBetween(para[BOTTOM_EMISS_COEFF], "BOTTOM_EMISS_COEFF", 0, 1, "-");
+                    checkEmissivity(para[TOP_EMISS_COEFF], "TOP_EMISS_COEFF");
+                    checkEmissivity(para[BOTTOM_EMISS_COEFF], "BOTTOM_EMISS_COEFF");
                 }
                 break;
             case REMWATSOUR:
@@ -277,7 +288,7 @@ void MorFieldCond::checkParameters() const {
                 const int coefficients[4] = { LEFT_EMISS_COEFF, RIGHT_EMISS_COEFF, TOP_EMISS_COEFF, BOTTOM_EMISS_COEFF };
                 for (int c : coefficients)
                     if (!para[c].name.empty())
-                        checkBetween(para[c], KeywordList::Keyword(PARA_TYPE, c), 0, 1, "-");
+                        checkEmissivity(para[c], KeywordList::Keyword(PARA_TYPE, c));
                 break;
             }
             default:

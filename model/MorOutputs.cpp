@@ -1,5 +1,9 @@
 #include "model/MorOutputs.h"
 
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <locale>
 #include <ostream>
 #include <sstream>
@@ -629,6 +633,29 @@ void MorOutputs::initOutputFiles(const std::vector<MorOutputFile> & files, const
         throw ZBL::Exception("Missing discretisation data.", FUNC_ID);
 
     streams.clear();
+
+    // First every result file is opened without cutting it (created when
+    // missing); only when all of them could be opened are the files of a new
+    // run emptied and given their headers. So a file that cannot be written
+    // leaves the results of the earlier run untouched, and no file of this
+    // run stays behind.
+    struct Opened {
+        const MorOutputFile * file;
+        std::ofstream *       stream;
+        bool                  binary;
+        bool                  needsHeader;
+    };
+    std::vector<Opened> opened;
+    std::vector<std::string> created;
+    auto giveUp = [&](const std::string & text, const std::string & cause = std::string()) {
+        for (const std::string & path : created) {
+            std::error_code ec;
+            std::filesystem::remove(path, ec);
+        }
+        if (cause.empty())
+            throw ZBL::Exception(text, FUNC_ID);
+        throw ZBL::Exception(ZBL::Exception(cause, FUNC_ID), text, FUNC_ID);
+    };
     for (const MorOutputFile & file : files) {
         streams.add(nullptr);
         const MorOutputFormat & fmt = *file.fmt();
@@ -644,39 +671,56 @@ void MorOutputs::initOutputFiles(const std::vector<MorOutputFile> & files, const
 
         // the result file must stay inside the output folder
         if (!MorOutputFile::isPlainFileName(file.name))
-            throw ZBL::Exception(ZBL::FormatString("Invalid output file name '%1', expected a file name "
-                                                   "without folder!").arg(file.name), FUNC_ID);
+            giveUp(ZBL::FormatString("Invalid output file name '%1', expected a file name without folder!")
+                       .arg(file.name).str());
 
         const bool binary = fmt.binary && fmt.spaceType == MorOutputFormat::ST_SINGLE;
         const std::ios::openmode mode = binary ? std::ios::binary : std::ios::openmode();
-        bool needsHeader = !restart;
-        std::ofstream * stream = nullptr;
-        if (restart) {
+        bool existed = false;
+        bool empty = true;
+        {
             std::ifstream test(file.path.str(), std::ios::binary);
-            if (!test.is_open()) {
-                ZBL::message("Output file '" + absPath + "' does not exist. Creating new file...\n",
-                             ZBL::MSG_PROGRESS, FUNC_ID, 2);
-                needsHeader = true;
-            }
-            else if (test.peek() == std::ifstream::traits_type::eof()) {
-                // an empty file has no header yet: records alone could not be read
-                needsHeader = true;
-            }
-            test.close();
-            stream = new std::ofstream(file.path.str(), mode | std::ios::out | std::ios::app);
+            existed = test.is_open();
+            empty = !existed || test.peek() == std::ifstream::traits_type::eof();
         }
-        else {
-            ZBL::message(ZBL::FormatString("Creating file: %1 (%2 mode)\n").arg(file.name)
-                             .arg(binary ? "binary" : "ASCII"), ZBL::MSG_PROGRESS, FUNC_ID, 2);
-            stream = new std::ofstream(file.path.str(), mode | std::ios::out | std::ios::trunc);
-        }
+        if (restart && !existed)
+            ZBL::message("Output file '" + absPath + "' does not exist. Creating new file...\n",
+                         ZBL::MSG_PROGRESS, FUNC_ID, 2);
+        errno = 0;
+        std::ofstream * stream = new std::ofstream(file.path.str(), mode | std::ios::out | std::ios::app);
         streams.back() = stream;
+        if (!existed && stream->is_open())
+            created.push_back(file.path.str());
+        if (!stream->is_open() || !file.path.isFile()) {
+            const int err = errno;
+            giveUp("Error creating output file '" + absPath + "'!",
+                   err != 0 ? "'" + absPath + "': " + std::strerror(err) : std::string());
+        }
+        // an empty file of a continued run has no header yet: records alone
+        // could not be read
+        opened.push_back(Opened{ &file, stream, binary, !restart || empty });
+    }
+
+    for (const Opened & o : opened) {
+        const MorOutputFile & file = *o.file;
+        const MorOutputFormat & fmt = *file.fmt();
+        const std::string absPath = file.path.absolutePath().str();
+        std::ofstream * stream = o.stream;
+        if (!restart) {
+            ZBL::message(ZBL::FormatString("Creating file: %1 (%2 mode)\n").arg(file.name)
+                             .arg(o.binary ? "binary" : "ASCII"), ZBL::MSG_PROGRESS, FUNC_ID, 2);
+            std::error_code ec;
+            std::filesystem::resize_file(file.path.str(), 0, ec);
+            if (ec)
+                throw ZBL::Exception("Error creating output file '" + absPath + "'! (" + ec.message() + ")",
+                                     FUNC_ID);
+        }
         stream->imbue(std::locale::classic());
 
-        if (needsHeader && stream->is_open())
+        if (o.needsHeader)
             writeHeader(*stream, file, project.projectFile, *project.disc, materials, elements, sides);
 
-        if (!binary) {
+        if (!o.binary) {
             stream->precision(fmt.precision);
             if (fmt.numberFormat == MorOutputFormat::NF_FIXED)
                 stream->setf(std::ios::fixed, std::ios::floatfield);

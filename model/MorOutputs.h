@@ -114,8 +114,11 @@ public:
         a continued run (\a restart) appends, and writes the header only into
         a file it has to create or that is empty. Last, the construction
         outline "constr.txt" is written into the output folder when that
-        exists. Throws ZBL::Exception when a file cannot be created or an
-        output's name is not a plain file name; header errors pass through. */
+        exists. Every file is opened (created when missing) before any is
+        emptied: when one cannot be opened, the existing files keep their
+        content and the files created for this call are removed again.
+        Throws ZBL::Exception when a file cannot be created or an output's
+        name is not a plain file name; header errors pass through. */
     static void initOutputFiles(const std::vector<MorOutputFile> & files, const ProjectData & project,
                                 const std::vector<OutputMaterial> & materials,
                                 const std::vector<MorElement> & elements, const std::vector<MorSide> & sides,

@@ -37,13 +37,33 @@ void prepare_climate_conditions(std::vector<MorClimateCond> & climateConds, cons
 }
 
 
-void check_material_capabilities(unsigned long balanceEquations, const std::vector<MaterialDescription> & materials) {
+void check_material_capabilities(unsigned long balanceEquations, const std::vector<MaterialDescription> & materials,
+                                 const PathPlaceholders * placeholders)
+{
     ZBL::message("Checking calculation capabilities of materials\n", ZBL::MSG_PROGRESS, FUNC_ID, 1);
     ZBL::MessageIndentor indent;
     for (const MaterialDescription & m : materials) {
-        std::string fileText = m.filePath().absolutePath().str();
+        // The file as it was looked for: its placeholders resolved. A
+        // referenced file that is missing left the material empty when the
+        // project was read; that is the cause to report, not the missing
+        // functions.
+        ZBL::Path file = m.filePath();
+        bool resolved = true;
+        if (placeholders != nullptr && file.isValid()) {
+            try {
+                file = file.withReplacedPlaceholders(placeholders->placeholders());
+            }
+            catch (std::exception &) {
+                resolved = false;
+            }
+        }
+        const ZBL::Path absolute = file.absolutePath();
+        std::string fileText = absolute.str();
         if (fileText.empty())
             fileText = "internal Material";
+        if (m.external() == MaterialDescription::REFERENCE && file.isValid() && (!resolved || !absolute.isFile()))
+            throw ZBL::Exception(ZBL::FormatString("Material file '%1' not found (material '%2')")
+                                     .arg(fileText).arg(m.name()), FUNC_ID);
         ZBL::message("Checking material '" + m.name() + "'\n" + "from file: " + fileText, ZBL::MSG_PROGRESS,
                      FUNC_ID, 2);
 

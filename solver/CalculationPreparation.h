@@ -23,13 +23,16 @@ namespace MORVENA_SOLVER_LIB {
 void prepare_climate_conditions(std::vector<MORVENA::MorClimateCond> & climateConds,
                                 const MORVENA::PathPlaceholders & placeholders);
 
-/*! Checks every material in order: heat conduction always, moisture
-    transport when \a balanceEquations holds MOISTURE (2), air transport when
-    it holds AIR (8). Throws ZBL::Exception at "[prepare_calculation]"
-    "Material '<name>' misses parametrization for ...\n<file>" for the first
-    material that fails. */
+/*! Checks every material in order: its referenced file exists, heat
+    conduction always, moisture transport when \a balanceEquations holds
+    MOISTURE (2), air transport when it holds AIR (8). Throws ZBL::Exception
+    at "[prepare_calculation]" "Material file '<file>' not found (material
+    '<name>')" or "Material '<name>' misses parametrization for ...\n<file>"
+    for the first material that fails; <file> is the file with the
+    placeholders of \a placeholders (if given) replaced, in absolute form. */
 void check_material_capabilities(unsigned long balanceEquations,
-                                 const std::vector<MORVENA::MaterialDescription> & materials);
+                                 const std::vector<MORVENA::MaterialDescription> & materials,
+                                 const MORVENA::PathPlaceholders * placeholders = nullptr);
 
 } // namespace MORVENA_SOLVER_LIB
 

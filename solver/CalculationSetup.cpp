@@ -336,7 +336,7 @@ void prepare_calculation(unsigned long balanceEquations, std::vector<MaterialDes
                          std::vector<MorClimateCond> & climateConds, const PathPlaceholders & placeholders)
 {
     prepare_climate_conditions(climateConds, placeholders);
-    check_material_capabilities(balanceEquations, materials);
+    check_material_capabilities(balanceEquations, materials, &placeholders);
 }
 
 } // namespace MORVENA_SOLVER_LIB

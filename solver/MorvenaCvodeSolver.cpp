@@ -251,6 +251,41 @@ bool MorvenaCvodeSolver::init(const MORVENA::MorProject & project) {
         // 9
         m_overfillingMargin = m_init.useHydrostatic ? 0.02 : 0;
 
+        // 13 - 16: time frame, arrays, state vector and the initial state. A
+        // continued run reads its restart file before any result file is
+        // touched, so that a restart file that does not fit the project
+        // leaves the results of the earlier run as they are.
+        auto setUpState = [&]() {
+            // 13
+            ZBL::message("Setting up simulation time frame\n", ZBL::MSG_PROGRESS, INIT_ID, 1);
+            m_t = 0;
+            m_tEnd = m_duration = project.init.duration.value;
+            m_startTimeOffset = static_cast<double>(project.init.startTime);
+            m_tStart = 0;
+
+            // 14
+            allocateArrays();
+            for (int i = 0; i < m_nElements; ++i) {
+                const MORVENA::MaterialDescription * mat = m_elements[i].material;
+                if (mat != nullptr)
+                    m_rhoCe[i] = mat->m_paraStorage[MM::Material::MP_RHO].value *
+                                 mat->m_paraStorage[MM::Material::MP_CE].value;
+            }
+
+            // 15, 16: state vector and initial state
+            initSolutionVector();
+            initTolerances(project);
+            ZBL::message("Setting initial conditions\n", ZBL::MSG_PROGRESS, INIT_ID, 1);
+            if (m_solverFlags.restart) {
+                setRestartFields(nvData(m_y));
+                m_tStart = m_t;
+            }
+            else
+                setInitialFields(nvData(m_y));
+        };
+        if (m_solverFlags.restart)
+            setUpState();
+
         // 10: result files; a continued run first cuts off the records its
         // killed predecessor wrote after the restart point
         try {
@@ -294,32 +329,8 @@ bool MorvenaCvodeSolver::init(const MORVENA::MorProject & project) {
         m_thawBegin = project.outputs.thawBegin;
         m_freezeBegin = project.outputs.freezeBegin;
 
-        // 13
-        ZBL::message("Setting up simulation time frame\n", ZBL::MSG_PROGRESS, INIT_ID, 1);
-        m_t = 0;
-        m_tEnd = m_duration = project.init.duration.value;
-        m_startTimeOffset = static_cast<double>(project.init.startTime);
-        m_tStart = 0;
-
-        // 14
-        allocateArrays();
-        for (int i = 0; i < m_nElements; ++i) {
-            const MORVENA::MaterialDescription * mat = m_elements[i].material;
-            if (mat != nullptr)
-                m_rhoCe[i] = mat->m_paraStorage[MM::Material::MP_RHO].value *
-                             mat->m_paraStorage[MM::Material::MP_CE].value;
-        }
-
-        // 15, 16: state vector and initial state
-        initSolutionVector();
-        initTolerances(project);
-        ZBL::message("Setting initial conditions\n", ZBL::MSG_PROGRESS, INIT_ID, 1);
-        if (m_solverFlags.restart) {
-            setRestartFields(nvData(m_y));
-            m_tStart = m_t;
-        }
-        else
-            setInitialFields(nvData(m_y));
+        if (!m_solverFlags.restart)
+            setUpState();
 
         // 17: integrator
         ZBL::message("Initializing CVODE integrator\n", ZBL::MSG_PROGRESS, INIT_ID, 1);

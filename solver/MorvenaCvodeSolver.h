@@ -238,7 +238,12 @@ public:
     int update(double t, const double * y);
     /*! Initial state from the initial conditions into \a y. */
     void setInitialFields(double * y);
-    /*! State and m_t from "restart.txt" of m_outputDir into \a y. */
+    /*! State and m_t from "restart.txt" of m_outputDir into \a y. A file
+        that does not fit the project (element count, number of element
+        lines, a time outside [0, m_duration), values that are not finite or
+        outside the ranges the decomposition accepts) is refused with
+        "Restart file '<path>' does not fit the project: <reason>" before
+        anything is taken from it. */
     void setRestartFields(double * y);
 
     // =========================================================================

@@ -152,6 +152,19 @@ void MorvenaCvodeSolver::initPollutantModule(const MORVENA::MorProject & project
 void MorvenaCvodeSolver::initAirFlowModule(unsigned int bandWidth) {
     if (!m_init.balanceEquations[MORVENA::MorInit::BE_AIR])
         return;
+    // The air pressure field is fixed only by the outside pressure at the
+    // surfaces: without any air pressure condition its equations have no
+    // solution, which would stop the run at the first pressure update.
+    bool pressureGiven = false;
+    for (const MORVENA::MorSide & side : m_sides)
+        for (const MORVENA::MorBoundaryCond * bc : side.boundaryConds)
+            if (bc != nullptr && bc->type == MORVENA::MorBoundaryCond::AIRPRESS
+                && (bc->kind == MORVENA::MorBoundaryCond::EXCHANGE || bc->kind == MORVENA::MorBoundaryCond::FLOWCOEFF))
+                pressureGiven = true;
+    if (!pressureGiven)
+        throw ZBL::Exception("The air flow calculation needs an air pressure boundary condition (type AIRPRESS, "
+                             "kind EXCHANGE or FLOWCOEFF) on at least one surface of the construction; none is "
+                             "assigned.", "[MorvenaCvodeSolver::initAirFlowModule]");
     m_airFlow = std::make_shared<AIRFLOW_LIB::AirFlowLibrary>();
     m_airFlow->init(m_elements, m_sides, bandWidth, m_init.useBuoyancy);
     m_airFlow->m_temperature = &m_T;

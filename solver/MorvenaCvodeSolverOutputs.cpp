@@ -321,10 +321,9 @@ void MorvenaCvodeSolver::writeOutput(double t) {
             }
             else if (fmt.timeType == MorOutputFormat::TT_MEAN) {
                 MorOutputHistory & h = m_outputHistory[i];
-                // The first averaged record covers the time since the start of
-                // this run (the integrals start there), later ones the output step.
-                const double delta = h.lastTime == -1 ? t - m_tStart : t - h.lastTime;
-                if (delta <= 0) {
+                // Before the first averaged record the last time is -1, so the
+                // start of the run (t = 0) is no zero interval.
+                if (t - h.lastTime <= 0) {
                     warn("Negative or zero time step encountered when calculating average outputs.\n");
                     continue;
                 }
@@ -333,7 +332,10 @@ void MorvenaCvodeSolver::writeOutput(double t) {
                          "averaged field variables!\n");
                     continue;
                 }
-                if (fmt.type != MorOutputFormat::FLUX || t == 0)
+                // The first averaged record covers the time since the start of
+                // this run (the integrals start there), later ones the output step.
+                const double delta = h.lastTime == -1 ? t - m_tStart : t - h.lastTime;
+                if (fmt.type != MorOutputFormat::FLUX || t == 0 || delta <= 0)
                     continue;
                 if (q < 0 || q >= MorOutputFormat::NUM_FX || !FLUX_COLUMNS[q].mean) {
                     warn("Flux output format '" + description("MorOutputFormat::flux_t", q) +

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <fstream>
+#include <cmath>
 #include <limits>
+#include <sstream>
 #include <stdexcept>
 
 #include "base/Exception.h"
@@ -293,47 +295,123 @@ void MorvenaCvodeSolver::setRestartFields(double * y) {
     ZBL::string2vector(line, values);
     if (values.empty())
         restartError("Error reading time point from restart file!");
-    m_t = values.front();
-    m_tStart = m_t;
+    const double t = values.front();
+
+    // The element lines, blank lines left out. A line whose words are not
+    // all numbers cannot be read.
+    std::vector<std::vector<double> > lines;
+    while (std::getline(in, line)) {
+        std::istringstream words(line);
+        std::string word;
+        std::vector<double> row;
+        while (words >> word) {
+            try {
+                row.push_back(ZBL::string2val<double>(word));
+            }
+            catch (std::exception &) {
+                restartError("Error reading restart file!");
+            }
+        }
+        if (!row.empty())
+            lines.push_back(row);
+    }
+
+    // A file of another project, of another run set-up or with damaged values
+    // would start the run from a state that is not this project's: refused
+    // before anything of the run is changed.
+    auto misfit = [&path](const std::string & reason) {
+        throw ZBL::Exception(ZBL::FormatString("Restart file '%1' does not fit the project: %2")
+                                 .arg(path.str()).arg(reason), RESTART_LOC);
+    };
+    if (!std::isfinite(t) || t < 0 || t >= m_duration)
+        misfit(ZBL::FormatString("its time %1 s lies outside the simulation time of the project "
+                                 "(0 s up to, but not including, %2 s).").arg(t).arg(m_duration).str());
 
     const unsigned int n = static_cast<unsigned int>(m_nElements);
     const std::size_t neq = static_cast<std::size_t>(m_nEquations);
     const bool H = (m_combination & BE_H) != 0;
     const bool M = (m_combination & BE_M) != 0;
-    // one line of n values; fewer values than elements is an error
-    auto readLine = [&]() {
-        values.clear();
-        if (std::getline(in, line))
-            ZBL::string2vector(line, values);
-        if (values.size() < n)
-            restartError("Error reading restart file!");
-    };
+    const bool S = (m_combination & BE_S) != 0;
+    if (m_combination & BE_P) {
+        m_t = t;
+        m_tStart = t;
+        restartError("Restart not implemented for this BE combination!");
+    }
+    const std::size_t expectedLines = 2 + (S ? m_saltSpeciesCount : 0);
+    if (lines.size() != expectedLines)
+        misfit(ZBL::FormatString("it holds %1 lines of element values, the balance equations of the project "
+                                 "need %2.").arg(static_cast<unsigned long>(lines.size()))
+                   .arg(static_cast<unsigned long>(expectedLines)).str());
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        if (lines[k].size() != n)
+            misfit(ZBL::FormatString("line %1 holds %2 values, the project has %3 elements.")
+                       .arg(static_cast<unsigned long>(k + 2)).arg(static_cast<unsigned long>(lines[k].size()))
+                       .arg(n).str());
+        for (unsigned int i = 0; i < n; ++i)
+            if (!std::isfinite(lines[k][i]))
+                misfit(ZBL::FormatString("value %1 of line %2 (element %3) is not a finite number.")
+                           .arg(lines[k][i]).arg(static_cast<unsigned long>(k + 2)).arg(i).str());
+    }
 
-    readLine();
+    // The ranges the decomposition accepts: no temperature below -50 C, and
+    // moisture contents within the limits beyond which a step is rejected.
+    const std::vector<double> & energy = lines[0];
+    const std::vector<double> & moisture = lines[1];
+    for (unsigned int i = 0; i < n; ++i) {
+        const MORVENA::MaterialDescription * mat = m_elements[i].material;
+        if (mat == nullptr)
+            continue;
+        const double rhoCe = i < m_rhoCe.size() ? m_rhoCe[i] : 0;
+        const double capacity = H ? rhoCe + ZBL::HEAT_CAPACITY_WATER * moisture[i] : rhoCe;
+        if (capacity > 0) {
+            // the first estimate of the decomposition; with ice it lies below
+            // the true temperature by at most the latent heat of all the water
+            const double T = energy[i] / capacity;
+            const double limit = (m_combination & BE_ICE) && H
+                                     ? 223.15 - ZBL::LATENT_HEAT_FUSION * std::max(moisture[i], 0.0) / capacity
+                                     : 223.15;
+            if (T < limit)
+                misfit(ZBL::FormatString("the energy density %1 J/m3 of element %2 means a temperature of %3 C, "
+                                         "below -50 C.").arg(energy[i]).arg(i).arg(T - 273.15).str());
+        }
+        if (M) {
+            const double thetaMax = hasFlag(*mat, MaterialIdentification::AIR)
+                                        ? 1 + m_overfillingMargin
+                                        : mat->m_paraStorage[Material::MP_THETA_EFF].value + m_overfillingMargin;
+            const double lo = -0.2 * ZBL::DENSITY_WATER * thetaMax;
+            const double hi = 1.4 * ZBL::DENSITY_WATER * thetaMax;
+            if (thetaMax > 0 && (moisture[i] < lo || moisture[i] > hi))
+                misfit(ZBL::FormatString("the moisture mass density %1 kg/m3 of element %2 lies outside %3 to "
+                                         "%4 kg/m3 of its material '%5'.")
+                           .arg(moisture[i]).arg(i).arg(lo).arg(hi).arg(materialName(*mat)).str());
+        }
+        for (std::size_t k = 2; k < lines.size(); ++k)
+            if (lines[k][i] < 0)
+                misfit(ZBL::FormatString("the salt mass density %1 kg/m3 of element %2 (line %3) is negative.")
+                           .arg(lines[k][i]).arg(i).arg(static_cast<unsigned long>(k + 2)).str());
+    }
+
+    m_t = t;
+    m_tStart = t;
     for (unsigned int i = 0; i < n; ++i) {
         if (H)
-            y[i * neq] = values[i];
+            y[i * neq] = energy[i];
         else
-            m_U[i] = values[i];
+            m_U[i] = energy[i];
     }
-    readLine();
     const std::size_t h = H ? 1 : 0;
     for (unsigned int i = 0; i < n; ++i) {
         if (M)
-            y[i * neq + h] = values[i];
+            y[i * neq + h] = moisture[i];
         else
-            m_wv[i] = values[i];
+            m_wv[i] = moisture[i];
     }
-    if (m_combination & BE_S) {
+    if (S) {
         const std::size_t m = M ? 1 : 0;
-        for (unsigned int k = 0; k < m_saltSpeciesCount; ++k) {
-            readLine();
+        for (unsigned int k = 0; k < m_saltSpeciesCount; ++k)
             for (unsigned int i = 0; i < n; ++i)
-                y[i * neq + h + m + k] = values[i];
-        }
+                y[i * neq + h + m + k] = lines[2 + k][i];
     }
-    if (m_combination & BE_P)
-        restartError("Restart not implemented for this BE combination!");
     if (H)
         forceDecomposition(*this);
 }

@@ -63,14 +63,21 @@ void checkDirection(const MorFieldCond & fc, double direction, const char * loca
 
 // Upstream element of an AIRFLOW or MEDIAFLOW condition and the length d of
 // the element along the flow: direction 0 from the next column, 1 from the
-// previous column, 2 from the next row, 3 from the previous row. Null at the
-// edge of the construction (the climate gives the upstream state).
-const MorElement * upstream(const MorElement & el, const MorFieldCond & fc, double & d, const char * location) {
+// previous column, 2 from the next row, 3 from the previous row, for a
+// positive \a flow. A negative flow runs the other way along the same axis,
+// so its upstream element is the opposite neighbour. Null at the edge of the
+// construction (the climate gives the upstream state).
+const MorElement * upstream(const MorElement & el, const MorFieldCond & fc, double flow, double & d,
+                            const char * location)
+{
     const double raw = fc.para[MorFieldCond::FLOW_DIRECTION].value;
     // truncated towards zero: -0.5 counts as 0, 3.9 as 3
     const double k = raw > -1 && raw < 4 ? std::trunc(raw) : raw;
     checkDirection(fc, k, location);
-    switch (static_cast<int>(k)) {
+    int direction = static_cast<int>(k);
+    if (flow < 0)
+        direction ^= 1;     // 0 <-> 1, 2 <-> 3
+    switch (direction) {
         case 0:  d = el.dx; return el.rightSide != nullptr ? el.rightSide->element2 : nullptr;
         case 1:  d = el.dx; return el.leftSide != nullptr ? el.leftSide->element1 : nullptr;
         case 2:  d = el.dy; return el.bottomSide != nullptr ? el.bottomSide->element2 : nullptr;
@@ -249,12 +256,13 @@ void MorvenaCvodeSolver::calculateSourcesH(unsigned int e, MorFieldCond & fc) {
                 break;
             const double Te = climateValue(fc, MorClimateCond::TEMPER, SOURCES_H_LOC);
             double d = 0;
-            const MorElement * u = upstream(el, fc, d, SOURCES_H_LOC);
+            const MorElement * u = upstream(el, fc, v, d, SOURCES_H_LOC);
             const double Tu = u != nullptr ? m_T[u->number] : Te;
             const double rc = ZBL::DENSITY_AIR * ZBL::HEAT_CAPACITY_AIR;
-            m_convHeatFluxIn[e] = rc * v * Tu;
-            m_convHeatFluxOut[e] = rc * v * T;
-            heat += (Tu - T) * rc * v / d;
+            const double speed = std::fabs(v);
+            m_convHeatFluxIn[e] = rc * speed * Tu;
+            m_convHeatFluxOut[e] = rc * speed * T;
+            heat += (Tu - T) * rc * speed / d;
             break;
         }
 
@@ -264,9 +272,9 @@ void MorvenaCvodeSolver::calculateSourcesH(unsigned int e, MorFieldCond & fc) {
                 break;
             const double Te = climateValue(fc, MorClimateCond::TEMPER, SOURCES_H_LOC);
             double d = 0;
-            const MorElement * up = upstream(el, fc, d, SOURCES_H_LOC);
+            const MorElement * up = upstream(el, fc, flow, d, SOURCES_H_LOC);
             const double Tu = up != nullptr ? m_T[up->number] : Te;
-            const double u = flow / (el.volume / d);
+            const double u = std::fabs(flow) / (el.volume / d);
             const Material & mat = *el.material;
             const double rc = mat.m_paraStorage[Material::MP_RHO].value * mat.m_paraStorage[Material::MP_CE].value;
             m_convHeatFluxIn[e] = rc * u * Tu;
@@ -345,12 +353,13 @@ void MorvenaCvodeSolver::calculateSourcesM(unsigned int e, MorFieldCond & fc) {
             const double Te = climateValue(fc, MorClimateCond::TEMPER, SOURCES_M_LOC);
             const double phiE = climateValue(fc, MorClimateCond::RELHUM, SOURCES_M_LOC);
             double d = 0;
-            const MorElement * u = upstream(el, fc, d, SOURCES_M_LOC);
+            const MorElement * u = upstream(el, fc, v, d, SOURCES_M_LOC);
             const double Tu = u != nullptr ? m_T[u->number] : Te;
             const double pvU = u != nullptr ? m_pv[u->number] : ZBL::f_psat(Te) * phiE;
             const double rhoVapourU = pvU / (ZBL::GAS_CONSTANT_VAPOUR * Tu);
-            c = (rhoVapourU - rhoVapour) * v / d;
-            h = (vapourEnthalpy(Tu) * rhoVapourU - vapourEnthalpy(T) * rhoVapour) * v / d;
+            const double speed = std::fabs(v);
+            c = (rhoVapourU - rhoVapour) * speed / d;
+            h = (vapourEnthalpy(Tu) * rhoVapourU - vapourEnthalpy(T) * rhoVapour) * speed / d;
             break;
         }
         default:

@@ -71,6 +71,15 @@ void ConsoleSolverMsgHandler::writeLog(const std::string & text) {
 }
 
 
+void ConsoleSolverMsgHandler::flushLogAtLineEnd(const std::string & text) {
+    // Every complete line reaches the file at once: the progress lines of a
+    // run (one per output time, and one every 15 s between) are what a user
+    // reads of a run that was killed or is still going.
+    if (m_logFile && !text.empty() && text.back() == '\n')
+        m_logFile->flush();
+}
+
+
 void ConsoleSolverMsgHandler::endLogLine() {
     if (m_logFile) {
         *m_logFile << '\n';
@@ -92,6 +101,7 @@ void ConsoleSolverMsgHandler::msg(const std::string & text, ZBL::msg_type_t type
             std::cout << prefix << text;
             std::cout.flush();
             writeLog(prefix + text);
+            flushLogAtLineEnd(text);
             break;
 
         case ZBL::MSG_PLAIN:
@@ -100,6 +110,7 @@ void ConsoleSolverMsgHandler::msg(const std::string & text, ZBL::msg_type_t type
             std::cout << text;
             std::cout.flush();
             writeLog(text);
+            flushLogAtLineEnd(text);
             break;
 
         case ZBL::MSG_WARNING:

@@ -50,6 +50,8 @@ public:
 private:
     void writeLog(const std::string & text);
     void endLogLine();
+    /*! Flushes the log file when \a text ends a line. */
+    void flushLogAtLineEnd(const std::string & text);
 
     std::unique_ptr<std::ofstream>  m_logFile;          ///< The open log file; null without.
     std::string                     m_logFilePath;

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -143,6 +145,19 @@ TEST_F(FileSystemTest, MakePath) {
     EXPECT_FALSE(made);
     EXPECT_FALSE(fs::exists(dir / "Q:"));
     ASSERT_FALSE(handler.entries.empty());
+    EXPECT_EQ("[ZBL_Path::makePath]", handler.entries[0].functionId);
+}
+
+// A folder the system refuses to create is reported with the system's reason
+// and the folder on the first line.
+TEST_F(FileSystemTest, MakePathReportsTheSystemErrorAndTheFolder) {
+    const std::string name = (dir / std::string(300, 'x')).string();     // longer than a name may be
+    handler.entries.clear();
+    EXPECT_FALSE(Path(name).makePath());
+    ASSERT_EQ(1u, handler.entries.size());
+    EXPECT_EQ(std::string(std::strerror(ENAMETOOLONG)) + ": '" + name + "'\nError in CreateDirectoryW().",
+              handler.entries[0].text);
+    EXPECT_EQ(ZBL::MSG_ERROR, handler.entries[0].type);
     EXPECT_EQ("[ZBL_Path::makePath]", handler.entries[0].functionId);
 }
 

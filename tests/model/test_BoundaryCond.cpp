@@ -308,6 +308,9 @@ TEST(BoundaryCondCheck, ParameterChecksByTypeAndKind) {
         {"TYPE = LOWRAD\nKIND = BOLTZMAN\nSUREMISS = 0.9 -\nFLAGS = INCLUDE_GROUND\n", "GRDEMISS is required"},
         {"TYPE = LOWRAD\nKIND = LRADCOMP\nSUREMISS = 0.9 -\nGRDEMISS = -0.1 -\nFLAGS = INCLUDE_GROUND\n",
          "Parameter 'GRDEMISS' out of range (must be >= 0 -)."},
+        {"TYPE = LOWRAD\nKIND = BOLTZMAN\nSUREMISS = 1.2 -\n", "Parameter 'SUREMISS' out of range (must be <= 1 -)."},
+        // an emissivity of 0 switches the long-wave exchange (or the ground's share) off
+        {"TYPE = LOWRAD\nKIND = BOLTZMAN\nSUREMISS = 0 -\nGRDEMISS = 0 -\nFLAGS = INCLUDE_GROUND\n", ""},
         {"TYPE = AIRPRESS\nKIND = FLOWCOEFF\nAP_FLOWCOEFF = 2 -\n",
          "Parameter 'AP_FLOWCOEFF' out of range (must be <= 1 -)."},
         {"TYPE = AIRPRESS\nKIND = EXCHANGE\n", "EXCOEFF is required"},

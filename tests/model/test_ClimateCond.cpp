@@ -581,10 +581,8 @@ TEST_F(ClimateCondData, QuantityOfTheFileIsChecked) {
     EXPECT_EQ(chain[0].text, "Mismatch of condition type 'TEMPER' in CC file '" + temperFile
                              + " and condition type set in CC 'X'!");
     EXPECT_EQ(chain[0].location, "[MorClimateCond::prepareCalculation]  ");
-    auto errors = handler.ofType(ZBL::MSG_ERROR);
-    ASSERT_FALSE(errors.empty());
-    EXPECT_EQ(errors.back().text, chain[0].text);
-    EXPECT_EQ(errors.back().level, -1);
+    // the exception carries the cause: whoever reports it writes it, once
+    EXPECT_TRUE(handler.ofType(ZBL::MSG_ERROR).empty());
 
     // an unknown quantity is a warning; the condition keeps its own type
     handler.entries.clear();
@@ -623,11 +621,16 @@ TEST_F(ClimateCondData, UnreadableFilesFailWithTheReadersText) {
         ASSERT_EQ(errors.size(), 1u);
         EXPECT_EQ(errors[0].text, cs.cause);
 
-        // through the preparation the error arrives chained under the summary
+        // through the preparation the error arrives chained under the
+        // summary; of the messages only the reader's cause was written
+        handler.entries.clear();
         chain = expectException([&] { c.prepareCalculation(MORVENA::PathPlaceholders()); },
                                 "Reading of climate data file failed!");
         ASSERT_EQ(chain.size(), 2u);
         EXPECT_EQ(chain[0].text, "Error reading climate data file '" + cs.file + "'!");
+        errors = handler.ofType(ZBL::MSG_ERROR);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors[0].text, cs.cause);
     }
 }
 

@@ -326,6 +326,17 @@ TEST(FieldCond, CheckParameters) {
         { "TYPE = AMBIENTRADIATION\n", nullptr },
         { "TYPE = AMBIENTRADIATION\nRIGHT_EMISS_COEFF = 1.2 -\n",
           "Parameter 'RIGHT_EMISS_COEFF' out of range (must be <= 1 -)." },
+        // a coefficient of 0 would stop the run at its first evaluation
+        // (long-wave radiation) or silently switch the exchange off
+        { "TYPE = AMBIENTRADIATION\nRIGHT_EMISS_COEFF = 0 -\n",
+          "Wrong emission coefficient in longwave radiatuion exchange: RIGHT_EMISS_COEFF = 0, expected a value "
+          "above 0 and at most 1." },
+        { "TYPE = AMBIENTRADIATION\nTOP_EMISS_COEFF = 0.9 -\n", nullptr },
+        { "TYPE = LW_RADIATION\nFLAGS = LW_RADIATION_X\nLEFT_EMISS_COEFF = 0.9 -\nRIGHT_EMISS_COEFF = 0 -\n",
+          "Wrong emission coefficient in longwave radiatuion exchange: RIGHT_EMISS_COEFF = 0, expected a value "
+          "above 0 and at most 1." },
+        { "TYPE = LW_RADIATION\nFLAGS = LW_RADIATION_X\nLEFT_EMISS_COEFF = 0.9 -\nRIGHT_EMISS_COEFF = 1 -\n",
+          nullptr },
         { "TYPE = CONVECTIVE_SOURCE\nCMP_Q50 = 3 m3/m2h\nCMP_HEIGHT = 0 m\nCMP_DIFFPRESSURE_MECH = 0 Pa\n",
           "Parameter 'CMP_HEIGHT' out of range (must be > 0 m)." },
     };

@@ -529,6 +529,23 @@ TEST(OutputFilesTest, FilesThatCannotBeCreatedStopTheRun) {
     }
     EXPECT_EQ(2u, run.streams.size());
     EXPECT_NE(nullptr, run.streams.at(0));
+    EXPECT_FALSE(exists(run.results() + "/a.out")) << "a file made for the failed start is removed again";
+
+    // every file is opened before any is emptied: the results of an earlier
+    // run stay whole when one file cannot be written
+    RunSetup again;
+    again.project.balanceEquations.set(MorInit::BE_ENERGY);
+    again.add("a.out", MorOutputFormat::FIELD, MorOutputFormat::F_TEMPER);
+    again.add("b.out", MorOutputFormat::FIELD, MorOutputFormat::F_TEMPER);
+    again.add("c.out", MorOutputFormat::FIELD, MorOutputFormat::F_TEMPER);
+    std::ofstream(again.results() + "/a.out", std::ios::binary) << "earlier results\n";
+    mkdir((again.results() + "/b.out").c_str(), 0755);     // cannot be opened as a file
+    EXPECT_THROW(again.init(), ZBL::Exception);
+    std::ifstream earlier(again.results() + "/a.out", std::ios::binary);
+    std::string line;
+    std::getline(earlier, line);
+    EXPECT_EQ(line, "earlier results");
+    EXPECT_FALSE(exists(again.results() + "/c.out"));
 
     // a name that leads out of the output folder is refused
     RunSetup escape;

@@ -512,6 +512,53 @@ TEST_F(Rules, ambientRadiationSkipsAnAbsentSideAndRefusesBadDirections) {
 }
 
 
+// A flow through the elements carries heat and vapour downstream whatever its
+// sign: a negative velocity or volume flow comes from the neighbour opposite
+// to the one its direction names.
+TEST_F(Rules, flowSourcesTakeTheUpstreamSideFromTheSignOfTheFlow) {
+    wall({materialText("Solid", 1000, 1000, 1, 0.1, 0.05)}, ENERGY | MOISTURE, 3);
+    s.m_T = {300, 280, 270};
+    s.m_pv = {1500, 1000, 800};
+    const double dx = s.m_elements[1].dx;
+    const double rc = 1.205 * 1006;
+    MorFieldCond & air = field(MorFieldCond::AIRFLOW, 1);
+    MorClimateCond & v = climate(MorClimateCond::FLUIDVELOCITY, 0.01);
+    air.climateConds[MorClimateCond::FLUIDVELOCITY] = &v;
+    air.climateConds[MorClimateCond::TEMPER] = &climate(MorClimateCond::TEMPER, 290);
+    air.climateConds[MorClimateCond::RELHUM] = &climate(MorClimateCond::RELHUM, 0.5);
+    air.para[MorFieldCond::FLOW_DIRECTION].set("FLOW_DIRECTION", 1, "---");   // from the left neighbour
+    auto heat = [&](MorFieldCond & fc) {
+        s.m_heatSources[1] = {0, 0, 0};
+        s.m_moistureSources[1] = {0, 0, 0};
+        s.calculateSourcesHM(1, fc);
+        return s.m_heatSources[1][1];
+    };
+    EXPECT_NEAR(rc * 0.01 * (300 - 280) / dx, heat(air), 1e-9);
+    EXPECT_DOUBLE_EQ(rc * 0.01 * 300, s.m_convHeatFluxIn[1]);
+    const double vapourFromLeft = s.m_moistureSources[1][1];
+    EXPECT_GT(vapourFromLeft, 0);
+    v.currentValue = -0.01;        // the air now comes from the right neighbour
+    EXPECT_NEAR(rc * 0.01 * (270 - 280) / dx, heat(air), 1e-9);
+    EXPECT_DOUBLE_EQ(rc * 0.01 * 270, s.m_convHeatFluxIn[1]);
+    EXPECT_DOUBLE_EQ(rc * 0.01 * 280, s.m_convHeatFluxOut[1]);
+    EXPECT_LT(s.m_moistureSources[1][1], 0) << "drier air from the right";
+
+    MorFieldCond & medium = field(MorFieldCond::MEDIAFLOW, 1);
+    MorClimateCond & flow = climate(MorClimateCond::VOLFLUIDFLUX, 1e-4);
+    medium.climateConds[MorClimateCond::VOLFLUIDFLUX] = &flow;
+    medium.climateConds[MorClimateCond::TEMPER] = &climate(MorClimateCond::TEMPER, 290);
+    medium.para[MorFieldCond::FLOW_DIRECTION].set("FLOW_DIRECTION", 1, "---");
+    const double u = 1e-4 / (s.m_elements[1].volume / dx);
+    s.m_heatSources[1] = {0, 0, 0};
+    s.calculateSourcesH(1, medium);
+    EXPECT_NEAR(1e6 * u * (300 - 280) / dx, s.m_heatSources[1][1], 1e-6);
+    flow.currentValue = -1e-4;
+    s.m_heatSources[1] = {0, 0, 0};
+    s.calculateSourcesH(1, medium);
+    EXPECT_NEAR(1e6 * u * (270 - 280) / dx, s.m_heatSources[1][1], 1e-6);
+}
+
+
 // --- initial state ---------------------------------------------------------------------------
 
 TEST_F(Rules, initialStateFromConditionsAndDefaults) {
@@ -577,6 +624,7 @@ TEST_F(Rules, restartFile) {
     test_support::TempFolder folder;
     wall({materialText("Solid", 1000, 1000, 1, 0.1, 0.05)}, ENERGY, 3);
     s.m_outputDir = ZBL::Path(folder.path().string());
+    s.m_duration = 10 * 86400.0;
     const std::string file = (folder.path() / "restart.txt").string();
     auto write = [&](const std::string & text) { std::ofstream(file, std::ios::binary) << text; };
 
@@ -585,23 +633,68 @@ TEST_F(Rules, restartFile) {
     write("");
     EXPECT_EQ("[MorvenaCvodeSolver::setRestartFields]  Restart file missing!",
               exceptionText([&] { s.setRestartFields(y.data()); }));
-    write("3600 rubbish\n1 2 3\n4 5 6 7\n");
+    write("3600 rubbish\n3e8 3.01e8 3.02e8 \n4 5 6 \n\n");
     s.setRestartFields(y.data());
     EXPECT_EQ(3600, s.m_t);
-    EXPECT_EQ((std::vector<double>{1, 2, 3}), y);
+    EXPECT_EQ((std::vector<double>{3e8, 3.01e8, 3.02e8}), y);
     EXPECT_EQ((std::vector<double>{4, 5, 6}), s.m_wv);   // the heat-only run's fixed moisture
-    write("3600\n1 2\n4 5 6\n");
-    EXPECT_EQ("[MorvenaCvodeSolver::setRestartFields]  Error reading restart file!",
-              exceptionText([&] { s.setRestartFields(y.data()); }));
-    write("x\n1 2 3\n4 5 6\n");
+    write("x\n3e8 3e8 3e8\n4 5 6\n");
     EXPECT_EQ("[MorvenaCvodeSolver::setRestartFields]  Error reading time point from restart file!",
               exceptionText([&] { s.setRestartFields(y.data()); }));
+    write("3600\n3e8 abc 3e8\n4 5 6\n");
+    EXPECT_EQ("[MorvenaCvodeSolver::setRestartFields]  Error reading restart file!",
+              exceptionText([&] { s.setRestartFields(y.data()); }));
+
+    // A file of another construction or run, or with values no state of this
+    // project can have, is refused before anything is taken from it.
+    struct Misfit { int combination; const char * text; const char * reason; };
+    const Misfit misfits[] = {
+        { 1, "3600\n3e8 3e8\n4 5 6\n", "line 2 holds 2 values, the project has 3 elements." },
+        { 1, "3600\n3e8 3e8 3e8 3e8\n4 5 6\n", "line 2 holds 4 values, the project has 3 elements." },
+        { 1, "3600\n3e8 3e8 3e8\n", "it holds 1 lines of element values, the balance equations of the project need 2." },
+        { 1, "3600\n3e8 3e8 3e8\n4 5 6\n1 2 3\n",
+          "it holds 3 lines of element values, the balance equations of the project need 2." },
+        { 1, "864000\n3e8 3e8 3e8\n4 5 6\n",
+          "its time 864000 s lies outside the simulation time of the project (0 s up to, but not including, "
+          "864000 s)." },
+        { 1, "-1\n3e8 3e8 3e8\n4 5 6\n", "its time -1 s lies outside" },
+        { 1, "3600\n3e8 nan 3e8\n4 5 6\n", "of line 2 (element 1) is not a finite number." },
+        { 1, "3600\n3e8 3e8 1e3\n4 5 6\n", "the energy density 1000 J/m3 of element 2 means a temperature of" },
+        { 3, "3600\n3e8 3e8 3e8\n4 5 80\n",
+          "the moisture mass density 80 kg/m3 of element 2 lies outside -10 to 70 kg/m3 of its material 'Solid'." },
+    };
+    for (const Misfit & m : misfits) {
+        SCOPED_TRACE(m.text);
+        s.m_combination = m.combination;
+        s.m_nEquations = m.combination == 3 ? 2 : 1;
+        y.assign(3 * s.m_nEquations, 7.0);
+        s.m_t = 5;
+        write(m.text);
+        const std::string text = exceptionText([&] { s.setRestartFields(y.data()); });
+        EXPECT_EQ(0u, text.find("Restart file '" + ZBL::Path(file).absolutePath().str()
+                                + "' does not fit the project: ")) << text;
+        EXPECT_NE(std::string::npos, text.find(m.reason)) << text;
+        EXPECT_EQ(std::vector<double>(3 * s.m_nEquations, 7.0), y);
+        EXPECT_EQ(5, s.m_t);
+    }
+
+    // with ice, the energy density of frozen water lies below that of a
+    // temperature of -50 C without ice by the latent heat
+    write("3600\n2.6e8 2.6e8 2.6e8\n50 50 50\n");
+    s.m_nEquations = 2;
+    y.assign(6, 0);
+    s.m_combination = 3;
+    EXPECT_NE(std::string::npos, exceptionText([&] { s.setRestartFields(y.data()); }).find("means a temperature of"));
+    s.m_combination = 35;
+    EXPECT_EQ("(no exception)", exceptionText([&] { s.setRestartFields(y.data()); }));
+    EXPECT_EQ(2.6e8, y[0]);
+    EXPECT_EQ(50, y[1]);
+
     s.m_combination = 17;
     s.m_nEquations = 3;
     y.assign(9, 0);
-    write("10\n1 2 3\n4 5 6\n");
+    write("10\n3e8 3e8 3e8\n4 5 6\n");
     EXPECT_EQ("[MorvenaCvodeSolver::setRestartFields]  Restart not implemented for this BE combination!",
               exceptionText([&] { s.setRestartFields(y.data()); }));
     EXPECT_EQ(10, s.m_t);
-    EXPECT_EQ(2, y[3]);
 }

@@ -340,6 +340,17 @@ TEST_F(Boundary, airFlowModuleIsConnectedToTheSolver) {
     grid({0.1, 0.1, 0.1}, {1.0});
     prepare(ENERGY | AIR);
     s.m_sideContactParameters[2][3] = 5e6;
+    // without any air pressure condition the pressure field has no solution:
+    // refused at set-up, naming the condition that is missing
+    s.m_boundaryConds.reserve(2);
+    boundary(MorBoundaryCond::HEATCOND, MorBoundaryCond::EXCHANGE, leftSides());
+    std::string location;
+    EXPECT_EQ(test_support::exceptionText([&] { s.initAirFlowModule(s.m_bandWidth); }, &location),
+              "The air flow calculation needs an air pressure boundary condition (type AIRPRESS, kind EXCHANGE or "
+              "FLOWCOEFF) on at least one surface of the construction; none is assigned.");
+    EXPECT_EQ(location, "[MorvenaCvodeSolver::initAirFlowModule]");
+    EXPECT_FALSE(s.m_airFlow);
+    boundary(MorBoundaryCond::AIRPRESS, MorBoundaryCond::EXCHANGE, rightSides());
     s.initAirFlowModule(s.m_bandWidth);
     ASSERT_TRUE(s.m_airFlow);
     EXPECT_EQ(&s.m_T, s.m_airFlow->m_temperature);

@@ -160,6 +160,25 @@ TEST_F(DriverRun, StubRunWritesResultFilesWithTheAnalyticSolution) {
     EXPECT_DOUBLE_EQ(solver.m_nextOutputTime, DAY);
 }
 
+// A time-averaged flux output has no earlier output time at the start: no
+// zero interval is reported there. A second record at the same time is one.
+TEST_F(DriverRun, TimeAveragedOutputReportsOnlyRealZeroIntervals) {
+    MessageCapture messages;
+    MorvenaCvodeSolver solver;
+    ASSERT_TRUE(solver.init(project()));
+    solver.run();
+    const char * const zeroInterval = "Negative or zero time step encountered when calculating average outputs.\n";
+    EXPECT_EQ(messages.findPart("Negative or zero time step", ZBL::MSG_WARNING), nullptr);
+    // writing the last output time once more: the six-hourly mean file has
+    // its record of that time already
+    const std::string before = fileText(result("fluxmean.out"));
+    solver.writeOutput(DAY);
+    const MessageCapture::Entry * w = messages.findPart("Negative or zero time step", ZBL::MSG_WARNING);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->text, zeroInterval);
+    EXPECT_EQ(fileText(result("fluxmean.out")), before);
+}
+
 TEST_F(DriverRun, StoppedRunContinuedFromRestartFileEndsInTheSameState) {
     MorvenaCvodeSolver whole;
     {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -494,4 +495,28 @@ TEST_F(ProjectSetup, ClimateConditionsArePreparedWithTheirDataCounted) {
         prepare_calculation(1, bad, climate, PathPlaceholders());
     });
     EXPECT_NE(std::string(ex.location()), "[prepare_calculation]");
+}
+
+// A referenced material file that is missing is named, resolved, at set-up;
+// the material is not reported as lacking its functions.
+TEST_F(ProjectSetup, MissingMaterialFileIsNamedWithItsResolvedPath) {
+    PathPlaceholders placeholders;
+    placeholders.setPlaceholder(PathPlaceholders::PROJECT, ZBL::Path(tmp.file("projects")));
+    MaterialDescription m = material("Brick", 0);
+    m.setFilePath(ZBL::Path("$(PROJECT_DIR)/../materials/Missing_9.m6"));
+    std::vector<MaterialDescription> materials{m};
+    std::vector<MorClimateCond> climate;
+    std::string location;
+    const std::string text = test_support::exceptionText(
+        [&]() { prepare_calculation(1, materials, climate, placeholders); }, &location);
+    const std::string resolved = ZBL::Path(tmp.file("materials/Missing_9.m6")).absolutePath().str();
+    EXPECT_EQ(text, "Material file '" + resolved + "' not found (material 'Brick')");
+    EXPECT_EQ(location, "[prepare_calculation]");
+
+    // an existing file passes on to the checks of the functions, which name
+    // the resolved file as well
+    std::filesystem::create_directories(tmp.file("materials"));
+    std::ofstream(tmp.file("materials/Missing_9.m6")) << "placeholder\n";
+    EXPECT_EQ(test_support::exceptionText([&]() { prepare_calculation(1, materials, climate, placeholders); }),
+              "Material 'Brick' misses parametrization for energy balance equation.\n" + resolved);
 }

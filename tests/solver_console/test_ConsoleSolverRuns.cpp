@@ -7,11 +7,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -29,6 +32,7 @@
 
 using test_support::TempFolder;
 using test_support::readFile;
+using test_support::writeFile;
 using MORVENA5_OUTPUT_FILE_FILTERS::Morvena5OutputData;
 
 namespace fs = std::filesystem;
@@ -321,5 +325,237 @@ TEST(ConsoleSolverProgram, RefusesSaltProjects) {
     EXPECT_EQ(r.exitCode, 1);
     const std::string log = readFile(project + ".output");
     EXPECT_NE(log.find("The salt module is not available in this build of the solver!"), std::string::npos) << log;
+    EXPECT_NE(log.find("Cannot initialize solver. Program aborted."), std::string::npos) << log;
+}
+
+
+namespace {
+
+/* Name and content of every file of \a folder. */
+std::map<std::string, std::string> folderContent(const std::string & folder) {
+    std::map<std::string, std::string> content;
+    for (const auto & e : fs::directory_iterator(folder))
+        if (e.is_regular_file())
+            content[e.path().filename().string()] = readFile(e.path().string());
+    return content;
+}
+
+/* \a line's values written \a times over, as a restart file of a larger
+   construction would hold them. */
+std::string repeatedValues(const std::string & line, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += line;
+    return out;
+}
+
+} // namespace
+
+
+// A restart file that does not belong to the project (another construction's
+// file, or one whose time lies past the end) is refused before anything in
+// the results folder changes.
+TEST(ConsoleSolverRestart, FileOfAnotherProjectOrPastTheEndIsRefused) {
+    TempFolder dir;
+    const std::string project = prepareExample(dir, "BrickWall_InteriorInsulation.qpj", "2 d");
+    const std::string results = dir.file("projects/BrickWall_InteriorInsulation.results");
+    ASSERT_EQ(run(dir, {"-v0", "-x", project}, "first").exitCode, 0);
+    const std::string ownRestart = readFile(results + "/restart.txt");
+    ASSERT_NEAR(restartTime(results), 2 * 86400.0, 1e-6);
+
+    struct Case { const char * what; std::string restart; const char * reason; };
+    std::istringstream lines(ownRestart);
+    std::string timeLine, energyLine, moistureLine;
+    std::getline(lines, timeLine);
+    std::getline(lines, energyLine);
+    std::getline(lines, moistureLine);
+    const std::vector<Case> cases = {
+        // 220 values per line: the two-dimensional example's element count
+        { "another construction", "3600.000\n" + repeatedValues(energyLine, 10) + "\n" +
+                                  repeatedValues(moistureLine, 10) + "\n",
+          "line 2 holds 220 values, the project has 22 elements." },
+        { "past the end", ownRestart, "its time 172800 s lies outside the simulation time of the project" },
+        { "a value that is no number", "3600\n" + energyLine + "\n" +
+                                       std::regex_replace(moistureLine, std::regex("^[^ ]+"), "nan") + "\n",
+          "is not a finite number." },
+        { "frozen far below the range", "3600\n" + std::regex_replace(energyLine, std::regex("^[^ ]+"), "1000") +
+                                        "\n" + moistureLine + "\n", "below -50 C." },
+    };
+    for (const Case & c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile(results + "/restart.txt", c.restart);
+        const std::map<std::string, std::string> before = folderContent(results);
+        const RunResult r = run(dir, {"-x", "-r", project}, "continued");
+        EXPECT_EQ(r.exitCode, 1);
+        const std::string expected = "BrickWall_InteriorInsulation.results/restart.txt' does not fit the project: ";
+        EXPECT_NE(r.err.find(expected), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(c.reason), std::string::npos) << r.err;
+        EXPECT_NE(readFile(project + ".output").find(expected), std::string::npos);
+        EXPECT_TRUE(folderContent(results) == before) << "the results folder must stay as it was";
+    }
+}
+
+
+// A new run that cannot open one of its result files fails at the start and
+// leaves every result file of the earlier run as it was.
+TEST(ConsoleSolverStart, UnwritableResultFileLeavesTheOldResults) {
+    TempFolder dir;
+    const std::string project = prepareExample(dir, "BrickWall_InteriorInsulation.qpj", "1 d");
+    const std::string results = dir.file("projects/BrickWall_InteriorInsulation.results");
+    ASSERT_EQ(run(dir, {"-v0", "-x", project}, "first").exitCode, 0);
+
+    // moisture.out cannot be opened as a file (a folder of that name; a
+    // read-only file would not stop a process run as root)
+    fs::remove(results + "/moisture.out");
+    fs::create_directory(results + "/moisture.out");
+    const std::map<std::string, std::string> before = folderContent(results);
+    ASSERT_EQ(before.count("temperature.out"), 1u);
+
+    const RunResult r = run(dir, {"-x", project}, "second");
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("Error creating output file '"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("BrickWall_InteriorInsulation.results/moisture.out'!"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("Cannot initialize solver. Program aborted."), std::string::npos) << r.err;
+    const std::map<std::string, std::string> after = folderContent(results);
+    for (const auto & entry : before) {
+        SCOPED_TRACE(entry.first);
+        ASSERT_EQ(after.count(entry.first), 1u);
+        EXPECT_TRUE(after.at(entry.first) == entry.second) << "changed by the failed start";
+    }
+    EXPECT_EQ(after.size(), before.size()) << "no new file may stay behind";
+}
+
+
+// The log of a run killed with SIGKILL holds the run's progress up to the
+// last output time before the kill.
+TEST(ConsoleSolverLog, KilledRunKeepsItsProgressLines) {
+    TempFolder dir;
+    const std::string project = prepareExample(dir, "BrickWall_InteriorInsulation.qpj", "60 d");
+    const std::string results = dir.file("projects/BrickWall_InteriorInsulation.results");
+    const Process p = start(dir, {"-x", project}, "killed");
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(5);
+    bool killed = false;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (restartTime(results) >= 2 * 86400.0) {
+            ::kill(p.pid, SIGKILL);
+            killed = true;
+            break;
+        }
+        int status = 0;
+        if (::waitpid(p.pid, &status, WNOHANG) == p.pid)
+            FAIL() << "the run ended before it could be killed";
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_TRUE(killed);
+    wait(p);
+
+    const std::string log = readFile(project + ".output");
+    EXPECT_NE(log.find("Morvena CVODE based solver"), std::string::npos) << log;
+    EXPECT_NE(log.find("Starting solver"), std::string::npos) << log;
+    EXPECT_NE(log.find("Simtime     Simdate"), std::string::npos) << log;
+    // the feedback lines of the output times reached: one per hour of the
+    // first day at least (the hourly output grid)
+    std::size_t lines = 0;
+    for (std::size_t pos = log.find("/s "); pos != std::string::npos; pos = log.find("/s ", pos + 1))
+        ++lines;
+    EXPECT_GE(lines, 24u) << log;
+}
+
+
+// The two-dimensional example under constant climate (0 C outside, 20 C
+// inside) until the heat flow is steady: the heat entering each inner
+// surface lies between the one-dimensional flow through the layers' thermal
+// resistances over the inner and over the outer length of a leg (an outside
+// corner loses more than the inner length's share, less than the outer's).
+TEST(ConsoleSolverProgram, CornerInnerHeatFlowMatchesTheLayersResistances) {
+    TempFolder dir;
+    const std::string project = prepareExample(dir, "WallCorner_2D.qpj", "20 d");
+    const fs::path climate = dir.path() / "climate" / "Synthetic_Temperate";
+    auto constant = [&](const char * file, const char * header, double value) {
+        const std::string v = std::to_string(value);
+        writeFile((climate / file).string(), std::string(header) + "\n\n     0  0:00:00  " + v +
+                                                 "\n   364 23:00:00  " + v + "\n");
+    };
+    constant("outdoor_temperature.ccd", "TEMPER   C", 0);
+    constant("indoor_temperature.ccd", "TEMPER   C", 20);
+    constant("outdoor_relhum.ccd", "RELHUM   %", 80);
+    constant("indoor_relhum.ccd", "RELHUM   %", 50);
+
+    const RunResult r = run(dir, {"-v0", "-x", project});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::string results = dir.file("projects/WallCorner_2D.results");
+    const Morvena5OutputData vertical = readResult(results + "/heatflow_inside_vertical_surface.out");
+    const Morvena5OutputData horizontal = readResult(results + "/heatflow_inside_horizontal_surface.out");
+    ASSERT_EQ(vertical.m_valueUnit, "W");
+    ASSERT_GE(vertical.m_values.size(), 48u);
+    ASSERT_EQ(horizontal.m_values.size(), vertical.m_values.size());
+
+    // 365 mm brick (0.75 W/mK), 15 mm lime plaster (0.8 W/mK), surface
+    // coefficients 25 W/m2K outside and 8 W/m2K inside; legs 1.2 m long
+    // outside and 0.82 m inside, 1 m high
+    const double U = 1 / (1 / 25.0 + 0.365 / 0.75 + 0.015 / 0.8 + 1 / 8.0);
+    const double dT = 20;
+    const double inner = U * 0.82 * dT, outer = U * 1.2 * dT;
+
+    const double qv = vertical.m_values.back().at(0), qh = horizontal.m_values.back().at(0);
+    const double qvDayBefore = vertical.m_values[vertical.m_values.size() - 25].at(0);
+    EXPECT_NEAR(qv, qvDayBefore, 0.005 * std::fabs(qv)) << "not yet steady";
+    // heat flows from the room into the wall: towards -x across the
+    // vertical surface, towards +y across the horizontal one
+    EXPECT_LT(qv, 0);
+    EXPECT_GT(qh, 0);
+    EXPECT_NEAR(-qv, qh, 0.01 * qh) << "the corner is symmetric";
+    // the moist materials conduct a little better than dry ones
+    EXPECT_GT(qh, 0.99 * inner);
+    EXPECT_LT(qh, 1.02 * outer);
+}
+
+
+namespace {
+
+/* How often \a part occurs in \a text. */
+std::size_t occurrences(const std::string & text, const std::string & part) {
+    std::size_t n = 0;
+    for (std::size_t pos = text.find(part); pos != std::string::npos; pos = text.find(part, pos + part.size()))
+        ++n;
+    return n;
+}
+
+/* Replaces the first match of \a pattern in the project file \a project. */
+void editProject(const std::string & project, const std::string & pattern, const std::string & replacement) {
+    std::string text = readFile(project);
+    const std::regex re(pattern);
+    ASSERT_TRUE(std::regex_search(text, re)) << pattern;
+    writeFile(project, std::regex_replace(text, re, replacement, std::regex_constants::format_first_only));
+}
+
+} // namespace
+
+
+// Failures of the set-up name their cause, each message once.
+TEST(ConsoleSolverStart, SetUpFailuresNameTheirCauseOnce) {
+    TempFolder dir;
+    const std::string project = prepareExample(dir, "BrickWall_InteriorInsulation.qpj", "1 d");
+
+    // an output folder the system refuses to create (a name too long)
+    const std::string longName(300, 'r');
+    editProject(project, "(OUTPUT_FOLDER +=) [^\\n]*", "$1 $(PROJECT_DIR)/" + longName);
+    RunResult r = run(dir, {"-x", project}, "folder");
+    EXPECT_EQ(r.exitCode, 1);
+    std::string log = readFile(project + ".output");
+    EXPECT_NE(log.find(std::string(std::strerror(ENAMETOOLONG)) + ": '"), std::string::npos) << log;
+    EXPECT_NE(log.find(longName + "'\nError in CreateDirectoryW()."), std::string::npos) << log;
+    EXPECT_EQ(occurrences(log, "Error in CreateDirectoryW()."), 1u) << log;
+
+    // a climate data file that is missing: reported once
+    const TempFolder fresh;
+    const std::string project2 = prepareExample(fresh, "BrickWall_InteriorInsulation.qpj", "1 d");
+    fs::remove(fresh.path() / "climate" / "Synthetic_Temperate" / "outdoor_temperature.ccd");
+    r = run(fresh, {"-x", project2}, "climate");
+    EXPECT_EQ(r.exitCode, 1);
+    log = readFile(project2 + ".output");
+    EXPECT_EQ(occurrences(log, "Error reading climate data file '"), 1u) << log;
+    EXPECT_EQ(occurrences(log, "Could not open CCD file '"), 1u) << log;
+    EXPECT_EQ(occurrences(log, "Reading of climate data file failed!"), 1u) << log;
     EXPECT_NE(log.find("Cannot initialize solver. Program aborted."), std::string::npos) << log;
 }
