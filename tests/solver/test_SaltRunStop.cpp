@@ -38,8 +38,8 @@ const char * const WATER_FLUX = "1e-06";
     \a contactStart on: under a pressure head of 0.1 m (\a pressureHead),
     else with the imposed flux WATER_FLUX. No other moisture crosses the
     surfaces. Hourly temperature and moisture outputs; the overfilling
-    protection on or off by \a overfilling ("yes", "no"). */
-std::string saltContactProject(const std::string & overfilling, bool pressureHead, const std::string & contactStart) {
+    protection on (as by default). */
+std::string saltContactProject(bool pressureHead, const std::string & contactStart) {
     const std::string duration = "1 d";
     const std::string examples = std::string(MORVENA_SOURCE_DIR) + "/examples";
     return
@@ -65,7 +65,7 @@ std::string saltContactProject(const std::string & overfilling, bool pressureHea
         "      ABS_TOL_ENERGY           = 1\n"
         "      ABS_TOL_MOISTURE         = 1e-06\n"
         "      ABS_TOL_SALT             = 1e-10\n"
-        "      PREVENT_OVERFILLING      = " + overfilling + "\n"
+        "      PREVENT_OVERFILLING      = yes\n"
         "\n"
         "[MATERIALS]\n"
         "  [MATERIAL]\n"
@@ -201,8 +201,8 @@ protected:
     MessageCapture messages;
 
     /*! The project of saltContactProject(), written and read back. */
-    MORVENA::MorProject project(const std::string & overfilling, bool pressureHead, const std::string & contactStart) {
-        const std::string path = tmp.write("wall.qpj", saltContactProject(overfilling, pressureHead, contactStart));
+    MORVENA::MorProject project(bool pressureHead, const std::string & contactStart) {
+        const std::string path = tmp.write("wall.qpj", saltContactProject(pressureHead, contactStart));
         MORVENA::MorProject p;
         std::string err;
         EXPECT_EQ(0, p.read(ZBL::Path(path), err)) << err;
@@ -236,7 +236,7 @@ protected:
 // records of 0 h to 5 h, whole, and the restart file the state of 5 h.
 TEST_F(SaltRunStop, fillingElementEndsTheRunAfterTheLastWholeRecord) {
     MorvenaCvodeSolver s;
-    ASSERT_TRUE(s.init(project("yes", true, "5.5 h"))) << ::testing::PrintToString(messages.errors());
+    ASSERT_TRUE(s.init(project(true, "5.5 h"))) << ::testing::PrintToString(messages.errors());
     try {
         s.run();
         FAIL() << "the run reached its end";
@@ -251,6 +251,8 @@ TEST_F(SaltRunStop, fillingElementEndsTheRunAfterTheLastWholeRecord) {
     EXPECT_EQ("Solver aborted!", errors[2]);
     EXPECT_GT(s.m_t, 5.5 * 3600);
     EXPECT_LT(s.m_t, 6 * 3600);
+    // the water contact filled the surface element (saturation 280 kg/m3)
+    EXPECT_GT(s.m_wv[0], 279.9);
 
     for (const char * name : {"temperature.out", "moisture.out"}) {
         SCOPED_TRACE(name);
@@ -275,7 +277,7 @@ TEST_F(SaltRunStop, fillingElementEndsTheRunAfterTheLastWholeRecord) {
 // the column gains exactly the water that came in.
 TEST_F(SaltRunStop, runThatNeverFillsAnElementEndsAndKeepsItsWater) {
     MorvenaCvodeSolver s;
-    ASSERT_TRUE(s.init(project("yes", false, "0 h"))) << ::testing::PrintToString(messages.errors());
+    ASSERT_TRUE(s.init(project(false, "0 h"))) << ::testing::PrintToString(messages.errors());
     ASSERT_NO_THROW(s.run()) << ::testing::PrintToString(messages.errors());
     EXPECT_TRUE(messages.errors().empty()) << ::testing::PrintToString(messages.errors());
 
