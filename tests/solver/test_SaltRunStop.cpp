@@ -1,0 +1,296 @@
+// A salt run whose surface element fills with water while the overfilling
+// protection is on cannot scale the salt that the liquid would carry: the
+// run stops with the protection's error, and its result files and restart
+// file hold every output time before the stop, whole. A salt run whose
+// elements never come near saturation runs to its end with the protection
+// on, and keeps its water balance.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "base/Exception.h"
+#include "base/Path.h"
+#include "model/MorProject.h"
+#include "results/Morvena5OutputData.h"
+#include "solver/MorvenaCvodeSolver.h"
+
+#include "tests/support/MessageCapture.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+using MORVENA_SOLVER_LIB::MorvenaCvodeSolver;
+using MORVENA5_OUTPUT_FILE_FILTERS::Morvena5OutputData;
+using test_support::MessageCapture;
+using test_support::TempFolder;
+
+const char * const SCALING_ERROR = "Salt scaling not implemented, turn of 'Prevent Overfilling' flag!";
+
+/*! Water flux density of the imposed-flux contact, kg/(m2 s). */
+const char * const WATER_FLUX = "1e-06";
+
+/*! A salt run (heat, moisture and salt; NaCl, no salt in the wall) of one
+    day on a brick column of six 5 mm elements, 1 m2 in section, at 20 C and
+    50 % relative humidity, whose left face is in contact with water from
+    \a contactStart on: under a pressure head of 0.1 m (\a pressureHead),
+    else with the imposed flux WATER_FLUX. No other moisture crosses the
+    surfaces. Hourly temperature and moisture outputs; the overfilling
+    protection on (as by default). */
+std::string saltContactProject(bool pressureHead, const std::string & contactStart) {
+    const std::string duration = "1 d";
+    const std::string examples = std::string(MORVENA_SOURCE_DIR) + "/examples";
+    return
+        "[PROJECT_INFO]\n"
+        "  FILE_VERSION             = 5.9.6\n"
+        "\n"
+        "[INIT]\n"
+        "  [GENERAL]\n"
+        "    BALANCE_EQUATIONS        = ENERGY MOISTURE SALT\n"
+        "    USE_KIRCHHOFF            = yes\n"
+        "    START_YEAR               = 2000\n"
+        "    START_TIME               = 0\n"
+        "    DURATION                 = " + duration + "\n"
+        "  [SALT_SETTINGS]\n"
+        "    SALT_DATABASE            = " + examples + "/salt/salt.sdb\n"
+        "    SALT_SPECIES_IDS         = NaCl(aq) NaCl\n"
+        "    USE_DENSITY              = no\n"
+        "  [SOLVER_SETTINGS]\n"
+        "    [CVODE_SOLVER_SETTINGS]\n"
+        "      INITIAL_DT               = 0.01 s\n"
+        "      MAX_DT                   = 30 min\n"
+        "      REL_TOL                  = 1e-05\n"
+        "      ABS_TOL_ENERGY           = 1\n"
+        "      ABS_TOL_MOISTURE         = 1e-06\n"
+        "      ABS_TOL_SALT             = 1e-10\n"
+        "      PREVENT_OVERFILLING      = yes\n"
+        "\n"
+        "[MATERIALS]\n"
+        "  [MATERIAL]\n"
+        "    EXTERNAL                 = " + examples + "/materials/Brick_1.m6\n"
+        "    [IDENTIFICATION]\n"
+        "      NAME                     = Brick\n"
+        "      UNIQUE_ID                = 1\n"
+        "\n"
+        "[CONDITIONS]\n"
+        "  [CLIMATE_CONDITIONS]\n"
+        "    [CLIMATE_COND]\n"
+        "      TYPE                     = TEMPER\n"
+        "      NAME                     = Air\n"
+        "      KIND                     = CONSTANT\n"
+        "      CONSTVALUE               = 20 C\n"
+        "    [CLIMATE_COND]\n"
+        "      TYPE                     = PREHEAD\n"
+        "      NAME                     = Head\n"
+        "      KIND                     = CONSTANT\n"
+        "      CONSTVALUE               = 0.1 m\n"
+        "    [CLIMATE_COND]\n"
+        "      TYPE                     = WATFLUXDENS\n"
+        "      NAME                     = Flux\n"
+        "      KIND                     = CONSTANT\n"
+        "      CONSTVALUE               = " + WATER_FLUX + " kg/m2s\n"
+        "  [BOUNDARY_CONDITIONS]\n"
+        "    [BOUND_COND]\n"
+        "      TYPE                     = HEATCOND\n"
+        "      NAME                     = Heat\n"
+        "      KIND                     = EXCHANGE\n"
+        "      EXCOEFF                  = 8 W/m2K\n"
+        "      TEMPER                   = Air\n"
+        "    [BOUND_COND]\n"
+        "      TYPE                     = WATCONTC\n"
+        "      NAME                     = Water\n"
+        "      KIND                     = " + (pressureHead ? "SURFVAL" : "IMPFLUX") + "\n"
+        "      TEMPER                   = Air\n"
+        "      PREHEAD                  = Head\n"
+        "      WATFLUXDENS              = Flux\n"
+        "      START_TIME               = " + contactStart + "\n"
+        "  [INITIAL_CONDITIONS]\n"
+        "    [INIT_COND]\n"
+        "      NAME                     = T0\n"
+        "      TYPE                     = TEMPER\n"
+        "      VALUE                    = 20 C\n"
+        "    [INIT_COND]\n"
+        "      NAME                     = RH0\n"
+        "      TYPE                     = RELHUM\n"
+        "      VALUE                    = 50 %\n"
+        "\n"
+        "[DISCRETISATION]\n"
+        "  GEOMETRY                 = PLANE2D\n"
+        "  X_STEPS                  = 0.005 0.005 0.005 0.005 0.005 0.005 m\n"
+        "  Y_STEPS                  = 1 m\n"
+        "  Z_STEPS                  = 1 m\n"
+        "\n"
+        "[OUTPUTS]\n"
+        "  [GENERAL]\n"
+        "    OUTPUT_FOLDER            = $(PROJECT_DIR)/results\n"
+        "  [GRIDS]\n"
+        "    [OUTPUT_GRID]\n"
+        "      NAME                     = hourly\n"
+        "      INTERVAL                 = " + duration + "  1 h\n"
+        "  [FORMATS]\n"
+        "    [OUTPUT_FORMAT]\n"
+        "      NAME                     = Temperature\n"
+        "      TYPE                     = FIELD\n"
+        "      FIELD_TYPE               = TEMPER\n"
+        "      SPACE_TYPE               = SINGLE\n"
+        "      TIME_TYPE                = NONE\n"
+        "      TIME_UNIT                = h\n"
+        "      VALUE_UNIT               = C\n"
+        "    [OUTPUT_FORMAT]\n"
+        "      NAME                     = Moisture\n"
+        "      TYPE                     = FIELD\n"
+        "      FIELD_TYPE               = MOISTURE\n"
+        "      SPACE_TYPE               = SINGLE\n"
+        "      TIME_TYPE                = NONE\n"
+        "      TIME_UNIT                = h\n"
+        "      VALUE_UNIT               = kg/m3\n"
+        "  [FILES]\n"
+        "    [OUTPUT_FILE]\n"
+        "      NAME                     = temperature.out\n"
+        "      OUTPUT_GRID              = hourly\n"
+        "      OUTPUT_FORMAT            = Temperature\n"
+        "    [OUTPUT_FILE]\n"
+        "      NAME                     = moisture.out\n"
+        "      OUTPUT_GRID              = hourly\n"
+        "      OUTPUT_FORMAT            = Moisture\n"
+        "\n"
+        "[ASSIGNMENTS]\n"
+        "  [SELECTION]\n"
+        "    TYPE                     = MATERIAL\n"
+        "    RANGE                    = 0 0 5 0\n"
+        "    NAME                     = Brick\n"
+        "  [SELECTION]\n"
+        "    TYPE                     = BOUNDARYCOND\n"
+        "    RANGE                    = 0 0 0 0\n"
+        "    NAME                     = Heat\n"
+        "    LOCATION                 = LEFT\n"
+        "    CONDITION_TYPE           = HEATCOND\n"
+        "  [SELECTION]\n"
+        "    TYPE                     = BOUNDARYCOND\n"
+        "    RANGE                    = 0 0 0 0\n"
+        "    NAME                     = Water\n"
+        "    LOCATION                 = LEFT\n"
+        "    CONDITION_TYPE           = WATCONTC\n"
+        "  [SELECTION]\n"
+        "    TYPE                     = INITIALCOND\n"
+        "    RANGE                    = 0 0 5 0\n"
+        "    NAME                     = T0\n"
+        "    CONDITION_TYPE           = TEMPER\n"
+        "  [SELECTION]\n"
+        "    TYPE                     = INITIALCOND\n"
+        "    RANGE                    = 0 0 5 0\n"
+        "    NAME                     = RH0\n"
+        "    CONDITION_TYPE           = RELHUM\n"
+        "  [SELECTION]\n"
+        "    TYPE                     = FIELDOUTPUT\n"
+        "    RANGE                    = 0 0 5 0\n"
+        "    NAME                     = temperature.out\n"
+        "    LOCATION                 = ELEMENT\n"
+        "  [SELECTION]\n"
+        "    TYPE                     = FIELDOUTPUT\n"
+        "    RANGE                    = 0 0 5 0\n"
+        "    NAME                     = moisture.out\n"
+        "    LOCATION                 = ELEMENT\n";
+}
+
+class SaltRunStop : public ::testing::Test {
+protected:
+    TempFolder tmp{"morvena_salt_stop"};
+    MessageCapture messages;
+
+    /*! The project of saltContactProject(), written and read back. */
+    MORVENA::MorProject project(bool pressureHead, const std::string & contactStart) {
+        const std::string path = tmp.write("wall.qpj", saltContactProject(pressureHead, contactStart));
+        MORVENA::MorProject p;
+        std::string err;
+        EXPECT_EQ(0, p.read(ZBL::Path(path), err)) << err;
+        p.solverFlags.verbosityLevel = 0;
+        return p;
+    }
+
+    /*! A result file of the run; fails the test when it cannot be read. */
+    Morvena5OutputData result(const std::string & name) const {
+        Morvena5OutputData data;
+        std::string err;
+        EXPECT_TRUE(data.read(tmp.file("results/" + name), false, err)) << name << ": " << err;
+        return data;
+    }
+
+    /*! The first line of the restart file: the time of its state, s. */
+    double restartTime() const {
+        std::ifstream in(tmp.file("results/restart.txt"));
+        double t = -1;
+        in >> t;
+        return t;
+    }
+};
+
+} // namespace
+
+
+// The contact begins at 5.5 h; the surface element is full within minutes,
+// before the output at 6 h. The run ends with the protection's text, the
+// driver's two lines and "Simulation stopped!"; both result files hold the
+// records of 0 h to 5 h, whole, and the restart file the state of 5 h.
+TEST_F(SaltRunStop, fillingElementEndsTheRunAfterTheLastWholeRecord) {
+    MorvenaCvodeSolver s;
+    ASSERT_TRUE(s.init(project(true, "5.5 h"))) << ::testing::PrintToString(messages.errors());
+    try {
+        s.run();
+        FAIL() << "the run reached its end";
+    }
+    catch (ZBL::Exception & ex) {
+        EXPECT_STREQ("Simulation stopped!", ex.what());
+    }
+    const std::vector<std::string> errors = messages.errors();
+    ASSERT_EQ(3u, errors.size()) << ::testing::PrintToString(errors);
+    EXPECT_EQ(SCALING_ERROR, errors[0]);
+    EXPECT_EQ("Simulation aborted before reaching next output time : 21600 s", errors[1]);
+    EXPECT_EQ("Solver aborted!", errors[2]);
+    EXPECT_GT(s.m_t, 5.5 * 3600);
+    EXPECT_LT(s.m_t, 6 * 3600);
+    // the water contact filled the surface element (saturation 280 kg/m3)
+    EXPECT_GT(s.m_wv[0], 279.9);
+
+    for (const char * name : {"temperature.out", "moisture.out"}) {
+        SCOPED_TRACE(name);
+        const Morvena5OutputData data = result(name);
+        ASSERT_EQ(6u, data.m_timePoints.size());
+        ASSERT_EQ(6u, data.m_values.size());
+        for (std::size_t i = 0; i < data.m_timePoints.size(); ++i) {
+            EXPECT_DOUBLE_EQ(static_cast<double>(i), data.m_timePoints[i]);
+            ASSERT_EQ(6u, data.m_values[i].size());
+        }
+    }
+    // nothing came in before the contact began
+    const Morvena5OutputData moisture = result("moisture.out");
+    for (std::size_t k = 0; k < 6; ++k)
+        EXPECT_NEAR(moisture.m_values.front()[k], moisture.m_values.back()[k], 1e-6);
+    EXPECT_DOUBLE_EQ(5 * 3600.0, restartTime());
+}
+
+// An imposed inflow of 1e-6 kg/(m2 s) raises the moisture of the 30 mm
+// column by 2.9 kg/m3 in a day, far from its saturation at 280 kg/m3: the
+// protection is on, but never scales, and the run ends with all 25 records;
+// the column gains exactly the water that came in.
+TEST_F(SaltRunStop, runThatNeverFillsAnElementEndsAndKeepsItsWater) {
+    MorvenaCvodeSolver s;
+    ASSERT_TRUE(s.init(project(false, "0 h"))) << ::testing::PrintToString(messages.errors());
+    ASSERT_NO_THROW(s.run()) << ::testing::PrintToString(messages.errors());
+    EXPECT_TRUE(messages.errors().empty()) << ::testing::PrintToString(messages.errors());
+
+    const Morvena5OutputData moisture = result("moisture.out");
+    ASSERT_EQ(25u, moisture.m_timePoints.size());
+    EXPECT_DOUBLE_EQ(24.0, moisture.m_timePoints.back());
+    auto columnWater = [&](std::size_t record) {
+        double sum = 0;
+        for (double m : moisture.m_values[record])
+            sum += m * 0.005;      // kg/m3 x m3 of one element
+        return sum;
+    };
+    const double inflow = 1e-6 * 86400;     // kg through 1 m2 in one day
+    EXPECT_NEAR(inflow, columnWater(24) - columnWater(0), 1e-3 * inflow);
+    EXPECT_LT(moisture.m_values.back()[0], 100.0);
+}
