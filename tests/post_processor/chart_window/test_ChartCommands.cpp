@@ -231,6 +231,7 @@ TEST(ChartUpdateToolsSizing, WidestLabelSizingGivesTheLeftAxisTheRoomOfItsWidest
 
     // the width of the widest label the view writes at the new scaling
     const auto widestShown = [&]() {
+        view.refresh();     // as the window redraws after the data change
         view.replot();
         const QFontMetrics metrics(PLATFORM::toQFont(left.labelFont));
         int widest = 0;
