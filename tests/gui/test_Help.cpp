@@ -23,6 +23,8 @@
 #include "gui/TMorOutputFileEditForm.h"
 #include "gui/TMorOutputFormatEditForm.h"
 #include "gui/TMorSimStartForm.h"
+#include "model/MaterialDescription.h"
+#include "platform/gui/ModalResult.h"
 #include "platform/gui/ApplicationHelp.h"
 #include "platform/gui/HelpWindowViewer.h"
 #include "tests/gui/MainFormFixture.h"
@@ -143,6 +145,17 @@ TEST_F(Help, HelpButtonsAndF1OpenTheTopicsOfTheirWindows) {
     emit key->activated();
     EXPECT_EQ("ViewMorAssignmentsForm.htm", shownPage());
     EXPECT_TRUE(boxes.calls.empty());
+
+    // the material editor closes the help opened from it when it closes
+    runner.script([&](PLATFORM::ModalForm &) {
+        MorMatEditForm->findChild<QPushButton *>("ButtonHelp")->click();
+        EXPECT_EQ("Introduction.htm", shownPage());
+        EXPECT_TRUE(viewer.window()->isVisible());
+        MorMatEditForm->closeWith(PLATFORM::mrCancel);
+    });
+    EXPECT_EQ(0, MorMatEditForm->showMaterial(MaterialDescription(), true));
+    ASSERT_NE(nullptr, viewer.window());
+    EXPECT_FALSE(viewer.window()->isVisible());
 
     // the help goes with the main window
     form.reset();
