@@ -11,8 +11,7 @@
 #include "gui/TMorMainForm.h"
 #include "gui/TMorSplashForm.h"
 #include "model/MorProject.h"
-#include "platform/gui/Browser.h"
-#include "platform/gui/BrowserHelpViewer.h"
+#include "platform/gui/HelpWindowViewer.h"
 #include "platform/gui/GuiApplication.h"
 #include "platform/gui/ScreenshotRun.h"
 
@@ -27,8 +26,8 @@ int Morvena5Start::run(int argc, char ** argv, const Hooks & hooks) {
     PLATFORM::GuiApplication app(argc, argv);
     try {
         app.setApplicationName("Morvena 5");
-        PLATFORM::QtBrowser browser;
-        PLATFORM::BrowserHelpViewer help(browser);
+        // The help opens in the program's own help window.
+        PLATFORM::HelpWindowViewer help;
         help.install();
         MorSplashForm = nullptr;
 

@@ -13,17 +13,21 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "gui/AssignmentsListModel.h"
+#include "gui/MorConfig.h"
 #include "gui/MorGlobals.h"
 #include "gui/MorGuiHelpers.h"
 #include "gui/MorLayoutManager.h"
 #include "gui/TMorConstructionForm.h"
+#include "gui/TMorMainForm.h"
 #include "gui/UndoListManager.h"
 #include "model/MorProject.h"
+#include "platform/gui/ApplicationHelp.h"
 #include "platform/gui/GuiHelpers.h"
 #include "platform/gui/QtConversions.h"
 
@@ -71,6 +75,9 @@ MorProject * project() { return currentProject; }
 
 int rowCount(const QTableWidget * grid) { return grid->rowCount(); }
 
+const int MARGIN = 8;   ///< the window's margins around its controls
+const int GAP = 6;      ///< between the filter, the grid and the info group
+
 } // namespace
 
 
@@ -79,6 +86,7 @@ TMorAssignmentsForm::TMorAssignmentsForm(QWidget * parent) :
                 MorLayoutManager::designSize(300), 0)
 {
     setProperty("helpKeyword", "ViewMorAssignmentsForm");
+    PLATFORM::bindHelpKey(this, [this]() { PLATFORM::showApplicationFormHelp(this); });
 
     filterCombo = new QComboBox(this);
     filterCombo->setObjectName("filterCombo");
@@ -91,7 +99,6 @@ TMorAssignmentsForm::TMorAssignmentsForm(QWidget * parent) :
     assignGrid->setColumnCount(1);
     assignGrid->horizontalHeader()->setVisible(false);
     assignGrid->verticalHeader()->setVisible(false);
-    assignGrid->horizontalHeader()->setStretchLastSection(true);
     assignGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     assignGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     assignGrid->setSelectionMode(QAbstractItemView::ContiguousSelection);
@@ -162,15 +169,24 @@ TMorAssignmentsForm::TMorAssignmentsForm(QWidget * parent) :
     info->setColumnStretch(1, 1);
     info->setColumnStretch(2, 1);
 
-    QHBoxLayout * top = new QHBoxLayout;
-    top->addWidget(new QLabel("Filter", this));
-    top->addWidget(filterCombo, 1);
-    QVBoxLayout * layout = new QVBoxLayout(this);
-    layout->setContentsMargins(4, 4, 4, 4);
-    layout->addLayout(top);
-    layout->addWidget(assignGrid, 1);
-    layout->addWidget(grp_info);
-    setMinimumHeight(grp_info->sizeHint().height() + filterCombo->sizeHint().height() + 110);
+    // The window lays itself out (FormResize); here the design places: the
+    // filter at the top, the grid below it, the info group at the bottom.
+    m_filterLabel = new QLabel("Filter", this);
+    const QSize label = m_filterLabel->sizeHint();
+    const QSize combo = filterCombo->sizeHint();
+    const QSize infoSize = grp_info->sizeHint();
+    m_infoHeight = infoSize.height();
+    m_filterLabel->setGeometry(MARGIN, MARGIN + (combo.height() - label.height()) / 2, label.width(), label.height());
+    filterCombo->setGeometry(MARGIN + label.width() + GAP, MARGIN, std::max(combo.width(), 120), combo.height());
+    m_gridTop = MARGIN + combo.height() + GAP;
+    assignGrid->setGeometry(MARGIN, m_gridTop, infoSize.width(), 110 - combo.height() - 2 * GAP);
+    grp_info->setGeometry(MARGIN, m_gridTop + assignGrid->height() + GAP, infoSize.width(), m_infoHeight);
+    // client size from the info group: its right edge plus the margins, its
+    // height plus the margins and 110 pixels; that is also the least size
+    const int clientWidth = grp_info->geometry().right() + 1 + MARGIN;
+    const int clientHeight = m_infoHeight + 2 * MARGIN + 110;
+    setMinimumSize(clientWidth, clientHeight);
+    resize(clientWidth, clientHeight);
 
     connect(filterCombo, qOverload<int>(&QComboBox::activated), this, [this]() { filterComboChange(); });
     connect(assignGrid, &QTableWidget::itemSelectionChanged, this, [this]() { assignGridClick(); });
@@ -289,7 +305,35 @@ void TMorAssignmentsForm::filterComboChange() {
         assignGrid->clearSelection();
         selectRows(previous >= 0 && previous < rows ? previous : 0, previous >= 0 && previous < rows ? previous : 0);
     }
+    FormResize();
     showAssignmentInfo(assignGrid->currentRow());
+}
+
+void TMorAssignmentsForm::resizeEvent(QResizeEvent * event) {
+    MorViewForm::resizeEvent(event);
+    FormResize();
+}
+
+void TMorAssignmentsForm::FormResize() {
+    if (m_resizing)
+        return;
+    m_resizing = true;
+    // the stored layout follows the window (kept below the main window)
+    if (MorMainForm != nullptr)
+        MorMainForm->config().layoutManager.moveFormTo(&layoutForm());
+    const int clientWidth = width();
+    const int clientHeight = height();
+    const int left = assignGrid->x();
+    const int infoTop = clientHeight - MARGIN - m_infoHeight;
+    grp_info->setGeometry(left, infoTop, clientWidth - 2 * MARGIN, m_infoHeight);
+    filterCombo->setGeometry(filterCombo->x(), filterCombo->y(), std::max(0, clientWidth - MARGIN - filterCombo->x()),
+                             filterCombo->height());
+    assignGrid->setGeometry(left, m_gridTop, clientWidth - 2 * MARGIN, std::max(0, infoTop - GAP - m_gridTop));
+    // the grid's client area: its width less the frame and the vertical scroll bar (always shown)
+    const int gridClient = assignGrid->width() - 2 * assignGrid->frameWidth()
+                         - assignGrid->verticalScrollBar()->sizeHint().width();
+    assignGrid->setColumnWidth(0, std::max(0, gridClient - 2));
+    m_resizing = false;
 }
 
 void TMorAssignmentsForm::showAssignmentInfo(int row) {

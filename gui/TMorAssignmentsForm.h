@@ -62,6 +62,12 @@ public:
     void locationCheckBoxChecked();
     /*! The info panel for row \a row of the list. */
     void showAssignmentInfo(int row);
+    /*! Lays the window out for its size: the layout manager takes the new
+        geometry; the info group keeps its height at the bottom, the filter
+        list stretches to the right margin, grid and info group take the
+        width less both margins, the grid fills the height above the info
+        group (keeping the gap), its column the grid's client width less 2. */
+    void FormResize();
 
     /*! The undo actions get \a hooks (null: the main window's). */
     void setUndoHooks(UndoViewHooks * hooks) { m_hooks = hooks; }
@@ -102,6 +108,8 @@ public:
 protected:
     /*! Refreshes the list. */
     void showEvent(QShowEvent * event) override;
+    /*! FormResize(). */
+    void resizeEvent(QResizeEvent * event) override;
 
 private:
     /*! The grid's selected rows, first and last (-1, -1 for none). */
@@ -113,6 +121,10 @@ private:
     UndoViewHooks & hooks();
 
     UndoViewHooks * m_hooks = nullptr;
+    QLabel *        m_filterLabel = nullptr;
+    int             m_infoHeight = 0;       ///< the info group's height, kept at every size
+    int             m_gridTop = 0;          ///< the grid's top edge, below the filter
+    bool            m_resizing = false;     ///< within FormResize()
 };
 
 extern TMorAssignmentsForm * MorAssignmentsForm;

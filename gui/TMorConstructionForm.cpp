@@ -31,6 +31,7 @@
 #include "gui/UndoListManager.h"
 #include "model/MorProject.h"
 #include "platform/gui/Actions.h"
+#include "platform/gui/ApplicationHelp.h"
 #include "platform/gui/Clipboard.h"
 #include "platform/gui/GuiServices.h"
 #include "platform/gui/MessageBoxes.h"
@@ -83,6 +84,7 @@ TMorConstructionForm::TMorConstructionForm(QWidget * parent) :
                 MorLayoutManager::designSize(420), 220)
 {
     setProperty("helpKeyword", "ViewMorConstructionForm");
+    PLATFORM::bindHelpKey(this, [this]() { PLATFORM::showApplicationFormHelp(this); });
 
     makeAction("toggleEquidistant", "ToolBar", "Toggle equidistant drawing",
                "Turns equidistant drawing of the grid on/off");

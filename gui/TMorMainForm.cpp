@@ -71,6 +71,7 @@
 #include "platform/gui/Actions.h"
 #include "platform/gui/FileDialogs.h"
 #include "platform/gui/GuiApplication.h"
+#include "platform/gui/ApplicationHelp.h"
 #include "platform/gui/GuiHelpers.h"
 #include "platform/gui/GuiServices.h"
 #include "platform/gui/MessageBoxes.h"
@@ -147,6 +148,8 @@ TMorMainForm::TMorMainForm(MorConfig & config, PLATFORM::ModalRunner * runner,
     m_helpFile = m_config.installDir() / "Morvena5_manual";
     if (!m_helpFile.exists())
         boxes().messageDlg("Help file not found.\n" + m_helpFile.str(), PLATFORM::MsgDlgType::Error, PLATFORM::mbOK);
+    else
+        PLATFORM::setApplicationHelpFile(m_helpFile.str());
     action("ActionHelpPage")->setText(QString(MainCommandStates::PROGRAM_TITLE) + " help...");
 
     m_config.loadSettings(boxes());

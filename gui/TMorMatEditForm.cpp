@@ -26,6 +26,8 @@
 #include "gui/Tfrm_materialEditInfoPage.h"
 #include "gui/Tfrm_materialEditParameterEdit.h"
 #include "gui/Tfrm_materialFunctionsKurvex.h"
+#include "platform/gui/ApplicationHelp.h"
+#include "platform/gui/GuiHelpers.h"
 #include "platform/gui/ModalRunner.h"
 
 namespace MORVENA {
@@ -65,6 +67,8 @@ TMorMatEditForm::TMorMatEditForm(QWidget * parent) :
 {
     setObjectName("MorMatEditForm");
     setWindowTitle("Edit Material");
+    setProperty("helpKeyword", "Introduction");
+    PLATFORM::helpWindowHandle = 0;
     m_receiver.reset(new MatEditFormMsgReceiver(*this));
     auto notify = [this](int code) { return frameChanged(code); };
 
@@ -133,6 +137,7 @@ TMorMatEditForm::TMorMatEditForm(QWidget * parent) :
     QHBoxLayout * bb = new QHBoxLayout;
     ButtonTestInit = new QPushButton("Test-initialize", this);
     QPushButton * ButtonHelp = new QPushButton("&Help", this);
+    ButtonHelp->setObjectName("ButtonHelp");
     ButtonOk = new QPushButton("OK", this);
     ButtonCancel = new QPushButton("Cancel", this);
     ButtonOk->setObjectName("ButtonOk");
@@ -158,6 +163,8 @@ TMorMatEditForm::TMorMatEditForm(QWidget * parent) :
     connect(btn_functionKurvex, &QPushButton::clicked, this, [this]() { openExport(); });
     connect(ButtonOk, &QPushButton::clicked, this, [this]() { closeWith(PLATFORM::mrOk); });
     connect(ButtonCancel, &QPushButton::clicked, this, [this]() { closeWith(PLATFORM::mrCancel); });
+    connect(ButtonHelp, &QPushButton::clicked, this,
+            [this]() { PLATFORM::showApplicationHelpKeyword("Introduction", this); });
 }
 
 TMorMatEditForm::~TMorMatEditForm() {
@@ -226,6 +233,9 @@ bool TMorMatEditForm::closeQuery(int result) {
 
 void TMorMatEditForm::done(int code) {
     PLATFORM::ModalForm::done(code);
+    // the help opened from this window goes with it
+    if (modalResult() != PLATFORM::mrNone && PLATFORM::helpWindowHandle != 0)
+        PLATFORM::closeAllHelpWindows();
     restoreHandler();
 }
 

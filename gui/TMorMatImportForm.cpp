@@ -15,6 +15,7 @@
 #include "gui/MorConfig.h"
 #include "gui/TMorMatEditForm.h"
 #include "gui/MorGuiHelpers.h"
+#include "platform/gui/ApplicationHelp.h"
 #include "platform/gui/GuiServices.h"
 #include "platform/gui/MessageBoxes.h"
 
@@ -50,6 +51,7 @@ TMorMatImportForm::TMorMatImportForm(QWidget * parent) :
 {
     setObjectName("MorMatImportForm");
     setWindowTitle("Import material data");
+    setProperty("helpKeyword", "DlgMorMatImportForm");
     ComboBoxCategory = new QComboBox(this);
     ComboBoxCategory->addItems({"Alphabetically Sorted List", "ZBL Laboratory"});
     ComboBoxCategory->setCurrentIndex(1);
@@ -76,6 +78,9 @@ TMorMatImportForm::TMorMatImportForm(QWidget * parent) :
     ok->setDefault(true);
     QPushButton * cancel = new QPushButton("&Cancel", this);
     QPushButton * help = new QPushButton("&Help", this);
+    help->setObjectName("helpButton");
+    connect(help, &QPushButton::clicked, this,
+            [this]() { PLATFORM::showApplicationHelpKeyword("DlgMorMatImportForm", this); });
     QGroupBox * info = new QGroupBox("Material Data Info", this);
     QVBoxLayout * il = new QVBoxLayout(info);
     QLabel * infoText = new QLabel("The data of the program material database were measured by the laboratory that "

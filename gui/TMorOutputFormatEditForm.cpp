@@ -21,6 +21,7 @@
 #include "gui/OutputFormatModel.h"
 #include "gui/SimServices.h"
 #include "model/MorProject.h"
+#include "platform/gui/ApplicationHelp.h"
 #include "platform/gui/GuiHelpers.h"
 #include "platform/gui/GuiServices.h"
 #include "platform/gui/MessageBoxes.h"
@@ -109,7 +110,11 @@ TMorOutputFormatEditForm::TMorOutputFormatEditForm(QWidget * parent) :
 
     QHBoxLayout * buttons = DialogParts::okCancelRow(this, true);
     okBtn = findChild<QPushButton *>("okBtn");
-    findChild<QPushButton *>("helpButton")->setVisible(false);
+    QPushButton * helpButton = findChild<QPushButton *>("helpButton");
+    helpButton->setVisible(false);
+    connect(helpButton, &QPushButton::clicked, this, [this]() {
+        PLATFORM::showApplicationHelpKeyword(PLATFORM::modelText(property("helpKeyword").toString()), this);
+    });
     auto * layout = new QVBoxLayout(this);
     layout->addWidget(general);
     layout->addWidget(kind);

@@ -21,6 +21,8 @@
 #include "gui/TMorRunMonitorForm.h"
 #include "gui/TMorSimLogfileForm.h"
 #include "model/MorProject.h"
+#include "model/PathPlaceholders.h"
+#include "platform/gui/ApplicationHelp.h"
 #include "platform/gui/GuiHelpers.h"
 #include "platform/gui/GuiServices.h"
 #include "platform/gui/MessageBoxes.h"
@@ -111,8 +113,7 @@ TMorSimStartForm::TMorSimStartForm(QWidget * parent) :
     connect(solverSettingsBtn, &QPushButton::clicked, this, [this]() { solverSettingsBtnClick(); });
     connect(closeButton, &QPushButton::clicked, this, [this]() { closeWith(PLATFORM::mrOk); });
     connect(helpButton, &QPushButton::clicked, this, [this]() {
-        PLATFORM::showHelpKeyword("DlgMorSimStartForm", PLATFORM::helpWindowHandle,
-                                  (SimServices::config().installDir() / "Morvena5_manual").str(), this, true);
+        PLATFORM::showApplicationHelpKeyword(PLATFORM::modelText(property("helpKeyword").toString()), this);
     });
 
     saveProject = []() {
@@ -186,6 +187,19 @@ void TMorSimStartForm::updateCommandLine() {
         return;
     }
     const ZBL::Path project = currentProject != nullptr ? currentProject->projectFile : ZBL::Path();
+    if (!project.isFile()) {
+        // The line names the project by its placeholder; the settings' placeholder
+        // holds the file it stands for.
+        ZBL::Path file;
+        try {
+            if (project.isValid())
+                file = project.absolutePath();
+        }
+        catch (std::exception &) {
+            file = project;
+        }
+        SimServices::config().setPlaceholderPath(PathPlaceholders::PROJECT_FILE, file);
+    }
     commandLineEdit->setText(PLATFORM::qtText(
         SimStartModel::shownCommandLine(solverFiles[static_cast<std::size_t>(item - 1)], runOptions(), project)));
 }

@@ -24,6 +24,7 @@
 #include "platform/NumberText.h"
 #include "platform/ValueText.h"
 #include "platform/gui/ChartView.h"
+#include "platform/gui/EnterKeyFocus.h"
 
 namespace MORVENA {
 
@@ -209,7 +210,11 @@ Tfrm_MaterialAdditionalViewer::Tfrm_MaterialAdditionalViewer(QWidget * parent) :
 
     for (QLineEdit * e : {edt_Density, edt_C, edt_Lambda, edt_AirPermeability, edt_Porosity, edt_MyDry, edt_Aw,
                           edt_thetaEff})
+    {
         connect(e, &QLineEdit::editingFinished, this, [this, e]() { editExit(e); });
+        // Enter takes the value over and leaves the caret in the field.
+        PLATFORM::EnterKeyFocus::install(e, edt_Name);
+    }
     for (int i = 0; i < 3; ++i)
         connect(cbb_chart[i], QOverload<int>::of(&QComboBox::activated), this, [this]() { updateChartSlots(); });
     connect(cbb_functionType, QOverload<int>::of(&QComboBox::activated), this, [this]() { showFunctionTable(); });

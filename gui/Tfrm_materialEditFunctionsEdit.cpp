@@ -27,6 +27,9 @@ Tfrm_materialEditFunctionsEdit::Tfrm_materialEditFunctionsEdit(MaterialEditModel
     chart.axis(PLATFORM::AxisKind::Left).labelMask = "###0.###";
     chart_1 = new PLATFORM::ChartView(grp_main);
     chart_1->setObjectName("chart_1");
+    // F1 on the chart (a click gives it the focus) opens the help of the chart
+    chart_1->setProperty("helpKeyword", "MrcChart");
+    chart_1->setFocusPolicy(Qt::ClickFocus);
     chart_1->setModel(&chart);
     chart_1->setMinimumHeight(220);
     mmo_comments = new QPlainTextEdit(grp_main);

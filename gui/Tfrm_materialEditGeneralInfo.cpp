@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "gui/materials/MaterialEditModel.h"
+#include "platform/gui/EnterKeyFocus.h"
 
 namespace MORVENA {
 
@@ -58,6 +59,9 @@ Tfrm_materialEditGeneralInfo::Tfrm_materialEditGeneralInfo(MaterialEditModel & m
     connect(edt_materialNameOrg, &QLineEdit::editingFinished, this, [this]() { nameLeft(); });
     connect(edt_nameEnglish, &QLineEdit::editingFinished, this, [this]() { otherNameLeft(); });
     connect(edt_nameGerman, &QLineEdit::editingFinished, this, [this]() { otherNameLeft(); });
+    // Enter takes a name over and leaves the caret in its edit.
+    for (QLineEdit * e : {edt_materialNameOrg, edt_nameEnglish, edt_nameGerman})
+        PLATFORM::EnterKeyFocus::install(e, edt_materialFile);
     connect(pnl_color, &QPushButton::clicked, this, [this]() { colorClicked(); });
 }
 

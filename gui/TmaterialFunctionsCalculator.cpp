@@ -10,6 +10,7 @@
 #include "base/Message.h"
 #include "gui/MaterialEditorServices.h"
 #include "model/MaterialDescription.h"
+#include "platform/gui/EnterKeyFocus.h"
 #include "platform/gui/ModalRunner.h"
 
 namespace MORVENA {
@@ -60,7 +61,11 @@ TmaterialFunctionsCalculator::TmaterialFunctionsCalculator(const MaterialDescrip
         }
     }
     QPushButton * ok = new QPushButton("Ok", this);
+    ok->setObjectName("btn_ok");
     connect(ok, &QPushButton::clicked, this, [this]() { closeWith(PLATFORM::mrOk); });
+    // Enter takes an input over and leaves the caret in its edit.
+    for (int i = 0; i < 5; ++i)
+        PLATFORM::EnterKeyFocus::install(edits[i], ok);
     QVBoxLayout * l = new QVBoxLayout(this);
     l->addWidget(storage);
     l->addWidget(transport);

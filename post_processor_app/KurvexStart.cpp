@@ -4,7 +4,9 @@
 #include <memory>
 
 #include "base/Path.h"
+#include "platform/gui/ApplicationHelp.h"
 #include "platform/gui/GuiApplication.h"
+#include "platform/gui/HelpWindowViewer.h"
 #include "platform/gui/ScreenshotRun.h"
 #include "post_processor/main_window/KurvexCommandLine.h"
 #include "post_processor/main_window/TKurvexForm.h"
@@ -16,6 +18,10 @@ int KurvexStart::run(int argc, char ** argv) {
         app.setApplicationName("Kurvex");
         // The main window's modal run decides the end, not the last window.
         app.setQuitOnLastWindowClosed(false);
+        // The help opens in the program's own help window.
+        PLATFORM::HelpWindowViewer help;
+        help.install();
+        PLATFORM::setApplicationHelpFile(PLATFORM::programHelpFolder(TKurvexForm::HELP_FOLDER));
         std::vector<std::string> arguments;
         for (int i = 1; i < argc; ++i)
             arguments.push_back(argv[i]);

@@ -1,11 +1,14 @@
 #include "platform/gui/ModalForm.h"
 
+#include "platform/gui/ApplicationHelp.h"
+
 namespace PLATFORM {
 
 ModalForm::ModalForm(QWidget * parent)
     : QDialog(parent)
 {
     setModal(true);
+    bindHelpKey(this, [this]() { formHelp(); });
 }
 
 bool ModalForm::closeWith(int result) {
@@ -25,6 +28,10 @@ bool ModalForm::closeQuery(int result) {
 void ModalForm::formShow() {
     if (onShow)
         onShow(*this);
+}
+
+void ModalForm::formHelp() {
+    showApplicationFormHelp(this);
 }
 
 void ModalForm::done(int code) {

@@ -41,6 +41,11 @@ public:
     /*! The steps of the form's show event; the default runs onShow. */
     virtual void formShow();
 
+    /*! The form's help event (F1): by default the help topic of the focused
+        control's or the form's help keyword (property "helpKeyword") in the
+        application's help (showApplicationFormHelp()). */
+    virtual void formHelp();
+
     std::function<bool(ModalForm & form, int result)>  onCloseQuery;   ///< may refuse closing
     std::function<void(ModalForm & form)>              onShow;         ///< runs in formShow()
 

@@ -1,5 +1,6 @@
 #include "post_processor/chart_data/ChartUpdateTools.h"
 
+#include "platform/gui/AxisLabelWidth.h"
 #include "platform/gui/ChartModel.h"
 #include "post_processor/chart_data/DimDataManager.h"
 #include "post_processor/chart_model/ChartManager.h"
@@ -16,8 +17,11 @@ void AdjustChartAxes(PLATFORM::ChartModel & chart, bool keepAutomatic) {
     AxisSetup::AdjustAxisScaling(chart, AxisKind::Bottom, keepAutomatic);
     AxisSetup::AdjustAxisScaling(chart, AxisKind::Left, keepAutomatic);
     const OptionsStruct & options = single::KurvexGlobals::instance()->options();
+    PLATFORM::ChartAxis & left = chart.axis(AxisKind::Left);
     if (options.ASizing == 2)
-        chart.axis(AxisKind::Left).labelsSize = options.AxisLabelsSize;
+        left.labelsSize = options.AxisLabelsSize;
+    else if (options.ASizing == 1)
+        left.labelsSize = PLATFORM::maxLabelsWidth(left);   // room for its widest label at the new scaling
     if (chart.view3D.view3D)
         AxisSetup::AdjustAxisScaling(chart, AxisKind::Depth, keepAutomatic);
 }

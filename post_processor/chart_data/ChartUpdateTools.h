@@ -17,7 +17,8 @@ class ChartModel;
 /*! Shows the left and bottom axis of \a chart and repairs the scaling of
     the bottom, the left and (in a 3D view) the depth axis after its data
     changed; with the option "ASizing" 2 the left axis gets the fixed label
-    size of the option "AxisLabelsSize", otherwise its label size stays. */
+    size of the option "AxisLabelsSize", with "ASizing" 1 the width of its
+    widest label at the new scaling, otherwise its label size stays. */
 void AdjustChartAxes(PLATFORM::ChartModel & chart, bool keepAutomatic);
 
 /*! Has the data set behind data series \a n of the current chart read

@@ -5,6 +5,7 @@
 
 #include "post_processor/chart_window/TChart2DForm.h"
 
+#include "platform/gui/ApplicationHelp.h"
 #include "platform/gui/GuiHelpers.h"
 #include "platform/gui/ModalRunner.h"
 #include "post_processor/chart_window/TAboutBox.h"
@@ -52,7 +53,9 @@ int selectArrow(int index, void * window) {
 void TChart2DForm::ConnectObjectCommands() {
     // Help: the program's help contents and the about box the main window shows too
     ConnectCommand("ContentMainItemClick", [this]() {
-        PLATFORM::showHelpKeyword("", PLATFORM::helpWindowHandle, "kurvex.chm", this, false);
+        // the post-processor's help beside the program; the window owns the help window
+        PLATFORM::showHelpKeyword("", PLATFORM::helpWindowHandle, PLATFORM::programHelpFolder("Kurvex_manual"), this,
+                                  true);
     });
     ConnectCommand("InfoMainItemClick", [this]() {
         TAboutBox box(this);

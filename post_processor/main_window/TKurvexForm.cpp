@@ -14,6 +14,7 @@
 #include <QToolBar>
 
 #include "base/Exception.h"
+#include "platform/gui/ApplicationHelp.h"
 #include "platform/gui/FileDialogs.h"
 #include "platform/gui/GuiHelpers.h"
 #include "platform/gui/GuiServices.h"
@@ -756,5 +757,6 @@ void TKurvexForm::act_AboutExecute() {
 }
 
 void TKurvexForm::act_ContentExecute() {
-    PLATFORM::showHelpKeyword("", PLATFORM::helpWindowHandle, "kurvex.chm", this, false);
+    // The window owns the help window, so that it takes input beside a modal run.
+    PLATFORM::showHelpKeyword("", PLATFORM::helpWindowHandle, PLATFORM::programHelpFolder(HELP_FOLDER), this, true);
 }

@@ -50,6 +50,9 @@ public:
 
     using CloseCallback = std::function<void(TKurvexForm *)>;
 
+    /*! The folder of the post-processor's help pages beside the program. */
+    static constexpr const char * HELP_FOLDER = "Kurvex_manual";
+
     /*! One chart window and its button. */
     struct ChartButton {
         QPointer<TChart2DForm>  window;

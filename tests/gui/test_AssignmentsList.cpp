@@ -10,6 +10,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -408,4 +410,41 @@ TEST_F(ListWindow, SelectAssignmentPicksItsRowOrTheLast) {
     EXPECT_EQ(form.assignGrid->currentRow(), 5);
     form.selectFirstAssignment({ c.project.assignments[2] });
     EXPECT_EQ(form.assignGrid->currentRow(), 0);
+}
+
+TEST_F(ListWindow, ResizeKeepsTheInfoGroupAtTheBottomAndGivesTheGridTheRest) {
+    const int margin = form.assignGrid->x();
+    const int infoHeight = form.grp_info->height();
+    const int gridTop = form.assignGrid->y();
+    const int gap = form.grp_info->y() - (form.assignGrid->geometry().bottom() + 1);
+    EXPECT_GT(margin, 0);
+    EXPECT_GT(gap, 0);
+    // the least size comes from the info group: its right edge and height plus the margins, and 110 pixels
+    EXPECT_EQ(form.grp_info->geometry().right() + 1 + margin, form.minimumWidth());
+    EXPECT_EQ(infoHeight + 2 * margin + 110, form.minimumHeight());
+
+    const auto expectLaidOut = [&](const char * what) {
+        const QRect info = form.grp_info->geometry();
+        const QRect grid = form.assignGrid->geometry();
+        EXPECT_EQ(infoHeight, info.height()) << what;
+        EXPECT_EQ(form.height() - margin, info.bottom() + 1) << what;
+        EXPECT_EQ(margin, info.left()) << what;
+        EXPECT_EQ(form.width() - 2 * margin, info.width()) << what;
+        EXPECT_EQ(form.width() - 2 * margin, grid.width()) << what;
+        EXPECT_EQ(gridTop, grid.top()) << what;
+        EXPECT_EQ(gap, info.top() - (grid.bottom() + 1)) << what;
+        EXPECT_EQ(form.width() - margin, form.filterCombo->geometry().right() + 1) << what;
+    };
+    form.resize(form.minimumWidth() + 200, form.minimumHeight() + 150);
+    form.FormResize();
+    expectLaidOut("hidden, larger");
+
+    // shown, the column fills the grid's client area less 2 pixels
+    form.show();
+    QCoreApplication::processEvents();
+    form.resize(form.minimumWidth() + 50, form.minimumHeight() + 300);
+    QCoreApplication::processEvents();
+    expectLaidOut("shown");
+    EXPECT_EQ(form.assignGrid->viewport()->width() - 2, form.assignGrid->columnWidth(0));
+    form.hide();
 }

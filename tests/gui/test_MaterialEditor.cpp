@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTableWidget>
 #include <QTreeWidget>
 
@@ -421,6 +422,60 @@ TEST_F(MaterialDialogs, CalculatorAndExportDialogs) {
     EXPECT_TRUE(std::filesystem::exists(tmp.str() + "/wall.materials/Solid_clay_brick/lambda(T).out"));
     ASSERT_EQ(1u, boxes.calls.size());
     EXPECT_EQ(0u, boxes.calls[0].text.find("Data files for material functions were created in directory:\n"));
+}
+
+TEST_F(MaterialDialogs, EnterTakesAnInputOverAndKeepsTheCaretInItsField) {
+    const auto activate = [](QWidget & w) {
+        w.show();
+        w.activateWindow();
+        return QTest::qWaitForWindowActive(&w);
+    };
+    const auto typeAndEnter = [](QLineEdit * edit, const char * text) {
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Return);
+    };
+
+    // the calculator: the other states follow, the dialog stays open
+    TmaterialFunctionsCalculator calc(project.materials[1]);
+    ASSERT_TRUE(calc.prepare());
+    ASSERT_TRUE(activate(calc));
+    QLineEdit * rh = calc.edits[MaterialCalculatorModel::REL_HUM];
+    typeAndEnter(rh, "50");
+    EXPECT_EQ("-9.38542e+07", calc.edits[MaterialCalculatorModel::PC]->text().toStdString());
+    EXPECT_TRUE(rh->hasFocus());
+    EXPECT_TRUE(calc.isVisible());
+    EXPECT_EQ(PLATFORM::mrNone, calc.modalResult());
+    calc.hide();
+
+    // the function viewer: the porosity is stored at once
+    MaterialDescription brick = project.materials[1];
+    brick.m_paraStorage[MM::Material::MP_THETA_POR].value = 0.4;
+    brick.m_paraStorage[MM::Material::MP_THETA_EFF].value = 0.35;
+    Tfrm_MaterialAdditionalViewer viewer;
+    ASSERT_TRUE(viewer.setMaterial(&brick));
+    ASSERT_TRUE(activate(viewer));
+    typeAndEnter(viewer.edt_Porosity, "0.3");
+    EXPECT_NEAR(0.2625, viewer.material()->m_paraStorage[MM::Material::MP_THETA_EFF].value, 1e-12);
+    EXPECT_TRUE(viewer.edt_Porosity->hasFocus());
+    EXPECT_TRUE(viewer.isVisible());
+    viewer.hide();
+
+    // the editor's name: taken over at once, OK possible, the editor open
+    TMorMatEditForm form;
+    runner.script([&](PLATFORM::ModalForm &) {
+        ASSERT_TRUE(activate(form));
+        ASSERT_EQ(form.frm_general, form.currentPage());
+        typeAndEnter(form.frm_general->edt_materialNameOrg, "Plaster");
+        EXPECT_EQ("Plaster", form.editedMaterial().name());
+        EXPECT_TRUE(form.ButtonOk->isEnabled());
+        EXPECT_TRUE(form.frm_general->edt_materialNameOrg->hasFocus());
+        EXPECT_EQ(PLATFORM::mrNone, form.modalResult());
+        form.closeWith(PLATFORM::mrOk);
+    });
+    EXPECT_EQ(2, form.showMaterial(project.materials[0], true));
+    EXPECT_EQ("Plaster", form.editedMaterial().name());
 }
 
 TEST_F(MaterialDialogs, DatabaseBrowserFiltersSortsAndAdds) {

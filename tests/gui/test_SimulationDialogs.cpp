@@ -27,6 +27,7 @@
 #include "gui/SimStartModel.h"
 #include "gui/SolutionDefinitionModel.h"
 #include "gui/SolverSetupModel.h"
+#include "gui/TMorSimStartForm.h"
 #include "gui/TMorSolverSetupForm.h"
 #include "gui/TMorWallEditForm.h"
 #include "gui/TMorWallsForm.h"
@@ -35,6 +36,7 @@
 #include "model/MorDisc.h"
 #include "model/MorInit.h"
 #include "model/MorProject.h"
+#include "model/PathPlaceholders.h"
 #include "platform/ValueText.h"
 #include "platform/gui/GuiServices.h"
 #include "platform/gui/IniSettingsStore.h"
@@ -545,4 +547,26 @@ TEST_F(SimCommandsTest, CancelLeavesTheProjectAndOkCopiesBack) {
     EXPECT_FALSE(project->isModified());
     EXPECT_TRUE(boxes.unscripted.empty());
     EXPECT_EQ(0u, runner.pendingScripts());
+}
+
+TEST_F(SimCommandsTest, StartDialogNamesAnUnsavedProjectByThePlaceholderItSets) {
+    ASSERT_NE(nullptr, MorSimStartForm);
+    const std::string file = (tmp.path() / "new wall.qpj").string();   // not written yet
+    project->projectFile = ZBL::Path(file);
+    MorSimStartForm->beginModal();
+    const std::string shown = MorSimStartForm->commandLineEdit->text().toStdString();
+    const std::string placeholder = "\" $(PROJECT_FILE)\"";
+    ASSERT_GE(shown.size(), placeholder.size());
+    EXPECT_EQ(placeholder, shown.substr(shown.size() - placeholder.size())) << shown;
+    // the settings' placeholder stands for that file, so the shown line can be read back
+    EXPECT_EQ(file, config.placeholderPath(PathPlaceholders::PROJECT_FILE).str());
+    EXPECT_EQ(file, config.replacePlaceholders(ZBL::Path("$(PROJECT_FILE)")).str());
+
+    // a saved project is named by its file; the placeholder keeps the last unsaved one
+    std::ofstream(tmp.path() / "wall.qpj") << "[PROJECT_INFO]\n";
+    project->projectFile = ZBL::Path((tmp.path() / "wall.qpj").string());
+    MorSimStartForm->beginModal();
+    EXPECT_NE(std::string::npos, MorSimStartForm->commandLineEdit->text().toStdString().find(
+                                     "\"" + (tmp.path() / "wall.qpj").string() + "\""));
+    EXPECT_EQ(file, config.placeholderPath(PathPlaceholders::PROJECT_FILE).str());
 }

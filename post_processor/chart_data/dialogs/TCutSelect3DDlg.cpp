@@ -55,6 +55,7 @@ TCutSelect3DDlg::TCutSelect3DDlg(DimDataManager * data, PLATFORM::FileDialogs & 
         return true;
     });
 
+    m_fixedWidth = strngrd_data->ColWidth(1) + 2 * strngrd_data->frameWidth() + strngrd_data->GridLineWidth() + 5;
     LayOut(strngrd_data);
     FitNameColumn();
 }
@@ -135,7 +136,5 @@ void TCutSelect3DDlg::resizeEvent(QResizeEvent * event) {
 }
 
 void TCutSelect3DDlg::FitNameColumn() {
-    const int width = strngrd_data->viewport()->width() - strngrd_data->ColWidth(1) - strngrd_data->GridLineWidth();
-    if (width > 20)
-        strngrd_data->SetColWidth(0, width);
+    strngrd_data->SetColWidth(0, std::max(0, strngrd_data->width() - m_fixedWidth));
 }

@@ -36,6 +36,9 @@ public:
 
     DataGrid *    strngrd_data;
 
+    /*! The room of the grid beside its name column (see m_fixedWidth). */
+    int FixedWidth() const { return m_fixedWidth; }
+
 protected:
     void resizeEvent(QResizeEvent * event) override;
 
@@ -44,10 +47,13 @@ private:
     /*! The list position of the selected row; -1 for the head row. */
     int SelectedPosition() const;
     void SelectPosition(int position);
-    /*! Column 0 takes the grid's width beside column 1. */
+    /*! Column 0 takes the grid's width less the fixed width. */
     void FitNameColumn();
 
     std::unique_ptr<PLATFORM::HintOverride> m_hints;
+    /*! The room of the grid beside column 0: column 1, the grid's frame on
+        both sides, one grid line and 5 pixels; taken at construction. */
+    int m_fixedWidth = 0;
 };
 
 #endif // POST_PROCESSOR_CHART_DATA_DIALOGS_TCUTSELECT3DDLG_H

@@ -2,7 +2,8 @@
 // server with a fresh settings folder and a copy of the examples: the project
 // of the command line opens with its path in the title and the views in
 // default layout 1, no splash with "--no-splash", salt commands shown, no
-// internet socket and no HTTP library after the start; Save writes the
+// internet socket and no HTTP library after the start, the Help menu opens
+// the help pages beside the program; Save writes the
 // project back as it was read (but for the time of the save) and keeps the
 // original as ".bak".
 
@@ -27,6 +28,7 @@
 #include "gui/TMorMaterialsForm.h"
 #include "gui/TMorSplashForm.h"
 #include "model/MorProject.h"
+#include "platform/gui/HelpWindow.h"
 #include "platform/gui/ModalResult.h"
 #include "platform/gui/ScriptedModalRunner.h"
 #include "tests/support/TempFolder.h"
@@ -128,6 +130,17 @@ TEST(Startup, OpensTheProjectOfTheCommandLineAndSavesItBack) {
         for (const std::string & inode : socketInodes())
             EXPECT_EQ(0u, internet.count(inode)) << "internet socket " << inode;
         EXPECT_EQ(std::string::npos, readFile("/proc/self/maps").find("libNetreq"));
+
+        // the Help menu opens the help pages beside the program in its own help window
+        w.action("ActionHelpPage")->trigger();
+        const PLATFORM::HelpWindow * help = w.findChild<PLATFORM::HelpWindow *>();
+        EXPECT_NE(nullptr, help);
+        if (help != nullptr) {
+            EXPECT_TRUE(help->isVisible());
+            EXPECT_EQ(std::string(MORVENA_PROGRAM_FOLDER) + "/Morvena5_manual/DlgMorMainForm.htm",
+                      help->page().toStdString());
+            EXPECT_EQ("The main window", help->pageTitle().toStdString());
+        }
 
         w.ActionFileSaveExecute();
         QCoreApplication::exit(0);

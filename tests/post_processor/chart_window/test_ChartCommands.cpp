@@ -3,10 +3,12 @@
 // names, time series grouped by unit, timers from the options) and the
 // options dialog.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -15,8 +17,13 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/gui/ChartModel.h"
+#include "platform/gui/ChartView.h"
 #include "platform/gui/IniSettingsStore.h"
+#include "platform/gui/LineSeries.h"
+#include "platform/gui/QtConversions.h"
 #include "platform/gui/ScriptedModalRunner.h"
+#include "post_processor/chart_data/ChartUpdateTools.h"
 #include "post_processor/chart_data/DimDataManager.h"
 #include "post_processor/styling/RadioGroupBox.h"
 #include "post_processor/chart_model/ChartManager.h"
@@ -204,6 +211,56 @@ TEST(TOptionsDialog, CancelLeavesTheRecordAsItWas) {
     EXPECT_FALSE(options.AllowAll);
     EXPECT_EQ(before.LiveUpdateTime, options.LiveUpdateTime);
     EXPECT_TRUE(options.AutoLink);
+}
+
+// --- sizing the left axis after a data change ---
+
+TEST(ChartUpdateToolsSizing, WidestLabelSizingGivesTheLeftAxisTheRoomOfItsWidestLabel) {
+    OptionsStruct & options = single::KurvexGlobals::instance()->options();
+    const OptionsStruct saved = options;
+    PLATFORM::ChartModel chart;
+    chart.legend.visible = false;
+    PLATFORM::ChartAxis & left = chart.axis(PLATFORM::AxisKind::Left);
+    PLATFORM::LineSeries & series = chart.addSeries("values");
+    series.addXY(0, 0);
+    series.addXY(1, 9);
+    left.labelsSize = 5;
+    PLATFORM::ChartView view;
+    view.resize(640, 480);
+    view.setModel(&chart);
+
+    // the width of the widest label the view writes at the new scaling
+    const auto widestShown = [&]() {
+        view.refresh();     // as the window redraws after the data change
+        view.replot();
+        const QFontMetrics metrics(PLATFORM::toQFont(left.labelFont));
+        int widest = 0;
+        for (const std::string & label : view.tickLabels(PLATFORM::AxisKind::Left))
+            widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(label)));
+        return widest;
+    };
+
+    options.ASizing = 1;
+    AdjustChartAxes(chart, true);
+    const int small = left.labelsSize;
+    EXPECT_EQ(widestShown(), small);
+    EXPECT_GT(small, 0);
+
+    // larger values, wider labels
+    series.addXY(2, 123456.0);
+    AdjustChartAxes(chart, true);
+    EXPECT_EQ(widestShown(), left.labelsSize);
+    EXPECT_GT(left.labelsSize, small);
+
+    // the other choices: a fixed size, or the size as it was
+    options.ASizing = 2;
+    options.AxisLabelsSize = 48;
+    AdjustChartAxes(chart, true);
+    EXPECT_EQ(48, left.labelsSize);
+    options.ASizing = 0;
+    AdjustChartAxes(chart, true);
+    EXPECT_EQ(48, left.labelsSize);
+    options = saved;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // axis, line, title and legend popups, the view switches, chart names,
 // arrows, sheets and saving a series' data.
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -15,9 +16,11 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/gui/ApplicationHelp.h"
 #include "platform/gui/ChartModel.h"
 #include "platform/gui/ChartView.h"
 #include "platform/gui/ContourSeries.h"
+#include "platform/gui/HelpWindowViewer.h"
 #include "platform/gui/LineSeries.h"
 #include "platform/gui/ModalResult.h"
 #include "platform/gui/PopupMenu.h"
@@ -147,6 +150,27 @@ protected:
     ScriptedFontChooser fonts;
     ScriptedColourChooser colours;
 };
+
+TEST_F(ObjectCommandsTest, ContentsOpensThePostProcessorsHelpBesideTheProgram) {
+    namespace fs = std::filesystem;
+    // the pages beside the program, as the build puts them beside Kurvex and Morvena5
+    const fs::path folder = PLATFORM::programHelpFolder("Kurvex_manual");
+    const bool existed = fs::exists(folder);
+    if (!existed)
+        fs::copy(fs::path(MORVENA_SOURCE_DIR) / "post_processor_app" / "manual", folder, fs::copy_options::recursive);
+    {
+        PLATFORM::HelpWindowViewer viewer;
+        viewer.install();
+        TChart2DForm * w = makeWindow();
+        trigger(w, "ContentMainItem");
+        ASSERT_NE(nullptr, viewer.window());
+        EXPECT_EQ(QString::fromStdString((folder / "index.htm").string()), viewer.window()->page());
+        EXPECT_EQ(w, viewer.window()->parentWidget());
+        EXPECT_TRUE(viewer.window()->pageText().contains("post-processor"));
+    }
+    if (!existed)
+        fs::remove_all(folder);
+}
 
 TEST_F(ObjectCommandsTest, AxisPopupChecksThePenAndSetsTheAxisColumnOfTheTable) {
     TChart2DForm * w = windowWithSeries();

@@ -871,12 +871,16 @@ TEST_F(CutListDialogs, ChartWindowListSavesProfilesAndFitsItsNameColumn) {
     EXPECT_EQ(3u, data.data3D(back)->yCount());
     EXPECT_DOUBLE_EQ(profileValue(2, 1).value(), data.data3D(back)->values()[2][1].value());
 
-    // the name column takes what the kind column leaves
+    // the name column takes what the kind column, the grid's frame, one
+    // grid line and 5 pixels leave
+    const DataGrid & grid = *dlg.strngrd_data;
+    EXPECT_EQ(128 + 2 * grid.frameWidth() + 1 + 5, dlg.FixedWidth());
+    const int before = grid.ColWidth(0);
     dlg.resize(dlg.width() + 150, dlg.height());
     QCoreApplication::processEvents();
-    const DataGrid & grid = *dlg.strngrd_data;
     EXPECT_EQ(128, grid.ColWidth(1));
-    EXPECT_EQ(grid.viewport()->width() - 128 - grid.GridLineWidth(), grid.ColWidth(0));
+    EXPECT_EQ(grid.width() - dlg.FixedWidth(), grid.ColWidth(0));
+    EXPECT_EQ(before + 150, grid.ColWidth(0));
 }
 
 } // namespace
