@@ -462,6 +462,7 @@ bool MorvenaCvodeSolver::initLinearSolver() {
             ZBL::message("CVKLU init error (element neighbours)", ZBL::MSG_ERROR, INIT_ID, -1);
             return false;
         }
+        setLinearSetupControls(true);
     }
     else {
         int res = CVBand(m_cvodeMem, n, band, band);
@@ -475,8 +476,18 @@ bool MorvenaCvodeSolver::initLinearSolver() {
             ZBL::message("CVBand init error (element neighbours)", ZBL::MSG_ERROR, INIT_ID, -1);
             return false;
         }
+        setLinearSetupControls(false);
     }
     return true;
+}
+
+void MorvenaCvodeSolver::setLinearSetupControls(bool sparse) {
+    // CVODE's own defaults for now
+    const long msbp = 20;
+    const double dgmax = 0.3;
+    (void)sparse;
+    CVodeSetLSetupFrequency(m_cvodeMem, msbp);
+    CVodeSetDeltaGammaMaxLSetup(m_cvodeMem, dgmax);
 }
 
 bool MorvenaCvodeSolver::useSparseLinearSolver(bool localJacobian, long halfBandwidth) const {
