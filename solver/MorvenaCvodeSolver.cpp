@@ -482,10 +482,16 @@ bool MorvenaCvodeSolver::initLinearSolver() {
 }
 
 void MorvenaCvodeSolver::setLinearSetupControls(bool sparse) {
-    // CVODE's own defaults for now
-    const long msbp = 20;
+    // Chosen by measurement (bench/process/solver_compare.cpp: instruction
+    // counts, and the deviation from runs with REL_TOL 1e-7, which must not
+    // grow). The band of a 1D wall: up to 50 steps between set-ups (CVODE:
+    // 20) take 1.5 % off a month of the example wall at the same accuracy.
+    // The sparse solver of 2D grids keeps CVODE's 20 steps and 30 % change
+    // of gamma: longer reuse (50 steps, 60 %) saved 2 to 6 % on the example
+    // corner and more on a 100 x 100 grid, but its deviations at the inner
+    // corner grew by 1.4 to 45 times.
+    const long msbp = sparse ? 20 : 50;
     const double dgmax = 0.3;
-    (void)sparse;
     CVodeSetLSetupFrequency(m_cvodeMem, msbp);
     CVodeSetDeltaGammaMaxLSetup(m_cvodeMem, dgmax);
 }
