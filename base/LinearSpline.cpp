@@ -178,6 +178,34 @@ std::size_t LinearSpline::lowerIndex(double x) const {
 }
 
 
+std::size_t LinearSpline::lowerIndexNear(double x) const {
+    // k (1 <= k < n) is the answer of lowerIndex() exactly when
+    // m_x[k-1] < x <= m_x[k]
+    const std::size_t n = m_x.size();
+    const double * X = m_x.data();
+    std::size_t k = m_hint.index.load(std::memory_order_relaxed);
+    if (k >= 1 && k < n) {
+        if (X[k - 1] < x) {
+            if (x <= X[k])
+                return k;
+            if (k + 1 < n && x <= X[k + 1]) {
+                m_hint.index.store(k + 1, std::memory_order_relaxed);
+                return k + 1;
+            }
+        }
+        else if (k >= 2 && X[k - 2] < x) {
+            // here x <= X[k - 1]
+            m_hint.index.store(k - 1, std::memory_order_relaxed);
+            return k - 1;
+        }
+    }
+    k = lowerIndex(x);
+    if (k >= 1 && k < n)
+        m_hint.index.store(k, std::memory_order_relaxed);
+    return k;
+}
+
+
 namespace {
 
 /*! Refuses evaluation of a spline whose x and y values differ in number (read
@@ -209,7 +237,7 @@ double LinearSpline::value(double x) const {
         }
         return m_y[n - 1];
     }
-    const std::size_t k = lowerIndex(x);
+    const std::size_t k = lowerIndexNear(x);
     if (k == 0) {
         if (extrapolationMethod == Linear) {
             const double firstSlope = (m_y[1] - m_y[0]) / (m_x[1] - m_x[0]);
@@ -248,7 +276,7 @@ double LinearSpline::stepValue(double x) const {
     }
     if (x > m_x.back())
         return m_y.back();
-    const std::size_t k = lowerIndex(x);
+    const std::size_t k = lowerIndexNear(x);
     if (k == 0)
         return m_y[0];
     if (x == m_x[k])

@@ -1,6 +1,7 @@
 #ifndef BASE_LINEARSPLINE_H
 #define BASE_LINEARSPLINE_H
 
+#include <atomic>
 #include <cstddef>
 #include <iosfwd>
 #include <string>
@@ -107,6 +108,22 @@ public:
 private:
     /*! First index k with m_x[k] >= x; m_x.size() when there is none. */
     std::size_t lowerIndex(double x) const;
+    /*! The same, for an x within [x first, x last]: first tries the interval
+        of the previous look-up and its two neighbours (the solver asks for
+        values that move little between calls), then searches. */
+    std::size_t lowerIndexNear(double x) const;
+
+    /*! Interval of the last look-up (index of its right point; 0 none). Only
+        a starting guess, checked before use: relaxed atomic, so that threads
+        evaluating one spline together see a valid index, and reset by
+        copies. */
+    struct LookupHint {
+        std::atomic<std::size_t> index{0};
+        LookupHint() = default;
+        LookupHint(const LookupHint &) {}
+        LookupHint & operator=(const LookupHint &) { index.store(0, std::memory_order_relaxed); return *this; }
+    };
+    mutable LookupHint m_hint;
 
     friend class LinearSplineGenerator;
 };

@@ -4,7 +4,9 @@
 // integrator's steps, right-hand-side evaluations (with those of the
 // difference-quotient Jacobians) and Jacobians, and the failures and Newton
 // iterations that explain them.
-// Goals: 1D wall under 0.5 s, 100 x 100 under 60 s (one core).
+// The comparison of two builds of the console solver on these cases, with
+// the deviation from a REL_TOL 1e-7 reference, is bench/process/
+// solver_compare.cpp.
 
 #include <benchmark/benchmark.h>
 

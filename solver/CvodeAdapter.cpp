@@ -334,6 +334,12 @@ int CVodeSetNonlinConvCoef(void * cvode_mem, realtype nlscoef) {
     MORVENA_FORWARD(::CVodeSetNonlinConvCoef(m->cvode, nlscoef));
 }
 int CVodeSetStopTime(void * cvode_mem, realtype tstop) { MORVENA_FORWARD(::CVodeSetStopTime(m->cvode, tstop)); }
+int CVodeSetLSetupFrequency(void * cvode_mem, long int msbp) {
+    MORVENA_FORWARD(::CVodeSetLSetupFrequency(m->cvode, msbp));
+}
+int CVodeSetDeltaGammaMaxLSetup(void * cvode_mem, realtype dgmax) {
+    MORVENA_FORWARD(::CVodeSetDeltaGammaMaxLSetup(m->cvode, dgmax));
+}
 
 namespace {
 

@@ -141,6 +141,12 @@ int CVodeSetMinStep(void * cvode_mem, realtype hmin);
 int CVodeSetStabLimDet(void * cvode_mem, int stldet);
 int CVodeSetNonlinConvCoef(void * cvode_mem, realtype nlscoef);
 int CVodeSetStopTime(void * cvode_mem, realtype tstop);
+/*! Most steps between two set-ups of the Newton matrix (CVODE's msbp; its
+    default 20). Call after the linear solver is installed. */
+int CVodeSetLSetupFrequency(void * cvode_mem, long int msbp);
+/*! Largest relative change of gamma = h·l1 that keeps the Newton matrix
+    (CVODE's dgmax; its default 0.3). */
+int CVodeSetDeltaGammaMaxLSetup(void * cvode_mem, realtype dgmax);
 
 /*! Banded direct linear solver of system size \a N with the upper and lower
     half-bandwidths; Jacobian by difference quotients. 0 on success,

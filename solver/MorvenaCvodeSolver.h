@@ -71,6 +71,7 @@
 
 #include "solver/CvodeAdapter.h"
 #include "solver/MorOutputHistory.h"
+#include "solver/RecordBuffer.h"
 #include "solver/RotatingFileWriter.h"
 
 namespace MORVENA {
@@ -156,6 +157,9 @@ public:
         difference-quotient Jacobian by element groups where it applies;
         reports a failure as an error and returns false. */
     bool initLinearSolver();
+    /*! How often the integrator renews its Newton matrix, for the sparse
+        (\a sparse) or the banded solver. */
+    void setLinearSetupControls(bool sparse);
     /*! initStep() then runStep(m_tEnd, false); any failure is reported and
         rethrown as ZBL::Exception "Simulation stopped!". */
     void run();
@@ -514,6 +518,11 @@ public:
 
     // per side
     std::vector<double>                         m_airMassFlux;              ///< Air mass flow, kg/s (AIRFLUX)
+    /*! Per side between two materials: the liquid pressure and temperature
+        at the side for which the jump of the Kirchhoff potential was last
+        computed, and that jump (recomputed only when either changes). */
+    struct InterfacePotential { double pl; double T; double dPsi; };
+    std::vector<InterfacePotential>             m_interfacePotential;
     std::vector<std::vector<double> >           m_heatFlux;                 ///< 10 components, W
     std::vector<std::vector<double> >           m_moistureFlux;             ///< 7 components, kg/s
     std::vector<std::vector<double> >           m_vocFlux;                  ///< 3 components (total, diffusive, convective)
@@ -607,6 +616,7 @@ private:
                                             const std::vector<std::vector<double> > & flows, unsigned int column);
 
     std::vector<double>                         m_conversionBuffer;         ///< Reused by the output writing.
+    RecordBuffer                                m_recordBuffer;             ///< One record, written to its file at once.
     std::vector<double>                         m_integralBuffer;           ///< Reused by the output writing.
 };
 

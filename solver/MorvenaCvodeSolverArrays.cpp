@@ -2,6 +2,8 @@
 
 #include "solver/MorvenaCvodeSolver.h"
 
+#include <limits>
+
 #include <algorithm>
 #include <cmath>
 
@@ -59,6 +61,8 @@ void MorvenaCvodeSolver::allocateArrays() {
     m_freezeThaw.assign(nE, MORVENA::FreezeThaw());
 
     sizeArray(m_airMassFlux, nS);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    m_interfacePotential.assign(nS, InterfacePotential{nan, nan, 0.0});
     sizeTable(m_heatFlux, nS, NUM_HEAT_FLUX_COMPONENTS);
     sizeTable(m_moistureFlux, nS, NUM_MOISTURE_FLUX_COMPONENTS);
     sizeTable(m_vocFlux, nS, NUM_VOC_FLUX_COMPONENTS);

@@ -282,9 +282,11 @@ void MorvenaCvodeSolver::writeOutput(double t) {
     ZBL::ptr_list<std::ofstream>::iterator streamIt = m_outputStreams.begin();
     for (std::size_t i = 0; i < m_outputFiles.size(); ++i, ++streamIt) {
         const MORVENA::MorOutputFile & file = m_outputFiles[i];
-        std::ofstream * out = *streamIt;
-        if (out == nullptr || !m_gridDue[gridIndex(file)])
+        std::ofstream * file_out = *streamIt;
+        if (file_out == nullptr || !m_gridDue[gridIndex(file)])
             continue;
+        // the record is collected in memory and goes to the file in one write
+        std::ostream * out = &m_recordBuffer.begin(*file_out);
         const MorOutputFormat & fmt = *file.fmt();
         const int q = fmt.quantity;
         try {
@@ -374,9 +376,15 @@ void MorvenaCvodeSolver::writeOutput(double t) {
             }
         }
         catch (std::exception & ex) {
+            m_recordBuffer.begin(*file_out);     // a record that failed half way is not written
             throw ZBL::Exception(ZBL::FormatString("Error writing output file '%1': %2")
                                  .arg(file.path.str()).arg(std::string(ex.what())), WRITE_ID);
         }
+        if (m_recordBuffer.size() > 0 && !m_recordBuffer.commit(*file_out))
+            throw ZBL::Exception(ZBL::FormatString("Error writing output file '%1': %2")
+                                 .arg(file.path.str())
+                                 .arg(ZBL::FormatString("Error writing record to the result file of output format "
+                                                        "'%1'!").arg(fmt.name).str()), WRITE_ID);
     }
     if (S && m_init.saltSettings.useExtraSaltOutput)
         writePredefinedSaltOutputs(t);

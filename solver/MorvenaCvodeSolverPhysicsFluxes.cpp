@@ -231,9 +231,18 @@ void MorvenaCvodeSolver::fieldFluxMoisture(MorSide & side) {
             if (&mat1 != &mat2) {
                 const double plS = side.weight1 * m_pl[i1] + side.weight2 * m_pl[i2];
                 const double TS = side.weight1 * m_T[i1] + side.weight2 * m_T[i2];
-                const double theta1 = mat1.m_moistureStorage.Thetal_pl(plS, TS);
-                const double theta2 = mat2.m_moistureStorage.Thetal_pl(plS, TS);
-                dPsi = mat1.m_moistureTransport[0].Psi_Thetal(theta1) - mat2.m_moistureTransport[0].Psi_Thetal(theta2);
+                // most calls (those of the Jacobian) leave both elements as they were
+                InterfacePotential * last = s < m_interfacePotential.size() ? &m_interfacePotential[s] : nullptr;
+                if (last != nullptr && last->pl == plS && last->T == TS)
+                    dPsi = last->dPsi;
+                else {
+                    const double theta1 = mat1.m_moistureStorage.Thetal_pl(plS, TS);
+                    const double theta2 = mat2.m_moistureStorage.Thetal_pl(plS, TS);
+                    dPsi = mat1.m_moistureTransport[0].Psi_Thetal(theta1)
+                           - mat2.m_moistureTransport[0].Psi_Thetal(theta2);
+                    if (last != nullptr)
+                        *last = InterfacePotential{plS, TS, dPsi};
+                }
             }
             moisture[3] = (m_psi[i1] - m_psi[i2] - dPsi) * A * invD;
         }

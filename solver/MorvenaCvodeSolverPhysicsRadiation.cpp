@@ -52,8 +52,13 @@ inline double para(const MorBoundaryCond & bc, MorBoundaryCond::para_t p) {
                              + "'!");
 }
 
+// x^4 by two multiplications; a negative (or not-a-number) base is refused
+// as by the checked power function
 inline double fourthPower(double x) {
-    return ZBL::f_pow(x, 4);
+    if (!(x >= 0))
+        return ZBL::f_pow(x, 4);
+    const double x2 = x * x;
+    return x2 * x2;
 }
 
 } // namespace

@@ -142,11 +142,13 @@ double drivingRainFactor(double inclination, double orientation, double windDire
     if (!(gamma < ZBL::PI / 2))
         return 0;
     const double rainPerHour = 3600 * horizontalRain;
-    const double exponent = -12 / (5 * windVelocity * std::pow(rainPerHour, 0.25));
+    const double rootOfRain = std::sqrt(rainPerHour);
+    // the fourth root as two square roots (cheaper than the general power)
+    const double exponent = -12 / (5 * windVelocity * std::sqrt(rootOfRain));
     if (exponent < -700)
         return 0;
     const double v2 = windVelocity * windVelocity;
-    return std::cos(gamma) / std::sqrt(1 + 1142 * std::sqrt(rainPerHour) / (v2 * v2)) * std::exp(exponent);
+    return std::cos(gamma) / std::sqrt(1 + 1142 * rootOfRain / (v2 * v2)) * std::exp(exponent);
 }
 
 } // namespace MORVENA_SOLVER_LIB

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -31,23 +32,45 @@ bool exchangeUnsupported(int err) {
     return err == EINVAL || err == ENOSYS || err == EOPNOTSUPP || err == ENOTSUP || err == EXDEV;
 }
 
-/*! Writes \a text over the content of \a path (created if missing). The file
-    is overwritten in place, without truncation to zero, so that its blocks
-    are reused; a file with more than one name is replaced by a new one
-    first, so that no other name sees the write. */
-bool overwrite(const std::string & path, const std::string & text) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
-    if (fd < 0)
-        return false;
+/*! True when \a fd is a regular file with exactly one name; its size into \a size. */
+bool soleRegularFile(int fd, off_t & size) {
     struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1) {
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1)
+        return false;
+    size = st.st_size;
+    return true;
+}
+
+void closeFd(int & fd) {
+    if (fd >= 0)
         ::close(fd);
-        if (::unlink(path.c_str()) != 0)
-            return false;
-        fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    fd = -1;
+}
+
+/*! Writes \a text over the content of \a path (created if missing), through
+    \a fd when it is open (the file under that name, checked by the caller
+    to have one name), else through a file opened here and left open in
+    \a fd. The file is overwritten in place, without truncation to zero, so
+    that its blocks are reused; a file with more than one name is replaced
+    by a new one first, so that no other name sees the write. On failure
+    \a fd is closed. */
+bool overwrite(const std::string & path, const std::string & text, int & fd) {
+    off_t size = 0;
+    if (fd >= 0 && !soleRegularFile(fd, size))
+        closeFd(fd);
+    if (fd < 0) {
+        fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
         if (fd < 0)
             return false;
-        st.st_size = 0;
+        if (!soleRegularFile(fd, size)) {
+            closeFd(fd);
+            if (::unlink(path.c_str()) != 0)
+                return false;
+            fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+            if (fd < 0)
+                return false;
+            size = 0;
+        }
     }
     bool ok = true;
     std::size_t done = 0;
@@ -61,9 +84,10 @@ bool overwrite(const std::string & path, const std::string & text) {
             ok = false;
     }
     // a longer old content is cut (the size mostly stays: no change then)
-    if (st.st_size > static_cast<off_t>(text.size()))
+    if (size > static_cast<off_t>(text.size()))
         ok = ok && ::ftruncate(fd, static_cast<off_t>(text.size())) == 0;
-    ok = ::close(fd) == 0 && ok;
+    if (!ok)
+        closeFd(fd);
     return ok;
 }
 
@@ -87,9 +111,17 @@ void keepAsBackup(const std::string & from, const std::string & backup) {
 
 RotatingFileWriter::~RotatingFileWriter() {
     removeSpare();
+    closeFiles();
+}
+
+void RotatingFileWriter::closeFiles() {
+    closeFd(m_spareFd);
+    closeFd(m_targetFd);
+    closeFd(m_backupFd);
 }
 
 void RotatingFileWriter::removeSpare() {
+    closeFiles();
     if (m_spare.empty())
         return;
     std::remove(m_spare.c_str());
@@ -102,31 +134,48 @@ bool RotatingFileWriter::write(const std::string & target, const std::string & b
     const std::string spare = spareFile(target);
     if (m_spare != spare)
         removeSpare();      // a writer serves one target at a time
+    if (m_backup != backup) {
+        closeFiles();
+        m_backup = backup;
+    }
     m_spare = spare;
-    if (!overwrite(spare, text))
+    if (!overwrite(spare, text, m_spareFd))
         return false;
     // the new content becomes the target, the spare holds the previous one
     int err = exchangeNames(spare, target);
     if (err == ENOENT) {
         // no target yet: the spare becomes it, the backup stays as it is
-        if (std::rename(spare.c_str(), target.c_str()) != 0)
+        if (std::rename(spare.c_str(), target.c_str()) != 0) {
+            closeFd(m_spareFd);
             return false;
+        }
+        closeFd(m_targetFd);
+        m_targetFd = m_spareFd;
+        m_spareFd = -1;
         m_spare.clear();
         return true;
     }
     if (err != 0) {
+        closeFd(m_spareFd);
         if (!exchangeUnsupported(err))
             return false;
         removeSpare();
         m_exchangeUnsupported = true;
         return writeWithTemporaryFile(target, backup, text);
     }
+    std::swap(m_spareFd, m_targetFd);
     // the previous content becomes the backup, the spare the one before
     err = exchangeNames(spare, backup);
     if (err == ENOENT) {
-        if (std::rename(spare.c_str(), backup.c_str()) == 0)
+        if (std::rename(spare.c_str(), backup.c_str()) == 0) {
+            closeFd(m_backupFd);
+            m_backupFd = m_spareFd;
+            m_spareFd = -1;
             m_spare.clear();
+        }
     }
+    else if (err == 0)
+        std::swap(m_spareFd, m_backupFd);
     return true;
 }
 

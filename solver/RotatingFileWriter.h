@@ -25,6 +25,12 @@ namespace MORVENA_SOLVER_LIB {
     new temporary file (ZBL::SafeFileWriter) and the backup becomes a second
     name of the previous target.
 
+    The writer keeps the three files open while it serves one target and
+    follows which of them holds which name, so that a write costs one check
+    of the spare (fstat: still a regular file with this one name), the write
+    into it in place and the two exchanges, without opening a file. A spare
+    that was replaced, removed or given a second name since is opened anew.
+
     The spare is removed by removeSpare() and the destructor; a spare left
     behind by a killed program is reused.
 */
@@ -45,7 +51,7 @@ public:
         older content). */
     bool write(const std::string & target, const std::string & backup, const std::string & text);
 
-    /*! Removes the spare file of the last write, if any. */
+    /*! Removes the spare file of the last write, if any, and closes the files. */
     void removeSpare();
 
     /*! The spare file of \a target. */
@@ -55,8 +61,15 @@ private:
     /*! Writes through a new temporary file (file systems without name exchange). */
     bool writeWithTemporaryFile(const std::string & target, const std::string & backup, const std::string & text);
 
+    /*! Closes the files held open. */
+    void closeFiles();
+
     std::string m_spare;                    ///< Spare file that may exist (empty: none).
     bool        m_exchangeUnsupported = false;
+    int         m_spareFd = -1;             ///< The file under the spare's name (-1: unknown).
+    int         m_targetFd = -1;            ///< The file under the target's name (-1: unknown).
+    int         m_backupFd = -1;            ///< The file under the backup's name (-1: unknown).
+    std::string m_backup;                   ///< Backup of the files held open.
 };
 
 } // namespace MORVENA_SOLVER_LIB

@@ -4,6 +4,7 @@
 #include <limits>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "base/BinaryStream.h"
@@ -312,4 +313,105 @@ TEST(LinearSpline, CopiesAreIndependent) {
     EXPECT_EQ(a.value(0.5), 2.5);
     b = a;
     EXPECT_EQ(b.slope(0.5), 5);
+}
+
+namespace {
+
+// Values of a fresh copy (a copy starts its look-ups without a remembered
+// interval, so it searches the whole table).
+double freshValue(const LinearSpline & s, double x) {
+    const LinearSpline copy(s);
+    return copy.value(x);
+}
+
+double freshStep(const LinearSpline & s, double x) {
+    const LinearSpline copy(s);
+    return copy.stepValue(x);
+}
+
+} // namespace
+
+// The look-up starts at the interval of the previous one: whatever the order
+// of the arguments (steps to the neighbour intervals, jumps, table points,
+// outside the table, not-a-number), every value is the one a fresh search
+// gives, to the bit.
+TEST(LinearSpline, RememberedIntervalGivesSameValues) {
+    LinearSpline s;
+    std::vector<double> x, y;
+    for (int i = 0; i < 40; ++i) {
+        x.push_back(0.1 * i + 0.001 * i * i);
+        y.push_back(std::sin(0.3 * i) + 0.01 * i);
+    }
+    s.setValues(x, y);
+    std::vector<double> args;
+    for (double v = -0.2; v < 6; v += 0.013)      // forward, mostly within an interval or the next
+        args.push_back(v);
+    for (double v = 6; v > -0.2; v -= 0.029)      // backward
+        args.push_back(v);
+    for (int i = 0; i < 200; ++i)                 // jumps
+        args.push_back(x[(i * 17) % 40] + (i % 3 - 1) * 1e-3);
+    for (double xi : x) {                         // table points and their neighbours in turn
+        args.push_back(xi);
+        args.push_back(std::nextafter(xi, -1e9));
+        args.push_back(std::nextafter(xi, 1e9));
+    }
+    args.push_back(std::numeric_limits<double>::quiet_NaN());
+    args.push_back(x.back());
+    args.push_back(x.front());
+    for (LinearSpline::ExtrapolationMethod m : {LinearSpline::Constant, LinearSpline::Linear}) {
+        s.extrapolationMethod = m;
+        for (double a : args) {
+            const double v = s.value(a);
+            const double f = freshValue(s, a);
+            if (std::isnan(f))
+                EXPECT_TRUE(std::isnan(v)) << "x = " << a;
+            else
+                EXPECT_EQ(v, f) << "x = " << a;
+            EXPECT_EQ(s.stepValue(a), freshStep(s, a)) << "x = " << a;
+        }
+    }
+}
+
+// Points replaced after a look-up (fewer of them, read without preparation):
+// the remembered interval is checked against the new points, never used blindly.
+TEST(LinearSpline, RememberedIntervalAfterNewPoints) {
+    LinearSpline s;
+    s.setValues({0, 1, 2, 3, 4, 5, 6, 7}, {0, 10, 20, 30, 40, 50, 60, 70});
+    EXPECT_EQ(s.value(6.5), 65);
+    LinearSpline shorter;
+    shorter.setValues({0, 2}, {0, 1});
+    std::stringstream bin;
+    shorter.writeBinary(bin);
+    s.readBinary(bin);
+    EXPECT_EQ(s.value(1), 0.5);
+    EXPECT_EQ(s.value(6.5), 1);
+    const std::vector<double> x{5, 6}, y{1, 2};
+    s.setValues(x.begin(), x.end(), y.begin());
+    EXPECT_EQ(s.value(5.5), 1.5);
+}
+
+// Several threads evaluating one spline at once (the remembered interval is
+// shared) all get the right values.
+TEST(LinearSpline, ConcurrentLookUps) {
+    LinearSpline s;
+    std::vector<double> x, y;
+    for (int i = 0; i <= 1000; ++i) {
+        x.push_back(i);
+        y.push_back(2.0 * i);
+    }
+    s.setValues(x, y);
+    std::vector<int> wrong(4, 0);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&s, &wrong, t]() {
+            for (int i = 0; i < 200000; ++i) {
+                const double a = static_cast<double>((static_cast<long long>(i) * (t + 3) * 7919) % 1000000) * 1e-3;
+                if (std::fabs(s.value(a) - 2 * a) > 1e-9)
+                    ++wrong[static_cast<std::size_t>(t)];
+            }
+        });
+    for (std::thread & th : threads)
+        th.join();
+    for (int w : wrong)
+        EXPECT_EQ(w, 0);
 }

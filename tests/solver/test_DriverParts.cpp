@@ -258,6 +258,44 @@ TEST(RotatingFileWriter, LeftoversOfAKilledRunAreReusedWithoutHarm) {
     EXPECT_EQ(fileText(backup), "new\n");
 }
 
+// The writer keeps its files open between writes: files changed from outside
+// in between (the spare removed or given a second name, the target replaced)
+// are noticed, and the next write is still right and touches no other name.
+TEST(RotatingFileWriter, FilesChangedBetweenWritesAreNoticed) {
+    TempFolder tmp("morvena_rotate");
+    const std::string target = tmp.file("restart.txt"), backup = tmp.file("restart.txt.backup");
+    const std::string spare = MORVENA_SOLVER_LIB::RotatingFileWriter::spareFile(target);
+    MORVENA_SOLVER_LIB::RotatingFileWriter w;
+    for (const char * text : { "1\n", "22\n", "333\n", "4\n" })
+        ASSERT_TRUE(w.write(target, backup, text));
+    std::filesystem::remove(spare);
+    ASSERT_TRUE(w.write(target, backup, "5\n"));
+    EXPECT_EQ(fileText(target), "5\n");
+    EXPECT_EQ(fileText(backup), "4\n");
+    ASSERT_TRUE(w.write(target, backup, "6\n"));
+    // a second name of the spare keeps its content
+    const std::string other = tmp.file("other.txt");
+    std::filesystem::create_hard_link(spare, other);
+    const std::string otherText = fileText(other);
+    ASSERT_TRUE(w.write(target, backup, "7\n"));
+    EXPECT_EQ(fileText(other), otherText);
+    EXPECT_EQ(fileText(target), "7\n");
+    EXPECT_EQ(fileText(backup), "6\n");
+    // the target replaced from outside becomes the backup
+    tmp.write("replacement.txt", "from outside\n");
+    std::filesystem::rename(tmp.file("replacement.txt"), target);
+    ASSERT_TRUE(w.write(target, backup, "8\n"));
+    EXPECT_EQ(fileText(target), "8\n");
+    EXPECT_EQ(fileText(backup), "from outside\n");
+    for (const char * text : { "9\n", "10\n", "11\n" }) {
+        const std::string previous = fileText(target);
+        ASSERT_TRUE(w.write(target, backup, text));
+        EXPECT_EQ(fileText(target), text);
+        EXPECT_EQ(fileText(backup), previous);
+    }
+    EXPECT_EQ(fileText(other), otherText);
+}
+
 TEST(RotatingFileWriter, FailedWriteChangesNothing) {
     TempFolder tmp("morvena_rotate");
     const std::string target = tmp.write("restart.txt", "restart\n");
