@@ -451,7 +451,12 @@ void TMorAssignmentsForm::replaceButtonClick() {
 
 void TMorAssignmentsForm::selectAssignment(const MorSelection & assignment) {
     filterComboChange();
-    const auto it = std::find(shownAssignments.begin(), shownAssignments.end(), assignment);
+    auto it = std::find(shownAssignments.begin(), shownAssignments.end(), assignment);
+    if (it == shownAssignments.end()) {
+        // a record the filter hides: the filter turns to its kind
+        setFilter(static_cast<int>(assignment.type));
+        it = std::find(shownAssignments.begin(), shownAssignments.end(), assignment);
+    }
     const int position = static_cast<int>(it - shownAssignments.begin());
     const int row = std::min(position, rowCount(assignGrid) - 1);
     selectRows(row, row);

@@ -1,5 +1,6 @@
 #include "gui/TMorConditionsForm.h"
 
+#include <algorithm>
 #include <functional>
 
 #include <QAction>
@@ -318,12 +319,14 @@ void TMorConditionsForm::conditionPagesChange() {
 }
 
 void TMorConditionsForm::FormResize() {
-    const int w = Model::typeColumnWidth(width());
     for (int p = 0; p < Model::NUM_PAGES; ++p) {
         PLATFORM::StringGrid * g = grid(static_cast<Model::Page>(p));
         if (g == nullptr)
             continue;
-        g->SetColWidth(0, 20);
+        // The type column widens to its longest text: a clipped type cannot
+        // be told from another one beginning alike.
+        const int w = std::max(Model::typeColumnWidth(width()), ColouredStringGrid::textWidth(*g, 1));
+        g->SetColWidth(0, std::max(20, ColouredStringGrid::textWidth(*g, 0)));
         g->SetColWidth(1, w);
         g->SetColWidth(2, std::max(20, g->viewport()->width() - w - 24));
     }
