@@ -452,7 +452,9 @@ void TMorAssignmentsForm::replaceButtonClick() {
 void TMorAssignmentsForm::selectAssignment(const MorSelection & assignment) {
     filterComboChange();
     auto it = std::find(shownAssignments.begin(), shownAssignments.end(), assignment);
-    if (it == shownAssignments.end()) {
+    MorProject * p = project();
+    if (it == shownAssignments.end() && p != nullptr
+        && std::find(p->assignments.begin(), p->assignments.end(), assignment) != p->assignments.end()) {
         // a record the filter hides: the filter turns to its kind
         setFilter(static_cast<int>(assignment.type));
         it = std::find(shownAssignments.begin(), shownAssignments.end(), assignment);

@@ -333,7 +333,7 @@ void TMorConditionsForm::FormResize() {
         // names do not need.
         const int room = g->viewport()->width() - 44 - ColouredStringGrid::textWidth(*g, 2);
         const int w = std::max(Model::typeColumnWidth(width()), std::min(ColouredStringGrid::textWidth(*g, 1), room));
-        g->SetColWidth(0, std::max(20, ColouredStringGrid::textWidth(*g, 0)));
+        g->SetColWidth(0, 20);
         g->SetColWidth(1, w);
         g->SetColWidth(2, std::max(20, g->viewport()->width() - w - 24));
     }
