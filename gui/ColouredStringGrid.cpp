@@ -1,5 +1,8 @@
 #include "gui/ColouredStringGrid.h"
 
+#include <algorithm>
+
+#include <QFontMetrics>
 #include <QPainter>
 
 #include "platform/gui/QtConversions.h"
@@ -25,6 +28,15 @@ void ColouredStringGrid::DrawCell(PLATFORM::GridCanvas & canvas, int col, int ro
     p.drawText(rect.adjusted(1, 1, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
                QString::fromStdString(Cells(col, row)));
     p.restore();
+}
+
+int ColouredStringGrid::textWidth(const PLATFORM::StringGrid & grid, int col) {
+    const QFontMetrics metrics(grid.font());
+    int widest = 0;
+    for (int row = 0; row < grid.RowCount(); ++row)
+        widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(grid.Cells(col, row))));
+    // the text begins 1 pixel into the cell; a few pixels keep it off the grid line
+    return widest + 5;
 }
 
 void ColouredStringGrid::resizeEvent(QResizeEvent * event) {

@@ -23,6 +23,10 @@ public:
 
     void DrawCell(PLATFORM::GridCanvas & canvas, int col, int row, const QRect & rect, int state) override;
 
+    /*! The width that shows every text of column \a col of \a grid whole,
+        as DrawCell() draws it (header row included). */
+    static int textWidth(const PLATFORM::StringGrid & grid, int col);
+
     /*! Runs on every resize of the grid (its client width sets the
         columns). */
     std::function<void()> onResize;

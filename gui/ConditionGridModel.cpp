@@ -7,6 +7,7 @@
 #include "model/KeywordList.h"
 #include "model/MorProject.h"
 #include "model/MorSelection.h"
+#include "platform/ColorTools.h"
 
 namespace MORVENA {
 
@@ -151,7 +152,10 @@ ConditionGridModel::CellColours ConditionGridModel::cellColours(const MorProject
     if (col == 0 && row > 0) {
         if (empty || static_cast<std::size_t>(row) > count(project, page))
             return { WHITE, BLACK };
-        return { typeColour(page, typeValue(*project, page, static_cast<std::size_t>(row - 1))), BLACK };
+        // the number in the colour that reads on the type colour (black on
+        // black or blue could not be read)
+        const PLATFORM::TColor colour = typeColour(page, typeValue(*project, page, static_cast<std::size_t>(row - 1)));
+        return { colour, PLATFORM::ContrastFontColor(colour) };
     }
     return listCellColours(row, selected, empty);
 }

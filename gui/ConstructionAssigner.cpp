@@ -1,5 +1,6 @@
 #include "gui/ConstructionAssigner.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "base/Exception.h"
@@ -118,6 +119,8 @@ bool ConstructionAssigner::chooseSides(const ZBL::rectangle<int> & rect, SideRul
 }
 
 void ConstructionAssigner::append(MorProject & project, const std::vector<MorSelection> & records) {
+    if (records.empty())
+        return;
     project.assignments.insert(project.assignments.end(), records.begin(), records.end());
     if (m_undo != nullptr) {
         if (records.size() == 1 && records.front().type == MorSelection::MATERIAL)
@@ -126,6 +129,8 @@ void ConstructionAssigner::append(MorProject & project, const std::vector<MorSel
             m_undo->add(new UndoInsertAssignments(m_hooks, records));
     }
     project.setModified(true);
+    // the assignments list shows the new record, not the one selected before
+    m_hooks.selectAssignment(records.front());
 }
 
 void ConstructionAssigner::assignMaterial(const std::string & name) {
@@ -134,7 +139,6 @@ void ConstructionAssigner::assignMaterial(const std::string & name) {
         return;
     const MorSelection r = record(MorSelection::MATERIAL, elementOnly(), m_grid.selection, name);
     append(*p, { r });
-    m_hooks.selectAssignment(r);
 }
 
 void ConstructionAssigner::assignBoundaryCond(const std::vector<MorBoundaryCond> & conditions) {
@@ -163,13 +167,37 @@ void ConstructionAssigner::assignBoundaryCond(const std::vector<MorBoundaryCond>
         return;
     }
     std::vector<MorSelection> records;
-    for (const MorBoundaryCond & c : conditions)
-        records.push_back(record(MorSelection::BOUNDARYCOND, sides, range, c.name,
-                                 conditionKeyword("MorBoundaryCond::condition_t", c.type,
-                                                  "TMorConstructionForm::assignBoundaryCond",
-                                                  "Error retrieving the condition type of a choosen boundary "
-                                                  "condition!")));
-    append(*p, records);
+    std::string repeated;
+    int repeats = 0;
+    for (const MorBoundaryCond & c : conditions) {
+        const MorSelection r = record(MorSelection::BOUNDARYCOND, sides, range, c.name,
+                                      conditionKeyword("MorBoundaryCond::condition_t", c.type,
+                                                       "TMorConstructionForm::assignBoundaryCond",
+                                                       "Error retrieving the condition type of a choosen boundary "
+                                                       "condition!"));
+        // The solver applies every record of a side: the same condition
+        // twice on the same sides would count its flux twice.
+        if (std::find(p->assignments.begin(), p->assignments.end(), r) != p->assignments.end()
+            || std::find(records.begin(), records.end(), r) != records.end())
+        {
+            repeated += (repeated.empty() ? "'" : ", '") + c.name + "'";
+            ++repeats;
+        }
+        else
+            records.push_back(r);
+    }
+    if (repeats == 1)
+        m_boxes.messageDlg("The boundary condition " + repeated + " is already assigned to these sides of the "
+                           "selected elements. It is not assigned a second time, because its flux would be "
+                           "counted twice.",
+                           PLATFORM::MsgDlgType::Information, PLATFORM::mbOK);
+    else if (repeats > 1)
+        m_boxes.messageDlg("The boundary conditions " + repeated + " are already assigned to these sides of the "
+                           "selected elements. They are not assigned a second time, because their fluxes would be "
+                           "counted twice.",
+                           PLATFORM::MsgDlgType::Information, PLATFORM::mbOK);
+    if (!records.empty())
+        append(*p, records);
 }
 
 template <typename Condition>

@@ -5,6 +5,7 @@
 #include "model/KeywordList.h"
 #include "model/MorOutputFile.h"
 #include "model/MorProject.h"
+#include "platform/ColorTools.h"
 
 namespace MORVENA {
 
@@ -158,8 +159,11 @@ OutputsViewModel::CellColours OutputsViewModel::cellColours(const MorProject * p
     }
     if (format == nullptr)
         return { WHITE, BLACK };
-    if (col == 0)
-        return { quantityColour(format->type, format->quantity), BLACK };
+    if (col == 0) {
+        // the number in the colour that reads on the quantity's colour
+        const PLATFORM::TColor colour = quantityColour(format->type, format->quantity);
+        return { colour, PLATFORM::ContrastFontColor(colour) };
+    }
     return { format->type == MorOutputFormat::FIELD ? WHITE : FLUX_TINT, BLACK };
 }
 

@@ -495,7 +495,14 @@ void TMorAssignmentsForm::replaceButtonClick() {
 
 void TMorAssignmentsForm::selectAssignment(const MorSelection & assignment) {
     filterComboChange();
-    const auto it = std::find(shownAssignments.begin(), shownAssignments.end(), assignment);
+    auto it = std::find(shownAssignments.begin(), shownAssignments.end(), assignment);
+    MorProject * p = project();
+    if (it == shownAssignments.end() && p != nullptr
+        && std::find(p->assignments.begin(), p->assignments.end(), assignment) != p->assignments.end()) {
+        // a record the filter hides: the filter turns to its kind
+        setFilter(static_cast<int>(assignment.type));
+        it = std::find(shownAssignments.begin(), shownAssignments.end(), assignment);
+    }
     const int position = static_cast<int>(it - shownAssignments.begin());
     const int row = std::min(position, rowCount(assignGrid) - 1);
     selectRows(row, row);

@@ -1,9 +1,11 @@
 #include "gui/TMorConditionsForm.h"
 
+#include <algorithm>
 #include <functional>
 
 #include <QAction>
 #include <QMenu>
+#include <QTableWidgetItem>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -290,6 +292,10 @@ void TMorConditionsForm::fillGrid(Model::Page page) {
         g->SetRowHeight(r, 20);
         for (int c = 0; c < 3; ++c)
             g->SetCells(c, r, rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+        // a type or name wider than its column reads whole in the tool tip
+        for (int c = 1; c < 3; ++c)
+            if (QTableWidgetItem * item = g->item(r, c))
+                item->setToolTip(item->text());
     }
     const Model::Rows kept = Model::keptRows(before.top, before.bottom, g->RowCount());
     selectRows(g, kept.first, kept.last - kept.first + 1);
@@ -318,11 +324,15 @@ void TMorConditionsForm::conditionPagesChange() {
 }
 
 void TMorConditionsForm::FormResize() {
-    const int w = Model::typeColumnWidth(width());
     for (int p = 0; p < Model::NUM_PAGES; ++p) {
         PLATFORM::StringGrid * g = grid(static_cast<Model::Page>(p));
         if (g == nullptr)
             continue;
+        // The type column widens to its longest text (a clipped type cannot
+        // be told from another one beginning alike), into the room that the
+        // names do not need.
+        const int room = g->viewport()->width() - 44 - ColouredStringGrid::textWidth(*g, 2);
+        const int w = std::max(Model::typeColumnWidth(width()), std::min(ColouredStringGrid::textWidth(*g, 1), room));
         g->SetColWidth(0, 20);
         g->SetColWidth(1, w);
         g->SetColWidth(2, std::max(20, g->viewport()->width() - w - 24));

@@ -268,7 +268,21 @@ void TMorConstructionForm::updatePanelWidths() {
     // Panel 0 holds the two edits and the unit, whatever the font.
     const int w = std::max(width(), statusBar->width());
     const int wide = std::max(300, w / 4);
-    const int widths[4] = { std::max(wide, unitLabel->geometry().right() + 8), wide, wide, std::max(200, w / 4) };
+    int widths[4] = { std::max(wide, unitLabel->geometry().right() + 8), wide, wide, std::max(200, w / 4) };
+    // A view narrower than the four panels: panels 1 and 2 give up what
+    // their texts do not need, then panel 0 its room beyond the edits, so
+    // that the coordinates of panel 3 are not cut off at the view's edge.
+    auto need = [this](int i) { return statusPanels[i]->fontMetrics().horizontalAdvance(statusPanels[i]->text()) + 12; };
+    widths[3] = std::max(widths[3], need(3));
+    int excess = widths[0] + widths[1] + widths[2] + widths[3] - w;
+    for (int i : { 1, 2, 0 }) {
+        if (excess <= 0)
+            break;
+        const int least = i == 0 ? unitLabel->geometry().right() + 8 : need(i);
+        const int give = std::min(excess, std::max(0, widths[i] - least));
+        widths[i] -= give;
+        excess -= give;
+    }
     int x = 0;
     for (int i = 0; i < 4; ++i) {
         statusPanels[i]->setGeometry(x, 1, widths[i] - 2, statusBar->height() - 2);
@@ -410,6 +424,7 @@ void TMorConstructionForm::updateStatusBar() {
     setStatusEdit(heightEdit, s.height, s.heightEditable);
     m_settingEdits = false;
     statusPanels[3]->setText(PLATFORM::qtText(s.coords));
+    updatePanelWidths();
 }
 
 void TMorConstructionForm::EditDimensionChange(QLineEdit * edit) {

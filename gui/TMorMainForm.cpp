@@ -1,5 +1,6 @@
 #include "gui/TMorMainForm.h"
 
+#include <algorithm>
 #include <exception>
 
 #include <QAction>
@@ -664,8 +665,12 @@ void TMorMainForm::updateToolBarCaptions() {
     ToolBar->setToolButtonStyle(captions ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
     const QSize size = captions ? QSize(67, 38) : QSize(25, 25);
     for (QToolButton * button : ToolBar->findChildren<QToolButton *>())
-        if (button->defaultAction() != nullptr)
-            button->setFixedSize(size);
+        if (button->defaultAction() != nullptr) {
+            // a caption wider than the button ("Convert Q6") widens it, so
+            // that it is not cut short
+            const int text = captions ? button->fontMetrics().horizontalAdvance(button->text()) + 12 : 0;
+            button->setFixedSize(std::max(size.width(), text), size.height());
+        }
     setMinimumHeight(0);
     setMaximumHeight(QWIDGETSIZE_MAX);
     ToolBar->adjustSize();

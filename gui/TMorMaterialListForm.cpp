@@ -1,7 +1,11 @@
 #include "gui/TMorMaterialListForm.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -10,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -42,10 +47,15 @@ TMorMaterialListForm::TMorMaterialListForm(QWidget * parent) :
     strngrd_materials->setSelectionMode(QAbstractItemView::SingleSelection);
     strngrd_materials->setEditTriggers(QAbstractItemView::NoEditTriggers);
     strngrd_materials->installEventFilter(this);
+    strngrd_materials->viewport()->installEventFilter(this);
     lbl_thermalDescription =
         new QLabel("Materials written in red color are only usable for pure thermal simulations.", this);
     lbl_thermalDescription->setStyleSheet("color: red");
     lbl_thermalDescription->hide();
+    lbl_databaseNotice = new QLabel(this);
+    lbl_databaseNotice->setObjectName("lbl_databaseNotice");
+    lbl_databaseNotice->setStyleSheet("color: red");
+    lbl_databaseNotice->hide();
 
     grp_FilterOptions = new QGroupBox(this);
     QGridLayout * fg = new QGridLayout(grp_FilterOptions);
@@ -97,6 +107,7 @@ TMorMaterialListForm::TMorMaterialListForm(QWidget * parent) :
     for (QPushButton * b : {btn_view, btn_Add, btn_Help, ButtonClose})
         buttons->addWidget(b);
     QVBoxLayout * main = new QVBoxLayout(this);
+    main->addWidget(lbl_databaseNotice);
     main->addWidget(strngrd_materials, 1);
     main->addWidget(lbl_thermalDescription);
     main->addLayout(lower);
@@ -165,6 +176,17 @@ void TMorMaterialListForm::formShow() {
     EditNameFilter->clear();
     EditNameFilter->blockSignals(was);
     updateList();
+    // The columns keep their shares of the width: the window is made wide
+    // enough for the header texts ("Theta_POR", "kg/m2s05") to show whole.
+    const int grid = strngrd_materials->viewport()->width() > 100 ? strngrd_materials->viewport()->width()
+                                                                  : width() - 50;
+    const int missing = headerGridWidth() - grid;
+    if (missing > 0) {
+        int widest = width() + missing;
+        if (const QScreen * screen = this->screen())
+            widest = std::min(widest, screen->availableGeometry().width());
+        resize(std::max(width(), widest), height());
+    }
 }
 
 void TMorMaterialListForm::updateList() {
@@ -173,6 +195,9 @@ void TMorMaterialListForm::updateList() {
     list.showAlsoThermal = chk_showAlsoThermal->isChecked();
     list.showDeprecated = chk_showDeprecated->isChecked();
     list.update();
+    const std::string notice = list.databaseNotice();
+    lbl_databaseNotice->setText(QString::fromStdString(notice));
+    lbl_databaseNotice->setVisible(!notice.empty());
     fillGrid();
 }
 
@@ -228,6 +253,22 @@ void TMorMaterialListForm::sizeColumns() {
     g->setColumnWidth(10, w - used);
 }
 
+int TMorMaterialListForm::headerGridWidth() const {
+    QFont bold = strngrd_materials->font();
+    bold.setBold(true);
+    const QFontMetrics metrics[2] = { QFontMetrics(bold), QFontMetrics(strngrd_materials->font()) };
+    int width = 0;
+    for (int r = 0; r < 2; ++r) {
+        const std::vector<std::string> h = list.headerRow(r);
+        for (int c = 0; c < 10; ++c) {
+            // the cell's text margins and the grid line
+            const int text = metrics[r].horizontalAdvance(QString::fromStdString(h[static_cast<std::size_t>(c)])) + 12;
+            width = std::max(width, static_cast<int>(std::ceil(text * 100.0 / WIDTHS[c])) + 1);
+        }
+    }
+    return width;
+}
+
 void TMorMaterialListForm::resizeEvent(QResizeEvent * event) {
     PLATFORM::ModalForm::resizeEvent(event);
     sizeColumns();
@@ -259,6 +300,9 @@ void TMorMaterialListForm::gridKey(const QString & text) {
 }
 
 bool TMorMaterialListForm::eventFilter(QObject * watched, QEvent * event) {
+    // the grid's width changes after the window's (the layout follows)
+    if (event->type() == QEvent::Resize && watched == strngrd_materials->viewport())
+        sizeColumns();
     if (event->type() == QEvent::KeyPress) {
         QKeyEvent * k = static_cast<QKeyEvent *>(event);
         if (watched == strngrd_materials) {

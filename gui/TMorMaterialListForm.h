@@ -51,6 +51,9 @@ public:
     MaterialDatabaseList list;
     QTableWidget *  strngrd_materials;
     QLabel *        lbl_thermalDescription;
+    /*! One line in red when the program database shows nothing: which
+        folder is missing or empty. */
+    QLabel *        lbl_databaseNotice;
     QComboBox *     ComboBoxDatabase;
     QLineEdit *     EditNameFilter;
     QComboBox *     cbb_Category;
@@ -69,6 +72,8 @@ private:
     bool eventFilter(QObject * watched, QEvent * event) override;
     /*! The columns share the grid's width by their percentages. */
     void sizeColumns();
+    /*! The grid width at which every header text fits its column. */
+    int headerGridWidth() const;
     void updateInfo();
 
     std::function<void(const std::string &)> m_receiver;

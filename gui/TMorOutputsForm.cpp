@@ -1,5 +1,6 @@
 #include "gui/TMorOutputsForm.h"
 
+#include <algorithm>
 #include <functional>
 
 #include <QAction>
@@ -319,7 +320,16 @@ void TMorOutputsForm::FormResize() {
         // The formats' columns take two pixels more than the width they are
         // given: give them that much less, so that no scroll bar appears.
         const int width = g->viewport()->width() - (p == Model::FORMATS ? 2 : 0);
-        const std::vector<int> widths = Model::columnWidths(static_cast<Page>(p), width);
+        std::vector<int> widths = Model::columnWidths(static_cast<Page>(p), width);
+        // Columns too narrow for their texts ("Type", "[Value]") widen; the
+        // name column gives the room.
+        for (std::size_t c = 2; c < widths.size(); ++c) {
+            const int need = ColouredStringGrid::textWidth(*g, static_cast<int>(c));
+            if (need > widths[c]) {
+                widths[1] -= need - widths[c];
+                widths[c] = need;
+            }
+        }
         for (std::size_t c = 0; c < widths.size(); ++c)
             g->SetColWidth(static_cast<int>(c), std::max(20, widths[c]));
     }

@@ -106,11 +106,11 @@ TMorRunMonitorForm::TMorRunMonitorForm(QWidget * parent) :
     moistureMonitorCheck->setChecked(true);
     saltMonitorCheck = new QCheckBox("Salt profiles", m_options);
     saltMonitorCheck->setObjectName("saltMonitorCheck");
-    for (QCheckBox * c : { solverMonitorCheck, moistureMonitorCheck, saltMonitorCheck }) {
+    for (QCheckBox * c : { solverMonitorCheck, moistureMonitorCheck, saltMonitorCheck })
         optionsLayout->addWidget(c);
-        connect(c, &QCheckBox::toggled, this, [this]() { arrangePanels(); });
-    }
     optionsLayout->addStretch();
+    // The boxes are set before they are connected: a toggle arranges the
+    // panels, and those are made below.
     const bool saltAllowed = SimServices::config().options[1];
     saltMonitorCheck->setVisible(saltAllowed);
     saltMonitorCheck->setChecked(saltAllowed);
@@ -151,6 +151,9 @@ TMorRunMonitorForm::TMorRunMonitorForm(QWidget * parent) :
     connect(stopBtn, &QPushButton::clicked, this, [this]() { stopBtnClick(); });
     connect(abortBtn, &QPushButton::clicked, this, [this]() { abortBtnClick(); });
     connect(closeBtn, &QPushButton::clicked, this, [this]() { closeWith(PLATFORM::mrOk); });
+
+    for (QCheckBox * c : { solverMonitorCheck, moistureMonitorCheck, saltMonitorCheck })
+        connect(c, &QCheckBox::toggled, this, [this]() { arrangePanels(); });
 
     QRect area(0, 0, 1000, 700);
     if (QScreen * screen = QGuiApplication::primaryScreen())

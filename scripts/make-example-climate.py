@@ -19,7 +19,10 @@ Model
   temperature (further below on clear days), limited to 20..98 %.
 - Short-wave radiation on a horizontal surface: clear-sky radiation from the
   sun's altitude (Haurwitz), times 1 - 0.75 c^1.5 for the day's cloudiness c
-  (0 clear, 1 overcast).
+  (0 clear, 1 overcast). Its diffuse part follows the Erbs correlation of the
+  diffuse fraction with the clearness index (global over extraterrestrial
+  radiation on the horizontal); the direct part on the horizontal is the
+  rest, so that direct + diffuse is the global radiation of the file.
 - Rain: on cloudy days, hours with rain of exponentially distributed
   intensity.
 - Wind: speed of the day around 3.5 m/s, stronger in the afternoon; direction
@@ -95,6 +98,16 @@ def daily_to_hourly(daily):
     return hourly
 
 
+def erbs_diffuse_fraction(kt):
+    """Diffuse fraction of the global horizontal radiation (Erbs, Klein and
+    Duffie 1982) for the clearness index kt."""
+    if kt <= 0.22:
+        return 1.0 - 0.09 * kt
+    if kt <= 0.80:
+        return 0.9511 - 0.1604 * kt + 4.388 * kt ** 2 - 16.638 * kt ** 3 + 12.336 * kt ** 4
+    return 0.165
+
+
 def generate():
     rng = random.Random(SEED)
     temp_anomaly = ar1(rng, DAYS, 0.75, 3.5)
@@ -107,7 +120,7 @@ def generate():
     wind_h = daily_to_hourly(wind_raw)
 
     phi = math.radians(LATITUDE)
-    out = {k: [] for k in ("T", "RH", "SW", "RAIN", "WD", "WV")}
+    out = {k: [] for k in ("T", "RH", "SW", "DIF", "RAIN", "WD", "WV")}
     direction = 250.0
     rain_left = 0.0
     for i in range(HOURS):
@@ -130,8 +143,11 @@ def generate():
         if sin_alt > 0.01:
             clear = 1098.0 * sin_alt * math.exp(-0.057 / sin_alt)
             sw = clear * (1.0 - 0.75 * c ** 1.5)
+            extraterrestrial = 1367.0 * (1.0 + 0.033 * math.cos(2.0 * math.pi * (day + 1) / 365.0)) * sin_alt
+            diffuse = sw * erbs_diffuse_fraction(sw / extraterrestrial)
         else:
             sw = 0.0
+            diffuse = 0.0
 
         rain = 0.0
         if rain_left <= 0.0 and c > 0.72 and rng.random() < (c - 0.72) * 0.9:
@@ -150,6 +166,7 @@ def generate():
         out["T"].append(t)
         out["RH"].append(rh)
         out["SW"].append(sw)
+        out["DIF"].append(diffuse)
         out["RAIN"].append(rain)
         out["WD"].append(wd)
         out["WV"].append(speed)
@@ -214,11 +231,19 @@ def main():
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "examples", "climate", "Synthetic_Temperate")
     os.makedirs(folder, exist_ok=True)
     data = generate()
+    # the two parts in whole W/m2 that add up to the global file's values
+    global_w = [round(v) for v in data["SW"]]
+    diffuse_w = [min(round(d), g) for d, g in zip(data["DIF"], global_w)]
+    direct_w = [g - d for g, d in zip(global_w, diffuse_w)]
     files = [
         ("outdoor_temperature.ccd", "TEMPER", "C", "Outdoor air temperature.", data["T"], 1),
         ("outdoor_relhum.ccd", "RELHUM", "%", "Outdoor relative humidity.", data["RH"], 0),
         ("outdoor_shortwave_radiation.ccd", "SHWRAD", "W/m2",
          "Short-wave (global) radiation on a horizontal surface.", data["SW"], 0),
+        ("outdoor_direct_radiation.ccd", "DIRRAD", "W/m2",
+         "Direct short-wave radiation on a horizontal surface.", direct_w, 0),
+        ("outdoor_diffuse_radiation.ccd", "DIFRAD", "W/m2",
+         "Diffuse short-wave radiation on a horizontal surface.", diffuse_w, 0),
         ("outdoor_rain.ccd", "HORRAIN", "l/m2h", "Rain on a horizontal surface.", data["RAIN"], 1),
         ("outdoor_wind_direction.ccd", "WINDDIR", "Deg",
          "Wind direction (degrees from north, clockwise).", data["WD"], 0),

@@ -245,6 +245,17 @@ std::string MaterialDatabaseList::infoText(std::size_t index) const {
     return text;
 }
 
+std::string MaterialDatabaseList::databaseNotice() const {
+    if (!programMaterials.empty())
+        return std::string();
+    const ZBL::Path folder = placeholders.directory(PathPlaceholders::MATERIALS);
+    if (folder.str().empty())
+        return "No material database folder is set.";
+    if (!folder.isDirectory())
+        return "The material database folder '" + folder.str() + "' does not exist.";
+    return "The material database folder '" + folder.str() + "' holds no readable material file (*.m6).";
+}
+
 std::string MaterialDatabaseList::caption() const {
     return (de() ? "Materialdatenbank - " : "Material Database - ") +
            placeholders.directory(PathPlaceholders::MATERIALS).str();

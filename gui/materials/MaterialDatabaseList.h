@@ -70,6 +70,12 @@ public:
     /*! The material's name in the language (else the text of all languages). */
     std::string nameOf(const MaterialDescription & m) const;
 
+    /*! One line for the user when the program database shows nothing
+        because its folder is missing or holds no material file (naming the
+        folder); empty otherwise. Valid after update(). English only, like
+        the messages of the program. */
+    std::string databaseNotice() const;
+
     /*! The window caption: "Material Database - " and the program folder. */
     std::string caption() const;
     /*! "All"/"Alle", then the texts of categories 1 to 13. */

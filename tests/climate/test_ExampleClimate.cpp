@@ -54,6 +54,8 @@ TEST(ExampleClimate, FilesReadBackInCanonicalForm) {
         {"outdoor_temperature.ccd", "TEMPER", "C"},
         {"outdoor_relhum.ccd", "RELHUM", "%"},
         {"outdoor_shortwave_radiation.ccd", "SHWRAD", "W/m2"},
+        {"outdoor_direct_radiation.ccd", "DIRRAD", "W/m2"},
+        {"outdoor_diffuse_radiation.ccd", "DIFRAD", "W/m2"},
         {"outdoor_rain.ccd", "HORRAIN", "l/m2h"},
         {"outdoor_wind_direction.ccd", "WINDDIR", "Deg"},
         {"outdoor_wind_speed.ccd", "WINDVEL", "m/s"},
@@ -144,6 +146,32 @@ TEST(ExampleClimate, PlausibleOutdoorClimate) {
     double meanSpeed = mean(wv.v, 0, 8760);
     EXPECT_GT(meanSpeed, 1.0);
     EXPECT_LT(meanSpeed, 8.0);
+}
+
+
+// The direct and the diffuse part on the horizontal add up to the global
+// radiation; overcast skies give mostly diffuse light (Erbs: at least 16.5 %
+// of the global radiation is diffuse), clear summer noons mostly direct.
+TEST(ExampleClimate, DirectAndDiffusePartsOfGlobalRadiation) {
+    Series sw = readExample("outdoor_shortwave_radiation.ccd");
+    Series dir = readExample("outdoor_direct_radiation.ccd");
+    Series dif = readExample("outdoor_diffuse_radiation.ccd");
+    ASSERT_EQ(sw.v.size(), 8760u);
+    ASSERT_EQ(dir.v.size(), 8760u);
+    ASSERT_EQ(dif.v.size(), 8760u);
+    double direct = 0, diffuse = 0;
+    for (std::size_t i = 0; i < sw.v.size(); ++i) {
+        ASSERT_GE(dir.v[i], 0.0) << "hour " << i;
+        ASSERT_GE(dif.v[i], 0.0) << "hour " << i;
+        ASSERT_EQ(dir.v[i] + dif.v[i], sw.v[i]) << "hour " << i;
+        if (sw.v[i] >= 50)
+            EXPECT_GE(dif.v[i], 0.165 * sw.v[i] - 1) << "hour " << i;
+        direct += dir.v[i];
+        diffuse += dif.v[i];
+    }
+    // a temperate site: about half of the yearly radiation is diffuse
+    EXPECT_GT(diffuse / (direct + diffuse), 0.35);
+    EXPECT_LT(diffuse / (direct + diffuse), 0.75);
 }
 
 

@@ -410,6 +410,12 @@ TEST_F(ListWindow, SelectAssignmentPicksItsRowOrTheLast) {
     EXPECT_EQ(form.assignGrid->currentRow(), 5);
     form.selectFirstAssignment({ c.project.assignments[2] });
     EXPECT_EQ(form.assignGrid->currentRow(), 0);
+    // a record that the filter hides: the filter turns to its kind, so that
+    // the info panel shows the record just assigned
+    form.setFilter(MorSelection::MATERIAL);
+    form.selectAssignment(c.project.assignments[3]);        // Wall inside
+    EXPECT_EQ(form.nameLabel->text().toStdString(), "Current: Wall inside");
+    EXPECT_EQ(form.filterCombo->currentText().toStdString(), Model::filterEntryOfType(MorSelection::BOUNDARYCOND));
 }
 
 TEST_F(ListWindow, ResizeKeepsTheInfoGroupAtTheBottomAndGivesTheGridTheRest) {

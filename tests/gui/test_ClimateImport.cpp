@@ -449,8 +449,11 @@ TEST_F(ImportDialogTest, CreateAndAssignOnANewOneDimensionalProject) {
         d.TreeView->setCurrentItem(item);
         EXPECT_TRUE(d.chklst_outsideClimate->isEnabled());
         EXPECT_EQ(Qt::Checked, d.chklst_outsideClimate->item(1)->checkState());
-        EXPECT_FALSE(d.chklst_outsideClimate->item(2)->flags() & Qt::ItemIsEnabled);   // no direct radiation
+        // the example has direct and diffuse radiation, but no sky data
+        EXPECT_TRUE(d.chklst_outsideClimate->item(2)->flags() & Qt::ItemIsEnabled);
+        EXPECT_FALSE(d.chklst_outsideClimate->item(3)->flags() & Qt::ItemIsEnabled);
         EXPECT_TRUE(d.chklst_outsideClimate->item(4)->flags() & Qt::ItemIsEnabled);
+        d.chklst_outsideClimate->item(2)->setCheckState(Qt::Unchecked);
         d.chklst_outsideClimate->item(4)->setCheckState(Qt::Unchecked);
         EXPECT_TRUE(fs::equivalent(SYNTHETIC, d.EditCCDir->text().toStdString()));
         d.ButtonCreateAssign->click();
@@ -509,8 +512,10 @@ TEST_F(ImportDialogTest, CreateOnlyLeavesTheAssignmentsAndCliLocationsAreRefused
     EXPECT_EQ("No ccd climate files found for this climate data location!", boxes.texts.at(0));
     EXPECT_EQ(std::string::npos, boxes.texts.at(1).find("also assigned"));
     EXPECT_TRUE(project->assignments.empty());
-    // the location has everything rain needs, so it is offered and checked
-    EXPECT_EQ(5u, project->conditions.boundaryConditions.size());
+    // the location has everything rain and short-wave radiation need, so
+    // they are offered and checked
+    EXPECT_EQ(6u, project->conditions.boundaryConditions.size());
+    EXPECT_EQ("Synthetic_Temperate: Short wave radiation", project->conditions.boundaryConditions.at(4).name);
     EXPECT_EQ("Synthetic_Temperate: Rain", project->conditions.boundaryConditions.back().name);
 }
 

@@ -228,6 +228,9 @@ TEST(ConditionGridModel, CellColours) {
     // column 0 shows the type whatever the selection
     EXPECT_EQ(0x0000FFu, Model::cellColours(&p, Model::CLIMATE, 0, 1, true).background);
     EXPECT_EQ(0xF0CAA6u, Model::cellColours(&p, Model::CLIMATE, 0, 2, false).background);
+    // the number reads on its type colour: white on red, black on sky blue
+    EXPECT_EQ(0xFFFFFFu, Model::cellColours(&p, Model::CLIMATE, 0, 1, false).text);
+    EXPECT_EQ(0x000000u, Model::cellColours(&p, Model::CLIMATE, 0, 2, false).text);
     // a selected cell, odd and even rows, the header
     const Model::CellColours selected = Model::cellColours(&p, Model::BOUNDARY, 2, 3, true);
     EXPECT_EQ(0x600000u, selected.background);                  // RGB (0, 0, 96)

@@ -212,6 +212,45 @@ TEST_F(AssignTwoD, BoundaryInTheMiddleOfAMaterialNeedsAVoidNeighbour) {
     EXPECT_EQ(1, last().range.bottom);
 }
 
+// The solver counts every record of a side: the same condition on the same
+// sides is refused, with a message; another condition on those sides, or
+// the same one on other sides, is still appended. The assignments list
+// shows the new record.
+TEST_F(AssignTwoD, SameBoundaryConditionOnSameSidesOnlyOnce) {
+    select(0, 0, 0, 1);
+    ui.answer = sides({ MorSelection::LEFT });
+    const std::size_t before = count();
+    assigner().assignBoundaryCond({ bc("Out") });
+    ASSERT_EQ(before + 1, count());
+    ASSERT_FALSE(c.selected.empty());
+    EXPECT_EQ(last(), c.selected.back());
+    EXPECT_TRUE(boxes.calls.empty());
+
+    boxes.answer(PLATFORM::mrOk);
+    assigner().assignBoundaryCond({ bc("Out") });
+    EXPECT_EQ(before + 1, count());
+    EXPECT_EQ(1u, undo.undoCount());
+    EXPECT_EQ("The boundary condition 'Out' is already assigned to these sides of the selected elements. It is not "
+              "assigned a second time, because its flux would be counted twice.",
+              lastBox());
+
+    // of several, only the repeated one is left out; one in the call twice too
+    boxes.answer(PLATFORM::mrOk);
+    assigner().assignBoundaryCond({ bc("Out"), bc("Vapour", MorBoundaryCond::VAPDIFF), bc("Vapour", MorBoundaryCond::VAPDIFF) });
+    ASSERT_EQ(before + 2, count());
+    EXPECT_EQ("Vapour", last().name);
+    EXPECT_EQ("The boundary conditions 'Out', 'Vapour' are already assigned to these sides of the selected elements. "
+              "They are not assigned a second time, because their fluxes would be counted twice.",
+              lastBox());
+    EXPECT_EQ(last(), c.selected.back());
+
+    // the same condition on other sides is a new assignment
+    ui.answer = sides({ MorSelection::TOP });
+    select(0, 0, 2, 0);
+    assigner().assignBoundaryCond({ bc("Out") });
+    EXPECT_EQ(before + 3, count());
+}
+
 TEST_F(AssignTwoD, SeveralConditionsAreOneUndoStep) {
     select(0, 0, 2, 1);
     ui.answer = sides({ MorSelection::TOP, MorSelection::LEFT });

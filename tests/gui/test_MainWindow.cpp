@@ -3,6 +3,7 @@
 // saving and Save as, open errors, the recent list, the examples, a new
 // project through its dialog and the screen check.
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -172,8 +173,11 @@ TEST_F(MainWindow, ToolBarButtonsFollowTheStoredCaptionSetting) {
         EXPECT_EQ(Qt::ToolButtonIconOnly, b->toolButtonStyle());
     }
     captions->trigger();
+    // 67 x 38, wider where the caption needs it ("Convert Q6" is not cut)
     for (QToolButton * b : buttons()) {
-        EXPECT_EQ(QSize(67, 38), b->size());
+        const int caption = b->fontMetrics().horizontalAdvance(b->text());
+        EXPECT_EQ(QSize(std::max(67, caption + 12), 38), b->size()) << b->text().toStdString();
+        EXPECT_GT(b->width(), caption) << b->text().toStdString();
         EXPECT_EQ(Qt::ToolButtonTextUnderIcon, b->toolButtonStyle());
     }
     EXPECT_EQ(w.minimumHeight(), w.maximumHeight());

@@ -33,6 +33,7 @@
 #include "gui/OutputDialogs.h"
 #include "gui/OutputListEditor.h"
 #include "gui/OutputsViewHooks.h"
+#include "gui/ColouredStringGrid.h"
 #include "gui/OutputsViewModel.h"
 #include "gui/TMorAssignmentsForm.h"
 #include "gui/TMorChooseSideForm.h"
@@ -258,15 +259,15 @@ TEST(OutputsViewModel, CellColours) {
     } cases[] = {
         { Model::FILES, 1, 0, "Filename", false, { PLATFORM::clBtnFace, BLACK } },
         { Model::FILES, 1, 1, "No output specified yet", true, { WHITE, GREY } },
-        { Model::FILES, 0, 1, "temperature.out", false, { RED, BLACK } },
+        { Model::FILES, 0, 1, "temperature.out", false, { RED, WHITE } },   // the number reads on red
         { Model::FILES, 2, 1, "temperature.out", false, { WHITE, BLACK } },
         { Model::FILES, 2, 1, "temperature.out", true, { SELECTION, WHITE } },
-        { Model::FILES, 0, 1, "temperature.out", true, { RED, BLACK } },
-        { Model::FILES, 0, 5, "heatflux_inside.out", false, { RED, BLACK } },
+        { Model::FILES, 0, 1, "temperature.out", true, { RED, WHITE } },
+        { Model::FILES, 0, 5, "heatflux_inside.out", false, { RED, WHITE } },
         { Model::FILES, 3, 5, "heatflux_inside.out", false, { TINT, BLACK } },
         { Model::FILES, 0, 2, "relhum.out", false, { SKY_BLUE, BLACK } },
         { Model::FILES, 0, 6, "orphan.out", false, { WHITE, BLACK } },
-        { Model::FORMATS, 0, 3, "Moisture content", false, { BLUE, BLACK } },
+        { Model::FORMATS, 0, 3, "Moisture content", false, { BLUE, WHITE } },  // and on blue
         { Model::FORMATS, 4, 5, "Heat flux", false, { TINT, BLACK } },
         { Model::FORMATS, 1, 1, "No formats specified yet", false, { WHITE, GREY } },
         { Model::GRIDS, 1, 1, "hourly", false, { LIGHT_BLUE, BLACK } },
@@ -702,8 +703,22 @@ TEST_F(OutputsViewOffscreen, PagesStatesAndWidths) {
         EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
     const int w = v.StringGridFiles->viewport()->width();
     const std::vector<int> widths = Model::columnWidths(Model::FILES, w);
-    for (int c = 0; c < 4; ++c)
-        EXPECT_EQ(std::max(20, widths[static_cast<std::size_t>(c)]), v.StringGridFiles->ColWidth(c)) << c;
+    // the model's widths, but no column narrower than its texts: the name
+    // column gives the room
+    int given = 0;
+    for (int c = 2; c < 4; ++c) {
+        const int width = std::max(widths[static_cast<std::size_t>(c)],
+                                   ColouredStringGrid::textWidth(*v.StringGridFiles, c));
+        EXPECT_EQ(width, v.StringGridFiles->ColWidth(c)) << c;
+        given += width - widths[static_cast<std::size_t>(c)];
+    }
+    EXPECT_EQ(widths[0], v.StringGridFiles->ColWidth(0));
+    EXPECT_EQ(std::max(20, widths[1] - given), v.StringGridFiles->ColWidth(1));
+    // the formats' "Type", "[Time]" and "[Value]" show whole
+    v.setActivePage(Model::FORMATS);
+    for (int c = 2; c < 6; ++c)
+        EXPECT_GE(v.StringGridFormats->ColWidth(c), ColouredStringGrid::textWidth(*v.StringGridFormats, c)) << c;
+    v.setActivePage(Model::FILES);
 
     // the formats page: no copy, no visualize; the grids page: no assign either
     hooks.calls.clear();

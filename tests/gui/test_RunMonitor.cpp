@@ -34,6 +34,7 @@
 #include "platform/gui/IniSettingsStore.h"
 #include "platform/gui/ScriptedMessageBoxes.h"
 #include "platform/gui/ScriptedModalRunner.h"
+#include "tests/gui/PictureContent.h"
 #include "tests/support/GuiTestApplication.h"
 #include "tests/support/TempFolder.h"
 
@@ -55,7 +56,10 @@ void picture(QWidget & w, const std::string & name) {
     if (dir == nullptr || *dir == 0)
         return;
     fs::create_directories(dir);
-    w.grab().save(QString::fromStdString((fs::path(dir) / (name + ".png")).string()));
+    const std::string path = (fs::path(dir) / (name + ".png")).string();
+    ASSERT_TRUE(w.grab().save(QString::fromStdString(path)));
+    // a window with frames, texts and (in the monitor) curves, not a blank
+    EXPECT_GE(picture_content::distinctColours(picture_content::load(path)), 8) << path;
 }
 
 class RunMonitorTest : public ::testing::Test {
@@ -131,6 +135,33 @@ protected:
 };
 
 } // namespace
+
+// The program always allows salt, so the monitor is made with the salt box
+// checked; every combination of the start options makes a whole monitor
+// whose boxes arrange its panels.
+TEST_F(RunMonitorTest, BuiltForEveryStartOption) {
+    for (const bool splash : { false, true })
+        for (const bool salt : { false, true }) {
+            SCOPED_TRACE(std::string("splash ") + (splash ? "on" : "off") + ", salt " + (salt ? "on" : "off"));
+            config.options[0] = splash;
+            config.options[1] = salt;
+            TMorRunMonitorForm monitor;
+            EXPECT_EQ(salt, monitor.saltMonitorCheck->isChecked());
+            EXPECT_EQ(salt, !monitor.saltMonitorCheck->isHidden());
+            auto * statistics = monitor.findChild<QWidget *>("grp_timeSteps");
+            auto * messages = monitor.findChild<QWidget *>("outputGB");
+            ASSERT_NE(nullptr, statistics);
+            ASSERT_NE(nullptr, messages);
+            EXPECT_FALSE(messages->isHidden());
+            monitor.solverMonitorCheck->setChecked(true);
+            EXPECT_FALSE(statistics->isHidden());
+            monitor.solverMonitorCheck->setChecked(false);
+            EXPECT_TRUE(statistics->isHidden());
+            monitor.saltMonitorCheck->setChecked(!salt);
+            monitor.moistureMonitorCheck->setChecked(false);
+            EXPECT_FALSE(messages->isHidden());
+        }
+}
 
 TEST_F(RunMonitorTest, TestInitialisationOnly) {
     const std::string messages = start(true, false);

@@ -206,6 +206,28 @@ TEST_F(DatabaseList, DatabaseChangedRereads) {
     EXPECT_EQ(4u, list.programMaterials.size());
 }
 
+// An empty browser says why in one line that names the folder.
+TEST_F(DatabaseList, NoticeOfMissingOrEmptyFolder) {
+    list.update();
+    EXPECT_EQ("", list.databaseNotice());
+    const fs::path empty = tmp.path() / "empty";
+    fs::create_directories(empty);
+    const struct {
+        fs::path folder;
+        std::string notice;
+    } cases[] = {
+        { tmp.path() / "missing", "The material database folder '" + (tmp.path() / "missing").string() + "' does not exist." },
+        { empty, "The material database folder '" + empty.string() + "' holds no readable material file (*.m6)." },
+    };
+    for (const auto & c : cases) {
+        list.placeholders.setPlaceholder(PathPlaceholders::MATERIALS, ZBL::Path(c.folder.string()));
+        list.databaseChanged();
+        list.update();
+        EXPECT_EQ(c.notice, list.databaseNotice());
+        EXPECT_EQ(1u, list.shown.size());   // the user's material is still there
+    }
+}
+
 TEST_F(DatabaseList, ImportTreeOrderings) {
     writeVariant("Brick_1.m6", user / "NoCategory.m6", "EN: Zzz");
     {   // without category

@@ -17,5 +17,7 @@ int climateScreens(int argc, char ** argv);
 int materialsViewScreens(int argc, char ** argv);
 int packageScreens(int argc, char ** argv);
 int materialScreens(int argc, char ** argv);
+/*! Not a picture set: checks pictures written by another program. */
+int checkPictures(int argc, char ** argv);
 
 #endif // TESTS_GUI_PROGRAM_PICTURES_PROGRAMPICTURES_H

@@ -6,7 +6,9 @@
 // pictures. Exit code 0 when all three were written.
 
 #include <stdexcept>
+#include <string>
 
+#include <QListWidget>
 #include <QTreeWidget>
 
 #include "gui/MorConfig.h"
@@ -16,6 +18,8 @@
 #include "model/AssignmentRanges.h"
 #include "model/MorProject.h"
 #include "platform/gui/WindowCapture.h"
+
+#include "tests/gui/PictureContent.h"
 #include "tests/gui/ScreenshotProgram.h"
 
 #include "tests/gui/program_pictures/ProgramPictures.h"
@@ -30,6 +34,7 @@ void picture(PLATFORM::ModalForm & form, const std::filesystem::path & file) {
     form.raise();
     screenshot_program::settle(300);
     PLATFORM::saveWindowPng(form, file.string());
+    picture_content::requireContent(file.string(), 12);   // the course is drawn in the chart
     form.hide();
 }
 
@@ -81,6 +86,15 @@ int climateScreens(int argc, char ** argv) {
         import.raise();
         screenshot_program::settle(300);
         PLATFORM::saveWindowPng(import, (pictures / (stem + "_climate_import.png")).string());
+        picture_content::requireContent((pictures / (stem + "_climate_import.png")).string());
+        if (import.TreeView->topLevelItemCount() == 0)
+            throw std::runtime_error("the climate database tree is empty");
+        // the example location has every outside quantity but the sky's
+        // long-wave data: all other exterior conditions are offered
+        for (int i : { 0, 1, 2, 4 })
+            if (!(import.chklst_outsideClimate->item(i)->flags() & Qt::ItemIsEnabled))
+                throw std::runtime_error("the climate import does not offer "
+                                         + import.chklst_outsideClimate->item(i)->text().toStdString());
         import.hide();
         return ++written;
     });

@@ -24,6 +24,7 @@
 #include "model/MorProject.h"
 #include "platform/gui/ScriptedModalRunner.h"
 #include "platform/gui/WindowCapture.h"
+#include "tests/gui/PictureContent.h"
 #include "tests/gui/ScreenshotProgram.h"
 
 #include "tests/gui/program_pictures/ProgramPictures.h"
@@ -44,6 +45,7 @@ PLATFORM::ScriptedModalRunner::Script picture(const std::string & path, int & wr
         form.raise();
         settle();
         PLATFORM::saveWindowPng(form, path);
+        picture_content::requireContent(path);
         ++written;
         form.closeWith(PLATFORM::mrCancel);
         form.hide();

@@ -6,12 +6,17 @@
 // five were written.
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "gui/ConditionGridModel.h"
 #include "gui/MorGlobals.h"
 #include "gui/TMorConditionsForm.h"
 #include "model/MorProject.h"
+#include "platform/gui/QtConversions.h"
+#include "platform/gui/StringGrid.h"
 #include "platform/gui/WindowCapture.h"
+#include "tests/gui/PictureContent.h"
 #include "tests/gui/ScreenshotProgram.h"
 
 #include "tests/gui/program_pictures/ProgramPictures.h"
@@ -35,7 +40,17 @@ int conditionsScreens(int argc, char ** argv) {
             view.setActivePage(p);
             view.selectRows(view.grid(p), 1, 2);
             screenshot_program::settle(200);
-            PLATFORM::saveWindowPng(view, (pictures / (stem + "_conditions_" + names[page] + ".png")).string());
+            const std::string path = (pictures / (stem + "_conditions_" + names[page] + ".png")).string();
+            PLATFORM::saveWindowPng(view, path);
+            // the number cells in the colours of their condition types
+            std::vector<QColor> types;
+            for (std::size_t i = 0; i < ConditionGridModel::count(currentProject, p); ++i)
+                types.push_back(PLATFORM::toQColor(
+                    ConditionGridModel::typeColour(p, ConditionGridModel::typeValue(*currentProject, p, i))));
+            picture_content::requireContent(path);
+            picture_content::requireColours(path, types, std::string("the types of the ") + names[page] + " list");
+            if (view.grid(p)->RowCount() < 2)
+                throw std::runtime_error(std::string("the ") + names[page] + " list has no row");
             ++written;
         }
         return written;

@@ -32,6 +32,8 @@
 #include "platform/gui/GuiHelpers.h"
 #include "platform/gui/ModalRunner.h"
 #include "platform/gui/WindowCapture.h"
+#include "platform/gui/QtConversions.h"
+#include "tests/gui/PictureContent.h"
 #include "tests/gui/ScreenshotProgram.h"
 
 #include "tests/gui/program_pictures/ProgramPictures.h"
@@ -69,6 +71,7 @@ public:
         form.raise();
         screenshot_program::settle();
         PLATFORM::saveWindowPng(form, m_path);
+        picture_content::requireContent(m_path);
         ++pictures;
         form.closeWith(PLATFORM::mrCancel);
         form.hide();
@@ -95,7 +98,14 @@ int constructionScreens(int argc, char ** argv) {
         view.setSelection(ZBL::rectangle<int>(columns / 3, 0, columns / 2, rows > 1 ? rows / 2 : 0));
         view.updateStatusBar();
         screenshot_program::settle();
-        PLATFORM::saveWindowPng(view, (pictures / (stem + "_construction.png")).string());
+        const std::string construction = (pictures / (stem + "_construction.png")).string();
+        PLATFORM::saveWindowPng(view, construction);
+        // every material of the example in its colour
+        std::vector<QColor> materials;
+        for (const MaterialDescription & m : currentProject->materials)
+            materials.push_back(PLATFORM::toQColor(PLATFORM::toTColor(m.color())));
+        picture_content::requireColours(construction, materials, "the materials");
+        picture_content::requireContent(construction, static_cast<int>(materials.size()) + 2);
         ++written;
 
         // the second material highlighted, nothing selected
@@ -104,6 +114,7 @@ int constructionScreens(int argc, char ** argv) {
         view.highlightAssignment(MorSelection::MATERIAL, m.name(), PLATFORM::toTColor(m.color()), true);
         screenshot_program::settle(100);
         PLATFORM::saveWindowPng(view, (pictures / (stem + "_highlight.png")).string());
+        picture_content::requireContent((pictures / (stem + "_highlight.png")).string());
         ++written;
         view.clearMarking();
 
@@ -138,6 +149,7 @@ int constructionScreens(int argc, char ** argv) {
         sides.show();
         screenshot_program::settle();
         PLATFORM::saveWindowPng(sides, (pictures / (stem + "_side_choice.png")).string());
+        picture_content::requireContent((pictures / (stem + "_side_choice.png")).string());
         ++written;
         sides.hide();
 
@@ -151,6 +163,11 @@ int constructionScreens(int argc, char ** argv) {
         list.assignGridClick();
         screenshot_program::settle();
         PLATFORM::saveWindowPng(list, (pictures / (stem + "_assignments.png")).string());
+        picture_content::requireContent((pictures / (stem + "_assignments.png")).string());
+        if (list.assignGrid->rowCount() < static_cast<int>(currentProject->assignments.size()))
+            throw std::runtime_error("the assignments list shows " + std::to_string(list.assignGrid->rowCount())
+                                     + " rows for " + std::to_string(currentProject->assignments.size())
+                                     + " assignments");
         ++written;
 
         // the dialogs of the construction commands

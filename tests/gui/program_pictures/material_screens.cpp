@@ -6,14 +6,20 @@
 // Exit code 0 when all pictures were written.
 
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QFont>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QPixmap>
+#include <QTableWidget>
 
 #include "base/MessageHandler.h"
 #include "base/MessageHandlerRegistry.h"
@@ -28,6 +34,7 @@
 #include "platform/gui/GuiApplication.h"
 #include "platform/gui/IniSettingsStore.h"
 
+#include "tests/gui/PictureContent.h"
 #include "tests/gui/ScreenshotProgram.h"
 #include "tests/gui/program_pictures/ProgramPictures.h"
 
@@ -45,6 +52,13 @@ bool save(QWidget & w, const fs::path & folder, const std::string & name) {
     const std::string path = (folder / ("material_" + name + ".png")).string();
     if (!w.grab().save(QString::fromStdString(path), "PNG")) {
         std::cerr << "cannot write " << path << "\n";
+        return false;
+    }
+    try {
+        picture_content::requireContent(path);
+    }
+    catch (const std::exception & e) {
+        std::cerr << e.what() << "\n";
         return false;
     }
     std::cout << "wrote " << path << "\n";
@@ -115,6 +129,22 @@ int materialScreens(int argc, char ** argv) {
             TMorMaterialListForm browser;
             browser.beginModal();
             ok = save(browser, pictures, "database_browser") && ok;
+            // the six example materials, and no notice of an empty database
+            if (browser.list.shown.size() != 6 || !browser.lbl_databaseNotice->isHidden()) {
+                std::cerr << "the database browser lists " << browser.list.shown.size() << " materials\n";
+                ok = false;
+            }
+            // every header text shows whole in its column
+            const std::vector<std::string> headers = browser.list.headerRow(0);
+            QFont bold = browser.strngrd_materials->font();
+            bold.setBold(true);
+            const QFontMetrics metrics(bold);
+            for (int c = 0; c < 10; ++c)
+                if (metrics.horizontalAdvance(QString::fromStdString(headers[static_cast<std::size_t>(c)]))
+                    > browser.strngrd_materials->columnWidth(c)) {
+                    std::cerr << "the header " << headers[static_cast<std::size_t>(c)] << " is cut off\n";
+                    ok = false;
+                }
         }
         currentProject = nullptr;
         SimServices::setConfig(nullptr);

@@ -7,6 +7,7 @@
 // Exit code 0 when all four were written.
 
 #include <stdexcept>
+#include <vector>
 
 #include <QMenu>
 
@@ -15,6 +16,9 @@
 #include "model/MorProject.h"
 #include "platform/gui/StringGrid.h"
 #include "platform/gui/WindowCapture.h"
+#include "platform/gui/GuiHelpers.h"
+#include "platform/gui/QtConversions.h"
+#include "tests/gui/PictureContent.h"
 #include "tests/gui/ScreenshotProgram.h"
 
 #include "tests/gui/program_pictures/ProgramPictures.h"
@@ -33,7 +37,13 @@ int materialsViewScreens(int argc, char ** argv) {
         view.raise();
         const auto picture = [&](const std::string & name) {
             screenshot_program::settle(200);
-            PLATFORM::saveWindowPng(view, (pictures / (stem + "_materials_" + name + ".png")).string());
+            const std::string path = (pictures / (stem + "_materials_" + name + ".png")).string();
+            PLATFORM::saveWindowPng(view, path);
+            // each material of the list with its colour
+            std::vector<QColor> colours;
+            for (const MaterialDescription & m : currentProject->materials)
+                colours.push_back(PLATFORM::toQColor(PLATFORM::toTColor(m.color())));
+            picture_content::requireColours(path, colours, "the materials");
         };
         int written = 0;
         view.selectRows(2, 1);
@@ -49,6 +59,7 @@ int materialsViewScreens(int argc, char ** argv) {
         view.materialsPopup->popup(view.matListGrid->viewport()->mapToGlobal(QPoint(60, 50)));
         screenshot_program::settle(300);
         PLATFORM::saveWindowPng(*view.materialsPopup, (pictures / (stem + "_materials_menu.png")).string());
+        picture_content::requireContent((pictures / (stem + "_materials_menu.png")).string());
         view.materialsPopup->hide();
         ++written;
         return written;

@@ -16,6 +16,7 @@
 #include "gui/TMorOutputWizardForm.h"
 #include "model/MorProject.h"
 #include "platform/gui/WindowCapture.h"
+#include "tests/gui/PictureContent.h"
 #include "tests/gui/ScreenshotProgram.h"
 #include "tests/gui/program_pictures/ProgramPictures.h"
 
@@ -31,6 +32,7 @@ void picture(PLATFORM::ModalForm & form, const fs::path & file) {
     form.raise();
     screenshot_program::settle();
     PLATFORM::saveWindowPng(form, file.string());
+    picture_content::requireContent(file.string());
     form.hide();
 }
 

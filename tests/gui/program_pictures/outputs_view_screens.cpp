@@ -6,12 +6,16 @@
 // three were written.
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "gui/MorGlobals.h"
 #include "gui/OutputsViewModel.h"
 #include "gui/TMorOutputsForm.h"
 #include "model/MorProject.h"
+#include "platform/gui/QtConversions.h"
 #include "platform/gui/WindowCapture.h"
+#include "tests/gui/PictureContent.h"
 #include "tests/gui/ScreenshotProgram.h"
 
 #include "tests/gui/program_pictures/ProgramPictures.h"
@@ -34,7 +38,18 @@ int outputsViewScreens(int argc, char ** argv) {
             view.setActivePage(static_cast<OutputsViewModel::Page>(page));
             view.selectRows(1, 2);
             screenshot_program::settle(200);
-            PLATFORM::saveWindowPng(view, (pictures / (stem + "_outputs_" + names[page] + ".png")).string());
+            const std::string path = (pictures / (stem + "_outputs_" + names[page] + ".png")).string();
+            PLATFORM::saveWindowPng(view, path);
+            picture_content::requireContent(path);
+            // the formats' number cells in the colours of their quantities
+            if (page == OutputsViewModel::FORMATS) {
+                std::vector<QColor> quantities;
+                for (const MorOutputFormat & f : currentProject->outputs.formats)
+                    quantities.push_back(PLATFORM::toQColor(OutputsViewModel::quantityColour(f.type, f.quantity)));
+                picture_content::requireColours(path, quantities, "the formats' quantities");
+            }
+            if (OutputsViewModel::count(currentProject, static_cast<OutputsViewModel::Page>(page)) == 0)
+                throw std::runtime_error(std::string("the example has no ") + names[page]);
             ++written;
         }
         return written;

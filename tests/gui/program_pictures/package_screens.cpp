@@ -19,6 +19,7 @@
 #include "gui/UpdateCheck.h"
 #include "model/MorProject.h"
 #include "platform/gui/WindowCapture.h"
+#include "tests/gui/PictureContent.h"
 #include "tests/gui/ScreenshotProgram.h"
 
 #include "tests/gui/program_pictures/ProgramPictures.h"
@@ -41,6 +42,7 @@ public:
         form.raise();
         screenshot_program::settle(300);
         PLATFORM::saveWindowPng(form, m_file);
+        picture_content::requireContent(m_file);
         written = true;
         return false;
     }
@@ -91,6 +93,7 @@ int packageScreens(int argc, char ** argv) {
         dialog.raise();
         screenshot_program::settle(300);
         PLATFORM::saveWindowPng(dialog, (pictures / (stem + "_import_package.png")).string());
+        picture_content::requireContent((pictures / (stem + "_import_package.png")).string());
         ++written;
         return written;
     });

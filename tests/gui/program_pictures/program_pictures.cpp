@@ -23,6 +23,7 @@ const PictureSet sets[] = {
     { "tool_screens", toolScreens },                     { "climate_screens", climateScreens },
     { "materials_view_screens", materialsViewScreens },  { "package_screens", packageScreens },
     { "material_screens", materialScreens },
+    { "check_pictures", checkPictures },
 };
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "model/AssignmentRanges.h"
 #include "model/MorProject.h"
 #include "platform/gui/WindowCapture.h"
+#include "tests/gui/PictureContent.h"
 #include "tests/gui/ScreenshotProgram.h"
 
 #include <QLineEdit>
@@ -35,6 +36,7 @@ void picture(PLATFORM::ModalForm & form, const std::string & file, int wait = 30
     form.raise();
     screenshot_program::settle(wait);
     PLATFORM::saveWindowPng(form, file);
+    picture_content::requireContent(file);
     form.closeWith(PLATFORM::mrCancel);
 }
 
@@ -64,6 +66,7 @@ int toolScreens(int argc, char ** argv) {
             f.raise();
             screenshot_program::settle();
             PLATFORM::saveWindowPng(f, file("project_info"));
+            picture_content::requireContent(file("project_info"));
             f.closeWith(PLATFORM::mrCancel);
         });
         info.editProject(*currentProject, runner);
@@ -79,6 +82,7 @@ int toolScreens(int argc, char ** argv) {
         batch.raise();
         screenshot_program::settle();
         PLATFORM::saveWindowPng(batch, file("batch_run"));
+        picture_content::requireContent(file("batch_run"));
         batch.hide();
         ++written;
 

@@ -2,13 +2,15 @@
 # Runs Morvena5 with one example project under a virtual X server of
 # 1920 x 1080, with a fresh settings folder and a copy of the examples, and
 # checks that it pictured its windows into the screenshot folder and ended
-# with 0.  Arguments: program, examples folder, project file name, folder of
-# the pictures.
+# with 0, and, with the picture program given, that no picture is blank.
+# Arguments: program, examples folder, project file name, folder of the
+# pictures [, picture program].
 set -e
 program=$1
 examples=$2
 project=$3
 pictures=$4
+checker=$5
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp -r "$examples" "$work/examples"
@@ -26,4 +28,12 @@ XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" QT_QPA_PLATFORM=xcb \
 for window in $windows; do
   test -s "$pictures/${stem}_${window}.png" || { echo "missing picture of $window" >&2; exit 1; }
 done
+if [ -n "$checker" ]; then
+  files=""
+  for window in $windows; do
+    files="$files $pictures/${stem}_${window}.png"
+  done
+  # shellcheck disable=SC2086
+  "$checker" check_pictures 8 $files
+fi
 echo "pictures of $project in $pictures"
