@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -235,7 +236,8 @@ void solverField(kx_lib::DataManager & data, const std::string & runFolder, cons
 /*! The corner's temperature as the chart window shows it when a user opens
     the solver's file and chooses the colour map: pictured without and with
     the legend (View > Legend) and saved as chart file "wall_corner.cht"
-    beside the pictures for Kurvex. Checks that every element of the wall
+    beside the pictures for Kurvex, with the results it shows in
+    "wall_corner_results". Checks that every element of the wall
     shows the palette's colour of its value, that the colours span the
     palette from the cold outer faces to the warm inner ones, and that the
     room (no elements) stays blank. */
@@ -265,7 +267,11 @@ void solverFieldInWindow(const std::string & resultFolder, const QString & folde
         TChart2DForm * w;
         ~Closer() { w->modified = false; delete w; single::KurvexGlobals::instance()->setSettingsStore(nullptr); }
     } closer{window};
-    const std::string file = resultFolder + "/temperature.out";
+    // the results beside the pictures, so that the chart file can be opened later
+    const std::filesystem::path kept = std::filesystem::path(folder.toStdString()) / "wall_corner_results";
+    std::filesystem::remove_all(kept);
+    std::filesystem::copy(resultFolder, kept, std::filesystem::copy_options::recursive);
+    const std::string file = (kept / "temperature.out").string();
     if (window->ShowFiles({ZBL::Path(file)}, false) != 0)
         throw std::runtime_error("the chart window made no chart of " + file);
     ChartModel & chart = *window->GetChartManager().GetCurrentChart();
