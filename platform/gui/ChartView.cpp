@@ -31,13 +31,62 @@ namespace PLATFORM {
 
 namespace {
 
-/*! A ticker of QCustomPlot whose labels come from a function. */
+/*! Leaves out (empties) every label of \a labels at \a ticks of \a axis
+    that would touch the label kept before it along the axis, so that the
+    labels drawn never run into each other. Empty labels take no room. */
+void leaveOutTouchingLabels(const QCPAxis & axis, const QVector<double> & ticks, QVector<QString> & labels) {
+    const int n = std::min(ticks.size(), labels.size());
+    if (n < 2)
+        return;
+    const bool horizontal = axis.orientation() == Qt::Horizontal;
+    const QFontMetrics metrics(axis.tickLabelFont());
+    const double angle = axis.tickLabelRotation() * 3.14159265358979323846 / 180.0;
+    const double c = std::fabs(std::cos(angle)), s = std::fabs(std::sin(angle));
+    const double gap = 3.0;                 // pixels kept free between two labels
+    // The room of a label along the axis, centred on its tick: its width
+    // (height) when upright; turned labels lie side by side and need only
+    // their line height across their slant.
+    const auto room = [&](const QString & text) {
+        const QSize size = metrics.size(0, text);
+        const double along = horizontal ? size.width() * c + size.height() * s : size.height() * c + size.width() * s;
+        const double slant = horizontal ? s : c;
+        return slant > 0.2 ? std::min(along, metrics.height() / slant) : along;
+    };
+    std::vector<int> order;
+    for (int i = 0; i < n; ++i)
+        if (!labels[i].isEmpty() && std::isfinite(axis.coordToPixel(ticks[i])))
+            order.push_back(i);
+    std::sort(order.begin(), order.end(),
+              [&](int a, int b) { return axis.coordToPixel(ticks[a]) < axis.coordToPixel(ticks[b]); });
+    bool kept = false;
+    double end = 0.0;
+    for (int i : order) {
+        const double centre = axis.coordToPixel(ticks[i]);
+        const double half = room(labels[i]) / 2.0;
+        if (kept && centre - half < end + gap) {
+            labels[i].clear();
+            continue;
+        }
+        kept = true;
+        end = centre + half;
+    }
+}
+
+/*! A ticker of QCustomPlot whose labels come from a function; labels that
+    would touch their neighbour on \a plotAxis are left out. */
 template <class Base>
 class LabelTicker : public Base {
 public:
-    explicit LabelTicker(const ChartAxis & axis) : m_axis(axis) {}
+    LabelTicker(const ChartAxis & axis, const QCPAxis * plotAxis) : m_axis(axis), m_plotAxis(plotAxis) {}
 
 protected:
+    QVector<QString> createLabelVector(const QVector<double> & ticks, const QLocale & locale, QChar formatChar,
+                                       int precision) override {
+        QVector<QString> labels = Base::createLabelVector(ticks, locale, formatChar, precision);
+        if (m_plotAxis != nullptr)
+            leaveOutTouchingLabels(*m_plotAxis, ticks, labels);
+        return labels;
+    }
     QString getTickLabel(double tick, const QLocale &, QChar, int) override {
         if (m_axis.dateTime) {
             // days since 30 December 1899, in the axis' date-time format
@@ -50,7 +99,8 @@ protected:
     }
 
 private:
-    ChartAxis m_axis;   // a copy: the ticker may outlive the model
+    ChartAxis       m_axis;     // a copy: the ticker may outlive the model
+    const QCPAxis * m_plotAxis; // the axis the ticker belongs to (it lives as long)
 };
 
 Qt::PenStyle penStyleOf(int style) {
@@ -364,6 +414,7 @@ class PaletteStepItem : public QCPAbstractLegendItem {
 public:
     PaletteStepItem(QCPLegend * legend, const QColor & colour, const QString & text)
         : QCPAbstractLegendItem(legend), m_colour(colour), m_text(text) {}
+    const QString & text() const { return m_text; }
 
 protected:
     void draw(QCPPainter * painter) override {
@@ -597,6 +648,18 @@ ChartView::ChartView(QWidget * parent)
     m_overlay = new OverlayLayerable(*this);
     connect(this, &QCustomPlot::afterReplot, this, [this]() { updateAxisLayouts(); });
     connect(this, &QCustomPlot::afterLayout, this, [this]() { placeTitle(); });
+}
+
+void ChartView::updateLayout() {
+    // The tickers leave out touching labels by the plot's size as it was
+    // when they made their labels: while laying out changes that size, lay
+    // out again (a few times at most).
+    for (int pass = 0; pass < 3; ++pass) {
+        const QRect before = axisRect()->rect();
+        QCustomPlot::updateLayout();
+        if (axisRect()->rect() == before)
+            break;
+    }
 }
 
 void ChartView::updateAxisLayouts() {
@@ -863,12 +926,12 @@ void ChartView::refresh() {
         axis->setLabelColor(toQColor(ax.titleFont.color));
         if (ax.logarithmic) {
             axis->setScaleType(QCPAxis::stLogarithmic);
-            axis->setTicker(QSharedPointer<QCPAxisTicker>(new LabelTicker<QCPAxisTickerLog>(ax)));
+            axis->setTicker(QSharedPointer<QCPAxisTicker>(new LabelTicker<QCPAxisTickerLog>(ax, axis)));
         }
         else {
             axis->setScaleType(QCPAxis::stLinear);
             if (ax.increment > 0) {
-                auto ticker = new LabelTicker<QCPAxisTickerFixed>(ax);
+                auto ticker = new LabelTicker<QCPAxisTickerFixed>(ax, axis);
                 ticker->setTickStep(ax.increment);
                 // The increment is the smallest step between labels: where the
                 // range has grown since it was chosen, a multiple of it keeps
@@ -879,7 +942,7 @@ void ChartView::refresh() {
                 axis->setTicker(QSharedPointer<QCPAxisTicker>(ticker));
             }
             else {
-                axis->setTicker(QSharedPointer<QCPAxisTicker>(new LabelTicker<QCPAxisTicker>(ax)));
+                axis->setTicker(QSharedPointer<QCPAxisTicker>(new LabelTicker<QCPAxisTicker>(ax, axis)));
             }
         }
         double lo = ax.minimum, hi = ax.maximum;
@@ -916,6 +979,20 @@ void ChartView::refresh() {
                                          ? FormatFloat("#,##0.##", step.first) : depth.label(step.first);
             legend->addItem(new PaletteStepItem(legend, toQColor(step.second), QString::fromStdString(text)));
         }
+    }
+    // A legend above or below the plot lists its steps side by side, in as
+    // many rows as the chart's width needs; else one under the other.
+    legend->setWrap(0);
+    legend->setFillOrder(QCPLayoutGrid::foRowsFirst, true);
+    if (valueSteps && legend->itemCount() > 0
+        && (model.legend.alignment == LegendAlignment::Top || model.legend.alignment == LegendAlignment::Bottom)) {
+        legend->setFont(toQFont(model.legend.font));
+        int itemWidth = 1;
+        for (int i = 0; i < legend->itemCount(); ++i)
+            itemWidth = std::max(itemWidth, legend->item(i)->minimumOuterSizeHint().width());
+        const int room = std::max(1, width() - model.marginLeft - model.marginRight - 40);
+        legend->setWrap(std::max(1, room / itemWidth));
+        legend->setFillOrder(QCPLayoutGrid::foColumnsFirst, true);
     }
     legend->setVisible(model.legend.visible);
     Qt::Alignment align = Qt::AlignRight | Qt::AlignTop;
@@ -1088,6 +1165,20 @@ QRect ChartView::legendRect() const {
     if (legend == nullptr || !legend->visible() || legend->layout() == nullptr)
         return QRect();
     return legend->outerRect();
+}
+
+std::vector<std::string> ChartView::legendTexts() const {
+    std::vector<std::string> texts;
+    if (legend == nullptr)
+        return texts;
+    for (int i = 0; i < legend->itemCount(); ++i) {
+        QCPAbstractLegendItem * item = legend->item(i);
+        if (const auto * step = dynamic_cast<const PaletteStepItem *>(item))
+            texts.push_back(step->text().toStdString());
+        else if (auto * entry = qobject_cast<QCPPlottableLegendItem *>(item))
+            texts.push_back(entry->plottable()->name().toStdString());
+    }
+    return texts;
 }
 
 QRect ChartView::titleRect() const {

@@ -62,6 +62,9 @@ public:
     /*! Where the legend and the title's text were last drawn, in widget
         pixels (an empty rectangle when not shown). */
     QRect legendRect() const;
+    /*! The texts of the legend's items as last laid out, in their order:
+        the series' titles or the values of the palette's steps. */
+    std::vector<std::string> legendTexts() const;
     QRect titleRect() const;
     /*! The index of the model's line series whose curve passes within
         \a tolerance pixels of \a pos; -1 when none. */
@@ -74,6 +77,9 @@ protected:
     void placeTitle();
     /*! Keeps the model's width and height up to date. */
     void resizeEvent(QResizeEvent * event) override;
+    /*! Lays out again while the plot's size changes, so that the labels
+        the tickers leave out are those that would touch at the final size. */
+    void updateLayout() override;
 
 private:
     class OverlayLayerable;

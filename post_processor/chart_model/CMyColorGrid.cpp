@@ -152,6 +152,8 @@ std::vector<int> CMyColorGrid::edgesOf(const std::vector<double> & widths, doubl
 }
 
 void CMyColorGrid::CalcGeometry(int targetWidth, int targetHeight) {
+    m_targetWidth = targetWidth;
+    m_targetHeight = targetHeight;
     const int points = static_cast<int>(count());
     const int a = GetGridIndex(2, 1);
     if (a < 0 || a >= points)
@@ -349,7 +351,11 @@ bool CMyColorGrid::drawAllValues(PLATFORM::ChartCanvas & canvas) {
     const int targetWidth = static_cast<int>(std::lround(std::fabs(right - left)));
     const int targetHeight = static_cast<int>(std::lround(std::fabs(bottom - top)));
     try {
-        if (!m_geometryValid)
+        // An adaptive bitmap follows the size the data take on screen: a
+        // geometry made for another size (a first drawing before the chart
+        // was laid out) is made again.
+        if (!m_geometryValid
+            || (m_adaptive && (targetWidth != m_targetWidth || targetHeight != m_targetHeight)))
             CalcGeometry(targetWidth, targetHeight);
         FillRects();
     }

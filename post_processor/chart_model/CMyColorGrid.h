@@ -112,6 +112,8 @@ private:
     bool                    m_failureReported = false;
     std::vector<int>        m_xEdges;
     std::vector<int>        m_zEdges;
+    int                     m_targetWidth = -1;     ///< screen size the geometry was made for
+    int                     m_targetHeight = -1;
     int                     m_bitmapWidth = 0;
     int                     m_bitmapHeight = 0;
     int                     m_xCells = 0;

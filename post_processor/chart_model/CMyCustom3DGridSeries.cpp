@@ -43,7 +43,6 @@ void CMyCustom3DGridSeries::assign(const PLATFORM::ChartSeries & source) {
     if (const auto * g = dynamic_cast<const CMyCustom3DGridSeries *>(&source)) {
         m_numX = g->m_numX;
         m_numZ = g->m_numZ;
-        m_irregular = g->m_irregular;
     }
     PaletteSeries::assign(source);
 }
@@ -134,7 +133,7 @@ void CMyCustom3DGridSeries::InitGridIndex(int nx, int nz) {
 void CMyCustom3DGridSeries::FillGridIndex(int firstPoint) {
     if (m_gridValid)
         return;
-    if (m_irregular)
+    if (irregularGrid)
         fillIrregular(std::max(firstPoint, 0));
     else
         fillRegular(std::max(firstPoint, 0));

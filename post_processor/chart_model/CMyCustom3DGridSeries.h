@@ -50,8 +50,10 @@ public:
     /*! The loaded values as read, [x position][z position] from 0. */
     const std::vector<std::vector<DimValue>> & ValueMatrix() const { return m_matrix; }
 
-    void SetIrregularGrid(bool on) { m_irregular = on; }
-    bool IrregularGrid() const { return m_irregular; }
+    /*! The palette series' irregular-grid switch: one flag, whether set
+        here or by the series' look. */
+    void SetIrregularGrid(bool on) { irregularGrid = on; }
+    bool IrregularGrid() const { return irregularGrid; }
     int NumXValues() const { return m_numX; }
     int NumZValues() const { return m_numZ; }
     /*! A new count re-creates the points (CreateValues); the same does nothing. */
@@ -105,7 +107,6 @@ private:
     void fillIrregular(int firstPoint);
     void fillRegular(int firstPoint);
 
-    bool                                m_irregular = false;
     int                                 m_numX = 10;
     int                                 m_numZ = 10;
     bool                                m_ready = true;

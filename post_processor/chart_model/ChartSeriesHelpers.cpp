@@ -273,7 +273,7 @@ void ChartSeriesHelpers::InitColorMapSeries(ChartModel & chart, CMyColorGrid & s
             redRangeToBlue(series);
         }
         if (mode == lmInitial) {
-            series.irregularGrid = true;
+            series.SetIrregularGrid(true);
             series.colorEachPoint = false;
             series.title = title;
         }
@@ -283,6 +283,8 @@ void ChartSeriesHelpers::InitColorMapSeries(ChartModel & chart, CMyColorGrid & s
     chart.legend.visible = true;
     chart.legend.customPosition = false;
     chart.legend.alignment = LegendAlignment::Bottom;
+    // below the plot, which gives way to it, not over the map
+    chart.legend.resizeChart = true;
     series.SetInterpolate(true);
     series.SetAdaptiveBitmap(true);
     if (inverted)

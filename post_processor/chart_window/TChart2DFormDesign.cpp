@@ -34,7 +34,7 @@ const ActionRow ACTIONS[] = {
     {"act_AddData", "Data", "Add Data", "Add Data to Chart", "act_AddDataExecute"},
     {"act_DeleteChart", "Chart", "Delete chart", "Delete chart from List", "actDeleteChartExecute"},
     {"act_NewChart", "Chart", "New Chart", "Add new Chart to list", "act_NewChartExecute"},
-    {"act_UpdateData", "Data", "act_UpdateData", "Update current showing datasets (Ctrl+U)", "act_UpdateDataExecute"},
+    {"act_UpdateData", "Data", "Update Data", "Update current showing datasets (Ctrl+U)", "act_UpdateDataExecute"},
     {"act_CutChartX", "Chart", "Cut X dir", "Create cut in x-direction", "act_CutChartXExecute"},
     {"act_LoadLayouts", "Chart", "Load Layouts", "Load layouts from  file.", "act_LoadLayoutsExecute"},
     {"act_CutChartY", "Chart", "Cut Y dir", "Create cut in y-direction", "act_CutChartYExecute"},
@@ -497,7 +497,8 @@ void TChart2DForm::BuildToolBars() {
     if (QWidget * film = ToolBar2->widgetForAction(m_actions["act_TimeSet"]))
         film->setObjectName("tbtn_Film");
     ToolBar2->addAction(m_actions["act_SeriesStyle"]);
-    button("ToolButton4", "4", "", "ToolButton4Click");
+    // a button without an effect: kept for its handler, not shown
+    button("ToolButton4", "", "", "ToolButton4Click")->setVisible(false);
     button("tbtn_Spreadsheet", "Sheet", "Show Spreadsheet", "SpreadsheetDataItemClick");
     button("tbtn_Info", "Info", "Data Info dialog", "Info2DMItemClick");
     button("tbtn_IncludeLines", "Lines", "include non-data lines", "InsertLinesItemClick");

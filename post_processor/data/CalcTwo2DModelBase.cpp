@@ -276,6 +276,9 @@ void CalcTwo2DModelBase::setStandardHeader(const Dim2DOutp & input1, Dim2DOutp &
                                            const std::string & yTitle, const std::string & fileType) const
 {
     output.setName(name);
+    // the series comes from where its first input came from: a chart of it
+    // is titled by that source like a chart of the input
+    output.setSourceText(input1.sourceText());
     setDerivedHeader(output.header(), input1.header(), "Time in [" + m_outputTimeUnit.name() + "]", yTitle,
                      fileType);
 }

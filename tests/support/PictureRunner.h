@@ -8,12 +8,14 @@
 
 #include <cstdio>
 #include <deque>
+#include <stdexcept>
 #include <functional>
 #include <string>
 
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QLabel>
 #include <QPoint>
 #include <QString>
 #include <QTest>
@@ -32,6 +34,23 @@ namespace test_support {
 inline void savePng(QWidget & widget, const QString & folder, const char * name) {
     QApplication::processEvents();
     PLATFORM::saveWindowPng(widget, QDir(folder).filePath(QString::fromLatin1(name)).toStdString());
+}
+
+/*! Checks that every enabled label of \a form that shows a text draws it: ink of
+    the text inside the label in the form's picture \a image; throws
+    std::runtime_error naming the picture and the label otherwise. */
+inline void checkFormLabels(QWidget & form, const QImage & image, const std::string & name) {
+    for (QLabel * label : form.findChildren<QLabel *>()) {
+        // (disabled labels are drawn faint on purpose)
+        if (!label->isVisibleTo(&form) || !label->isEnabled() || label->text().trimmed().isEmpty() || label->width() < 2
+            || label->height() < 2)
+            continue;
+        const QRect area(label->mapTo(&form, QPoint(0, 0)), label->size());
+        const QRgb background = label->palette().color(label->backgroundRole()).rgb();
+        if (countInk(image, area, background) == 0)
+            throw std::runtime_error(name + ": the label '" + label->text().toStdString() + "' ("
+                                     + label->objectName().toStdString() + ") shows no text");
+    }
 }
 
 /*! Shows each form it runs, lets a step act on it (a step may write the
@@ -95,12 +114,16 @@ private:
         try {
             PLATFORM::saveWindowPng(form, file.toStdString());
             ++pictures;
+            const QImage dialog = form.grab().toImage();
+            checkFormLabels(form, dialog.convertToFormat(QImage::Format_RGB32), picture);
             if (m_chart == nullptr)
                 return;
-            const QImage dialog = form.grab().toImage();
             m_chart->replot();
             QApplication::processEvents();
             const QImage window = m_chart->grab().toImage();
+            if (m_chart->model() != nullptr && window.size() == m_chart->size())
+                checkChartPicture(*m_chart, window.convertToFormat(QImage::Format_RGB32), *m_chart->model(),
+                                  picture + " (the chart under the dialog)");
             const QPoint place = at.x() >= 0 ? at
                                              : QPoint(window.width() - dialog.width() - 20,
                                                       (window.height() - dialog.height()) / 2);
@@ -111,6 +134,9 @@ private:
                 throw ZBL::Exception("Cannot write the picture file '" + over.toStdString() + "'.",
                                      "[test_support::PictureRunner]");
         } catch (const ZBL::Exception & e) {
+            std::fprintf(stderr, "%s\n", e.what());
+            ok = false;
+        } catch (const std::runtime_error & e) {
             std::fprintf(stderr, "%s\n", e.what());
             ok = false;
         }

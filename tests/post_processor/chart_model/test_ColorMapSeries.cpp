@@ -271,6 +271,25 @@ TEST(ColorMapGeometry, AdaptiveBitmapFollowsTheScreenSize) {
     EXPECT_EQ(0, 1LL * g.BitmapWidth() * g.BitmapHeight());
 }
 
+TEST(ColorMapGeometry, AMapFirstDrawnSmallGetsItsBitmapAgainAtItsFullSize) {
+    // A window draws its chart once before it is laid out: the bitmap made
+    // for that size would merge the narrow cells at the full size.
+    PLATFORM::ChartModel chart;
+    chart.legend.visible = false;
+    CMyColorGrid & g = gridOf(chart, {0.005, 0.02, 0.055, 0.13, 0.23, 0.305}, {0.5, 1.5});
+    PLATFORM::ChartView view;
+    view.resize(40, 30);
+    view.setModel(&chart);
+    view.toPixmap(40, 30, 1.0);
+    const int small = g.BitmapWidth();
+    view.resize(600, 400);
+    view.toPixmap(600, 400, 1.0);
+    EXPECT_GT(g.BitmapWidth(), small);
+    EXPECT_GE(g.BitmapWidth(), 33) << "a pixel at least per smallest width (widths 1, 2, 5, 10, 10, 5)";
+    for (std::size_t k = 1; k < g.XEdges().size(); ++k)
+        EXPECT_LT(g.XEdges()[k - 1], g.XEdges()[k]) << "cell " << k - 1 << " vanished";
+}
+
 // --- colours and drawing -----------------------------------------------------------
 
 TEST(ColorMapDrawing, CellsTakePaletteColoursAndMissingOnesAreWhite) {

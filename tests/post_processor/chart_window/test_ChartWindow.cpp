@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QWidgetAction>
 
 #include <gtest/gtest.h>
 
@@ -76,7 +77,7 @@ TEST_F(ChartWindowTest, DesignCarriesTheCommandsUnderTheirNames) {
     };
     const Row rows[] = {
         {"act_AddData", "Add Data", "Add Data to Chart"},
-        {"act_UpdateData", "act_UpdateData", "Update current showing datasets (Ctrl+U)"},
+        {"act_UpdateData", "Update Data", "Update current showing datasets (Ctrl+U)"},
         {"act_LoadLayouts", "Load Layouts", "Load layouts from  file."},
         {"act_ExportChart", "Export Chart...", "Export chart view to a picture (bitmap or similar) "},
         {"act_woodDamageWTA68", "Wood Damage WTA 6.8", ""},
@@ -108,6 +109,34 @@ TEST_F(ChartWindowTest, DesignCarriesTheCommandsUnderTheirNames) {
         EXPECT_NE(nullptr, w->findChild<QMenu *>(popup)) << popup;
     EXPECT_EQ(8u, w->popupAutoPopup.size());
     EXPECT_NE(nullptr, w->findChild<QWidget *>("tbtn_Film"));
+}
+
+TEST_F(ChartWindowTest, EveryShownCommandReadsItsText) {
+    // What a tool button or menu item shows is a caption for the user: not
+    // the command's name, not a bare number, not empty.
+    TChart2DForm * w = makeWindow();
+    std::vector<std::string> unreadable;
+    const auto check = [&](QAction * action, const std::string & where, bool toolButton) {
+        if (action == nullptr || action->isSeparator() || !action->isVisible()
+            || qobject_cast<QWidgetAction *>(action) != nullptr)
+            return;
+        const QString text = action->text().remove('&').trimmed();
+        bool number = false;
+        text.toInt(&number);
+        if (text.isEmpty() || (toolButton && number)
+            || (!action->objectName().isEmpty() && text == action->objectName()))
+            unreadable.push_back(where + ": " + action->objectName().toStdString() + " '" + text.toStdString() + "'");
+    };
+    for (QToolBar * bar : w->findChildren<QToolBar *>())
+        for (QAction * action : bar->actions())
+            check(action, bar->objectName().toStdString(), true);
+    for (QMenu * menu : w->findChildren<QMenu *>())
+        for (QAction * action : menu->actions())
+            if (action->menu() == nullptr)
+                check(action, menu->objectName().toStdString(), false);
+    EXPECT_EQ(std::vector<std::string>(), unreadable);
+    EXPECT_EQ("Update Data", w->Command("act_UpdateData")->text().toStdString());
+    EXPECT_FALSE(w->Command("ToolButton4")->isVisible());
 }
 
 TEST_F(ChartWindowTest, EveryCommandHasItsHandler) {

@@ -20,6 +20,7 @@
 #include "post_processor/chart_model/TArrowLines.h"
 #include "post_processor/chart_model/TRVTField.h"
 #include "tests/post_processor/pictures/PostProcessorPictures.h"
+#include "tests/support/ChartPictures.h"
 
 using namespace PLATFORM;
 
@@ -104,9 +105,44 @@ QImage chartWithObjects() {
 
 } // namespace
 
+namespace {
+
+/*! What the three pictures must show: ink on every row of the pen-style
+    list, each pointer symbol filled in its colour in its own cell, and the
+    chart's blue line, red arrow and navy text frame. */
+bool checkPictures(const QImage & pens, const QImage & symbols, const QImage & chart) {
+    bool ok = true;
+    const auto fail = [&ok](const std::string & text) {
+        std::fprintf(stderr, "%s\n", text.c_str());
+        ok = false;
+    };
+    for (int row = 0; row < 6; ++row)
+        if (test_support::countInk(pens, QRect(0, row * 18, 160, 18)) < 20)
+            fail("chart_model_pen_styles.png: row " + std::to_string(row) + " is empty");
+    const QImage s = symbols.convertToFormat(QImage::Format_RGB32);
+    for (int symbol = 0; symbol < 9; ++symbol) {
+        // filled shapes in yellow, line symbols (crosses, star, dot) in their lines
+        const QRect cell(6 + symbol * 36, 6, 30, 30);
+        const bool filled = symbol <= 3 || symbol == 7;
+        if (filled ? test_support::countColour(s, cell, rgbColor(255, 200, 0), 8) < 4 : test_support::countInk(s, cell) < 1)
+            fail("chart_model_pointer_symbols.png: symbol " + std::to_string(symbol) + " is not drawn");
+    }
+    const QImage c = chart.convertToFormat(QImage::Format_RGB32);
+    if (test_support::countColour(c, c.rect(), clBlue, 40) < 100)
+        fail("chart_model_arrow_and_texts.png: no blue line");
+    if (test_support::countColour(c, QRect(245, 85, 90, 70), clRed, 40) < 30)
+        fail("chart_model_arrow_and_texts.png: no red arrow between (330, 90) and (250, 150)");
+    if (test_support::countColour(c, QRect(330, 55, 180, 80), clNavy, 40) < 30)
+        fail("chart_model_arrow_and_texts.png: no framed text object at (335, 60)");
+    return ok;
+}
+
+} // namespace
+
 int chartModelPictures(const QString & folder) {
-    const bool ok = save(penStyles(), folder, "chart_model_pen_styles.png") &&
-                    save(pointerSymbols(), folder, "chart_model_pointer_symbols.png") &&
-                    save(chartWithObjects(), folder, "chart_model_arrow_and_texts.png");
-    return ok ? 0 : 1;
+    const QImage pens = penStyles(), symbols = pointerSymbols(), chart = chartWithObjects();
+    const bool ok = save(pens, folder, "chart_model_pen_styles.png") &&
+                    save(symbols, folder, "chart_model_pointer_symbols.png") &&
+                    save(chart, folder, "chart_model_arrow_and_texts.png");
+    return ok && checkPictures(pens, symbols, chart) ? 0 : 1;
 }

@@ -14,6 +14,7 @@
 #include "post_processor/styling/TLineStyleFrame.h"
 #include "post_processor/styling/TLineStyleFrameOCol.h"
 #include "tests/post_processor/pictures/PostProcessorPictures.h"
+#include "tests/support/PictureRunner.h"
 
 using namespace PLATFORM;
 
@@ -58,5 +59,26 @@ int stylingFramePictures(const QString & folder) {
     const bool ok = save(withColour, folder, "styling_line_style_frame.png") &&
                     save(withoutColour, folder, "styling_line_style_frame_without_colour.png") &&
                     save(penFrame, folder, "styling_chart_pen_frame.png");
-    return ok ? 0 : 1;
+    if (!ok)
+        return 1;
+    // The frames show their pens: the maroon of the dashed pen in the frame
+    // with colour, the silver of the grid pen in the pen frame, and every
+    // label its text.
+    try {
+        const QImage coloured = withColour.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        if (test_support::countColour(coloured, coloured.rect(), clMaroon, 30) < 10)
+            throw std::runtime_error("styling_line_style_frame.png: the pen's maroon is not shown");
+        test_support::checkFormLabels(withColour, coloured, "styling_line_style_frame.png");
+        const QImage plain = withoutColour.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        test_support::checkFormLabels(withoutColour, plain, "styling_line_style_frame_without_colour.png");
+        const QImage pen = penFrame.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        if (test_support::countColour(pen, pen.rect(), clSilver, 16) < 10)
+            throw std::runtime_error("styling_chart_pen_frame.png: the grid pen's silver is not shown");
+        test_support::checkFormLabels(penFrame, pen, "styling_chart_pen_frame.png");
+    }
+    catch (const std::runtime_error & e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    return 0;
 }

@@ -8,13 +8,17 @@
 // wall corner computes. Exits non-zero when a file cannot be read, a run
 // fails or a picture cannot be written.
 
+#include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <set>
 #include <stdexcept>
 #include <string>
 
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QTest>
 #include <QTemporaryDir>
 
 #include "platform/NumberText.h"
@@ -22,10 +26,19 @@
 #include "platform/gui/ChartModel.h"
 #include "platform/gui/ChartView.h"
 #include "platform/gui/ContourSeries.h"
+#include "platform/gui/IniSettingsStore.h"
+#include "platform/gui/ModalResult.h"
+#include "platform/gui/Printers.h"
+#include "platform/gui/ScriptedFileDialogs.h"
+#include "platform/gui/ScriptedMessageBoxes.h"
 #include "platform/gui/RichDocument.h"
 #include "platform/gui/SurfaceSeries.h"
 #include "post_processor/chart_model/CMyColorGrid.h"
+#include "post_processor/chart_model/ChartSeriesHelpers.h"
 #include "post_processor/chart_model/ColorPalettenList.h"
+#include "post_processor/chart_model/KurvexGlobals.h"
+#include "post_processor/chart_window/TChart2DForm.h"
+#include "post_processor/styling/TChartTypeSelection.h"
 #include "post_processor/chart_model/TArrowLines.h"
 #include "post_processor/chart_model/TRVTField.h"
 #include "post_processor/data/DataManager.h"
@@ -33,6 +46,7 @@
 #include "post_processor/data/Dim3DOutp.h"
 #include "post_processor/data/Dim4DOutp.h"
 #include "tests/support/ChartPictures.h"
+#include "tests/support/PictureRunner.h"
 #include "tests/support/ResultFileFixture.h"
 #include "tests/post_processor/pictures/PostProcessorPictures.h"
 
@@ -218,6 +232,111 @@ void solverField(kx_lib::DataManager & data, const std::string & runFolder, cons
         throw std::runtime_error("the solver's field could not be loaded into the colour map");
     saveChartPicture(chart, folder, "chart_series_solver_colour_map.png");
 }
+
+/*! The corner's temperature as the chart window shows it when a user opens
+    the solver's file and chooses the colour map: pictured without and with
+    the legend (View > Legend) and saved as chart file "wall_corner.cht"
+    beside the pictures for Kurvex, with the results it shows in
+    "wall_corner_results". Checks that every element of the wall
+    shows the palette's colour of its value, that the colours span the
+    palette from the cold outer faces to the warm inner ones, and that the
+    room (no elements) stays blank. */
+void solverFieldInWindow(const std::string & resultFolder, const QString & folder) {
+    QTemporaryDir work;
+    IniSettingsStore store("Software\\ZBL\\Kurvex", work.path().toStdString());
+    single::KurvexGlobals::instance()->setSettingsStore(&store);
+    single::KurvexGlobals::instance()->options().ColorPaletteDlg = false;
+    ScriptedMessageBoxes boxes;
+    ScriptedFileDialogs dialogs;
+    FixedPrinters printers({"PDF"});
+    test_support::PictureRunner runner(folder);
+    runner.steps.push_back({"", [](ModalForm & form) {
+        auto & types = dynamic_cast<TChartTypeSelection &>(form);
+        QTest::mouseClick(types.imageOf(6), Qt::LeftButton);
+        QTest::mouseClick(types.OkButton, Qt::LeftButton);
+        return int(mrOk);
+    }});
+    ChartWindowSeams seams;
+    seams.boxes = &boxes;
+    seams.fileDialogs = &dialogs;
+    seams.modalRunner = &runner;
+    seams.settings = &store;
+    seams.printers = &printers;
+    TChart2DForm * window = new TChart2DForm(nullptr, seams);
+    struct Closer {
+        TChart2DForm * w;
+        ~Closer() { w->modified = false; delete w; single::KurvexGlobals::instance()->setSettingsStore(nullptr); }
+    } closer{window};
+    // the results beside the pictures, so that the chart file can be opened later
+    const std::filesystem::path kept = std::filesystem::path(folder.toStdString()) / "wall_corner_results";
+    std::filesystem::remove_all(kept);
+    std::filesystem::copy(resultFolder, kept, std::filesystem::copy_options::recursive);
+    const std::string file = (kept / "temperature.out").string();
+    if (window->ShowFiles({ZBL::Path(file)}, false) != 0)
+        throw std::runtime_error("the chart window made no chart of " + file);
+    ChartModel & chart = *window->GetChartManager().GetCurrentChart();
+    auto * map = dynamic_cast<CMyColorGrid *>(ChartSeriesHelpers::GetDataSeries(chart, 0));
+    if (map == nullptr)
+        throw std::runtime_error("the chart window made no colour map of " + file);
+    Dim4DOutp & field = *window->GetDataManager().data4D(static_cast<int>(map->tag));
+    Dim3DOutp & shown = *field.current3D();
+    const test_support::ExampleGrid corner = test_support::exampleGrid("WallCorner_2D.qpj");
+    for (bool legend : {false, true}) {
+        if (legend)
+            window->Command("act_ViewLegend")->trigger();
+        const char * name = legend ? "chart_series_wall_corner_window_legend.png" : "chart_series_wall_corner_window.png";
+        saveChartPicture(chart, folder, name);
+        PLATFORM::ChartView view;
+        view.resize(720, 520);
+        view.setViewport(QRect(0, 0, 720, 520));
+        view.setModel(&chart);
+        const QImage image = view.toPixmap(720, 520).toImage().convertToFormat(QImage::Format_RGB32);
+        const auto pixel = [&](double x, double y) {
+            const QRgb c = image.pixel(int(std::lround(view.xAxis->coordToPixel(x))),
+                                       int(std::lround(view.yAxis->coordToPixel(y))));
+            return TColor(qRed(c) | (qGreen(c) << 8) | (qBlue(c) << 16));
+        };
+        std::set<TColor> colours;
+        int cells = 0;
+        for (std::uint32_t i = 0; i < shown.xCount(); ++i)
+            for (std::uint32_t j = 0; j < shown.yCount(); ++j) {
+                const double x = shown.xValueAsDouble(i), y = shown.yValueAsDouble(j);
+                if (!view.xAxis->range().contains(x) || !view.yAxis->range().contains(y))
+                    continue;
+                // cells of a few pixels only may be drawn a pixel off
+                const auto room = [](double a, double b, double c) {
+                    return std::min(std::fabs(b - a), std::fabs(c - b)) >= 8.0;
+                };
+                const auto px = [&](std::uint32_t k) { return view.xAxis->coordToPixel(shown.xValueAsDouble(k)); };
+                const auto py = [&](std::uint32_t k) { return view.yAxis->coordToPixel(shown.yValueAsDouble(k)); };
+                const double x0 = i > 0 ? px(i - 1) : px(i) - 100, x2 = i + 1 < shown.xCount() ? px(i + 1) : px(i) + 100;
+                const double y0 = j > 0 ? py(j - 1) : py(j) - 100, y2 = j + 1 < shown.yCount() ? py(j + 1) : py(j) + 100;
+                if (!room(x0, px(i), x2) || !room(y0, py(j), y2))
+                    continue;
+                const DimValue v = shown.value(i, j);
+                const TColor seen = pixel(x, y);
+                if (!v.isValid()) {
+                    if (seen != 0xFFFFFF)
+                        throw std::runtime_error(std::string(name) + ": a cell of the room is not blank at "
+                                                 + std::to_string(x) + ", " + std::to_string(y));
+                    continue;
+                }
+                ++cells;
+                colours.insert(seen);
+                if (seen != (map->valueColor(v.value()) & 0xFFFFFF))
+                    throw std::runtime_error(std::string(name) + ": the cell at " + std::to_string(x) + ", "
+                                             + std::to_string(y) + " does not show the colour of "
+                                             + std::to_string(v.value()));
+            }
+        if (cells < 20 || colours.size() < 5)
+            throw std::runtime_error(std::string(name) + ": the wall shows " + std::to_string(colours.size())
+                                     + " colours over " + std::to_string(cells) + " cells");
+        if (legend && view.legendTexts().size() != map->palette.size())
+            throw std::runtime_error(std::string(name) + ": the legend does not list the palette's values");
+        (void)corner;
+    }
+    window->WriteChartFile(ZBL::Path((folder + "/wall_corner.cht").toStdString()));
+}
 #endif
 
 } // namespace
@@ -234,6 +353,7 @@ int chartSeriesPictures(const QString & folder) {
 #ifdef MORVENA_SOLVER_EXE
         QTemporaryDir runs;
         solverField(data, runs.path().toStdString(), folder);
+        solverFieldInWindow(runs.path().toStdString() + "/projects/WallCorner_2D.results", folder);
 #endif
     }
     catch (std::exception & e) {

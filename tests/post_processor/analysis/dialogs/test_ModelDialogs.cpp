@@ -215,6 +215,13 @@ TEST_F(ModelDialogTest, MouldDialogPassesTheDefaultClassesAndIgnoresTheTimeStep)
     EXPECT_EQ(1, model->intParameter(1));
     EXPECT_EQ(4, model->intParameter(2));
     EXPECT_DOUBLE_EQ(1.0, model->stepSize().get_value(ZBL::Unit("h")));     // not the 5 h typed
+    // its chart is titled as a chart of its temperature: by their source
+    ChartModel * chart = lastChart();
+    ASSERT_NE(nullptr, chart);
+    ASSERT_EQ(1u, chart->title.text.size());
+    EXPECT_FALSE(chart->title.text[0].empty());
+    EXPECT_EQ(data().data(xId)->sourceText(), chart->title.text[0]);
+    EXPECT_EQ(data().data(xId)->sourceText(), data().data(made[0])->sourceText());
 
     // the last entries give classes 4, 4 and 1
     dialog.cbb_material->setCurrentIndex(3);

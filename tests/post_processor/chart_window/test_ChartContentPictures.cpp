@@ -1,0 +1,460 @@
+// The colour map of a field as the chart window makes it from a result
+// file, drawn offscreen and checked pixel by pixel: a linear temperature
+// gradient over an L-shaped grid of uneven columns and rows with a hole.
+// Each chosen cell shows the palette's colour of its value, the colours
+// follow the gradient, cells without an element show the background, and
+// the legend switched on lists the palette's colours with their values.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "base/Color.h"
+#include "base/SafeFileWriter.h"
+#include "platform/NumberText.h"
+#include "platform/gui/ChartModel.h"
+#include "platform/gui/ChartView.h"
+#include "platform/gui/ContourSeries.h"
+#include "platform/gui/ModalForm.h"
+#include "platform/gui/ModalResult.h"
+#include "post_processor/chart_model/CMyColorGrid.h"
+#include "post_processor/chart_model/ChartManager.h"
+#include "post_processor/chart_model/ChartSeriesHelpers.h"
+#include "post_processor/chart_model/KurvexGlobals.h"
+#include "post_processor/data/Dim4DOutp.h"
+#include "post_processor/styling/TChartTypeSelection.h"
+#include "results/Morvena5OutputData.h"
+#include "tests/post_processor/chart_window/ChartWindowFixture.h"
+#include "tests/support/GuiTestApplication.h"
+
+namespace {
+
+using Output = MORVENA5_OUTPUT_FILE_FILTERS::Morvena5OutputData;
+
+/*! The grid of the fixture: uneven columns (left to right) and rows (top
+    row first), one metre each way. Elements fill the left three columns
+    and the top two rows (an L); the lower right quarter is a room without
+    elements, and one element of the left leg is missing (a hole). */
+const std::vector<double> COLUMNS = {0.1, 0.2, 0.1, 0.3, 0.2, 0.1};
+const std::vector<double> ROWS = {0.2, 0.1, 0.3, 0.1, 0.3};
+const int HOLE_COLUMN = 1, HOLE_ROW = 2;
+
+bool hasElement(int column, int row) {
+    if (column == HOLE_COLUMN && row == HOLE_ROW)
+        return false;
+    return column <= 2 || row <= 1;
+}
+
+double centreX(int column) {
+    double left = 0;
+    for (int c = 0; c < column; ++c)
+        left += COLUMNS[std::size_t(c)];
+    return left + COLUMNS[std::size_t(column)] / 2;
+}
+
+/*! Height above the lower edge, rows counted from the top. */
+double centreY(int row) {
+    double top = 1.0;
+    for (int r = 0; r < row; ++r)
+        top -= ROWS[std::size_t(r)];
+    return top - ROWS[std::size_t(row)] / 2;
+}
+
+/*! The temperature at time \a hours: rising linearly along x, the same
+    gradient a day later raised by 2 K. */
+double temperature(double x, double hours) {
+    return 20.0 * x + 2.0 * hours / 24.0;
+}
+
+/*! The sides on the grid lines of \a out: the vertical ones row by row,
+    then the horizontal ones column by column. */
+void addSides(Output & out) {
+    const std::vector<double> & columns = out.m_grid.xWidths;
+    const std::vector<double> & rows = out.m_grid.yWidths;
+    double height = 0;
+    for (double h : rows)
+        height += h;
+    std::vector<double> xLines(1, 0.0), yLines(1, height);
+    for (double w : columns)
+        xLines.push_back(xLines.back() + w);
+    for (double h : rows)
+        yLines.push_back(yLines.back() - h);
+    const auto side = [&out](double x, double y, int i, int j, bool vertical) {
+        MORVENA5_OUTPUT_FILE_FILTERS::SidesGeometry s;
+        s.number = int(out.m_sidesGeometry.size());
+        s.x = x;
+        s.y = y;
+        s.i = i;
+        s.j = j;
+        s.vertical = vertical;
+        out.m_sidesGeometry.push_back(s);
+    };
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        for (std::size_t i = 0; i < xLines.size(); ++i)
+            side(xLines[i], (yLines[r] + yLines[r + 1]) / 2, int(i), int(r), true);
+    for (std::size_t c = 0; c < columns.size(); ++c)
+        for (std::size_t j = 0; j < yLines.size(); ++j)
+            side((xLines[c] + xLines[c + 1]) / 2, yLines[j], int(c), int(j), false);
+}
+
+/*! Writes the field (0 h and 24 h) as a version-5 result file. */
+void writeField(const std::string & path) {
+    Output out;
+    out.m_binary = false;
+    out.m_type = Output::OT_FIELD;
+    out.m_projectFile = ZBL::Path("corner.qpj");
+    out.m_quantity = "Temperature";
+    out.m_spaceType = Output::ST_SINGLE;
+    out.m_timeType = Output::TT_NONE;
+    out.m_valueUnit = "C";
+    out.m_timeUnit = "h";
+    out.m_materials.emplace_back(1, ZBL::Color(176, 80, 44, 255), "Brick");
+    out.m_grid.xWidths = COLUMNS;
+    out.m_grid.yWidths = ROWS;
+    out.m_grid.zWidths.assign(1, 1.0);
+    std::vector<double> xs;
+    for (int r = 0; r < int(ROWS.size()); ++r)
+        for (int c = 0; c < int(COLUMNS.size()); ++c) {
+            if (!hasElement(c, r))
+                continue;
+            MORVENA5_OUTPUT_FILE_FILTERS::ElementGeometry e;
+            e.number = int(out.m_elementGeometry.size());
+            e.x = centreX(c);
+            e.y = centreY(r);
+            e.i = c;
+            e.j = r;
+            e.material = 1;
+            out.m_elementGeometry.push_back(e);
+            out.m_nums.push_back(e.number);
+            xs.push_back(e.x);
+        }
+    addSides(out);
+    for (double t : {0.0, 24.0}) {
+        out.m_timePoints.push_back(t);
+        std::vector<double> record;
+        for (double x : xs)
+            record.push_back(temperature(x, t));
+        out.m_values.push_back(record);
+    }
+    std::ostringstream text;
+    text.precision(9);
+    std::string error;
+    ASSERT_TRUE(out.write(text, error)) << error;
+    ZBL::SafeFileWriter writer(path);
+    ASSERT_TRUE(writer.open() && writer.write(text.str()) && writer.commit());
+}
+
+void chooseColourMap(PLATFORM::ScriptedModalRunner & runner) {
+    runner.script([](PLATFORM::ModalForm & form) {
+        auto & dialog = dynamic_cast<TChartTypeSelection &>(form);
+        QTest::mouseClick(dialog.imageOf(6), Qt::LeftButton);
+        QTest::mouseClick(dialog.OkButton, Qt::LeftButton);
+    });
+}
+
+/*! The chart drawn at 720 x 520 pixels by a view of its own; the view
+    stays laid out at that size, so that its axes map coordinates to the
+    picture's pixels. */
+struct Drawn {
+    PLATFORM::ChartView view;
+    QImage              image;
+    explicit Drawn(PLATFORM::ChartModel & chart) {
+        view.resize(720, 520);
+        view.setViewport(QRect(0, 0, 720, 520));
+        view.setModel(&chart);
+        image = view.toPixmap(720, 520).toImage().convertToFormat(QImage::Format_RGB32);
+        // MORVENA_TEST_PICTURES=<folder> keeps the pictures for a look
+        if (const char * keep = std::getenv("MORVENA_TEST_PICTURES")) {
+            static int n = 0;
+            image.save(QString::fromLocal8Bit(keep) + QString("/field_chart_%1.png").arg(++n));
+        }
+    }
+    /*! The colour (0xBBGGRR) at the centre of grid cell (column, row). */
+    PLATFORM::TColor at(int column, int row) const {
+        const double px = view.xAxis->coordToPixel(centreX(column));
+        const double py = view.yAxis->coordToPixel(centreY(row));
+        const QRgb c = image.pixel(int(std::lround(px)), int(std::lround(py)));
+        return PLATFORM::TColor(qRed(c) | (qGreen(c) << 8) | (qBlue(c) << 16));
+    }
+};
+
+/*! Index of \a colour among the palette's colours, -1 when absent. */
+int paletteIndex(const CMyColorGrid & map, PLATFORM::TColor colour) {
+    for (std::size_t i = 0; i < map.palette.size(); ++i)
+        if ((map.palette[i].color & 0xFFFFFF) == (colour & 0xFFFFFF))
+            return int(i);
+    return -1;
+}
+
+class FieldChartPictureTest : public ChartWindowTest {
+protected:
+    FieldChartPictureTest() {
+        single::KurvexGlobals::instance()->options().ColorPaletteDlg = false;
+        single::KurvexGlobals::instance()->options().IntPaletteEntries = true;
+        writeField(fieldFile);
+    }
+
+    /*! The colour map the window makes of the fixture's field. */
+    CMyColorGrid & openMap(TChart2DForm *& w) {
+        w = makeWindow();
+        chooseColourMap(runner);
+        EXPECT_EQ(0, w->ShowFiles({ZBL::Path(fieldFile)}, false));
+        PLATFORM::ChartModel * chart = w->GetChartManager().GetCurrentChart();
+        EXPECT_NE(nullptr, chart);
+        auto * map = chart ? dynamic_cast<CMyColorGrid *>(ChartSeriesHelpers::GetDataSeries(*chart, 0)) : nullptr;
+        if (map == nullptr)
+            throw std::runtime_error("no colour map made");
+        return *map;
+    }
+
+    std::string fieldFile = folder.str() + "/corner_field.out";
+};
+
+} // namespace
+
+TEST_F(FieldChartPictureTest, ColourMapShowsTheGradientAndLeavesCellsWithoutElementsBlank) {
+    TChart2DForm * w = nullptr;
+    CMyColorGrid & map = openMap(w);
+    PLATFORM::ChartModel & chart = *map.parentChart();
+    ASSERT_TRUE(map.usePalette) << "the temperature palette is taken for a field in C";
+    ASSERT_GE(map.palette.size(), 6u);
+    Drawn drawn(chart);
+    ASSERT_TRUE(chart.lastError().empty()) << chart.lastError();
+    const double last = 24.0;      // the window shows the last time step
+
+    // The axes span the centres of the outer cells, whose centres lie on the
+    // plot's edges: the cells inside are checked at their centres.
+    // Along the second row the value rises column by column: each cell
+    // shows the colour of its own value, and the colours climb the palette.
+    int previous = -1;
+    for (int c = 1; c + 1 < int(COLUMNS.size()); ++c) {
+        const PLATFORM::TColor shown = drawn.at(c, 1);
+        EXPECT_EQ(map.valueColor(temperature(centreX(c), last)) & 0xFFFFFF, shown) << "column " << c;
+        const int index = paletteIndex(map, shown);
+        EXPECT_GT(index, previous) << "column " << c << " is not further along the palette than its left neighbour";
+        previous = index;
+    }
+    // Down the left leg the value stays (the gradient runs along x).
+    EXPECT_EQ(drawn.at(1, 1), drawn.at(1, 3));
+    for (int r = 2; r <= 3; ++r)
+        EXPECT_EQ(drawn.at(2, 1), drawn.at(2, r)) << "row " << r;
+    // The room quarter and the hole show the background.
+    for (int c = 3; c + 1 < int(COLUMNS.size()); ++c)
+        for (int r = 2; r + 1 < int(ROWS.size()); ++r)
+            EXPECT_EQ(PLATFORM::TColor(0xFFFFFF), drawn.at(c, r)) << "room cell " << c << ", " << r;
+    EXPECT_EQ(PLATFORM::TColor(0xFFFFFF), drawn.at(HOLE_COLUMN, HOLE_ROW)) << "the hole";
+    EXPECT_NE(PLATFORM::TColor(0xFFFFFF), drawn.at(HOLE_COLUMN, HOLE_ROW - 1));
+    EXPECT_NE(PLATFORM::TColor(0xFFFFFF), drawn.at(HOLE_COLUMN, HOLE_ROW + 1));
+
+    // The axes are titled from the field's coordinates and span its cells.
+    EXPECT_FALSE(chart.axis(PLATFORM::AxisKind::Bottom).title.empty());
+    EXPECT_FALSE(chart.axis(PLATFORM::AxisKind::Left).title.empty());
+    w->modified = false;
+}
+
+TEST_F(FieldChartPictureTest, ContourBandsFollowTheGradientAndLeaveTheRoomBlank) {
+    TChart2DForm * w = makeWindow();
+    runner.script([](PLATFORM::ModalForm & form) {
+        auto & dialog = dynamic_cast<TChartTypeSelection &>(form);
+        QTest::mouseClick(dialog.imageOf(5), Qt::LeftButton);
+        QTest::mouseClick(dialog.OkButton, Qt::LeftButton);
+    });
+    ASSERT_EQ(0, w->ShowFiles({ZBL::Path(fieldFile)}, false));
+    PLATFORM::ChartModel & chart = *w->GetChartManager().GetCurrentChart();
+    auto * contour = dynamic_cast<PLATFORM::ContourSeries *>(ChartSeriesHelpers::GetDataSeries(chart, 0));
+    ASSERT_NE(nullptr, contour);
+    Drawn drawn(chart);
+    ASSERT_FALSE(contour->levels.empty());
+    const auto bandColour = [&](double v) {
+        for (const PLATFORM::ContourLevel & l : contour->levels)
+            if (v <= l.upToValue)
+                return l.color & 0xFFFFFF;
+        return contour->levels.back().color & 0xFFFFFF;
+    };
+    const auto pixel = [&](double x, double y) {
+        const QRgb c = drawn.image.pixel(int(std::lround(drawn.view.xAxis->coordToPixel(x))),
+                                         int(std::lround(drawn.view.yAxis->coordToPixel(y))));
+        return PLATFORM::TColor(qRed(c) | (qGreen(c) << 8) | (qBlue(c) << 16));
+    };
+    // Half way between the centres of the top two rows, a quarter of the way
+    // between neighbouring columns: the band of the value interpolated there.
+    const double y = (centreY(0) + centreY(1)) / 2;
+    std::vector<PLATFORM::TColor> seen;
+    for (int c = 0; c + 1 < int(COLUMNS.size()); ++c) {
+        const double x = centreX(c) + (centreX(c + 1) - centreX(c)) / 4;
+        const PLATFORM::TColor colour = pixel(x, y);
+        EXPECT_EQ(bandColour(temperature(x, 24.0)), colour) << "between columns " << c << " and " << c + 1;
+        seen.push_back(colour);
+    }
+    EXPECT_GE(std::set<PLATFORM::TColor>(seen.begin(), seen.end()).size(), 4u) << "the bands follow the gradient";
+    // (off the grid lines, which show where nothing is drawn)
+    EXPECT_EQ(PLATFORM::TColor(0xFFFFFF), pixel(0.78, 0.33)) << "the room";
+    EXPECT_EQ(PLATFORM::TColor(0xFFFFFF), pixel(0.18, 0.53)) << "the hole";
+    w->modified = false;
+}
+
+TEST_F(FieldChartPictureTest, LegendSwitchedOnListsThePalettesColoursAndValues) {
+    TChart2DForm * w = nullptr;
+    CMyColorGrid & map = openMap(w);
+    PLATFORM::ChartModel & chart = *map.parentChart();
+    EXPECT_FALSE(chart.legend.visible) << "a field chart starts without legend";
+    w->Command("act_ViewLegend")->trigger();
+    ASSERT_TRUE(chart.legend.visible);
+    EXPECT_EQ(2, chart.legend.style) << "the legend style of field charts: values";
+
+    Drawn drawn(chart);
+    const QRect legend = drawn.view.legendRect();
+    ASSERT_FALSE(legend.isEmpty());
+    // every palette step: its swatch in the legend and its value as text
+    const std::vector<std::string> texts = drawn.view.legendTexts();
+    ASSERT_EQ(map.palette.size(), texts.size());
+    for (std::size_t i = 0; i < map.palette.size(); ++i) {
+        const PLATFORM::PaletteEntry & step = map.palette[map.palette.size() - 1 - i];     // highest first
+        EXPECT_EQ(PLATFORM::FormatFloat("#,##0.##", step.upToValue), texts[i]) << i;
+        const QRgb swatch = qRgb(int(step.color & 0xFF), int((step.color >> 8) & 0xFF), int((step.color >> 16) & 0xFF));
+        int found = 0;
+        for (int y = legend.top(); y <= legend.bottom(); ++y)
+            for (int x = legend.left(); x <= legend.right(); ++x)
+                found += (drawn.image.pixel(x, y) & 0xFFFFFF) == (swatch & 0xFFFFFF);
+        EXPECT_GE(found, 20) << "no swatch of step " << i << " in the legend";
+    }
+    // the text of the values is drawn: dark pixels right of the swatches
+    int dark = 0;
+    for (int y = legend.top(); y <= legend.bottom(); ++y)
+        for (int x = legend.left(); x <= legend.right(); ++x)
+            dark += qGray(drawn.image.pixel(x, y)) < 80;
+    EXPECT_GT(dark, 40 * int(texts.size()));
+    // The legend does not cover the map: the cells still show their values.
+    EXPECT_FALSE(legend.intersects(drawn.view.axisRect()->rect()));
+    EXPECT_EQ(map.valueColor(temperature(centreX(1), 24.0)) & 0xFFFFFF, drawn.at(1, 1));
+    w->modified = false;
+}
+
+TEST_F(FieldChartPictureTest, TimeSteppingRecoloursTheMapAndKeepsItsAxes) {
+    TChart2DForm * w = nullptr;
+    CMyColorGrid & map = openMap(w);
+    PLATFORM::ChartModel & chart = *map.parentChart();
+    Drawn before(chart);
+    const PLATFORM::ChartAxis bottom = chart.axis(PLATFORM::AxisKind::Bottom);
+    const PLATFORM::ChartAxis left = chart.axis(PLATFORM::AxisKind::Left);
+    const double x0 = before.view.xAxis->range().lower, x1 = before.view.xAxis->range().upper;
+    const double y0 = before.view.yAxis->range().lower, y1 = before.view.yAxis->range().upper;
+
+    Dim4DOutp & field = *w->GetDataManager().data4D(int(map.tag));
+    ASSERT_TRUE(field.setTimeIndex(0));
+    ASSERT_TRUE(w->GetDataManager().Refill3DSeries(chart, field.id()));
+    Drawn after(chart);
+    EXPECT_EQ(bottom.title, chart.axis(PLATFORM::AxisKind::Bottom).title);
+    EXPECT_EQ(left.title, chart.axis(PLATFORM::AxisKind::Left).title);
+    EXPECT_DOUBLE_EQ(x0, after.view.xAxis->range().lower);
+    EXPECT_DOUBLE_EQ(x1, after.view.xAxis->range().upper);
+    EXPECT_DOUBLE_EQ(y0, after.view.yAxis->range().lower);
+    EXPECT_DOUBLE_EQ(y1, after.view.yAxis->range().upper);
+    for (int c = 1; c + 1 < int(COLUMNS.size()); ++c)
+        EXPECT_EQ(map.valueColor(temperature(centreX(c), 0.0)) & 0xFFFFFF, after.at(c, 1)) << "column " << c;
+    EXPECT_EQ(PLATFORM::TColor(0xFFFFFF), after.at(4, 3)) << "the room stays blank";
+    w->modified = false;
+}
+
+namespace {
+
+/*! An hourly temperature over twenty years at one element, as a
+    version-5 result file. */
+void writeTwentyYears(const std::string & path) {
+    Output out;
+    out.m_binary = false;
+    out.m_type = Output::OT_FIELD;
+    out.m_projectFile = ZBL::Path("wall.qpj");
+    out.m_quantity = "Temperature";
+    out.m_spaceType = Output::ST_SINGLE;
+    out.m_timeType = Output::TT_NONE;
+    out.m_valueUnit = "C";
+    out.m_timeUnit = "h";
+    out.m_materials.emplace_back(1, ZBL::Color(176, 80, 44, 255), "Brick");
+    out.m_grid.xWidths = {0.1};
+    out.m_grid.yWidths = {1.0};
+    out.m_grid.zWidths = {1.0};
+    MORVENA5_OUTPUT_FILE_FILTERS::ElementGeometry e;
+    e.number = 0;
+    e.x = 0.05;
+    e.y = 0.5;
+    e.i = 0;
+    e.j = 0;
+    e.material = 1;
+    out.m_elementGeometry.push_back(e);
+    out.m_nums.push_back(0);
+    addSides(out);
+    const double pi = std::acos(-1.0);
+    for (int h = 0; h < 20 * 8760; ++h) {
+        out.m_timePoints.push_back(h);
+        out.m_values.push_back({10.0 + 8.0 * std::sin(2 * pi * h / 8760.0) + 4.0 * std::sin(2 * pi * h / 24.0)});
+    }
+    std::ostringstream text;
+    text.precision(6);
+    std::string error;
+    ASSERT_TRUE(out.write(text, error)) << error;
+    ZBL::SafeFileWriter writer(path);
+    ASSERT_TRUE(writer.open() && writer.write(text.str()) && writer.commit());
+}
+
+} // namespace
+
+TEST_F(ChartWindowTest, TimeAxisLabelsOfTwentyYearsHourlyNeverTouch) {
+    const std::string file = folder.str() + "/twenty_years.out";
+    writeTwentyYears(file);
+    TChart2DForm * w = makeWindow();
+    ASSERT_EQ(0, w->ShowFiles({ZBL::Path(file)}, false));
+    PLATFORM::ChartModel & chart = *w->GetChartManager().GetCurrentChart();
+    ASSERT_EQ(20u * 8760u, chart.series(0).count());
+    for (int width : {720, 480}) {
+        PLATFORM::ChartView view;
+        view.resize(width, 520);
+        view.setViewport(QRect(0, 0, width, 520));
+        view.setModel(&chart);
+        const QImage image = view.toPixmap(width, 520).toImage().convertToFormat(QImage::Format_RGB32);
+        const QCPAxis & axis = *view.xAxis;
+        const QFontMetrics metrics(axis.tickLabelFont());
+        struct Label {
+            int left, right;
+            std::string text;
+        };
+        std::vector<Label> shown;
+        for (int i = 0; i < axis.tickVector().size(); ++i) {
+            const QString text = axis.tickVectorLabels().value(i);
+            if (text.isEmpty())
+                continue;
+            const double centre = axis.coordToPixel(axis.tickVector()[i]);
+            if (centre < view.axisRect()->left() - 1 || centre > view.axisRect()->right() + 1)
+                continue;
+            const int half = metrics.horizontalAdvance(text) / 2 + 1;
+            shown.push_back({int(std::lround(centre)) - half, int(std::lround(centre)) + half, text.toStdString()});
+        }
+        ASSERT_GE(shown.size(), 3u) << "a readable time axis shows several labels (" << width << " px)";
+        // The labels are the general format of the axis position.
+        EXPECT_TRUE(std::any_of(shown.begin(), shown.end(),
+                                [](const Label & l) { return l.text.find("E0") != std::string::npos; }));
+        const int bandTop = view.axisRect()->bottom() + axis.tickLengthOut() + 1;
+        const int bandBottom = std::min(image.height() - 1, bandTop + metrics.height() + axis.tickLabelPadding());
+        for (std::size_t k = 1; k < shown.size(); ++k) {
+            EXPECT_LT(shown[k - 1].right, shown[k].left)
+                << "'" << shown[k - 1].text << "' touches '" << shown[k].text << "' (" << width << " px)";
+            // and nothing is drawn between them
+            for (int x = shown[k - 1].right + 1; x < shown[k].left; ++x)
+                for (int y = bandTop; y <= bandBottom; ++y)
+                    ASSERT_GT(qGray(image.pixel(x, y)), 160)
+                        << "ink between '" << shown[k - 1].text << "' and '" << shown[k].text << "' at " << x << ", "
+                        << y << " (" << width << " px)";
+        }
+    }
+    w->modified = false;
+}
