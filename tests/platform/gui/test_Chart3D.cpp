@@ -12,6 +12,7 @@
 #include "platform/gui/ChartModel.h"
 #include "platform/gui/ChartProjection3D.h"
 #include "platform/gui/ChartView.h"
+#include "platform/gui/ContourSeries.h"
 #include "platform/gui/LineSeries.h"
 #include "platform/gui/StackedLines.h"
 #include "platform/gui/SurfaceSeries.h"
@@ -410,4 +411,35 @@ TEST(Chart3DStacking, FlatStackedAreasFillBetweenTheirLines) {
     EXPECT_EQ(rgb(clRed), at(5, 0.5));      // the lower area, down to the bottom
     EXPECT_EQ(rgb(clBlue), at(5, 1.5));     // the upper one between both lines
     EXPECT_EQ(rgb(clBlue), at(5, 3.5));
+}
+
+TEST(Chart3DPictures, ContoursLieOnTheMiddlePlaneOfTheBox) {
+    ChartModel chart;
+    chart.legend.visible = false;
+    chart.backWall.color = BackWall;
+    ContourSeries & c = chart.addSeriesOf<ContourSeries>("v = x");
+    for (double z : { 0.0, 1.0 })
+        for (double x : { 0.0, 1.0, 2.0, 3.0, 4.0 })
+            c.addXYZ(x, x, z);
+    c.pen.visible = false;
+    c.levels = { { 1, 0x0000FF }, { 2, 0x00FF00 }, { 3, 0xFF0000 }, { 4, 0x00FFFF } };
+    c.numLevels = 4;
+    chart.axis(AxisKind::Bottom).setMinMax(0, 4);
+    chart.axis(AxisKind::Left).setMinMax(0, 1);
+    for (AxisKind a : { AxisKind::Left, AxisKind::Bottom })
+        chart.axis(a).gridVisible = false;
+    chart.view3D = view(false, 345);
+    ChartView v;
+    v.setModel(&chart);
+    const QImage image = drawn(v);
+    const Chart3DLayer & layer = *v.layer3D();
+    EXPECT_FALSE(layer.box().valuesUp);
+    const ChartProjection3D & p = layer.projection();
+    // each band in its level colour where the middle plane shows it
+    EXPECT_EQ(rgb(0x0000FF), pixel(image, p.map(0.5 / 4, 0.5, 0.5)));
+    EXPECT_EQ(rgb(0x00FF00), pixel(image, p.map(1.5 / 4, 0.3, 0.5)));
+    EXPECT_EQ(rgb(0xFF0000), pixel(image, p.map(2.5 / 4, 0.7, 0.5)));
+    EXPECT_EQ(rgb(0x00FFFF), pixel(image, p.map(3.5 / 4, 0.5, 0.5)));
+    // behind the plane's top edge, the back wall
+    EXPECT_EQ(rgb(BackWall), pixel(image, p.map(0.5, 0.97, 1)));
 }
