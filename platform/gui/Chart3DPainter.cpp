@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include <QFontMetrics>
@@ -139,6 +140,7 @@ ChartBox3D ChartBox3D::of(const ChartModel & chart) {
     box.yLog = ay.logarithmic;
     box.yInverted = ay.inverted;
     box.valuesUp = surface != nullptr;
+    box.vertical = vert;
     if (box.valuesUp) {
         // The values stand up: the vertical axis' fixed ends where it has
         // them, else those of the values of the surfaces; z runs in depth.
@@ -160,8 +162,17 @@ ChartBox3D ChartBox3D::of(const ChartModel & chart) {
                 foundZ = true;
             }
         }
-        box.yMin = ay.automatic || ay.automaticMinimum ? (found ? lo : ay.minimum) : ay.minimum;
-        box.yMax = ay.automatic || ay.automaticMaximum ? (found ? hi : ay.maximum) : ay.maximum;
+        const bool fixedMin = !(ay.automatic || ay.automaticMinimum);
+        const bool fixedMax = !(ay.automatic || ay.automaticMaximum);
+        box.yMin = fixedMin || !found ? ay.minimum : lo;
+        box.yMax = fixedMax || !found ? ay.maximum : hi;
+        // Ends fixed for the flat view hold locations, not values: fixed
+        // ends count only where they cover half of the values' range.
+        if (found && (fixedMin || fixedMax)
+            && (!(box.yMax > box.yMin) || std::min(box.yMax, hi) - std::max(box.yMin, lo) < 0.5 * (hi - lo))) {
+            box.yMin = lo;
+            box.yMax = hi;
+        }
         box.zMin = foundZ ? zlo : 0;
         box.zMax = foundZ ? zhi : 1;
         box.yInverted = false;      // the values grow upward
@@ -170,8 +181,12 @@ ChartBox3D ChartBox3D::of(const ChartModel & chart) {
         box.yMin = ay.minimum;
         box.yMax = ay.maximum;
         for (std::size_t i = 0; i < chart.seriesCount(); ++i)
-            if (chart.series(i).active && dynamic_cast<const LineSeries *>(&chart.series(i)) != nullptr)
+            if (chart.series(i).active && dynamic_cast<const LineSeries *>(&chart.series(i)) != nullptr) {
                 ++box.lineCount;
+                const AxisKind a = chart.series(i).vertAxis;
+                if (a != vert && (a == AxisKind::Left || a == AxisKind::Right))
+                    box.otherVertical = true;
+            }
     }
     extent(box.xMin, box.xMax, box.xLog);
     extent(box.yMin, box.yMax, box.yLog);
@@ -187,6 +202,16 @@ double ChartBox3D::u(double x) const {
 double ChartBox3D::v(double y) const {
     const double t = fraction(y, yMin, yMax, yLog);
     return yInverted ? 1 - t : t;
+}
+
+double ChartBox3D::vOn(const ChartModel & chart, AxisKind axis, double y) const {
+    if (axis == vertical || valuesUp)
+        return v(y);
+    const ChartAxis & a = chart.axis(axis);
+    double lo = a.minimum, hi = a.maximum;
+    extent(lo, hi, a.logarithmic);
+    const double t = fraction(y, lo, hi, a.logarithmic);
+    return a.inverted ? 1 - t : t;
 }
 
 double ChartBox3D::w(double z) const {
@@ -256,6 +281,19 @@ Chart3DPainter::Chart3DPainter(const ChartModel & chart, QPainter & painter, con
         if (!depth.title.empty())
             roomRight += QFontMetrics(toQFont(depth.titleFont)).height() + 4;
     }
+    const AxisKind otherKind = m_box.vertical == AxisKind::Left ? AxisKind::Right : AxisKind::Left;
+    const ChartAxis & other = chart.axis(otherKind);
+    if (m_box.otherVertical && other.visible) {
+        double lo = other.minimum, hi = other.maximum;
+        extent(lo, hi, other.logarithmic);
+        const QFontMetrics metrics(toQFont(other.labelFont));
+        int widest = 0;
+        for (double t : ticks(other, lo, hi, other.logarithmic))
+            widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(other.label(t))));
+        roomRight += widest + other.tickLength + 4;
+        if (!other.title.empty())
+            roomRight += QFontMetrics(toQFont(other.titleFont)).height() + 4;
+    }
     m_projection = ChartProjection3D(chart.view3D, area, roomLeft, 6, roomRight, roomBottom);
 }
 
@@ -277,6 +315,7 @@ void Chart3DPainter::draw() {
     drawWalls();
     drawGrid();
     drawAxes();
+    m_painter.setClipRect(m_area, Qt::IntersectClip);   // values beyond fixed ends stay in the plot
     for (std::size_t i = 0; i < m_chart.seriesCount(); ++i) {
         const auto * s = dynamic_cast<const SurfaceSeries *>(&m_chart.series(i));
         if (s != nullptr && s->active && m_box.valuesUp)
@@ -336,7 +375,7 @@ void Chart3DPainter::drawGrid() {
                 line({ u, 0, 0 }, { u, 0, 1 });
         }
     }
-    const ChartAxis & vert = m_chart.axis(AxisKind::Left);
+    const ChartAxis & vert = m_chart.axis(m_box.vertical);
     if (vert.visible && vert.gridVisible && drawn(vert.gridPen)) {
         m_painter.setPen(qpen(vert.gridPen, clDefault));
         for (double t : ticks(vert, m_box.yMin, m_box.yMax, m_box.yLog)) {
@@ -380,8 +419,20 @@ void Chart3DPainter::drawAxes() {
     const double uz = p.map(1, 0, 0.5).x() >= p.map(0, 0, 0.5).x() ? 1 : 0;
     edges.push_back({ &m_chart.axis(AxisKind::Bottom), b.xMin, b.xMax, b.xLog,
                       [&b, wx](double x) { return BoxPoint{ b.u(x), 0, wx }; }, QPointF(0, 1) });
-    edges.push_back({ &m_chart.axis(AxisKind::Left), b.yMin, b.yMax, b.yLog,
+    edges.push_back({ &m_chart.axis(b.vertical), b.yMin, b.yMax, b.yLog,
                       [&b, wy](double y) { return BoxPoint{ 0, b.v(y), wy }; }, QPointF(-1, 0) });
+    if (b.otherVertical) {
+        // the other vertical axis of the lines on the right side
+        const AxisKind otherKind = b.vertical == AxisKind::Left ? AxisKind::Right : AxisKind::Left;
+        const ChartAxis & other = m_chart.axis(otherKind);
+        double lo = other.minimum, hi = other.maximum;
+        extent(lo, hi, other.logarithmic);
+        const double wr = p.map(1, 0.5, 0).x() >= p.map(1, 0.5, 1).x() ? 0 : 1;
+        const ChartModel & chart = m_chart;
+        edges.push_back({ &other, lo, hi, other.logarithmic,
+                          [&b, &chart, otherKind, wr](double y) { return BoxPoint{ 1, b.vOn(chart, otherKind, y), wr }; },
+                          QPointF(1, 0) });
+    }
     if (b.valuesUp)
         edges.push_back({ &m_chart.axis(AxisKind::Depth), b.zMin, b.zMax, false,
                           [&b, uz](double z) { return BoxPoint{ uz, 0, b.w(z) }; }, QPointF(1, 0) });
@@ -591,14 +642,14 @@ void Chart3DPainter::drawLines() {
         for (std::size_t i = 0; i < xs.size(); ++i) {
             if (!std::isfinite(xs[i]) || !std::isfinite(ys[i]))
                 continue;
-            front.push_back({ m_box.u(xs[i]), m_box.v(ys[i]) + raise, w0 });
+            front.push_back({ m_box.u(xs[i]), m_box.vOn(m_chart, s.vertAxis, ys[i]) + raise, w0 });
         }
         if (s.drawArea) {
             // the area between the line and its base, on the front of the slice
             std::vector<BoxPoint> lower;
             for (std::size_t i = 0; i < xs.size(); ++i)
                 if (std::isfinite(xs[i]) && std::isfinite(ys[i]))
-                    lower.push_back({ m_box.u(xs[i]), std::clamp(m_box.v(bases[i]), 0.0, 1.0), w0 });
+                    lower.push_back({ m_box.u(xs[i]), std::clamp(m_box.vOn(m_chart, s.vertAxis, bases[i]), 0.0, 1.0), w0 });
             for (std::size_t i = 0; i + 1 < front.size() && i + 1 < lower.size(); ++i) {
                 Piece area;
                 area.polygon << p.map(front[i]) << p.map(front[i + 1]) << p.map(lower[i + 1]) << p.map(lower[i]);
@@ -637,7 +688,7 @@ void Chart3DPainter::drawLines() {
                 const double y = stacked.stackedValue(s, i);
                 if (!std::isfinite(s.x(i)) || !std::isfinite(y))
                     continue;
-                const QPointF c = p.map(m_box.u(s.x(i)), m_box.v(y) + raise, w0);
+                const QPointF c = p.map(m_box.u(s.x(i)), m_box.vOn(m_chart, s.vertAxis, y) + raise, w0);
                 m_painter.drawRect(QRectF(c.x() - s.pointer.size, c.y() - s.pointer.verticalSize(),
                                           2.0 * s.pointer.size, 2.0 * s.pointer.verticalSize()));
             }

@@ -7,6 +7,7 @@
 #include <QRectF>
 
 #include "platform/gui/ChartProjection3D.h"
+#include "platform/gui/ChartSeries.h"
 
 namespace PLATFORM {
 
@@ -28,12 +29,17 @@ struct ChartBox3D {
     bool    xInverted = false, yInverted = false;
     bool    valuesUp = false;       ///< a surface chart: the values stand up, z runs in depth
     int     lineCount = 0;          ///< line series that share the depth
+    AxisKind vertical = AxisKind::Left;     ///< the axis of the height (that of the first series)
+    bool    otherVertical = false;  ///< a line series on the other vertical axis
 
     /*! The ranges of \a chart (the chart is not changed). */
     static ChartBox3D of(const ChartModel & chart);
     /*! Box coordinates of values (0 to 1 inside the box). */
     double u(double x) const;
     double v(double y) const;
+    /*! The height of a value on vertical axis \a axis of \a chart: on the
+        box's own axis as v(), on the other one by that axis' range. */
+    double vOn(const ChartModel & chart, AxisKind axis, double y) const;
     double w(double z) const;
 };
 

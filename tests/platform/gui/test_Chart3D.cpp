@@ -143,6 +143,10 @@ TEST(Chart3DBox, SurfacesStandTheirValuesUpAndLinesShareTheDepth) {
     chart.axis(AxisKind::Left).setMinMax(0, 200);
     EXPECT_EQ(0, ChartBox3D::of(chart).yMin);
     EXPECT_EQ(200, ChartBox3D::of(chart).yMax);
+    // ends fixed to the locations of the flat view give way to the values
+    chart.axis(AxisKind::Left).setMinMax(5, 6);
+    EXPECT_EQ(50, ChartBox3D::of(chart).yMin);
+    EXPECT_EQ(180, ChartBox3D::of(chart).yMax);
 
     ChartModel lines;
     LineSeries & a = lines.addSeries("a");
@@ -442,4 +446,33 @@ TEST(Chart3DPictures, ContoursLieOnTheMiddlePlaneOfTheBox) {
     EXPECT_EQ(rgb(0x00FFFF), pixel(image, p.map(3.5 / 4, 0.5, 0.5)));
     // behind the plane's top edge, the back wall
     EXPECT_EQ(rgb(BackWall), pixel(image, p.map(0.5, 0.97, 1)));
+}
+
+TEST(Chart3DPictures, ALineOnTheRightAxisTakesThatAxisRange) {
+    ChartModel chart;
+    chart.legend.visible = false;
+    for (AxisKind a : { AxisKind::Left, AxisKind::Right, AxisKind::Bottom })
+        chart.axis(a).gridVisible = false;
+    LineSeries & left = chart.addSeries("left");
+    LineSeries & right = chart.addSeries("right");
+    for (int x = 0; x <= 10; ++x) {
+        left.addXY(x, 1);
+        right.addXY(x, 10);     // half way up an axis of 0 to 20
+    }
+    left.pen.color = clRed;
+    right.pen.color = clBlue;
+    right.dark3D = false;
+    right.vertAxis = AxisKind::Right;
+    chart.axis(AxisKind::Bottom).setMinMax(0, 10);
+    chart.axis(AxisKind::Left).setMinMax(0, 10);
+    chart.axis(AxisKind::Right).setMinMax(0, 20);
+    chart.view3D = view(false, 345);
+    ChartView v;
+    v.setModel(&chart);
+    const QImage image = drawn(v);
+    const Chart3DLayer & layer = *v.layer3D();
+    EXPECT_TRUE(layer.box().otherVertical);
+    EXPECT_DOUBLE_EQ(0.5, layer.box().vOn(chart, AxisKind::Right, 10));
+    EXPECT_EQ(rgb(clBlue), pixel(image, layer.projection().map(0.55, 0.5, 0.75)));
+    EXPECT_NE(rgb(clBlue), pixel(image, layer.projection().map(0.55, 0.25, 0.75)));
 }
