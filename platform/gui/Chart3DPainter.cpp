@@ -530,9 +530,15 @@ void Chart3DPainter::drawSurface(const SurfaceSeries & s) {
     QPen linePen = qpen(s.pen, s.penColor());
     linePen.setCosmetic(true);
     std::vector<Piece> pieces;
+    // A screen shows no more than a few hundred cells across: larger grids
+    // are drawn through every sx-th (sz-th) node, so that memory and time
+    // stay bounded (the thinned nodes keep the grid's own ends).
+    const std::size_t sx = std::max<std::size_t>(1, (nx + MaxCellsAcross - 2) / MaxCellsAcross);
+    const std::size_t sz = std::max<std::size_t>(1, (nz + MaxCellsAcross - 2) / MaxCellsAcross);
+    const auto next = [](std::size_t k, std::size_t step, std::size_t n) { return std::min(k + step, n - 1); };
     if (s.dotFrame && !s.wireFrame) {
-        for (std::size_t i = 0; i < nx; ++i)
-            for (std::size_t j = 0; j < nz; ++j) {
+        for (std::size_t i = 0; i < nx; i += sx)
+            for (std::size_t j = 0; j < nz; j += sz) {
                 BoxPoint at;
                 double value;
                 if (!valueAt(i, j, at, value))
@@ -548,12 +554,13 @@ void Chart3DPainter::drawSurface(const SurfaceSeries & s) {
         drawPieces(m_painter, pieces);
         return;
     }
-    for (std::size_t i = 0; i + 1 < nx; ++i)
-        for (std::size_t j = 0; j + 1 < nz; ++j) {
+    for (std::size_t i = 0; i + 1 < nx; i = next(i, sx, nx))
+        for (std::size_t j = 0; j + 1 < nz; j = next(j, sz, nz)) {
+            const std::size_t i1 = next(i, sx, nx), j1 = next(j, sz, nz);
             BoxPoint c[4];
             double v[4];
-            if (!valueAt(i, j, c[0], v[0]) || !valueAt(i + 1, j, c[1], v[1]) || !valueAt(i + 1, j + 1, c[2], v[2])
-                || !valueAt(i, j + 1, c[3], v[3]))
+            if (!valueAt(i, j, c[0], v[0]) || !valueAt(i1, j, c[1], v[1]) || !valueAt(i1, j1, c[2], v[2])
+                || !valueAt(i, j1, c[3], v[3]))
                 continue;
             Piece cell;
             double depth = 0;
@@ -601,13 +608,13 @@ void Chart3DPainter::drawSurface(const SurfaceSeries & s) {
                 pieces.push_back(water);
             }
         };
-        for (std::size_t i = 0; i + 1 < nx; ++i) {
-            rim(i, 0, i + 1, 0);
-            rim(i, nz - 1, i + 1, nz - 1);
+        for (std::size_t i = 0; i + 1 < nx; i = next(i, sx, nx)) {
+            rim(i, 0, next(i, sx, nx), 0);
+            rim(i, nz - 1, next(i, sx, nx), nz - 1);
         }
-        for (std::size_t j = 0; j + 1 < nz; ++j) {
-            rim(0, j, 0, j + 1);
-            rim(nx - 1, j, nx - 1, j + 1);
+        for (std::size_t j = 0; j + 1 < nz; j = next(j, sz, nz)) {
+            rim(0, j, 0, next(j, sz, nz));
+            rim(nx - 1, j, nx - 1, next(j, sz, nz));
         }
     }
     drawPieces(m_painter, pieces);

@@ -69,6 +69,10 @@ public:
         gives at most 15 ticks; decades on logarithmic axes). */
     static std::vector<double> ticks(const ChartAxis & axis, double lo, double hi, bool logarithmic);
 
+    /*! The most cells a surface is drawn with along x or z; larger grids
+        are drawn through every n-th node. */
+    static const std::size_t MaxCellsAcross = 250;
+
 private:
     void drawWalls();
     void drawGrid();

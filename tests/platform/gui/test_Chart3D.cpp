@@ -476,3 +476,24 @@ TEST(Chart3DPictures, ALineOnTheRightAxisTakesThatAxisRange) {
     EXPECT_EQ(rgb(clBlue), pixel(image, layer.projection().map(0.55, 0.5, 0.75)));
     EXPECT_NE(rgb(clBlue), pixel(image, layer.projection().map(0.55, 0.25, 0.75)));
 }
+
+TEST(Chart3DPictures, LargeGridsAreDrawnThroughEveryNthNodeToTheirEnds) {
+    ChartModel chart;
+    surfaceChart(chart);
+    SurfaceSeries & s = dynamic_cast<SurfaceSeries &>(chart.series(0));
+    s.clear();
+    const int n = 3 * int(Chart3DPainter::MaxCellsAcross) + 7;      // thinned by 4
+    for (int x = 0; x < n; ++x)
+        for (int z = 0; z < 3; ++z)
+            s.addXYZ(x, 5.0, z);        // a level surface half way up
+    s.addXYZ(0, 0, 0);                  // the lowest and highest value set the range
+    s.addXYZ(0, 10, 2);
+    ChartView v;
+    v.setModel(&chart);
+    const QImage image = drawn(v);
+    const Chart3DLayer & layer = *v.layer3D();
+    EXPECT_EQ(n - 1, layer.box().xMax);
+    // the level's colour near both ends of the grid, at its height
+    for (double u : { 0.01, 0.5, 0.99 })
+        EXPECT_EQ(rgb(s.valueColor(5.0)), pixel(image, layer.projection().map(u, 0.5, 0.5))) << u;
+}
