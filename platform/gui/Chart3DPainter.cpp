@@ -486,7 +486,16 @@ void Chart3DPainter::drawAxes() {
         const QFont titleFont = toQFont(a.titleFont);
         const QFontMetrics tm(titleFont);
         const QString title = QString::fromStdString(a.title);
-        const QPointF middle = (from + to) / 2 + e.outward * (a.tickLength + 3 + extentOut + 4);
+        // beyond the outermost end of the edge, so that a slanted edge's
+        // labels stay clear of it
+        QPointF middle = (from + to) / 2;
+        if (e.outward.x() > 0)
+            middle.setX(std::max(from.x(), to.x()));
+        else if (e.outward.x() < 0)
+            middle.setX(std::min(from.x(), to.x()));
+        else
+            middle.setY(std::max(from.y(), to.y()));
+        middle += e.outward * (a.tickLength + 3 + extentOut + 4);
         m_painter.save();
         m_painter.setFont(titleFont);
         m_painter.setPen(toQColor(a.titleFont.color));
