@@ -101,7 +101,7 @@ QColor surfaceColour(const SurfaceSeries & s, double value) {
 }
 
 /*! A shape of the box to draw in order of depth. */
-struct Piece {
+struct Facet {
     double      depth = 0;
     QPolygonF   polygon;
     QPen        pen;
@@ -109,9 +109,9 @@ struct Piece {
     bool        closed = true;
 };
 
-void drawPieces(QPainter & painter, std::vector<Piece> & pieces) {
-    std::stable_sort(pieces.begin(), pieces.end(), [](const Piece & a, const Piece & b) { return a.depth > b.depth; });
-    for (const Piece & p : pieces) {
+void drawFacets(QPainter & painter, std::vector<Facet> & facets) {
+    std::stable_sort(facets.begin(), facets.end(), [](const Facet & a, const Facet & b) { return a.depth > b.depth; });
+    for (const Facet & p : facets) {
         painter.setPen(p.pen);
         painter.setBrush(p.brush);
         if (p.closed)
@@ -538,7 +538,7 @@ void Chart3DPainter::drawSurface(const SurfaceSeries & s) {
     const bool outline = drawn(s.pen);
     QPen linePen = qpen(s.pen, s.penColor());
     linePen.setCosmetic(true);
-    std::vector<Piece> pieces;
+    std::vector<Facet> facets;
     // A screen shows no more than a few hundred cells across: larger grids
     // are drawn through every sx-th (sz-th) node, so that memory and time
     // stay bounded (the thinned nodes keep the grid's own ends).
@@ -552,15 +552,15 @@ void Chart3DPainter::drawSurface(const SurfaceSeries & s) {
                 double value;
                 if (!valueAt(i, j, at, value))
                     continue;
-                Piece dot;
+                Facet dot;
                 dot.depth = p.depth(at);
                 const QPointF c = p.map(at);
                 dot.polygon = QPolygonF(QRectF(c.x() - 1, c.y() - 1, 2, 2));
                 dot.pen = Qt::NoPen;
                 dot.brush = surfaceColour(s, value);
-                pieces.push_back(dot);
+                facets.push_back(dot);
             }
-        drawPieces(m_painter, pieces);
+        drawFacets(m_painter, facets);
         return;
     }
     for (std::size_t i = 0; i + 1 < nx; i = next(i, sx, nx))
@@ -571,7 +571,7 @@ void Chart3DPainter::drawSurface(const SurfaceSeries & s) {
             if (!valueAt(i, j, c[0], v[0]) || !valueAt(i1, j, c[1], v[1]) || !valueAt(i1, j1, c[2], v[2])
                 || !valueAt(i, j1, c[3], v[3]))
                 continue;
-            Piece cell;
+            Facet cell;
             double depth = 0;
             for (int k = 0; k < 4; ++k) {
                 cell.polygon << p.map(c[k]);
@@ -588,7 +588,7 @@ void Chart3DPainter::drawSurface(const SurfaceSeries & s) {
                 // without grid lines the cells close their seams in their own colour
                 cell.pen = outline ? linePen : QPen(colour, 1);
             }
-            pieces.push_back(cell);
+            facets.push_back(cell);
         }
     // Side walls: from the surface's rim down to the floor.
     const bool sideWalls = s.sideBrush.style != bsClear;
@@ -600,21 +600,21 @@ void Chart3DPainter::drawSurface(const SurfaceSeries & s) {
                 return;
             const BoxPoint a0{ a.u, 0, a.w }, b0{ b.u, 0, b.w };
             if (sideWalls) {
-                Piece wall;
+                Facet wall;
                 wall.polygon << p.map(a) << p.map(b) << p.map(b0) << p.map(a0);
                 wall.depth = (p.depth(a) + p.depth(b) + p.depth(a0) + p.depth(b0)) / 4;
                 wall.brush = toQColor(s.sideBrush.color);
                 wall.pen = drawn(s.sideLines) ? QPen(toQColor(s.sideLines.color), 1) : QPen(toQColor(s.sideBrush.color), 1);
-                pieces.push_back(wall);
+                facets.push_back(wall);
             }
             if (s.waterLinesVisible) {
                 // the line where the surface meets the floor's level below it
-                Piece water;
+                Facet water;
                 water.closed = false;
                 water.polygon << p.map(a0) << p.map(b0);
                 water.depth = (p.depth(a0) + p.depth(b0)) / 2 + 1e-3;
                 water.pen = QPen(toQColor(drawn(s.sideLines) ? s.sideLines.color : s.penColor()), 1);
-                pieces.push_back(water);
+                facets.push_back(water);
             }
         };
         for (std::size_t i = 0; i + 1 < nx; i = next(i, sx, nx)) {
@@ -626,7 +626,7 @@ void Chart3DPainter::drawSurface(const SurfaceSeries & s) {
             rim(nx - 1, j, nx - 1, next(j, sz, nz));
         }
     }
-    drawPieces(m_painter, pieces);
+    drawFacets(m_painter, facets);
 }
 
 void Chart3DPainter::drawLines() {
@@ -653,7 +653,7 @@ void Chart3DPainter::drawLines() {
         stacked.drawnLine(s, xs, ys, bases);
         const QColor colour = toQColor(s.penColor());
         const QColor side = s.dark3D ? colour.darker(140) : colour;
-        std::vector<Piece> pieces;
+        std::vector<Facet> facets;
         std::vector<BoxPoint> front;
         for (std::size_t i = 0; i < xs.size(); ++i) {
             if (!std::isfinite(xs[i]) || !std::isfinite(ys[i]))
@@ -667,26 +667,26 @@ void Chart3DPainter::drawLines() {
                 if (std::isfinite(xs[i]) && std::isfinite(ys[i]))
                     lower.push_back({ m_box.u(xs[i]), std::clamp(m_box.vOn(m_chart, s.vertAxis, bases[i]), 0.0, 1.0), w0 });
             for (std::size_t i = 0; i + 1 < front.size() && i + 1 < lower.size(); ++i) {
-                Piece area;
+                Facet area;
                 area.polygon << p.map(front[i]) << p.map(front[i + 1]) << p.map(lower[i + 1]) << p.map(lower[i]);
                 area.depth = -1e12;     // the front of the slice covers the slice's top
                 area.brush = colour;
                 area.pen = QPen(colour, 1);
-                pieces.push_back(area);
+                facets.push_back(area);
             }
         }
         // The band: each segment of the line carried through the slice.
         for (std::size_t i = 0; i + 1 < front.size(); ++i) {
             const BoxPoint a = front[i], b = front[i + 1];
             const BoxPoint a1{ a.u, a.v, w1 }, b1{ b.u, b.v, w1 };
-            Piece band;
+            Facet band;
             band.polygon << p.map(a) << p.map(b) << p.map(b1) << p.map(a1);
             band.depth = (p.depth(a) + p.depth(b) + p.depth(a1) + p.depth(b1)) / 4;
             band.brush = side;
             band.pen = QPen(s.pen.visible ? colour.darker(160) : side, 1);
-            pieces.push_back(band);
+            facets.push_back(band);
         }
-        drawPieces(m_painter, pieces);
+        drawFacets(m_painter, facets);
         // The line itself on the front of the slice, then its pointers.
         if (drawn(s.pen)) {
             QPolygonF line;
