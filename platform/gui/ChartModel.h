@@ -68,8 +68,8 @@ struct ChartLegend {
     }
 };
 
-/*! The 3D view of a chart, kept (and stored) with it; the views draw
-    every chart flat. */
+/*! The 3D view of a chart, kept (and stored) with it: with view3D on the
+    views draw the chart as a box (ChartProjection3D, Chart3DPainter). */
 struct ChartView3DOptions {
     bool    view3D = false;
     int     chart3DPercent = 15;            ///< depth, percent of the size
@@ -275,8 +275,9 @@ public:
     /*! The border around the plot (the area inside the axes). */
     ChartPen    frame;
     /*! The walls of the plot's box: a 2D view fills the plot with the back
-        wall's colour (when it has one of its own); the others show only in
-        a 3D view but are kept with the chart. */
+        wall's colour (when it has one of its own); a 3D view draws every
+        visible wall that it sees from inside the box (white when it has no
+        colour of its own). */
     ChartWall   leftWall;
     ChartWall   rightWall;
     ChartWall   bottomWall;

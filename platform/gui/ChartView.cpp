@@ -18,12 +18,15 @@
 #include "platform/NumberText.h"
 #include "base/SafeFileWriter.h"
 #include "platform/gui/ChartCanvas.h"
+#include "platform/gui/Chart3DLayer.h"
+#include "platform/gui/ChartLegendElement.h"
 #include "platform/gui/ColorGridSeries.h"
 #include "platform/gui/ContourGeometry.h"
 #include "platform/gui/ContourSeries.h"
 #include "platform/gui/LineSeries.h"
 #include "platform/gui/QPainterSurface.h"
 #include "platform/gui/SeriesGrid.h"
+#include "platform/gui/StackedLines.h"
 #include "platform/gui/SurfaceSeries.h"
 #include "platform/gui/QtConversions.h"
 
@@ -368,6 +371,15 @@ protected:
         if (s == nullptr)
             return;
         painter->save();
+        if (const Chart3DLayer * layer = m_view.layer3D(); layer != nullptr && layer->active()) {
+            // In a 3D view the box draws the surfaces that stand up; every
+            // other series is drawn flat onto the box's middle plane.
+            if (layer->box().valuesUp && dynamic_cast<const SurfaceSeries *>(s) != nullptr) {
+                painter->restore();
+                return;
+            }
+            painter->setTransform(layer->middlePlane(), true);
+        }
         PlotCanvas canvas(m_view, *painter, *m_view.model());
         if (!s->drawAllValues(canvas)) {
             if (const auto * p = dynamic_cast<const PaletteSeries *>(s)) {
@@ -553,8 +565,9 @@ protected:
             painter->setBrush(Qt::NoBrush);
             painter->drawRect(m_view.viewport().adjusted(0, 0, -1, -1));
         }
-        if (model->frame.visible && model->frame.style != psClear) {
-            // the frame around the plot, over the series' edges
+        if (model->frame.visible && model->frame.style != psClear && !model->view3D.view3D) {
+            // the frame around the plot, over the series' edges (a 3D view
+            // draws it on its box)
             painter->setPen(QPen(toQColor(model->frame.color), std::max(1, model->frame.width),
                                  penStyleOf(model->frame.style)));
             painter->setBrush(Qt::NoBrush);
@@ -645,7 +658,14 @@ ChartView::ChartView(QWidget * parent)
     : QCustomPlot(parent)
 {
     setBackground(Qt::white);
+    // QCustomPlot's legend gives way to one that draws the chart's legend looks
+    axisRect()->insetLayout()->remove(legend);
+    legend = new ChartLegendElement;
+    legend->setVisible(false);
+    axisRect()->insetLayout()->addElement(legend, Qt::AlignRight | Qt::AlignTop);
+    legend->setLayer(QLatin1String("legend"));
     m_overlay = new OverlayLayerable(*this);
+    m_layer3D = new Chart3DLayer(*this);
     connect(this, &QCustomPlot::afterReplot, this, [this]() { updateAxisLayouts(); });
     connect(this, &QCustomPlot::afterLayout, this, [this]() { placeTitle(); });
 }
@@ -861,20 +881,46 @@ void ChartView::refresh() {
             m_curves.push_back(nullptr);
             continue;
         }
+        const LineSeries * line = dynamic_cast<const LineSeries *>(&s);
+        const StackedLines stacking(model);
+        if (line != nullptr && line->drawArea) {
+            // The area between the line and the line stacked below it (or
+            // the bottom of the chart), under the line.
+            std::vector<double> sx, sy, sb;
+            stacking.drawnLine(*line, sx, sy, sb);
+            const double bottom = model.axis(s.vertAxis).minimum;
+            QVector<double> at, ax, ay;
+            for (std::size_t p = 0; p < sx.size(); ++p) {
+                ax.push_back(sx[p]);
+                ay.push_back(sy[p]);
+            }
+            for (std::size_t p = sx.size(); p-- > 0;) {
+                ax.push_back(sx[p]);
+                ay.push_back(std::isfinite(sb[p]) ? sb[p] : bottom);
+            }
+            for (int p = 0; p < ax.size(); ++p)
+                at.push_back(p);
+            QCPCurve * area = new QCPCurve(plotAxis(s.horizAxis), plotAxis(s.vertAxis));
+            area->setData(at, ax, ay, true);
+            area->setPen(Qt::NoPen);
+            area->setBrush(toQColor(s.penColor()));
+            area->removeFromLegend();
+        }
         QCPCurve * curve = new QCPCurve(plotAxis(s.horizAxis), plotAxis(s.vertAxis));
         QVector<double> t, x, y;
         for (std::size_t p = 0; p < s.count(); ++p) {
             t.push_back(static_cast<double>(p));
             x.push_back(s.x(p));
-            y.push_back(s.y(p));
+            y.push_back(line != nullptr ? stacking.stackedValue(*line, p) : s.y(p));
         }
-        const LineSeries * stairs = dynamic_cast<const LineSeries *>(&s);
-        if (stairs != nullptr && !stairs->stairs)
-            stairs = nullptr;
+        // Stairs and stacked lines have corners (values) of their own; the
+        // pointers then sit on the points in a curve of their own.
+        const LineSeries * stairs = line != nullptr && (line->stairs || line->stacked == LineStacking::Stack
+                                                        || line->stacked == LineStacking::Stack100)
+                                        ? line : nullptr;
         if (stairs != nullptr) {
-            // The corners of the stairs; the pointers sit on the points only.
-            std::vector<double> sx, sy;
-            stairs->drawnLine(sx, sy);
+            std::vector<double> sx, sy, sb;
+            stacking.drawnLine(*stairs, sx, sy, sb);
             QVector<double> st;
             for (std::size_t p = 0; p < sx.size(); ++p)
                 st.push_back(static_cast<double>(p));
@@ -1048,6 +1094,20 @@ void ChartView::refresh() {
         }
     }
     applyLegendLooks(legend, model.legend, axisRect(), valueSteps);
+    if (auto * looks = dynamic_cast<ChartLegendElement *>(legend))
+        looks->setLooks(model.legend);
+    if (model.view3D.view3D) {
+        // The 3D view draws its own box, axes and lines (Chart3DLayer); the
+        // plot's axes and curves stay for the legend and the ranges.
+        for (int a = 0; a < 4; ++a)
+            plotAxis(static_cast<AxisKind>(a))->setVisible(false);
+        for (int i = 0; i < plottableCount(); ++i)
+            if (qobject_cast<QCPCurve *>(plottable(i)) != nullptr)
+                plottable(i)->setVisible(false);
+        axisRect()->setBackground(QBrush(Qt::NoBrush));
+        QCPPainter painter;
+        m_layer3D->update(painter);
+    }
     if (m_title != nullptr && model.title.customPosition) {
         // over the plot at its own place (after the legend, which the inset
         // layout keeps first); placed once the plot's size is known

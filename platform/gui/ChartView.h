@@ -24,8 +24,12 @@ enum class ChartPictureFormat { PNG, JPEG, BMP, PDF, SVG, GIF, PCX, EMF, WMF };
     points. The model's overlays (arrows, text objects) are drawn over
     everything. The left and bottom axes are QCustomPlot's main axes, right
     and top its second ones (shown when a series uses them); the depth axis
-    is not drawn. Tick labels come from the model's axes (callback, mask or
+    shows in 3D views only. A chart in its 3D view is drawn as a box
+    (Chart3DLayer): walls, axes on its edges, standing surfaces and lines in
+    depth, with the other palette series on its middle plane. Tick labels come from the model's axes (callback, mask or
     general format). */
+class Chart3DLayer;
+
 class ChartView : public QCustomPlot {
     Q_OBJECT
 public:
@@ -69,6 +73,8 @@ public:
     /*! The index of the model's line series whose curve passes within
         \a tolerance pixels of \a pos; -1 when none. */
     int lineSeriesAt(const QPoint & pos, double tolerance = 4.0) const;
+    /*! What draws the chart's 3D view (owned by the plot). */
+    const Chart3DLayer * layer3D() const { return m_layer3D; }
 
 protected:
     /*! Stores where the axes were drawn in the model's axis layouts. */
@@ -86,6 +92,7 @@ private:
 
     ChartModel *            m_model = nullptr;
     OverlayLayerable *      m_overlay = nullptr;    ///< owned by the plot
+    Chart3DLayer *          m_layer3D = nullptr;    ///< owned by the plot
     std::weak_ptr<int>      m_modelLife;    ///< expired: the model is gone
     int                     m_listener = 0;
     std::vector<QCPCurve *> m_curves;       ///< per model series

@@ -1,5 +1,10 @@
 #include "platform/gui/LineSeries.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "platform/gui/StackedLines.h"
+
 namespace PLATFORM {
 
 const char * const LineSeries::ClassName = "TLineSeries";
@@ -33,6 +38,26 @@ void LineSeries::drawnLine(std::vector<double> & xs, std::vector<double> & ys) c
         xs.push_back(x(i));
         ys.push_back(y(i));
     }
+}
+
+bool LineSeries::vertRange(bool positiveOnly, double & lo, double & hi) const {
+    const bool stacks = stacked == LineStacking::Stack || stacked == LineStacking::Stack100;
+    if (!stacks || horizontal || parentChart() == nullptr)
+        return ChartSeries::vertRange(positiveOnly, lo, hi);
+    const StackedLines stacking(*parentChart());
+    bool found = false;
+    for (std::size_t i = 0; i < count(); ++i) {
+        double values[2] = { stacking.stackedValue(*this, i), stacking.baseValue(*this, i) };
+        for (int k = 0; k < (drawArea ? 2 : 1); ++k) {
+            const double v = values[k];
+            if (!std::isfinite(v) || (positiveOnly && v <= 0))
+                continue;
+            lo = found ? std::min(lo, v) : v;
+            hi = found ? std::max(hi, v) : v;
+            found = true;
+        }
+    }
+    return found;
 }
 
 } // namespace PLATFORM

@@ -36,6 +36,10 @@ public:
     /*! The corners of the line as drawn, in \a xs and \a ys: the points,
         and with stairs the corner between each two of them. */
     void drawnLine(std::vector<double> & xs, std::vector<double> & ys) const;
+
+    /*! Stacked lines in a chart span their stacked values (and the lines
+        below them when their area is drawn); other lines their own. */
+    bool vertRange(bool positiveOnly, double & lo, double & hi) const override;
 };
 
 } // namespace PLATFORM

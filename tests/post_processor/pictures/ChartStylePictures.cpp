@@ -88,7 +88,7 @@ int chartStylePictures(const QString & folder) {
         };
         style.Execute(&record);
 
-        // the 3D pages once "View3D" is checked (kept with the chart, drawn flat)
+        // the 3D pages once "View3D" is checked; the chart is then drawn as a box
         runner.name = "chart_style_3d.png";
         runner.step = [&](ModalForm &) {
             style.View3DCheck->click();
@@ -99,11 +99,12 @@ int chartStylePictures(const QString & folder) {
             return int(mrOk);
         };
         style.Execute(&record);
+        save(view.grab().toImage(), folder + "/chart_style_chart_3d.png");
         runner.name = "chart_style_move.png";
         runner.step = [&](ModalForm &) {
             style.PageControl->setCurrentWidget(style.MoveSheet);
             style.Percent3DTrack->setValue(40);
-            style.View3DCheck->click();     // off again: the chart stays flat
+            style.View3DCheck->click();     // off again, but cancelled: the chart stays in 3D
             return int(mrCancel);
         };
         style.Execute(&record);

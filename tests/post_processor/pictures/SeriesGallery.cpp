@@ -83,6 +83,11 @@ void timeSeries(kx_lib::DataManager & data, const test_support::ResultFileFixtur
     for (std::uint32_t i = 0; i < humidity.size(); ++i)
         h.addXY(humidity.xValueAsDouble(i), humidity.valueAsDouble(i));
     saveChartPicture(chart, folder, "chart_series_time_series.png");
+    // In 3D: each line a band of its own in depth, on the box's walls.
+    chart.view3D.view3D = true;
+    chart.leftWall.color = 0xE0E0E0;
+    chart.bottomWall.color = 0xD0D0D0;
+    saveChartPicture(chart, folder, "chart_series_time_series_3d.png");
 }
 
 /*! The profile of a field data set at time index \a t, selected whole. */
@@ -206,6 +211,15 @@ void fields(kx_lib::DataManager & data, const test_support::ResultFileFixture & 
             for (std::uint32_t j = 0; j < noon.yCount(); ++j)
                 surface.addXYZ(noon.xValueAsDouble(i), noon.value(i, j).value(), noon.yValueAsDouble(j));
         saveChartPicture(chart, folder, "chart_series_surface.png");
+        // The same surface in its 3D view: the temperatures stand up over
+        // the wall's section, seen from above and the right.
+        chart.view3D.view3D = true;
+        chart.view3D.orthogonal = false;
+        chart.view3D.chart3DPercent = 75;
+        chart.view3D.perspective = 15;
+        chart.axis(AxisKind::Left).title = "Temperature [C]";
+        chart.axis(AxisKind::Depth).title = "y [m]";
+        saveChartPicture(chart, folder, "chart_series_surface_3d.png");
     }
 }
 

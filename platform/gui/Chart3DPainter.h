@@ -1,0 +1,92 @@
+#ifndef PLATFORM_GUI_CHART3DPAINTER_H
+#define PLATFORM_GUI_CHART3DPAINTER_H
+
+#include <vector>
+
+#include <QPainter>
+#include <QRectF>
+
+#include "platform/gui/ChartProjection3D.h"
+#include "platform/gui/ChartSeries.h"
+
+namespace PLATFORM {
+
+class ChartModel;
+struct ChartAxis;
+class SurfaceSeries;
+class LineSeries;
+
+/*! The value ranges a chart's box shows in a 3D view: x along its width,
+    the vertical values along its height and the depth values along its
+    depth. A chart whose first data series is a surface stands its values
+    up (height = value, depth = z); every other chart keeps its axes' ranges
+    and gives each line series a slice of the depth. */
+struct ChartBox3D {
+    double  xMin = 0, xMax = 1;
+    double  yMin = 0, yMax = 1;
+    double  zMin = 0, zMax = 1;
+    bool    xLog = false, yLog = false;
+    bool    xInverted = false, yInverted = false;
+    bool    valuesUp = false;       ///< a surface chart: the values stand up, z runs in depth
+    int     lineCount = 0;          ///< line series that share the depth
+    AxisKind vertical = AxisKind::Left;     ///< the axis of the height (that of the first series)
+    bool    otherVertical = false;  ///< a line series on the other vertical axis
+
+    /*! The ranges of \a chart (the chart is not changed). */
+    static ChartBox3D of(const ChartModel & chart);
+    /*! Box coordinates of values (0 to 1 inside the box). */
+    double u(double x) const;
+    double v(double y) const;
+    /*! The height of a value on vertical axis \a axis of \a chart: on the
+        box's own axis as v(), on the other one by that axis' range. */
+    double vOn(const ChartModel & chart, AxisKind axis, double y) const;
+    double w(double z) const;
+};
+
+/*! Draws a chart in its 3D view with a painter: the walls as faces of the
+    box seen from inside, the grid lines on them, the axes on the box's
+    front edges with their labels and titles, the surfaces as cells in
+    their palette colours from the farthest to the nearest, and the line
+    series as bands in depth. Series drawn flat (contours, colour maps,
+    colour grids) are left to the caller, which draws them onto the box's
+    middle plane (middlePlane()). */
+class Chart3DPainter {
+public:
+    Chart3DPainter(const ChartModel & chart, QPainter & painter, const QRectF & area);
+
+    /*! The projection of the box into the area (before draw(): found
+        from the chart and the area alone). */
+    const ChartProjection3D & projection() const { return m_projection; }
+    const ChartBox3D & box() const { return m_box; }
+    /*! The transformation that puts a flat drawing of \a flatArea (x along
+        the horizontal axis, z up) onto the box's middle plane. */
+    QTransform middlePlane(const QRectF & flatArea) const;
+
+    /*! Walls, grid, axes; then the surfaces and lines. */
+    void draw();
+
+    /*! The nice tick values of an axis range (the axis' increment when it
+        gives at most 15 ticks; decades on logarithmic axes). */
+    static std::vector<double> ticks(const ChartAxis & axis, double lo, double hi, bool logarithmic);
+
+    /*! The most cells a surface is drawn with along x or z; larger grids
+        are drawn through every n-th node. */
+    static const std::size_t MaxCellsAcross = 250;
+
+private:
+    void drawWalls();
+    void drawGrid();
+    void drawAxes();
+    void drawSurface(const SurfaceSeries & s);
+    void drawLines();
+
+    const ChartModel &  m_chart;
+    QPainter &          m_painter;
+    QRectF              m_area;
+    ChartBox3D          m_box;
+    ChartProjection3D   m_projection;
+};
+
+} // namespace PLATFORM
+
+#endif // PLATFORM_GUI_CHART3DPAINTER_H
