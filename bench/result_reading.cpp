@@ -14,6 +14,11 @@
 //   mem/B     peak resident memory added by the reader per byte of the file
 //             (the peak is reset before each iteration; the largest value of
 //             all iterations is kept)
+//   xFresh    CPU time of taking fresh memory as large as the file into use
+//             (mapping it and writing it once) / CPU time of read(): what a
+//             reader that keeps the values pays for its memory alone. On
+//             virtual machines page faults are expensive, and this is often
+//             far more than the read itself.
 
 #include <benchmark/benchmark.h>
 
@@ -29,6 +34,7 @@
 
 #include <fcntl.h>
 #include <malloc.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -93,6 +99,19 @@ unsigned plainRead(const std::string & path) {
         sum += static_cast<unsigned char>(block[static_cast<std::size_t>(n) - 1]);
     ::close(fd);
     return sum;
+}
+
+/// Maps \a bytes bytes of fresh memory and writes them once (ordinary pages).
+void touchFreshMemory(std::size_t bytes) {
+    void * p = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED)
+        throw std::runtime_error("mmap failed");
+#if defined(MADV_NOHUGEPAGE)
+    ::madvise(p, bytes, MADV_NOHUGEPAGE);
+#endif
+    std::memset(p, 1, bytes);
+    benchmark::DoNotOptimize(p);
+    ::munmap(p, bytes);
 }
 
 /// The files, written on first use.
@@ -234,13 +253,17 @@ Files & files() {
 template <typename Reader>
 void measure(benchmark::State & state, const std::string & path, Reader reader) {
     const double bytes = static_cast<double>(fileBytes(path));
-    double readerCpu = 0, readCpu = 0, peak = 0;
+    double readerCpu = 0, readCpu = 0, freshCpu = 0, peak = 0;
     unsigned sink = 0;
     for (auto _ : state) {
         double t0 = cpuSeconds();
         sink += plainRead(path);
         double t1 = cpuSeconds();
         readCpu += t1 - t0;
+        t0 = cpuSeconds();
+        touchFreshMemory(static_cast<std::size_t>(bytes));
+        t1 = cpuSeconds();
+        freshCpu += t1 - t0;
         PeakMemory memory;
         memory.start();
         t0 = cpuSeconds();
@@ -257,6 +280,7 @@ void measure(benchmark::State & state, const std::string & path, Reader reader) 
     state.counters["MB/s"] = bytes * static_cast<double>(state.iterations()) / 1e6 / readerCpu;
     state.counters["readMB/s"] = bytes * static_cast<double>(state.iterations()) / 1e6 / readCpu;
     state.counters["mem/B"] = peak / bytes;
+    state.counters["xFresh"] = freshCpu / readCpu;
 }
 
 /// Adds \a path to a fresh data manager; true when a data set of \a kind came out.

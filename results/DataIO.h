@@ -200,6 +200,9 @@ private:
     int openFile();
     /*! Closes the kept file. */
     void closeFile();
+    /*! Reserves room for the lines of a text data section, estimated
+        from the lines read so far. */
+    void reserveForTextLines();
     /*! Parses the value text of time point \a t into m_parsed; throws the
         count message of data() when it does not hold nValues numbers. */
     void parseValueText(std::size_t t);

@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "base/Exception.h"
+#include "base/LargeBlock.h"
 #include "base/FileReader.h"
 #include "base/FormatString.h"
 #include "base/Message.h"
@@ -29,6 +30,9 @@
 namespace DATAIO {
 
 namespace {
+
+/// Text lines read before the number of lines is estimated.
+const std::size_t LINES_BEFORE_ESTIMATE = 4096;
 
 /// Bytes read at a time from the data section.
 const std::uint64_t BLOCK_BYTES = 1u << 20;
@@ -84,6 +88,7 @@ void DataIO::readBinaryData(std::istream & in, ZBL::NotificationHandler * notifi
             const std::uint64_t available = static_cast<std::uint64_t>(end - dataOffset);
             const std::uint64_t count = available / recordBytes + (available % recordBytes >= 8 ? 1 : 0);
             times.reserve(static_cast<std::size_t>(count));
+            ZBL::large_block::adviseHugePages(times.data(), times.capacity() * sizeof(double));
             if (recordBytes < SEEK_SCAN_RECORD_BYTES) {
                 const std::uint64_t perBlock = std::max<std::uint64_t>(1, BLOCK_BYTES / recordBytes);
                 std::vector<char> block(static_cast<std::size_t>(perBlock * recordBytes));
@@ -162,6 +167,22 @@ void DataIO::readASCIIData(const ZBL::Path & fileName, ZBL::NotificationHandler 
 }
 
 
+void DataIO::reserveForTextLines() {
+    // the lines to come, estimated from those so far (their texts and time
+    // items, one line end each), with a tenth more; room that is reserved
+    // but never used costs address space only
+    const std::size_t lines = timePoints.size();
+    const double bytesPerLine = static_cast<double>(valueLines.textBytes()) / static_cast<double>(lines) + 2.0;
+    const double rest = static_cast<double>(std::max<std::int64_t>(0, fileSize - dataOffset));
+    const std::size_t estimate = static_cast<std::size_t>(1.1 * rest / bytesPerLine) + lines;
+    if (estimate <= timePoints.capacity())
+        return;
+    timePoints.reserve(estimate);
+    ZBL::large_block::adviseHugePages(timePoints.data(), timePoints.capacity() * sizeof(double));
+    valueLines.reserveTexts(estimate);
+}
+
+
 void DataIO::addValueLine(const std::string & line) {
     const std::string::size_type first = line.find_first_not_of(" \t");
     if (first == std::string::npos)
@@ -176,6 +197,8 @@ void DataIO::addValueLine(const std::string & line) {
                                  .arg(text_fields::quotedLine(line.substr(0, itemEnd))),
                              "[DataIO::addValueLine]");
     ZBL::UnitList::instance().convert(fileTimeUnit.id(), secondsUnitId(), t);
+    if (timePoints.size() == LINES_BEFORE_ESTIMATE)
+        reserveForTextLines();
     timePoints.push_back(t);
     valueLines.push_back(line.data() + itemEnd, line.size() - itemEnd);
     values.addTimePoint();
@@ -260,6 +283,8 @@ std::size_t DataIO::readBinaryFirstValues(std::vector<double> & series) {
     const int fd = openFile();
     const std::uint64_t recordBytes = (static_cast<std::uint64_t>(nValues) + 1) * 8;
     const std::size_t count = timePoints.size();
+    series.reserve(count);
+    ZBL::large_block::adviseHugePages(series.data(), series.capacity() * sizeof(double));
     series.resize(count);
     if (recordBytes >= SEEK_SCAN_RECORD_BYTES) {
         // large records: the first value of each alone
@@ -397,6 +422,7 @@ const std::vector<double> & DataIO::dataVector() {
         // Each text is parsed as data() parses it; the values are not
         // kept one time point at a time (the series is).
         series.reserve(timePoints.size());
+        ZBL::large_block::adviseHugePages(series.data(), series.capacity() * sizeof(double));
         for (std::size_t t = 0; t < timePoints.size(); ++t) {
             try {
                 if (const double * held = values.at(t)) {

@@ -13,12 +13,18 @@ namespace DATAIO {
     (at the same address) until clear().
 
     Values live in large blocks that hold the values of many time points
-    back to back, so reading a time point allocates nothing of its own; the
+    back to back (after the first one from ZBL::large_block), so reading a
+    time point allocates nothing of its own; the
     table of entries is made when the first value is stored, so a result
     whose values are never asked for one by one costs no memory here.
 */
 class ValueCache {
 public:
+    ValueCache() = default;
+    ~ValueCache() { clear(); }
+    ValueCache(const ValueCache &) = delete;
+    ValueCache & operator=(const ValueCache &) = delete;
+
     /*! The values of one time point: empty, or nValues doubles. */
     class Entry {
     public:
@@ -72,7 +78,12 @@ private:
     std::size_t                                 m_count = 0;
     std::uint32_t                               m_nValues = 0;
     std::vector<const double *>                 m_entries;
-    std::vector<std::unique_ptr<double[]> >     m_blocks;
+    /// a block and its size in doubles
+    struct Block {
+        double *        data;
+        std::size_t     size;
+    };
+    std::vector<Block>                          m_blocks;
     std::size_t                                 m_blockFree = 0;    ///< unused doubles at the end of the last block
     double *                                    m_next = nullptr;   ///< first of them
 };

@@ -1,12 +1,18 @@
 #include "results/ValueTexts.h"
 
+#include "base/LargeBlock.h"
+
 namespace DATAIO {
 
 void ValueTexts::clear() {
     std::string().swap(m_text);
     std::vector<std::uint64_t>().swap(m_start);
-    std::vector<bool>().swap(m_released);
     m_releasedCount = 0;
+}
+
+void ValueTexts::reserve(std::size_t bytes) {
+    m_text.reserve(bytes);
+    ZBL::large_block::adviseHugePages(&m_text[0], m_text.capacity());
 }
 
 void ValueTexts::push_back(const char * text, std::size_t length) {
@@ -14,13 +20,12 @@ void ValueTexts::push_back(const char * text, std::size_t length) {
         m_start.push_back(0);
     m_text.append(text, length);
     m_start.push_back(m_text.size());
-    m_released.push_back(false);
 }
 
 void ValueTexts::release(std::size_t t) {
-    if (m_released[t])
+    if (t + 1 >= m_start.size() || (m_start[t] & RELEASED) != 0)
         return;
-    m_released[t] = true;
+    m_start[t] |= RELEASED;
     if (++m_releasedCount == size()) {
         // every text parsed: the buffer is no longer needed
         std::string().swap(m_text);

@@ -20,22 +20,29 @@ public:
     bool empty() const { return size() == 0; }
     /*! The text of time point \a t; empty once released (and beyond the texts held). */
     std::string_view operator[](std::size_t t) const {
-        if (t >= m_released.size() || m_released[t])
+        if (t + 1 >= m_start.size() || (m_start[t] & RELEASED) != 0)
             return std::string_view();
-        return std::string_view(m_text.data() + m_start[t], static_cast<std::size_t>(m_start[t + 1] - m_start[t]));
+        const std::uint64_t begin = m_start[t], end = m_start[t + 1] & ~RELEASED;
+        return std::string_view(m_text.data() + begin, static_cast<std::size_t>(end - begin));
     }
 
     void clear();
     /*! Room for \a bytes bytes of text. */
-    void reserve(std::size_t bytes) { m_text.reserve(bytes); }
+    void reserve(std::size_t bytes);
+    /*! Room for \a n texts. */
+    void reserveTexts(std::size_t n) { m_start.reserve(n + 1); }
+    /*! Bytes of text held (released texts included until all are). */
+    std::size_t textBytes() const { return m_text.size(); }
     void push_back(const char * text, std::size_t length);
     /*! Empties the text of time point \a t. */
     void release(std::size_t t);
 
 private:
+    /// marks the start offset of a released text
+    static constexpr std::uint64_t RELEASED = std::uint64_t(1) << 63;
+
     std::string                 m_text;
-    std::vector<std::uint64_t>  m_start;        ///< offsets of the texts, and the end
-    std::vector<bool>           m_released;
+    std::vector<std::uint64_t>  m_start;        ///< offsets of the texts (RELEASED added), and the end
     std::size_t                 m_releasedCount = 0;
 };
 

@@ -3,8 +3,11 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <memory>
+#include <new>
+#include <type_traits>
 #include <utility>
+
+#include "base/LargeBlock.h"
 
 /*! The fixed-capacity storage of a value vector: an owned array whose
     capacity is chosen at construction. For a requested size n the capacity
@@ -14,11 +17,13 @@
     Memory is taken only for what is used: a buffer made for n elements
     holds exactly n of them, and the rest of its capacity is allocated when
     the first element beyond n is asked for (allocateAll()). Vectors read
-    from files therefore cost their values and nothing more. When an
-    allocation fails the failure propagates.
+    from files therefore cost their values and nothing more; large arrays
+    come from ZBL::large_block. When an allocation fails the failure
+    propagates.
 */
 template <typename T>
 class Buffer {
+    static_assert(std::is_trivially_destructible<T>::value, "elements are released without destructors");
 public:
     /*! The capacity a buffer made for \a n elements gets. */
     static std::uint32_t capacityFor(std::uint32_t n) {
@@ -28,17 +33,18 @@ public:
     /*! Capacity for \a n elements; \a n of them allocated, or the whole
         capacity with \a whole. */
     explicit Buffer(std::uint32_t n = 0, bool whole = false) :
-        m_capacity(capacityFor(n)),
-        m_allocated(whole ? capacityFor(n) : n)
+        m_capacity(capacityFor(n))
     {
-        if (m_allocated > 0)
-            m_data.reset(new T[m_allocated]());
+        const std::uint32_t count = whole ? capacityFor(n) : n;
+        m_data = make(count);
+        m_allocated = count;
     }
+    ~Buffer() { ZBL::large_block::release(m_data, bytesOf(m_allocated)); }
     Buffer(const Buffer &) = delete;
     Buffer & operator=(const Buffer &) = delete;
 
-    T * data() { return m_data.get(); }
-    const T * data() const { return m_data.get(); }
+    T * data() { return m_data; }
+    const T * data() const { return m_data; }
     std::uint32_t capacity() const { return m_capacity; }
     /*! The elements that may be written: data()[0 .. allocated()-1]. */
     std::uint32_t allocated() const { return m_allocated; }
@@ -47,22 +53,34 @@ public:
     void allocateAll(std::uint32_t keep) {
         if (m_allocated >= m_capacity)
             return;
-        std::unique_ptr<T[]> whole(new T[m_capacity]());
-        std::copy(m_data.get(), m_data.get() + std::min(keep, m_allocated), whole.get());
-        m_data.swap(whole);
+        T * whole = make(m_capacity);
+        std::copy(m_data, m_data + std::min(keep, m_allocated), whole);
+        ZBL::large_block::release(m_data, bytesOf(m_allocated));
+        m_data = whole;
         m_allocated = m_capacity;
     }
 
     void swap(Buffer & other) {
-        m_data.swap(other.m_data);
+        std::swap(m_data, other.m_data);
         std::swap(m_capacity, other.m_capacity);
         std::swap(m_allocated, other.m_allocated);
     }
 
 private:
-    std::unique_ptr<T[]>    m_data;
-    std::uint32_t           m_capacity = 0;
-    std::uint32_t           m_allocated = 0;
+    static std::size_t bytesOf(std::uint32_t n) { return static_cast<std::size_t>(n) * sizeof(T); }
+    /*! \a n default-constructed elements (none: null). */
+    static T * make(std::uint32_t n) {
+        if (n == 0)
+            return nullptr;
+        T * p = static_cast<T *>(ZBL::large_block::allocate(bytesOf(n)));
+        for (std::uint32_t i = 0; i < n; ++i)
+            new (p + i) T();
+        return p;
+    }
+
+    T *             m_data = nullptr;
+    std::uint32_t   m_capacity = 0;
+    std::uint32_t   m_allocated = 0;
 };
 
 #endif // POST_PROCESSOR_DATA_BUFFER_H
