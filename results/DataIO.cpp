@@ -95,6 +95,11 @@ DataIO::DataIO() {
 }
 
 
+DataIO::~DataIO() {
+    closeFile();
+}
+
+
 void DataIO::clear() {
     filename.clear();
     isBinary = true;
@@ -115,8 +120,9 @@ void DataIO::clear() {
     maxGridIndex = {{-1, -1, -1}};
     nValues = 0;
     values.clear();
-    seriesValues.clear();
+    std::vector<double>().swap(seriesValues);
     valueLines.clear();
+    closeFile();
     fileSize = 0;
     m_dataFormat = DF_UNKNOWN;
     geometry.reset();

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,8 @@
 #include "base/Path.h"
 #include "base/Unit.h"
 #include "results/GeoFile.h"
+#include "results/ValueCache.h"
+#include "results/ValueTexts.h"
 
 namespace ZBL {
 class NotificationHandler;
@@ -34,9 +37,15 @@ namespace DATAIO {
     embedded geometry, decreasing times) go to the message handler.
 
     A container is used by one thread at a time; data() changes it (it
-    caches). The binary file is opened anew for every read of values, so a
-    file that grows while a simulation runs is seen with its new records
-    after the next read().
+    caches). The binary file stays open between reads of values while it is
+    the file that the name refers to: every read of values that goes to the
+    file first checks the name, so a file that was removed cannot be read
+    and a file that was replaced is opened anew. Values are read in blocks
+    of consecutive records (the records that follow the one asked for are
+    kept for the next calls), so reading every time point reads the file
+    once. A file that grows while a simulation runs is seen with its new
+    records after the next read(); a record that was incomplete is read
+    again when it is next asked for.
 */
 class DataIO {
 public:
@@ -77,6 +86,7 @@ public:
     static const unsigned int MAX_INDICES = 1000000;
 
     DataIO();
+    ~DataIO();
     DataIO(const DataIO &) = delete;
     DataIO & operator=(const DataIO &) = delete;
 
@@ -118,6 +128,22 @@ public:
     /*! The first value of every time point, in file order; cached. */
     const std::vector<double> & dataVector();
 
+    /*! Hands the values of the \a count time points from \a first on to
+        \a take (time index, nValues doubles valid during the call), in time
+        order, as data() would give them but without keeping them: for
+        callers that copy every time point into storage of their own. The
+        file is read in blocks. Values already kept are taken from memory,
+        text values are parsed without releasing their text. Throws as
+        data() does, naming the first time point that fails. */
+    void forEachRecord(std::size_t first, std::size_t count,
+                       const std::function<void(std::size_t, const double *)> & take);
+
+    /*! Drops every value read or kept (the cache, the series, the value
+        texts) and closes the file; the header and the time points stay.
+        For owners that have copied the values: data() reads binary values
+        again from the file; text values come back with the next read(). */
+    void releaseValues();
+
     /*! Classifies the layout of the values from the grid positions of the
         referenced elements (sides for FLUX) in \a geometry; sets the grid
         index ranges and stores the result. Reports problems as error
@@ -154,19 +180,32 @@ public:
     std::int64_t                        created = 0;        ///< binary header stamp, not interpreted
     std::string                         createdText;        ///< text header CREATED, not interpreted
     std::uint32_t                       nValues;            ///< values per time point
-    std::vector<std::vector<double> >   values;             ///< per time point, empty until read
+    ValueCache                          values;             ///< per time point, empty until read
     std::vector<double>                 seriesValues;       ///< cache of dataVector()
-    std::vector<std::string>            valueLines;         ///< text form: unparsed values per time point
+    ValueTexts                          valueLines;         ///< text form: unparsed values per time point
     std::int64_t                        fileSize;           ///< bytes, for progress fractions
     ZBL::Unit                           fileTimeUnit;       ///< timeUnit as a unit
     std::unique_ptr<GeoFile>            geometry;           ///< embedded geometry of version-5 files
     std::int64_t                        dataOffset = 0;     ///< byte offset of the data section
 
 private:
-    /*! Reads the values of binary record \a timeIndex into its cache
-        entry; false when they are incomplete. Throws "Cannot open output
-        file for reading.". */
+    /*! Reads the values of binary record \a timeIndex, and of records
+        after it that are not held yet (up to a block), into the cache;
+        false when the values of \a timeIndex are incomplete. Throws
+        "Cannot open output file for reading.". */
     bool readBinaryRecord(std::size_t timeIndex);
+    /*! The open file, checked against its name (see the class); throws
+        "Cannot open output file for reading." when the name names no
+        readable file. */
+    int openFile();
+    /*! Closes the kept file. */
+    void closeFile();
+    /*! Reserves room for the lines of a text data section, estimated
+        from the lines read so far. */
+    void reserveForTextLines();
+    /*! Parses the value text of time point \a t into m_parsed; throws the
+        count message of data() when it does not hold nValues numbers. */
+    void parseValueText(std::size_t t);
     /*! The first value of every binary record, in one pass through the
         file; returns the index of the first record whose values are
         incomplete (the number of time points when none is). */
@@ -179,6 +218,12 @@ private:
     void readBinaryTypesAndUnits(std::istream & in, bool terminated, const char * functionId);
 
     DataFormat                          m_dataFormat;
+    int                                 m_fd = -1;          ///< the kept file, -1 when none
+    std::uint64_t                       m_fileDevice = 0;   ///< its identity
+    std::uint64_t                       m_fileInode = 0;
+    std::vector<double>                 m_parsed;           ///< text values of one time point
+    std::string                         m_textScratch;      ///< text of one time point
+    std::vector<char>                   m_recordScratch;    ///< raw records of readRecords()
 };
 
 } // namespace DATAIO

@@ -10,9 +10,11 @@
 #include <istream>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "base/Exception.h"
+#include "base/LargeBlock.h"
 #include "base/FileReader.h"
 #include "base/FormatString.h"
 #include "base/Message.h"
@@ -28,6 +30,9 @@
 namespace DATAIO {
 
 namespace {
+
+/// Text lines read before the number of lines is estimated.
+const std::size_t LINES_BEFORE_ESTIMATE = 4096;
 
 /// Bytes read at a time from the data section.
 const std::uint64_t BLOCK_BYTES = 1u << 20;
@@ -60,18 +65,6 @@ std::int64_t preadAll(int fd, char * dest, std::uint64_t bytes, std::uint64_t of
     return static_cast<std::int64_t>(done);
 }
 
-/// Closes a file descriptor when it goes out of scope.
-struct FileDescriptor {
-    explicit FileDescriptor(int f) : fd(f) {}
-    ~FileDescriptor() {
-        if (fd >= 0)
-            ::close(fd);
-    }
-    FileDescriptor(const FileDescriptor &) = delete;
-    FileDescriptor & operator=(const FileDescriptor &) = delete;
-    int fd;
-};
-
 } // namespace
 
 
@@ -95,6 +88,7 @@ void DataIO::readBinaryData(std::istream & in, ZBL::NotificationHandler * notifi
             const std::uint64_t available = static_cast<std::uint64_t>(end - dataOffset);
             const std::uint64_t count = available / recordBytes + (available % recordBytes >= 8 ? 1 : 0);
             times.reserve(static_cast<std::size_t>(count));
+            ZBL::large_block::adviseHugePages(times.data(), times.capacity() * sizeof(double));
             if (recordBytes < SEEK_SCAN_RECORD_BYTES) {
                 const std::uint64_t perBlock = std::max<std::uint64_t>(1, BLOCK_BYTES / recordBytes);
                 std::vector<char> block(static_cast<std::size_t>(perBlock * recordBytes));
@@ -135,7 +129,7 @@ void DataIO::readBinaryData(std::istream & in, ZBL::NotificationHandler * notifi
         converted.values.swap(times);
         converted.convert(ZBL::Unit(secondsUnitId()));
         timePoints.swap(converted.values);
-        values.resize(timePoints.size());
+        values.resize(timePoints.size(), nValues);
     }
     catch (ZBL::Exception & ex) {
         throw ZBL::Exception(ex, "Error on read binary data.", FUNC_ID);
@@ -149,7 +143,11 @@ void DataIO::readASCIIData(const ZBL::Path & fileName, ZBL::NotificationHandler 
         fileTimeUnit.set(timeUnit);
         timePoints.clear();
         values.clear();
+        values.resize(0, nValues);
         valueLines.clear();
+        // the value texts are a part of the data section
+        if (fileSize > dataOffset)
+            valueLines.reserve(static_cast<std::size_t>(fileSize - dataOffset));
         std::ifstream in(fileName.str(), std::ios::in | std::ios::binary);
         if (!in.is_open())
             throw ZBL::Exception("Error reading file with FileReader.", FUNC_ID);
@@ -169,6 +167,22 @@ void DataIO::readASCIIData(const ZBL::Path & fileName, ZBL::NotificationHandler 
 }
 
 
+void DataIO::reserveForTextLines() {
+    // the lines to come, estimated from those so far (their texts and time
+    // items, one line end each), with a tenth more; room that is reserved
+    // but never used costs address space only
+    const std::size_t lines = timePoints.size();
+    const double bytesPerLine = static_cast<double>(valueLines.textBytes()) / static_cast<double>(lines) + 2.0;
+    const double rest = static_cast<double>(std::max<std::int64_t>(0, fileSize - dataOffset));
+    const std::size_t estimate = static_cast<std::size_t>(1.1 * rest / bytesPerLine) + lines;
+    if (estimate <= timePoints.capacity())
+        return;
+    timePoints.reserve(estimate);
+    ZBL::large_block::adviseHugePages(timePoints.data(), timePoints.capacity() * sizeof(double));
+    valueLines.reserveTexts(estimate);
+}
+
+
 void DataIO::addValueLine(const std::string & line) {
     const std::string::size_type first = line.find_first_not_of(" \t");
     if (first == std::string::npos)
@@ -183,53 +197,115 @@ void DataIO::addValueLine(const std::string & line) {
                                  .arg(text_fields::quotedLine(line.substr(0, itemEnd))),
                              "[DataIO::addValueLine]");
     ZBL::UnitList::instance().convert(fileTimeUnit.id(), secondsUnitId(), t);
+    if (timePoints.size() == LINES_BEFORE_ESTIMATE)
+        reserveForTextLines();
     timePoints.push_back(t);
-    valueLines.push_back(line.substr(itemEnd));
-    values.emplace_back();
+    valueLines.push_back(line.data() + itemEnd, line.size() - itemEnd);
+    values.addTimePoint();
+}
+
+
+int DataIO::openFile() {
+    const std::string path = filename.str();
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0) {
+        closeFile();
+        throw ZBL::Exception("Cannot open output file for reading.", "[DataIO::data]");
+    }
+    if (m_fd >= 0 && static_cast<std::uint64_t>(st.st_dev) == m_fileDevice
+            && static_cast<std::uint64_t>(st.st_ino) == m_fileInode)
+        return m_fd;
+    // first use, or the name now names another file
+    closeFile();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 || ::fstat(fd, &st) != 0) {
+        if (fd >= 0)
+            ::close(fd);
+        throw ZBL::Exception("Cannot open output file for reading.", "[DataIO::data]");
+    }
+    m_fd = fd;
+    m_fileDevice = static_cast<std::uint64_t>(st.st_dev);
+    m_fileInode = static_cast<std::uint64_t>(st.st_ino);
+    return m_fd;
+}
+
+
+void DataIO::closeFile() {
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+    m_fileDevice = 0;
+    m_fileInode = 0;
 }
 
 
 bool DataIO::readBinaryRecord(std::size_t timeIndex) {
-    FileDescriptor file(::open(filename.str().c_str(), O_RDONLY | O_CLOEXEC));
-    if (file.fd < 0)
-        throw ZBL::Exception("Cannot open output file for reading.", "[DataIO::data]");
-    const std::uint64_t valueBytes = static_cast<std::uint64_t>(nValues) * 8;
-    const std::uint64_t offset = static_cast<std::uint64_t>(dataOffset) + timeIndex * (valueBytes + 8) + 8;
-    std::vector<double> v(nValues);
-    if (preadAll(file.fd, reinterpret_cast<char *>(v.data()), valueBytes, offset)
-            != static_cast<std::int64_t>(valueBytes))
+    const int fd = openFile();
+    const std::uint64_t stride = static_cast<std::uint64_t>(nValues) + 1;
+    const std::uint64_t recordBytes = stride * 8;
+    // the records from timeIndex on that are not held yet, up to a block
+    const std::size_t maxRecords = static_cast<std::size_t>(std::max<std::uint64_t>(1, BLOCK_BYTES / recordBytes));
+    std::size_t k = 1;
+    while (k < maxRecords && timeIndex + k < values.size() && values.at(timeIndex + k) == nullptr)
+        ++k;
+    const std::size_t doubles = static_cast<std::size_t>(k * stride);
+    double * block = values.allocate(doubles);
+    const std::uint64_t offset = static_cast<std::uint64_t>(dataOffset) + timeIndex * recordBytes;
+    const std::int64_t got = preadAll(fd, reinterpret_cast<char *>(block), k * recordBytes, offset);
+    // only records whose values are complete are kept
+    const std::size_t complete = got < 0 ? 0 : static_cast<std::size_t>(static_cast<std::uint64_t>(got) / recordBytes);
+    if (complete == 0) {
+        values.unallocate(block, doubles);
         return false;
-    values[timeIndex].swap(v);
+    }
+    for (std::size_t q = 0; q < complete; ++q)
+        values.set(timeIndex + q, block + q * stride + 1);
     return true;
 }
 
 
+void DataIO::parseValueText(std::size_t t) {
+    const std::string_view text = valueLines[t];
+    m_textScratch.assign(text.data(), text.size());
+    m_parsed.clear();
+    m_parsed.reserve(nValues);
+    ZBL::string2vector(m_textScratch, m_parsed);
+    if (m_parsed.size() != nValues)
+        throw ZBL::Exception(ZBL::FormatString("Not enough values for time index %1 in output file, only got %2 "
+                                               "values, but needed %3.")
+                                 .arg(static_cast<unsigned long long>(t))
+                                 .arg(static_cast<unsigned long long>(m_parsed.size())).arg(nValues),
+                             "[DataIO::data]");
+}
+
+
 std::size_t DataIO::readBinaryFirstValues(std::vector<double> & series) {
-    FileDescriptor file(::open(filename.str().c_str(), O_RDONLY | O_CLOEXEC));
-    if (file.fd < 0)
-        throw ZBL::Exception("Cannot open output file for reading.", "[DataIO::data]");
+    const int fd = openFile();
     const std::uint64_t recordBytes = (static_cast<std::uint64_t>(nValues) + 1) * 8;
     const std::size_t count = timePoints.size();
+    series.reserve(count);
+    ZBL::large_block::adviseHugePages(series.data(), series.capacity() * sizeof(double));
     series.resize(count);
     if (recordBytes >= SEEK_SCAN_RECORD_BYTES) {
         // large records: the first value of each alone
         for (std::size_t t = 0; t < count; ++t) {
             const std::uint64_t offset = static_cast<std::uint64_t>(dataOffset) + t * recordBytes + 8;
-            if (preadAll(file.fd, reinterpret_cast<char *>(&series[t]), 8, offset) != 8)
+            if (preadAll(fd, reinterpret_cast<char *>(&series[t]), 8, offset) != 8)
                 return t;
         }
         return count;
     }
     const std::size_t perBlock = static_cast<std::size_t>(std::max<std::uint64_t>(1, BLOCK_BYTES / recordBytes));
-    std::vector<char> block(static_cast<std::size_t>(perBlock * recordBytes));
+    m_recordScratch.resize(static_cast<std::size_t>(perBlock * recordBytes));
+    char * const block = m_recordScratch.data();
     for (std::size_t t = 0; t < count;) {
         const std::size_t k = std::min(perBlock, count - t);
         const std::uint64_t offset = static_cast<std::uint64_t>(dataOffset) + t * recordBytes;
-        const std::int64_t got = preadAll(file.fd, block.data(), k * recordBytes, offset);
+        const std::int64_t got = preadAll(fd, block, k * recordBytes, offset);
         // only records whose values are complete count
         const std::size_t complete = got < 0 ? 0 : static_cast<std::size_t>(static_cast<std::uint64_t>(got) / recordBytes);
         for (std::size_t q = 0; q < complete; ++q)
-            std::memcpy(&series[t + q], block.data() + q * recordBytes + 8, 8);
+            std::memcpy(&series[t + q], block + q * recordBytes + 8, 8);
         if (complete < k)
             return t + complete;
         t += k;
@@ -244,26 +320,84 @@ const double * DataIO::data(std::size_t timeIndex) {
         throw ZBL::Exception(ZBL::FormatString("Time index %1 out of range, the output file holds %2 time points.")
                                  .arg(static_cast<unsigned long long>(timeIndex))
                                  .arg(static_cast<unsigned long long>(values.size())), FUNC_ID);
-    std::vector<double> & v = values[timeIndex];
-    if (!v.empty() || nValues == 0)
-        return v.data();
+    if (const double * held = values.at(timeIndex))
+        return held;
+    if (nValues == 0)
+        return nullptr;
     if (isBinary) {
         if (!readBinaryRecord(timeIndex))
             throw ZBL::Exception("Error reading data for this time index.", FUNC_ID);
     }
     else {
-        std::vector<double> parsed;
-        parsed.reserve(nValues);
-        ZBL::string2vector(valueLines[timeIndex], parsed);
-        if (parsed.size() != nValues)
-            throw ZBL::Exception(ZBL::FormatString("Not enough values for time index %1 in output file, only got %2 "
-                                                   "values, but needed %3.")
-                                     .arg(static_cast<unsigned long long>(timeIndex))
-                                     .arg(static_cast<unsigned long long>(parsed.size())).arg(nValues), FUNC_ID);
-        v.swap(parsed);
-        std::string().swap(valueLines[timeIndex]);
+        parseValueText(timeIndex);
+        double * v = values.allocate(nValues);
+        std::copy(m_parsed.begin(), m_parsed.end(), v);
+        values.set(timeIndex, v);
+        valueLines.release(timeIndex);
     }
-    return v.data();
+    return values.at(timeIndex);
+}
+
+
+void DataIO::forEachRecord(std::size_t first, std::size_t count,
+                           const std::function<void(std::size_t, const double *)> & take)
+{
+    const char * const FUNC_ID = "[DataIO::data]";
+    if (count == 0)
+        return;
+    if (first >= values.size() || count > values.size() - first)
+        throw ZBL::Exception(ZBL::FormatString("Time index %1 out of range, the output file holds %2 time points.")
+                                 .arg(static_cast<unsigned long long>(std::max(first, values.size())))
+                                 .arg(static_cast<unsigned long long>(values.size())), FUNC_ID);
+    const std::size_t end = first + count;
+    if (!isBinary) {
+        for (std::size_t t = first; t < end; ++t) {
+            if (const double * held = values.at(t)) {
+                take(t, held);
+                continue;
+            }
+            parseValueText(t);
+            take(t, m_parsed.data());
+        }
+        return;
+    }
+    const int fd = openFile();
+    const std::uint64_t recordBytes = (static_cast<std::uint64_t>(nValues) + 1) * 8;
+    const std::size_t maxRecords = static_cast<std::size_t>(std::max<std::uint64_t>(1, BLOCK_BYTES / recordBytes));
+    for (std::size_t t = first; t < end;) {
+        if (const double * held = values.at(t)) {
+            take(t, held);
+            ++t;
+            continue;
+        }
+        // a run of records not held, up to a block
+        std::size_t k = 1;
+        while (k < maxRecords && t + k < end && values.at(t + k) == nullptr)
+            ++k;
+        m_recordScratch.resize(static_cast<std::size_t>(k * recordBytes));
+        const std::uint64_t offset = static_cast<std::uint64_t>(dataOffset) + t * recordBytes;
+        const std::int64_t got = preadAll(fd, m_recordScratch.data(), k * recordBytes, offset);
+        const std::size_t complete = got < 0 ? 0 : static_cast<std::size_t>(static_cast<std::uint64_t>(got) / recordBytes);
+        const double * records = reinterpret_cast<const double *>(m_recordScratch.data());
+        for (std::size_t q = 0; q < complete; ++q)
+            take(t + q, records + q * (nValues + 1) + 1);
+        if (complete < k)
+            throw ZBL::Exception("Error reading data for this time index.", FUNC_ID);
+        t += k;
+    }
+}
+
+
+void DataIO::releaseValues() {
+    const std::size_t count = values.size();
+    values.clear();
+    values.resize(count, nValues);
+    std::vector<double>().swap(seriesValues);
+    valueLines.clear();
+    std::vector<double>().swap(m_parsed);
+    std::string().swap(m_textScratch);
+    std::vector<char>().swap(m_recordScratch);
+    closeFile();
 }
 
 
@@ -285,10 +419,19 @@ const std::vector<double> & DataIO::dataVector() {
         }
     }
     else {
+        // Each text is parsed as data() parses it; the values are not
+        // kept one time point at a time (the series is).
         series.reserve(timePoints.size());
+        ZBL::large_block::adviseHugePages(series.data(), series.capacity() * sizeof(double));
         for (std::size_t t = 0; t < timePoints.size(); ++t) {
             try {
-                series.push_back(data(t)[0]);
+                if (const double * held = values.at(t)) {
+                    series.push_back(held[0]);
+                }
+                else {
+                    parseValueText(t);
+                    series.push_back(m_parsed[0]);
+                }
             }
             catch (ZBL::Exception & ex) {
                 throw ZBL::Exception(ex, ZBL::FormatString("Error retrieving values for time index %1.")

@@ -46,6 +46,10 @@ Dim2DOutp::Dim2DOutp(const Dim2DOutp & other) :
     m_times(other.m_times),
     m_values(other.m_values),
     m_siValues(other.m_siValues),
+    m_siPending(other.m_siPending),
+    m_siConvert(other.m_siConvert),
+    m_siFrom(other.m_siFrom),
+    m_siTo(other.m_siTo),
     m_selection(this, other.m_selection),
     m_reservedFlag1(other.m_reservedFlag1),
     m_reservedFlag2(other.m_reservedFlag2),
@@ -117,6 +121,10 @@ void Dim2DOutp::takePointsOf(Dim2DOutp & other) {
     m_times.swap(other.m_times);
     m_values.swap(other.m_values);
     m_siValues.swap(other.m_siValues);
+    std::swap(m_siPending, other.m_siPending);
+    std::swap(m_siConvert, other.m_siConvert);
+    std::swap(m_siFrom, other.m_siFrom);
+    std::swap(m_siTo, other.m_siTo);
     header() = other.header();
     m_unitsDefined = other.m_unitsDefined;
     m_sortChecked = false;
@@ -131,6 +139,7 @@ void Dim2DOutp::resize(std::uint32_t n) {
     m_times.resize(n);
     m_values.resize(n);
     m_siValues.resize(n);
+    m_siPending = false;
     resetBase();
     setOutputType(1);
     finishFill(false);
@@ -232,6 +241,7 @@ bool Dim2DOutp::setValue(std::uint32_t i, const DimValue & value, const ZBL::Uni
     const ZBL::Unit u = unit.id() == 0 ? header().valueUnit() : unit;
     updateUnitsDefined();
     const ZBL::Unit & si = header().valueBaseUnit();
+    materializeSICopy();
     if (!m_unitsDefined) {
         m_values.set(i, value);
         m_siValues.set(i, value);
@@ -394,12 +404,43 @@ DimValue Dim2DOutp::converted(const DimValue & v, const ZBL::Unit & from, const 
 
 void Dim2DOutp::makeSICopy() {
     header().setValueUnit(header().valueUnit());        // the SI unit follows the value unit
-    const ZBL::Unit & unit = header().valueUnit();
-    const ZBL::Unit & si = header().valueBaseUnit();
-    DimValueVector copy(m_values.size());
-    for (std::uint32_t i = 0; i < m_values.size(); ++i)
-        copy.set(i, m_unitsDefined ? converted(m_values[i], unit, si) : m_values[i]);
+    m_siFrom = header().valueUnit();
+    m_siTo = header().valueBaseUnit();
+    m_siConvert = m_unitsDefined;
+    DimValueVector().swap(m_siValues);
+    m_siPending = true;
+}
+
+void Dim2DOutp::materializeSICopy() const {
+    if (!m_siPending)
+        return;
+    const std::uint32_t n = m_values.size();
+    DimValueVector copy(n);
+    const DimValue * v = m_values.data();
+    DimValue * c = copy.data();
+    if (m_siConvert && m_siFrom != m_siTo) {
+        // the relation of the two units once, not for every value
+        double factor = 1.0;
+        ZBL::UnitData::operation_t op = ZBL::UnitData::OP_SPECIAL;
+        m_siFrom.relateTo(m_siTo, factor, op);
+        for (std::uint32_t i = 0; i < n; ++i) {
+            if (!v[i].isValid())
+                c[i] = v[i];
+            else if (op == ZBL::UnitData::OP_ADD)
+                c[i] = DimValue(v[i].value() + factor);
+            else if (op == ZBL::UnitData::OP_MULTIPLY)
+                c[i] = DimValue(v[i].value() * factor);
+            else if (op == ZBL::UnitData::OP_NONE)
+                c[i] = v[i];
+            else
+                c[i] = converted(v[i], m_siFrom, m_siTo);
+        }
+    }
+    else {
+        std::copy(v, v + n, c);
+    }
     m_siValues.swap(copy);
+    m_siPending = false;
 }
 
 void Dim2DOutp::changeValueUnit(const ZBL::Unit & unit) {
@@ -410,6 +451,7 @@ void Dim2DOutp::changeValueUnit(const ZBL::Unit & unit) {
         throw UnitConversionError("Cannot convert into " + unit.name() + " (SI: " + si.name() + ")");
     if (unit == header().valueUnit())
         return;
+    materializeSICopy();
     DimValueVector values(m_siValues.size());
     for (std::uint32_t i = 0; i < m_siValues.size(); ++i)
         values.set(i, converted(m_siValues[i], si, unit));

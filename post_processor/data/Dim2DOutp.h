@@ -162,7 +162,9 @@ public:
 
     const DimValueVector & times() const { return m_times; }
     const DimValueVector & values() const { return m_values; }
-    const DimValueVector & siValues() const { return m_siValues; }
+    /*! The values in the SI unit; made from the values when first asked
+        for after a fill (see makeSICopy()). */
+    const DimValueVector & siValues() const { materializeSICopy(); return m_siValues; }
 
     // --- selection ---
 
@@ -187,7 +189,10 @@ public:
     void updateUnitsDefined();
     bool unitsDefined() const { return m_unitsDefined; }
     bool isSorted() const;
-    /*! Rebuilds the SI copy of the values. */
+    /*! Rebuilds the SI copy of the values. The copy is made when it is
+        first used (siValues(), a change of the value unit, setValue()),
+        from the values and units of this moment: a series that is only
+        shown in its own unit holds its values once. */
     void makeSICopy();
     /*! Makes \a unit the value unit, converting from the SI copy. */
     void changeValueUnit(const ZBL::Unit & unit);
@@ -221,7 +226,7 @@ protected:
         stored selection. */
     void finishSeriesRead(const SeriesHead & head);
     DimValueVector & timesForFill() { return m_times; }
-    DimValueVector & valuesForFill() { return m_values; }
+    DimValueVector & valuesForFill() { materializeSICopy(); return m_values; }
 
 private:
     /*! The common end of the fill operations. */
@@ -231,12 +236,20 @@ private:
     DimValue selectedExtreme(const DimValueVector & v, bool maximum) const;
     /*! \a v converted from \a from into \a to; invalid values unchanged. */
     static DimValue converted(const DimValue & v, const ZBL::Unit & from, const ZBL::Unit & to);
+    /*! Makes the SI copy that makeSICopy() left to be made. */
+    void materializeSICopy() const;
     /*! Sums over the valid segments of a..e. */
     bool segmentSums(std::uint32_t a, std::uint32_t e, double & weighted, double & span) const;
 
     DimValueVector  m_times;
     DimValueVector  m_values;
-    DimValueVector  m_siValues;
+    mutable DimValueVector  m_siValues;
+    /// The SI copy is still to be made from m_values, converted from
+    /// m_siFrom into m_siTo when m_siConvert.
+    mutable bool    m_siPending = false;
+    bool            m_siConvert = false;
+    ZBL::Unit       m_siFrom;
+    ZBL::Unit       m_siTo;
     T2DSelection    m_selection;
     bool            m_reservedFlag1 = false;
     bool            m_reservedFlag2 = false;

@@ -9,6 +9,7 @@
 
 #include "base/Exception.h"
 #include "base/StringUtils.h"
+#include "base/UnitList.h"
 #include "base/UnitVector.h"
 #include "post_processor/data/FileCreatorFactory.h"
 #include "post_processor/data/ResultHeaderTexts.h"
@@ -114,11 +115,41 @@ bool Dim2DOutp::fromQ6(DATAIO::DataIO * container) {
     const ZBL::Unit stored = result_header_texts::unitOrUndefined(container->timeUnit);
     if (stored.id() != 0 && stored.baseUnitId() == ZBL::Unit("s").baseUnitId())
         timeUnit = stored;
-    ZBL::UnitVector times(container->timePoints.begin(), container->timePoints.end(), ZBL::Unit("s"));
-    times.convert(timeUnit);
     const ZBL::Unit valueUnit = result_header_texts::unitOrUndefined(container->valueUnit);
-    const std::uint32_t n = static_cast<std::uint32_t>(times.size());
-    DimValueVector t(times.values.data(), n), v(firstValues->data(), n);
+    const std::uint32_t n = static_cast<std::uint32_t>(container->timePoints.size());
+    // The values move into the series, then the times, converted on the
+    // way; the container's copy of the series is given up in between, so
+    // that no more than three arrays of the series' length exist at once.
+    DimValueVector v(firstValues->data(), n);
+    std::vector<double>().swap(container->seriesValues);
+    DimValueVector t(n);
+    {
+        const ZBL::Unit seconds("s");
+        double factor = 1.0;
+        ZBL::UnitData::operation_t op = ZBL::UnitData::OP_NONE;
+        if (timeUnit != seconds)
+            seconds.relateTo(timeUnit, factor, op);
+        const double * s = container->timePoints.data();
+        DimValue * d = t.data();
+        if (op == ZBL::UnitData::OP_SPECIAL) {
+            ZBL::UnitVector times(container->timePoints.begin(), container->timePoints.end(), seconds);
+            times.convert(timeUnit);
+            for (std::uint32_t i = 0; i < n; ++i)
+                d[i] = DimValue(times.values[i]);
+        }
+        else if (op == ZBL::UnitData::OP_ADD) {
+            for (std::uint32_t i = 0; i < n; ++i)
+                d[i] = DimValue(s[i] + factor);
+        }
+        else if (op == ZBL::UnitData::OP_MULTIPLY) {
+            for (std::uint32_t i = 0; i < n; ++i)
+                d[i] = DimValue(s[i] * factor);
+        }
+        else {
+            for (std::uint32_t i = 0; i < n; ++i)
+                d[i] = DimValue(s[i]);
+        }
+    }
     takePoints(t, v);
     setUnits(timeUnit, valueUnit);
     finishFill(true);

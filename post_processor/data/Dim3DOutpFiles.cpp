@@ -256,22 +256,18 @@ bool Dim3DOutp::fromQ6(DATAIO::DataIO * result, const DATAIO::GeoFile * geometry
     DimValueMatrix values(xCount(), yCount());
     m_values.swap(values);
 
-    for (std::uint32_t t = 0; t < xCount(); ++t) {
-        const double * d = nullptr;
-        try {
-            d = result->data(t);
-        }
-        catch (ZBL::Exception &) {
-            d = nullptr;
-        }
-        if (d == nullptr) {
-            resize(0, 0);               // emptied; the creator (running this fill) stays
-            return false;
-        }
-        DimValue * row = m_values[t].data();
-        for (std::size_t c = 0; c < cellMap.size(); ++c)
-            if (cellMap[c] >= 0)
-                row[c] = DimValue(d[cellMap[c]]);
+    // the values of every time point, read in blocks and not kept by the container
+    try {
+        result->forEachRecord(0, xCount(), [&](std::size_t t, const double * d) {
+            DimValue * row = m_values[static_cast<std::uint32_t>(t)].data();
+            for (std::size_t c = 0; c < cellMap.size(); ++c)
+                if (cellMap[c] >= 0)
+                    row[c] = DimValue(d[cellMap[c]]);
+        });
+    }
+    catch (ZBL::Exception &) {
+        resize(0, 0);                   // emptied; the creator (running this fill) stays
+        return false;
     }
 
     setName(result->filename.str());

@@ -254,25 +254,31 @@ bool Dim4DOutp::fromQ6(DATAIO::DataIO * result, const DATAIO::GeoFile * geometry
     m_yValues.swap(ys);
     DimValueVector t(times.values.data(), nt);
     m_timeValues.swap(t);
-    for (std::uint32_t k = 0; k < nt; ++k) {
-        const double * d = nullptr;
-        try {
-            d = result->data(k);
+    // where each cell's value stands in a record (-1: none)
+    const std::uint32_t nx = xCount(), ny = yCount();
+    std::vector<int> positions(static_cast<std::size_t>(nx) * ny, -1);
+    for (std::uint32_t i = 0; i < nx; ++i)
+        for (std::uint32_t j = 0; j < ny; ++j) {
+            const int p = elementMap.valuePosition(i, j);
+            if (p >= 0 && static_cast<std::uint32_t>(p) < result->nValues)
+                positions[static_cast<std::size_t>(i) * ny + j] = p;
         }
-        catch (ZBL::Exception &) {
-            d = nullptr;
-        }
-        if (d == nullptr) {
-            resize(0, 0, 0);            // emptied; the creator (running this fill) stays
-            return false;
-        }
-        DimValueMatrix & step = m_values[k];
-        for (std::uint32_t i = 0; i < xCount(); ++i)
-            for (std::uint32_t j = 0; j < yCount(); ++j) {
-                const int p = elementMap.valuePosition(i, j);
-                if (p >= 0 && static_cast<std::uint32_t>(p) < result->nValues)
-                    step[i].data()[j] = DimValue(d[p]);
+    // the values of every time point, read in blocks and not kept by the container
+    try {
+        result->forEachRecord(0, nt, [&](std::size_t k, const double * d) {
+            DimValueMatrix & step = m_values[static_cast<std::uint32_t>(k)];
+            const int * pos = positions.data();
+            for (std::uint32_t i = 0; i < nx; ++i) {
+                DimValue * row = step[i].data();
+                for (std::uint32_t j = 0; j < ny; ++j, ++pos)
+                    if (*pos >= 0)
+                        row[j] = DimValue(d[*pos]);
             }
+        });
+    }
+    catch (ZBL::Exception &) {
+        resize(0, 0, 0);                // emptied; the creator (running this fill) stays
+        return false;
     }
     m_auxiliaryValues = m_values.back();
     ensureSlice();

@@ -34,46 +34,41 @@ DimValue valueOfWord(const std::string & word) {
 
 
 DimValue DimValue::operator+=(const DimValue & b) {
-    if (m_valid || b.m_valid) {
-        m_value += b.m_value;
-        m_valid = true;
-    }
+    if (isValid() || b.isValid())
+        set(value() + b.value());
     return *this;
 }
 
 DimValue DimValue::operator-=(const DimValue & b) {
-    if (m_valid || b.m_valid) {
-        m_value -= b.m_value;
-        m_valid = true;
-    }
+    if (isValid() || b.isValid())
+        set(value() - b.value());
     return *this;
 }
 
 DimValue DimValue::operator*=(const DimValue & b) {
-    if (m_valid && b.m_valid)
-        m_value *= b.m_value;
+    if (isValid() && b.isValid())
+        set(value() * b.value());
     else
         *this = DimValue();
     return *this;
 }
 
 DimValue DimValue::operator/=(const DimValue & b) {
-    if (m_valid && b.m_valid)
-        m_value /= b.m_value;
+    if (isValid() && b.isValid())
+        set(value() / b.value());
     else
         *this = DimValue();
     return *this;
 }
 
 DimValue DimValue::operator*=(double x) {
-    if (m_valid)
-        m_value *= x;
+    if (isValid())
+        set(value() * x);
     return *this;
 }
 
 DimValue DimValue::operator-=(double x) {
-    m_value -= x;
-    m_valid = true;
+    set(value() - x);
     return *this;
 }
 
@@ -93,8 +88,8 @@ DimValue DimValue::quotient(const DimValue & a, const DimValue & b) {
 }
 
 DimValue DimValue::difference(const DimValue & a, const DimValue & b) {
-    if (a.m_valid && b.m_valid)
-        return DimValue(a.m_value - b.m_value);
+    if (a.isValid() && b.isValid())
+        return DimValue(a.value() - b.value());
     return DimValue();
 }
 
@@ -115,7 +110,7 @@ bool DimValue::fromText(const std::string & text, DimValue & v) {
     if (in.fail())
         return false;
     v = parsed;
-    return v.m_valid;
+    return v.isValid();
 }
 
 DimValue & DimValue::operator=(const std::string & text) {
@@ -146,8 +141,8 @@ bool DimValue::parseValueQuad(const std::string & line, DimValue & a, DimValue &
 }
 
 void DimValue::serialize(std::ostream & out) const {
-    binary_buffer::writeByte(out, m_valid ? 1 : 0);
-    binary_buffer::writeDouble(out, m_value);
+    binary_buffer::writeByte(out, isValid() ? 1 : 0);
+    binary_buffer::writeDouble(out, value());
 }
 
 bool DimValue::deserialize(std::istream & in) {
@@ -155,8 +150,8 @@ bool DimValue::deserialize(std::istream & in) {
     double x;
     if (!binary_buffer::readByte(in, flag) || !binary_buffer::readDouble(in, x))
         return false;
-    m_valid = flag != 0;
-    m_value = x;
+    // a missing value keeps no number of its own
+    *this = flag != 0 ? DimValue(x) : DimValue();
     return true;
 }
 
@@ -207,3 +202,4 @@ std::istream & operator>>(std::istream & in, DimValue & v) {
     v = valueOfWord(word);
     return in;
 }
+static_assert(sizeof(DimValue) == 8, "a value takes the 8 bytes of its double");

@@ -1,6 +1,8 @@
 #ifndef POST_PROCESSOR_DATA_DIMVALUE_H
 #define POST_PROCESSOR_DATA_DIMVALUE_H
 
+#include <cstdint>
+#include <cstring>
 #include <iosfwd>
 #include <string>
 
@@ -21,24 +23,35 @@
     A double x takes part as a valid value of x.
 
     Binary form: 9 bytes, the flag (0 or 1) and the little-endian double.
+
+    In memory a value takes the 8 bytes of its double: a missing value is
+    one NaN bit pattern that no arithmetic produces (a valid value given
+    with exactly that pattern is stored as the ordinary quiet NaN), and its
+    number is 0. Data sets thus hold about 8 bytes per value.
 */
 class DimValue {
 public:
     /*! Invalid 0.0 (also every fresh element of a container). */
     DimValue() = default;
     /*! 0.0 with the validity \a valid. */
-    explicit DimValue(bool valid) : m_valid(valid) {}
+    explicit DimValue(bool valid) : m_bits(valid ? 0 : INVALID_BITS) {}
     /*! \a value, valid. */
-    DimValue(double value) : m_value(value), m_valid(true) {}
+    DimValue(double value) : m_bits(bitsOf(value)) {}
     /*! \a value as a double, valid. */
-    DimValue(int value) : m_value(value), m_valid(true) {}
+    DimValue(int value) : m_bits(bitsOf(static_cast<double>(value))) {}
 
-    /*! The stored number, regardless of validity. */
-    double value() const { return m_value; }
-    explicit operator double() const { return m_value; }
-    bool isValid() const { return m_valid; }
+    /*! The stored number, regardless of validity (0 for a missing value). */
+    double value() const {
+        if (m_bits == INVALID_BITS)
+            return 0.0;
+        double x;
+        std::memcpy(&x, &m_bits, sizeof x);
+        return x;
+    }
+    explicit operator double() const { return value(); }
+    bool isValid() const { return m_bits != INVALID_BITS; }
     /*! Stores \a x and marks the value valid. */
-    void set(double x) { m_value = x; m_valid = true; }
+    void set(double x) { m_bits = bitsOf(x); }
 
     DimValue operator+=(const DimValue & b);
     DimValue operator-=(const DimValue & b);
@@ -77,8 +90,18 @@ public:
     bool deserialize(std::istream & in);
 
 private:
-    double  m_value = 0.0;
-    bool    m_valid = false;
+    /// The bit pattern of a missing value: a signalling NaN with a payload.
+    static constexpr std::uint64_t INVALID_BITS = 0x7FF4D1A0C0FFEE01ull;
+    /// The bit pattern of the quiet NaN that stands in for INVALID_BITS.
+    static constexpr std::uint64_t QUIET_NAN_BITS = 0x7FF8000000000000ull;
+
+    static std::uint64_t bitsOf(double x) {
+        std::uint64_t b;
+        std::memcpy(&b, &x, sizeof b);
+        return b == INVALID_BITS ? QUIET_NAN_BITS : b;
+    }
+
+    std::uint64_t   m_bits = INVALID_BITS;
 };
 
 DimValue operator+(const DimValue & a, const DimValue & b);

@@ -11,6 +11,7 @@ std::unique_ptr<DimValueVector[]> DimValueMatrix::allocateRows(std::uint32_t cap
         m_rows.reset();
         m_rowCount = 0;
         m_rowCapacity = 0;
+        m_rowsAllocated = 0;
         throw MemoryError();
     }
 }
@@ -21,20 +22,22 @@ DimValueMatrix::DimValueMatrix(std::uint32_t rows, std::uint32_t cols) {
     const std::uint64_t capacity = 2 * static_cast<std::uint64_t>(rows);
     if (capacity > UINT32_MAX)
         throw MemoryError();
-    m_rows = allocateRows(static_cast<std::uint32_t>(capacity));
+    m_rows = allocateRows(rows);
     for (std::uint32_t i = 0; i < rows; ++i)
         m_rows[i].resize(cols);
     m_rowCount = rows;
+    m_rowsAllocated = rows;
     m_rowCapacity = static_cast<std::uint32_t>(capacity);
 }
 
 DimValueMatrix::DimValueMatrix(const DimValueMatrix & other) {
     if (other.m_rowCount == 0)
         return;
-    m_rows = allocateRows(other.m_rowCapacity);
+    m_rows = allocateRows(other.m_rowCount);
     for (std::uint32_t i = 0; i < other.m_rowCount; ++i)
         m_rows[i] = other.m_rows[i];
     m_rowCount = other.m_rowCount;
+    m_rowsAllocated = other.m_rowCount;
     m_rowCapacity = other.m_rowCapacity;
 }
 
@@ -49,6 +52,7 @@ DimValueMatrix & DimValueMatrix::operator=(const DimValueMatrix & other) {
 void DimValueMatrix::swap(DimValueMatrix & other) {
     std::swap(m_rowCount, other.m_rowCount);
     std::swap(m_rowCapacity, other.m_rowCapacity);
+    std::swap(m_rowsAllocated, other.m_rowsAllocated);
     m_rows.swap(other.m_rows);
 }
 
@@ -73,11 +77,14 @@ bool DimValueMatrix::appendRow(const DimValueVector & v) {
         rows[0] = v;
         m_rows.swap(rows);
         m_rowCapacity = 2;
+        m_rowsAllocated = 2;
         m_rowCount = 1;
         return true;
     }
-    if (m_rowCount == m_rowCapacity) {
-        const std::uint64_t capacity = 2 * static_cast<std::uint64_t>(m_rowCapacity);
+    if (m_rowCount == m_rowCapacity || m_rowCount == m_rowsAllocated) {
+        std::uint64_t capacity = m_rowCapacity;
+        if (m_rowCount == m_rowCapacity)
+            capacity *= 2;
         if (capacity > UINT32_MAX)
             throw MemoryError();
         std::unique_ptr<DimValueVector[]> rows = allocateRows(static_cast<std::uint32_t>(capacity));
@@ -85,6 +92,7 @@ bool DimValueMatrix::appendRow(const DimValueVector & v) {
             rows[i].swap(m_rows[i]);
         m_rows.swap(rows);
         m_rowCapacity = static_cast<std::uint32_t>(capacity);
+        m_rowsAllocated = m_rowCapacity;
     }
     m_rows[m_rowCount] = v;
     ++m_rowCount;

@@ -12,7 +12,7 @@
     first axis, column j those at the j-th index of the second axis.
 
     A matrix without rows has no storage (rowCapacity 0). Rows grow by the
-    factor 2.
+    factor 2; a matrix made for n rows holds exactly n until it grows.
 */
 class DimValueMatrix {
 public:
@@ -69,6 +69,7 @@ private:
 
     std::uint32_t                       m_rowCount = 0;
     std::uint32_t                       m_rowCapacity = 0;
+    std::uint32_t                       m_rowsAllocated = 0;    ///< rows that exist in m_rows
     std::unique_ptr<DimValueVector[]>   m_rows;
 };
 

@@ -3,14 +3,14 @@
 #include <algorithm>
 
 DimValueVector::DimValueVector(std::uint32_t n) :
-    m_size(n),
-    m_storage(n)
+    m_storage(n),
+    m_size(n)
 {
 }
 
 DimValueVector::DimValueVector(const double * values, std::uint32_t n) :
-    m_size(n),
-    m_storage(n)
+    m_storage(n),
+    m_size(n)
 {
     DimValue * d = m_storage.data();
     for (std::uint32_t i = 0; i < n; ++i)
@@ -18,10 +18,10 @@ DimValueVector::DimValueVector(const double * values, std::uint32_t n) :
 }
 
 DimValueVector::DimValueVector(const DimValueVector & other) :
-    m_size(other.m_size),
     m_storage(other.m_size),
+    m_size(other.m_size),
     m_distancesValid(other.m_distancesValid),
-    m_distances(other.m_distances)
+    m_distances(other.m_distances ? new std::vector<DimValue>(*other.m_distances) : nullptr)
 {
     std::copy(other.m_storage.data(), other.m_storage.data() + other.m_size, m_storage.data());
 }
@@ -54,9 +54,12 @@ void DimValueVector::set(std::uint32_t i, const DimValue & v) {
 
 void DimValueVector::push_back(const DimValue & v) {
     if (m_size >= m_storage.capacity()) {
-        Buffer<DimValue> grown(m_storage.capacity());
+        Buffer<DimValue> grown(m_storage.capacity(), true);
         std::copy(m_storage.data(), m_storage.data() + m_size, grown.data());
         m_storage.swap(grown);
+    }
+    else if (m_size >= m_storage.allocated()) {
+        m_storage.allocateAll(m_size);
     }
     m_storage.data()[m_size++] = v;
     m_distancesValid = false;
@@ -118,22 +121,25 @@ DimValue DimValueVector::minInRange(std::uint32_t first, std::uint32_t last) con
 
 const std::vector<DimValue> & DimValueVector::distances() const {
     if (m_distancesValid)
-        return m_distances;
-    m_distances.clear();
+        return *m_distances;
+    if (!m_distances)
+        m_distances.reset(new std::vector<DimValue>());
+    std::vector<DimValue> & widths = *m_distances;
+    widths.clear();
     if (m_size == 0) {
         m_distancesValid = true;
-        return m_distances;
+        return widths;
     }
     const DimValue * e = m_storage.data();
     const DimValue zero(0.0);
     if (!(e[0] == zero)) {
         // Cell centres: each coordinate is the middle of its cell.
         DimValue width = 2.0 * e[0];
-        m_distances.push_back(width);
+        widths.push_back(width);
         DimValue edge = width;
         for (std::uint32_t i = 1; i < m_size; ++i) {
             width = 2.0 * DimValue::difference(e[i], edge);
-            m_distances.push_back(width);
+            widths.push_back(width);
             if (width <= zero)
                 throw DistanceError();
             edge = edge + width;
@@ -143,13 +149,13 @@ const std::vector<DimValue> & DimValueVector::distances() const {
         // Cell boundaries.
         for (std::uint32_t i = 1; i < m_size; ++i) {
             const DimValue width = DimValue::difference(e[i], e[i - 1]);
-            m_distances.push_back(width);
+            widths.push_back(width);
             if (width <= zero)
                 throw DistanceError();
         }
     }
     m_distancesValid = true;
-    return m_distances;
+    return widths;
 }
 
 double DimValueVector::sumOfDistances(std::uint32_t first, std::uint32_t last) const {

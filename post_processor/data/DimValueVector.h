@@ -2,6 +2,7 @@
 #define POST_PROCESSOR_DATA_DIMVALUEVECTOR_H
 
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -10,7 +11,8 @@
 
 /*! One axis or one series of a data set: a vector of DimValue.
 
-    Storage grows by the factor 1.5 (see Buffer). Cell widths derived from
+    Storage grows by the factor 1.5 (see Buffer); a vector made for n
+    entries holds exactly n values of 8 bytes until it grows. Cell widths derived from
     the entries (distances()) are cached until the entries change through
     push_back(), set(), clear() or resize(); entries written through data()
     do not clear the cache.
@@ -85,10 +87,11 @@ private:
     template <typename Better>
     DimValue extremeInRange(std::uint32_t first, std::uint32_t last, Better better) const;
 
-    std::uint32_t                   m_size = 0;
     Buffer<DimValue>                m_storage;
+    std::uint32_t                   m_size = 0;
     mutable bool                    m_distancesValid = false;
-    mutable std::vector<DimValue>   m_distances;
+    /// the cell widths, made on first use (most vectors never need them)
+    mutable std::unique_ptr<std::vector<DimValue> > m_distances;
 };
 
 #endif // POST_PROCESSOR_DATA_DIMVALUEVECTOR_H

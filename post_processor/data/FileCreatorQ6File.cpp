@@ -148,7 +148,20 @@ bool FileCreatorQ6File::update2D() {
         reportError("DataIO container is empty (no time points).", FUNC_ID);
         return false;
     }
-    return series->fromQ6(m_dataIO.get());
+    // The series first, so that the value texts of a text result can go
+    // before the data set is filled (fromQ6 takes the series kept here);
+    // a failure shows again in fromQ6.
+    try {
+        m_dataIO->dataVector();
+        m_dataIO->valueLines.clear();
+    }
+    catch (ZBL::Exception &) {
+    }
+    const bool ok = series->fromQ6(m_dataIO.get());
+    // the data set holds the points now; the next update reads the file again
+    m_dataIO->releaseValues();
+    std::vector<double>().swap(m_dataIO->timePoints);
+    return ok;
 }
 
 template <typename T>
@@ -165,7 +178,10 @@ bool FileCreatorQ6File::updateArea(std::string & message, int format, const char
     if (!obtainGeometry(message))
         return false;                   // the data set stays as it was
     m_dataIO->determineDataFormat(*m_geometry);
-    return target->fromQ6(m_dataIO.get(), m_geometry.get());
+    const bool ok = target->fromQ6(m_dataIO.get(), m_geometry.get());
+    // the data set holds the values now (the time points stay for the construction lines)
+    m_dataIO->releaseValues();
+    return ok;
 }
 
 bool FileCreatorQ6File::update3D(std::string & message) {

@@ -344,6 +344,92 @@ TEST(DataIOBinary, RecordsCutAtTheEnd) {
 }
 
 
+// The file stays open between reads of values; what the reader sees of a
+// file that changes on disk must still be what reading it anew by name at
+// every read of values and at every read() shows.
+TEST(DataIOBinary, FileChangedOnDiskIsSeenWhereItIsReadAgain) {
+    TempDir dir;
+    const std::string path = dir.file("live.q6b");
+    BinaryResult b;
+    b.records = { { 0, 1, 2, 3 }, { 1, 4, 5, 6 }, { 2, 7, 8, 9 } };
+
+    // a simulation has written two records, the second one cut inside its values
+    b.cut = 8 * 4 + 8;
+    test_support::writeFile(path, b.bytes());
+    DataIO r;
+    r.read(path, false, nullptr);
+    ASSERT_EQ(2u, r.timePoints.size());
+    EXPECT_EQ((std::vector<double>{ 1, 2, 3 }), values(r, 0));
+    test_support::expectError([&] { r.data(1); }, "Error reading data for this time index.", "[DataIO::data]");
+    EXPECT_TRUE(r.values[1].empty());
+
+    // it writes on: the completed record is read where it was asked for
+    // again, the new one only after the next read()
+    b.cut = 0;
+    test_support::writeFile(path, b.bytes());
+    EXPECT_EQ((std::vector<double>{ 4, 5, 6 }), values(r, 1));
+    EXPECT_EQ(2u, r.timePoints.size());
+    EXPECT_THROW(r.data(2), ZBL::Exception);
+    r.read(path, false, nullptr);
+    ASSERT_EQ(3u, r.timePoints.size());
+    EXPECT_EQ((std::vector<double>{ 7, 8, 9 }), values(r, 2));
+    EXPECT_EQ((std::vector<double>{ 1, 4, 7 }), r.dataVector());
+
+    // a new run replaces the file (a new file under the same name): values
+    // not read yet come from the new file
+    b.cut = 8 * 4 + 8;
+    test_support::writeFile(path, b.bytes());
+    r.read(path, false, nullptr);
+    EXPECT_EQ((std::vector<double>{ 1, 2, 3 }), values(r, 0));
+    BinaryResult next = b;
+    next.records = { { 0, 10, 20, 30 }, { 1, 40, 50, 60 } };
+    next.cut = 0;
+    const std::string other = dir.file("other.q6b");
+    test_support::writeFile(other, next.bytes());
+    ASSERT_EQ(0, std::rename(other.c_str(), path.c_str()));
+    EXPECT_EQ((std::vector<double>{ 40, 50, 60 }), values(r, 1));
+    EXPECT_EQ((std::vector<double>{ 1, 2, 3 }), values(r, 0));      // read before, kept
+
+    // the file is removed while it is open: values not read yet cannot be read
+    b.cut = 8 * 4 + 8;
+    test_support::writeFile(path, b.bytes());
+    r.read(path, false, nullptr);
+    EXPECT_EQ((std::vector<double>{ 1, 2, 3 }), values(r, 0));
+    std::remove(path.c_str());
+    ZBL::Exception ex = thrownBy([&] { r.data(1); });
+    EXPECT_EQ("Cannot open output file for reading.", chainTexts(ex).front());
+    EXPECT_EQ((std::vector<double>{ 1, 2, 3 }), values(r, 0));
+}
+
+
+TEST(DataIOBinary, ForEachRecordGivesWhatDataGives) {
+    TempDir dir;
+    BinaryResult b;
+    for (int t = 0; t < 5000; ++t)
+        b.records.push_back({ double(t), 3.0 * t, 3.0 * t + 1, 3.0 * t + 2 });
+    DataIO r;
+    r.read(dir.write("many.q6b", b.bytes()), false, nullptr);
+    ASSERT_EQ(5000u, r.timePoints.size());
+    EXPECT_EQ((std::vector<double>{ 300, 301, 302 }), values(r, 100));     // one kept, the others not
+    std::vector<double> seen;
+    std::size_t next = 10;
+    r.forEachRecord(10, 4990, [&](std::size_t t, const double * v) {
+        EXPECT_EQ(next++, t);
+        seen.insert(seen.end(), v, v + 3);
+    });
+    ASSERT_EQ(4990u * 3, seen.size());
+    for (std::size_t t = 10; t < 5000; ++t)
+        ASSERT_EQ(3.0 * t + 2, seen[(t - 10) * 3 + 2]) << t;
+
+    // the last record cut: the run fails with data()'s message
+    b.cut = 8;
+    r.read(dir.write("many.q6b", b.bytes()), false, nullptr);
+    test_support::expectError([&] { r.forEachRecord(0, 5000, [](std::size_t, const double *) {}); },
+                              "Error reading data for this time index.", "[DataIO::data]");
+    EXPECT_THROW(r.forEachRecord(4990, 11, [](std::size_t, const double *) {}), ZBL::Exception);
+}
+
+
 TEST(DataIOBinary, SeriesOfOneValueResults) {
     TempDir dir;
     BinaryResult b;

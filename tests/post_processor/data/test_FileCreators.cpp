@@ -513,6 +513,54 @@ TEST(FileCreators, Q6RefusalsAndFailures) {
     EXPECT_EQ(0, field.creator()->updateStatus());
 }
 
+// Live update of version-6 results: the simulation appends records, the
+// creators read again and the data sets follow, whatever the reader kept
+// open or read ahead before.
+TEST(FileCreators, Q6DataSetsFollowAGrowingFile) {
+    TempFolder dir;
+    std::vector<std::vector<int> > cells;
+    for (int k = 0; k < 2; ++k)
+        for (int i = 0; i < 3; ++i)
+            cells.push_back({ i, 0, k });
+    dir.write("g.g6a", geometryText("0.5 1 1", "1", "0.2 0.2", cells));
+    std::vector<std::vector<double> > fieldRecords = { { 0, 1, 2, 3, 4, 5, 6 }, { 60, 11, 12, 13, 14, 15, 16 } };
+    std::vector<std::vector<double> > seriesRecords = { { 0, 5 }, { 60, 6 } };
+    const std::string fieldPath = dir.write("f.q6b", binaryResult({ 0, 1, 2, 3, 4, 5 }, fieldRecords, "g.g6a"));
+    const std::string seriesPath = dir.write("s.q6b", binaryResult({ 0 }, seriesRecords, "g.g6a", 1));
+    Dim4DOutp f;
+    Dim2DOutp s;
+    std::string message;
+    ASSERT_TRUE(readQ6(f, fieldPath, message)) << message;
+    ASSERT_TRUE(readQ6(s, seriesPath, message)) << message;
+    ASSERT_EQ(2u, f.timeCount());
+    ASSERT_EQ(2u, s.size());
+
+    // one more record, and the last one's values cut short
+    fieldRecords.push_back({ 120, 21, 22, 23, 24, 25, 26 });
+    seriesRecords.push_back({ 120, 7 });
+    const std::string grownField = binaryResult({ 0, 1, 2, 3, 4, 5 }, fieldRecords, "g.g6a");
+    const std::string grownSeries = binaryResult({ 0 }, seriesRecords, "g.g6a", 1);
+    test_support::writeFile(fieldPath, grownField.substr(0, grownField.size() - 8));
+    test_support::writeFile(seriesPath, grownSeries.substr(0, grownSeries.size() - 4));
+    // an incomplete record fails the update and leaves nothing half read
+    EXPECT_FALSE(f.creator()->update(message, nullptr));
+    EXPECT_FALSE(s.creator()->update(message, nullptr));
+
+    // the simulation completes the record: both data sets show all three
+    test_support::writeFile(fieldPath, grownField);
+    test_support::writeFile(seriesPath, grownSeries);
+    ASSERT_TRUE(f.creator()->update(message, nullptr)) << message;
+    ASSERT_TRUE(s.creator()->update(message, nullptr)) << message;
+    ASSERT_EQ(3u, f.timeCount());
+    EXPECT_DOUBLE_EQ(120, f.timeValue(2));
+    EXPECT_DOUBLE_EQ(25, f.values()[2][1][1].value());
+    EXPECT_DOUBLE_EQ(16, f.values()[1][2][1].value());
+    ASSERT_EQ(3u, s.size());
+    EXPECT_DOUBLE_EQ(7, s.valueAsDouble(2));
+    EXPECT_DOUBLE_EQ(120, s.xValueAsDouble(2));
+}
+
+
 TEST(FileCreators, UpdateOnASecondThreadAndParallelReads) {
     TempFolder dir;
     Dim4DOutp f;

@@ -2,6 +2,8 @@
 // of the post-processor's data layer.
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <sstream>
 #include <stdexcept>
@@ -117,6 +119,33 @@ TEST(DimValue, BinaryForm) {
 }
 
 // --- containers ---
+
+TEST(DimValue, EveryDoubleGivenIsValid) {
+    // a value holds its 8 bytes only; no double handed in may come out as
+    // a missing value, whatever its bits (NaN payloads included)
+    const std::uint64_t patterns[] = { 0x7FF8000000000000ull, 0xFFF8000000000000ull, 0x7FF0000000000001ull,
+                                       0x7FF4D1A0C0FFEE01ull, 0x7FFFFFFFFFFFFFFFull, 0x0000000000000000ull,
+                                       0x8000000000000000ull, 0x7FF0000000000000ull };
+    for (std::uint64_t bits : patterns) {
+        double x;
+        std::memcpy(&x, &bits, sizeof x);
+        DimValue v(x);
+        EXPECT_TRUE(v.isValid()) << std::hex << bits;
+        EXPECT_EQ(std::isnan(x), std::isnan(v.value())) << std::hex << bits;
+        DimValue w;
+        w.set(x);
+        EXPECT_TRUE(w.isValid()) << std::hex << bits;
+        std::ostringstream out;
+        v.serialize(out);
+        std::istringstream in(out.str());
+        DimValue back;
+        ASSERT_TRUE(back.deserialize(in));
+        EXPECT_TRUE(back.isValid()) << std::hex << bits;
+    }
+    EXPECT_EQ(8u, sizeof(DimValue));
+    EXPECT_FALSE(DimValue().isValid());
+    EXPECT_EQ(0.0, DimValue().value());
+}
 
 TEST(DimValueVector, Growth) {
     EXPECT_EQ(2u, DimValueVector(0).capacity());
