@@ -137,6 +137,12 @@ protected:
         text; results dropped. */
     void updateParents(clib::Notification * notification) const;
 
+    /*! The first non-null data set with id \a id that can be a parent of
+        this creator's data set; null when there is none, or when it is the
+        data set itself or one derived from it (a cycle of parent links
+        would make every update endless). */
+    const DimOutp * findParentData(const std::vector<DimOutp *> & data, int id) const;
+
     static bool translateId(const std::vector<std::pair<int, int>> & idPairs, int storedId, int & newId);
     /*! The first non-null data set of class \a T with id \a id. */
     template <typename T>
