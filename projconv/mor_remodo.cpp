@@ -165,16 +165,16 @@ const char * _get_error_msg() {
     return projconv::library().errorText.c_str();
 }
 
-int _convert_project(const char * converterPath, const char * projectFile) {
+bool _convert_project(const char * converterPath, const char * projectFile) {
     std::string converter = converterPath != nullptr ? converterPath : "";
     std::string project = projectFile != nullptr ? projectFile : "";
     projconv::resetConversionState();
     char * argv[] = { &converter[0], &project[0], nullptr };
     try {
-        return projconv::do_convert(2, argv) == 0 ? 1 : 0;
+        return projconv::do_convert(2, argv) == 0;
     }
     catch (...) {
-        return 0;
+        return false;
     }
 }
 

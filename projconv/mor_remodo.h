@@ -75,11 +75,13 @@ std::string libraryDirectory();
 
 } // namespace projconv
 
-// The exports of the shared library.
+// The exports of the shared library. _convert_project answers a C bool: true
+// when the conversion succeeded, false otherwise (the reason is then in
+// _get_error_msg()).
 extern "C" {
 __attribute__((visibility("default"))) const char * _get_version();
 __attribute__((visibility("default"))) const char * _get_error_msg();
-__attribute__((visibility("default"))) int _convert_project(const char * converterPath, const char * projectFile);
+__attribute__((visibility("default"))) bool _convert_project(const char * converterPath, const char * projectFile);
 }
 
 #endif // PROJCONV_MOR_REMODO_H

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <tuple>
 
@@ -152,16 +153,14 @@ bool write_2D_vector_tecplot_file(const std::string & path, const Morvena5Output
     for (const SidesGeometry & s : sides)
         sideAt.emplace(SideKey(s.i, s.j, s.vertical), s.number);
     std::map<std::pair<int, int>, const ElementGeometry *> elementAt;
-    int cmin = 1000000, cmax = -1, rmin = 1000000, rmax = -1;
-    for (const ElementGeometry & e : elements) {
+    for (const ElementGeometry & e : elements)
         elementAt.emplace(std::make_pair(e.i, e.j), &e);
-        cmin = std::min(cmin, e.i);
-        cmax = std::max(cmax, e.i);
-        rmin = std::min(rmin, e.j);
-        rmax = std::max(rmax, e.j);
-    }
-    auto listedSide = [&](int c, int r, bool vertical) -> int {
-        const auto it = sideAt.find(SideKey(c, r, vertical));
+    // a face one column or row further (its index computed wide, so that
+    // the last representable index has no neighbour instead of overflowing)
+    auto listedSide = [&](long long c, long long r, bool vertical) -> int {
+        if (c > std::numeric_limits<int>::max() || r > std::numeric_limits<int>::max())
+            return -1;
+        const auto it = sideAt.find(SideKey(static_cast<int>(c), static_cast<int>(r), vertical));
         if (it == sideAt.end())
             return -1;
         const int s = it->second;
@@ -170,24 +169,26 @@ bool write_2D_vector_tecplot_file(const std::string & path, const Morvena5Output
         return s;
     };
 
-    // the cells with listed sides, column by column over the grid's extent
+    // The cells with listed sides, column by column and within a column by
+    // row. Only a cell with an element yields a point, so the elements are
+    // visited in that order (the map's) instead of every cell of the grid's
+    // extent: a file with a few elements at far apart grid indices (the
+    // extent of a damaged file may reach 10^10 cells) costs no more than one
+    // with the same elements side by side.
     std::vector<ElementData> points;
-    for (int c = cmin; c <= cmax; ++c) {
-        for (int r = rmin; r <= rmax; ++r) {
-            ElementData cell;
-            cell.yLow = listedSide(c, r, false);
-            cell.yHigh = listedSide(c, r + 1, false);
-            cell.xLow = listedSide(c, r, true);
-            cell.xHigh = listedSide(c + 1, r, true);
-            if (cell.yLow == -1 && cell.yHigh == -1 && cell.xLow == -1 && cell.xHigh == -1)
-                continue;
-            const auto e = elementAt.find(std::make_pair(c, r));
-            if (e == elementAt.end())
-                continue;
-            cell.x = e->second->x;
-            cell.y = e->second->y;
-            points.push_back(cell);
-        }
+    for (const auto & at : elementAt) {
+        const long long c = at.first.first;
+        const long long r = at.first.second;
+        ElementData cell;
+        cell.yLow = listedSide(c, r, false);
+        cell.yHigh = listedSide(c, r + 1, false);
+        cell.xLow = listedSide(c, r, true);
+        cell.xHigh = listedSide(c + 1, r, true);
+        if (cell.yLow == -1 && cell.yHigh == -1 && cell.xLow == -1 && cell.xHigh == -1)
+            continue;
+        cell.x = at.second->x;
+        cell.y = at.second->y;
+        points.push_back(cell);
     }
 
     auto flux = [&](const ValueRow & row, int low, int high) {

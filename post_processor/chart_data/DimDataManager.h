@@ -267,7 +267,8 @@ public:
                   const ZBL::Path & chartFile, const PLATFORM::ChartModel * chart);
     /*! Reads a chart data section of chart-file \a version; false with
         \a errorText for a damaged one (the data sets read before stay, no
-        series is bound to a data set that was not read). */
+        series is bound to a data set that was not read). Parent links that
+        form a cycle refuse the whole section: none of its data sets stays. */
     bool LoadData(std::istream & in, ProgressBarWrap * progress, int chartOffset, bool append, unsigned version,
                   clib::NotificationSink * sink, std::string & errorText);
     using IdMap = std::vector<std::pair<int, int>>;
@@ -295,6 +296,10 @@ private:
     /*! One section of a chart file of data sets of \a kind. */
     bool LoadSection(std::istream & in, ProgressBarWrap * progress, bool append, int chartOffset, unsigned version,
                      int kind, clib::NotificationSink * sink, IdMap & ids, std::string & errorText);
+    /*! After the parents are bound again: when a data set read (\a ids)
+        is its own ancestor, removes every data set read and answers false
+        with the error text of the record that closes the cycle. */
+    bool RefuseParentCycles(const IdMap & ids, std::string & errorText);
     /*! Reads the connection list; false, binding nothing, when it is damaged. */
     bool ReadConnections(std::istream & in, const IdMap & ids);
     void RebuildConnections(bool append, unsigned version, const IdMap & ids);

@@ -183,6 +183,8 @@ bool DimDataManager::LoadData(std::istream & in, ProgressBarWrap * progress, int
     if (!Load4DData(in, progress, append, chartOffset, version, sink, ids, errorText))
         return false;
     relinkParents(ids);
+    if (!RefuseParentCycles(ids, errorText))
+        return false;
     if (version >= ConnectionVersion) {
         if (!ReadConnections(in, ids)) {
             errorText = "Error while loading the connections of data and series\n";
@@ -190,6 +192,24 @@ bool DimDataManager::LoadData(std::istream & in, ProgressBarWrap * progress, int
         }
     } else {
         RebuildConnections(append, version, ids);
+    }
+    return true;
+}
+
+bool DimDataManager::RefuseParentCycles(const IdMap & ids, std::string & errorText) {
+    for (std::size_t k = 0; k < ids.size(); ++k) {
+        if (!inParentCycle(ids[k].second))
+            continue;
+        // the record that closes the cycle, numbered within its section
+        const int kind = data(ids[k].second)->outputType();
+        std::size_t index = 0;
+        for (std::size_t j = 0; j < k; ++j)
+            if (const DimOutp * d = data(ids[j].second); d != nullptr && d->outputType() == kind)
+                ++index;
+        errorText = std::string(sectionTexts(kind).recordError) + std::to_string(index) + "\n";
+        for (auto it = ids.rbegin(); it != ids.rend(); ++it)
+            RemoveData(it->second);
+        return false;
     }
     return true;
 }

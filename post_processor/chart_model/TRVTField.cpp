@@ -12,6 +12,18 @@
 
 using namespace binary_buffer;
 
+namespace {
+
+/// The largest position or size of a text object, in pixels, far beyond any
+/// chart: a record with more is damaged (its frame could not be computed).
+const std::int32_t MaxExtent = 1 << 24;
+
+bool withinExtent(std::int32_t v) {
+    return v >= -MaxExtent && v <= MaxExtent;
+}
+
+} // namespace
+
 TRVTField::TRVTField(const PLATFORM::ChartModel * chart) :
     m_chart(chart)
 {
@@ -168,6 +180,9 @@ int TRVTField::ReadFromStream(std::istream & stream, int chartFileVersion) {
         r.flag(read.optimalWidth);
     }
     if (r.failed())
+        return -1;
+    if (!withinExtent(read.m_left) || !withinExtent(read.m_top) || !withinExtent(read.m_width) ||
+        !withinExtent(read.m_height))
         return -1;
     if (version >= 4)
         r.count(read.m_picture.LoadFromStream(stream));

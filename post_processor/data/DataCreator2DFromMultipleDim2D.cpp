@@ -241,7 +241,7 @@ bool DataCreator2DFromMultipleDim2D::findParents(std::vector<DimOutp *> data) {
     }
     std::vector<const DimOutp *> found;
     for (const Operation & op : m_operations) {
-        const DimOutp * p = findData<DimOutp>(data, op.first);
+        const DimOutp * p = findParentData(data, op.first);
         if (p == nullptr) {
             bindParents({});
             return false;

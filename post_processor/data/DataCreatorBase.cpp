@@ -1,5 +1,6 @@
 #include "post_processor/data/DataCreatorBase.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "post_processor/data/BinaryBuffer.h"
@@ -75,7 +76,7 @@ bool DataCreatorBase::parentsValid() const {
 bool DataCreatorBase::findParent(const std::vector<DimOutp *> & data, int parentId) {
     if (!m_parents.empty() && m_parents.front() != nullptr && m_parents.front()->id() == parentId)
         return true;
-    const DimOutp * found = findData<DimOutp>(data, parentId);
+    const DimOutp * found = findParentData(data, parentId);
     if (found == nullptr) {
         bindParents({});
         return false;
@@ -109,12 +110,12 @@ bool DataCreatorBase::findTwoParents(const std::vector<DimOutp *> & data, int pa
         bindParents({});
     }
     if (m_parents.empty()) {
-        const DimOutp * first = findData<DimOutp>(data, parentId1);
+        const DimOutp * first = findParentData(data, parentId1);
         if (first == nullptr)
             return false;
         bindParents({first});
     }
-    const DimOutp * second = findData<DimOutp>(data, parentId2);
+    const DimOutp * second = findParentData(data, parentId2);
     if (second == nullptr)
         return false;
     bindParents({m_parents.front(), second});
@@ -158,6 +159,31 @@ void DataCreatorBase::updateParents(clib::Notification * notification) const {
         std::string ignored;
         p->creator()->update(ignored, notification);
     }
+}
+
+const DimOutp * DataCreatorBase::findParentData(const std::vector<DimOutp *> & data, int id) const {
+    const DimOutp * found = findData<DimOutp>(data, id);
+    if (found == nullptr)
+        return nullptr;
+    // the candidate and its ancestors, each visited once
+    std::vector<const DimOutp *> pending{found};
+    std::vector<const DimOutp *> seen{found};
+    while (!pending.empty()) {
+        const DimOutp * d = pending.back();
+        pending.pop_back();
+        if (d == this->data())
+            return nullptr;
+        const auto * creator = dynamic_cast<const DataCreatorBase *>(d->creator());
+        if (creator == nullptr)
+            continue;
+        for (const DimOutp * p : creator->parents()) {
+            if (p != nullptr && std::find(seen.begin(), seen.end(), p) == seen.end()) {
+                seen.push_back(p);
+                pending.push_back(p);
+            }
+        }
+    }
+    return found;
 }
 
 bool DataCreatorBase::translateId(const std::vector<std::pair<int, int>> & idPairs, int storedId, int & newId) {

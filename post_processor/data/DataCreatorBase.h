@@ -71,7 +71,8 @@ protected:
         through \a idPairs, the first data set of class \a T with the new id
         bound; findParent(): a first entry with the id \a parentId is kept,
         otherwise the first non-null data set with that id (any class) is
-        bound. */
+        bound; a data set that would close a cycle of parent links is not
+        (findParentData()). */
     template <typename T>
     bool reconnectParent(const std::vector<DimOutp *> & data, const std::vector<std::pair<int, int>> & idPairs,
                          int parentId) {
@@ -90,8 +91,9 @@ protected:
         changed), bound, and their ids stored in \a parentId1 and
         \a parentId2. findParents(): a list whose first two entries have
         the ids is kept; otherwise the first parent is looked up (unless
-        the list holds just one, which is kept), then the second; a first
-        parent found stays bound when the second is missing. */
+        the list holds just one, which is kept), then the second, both by
+        findParentData(); a first parent found stays bound when the second
+        is missing. */
     bool reconnectTwoParents(const std::vector<DimOutp *> & data, const std::vector<std::pair<int, int>> & idPairs,
                              int & parentId1, int & parentId2);
     bool findTwoParents(const std::vector<DimOutp *> & data, int parentId1, int parentId2);
@@ -136,6 +138,12 @@ protected:
     /*! Runs update() of the creator of every non-null parent, with a local
         text; results dropped. */
     void updateParents(clib::Notification * notification) const;
+
+    /*! The first non-null data set with id \a id that can be a parent of
+        this creator's data set; null when there is none, or when it is the
+        data set itself or one derived from it (a cycle of parent links
+        would make every update endless). */
+    const DimOutp * findParentData(const std::vector<DimOutp *> & data, int id) const;
 
     static bool translateId(const std::vector<std::pair<int, int>> & idPairs, int storedId, int & newId);
     /*! The first non-null data set of class \a T with id \a id. */

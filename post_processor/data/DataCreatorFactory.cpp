@@ -81,6 +81,14 @@ void readParentList(std::istream & in, int & first, int & second) {
     readParentIds(in, readInt32(in), first, second);
 }
 
+/*! An operator code of the calculated series; a code outside the
+    enumeration (a damaged record) is refused. */
+Calculate::Operator toOperator(std::int32_t code) {
+    if (code < Calculate::Plus || code > Calculate::None)
+        throw UnknownCreatorClass("Unknown creator class");
+    return static_cast<Calculate::Operator>(code);
+}
+
 std::vector<unsigned> readIndices(std::istream & in) {
     const std::int32_t n = readCount(in, 4);
     std::vector<unsigned> indices;
@@ -192,17 +200,16 @@ CreatorBase * createDataCreator(std::istream & in, DimOutp * data, int dataKind)
             for (std::int32_t i = 0; i < m; ++i) {
                 const std::int32_t id = readInt32(in);
                 const std::int32_t op = readInt32(in);
-                operations.emplace_back(id, static_cast<Calculate::Operator>(op));
+                operations.emplace_back(id, toOperator(op));
             }
             return new DataCreator2DFromMultipleDim2D(operations, data);
         }
         case 7: {
             readParentList(in, id1, id2);
-            const int op = readByte(in);
+            const Calculate::Operator op = toOperator(readByte(in));
             const double operand = readDouble(in);
             const bool onValues = readByte(in) != 0;
-            return new DataCreator2DCalcFromDim2D(id1, data, static_cast<Calculate::Operator>(op), operand,
-                                                  onValues);
+            return new DataCreator2DCalcFromDim2D(id1, data, op, operand, onValues);
         }
         case 8: {
             readParentList(in, id1, id2);

@@ -16,6 +16,7 @@
 #include "post_processor/data/Dim2DOutp.h"
 #include "post_processor/data/Dim3DOutp.h"
 #include "post_processor/data/Dim4DOutp.h"
+#include "post_processor/data/DimVector2DOutp.h"
 #include "post_processor/data/FileCreatorBase.h"
 #include "post_processor/data/FileCreatorFactory.h"
 #include "post_processor/data/FileCreatorQ6File.h"
@@ -95,6 +96,11 @@ Dim4DOutp * DataManager::data4D(int id) const {
 ApproxiOutp * DataManager::dataApproximation(int id) const {
     DimOutp * d = data(id);
     return d != nullptr && d->outputType() == 5 ? dynamic_cast<ApproxiOutp *>(d) : nullptr;
+}
+
+DimVector2DOutp * DataManager::dataVector(int id) const {
+    DimOutp * d = data(id);
+    return d != nullptr && d->outputType() == 6 ? dynamic_cast<DimVector2DOutp *>(d) : nullptr;
 }
 
 std::vector<int> DataManager::dataIds(int kind) const {
@@ -558,6 +564,34 @@ int DataManager::addFromBuffer(std::istream & buffer, int /*flag*/) {
         return 0;
     }
     return add(dataSet.release());
+}
+
+bool DataManager::inParentCycle(int id) const {
+    Lock lock(m_mutex);
+    const DimOutp * start = findLocked(id);
+    if (start == nullptr)
+        return false;
+    // depth first over the parent links, each data set visited once
+    std::vector<const DimOutp *> pending{start};
+    std::vector<const DimOutp *> seen;
+    while (!pending.empty()) {
+        const DimOutp * d = pending.back();
+        pending.pop_back();
+        const auto * creator = dynamic_cast<const morvena_data::DataCreatorBase *>(d->creator());
+        if (creator == nullptr)
+            continue;
+        for (const DimOutp * parent : creator->parents()) {
+            if (parent == nullptr)
+                continue;
+            if (parent == start)
+                return true;
+            if (std::find(seen.begin(), seen.end(), parent) == seen.end()) {
+                seen.push_back(parent);
+                pending.push_back(parent);
+            }
+        }
+    }
+    return false;
 }
 
 bool DataManager::relinkParents(const std::vector<std::pair<int, int>> & idTable) {

@@ -21,6 +21,7 @@ class Dim2DOutp;
 class Dim3DOutp;
 class Dim4DOutp;
 class ApproxiOutp;
+class DimVector2DOutp;
 
 namespace morvena_data {
 class CalcTwo2DModelBase;
@@ -66,6 +67,9 @@ public:
     Dim3DOutp * data3D(int id) const;
     Dim4DOutp * data4D(int id) const;
     ApproxiOutp * dataApproximation(int id) const;
+    /*! The vector output (kind 6) with that id; nothing in the program
+        makes one, so this is null unless one was added. */
+    DimVector2DOutp * dataVector(int id) const;
     /*! Ids in list order, of all data sets (\a kind 0) or of one kind. */
     std::vector<int> dataIds(int kind = 0) const;
     std::size_t count(int kind = 0) const;
@@ -126,6 +130,10 @@ public:
         buffers: \a idTable maps stored ids to the ids of the re-read data
         sets. True when every derived data set found its parents. */
     bool relinkParents(const std::vector<std::pair<int, int>> & idTable);
+    /*! True when the parent links of the derived data sets lead from data
+        set \a id back to itself (a damaged file can bind a data set to
+        itself or to its own descendants; updating such a set never ends). */
+    bool inParentCycle(int id) const;
 
     // --- empty and derived data sets (id, or -1 with a text) ---
 

@@ -8,9 +8,11 @@
 #include <filesystem>
 #include <set>
 #include <sstream>
+#include <type_traits>
 
 #include "base/DllHandler.h"
 #include "base/Path.h"
+#include "gui/TProjconv.h"
 #include "materials/Material.h"
 #include "model/MorProject.h"
 #include "projconv/lib_messages.h"
@@ -50,7 +52,7 @@ void copyProject(const std::string & dir) {
 /*! Binds the built library by the name the main program uses. */
 class ProjconvBinding : public ZBL::DllHandler {
 public:
-    typedef int (*ConvertFunction)(const char *, const char *);
+    typedef bool (*ConvertFunction)(const char *, const char *);
     typedef const char * (*ErrorFunction)();
 
     ProjconvBinding() : DllHandler(LIBRARY_DIR + "/Projconv.dll") {}
@@ -173,7 +175,7 @@ protected:
     void TearDown() override { projconv::setClock(nullptr); }
 
     std::string project() const { return tmp.file("p"); }
-    int convert(const std::string & converter, const std::string & index) {
+    bool convert(const std::string & converter, const std::string & index) {
         return _convert_project(converter.c_str(), index.c_str());
     }
 
@@ -433,6 +435,13 @@ TEST(ProjconvLibrary, ExportsOnlyTheConverterFunctions) {
     EXPECT_EQ((std::set<std::string>{ "_convert_project", "_get_error_msg", "_get_version" }), symbols) << all;
 }
 
+// The conversion's answer is a C bool (one byte, 1 or 0), the type the main
+// program binds the export with.
+static_assert(std::is_same<decltype(&_convert_project), bool (*)(const char *, const char *)>::value,
+              "_convert_project answers a bool");
+static_assert(std::is_same<decltype(&_convert_project), MORVENA_PROJCONV::TProjconv::ConvertFunction>::value,
+              "the main program binds _convert_project with its own type");
+
 TEST(ProjconvLibrary, ConvertsThroughTheLibraryBinding) {
     ProjconvBinding library;
     ASSERT_TRUE(library.load());
@@ -447,12 +456,12 @@ TEST(ProjconvLibrary, ConvertsThroughTheLibraryBinding) {
     test_support::TempFolder tmp("projconv");
     copyProject(tmp.file("p"));
     // the data files were copied beside the library
-    ASSERT_EQ(1, library.convert(LIBRARY_DIR.c_str(), tmp.file("p/old.qpj").c_str())) << library.errorMessage();
+    ASSERT_TRUE(library.convert(LIBRARY_DIR.c_str(), tmp.file("p/old.qpj").c_str())) << library.errorMessage();
     EXPECT_STREQ("", library.errorMessage());
     EXPECT_EQ(REPORT_WITHOUT_NOTES + FIXTURE_NOTES, test_support::readFile(tmp.file("p/conversion.log")));
     const std::string q5 = test_support::readFile(tmp.file("p/Q5_old.qpj"));
     EXPECT_EQ(0u, q5.find("\n[PROJECT_INFO]\n\n  FILE_VERSION       = 1.2.11\n  CREATED            = ")) << q5;
 
-    EXPECT_EQ(0, library.convert(tmp.file("p").c_str(), tmp.file("p/old.qpj").c_str()));
+    EXPECT_FALSE(library.convert(tmp.file("p").c_str(), tmp.file("p/old.qpj").c_str()));
     EXPECT_NE(std::string::npos, std::string(library.errorMessage()).find("Cannot open\n" + tmp.file("p/mor_enums.h")));
 }

@@ -393,6 +393,29 @@ TEST_F(Converter, EveryTecPlotOptionWritesItsFile) {
     }
 }
 
+/// The 2D vector plot visits the elements, not every cell of the grid's
+/// extent: an element at grid index (100000, 100000) or at the largest
+/// index a file can hold (whose neighbour index does not exist) converts at
+/// once, and the far element, with no listed side around it, gives no point.
+TEST_F(Converter, VectorPlotOfAFluxFileWithFarApartGridIndices) {
+    for (const int far : { 100000, 2147483647 }) {
+        Morvena5OutputData d = flux();
+        d.m_elementGeometry[3].i = far;
+        d.m_elementGeometry[3].j = far;
+        TempFolder folder;
+        writeResult(d, folder.file("q.out"), false);
+        model.directoryChanged(folder.str());
+        chooseTecplot(3);
+        progress.lines.clear();
+        model.tecplotConvert();
+        EXPECT_EQ(progress.lines,
+                  (std::vector<std::string>{ "Creating 2D vector plot for output file 'q.out'", "Done." })) << far;
+        const std::vector<std::string> l = lines(readFile(folder.file("TecPlot/q.dat")));
+        ASSERT_GE(l.size(), 3u) << far;
+        EXPECT_EQ(l[2], "ZONE I=3, T=\"Time 0\", DATAPACKING=POINT") << far;
+    }
+}
+
 TEST_F(Converter, UnreadableFileIsLoggedAndTheRunGoesOn) {
     write("a.out", timeSeries());
     dir.write("b.out", "Morvena 5 Output file\nQUANTITY = T\n");

@@ -11,6 +11,7 @@
 #include "post_processor/data/CalcTwo2DModelBase.h"
 #include "post_processor/data/Calculate.h"
 #include "post_processor/data/Dim2DOutp.h"
+#include "post_processor/data/DimOutpCreatorBase.h"
 #include "post_processor/data/FileNames.h"
 
 const char * const DataSetCalculator::SETTINGS_SECTION = "CalculateDialog";
@@ -236,4 +237,12 @@ int DataSetCalculator::createTwoSeries(int first, int second, int model, std::st
     result->clearChartIndices();
     result->setModified(true);
     return id;
+}
+
+bool DataSetCalculator::creatorWarning(const DimDataManager & data, int id, std::string & text) {
+    text.clear();
+    const DimOutp * d = data.data(id);
+    const auto * creator = d != nullptr ? dynamic_cast<const morvena_data::DimOutpCreatorBase *>(d->creator())
+                                        : nullptr;
+    return creator != nullptr && creator->message(text);
 }

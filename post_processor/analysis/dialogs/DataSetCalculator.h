@@ -117,6 +117,9 @@ public:
         named and with a file name carrying the model's keyword; the new
         id, or -1 with the reason. */
     int createTwoSeries(int first, int second, int model, std::string & errorText);
+    /*! The warning the creator of data set \a id left about its build, in
+        \a text; false when there is none (or no such data set). */
+    static bool creatorWarning(const DimDataManager & data, int id, std::string & text);
 
 private:
     DimDataManager &    m_data;

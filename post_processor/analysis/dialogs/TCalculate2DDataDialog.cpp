@@ -34,6 +34,9 @@ using PLATFORM::StringGrid;
 
 namespace {
 
+/// The item role under which the series lists keep their items' objects.
+const int ObjectRole = Qt::UserRole + 1;
+
 /*! The green check mark of marked rows. */
 QPixmap checkMark() {
     QPixmap mark(16, 16);
@@ -345,19 +348,19 @@ int TCalculate2DDataDialog::Execute(int chartIndex, std::vector<int> & newIds) {
     newIds.clear();
     if (m_calc.seriesIds().empty())
         return DataSetCalculator::rkNothing;
-    (void)chartIndex;   // the lists do not tell the chart's series apart
-    fillLists();
+    fillLists(chartIndex);
     m_runner.run(*this);
     m_filling = true;
     cbb_Data1C->clear();
     cbb_2SeriesCalcData1->clear();
     cbb_2SeriesCalcData2->clear();
     m_filling = false;
+    m_itemObjects.clear();
     newIds = m_newDataIds;
     return m_resultKind;
 }
 
-void TCalculate2DDataDialog::fillLists() {
+void TCalculate2DDataDialog::fillLists(int chartIndex) {
     const std::vector<int> & ids = m_calc.seriesIds();
     strngrd_dataList->SetRowCount(static_cast<int>(ids.size()) + 1);
     m_filling = true;
@@ -372,11 +375,22 @@ void TCalculate2DDataDialog::fillLists() {
         strngrd_dataList->SetCells(4, r + 1, std::to_string(s->size()));
         const QString text = QString::fromStdString(shown);
         for (QComboBox * box : {cbb_Data1C, cbb_2SeriesCalcData1, cbb_2SeriesCalcData2}) {
+            m_itemObjects.push_back(std::make_unique<morvena_data::Calculate::ObjectDim2D>(
+                m_calc.series(r), s->hasChartIndex(chartIndex)));
             box->addItem(text, r);
             box->setItemData(box->count() - 1, text, Qt::ToolTipRole);
+            box->setItemData(box->count() - 1, QVariant::fromValue(static_cast<void *>(m_itemObjects.back().get())),
+                             ObjectRole);
         }
     }
     m_filling = false;
+}
+
+const morvena_data::Calculate::ObjectDim2D * TCalculate2DDataDialog::itemObject(const QComboBox * box,
+                                                                               int index) const {
+    if (box == nullptr || index < 0 || index >= box->count())
+        return nullptr;
+    return static_cast<const morvena_data::Calculate::ObjectDim2D *>(box->itemData(index, ObjectRole).value<void *>());
 }
 
 void TCalculate2DDataDialog::formShow() {
@@ -654,9 +668,25 @@ void TCalculate2DDataDialog::btn_OkTwoSeriesCalcClick() {
         closeWith(PLATFORM::mrCancel);
         return;
     }
+    if (!confirmCreatorWarning(id)) {
+        closeWith(PLATFORM::mrCancel);
+        return;
+    }
     m_newDataIds.push_back(id);
     m_resultKind = DataSetCalculator::rkCreated;
     closeWith(PLATFORM::mrOk);
+}
+
+bool TCalculate2DDataDialog::confirmCreatorWarning(int id) {
+    std::string warning;
+    if (!DataSetCalculator::creatorWarning(m_calc.data(), id, warning))
+        return true;
+    m_resultKind = DataSetCalculator::rkNothing;
+    if (m_boxes.messageDlg(warning + "\nDo you want to continue?", PLATFORM::MsgDlgType::Error,
+                           PLATFORM::mbYes | PLATFORM::mbNo) == PLATFORM::mrYes)
+        return true;
+    m_calc.data().RemoveData(id);
+    return false;
 }
 
 void TCalculate2DDataDialog::btn_helpClick() {

@@ -1,10 +1,12 @@
 #ifndef POST_PROCESSOR_ANALYSIS_DIALOGS_TCALCULATE2DDATADIALOG_H
 #define POST_PROCESSOR_ANALYSIS_DIALOGS_TCALCULATE2DDATADIALOG_H
 
+#include <memory>
 #include <vector>
 
 #include "platform/gui/ModalForm.h"
 #include "post_processor/analysis/dialogs/DataSetCalculator.h"
+#include "post_processor/data/ObjectDim2D.h"
 
 class QComboBox;
 class QGroupBox;
@@ -53,6 +55,15 @@ public:
     void checkTwoSeriesUnits();
     /*! Model number of the chosen two-series operation. */
     int selectedTwoSeriesModel() const;
+    /*! What item \a index of one of the three series lists stands for (the
+        time series and whether the chart the dialog was opened for shows
+        it); null outside the list. The items' objects live until the
+        modal run ends. */
+    const morvena_data::Calculate::ObjectDim2D * itemObject(const QComboBox * box, int index) const;
+    /*! When the creator of the new data set \a id left a warning, asks
+        whether to go on with it (Yes and No); on No the data set is removed
+        again. True when the dialog goes on with the data set. */
+    bool confirmCreatorWarning(int id);
     /*! The operator code of the selected item; -1 when none. */
     int selectedOperator() const;
     int resultKind() const { return m_resultKind; }
@@ -110,7 +121,7 @@ private:
     void buildAddUpPage();
     void buildOneSeriesPage();
     void buildTwoSeriesPage();
-    void fillLists();
+    void fillLists(int chartIndex);
 
     void strngrd_dataListDblClick();
     void btn_OkAddUpClick();
@@ -134,6 +145,8 @@ private:
     PLATFORM::ModalRunner &     m_runner;
     PLATFORM::SettingsStore *   m_settings;
     std::vector<int>            m_newDataIds;
+    /// the objects the items of the three series lists carry
+    std::vector<std::unique_ptr<morvena_data::Calculate::ObjectDim2D>> m_itemObjects;
     int                         m_resultKind = DataSetCalculator::rkNothing;
     bool                        m_filling = false;
 };

@@ -566,4 +566,70 @@ TEST_F(ChartFiles, DerivedDataFindTheirParentsAgainAndAppendedChartsShiftTheirIn
     EXPECT_NEAR(w.data.data2D(ids[0])->value(3).value() - 273.15, w.data.data2D(ids[1])->value(3).value(), 1e-9);
 }
 
+/*! A calculated time series whose stored parent id names itself, or two
+    that name each other, would be bound into a cycle of parent links, and
+    their next update would never end: such a data section is refused with
+    the text of the record that closes the cycle, and none of its data sets
+    stays (those of the window before it do). */
+TEST_F(ChartFiles, ParentLinksThatFormACycleRefuseTheSection) {
+    Window source(folder);
+    const int parent = addFile(source, results.temperatureSeries);
+    std::string error;
+    const int a = source.data.addCalcFromDim2D(parent, morvena_data::Calculate::Plus, 1.0, true, error);
+    ASSERT_GT(a, 0) << error;
+    const int b = source.data.addCalcFromDim2D(a, morvena_data::Calculate::Plus, 1.0, true, error);
+    ASSERT_GT(b, 0) << error;
+    const std::string p = recordOf(source.data, parent);
+    // the parent id of a calculated series' creator: before its operator,
+    // operand and flag at the end of the record
+    const auto withParent = [&](int id, int storedParent) {
+        std::string r = recordOf(source.data, id);
+        putU32(r, r.size() - 14, static_cast<std::uint32_t>(storedParent));
+        return r;
+    };
+    const std::string tail = le32(0) + le32(0) + le32(0) + le32(0);
+    struct Case {
+        const char * what;
+        std::string bytes;
+        const char * error;
+    };
+    const Case cases[] = {
+        { "a series its own parent", le32(2) + p + le32(parent) + withParent(a, a) + le32(a) + tail,
+          "Error while loading Dim2DOutp data No. 1\n" },
+        { "two series each the other's parent",
+          le32(3) + p + le32(parent) + withParent(a, b) + le32(a) + withParent(b, a) + le32(b) + tail,
+          "Error while loading Dim2DOutp data No. 1\n" },
+    };
+    for (const Case & c : cases) {
+        for (bool append : {false, true}) {
+            Window w(folder);
+            w.charts.AddChart("there before", 1);
+            const int before = addFile(w, results.humiditySeries);
+            std::istringstream in(c.bytes);
+            std::string text;
+            const bool loaded = w.data.LoadData(in, nullptr, append ? 1 : 0, append, 0x1400, nullptr, text);
+            EXPECT_FALSE(loaded) << c.what;
+            EXPECT_EQ(c.error, text) << c.what;
+            EXPECT_EQ(std::vector<int>{before}, w.data.dataIds()) << c.what;
+            EXPECT_TRUE(w.data.GetConnections().empty()) << c.what;
+            // what stays can be updated (a cycle left bound would not return)
+            for (int id : w.data.dataIds()) {
+                std::string update;
+                w.data.data(id)->updateStatus();
+                w.data.updateData(id, update, nullptr);
+            }
+        }
+    }
+    // a chain without a cycle reads as before
+    Window w(folder);
+    std::istringstream in(le32(3) + p + le32(parent) + withParent(a, parent) + le32(a) + withParent(b, a) + le32(b) +
+                          tail);
+    ASSERT_TRUE(w.data.LoadData(in, nullptr, 0, false, 0x1400, nullptr, error)) << error;
+    const std::vector<int> ids = w.data.dataIds();
+    ASSERT_EQ(3u, ids.size());
+    std::string update;
+    EXPECT_TRUE(w.data.updateData(ids[2], update, nullptr)) << update;
+    EXPECT_NEAR(w.data.data2D(ids[0])->value(3).value() + 2, w.data.data2D(ids[2])->value(3).value(), 1e-9);
+}
+
 } // namespace

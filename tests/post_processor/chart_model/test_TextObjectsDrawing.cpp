@@ -151,8 +151,15 @@ TEST(TextObject, DamagedRecordsAreRefused) {
     longDocument.replace(55, 4, le32(1 << 30));
     std::string negative = good;
     negative.replace(55, 4, le32(-2));
-    const std::string cases[] = { newer, longDocument, negative, good.substr(0, 30), good.substr(0, good.size() - 1),
-                                  std::string() };
+    // a position and a size whose frame overflows (found by fuzzing), and a
+    // position far beyond any chart
+    std::string farOff = good;
+    farOff.replace(20, 4, le32(1279416883));
+    farOff.replace(28, 4, le32(1769238629));
+    std::string farAbove = good;
+    farAbove.replace(24, 4, le32(-2147483647 - 1));
+    const std::string cases[] = { newer, longDocument, negative, farOff, farAbove, good.substr(0, 30),
+                                  good.substr(0, good.size() - 1), std::string() };
     for (const std::string & bytes : cases) {
         TRVTField field = sampleField();
         field.SetPosition(1, 2);

@@ -225,6 +225,66 @@ TEST(CreatorRecords, Factory) {
     }
 }
 
+/*! The operator codes of the calculated series' records (creator types 7
+    and 6) are read into the operator enumeration: a code outside it is a
+    damaged record and is refused, never cast. */
+TEST(CreatorRecords, OperatorCodesOutsideTheEnumerationAreRefused) {
+    Dim2DOutp d(0);
+    const auto int32 = [](std::int32_t v) {
+        std::string b;
+        binary_buffer::appendInt32(b, v);
+        return b;
+    };
+    // type 7: parent list (one id), operator byte, operand, flag
+    const auto oneSeries = [&](unsigned char op) {
+        std::string b("\x03\x00\x07\x00\x01", 5);
+        b += int32(1) + int32(17);
+        b += static_cast<char>(op);
+        binary_buffer::appendDouble(b, 2.5);
+        b += '\x01';
+        return b;
+    };
+    // type 6: two pairs (id, operator)
+    const auto severalSeries = [&](std::int32_t op) {
+        return std::string("\x03\x00\x06\x00\x01", 5) + int32(2) + int32(17) + int32(op) + int32(18) +
+               int32(13);
+    };
+    const struct { std::string bytes; bool valid; const char * what; } cases[] = {
+        {oneSeries(0), true, "type 7, Plus"},
+        {oneSeries(10), true, "type 7, Pow"},
+        {oneSeries(13), true, "type 7, None"},
+        {oneSeries(14), false, "type 7, 14"},
+        {oneSeries(101), false, "type 7, 101"},
+        {oneSeries(255), false, "type 7, 255"},
+        {severalSeries(0), true, "type 6, Plus"},
+        {severalSeries(3), true, "type 6, Div"},
+        {severalSeries(-1), false, "type 6, -1"},
+        {severalSeries(14), false, "type 6, 14"},
+        {severalSeries(101), false, "type 6, 101"},
+        {severalSeries(0x7fffffff), false, "type 6, int32 maximum"},
+    };
+    for (const auto & c : cases) {
+        std::istringstream in(c.bytes);
+        if (c.valid) {
+            std::unique_ptr<morvena_data::CreatorBase> creator(morvena_data::createCreator(in, &d));
+            EXPECT_EQ(3, creator->creatorKind()) << c.what;
+            EXPECT_EQ(static_cast<std::streamoff>(c.bytes.size()), in.tellg()) << c.what;
+            // the record reads back as it was written
+            std::string again;
+            creator->serialize(again);
+            EXPECT_EQ(c.bytes, again) << c.what;
+            continue;
+        }
+        try {
+            delete morvena_data::createCreator(in, &d);
+            ADD_FAILURE() << c.what << " was accepted";
+        }
+        catch (morvena_data::UnknownCreatorClass & x) {
+            EXPECT_STREQ("Unknown creator class", x.what()) << c.what;
+        }
+    }
+}
+
 TEST(CreatorRecords, CalculatedCreatorsRoundTrip) {
     Dim2DOutp d(0);
     ZBL::UnitVector x(ZBL::Unit("h"), 2), y(ZBL::Unit("C"), 2);

@@ -22,6 +22,7 @@
 #include "post_processor/data/Dim2DOutp.h"
 #include "post_processor/data/Dim3DOutp.h"
 #include "post_processor/data/Dim4DOutp.h"
+#include "post_processor/data/DimVector2DOutp.h"
 #include "results/Morvena5OutputData.h"
 #include "tests/post_processor/data/DataFileSupport.h"
 #include "tests/results/ResultTestSupport.h"
@@ -137,6 +138,54 @@ TEST(DataManager, OwnershipLookupsAndStatus) {
     EXPECT_EQ(0, m.removeById(id));
     EXPECT_EQ(1, m.removeById(p));
     EXPECT_EQ(std::vector<int>{a}, m.dataIds());
+}
+
+/// A vector output (kind 6) is found by its id and kind, only as its own
+/// class; it cannot be written, and the manager deletes it with the rest.
+TEST(DataManager, VectorOutputsAreLookedUpByKindAndClass) {
+    DataManager m;
+    auto * v = new DimVector2DOutp();
+    v->xValues().push_back(DimValue(0.5));
+    v->firstValues().push_back(DimValue(2.0));
+    v->secondValues().push_back(DimValue(-1.0));
+    v->setDirection(1);
+    const int id = m.add(v);
+    const int s = m.add(new Dim2DOutp(2));
+    EXPECT_EQ(6, v->outputType());
+    EXPECT_EQ(v, m.dataVector(id));
+    EXPECT_EQ(v, m.data(id));
+    EXPECT_EQ(std::vector<int>{id}, m.dataIds(6));
+    EXPECT_EQ(1u, m.count(6));
+    EXPECT_EQ(nullptr, m.data2D(id));
+    EXPECT_EQ(nullptr, m.dataApproximation(id));
+    EXPECT_EQ(nullptr, m.dataVector(s));      // a time series
+    EXPECT_EQ(nullptr, m.dataVector(-3));     // no such id
+    // kind and class must both match
+    m.data2D(s)->setOutputType(6);
+    EXPECT_EQ(nullptr, m.dataVector(s));
+    v->setOutputType(1);
+    EXPECT_EQ(nullptr, m.dataVector(id));
+    EXPECT_EQ(nullptr, m.data2D(id));
+    v->setOutputType(6);
+
+    std::string error;
+    TempFolder dir;
+    EXPECT_FALSE(m.writeData(id, ZBL::Path(dir.file("v.dat")), error, 1));
+    EXPECT_EQ("Not possible to write this output kind: Vector Output", error);
+    EXPECT_TRUE(dir.entries().empty());
+
+    // the extremes of its first axis and first component; a copy is equal
+    EXPECT_EQ(DimValue(2.0), v->maxValue());
+    EXPECT_EQ(DimValue(0.5), v->minX());
+    const DimVector2DOutp copy(*v);
+    EXPECT_NE(v->id(), copy.id());
+    EXPECT_TRUE(copy.isEqual(*v));
+    EXPECT_FALSE(copy.isEqual(*m.data(s)));
+    // it has no binary form
+    std::ostringstream out;
+    EXPECT_THROW(v->serialize(out), std::logic_error);
+    EXPECT_EQ(1, m.removeById(id));
+    EXPECT_EQ(std::vector<int>{s}, m.dataIds());
 }
 
 // --- reading files --------------------------------------------------------------

@@ -195,6 +195,43 @@ TEST(DataCreatorBase, NullParentsAndStoredIds) {
     EXPECT_EQ(2, unbound.updateStatus());
 }
 
+/// Binding parents by stored id never closes a cycle of parent links (a
+/// data set pasted from elsewhere may carry any stored id, its own too): a
+/// data set itself, or one derived from it, is not taken as its parent.
+TEST(DataCreatorBase, FindingParentsByIdRefusesCycles) {
+    std::unique_ptr<Dim2DOutp> t = series({0, 1, 2}, {1, 2, 3});
+    Dim2DOutp a;
+    Dim2DOutp b;
+    // a names itself; b names a, and then a names b
+    auto * selfish = new DataCreator2DCalcFromDim2D(a.id(), &a, Calculate::Plus, 1.0, true);
+    a.setCreator(selfish);
+    const std::vector<DimOutp *> all{t.get(), &a, &b};
+    EXPECT_FALSE(selfish->findParents(all));
+    EXPECT_TRUE(selfish->parents().empty());
+    EXPECT_EQ(2, a.updateStatus());
+
+    // (a new creator of a lets go of b, which is bound again each time)
+    auto * onA = new DataCreator2DCalcFromDim2D(a.id(), &b, Calculate::Plus, 1.0, true);
+    b.setCreator(onA);
+    auto * onB = new DataCreator2DFromMultipleDim2D(
+        std::vector<DataCreator2DFromMultipleDim2D::Operation>{{b.id(), Calculate::Plus}, {t->id(), Calculate::None}},
+        &a);
+    a.setCreator(onB);
+    ASSERT_TRUE(onA->findParents(all));
+    EXPECT_FALSE(onB->findParents(all));
+    auto * pair = new DataCreator2DFromTwo2D(t->id(), b.id(), &a, new CalcTwo2DToDewPointTemperature());
+    a.setCreator(pair);
+    ASSERT_TRUE(onA->findParents(all));
+    EXPECT_FALSE(pair->findParents(all));
+    EXPECT_EQ(1u, pair->parents().size());   // the first parent found stays
+    EXPECT_EQ(0, b.updateStatus());          // and nothing recurses without end
+
+    // a parent that is no descendant is bound as before
+    auto * plain = new DataCreator2DCalcFromDim2D(t->id(), &a, Calculate::Plus, 1.0, true);
+    a.setCreator(plain);
+    EXPECT_TRUE(plain->findParents(all));
+}
+
 TEST(DataCreatorBase, DeletedParentsLeaveNoDanglingPointers) {
     // a chain profile -> cut -> smoothing, and a dew point of two series
     std::unique_ptr<Dim3DOutp> p = profile();

@@ -29,7 +29,9 @@
 #include "post_processor/analysis/dialogs/Tfrm_analyzeSmoothing.h"
 #include "post_processor/chart_model/ChartManager.h"
 #include "post_processor/data/CalcOne2DModelBase.h"
+#include "post_processor/data/DataCreator2DFromMultipleDim2D.h"
 #include "post_processor/data/DataCreator2DFromOne2D.h"
+#include "post_processor/data/ObjectDim2D.h"
 #include "post_processor/data/Dim2DOutp.h"
 #include "post_processor/styling/TChartTypeSelection.h"
 #include "post_processor/styling/TEditOneString.h"
@@ -665,6 +667,70 @@ TEST_F(CalculatorTest, TwoSeriesGridTakesTheLaterStartTheLaterEndAndTheFinerStep
     Dim2DOutp single(ZBL::UnitVector(ZBL::Unit("h"), 1), ZBL::UnitVector(ZBL::Unit("C"), 1), "c", false);
     EXPECT_FALSE(DataSetCalculator::timeGrid(a, single, start, end, step, error));
     EXPECT_FALSE(error.empty());
+}
+
+/*! The items of the three series lists carry their series and whether the
+    chart the calculator was opened for shows it, until the run ends. */
+TEST_F(CalculatorTest, SeriesItemsCarryTheirSeriesAndWhetherTheChartShowsIt) {
+    const int a = addSeries(range(5), range(5));
+    const int b = addSeries(range(5), range(5));
+    data().data(b)->addChartIndex(1);
+    int checked = 0;
+    run([&](TCalculate2DDataDialog & d) {
+        for (QComboBox * box : {d.cbb_Data1C, d.cbb_2SeriesCalcData1, d.cbb_2SeriesCalcData2}) {
+            ASSERT_EQ(2, box->count());
+            const morvena_data::Calculate::ObjectDim2D * first = d.itemObject(box, 0);
+            const morvena_data::Calculate::ObjectDim2D * second = d.itemObject(box, 1);
+            ASSERT_NE(nullptr, first);
+            ASSERT_NE(nullptr, second);
+            EXPECT_NE(first, second);
+            EXPECT_EQ(data().data2D(a), first->data());
+            EXPECT_FALSE(first->isShownInChart());
+            EXPECT_EQ(data().data2D(b), second->data());
+            EXPECT_TRUE(second->isShownInChart());
+            EXPECT_EQ(nullptr, d.itemObject(box, 2));
+            EXPECT_EQ(nullptr, d.itemObject(box, -1));
+            ++checked;
+        }
+        d.closeWith(mrCancel);
+    }, 1);
+    EXPECT_EQ(3, checked);
+}
+
+/*! A warning that the creator of a new data set left is put to the user
+    with Yes and No; No removes the data set again, Yes keeps it. */
+TEST_F(CalculatorTest, CreatorWarningsOfANewDataSetAreAsked) {
+    const int hours = addSeries(range(5), range(5), "h");
+    const int seconds = addSeries(range(5), range(5), "s");
+    // a creator over series of different time units keeps a warning
+    const auto warned = [&] {
+        auto * d = new Dim2DOutp();
+        d->setCreator(new morvena_data::DataCreator2DFromMultipleDim2D(
+            std::vector<const DimOutp *>{data().data(hours), data().data(seconds)},
+            std::vector<morvena_data::Calculate::Operator>{morvena_data::Calculate::Plus}, d));
+        return data().add(d);
+    };
+    TCalculate2DDataDialog dialog(nullptr, data(), boxes, runner, &settings);
+
+    const int refused = warned();
+    boxes.answer(mrNo);
+    EXPECT_FALSE(dialog.confirmCreatorWarning(refused));
+    ASSERT_EQ(1u, boxes.calls.size());
+    EXPECT_EQ("x-units not identical.\nDo you want to continue?", boxes.calls[0].text);
+    EXPECT_EQ(PLATFORM::MsgDlgType::Error, boxes.calls[0].type);
+    EXPECT_EQ(nullptr, data().data(refused));
+    EXPECT_EQ(DataSetCalculator::rkNothing, dialog.resultKind());
+
+    const int kept = warned();
+    boxes.answer(mrYes);
+    EXPECT_TRUE(dialog.confirmCreatorWarning(kept));
+    EXPECT_EQ(2u, boxes.calls.size());
+    EXPECT_NE(nullptr, data().data(kept));
+
+    // without a warning nothing is asked
+    EXPECT_TRUE(dialog.confirmCreatorWarning(hours));
+    EXPECT_EQ(2u, boxes.calls.size());
+    EXPECT_NE(nullptr, data().data(hours));
 }
 
 TEST_F(CalculatorTest, DifferenceOfTwoSeriesIsNamedAfterItsOperation) {
