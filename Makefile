@@ -17,15 +17,28 @@ all: build
 deps:
 	@bash scripts/install-deps
 
+# Ninja where the machine has it (a build folder keeps the generator it was made with).
+GENERATOR = $(if $(wildcard $(BUILD_DIR)/CMakeCache.txt),,$(if $(shell command -v ninja),-G Ninja))
+
 configure:
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DMORVENA_BUILD_BENCH=$(BENCH)
+	cmake -S . -B $(BUILD_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DMORVENA_BUILD_BENCH=$(BENCH)
 
 build: configure
 	cmake --build $(BUILD_DIR) --parallel $(JOBS)
 
+# Prints the build's and the tests' wall times at the end, also when a test fails.
 test: deps
+	@mkdir -p $(BUILD_DIR) && date +%s > $(BUILD_DIR)/.test-start
 	$(MAKE) build BENCH=OFF
-	cd $(BUILD_DIR) && ctest --output-on-failure --parallel $(JOBS)
+	@date +%s > $(BUILD_DIR)/.test-built
+	@# A fresh build folder starts the tests known to run long first.
+	@mkdir -p $(BUILD_DIR)/Testing/Temporary && cd $(BUILD_DIR)/Testing/Temporary && \
+	  [ -f CTestCostData.txt ] || cp $(CURDIR)/tests/CTestCostData.txt .
+	@cd $(BUILD_DIR) && ctest --output-on-failure --parallel $(JOBS); rc=$$?; \
+	  start=$$(cat .test-start); built=$$(cat .test-built); now=$$(date +%s); \
+	  echo "Wall time: build $$(( (built - start) / 60 )) min $$(( (built - start) % 60 )) s," \
+	       "tests $$(( (now - built) / 60 )) min $$(( (now - built) % 60 )) s ($(JOBS) jobs)"; \
+	  exit $$rc
 
 bench: build
 	@for b in $(BUILD_DIR)/bench/bench_*; do echo "== $$b"; $$b; done

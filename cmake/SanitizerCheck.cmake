@@ -32,6 +32,7 @@ endfunction()
 function(morvena_sanitizer_test_ label flags options name)
   cmake_parse_arguments(ARG "" "ENVIRONMENT;TIMEOUT" "SOURCES;LIBS;DEFINITIONS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
+  morvena_pch_(${name} ${ARG_SOURCES} TEST)
   target_compile_options(${name} PRIVATE ${flags})
   target_link_options(${name} PRIVATE ${flags})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
@@ -66,4 +67,30 @@ set(MORVENA_TSAN_FLAGS -O1 -fsanitize=thread -fno-omit-frame-pointer -Wno-maybe-
 function(morvena_tsan_test name)
   morvena_sanitizer_test_(tsan "${MORVENA_TSAN_FLAGS}" "TSAN_OPTIONS=halt_on_error=1 second_deadlock_stack=1"
     ${name} ${ARGN})
+endfunction()
+
+# morvena_sanitized_library(<asan|tsan> <library folder> [LIBS <targets...>])
+#   The sources of a library folder compiled once with a sanitizer, as the
+#   static library <asan|tsan>_<folder with / as _>, for every sanitizer test
+#   program that needs them. Made on the first call; later calls only return
+#   its name in MORVENA_SANITIZED_LIBRARY.
+function(morvena_sanitized_library kind folder)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  string(REPLACE "/" "_" stem ${folder})
+  set(name ${kind}_${stem})
+  if(NOT TARGET ${name})
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
+    if(kind STREQUAL "tsan")
+      set(flags ${MORVENA_TSAN_FLAGS})
+    else()
+      set(flags ${MORVENA_ASAN_FLAGS})
+    endif()
+    add_library(${name} STATIC ${sources})
+    target_compile_options(${name} PRIVATE ${flags})
+    target_link_options(${name} INTERFACE ${flags})
+    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+    morvena_pch_(${name} ${sources})
+  endif()
+  set(MORVENA_SANITIZED_LIBRARY ${name} PARENT_SCOPE)
 endfunction()
