@@ -1,3 +1,4 @@
+#include "platform/gui/QtStyles.h"
 #include "platform/gui/Chart3DPainter.h"
 
 #include <algorithm>
@@ -26,21 +27,11 @@ const TColor DefaultWallColour = clWhite;
 /*! The outline of the walls. */
 const QColor WallEdge(128, 128, 128);
 
-Qt::PenStyle styleOf(int style) {
-    switch (style) {
-        case psDash: return Qt::DashLine;
-        case psDot: return Qt::DotLine;
-        case psDashDot: return Qt::DashDotLine;
-        case psDashDotDot: return Qt::DashDotDotLine;
-        case psClear: return Qt::NoPen;
-        default: return Qt::SolidLine;
-    }
-}
 
 bool drawn(const ChartPen & pen) { return pen.visible && pen.style != psClear; }
 
 QPen qpen(const ChartPen & pen, TColor colour) {
-    QPen p(toQColor(colour == clDefault ? pen.color : colour), std::max(1, pen.width), styleOf(pen.style));
+    QPen p(toQColor(colour == clDefault ? pen.color : colour), std::max(1, pen.width), qtPenStyle(pen.style));
     return p;
 }
 

@@ -1,3 +1,4 @@
+#include "platform/gui/QtStyles.h"
 #include "platform/gui/ChartLegendElement.h"
 
 #include <algorithm>
@@ -11,16 +12,6 @@ namespace {
 /*! QCustomPlot's own margins of a legend. */
 const QMargins BaseMargins(7, 5, 7, 4);
 
-Qt::PenStyle styleOf(int style) {
-    switch (style) {
-        case psDash: return Qt::DashLine;
-        case psDot: return Qt::DotLine;
-        case psDashDot: return Qt::DashDotLine;
-        case psDashDotDot: return Qt::DashDotDotLine;
-        case psClear: return Qt::NoPen;
-        default: return Qt::SolidLine;
-    }
-}
 
 } // namespace
 
@@ -87,7 +78,7 @@ void ChartLegendElement::draw(QCPPainter * painter) {
     // dividing lines half way between the items
     const ChartPen & divide = m_looks.dividingLines;
     if (divide.visible && divide.style != psClear) {
-        painter->setPen(QPen(toQColor(divide.color), std::max(1, divide.width), styleOf(divide.style)));
+        painter->setPen(QPen(toQColor(divide.color), std::max(1, divide.width), qtPenStyle(divide.style)));
         const QRect inner = box.adjusted(1, 0, -1, 0);
         for (int i = 1; i < itemCount(); ++i) {
             const QRect above = item(i - 1)->outerRect(), below = item(i)->outerRect();

@@ -1,3 +1,4 @@
+#include "platform/gui/QtStyles.h"
 #include "platform/gui/ChartView.h"
 #include "platform/gui/GradientBrush.h"
 #include "platform/gui/PictureEncoder.h"
@@ -106,16 +107,6 @@ private:
     const QCPAxis * m_plotAxis; // the axis the ticker belongs to (it lives as long)
 };
 
-Qt::PenStyle penStyleOf(int style) {
-    switch (style) {
-        case 1: return Qt::DashLine;
-        case 2: return Qt::DotLine;
-        case 3: return Qt::DashDotLine;
-        case 4: return Qt::DashDotDotLine;
-        case 5: return Qt::NoPen;
-        default: return Qt::SolidLine;
-    }
-}
 
 QCPScatterStyle::ScatterShape shapeOf(PointerStyle style) {
     switch (style) {
@@ -137,7 +128,7 @@ QCPScatterStyle scatterOf(const SeriesPointer & pointer, TColor frame, TColor fi
     const double hw = pointer.size;
     const double hh = pointer.verticalSize();
     const QPen outline(toQColor(frame), std::max(1, pointer.frame.width),
-                       pointer.frame.visible ? penStyleOf(pointer.frame.style) : Qt::NoPen);
+                       pointer.frame.visible ? qtPenStyle(pointer.frame.style) : Qt::NoPen);
     if (hw == hh || pointer.style == PointerStyle::SmallDot)
         return QCPScatterStyle(shapeOf(pointer.style), outline, QBrush(toQColor(fill)), 2.0 * hw);
     QPainterPath path;
@@ -221,7 +212,7 @@ TColor pointColor(const PaletteSeries & s, int p) {
 }
 
 QPen seriesPen(const ChartSeries & s) {
-    QPen pen(toQColor(s.penColor()), s.pen.width, penStyleOf(s.pen.style));
+    QPen pen(toQColor(s.penColor()), s.pen.width, qtPenStyle(s.pen.style));
     pen.setCosmetic(true);
     return pen;
 }
@@ -469,7 +460,7 @@ protected:
     void draw(QCPPainter * painter) override {
         if (m_title.frame.visible && m_title.frame.style != psClear) {
             painter->setPen(QPen(toQColor(m_title.frame.color), std::max(1, m_title.frame.width),
-                                 penStyleOf(m_title.frame.style)));
+                                 qtPenStyle(m_title.frame.style)));
             painter->setBrush(Qt::NoBrush);
             painter->drawRect(mRect.adjusted(0, 0, -1, -1));
         }
@@ -509,7 +500,7 @@ protected:
             box.adjust(-4, -2, 4, 2);
             const bool framed = m_title.frame.visible && m_title.frame.style != psClear;
             painter->setPen(framed ? QPen(toQColor(m_title.frame.color), std::max(1, m_title.frame.width),
-                                          penStyleOf(m_title.frame.style))
+                                          qtPenStyle(m_title.frame.style))
                                    : QPen(Qt::NoPen));
             painter->setBrush(toQColor(m_title.color));
             painter->drawRect(box);
@@ -569,7 +560,7 @@ protected:
             // the frame around the plot, over the series' edges (a 3D view
             // draws it on its box)
             painter->setPen(QPen(toQColor(model->frame.color), std::max(1, model->frame.width),
-                                 penStyleOf(model->frame.style)));
+                                 qtPenStyle(model->frame.style)));
             painter->setBrush(Qt::NoBrush);
             painter->drawRect(m_view.axisRect()->rect());
         }
@@ -762,7 +753,7 @@ static void applyLegendLooks(QCPLegend * legend, const ChartLegend & l, QCPAxisR
     legend->setFont(toQFont(l.font));
     legend->setTextColor(toQColor(l.font.color));
     if (l.frame.visible && l.frame.style != psClear)
-        legend->setBorderPen(QPen(toQColor(l.frame.color), std::max(1, l.frame.width), penStyleOf(l.frame.style)));
+        legend->setBorderPen(QPen(toQColor(l.frame.color), std::max(1, l.frame.width), qtPenStyle(l.frame.style)));
     else
         legend->setBorderPen(Qt::NoPen);
     if (l.transparent) {
@@ -929,7 +920,7 @@ void ChartView::refresh() {
         else {
             curve->setData(t, x, y, true);
         }
-        QPen pen(toQColor(s.penColor()), s.pen.width, s.pen.visible ? penStyleOf(s.pen.style) : Qt::NoPen);
+        QPen pen(toQColor(s.penColor()), s.pen.width, s.pen.visible ? qtPenStyle(s.pen.style) : Qt::NoPen);
         curve->setPen(pen);
         if (s.pointer.visible) {
             const TColor frame = s.pointer.frame.color == clDefault ? s.penColor() : s.pointer.frame.color;
@@ -962,9 +953,9 @@ void ChartView::refresh() {
         axis->setSubTickLength(0, ax.minorTickLength);
         axis->setTickLabelRotation(-ax.labelAngle);
         axis->grid()->setVisible(ax.gridVisible && ax.gridPen.visible);
-        axis->grid()->setPen(QPen(toQColor(ax.gridPen.color), ax.gridPen.width, penStyleOf(ax.gridPen.style)));
+        axis->grid()->setPen(QPen(toQColor(ax.gridPen.color), ax.gridPen.width, qtPenStyle(ax.gridPen.style)));
         axis->setBasePen(ax.axisPen.visible ? QPen(toQColor(ax.axisPen.color), std::max(1, ax.axisPen.width),
-                                                   penStyleOf(ax.axisPen.style))
+                                                   qtPenStyle(ax.axisPen.style))
                                             : QPen(Qt::NoPen));
         axis->setTickLabelFont(toQFont(ax.labelFont));
         axis->setTickLabelColor(toQColor(ax.labelFont.color));

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "platform/gui/QtStyles.h"
 #include "platform/gui/HintOverride.h"
 #include "platform/gui/LineSeries.h"
 #include "platform/gui/ModalRunner.h"
@@ -20,21 +21,6 @@
 
 using PLATFORM::LineSeries;
 using PLATFORM::StringGrid;
-
-namespace {
-
-Qt::PenStyle qtPenStyle(int style) {
-    switch (style) {
-        case PLATFORM::psDash: return Qt::DashLine;
-        case PLATFORM::psDot: return Qt::DotLine;
-        case PLATFORM::psDashDot: return Qt::DashDotLine;
-        case PLATFORM::psDashDotDot: return Qt::DashDotDotLine;
-        case PLATFORM::psClear: return Qt::NoPen;
-        default: return Qt::SolidLine;
-    }
-}
-
-} // namespace
 
 TSeriesListDialog::TSeriesListDialog(QWidget * owner, ChartManager & charts, DimDataManager & data,
                                      PLATFORM::ModalRunner & runner, PLATFORM::MessageBoxes & boxes,
@@ -234,7 +220,7 @@ bool TSeriesListDialog::drawCell(PLATFORM::GridCanvas & canvas, int col, int row
     painter.setClipRect(rect);
     if (series.pen.visible && series.pen.style != PLATFORM::psClear) {
         QPen pen(PLATFORM::toQColor(series.penColor()));
-        pen.setStyle(qtPenStyle(series.pen.style));
+        pen.setStyle(PLATFORM::qtPenStyle(series.pen.style));
         pen.setWidth(std::max(1, series.pen.width));
         painter.setPen(pen);
         const int y = rect.top() + rect.height() / 2;
