@@ -28,8 +28,10 @@ void Chart3DLayer::update(QPainter & painter) {
 }
 
 void Chart3DLayer::draw(QCPPainter * painter) {
-    if (!active())
+    if (!active()) {
+        m_hits = Chart3DHits();
         return;
+    }
     const ChartModel & model = *m_view.model();
     const QRect area = m_view.axisRect()->rect();
     Chart3DPainter p(model, *painter, area);
@@ -37,6 +39,7 @@ void Chart3DLayer::draw(QCPPainter * painter) {
     m_projection = p.projection();
     m_middle = p.middlePlane(area);
     p.draw();
+    m_hits = p.hits();
 }
 
 } // namespace PLATFORM

@@ -26,6 +26,9 @@ public:
     const ChartProjection3D & projection() const { return m_projection; }
     /*! The transformation of the plot area onto the box's middle plane. */
     const QTransform & middlePlane() const { return m_middle; }
+    /*! Where the last drawing put the axes, lines and the box, for the
+        mouse (empty before the first drawing and in a flat view). */
+    const Chart3DHits & hits() const { return m_hits; }
     /*! Finds box and projection for the view's present size. */
     void update(QPainter & painter);
 
@@ -38,6 +41,7 @@ private:
     ChartBox3D          m_box;
     ChartProjection3D   m_projection;
     QTransform          m_middle;
+    Chart3DHits         m_hits;
 };
 
 } // namespace PLATFORM

@@ -24,6 +24,9 @@ namespace {
 
 /*! Wall colour when a wall has none of its own. */
 const TColor DefaultWallColour = clWhite;
+/*! The depth-axis multiplicator of a new surface: its box is as deep as
+    the chart's 3D percent says. */
+const int DefaultDepthMultiplicator = 3;
 /*! The outline of the walls. */
 const QColor WallEdge(128, 128, 128);
 
@@ -99,6 +102,42 @@ struct Facet {
     QBrush      brush;
     bool        closed = true;
 };
+
+/*! The convex hull of points, counter-clockwise on the screen. */
+QPolygonF convexHull(std::vector<QPointF> points) {
+    std::sort(points.begin(), points.end(), [](const QPointF & a, const QPointF & b) {
+        return a.x() < b.x() || (a.x() == b.x() && a.y() < b.y());
+    });
+    if (points.size() < 3)
+        return QPolygonF(QVector<QPointF>(points.begin(), points.end()));
+    const auto cross = [](const QPointF & o, const QPointF & a, const QPointF & b) {
+        return (a.x() - o.x()) * (b.y() - o.y()) - (a.y() - o.y()) * (b.x() - o.x());
+    };
+    std::vector<QPointF> hull(2 * points.size());
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        while (k >= 2 && cross(hull[k - 2], hull[k - 1], points[i]) <= 0)
+            --k;
+        hull[k++] = points[i];
+    }
+    for (std::size_t i = points.size() - 1, t = k + 1; i-- > 0;) {
+        while (k >= t && cross(hull[k - 2], hull[k - 1], points[i]) <= 0)
+            --k;
+        hull[k++] = points[i];
+    }
+    hull.resize(k > 0 ? k - 1 : 0);
+    return QPolygonF(QVector<QPointF>(hull.begin(), hull.end()));
+}
+
+/*! Distance of a point from a segment. */
+double distanceTo(const QPointF & p, const QLineF & l) {
+    const QPointF d = l.p2() - l.p1();
+    const double length2 = d.x() * d.x() + d.y() * d.y();
+    double t = length2 > 0 ? ((p.x() - l.x1()) * d.x() + (p.y() - l.y1()) * d.y()) / length2 : 0.0;
+    t = std::clamp(t, 0.0, 1.0);
+    const QPointF q = l.p1() + t * d;
+    return std::hypot(p.x() - q.x(), p.y() - q.y());
+}
 
 void drawFacets(QPainter & painter, std::vector<Facet> & facets) {
     std::stable_sort(facets.begin(), facets.end(), [](const Facet & a, const Facet & b) { return a.depth > b.depth; });
@@ -209,6 +248,49 @@ double ChartBox3D::w(double z) const {
     return fraction(z, zMin, zMax, false);
 }
 
+// --- hits -------------------------------------------------------------------------------
+
+Chart3DHits::AxisPart Chart3DHits::axisAt(const QPointF & at, AxisKind & kind) const {
+    AxisPart found = AxisPart::None;
+    for (const Axis & a : axes) {
+        AxisPart part = AxisPart::None;
+        if (!a.title.isEmpty() && a.title.boundingRect().adjusted(-2, -2, 2, 2).contains(at))
+            part = AxisPart::Title;
+        else if (distanceTo(at, a.line) <= 4)
+            part = AxisPart::Line;
+        else if (a.labels.containsPoint(at, Qt::OddEvenFill))
+            part = AxisPart::Labels;
+        else
+            for (const QRectF & r : a.labelRects)
+                if (r.adjusted(-2, -2, 2, 2).contains(at))
+                    part = AxisPart::Labels;
+        if (part != AxisPart::None) {
+            kind = a.kind;
+            found = part;
+        }
+    }
+    return found;
+}
+
+int Chart3DHits::lineSeriesAt(const QPointF & at, double tolerance) const {
+    // the lines are kept from the farthest to the nearest: the last hit wins
+    int found = -1;
+    for (const Line & l : lines) {
+        bool hit = false;
+        for (int i = 0; i + 1 < l.front.size() && !hit; ++i)
+            hit = distanceTo(at, QLineF(l.front[i], l.front[i + 1])) <= tolerance;
+        for (std::size_t i = 0; i < l.band.size() && !hit; ++i)
+            hit = l.band[i].containsPoint(at, Qt::OddEvenFill);
+        if (hit)
+            found = static_cast<int>(l.index);
+    }
+    return found;
+}
+
+bool Chart3DHits::onBox(const QPointF & at) const {
+    return box.size() >= 3 && box.containsPoint(at, Qt::OddEvenFill);
+}
+
 // --- ticks ------------------------------------------------------------------------------
 
 std::vector<double> Chart3DPainter::ticks(const ChartAxis & axis, double lo, double hi, bool logarithmic) {
@@ -221,7 +303,9 @@ std::vector<double> Chart3DPainter::ticks(const ChartAxis & axis, double lo, dou
         return t;
     }
     double step = axis.increment;
-    if (!(step > 0) || (hi - lo) / step > 15) {
+    // an increment that leaves fewer than two ticks in the range (one kept
+    // from another range) gives way to nice steps, as one giving too many does
+    if (!(step > 0) || (hi - lo) / step > 15 || std::floor(hi / step + 1e-9) - std::ceil(lo / step - 1e-9) < 1) {
         const double raw = (hi - lo) / 6;
         const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
         const double r = raw / magnitude;
@@ -250,42 +334,62 @@ Chart3DPainter::Chart3DPainter(const ChartModel & chart, QPainter & painter, con
     const ChartAxis & depth = chart.axis(AxisKind::Depth);
     double roomLeft = 6, roomBottom = 6, roomRight = 6;
     if (left.visible) {
-        const QFontMetrics metrics(toQFont(left.labelFont));
+        const QFontMetrics metrics(zoomed(chart, toQFont(left.labelFont)));
         int widest = 0;
         for (double t : ticks(left, m_box.yMin, m_box.yMax, m_box.yLog))
             widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(left.label(t))));
         roomLeft += widest + left.tickLength + 4;
         if (!left.title.empty())
-            roomLeft += QFontMetrics(toQFont(left.titleFont)).height() + 4;
+            roomLeft += QFontMetrics(zoomed(chart, toQFont(left.titleFont))).height() + 4;
     }
     if (bottom.visible) {
-        roomBottom += QFontMetrics(toQFont(bottom.labelFont)).height() + bottom.tickLength + 4;
+        roomBottom += QFontMetrics(zoomed(chart, toQFont(bottom.labelFont))).height() + bottom.tickLength + 4;
         if (!bottom.title.empty())
-            roomBottom += QFontMetrics(toQFont(bottom.titleFont)).height() + 4;
+            roomBottom += QFontMetrics(zoomed(chart, toQFont(bottom.titleFont))).height() + 4;
     }
     if (m_box.valuesUp && depth.visible) {
-        const QFontMetrics metrics(toQFont(depth.labelFont));
+        const QFontMetrics metrics(zoomed(chart, toQFont(depth.labelFont)));
         int widest = 0;
         for (double t : ticks(depth, m_box.zMin, m_box.zMax, false))
             widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(depth.label(t))));
         roomRight += widest + depth.tickLength + 4;
         if (!depth.title.empty())
-            roomRight += QFontMetrics(toQFont(depth.titleFont)).height() + 4;
+            roomRight += QFontMetrics(zoomed(chart, toQFont(depth.titleFont))).height() + 4;
     }
     const AxisKind otherKind = m_box.vertical == AxisKind::Left ? AxisKind::Right : AxisKind::Left;
     const ChartAxis & other = chart.axis(otherKind);
     if (m_box.otherVertical && other.visible) {
         double lo = other.minimum, hi = other.maximum;
         extent(lo, hi, other.logarithmic);
-        const QFontMetrics metrics(toQFont(other.labelFont));
+        const QFontMetrics metrics(zoomed(chart, toQFont(other.labelFont)));
         int widest = 0;
         for (double t : ticks(other, lo, hi, other.logarithmic))
             widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(other.label(t))));
         roomRight += widest + other.tickLength + 4;
         if (!other.title.empty())
-            roomRight += QFontMetrics(toQFont(other.titleFont)).height() + 4;
+            roomRight += QFontMetrics(zoomed(chart, toQFont(other.titleFont))).height() + 4;
     }
-    m_projection = ChartProjection3D(chart.view3D, area, roomLeft, 6, roomRight, roomBottom);
+    m_projection = ChartProjection3D(chart.view3D, area, roomLeft, 6, roomRight, roomBottom, depthFactor(chart, m_box));
+}
+
+double Chart3DPainter::depthFactor(const ChartModel & chart, const ChartBox3D & box) {
+    if (!box.valuesUp)
+        return 1.0;
+    for (std::size_t i = 0; i < chart.seriesCount(); ++i)
+        if (const auto * s = dynamic_cast<const SurfaceSeries *>(&chart.series(i)); s != nullptr && s->active)
+            return std::clamp(s->timesZOrder, 1, 20) / double(DefaultDepthMultiplicator);
+    return 1.0;
+}
+
+QFont Chart3DPainter::zoomed(const ChartModel & chart, QFont font) {
+    const int zoom = std::max(1, chart.view3D.zoom);
+    if (!chart.view3D.zoomText || zoom == 100)
+        return font;
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(std::max(1.0, font.pointSizeF() * zoom / 100.0));
+    else if (font.pixelSize() > 0)
+        font.setPixelSize(std::max(1, font.pixelSize() * zoom / 100));
+    return font;
 }
 
 QTransform Chart3DPainter::middlePlane(const QRectF & flat) const {
@@ -301,6 +405,13 @@ QTransform Chart3DPainter::middlePlane(const QRectF & flat) const {
 void Chart3DPainter::draw() {
     if (!m_projection.valid())
         return;
+    m_hits = Chart3DHits();
+    {
+        std::vector<QPointF> corners;
+        for (int k = 0; k < 8; ++k)
+            corners.push_back(m_projection.map(double(k & 1), double((k >> 1) & 1), double((k >> 2) & 1)));
+        m_hits.box = convexHull(corners);
+    }
     m_painter.save();
     m_painter.setRenderHint(QPainter::Antialiasing, false);
     drawWalls();
@@ -394,6 +505,7 @@ void Chart3DPainter::drawAxes() {
     const ChartProjection3D & p = m_projection;
     m_painter.setRenderHint(QPainter::TextAntialiasing, true);
     struct Edge {
+        AxisKind kind;
         const ChartAxis * axis;
         double lo, hi;
         bool logarithmic;
@@ -408,9 +520,9 @@ void Chart3DPainter::drawAxes() {
     const double wx = p.map(0.5, 0, 0).y() >= p.map(0.5, 0, 1).y() ? 0 : 1;
     const double wy = p.map(0, 0.5, 0).x() <= p.map(0, 0.5, 1).x() ? 0 : 1;
     const double uz = p.map(1, 0, 0.5).x() >= p.map(0, 0, 0.5).x() ? 1 : 0;
-    edges.push_back({ &m_chart.axis(AxisKind::Bottom), b.xMin, b.xMax, b.xLog,
+    edges.push_back({ AxisKind::Bottom, &m_chart.axis(AxisKind::Bottom), b.xMin, b.xMax, b.xLog,
                       [&b, wx](double x) { return BoxPoint{ b.u(x), 0, wx }; }, QPointF(0, 1) });
-    edges.push_back({ &m_chart.axis(b.vertical), b.yMin, b.yMax, b.yLog,
+    edges.push_back({ b.vertical, &m_chart.axis(b.vertical), b.yMin, b.yMax, b.yLog,
                       [&b, wy](double y) { return BoxPoint{ 0, b.v(y), wy }; }, QPointF(-1, 0) });
     if (b.otherVertical) {
         // the other vertical axis of the lines on the right side
@@ -420,23 +532,26 @@ void Chart3DPainter::drawAxes() {
         extent(lo, hi, other.logarithmic);
         const double wr = p.map(1, 0.5, 0).x() >= p.map(1, 0.5, 1).x() ? 0 : 1;
         const ChartModel & chart = m_chart;
-        edges.push_back({ &other, lo, hi, other.logarithmic,
+        edges.push_back({ otherKind, &other, lo, hi, other.logarithmic,
                           [&b, &chart, otherKind, wr](double y) { return BoxPoint{ 1, b.vOn(chart, otherKind, y), wr }; },
                           QPointF(1, 0) });
     }
     if (b.valuesUp)
-        edges.push_back({ &m_chart.axis(AxisKind::Depth), b.zMin, b.zMax, false,
+        edges.push_back({ AxisKind::Depth, &m_chart.axis(AxisKind::Depth), b.zMin, b.zMax, false,
                           [&b, uz](double z) { return BoxPoint{ uz, 0, b.w(z) }; }, QPointF(1, 0) });
     for (const Edge & e : edges) {
         const ChartAxis & a = *e.axis;
         if (!a.visible)
             continue;
         const QPointF from = p.map(e.at(e.lo)), to = p.map(e.at(e.hi));
+        Chart3DHits::Axis hit;
+        hit.kind = e.kind;
+        hit.line = QLineF(from, to);
         if (drawn(a.axisPen)) {
             m_painter.setPen(qpen(a.axisPen, clDefault));
             m_painter.drawLine(from, to);
         }
-        const QFont font = toQFont(a.labelFont);
+        const QFont font = zoomed(m_chart, toQFont(a.labelFont));
         const QFontMetrics metrics(font);
         m_painter.setFont(font);
         double extentOut = 0;
@@ -467,14 +582,20 @@ void Chart3DPainter::drawAxes() {
             if (!last.isNull() && last.intersects(r))
                 continue;
             last = r;
+            hit.labelRects.push_back(r);
             m_painter.setPen(toQColor(a.labelFont.color));
             m_painter.drawText(r, Qt::AlignCenter, text);
         }
-        if (a.title.empty())
+        // the band from the edge out to the labels' outer edge
+        const QPointF out = e.outward * (a.tickLength + 3 + extentOut);
+        hit.labels << from << to << to + out << from + out;
+        if (a.title.empty()) {
+            m_hits.axes.push_back(hit);
             continue;
+        }
         // The title beyond the labels, at the middle of the edge; turned up
         // along a vertical axis.
-        const QFont titleFont = toQFont(a.titleFont);
+        const QFont titleFont = zoomed(m_chart, toQFont(a.titleFont));
         const QFontMetrics tm(titleFont);
         const QString title = QString::fromStdString(a.title);
         // beyond the outermost end of the edge, so that a slanted edge's
@@ -491,6 +612,18 @@ void Chart3DPainter::drawAxes() {
         m_painter.setFont(titleFont);
         m_painter.setPen(toQColor(a.titleFont.color));
         m_painter.translate(middle);
+        {
+            const double tw = tm.horizontalAdvance(title), th = tm.height();
+            QTransform turn;
+            turn.translate(middle.x(), middle.y());
+            if (e.outward.x() < 0)
+                turn.rotate(-90);
+            else if (e.outward.x() > 0)
+                turn.rotate(90);
+            const QRectF shape = e.outward.x() != 0 ? QRectF(-tw / 2.0, -th, tw, th) : QRectF(-tw / 2.0, 0, tw, th);
+            hit.title = turn.map(QPolygonF(shape));
+        }
+        m_hits.axes.push_back(hit);
         if (e.outward.x() < 0) {
             m_painter.rotate(-90);
             m_painter.drawText(QRectF(-tm.horizontalAdvance(title) / 2.0, -tm.height(), tm.horizontalAdvance(title),
@@ -625,10 +758,13 @@ void Chart3DPainter::drawLines() {
         return;
     const ChartProjection3D & p = m_projection;
     std::vector<const LineSeries *> lines;
+    std::vector<std::size_t> indices;
     for (std::size_t i = 0; i < m_chart.seriesCount(); ++i)
         if (const auto * l = dynamic_cast<const LineSeries *>(&m_chart.series(i)))
-            if (l->active)
+            if (l->active) {
                 lines.push_back(l);
+                indices.push_back(i);
+            }
     const StackedLines stacked(m_chart);
     const double slice = 1.0 / double(lines.size());
     // The farthest line first: each takes its slice of the depth, the first
@@ -646,6 +782,8 @@ void Chart3DPainter::drawLines() {
         const QColor side = s.dark3D ? colour.darker(140) : colour;
         std::vector<Facet> facets;
         std::vector<BoxPoint> front;
+        Chart3DHits::Line hit;
+        hit.index = indices[k];
         for (std::size_t i = 0; i < xs.size(); ++i) {
             if (!std::isfinite(xs[i]) || !std::isfinite(ys[i]))
                 continue;
@@ -675,8 +813,12 @@ void Chart3DPainter::drawLines() {
             band.depth = (p.depth(a) + p.depth(b) + p.depth(a1) + p.depth(b1)) / 4;
             band.brush = side;
             band.pen = QPen(s.pen.visible ? colour.darker(160) : side, 1);
+            hit.band.push_back(band.polygon);
             facets.push_back(band);
         }
+        for (const BoxPoint & f : front)
+            hit.front << p.map(f);
+        m_hits.lines.push_back(hit);
         drawFacets(m_painter, facets);
         // The line itself on the front of the slice, then its pointers.
         if (drawn(s.pen)) {

@@ -3,7 +3,10 @@
 
 #include <vector>
 
+#include <QFont>
+#include <QLineF>
 #include <QPainter>
+#include <QPolygonF>
 #include <QRectF>
 
 #include "platform/gui/ChartProjection3D.h"
@@ -43,6 +46,43 @@ struct ChartBox3D {
     double w(double z) const;
 };
 
+/*! Where a drawing of a chart's 3D view put the parts that the mouse can
+    pick, in the pixels of the drawing: the axes on the box's edges (their
+    line, the labels and the title), the line series (their line on the
+    front of their slice and the band through it) and the box's outline. */
+struct Chart3DHits {
+    /*! The part of an axis hit. */
+    enum class AxisPart { None, Line, Labels, Title };
+
+    struct Axis {
+        AxisKind            kind = AxisKind::Left;
+        QLineF              line;           ///< the edge the axis lies on
+        QPolygonF           labels;         ///< the band from the edge to the labels' outer edge
+        std::vector<QRectF> labelRects;     ///< each label drawn
+        QPolygonF           title;          ///< the title's outline (turned with it); empty without one
+    };
+    struct Line {
+        std::size_t             index = 0;  ///< of the series in the chart
+        QPolygonF               front;      ///< the line on the front of its slice
+        std::vector<QPolygonF>  band;       ///< the band's faces
+    };
+
+    std::vector<Axis>   axes;
+    std::vector<Line>   lines;
+    QPolygonF           box;                ///< the outline of the box (its corners' hull)
+
+    /*! The axis part at \a at (the last axis drawn winning where two
+        overlap); None when no axis is there. A point within 4 pixels of an
+        edge counts as its line. */
+    AxisPart axisAt(const QPointF & at, AxisKind & kind) const;
+    /*! The chart index of the line series whose line passes within
+        \a tolerance pixels of \a at or whose band holds it, the nearest
+        in front winning; -1 when none. */
+    int lineSeriesAt(const QPointF & at, double tolerance) const;
+    /*! True when \a at lies on the box's picture. */
+    bool onBox(const QPointF & at) const;
+};
+
 /*! Draws a chart in its 3D view with a painter: the walls as faces of the
     box seen from inside, the grid lines on them, the axes on the box's
     front edges with their labels and titles, the surfaces as cells in
@@ -64,6 +104,16 @@ public:
 
     /*! Walls, grid, axes; then the surfaces and lines. */
     void draw();
+    /*! Where draw() put the parts the mouse picks. */
+    const Chart3DHits & hits() const { return m_hits; }
+
+    /*! The depth factor of the chart's box: for a surface standing up its
+        depth-axis multiplicator over 3 (the default 3 keeps the depth of
+        the 3D percent; 1 to 20, 0 counting as 1), else 1. */
+    static double depthFactor(const ChartModel & chart, const ChartBox3D & box);
+    /*! \a font as the box shows it: grown or shrunk with the 3D zoom when
+        the chart's text zooms with it. */
+    static QFont zoomed(const ChartModel & chart, QFont font);
 
     /*! The nice tick values of an axis range (the axis' increment when it
         gives at most 15 ticks; decades on logarithmic axes). */
@@ -85,6 +135,7 @@ private:
     QRectF              m_area;
     ChartBox3D          m_box;
     ChartProjection3D   m_projection;
+    Chart3DHits         m_hits;
 };
 
 } // namespace PLATFORM

@@ -39,6 +39,24 @@ QRect ChartLegendElement::checkBoxRect(int index) const {
     return QRect(r.left() - CheckBoxSize - 4, r.center().y() - CheckBoxSize / 2, CheckBoxSize, CheckBoxSize);
 }
 
+int ChartLegendElement::seriesOfItem(int index) const {
+    if (index < 0 || index >= itemCount())
+        return -1;
+    auto * entry = qobject_cast<QCPPlottableLegendItem *>(item(index));
+    if (entry == nullptr || entry->plottable() == nullptr)
+        return -1;
+    const QVariant v = entry->plottable()->property(SeriesIndexProperty);
+    return v.isValid() ? static_cast<int>(v.toULongLong()) : -1;
+}
+
+bool ChartLegendElement::itemChecked(int index) const {
+    auto * entry = index >= 0 && index < itemCount() ? qobject_cast<QCPPlottableLegendItem *>(item(index)) : nullptr;
+    if (entry == nullptr || entry->plottable() == nullptr)
+        return true;
+    const QVariant v = entry->plottable()->property(SeriesActiveProperty);
+    return !v.isValid() || v.toBool();
+}
+
 void ChartLegendElement::draw(QCPPainter * painter) {
     const QRect box = mOuterRect;
     if (box.isEmpty())
@@ -92,7 +110,7 @@ void ChartLegendElement::draw(QCPPainter * painter) {
             }
         }
     }
-    // a checked box before each series
+    // a box before each series, checked while the series is drawn
     for (int i = 0; i < itemCount(); ++i) {
         const QRect r = checkBoxRect(i);
         if (r.isEmpty())
@@ -100,6 +118,8 @@ void ChartLegendElement::draw(QCPPainter * painter) {
         painter->setPen(QPen(Qt::black, 1));
         painter->setBrush(Qt::white);
         painter->drawRect(r);
+        if (!itemChecked(i))
+            continue;
         painter->drawLine(QLineF(r.left() + 2, r.center().y(), r.center().x() - 1, r.bottom() - 2));
         painter->drawLine(QLineF(r.center().x() - 1, r.bottom() - 2, r.right() - 2, r.top() + 2));
     }

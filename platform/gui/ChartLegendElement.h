@@ -11,7 +11,7 @@ namespace PLATFORM {
     QCustomPlot's legend lacks: a shadow of its shadow colour and size
     beneath it, a rectangle or rounded rectangle, a lowered or raised bevel
     (or the room of one), dividing lines between the items and a check box
-    before each series listed (checked: every listed series is drawn). */
+    before each series listed (checked while the series is drawn). */
 class ChartLegendElement : public QCPLegend {
 public:
     ChartLegendElement();
@@ -31,6 +31,16 @@ public:
     /*! Where the check box of item \a index was last drawn (empty when
         none). */
     QRect checkBoxRect(int index) const;
+    /*! The chart's index of the series item \a index lists; -1 for an item
+        that lists no series. */
+    int seriesOfItem(int index) const;
+    /*! True when the series item \a index lists is drawn (its box checked). */
+    bool itemChecked(int index) const;
+
+    /*! The properties that tie a plottable to the chart's series it lists:
+        the series' index and whether it is drawn. */
+    static constexpr const char * SeriesIndexProperty = "chartSeriesIndex";
+    static constexpr const char * SeriesActiveProperty = "chartSeriesActive";
 
 protected:
     void draw(QCPPainter * painter) override;

@@ -42,14 +42,15 @@ void cornersOf(BoxFace face, BoxPoint c[4]) {
 } // namespace
 
 ChartProjection3D::ChartProjection3D(const ChartView3DOptions & o, const QRectF & area, double roomLeft,
-                                     double roomTop, double roomRight, double roomBottom) {
+                                     double roomTop, double roomRight, double roomBottom, double depthFactor) {
     const QRectF inner = area.adjusted(roomLeft, roomTop, -roomRight, -roomBottom);
     if (!(inner.width() > 2 && inner.height() > 2))
         return;
     m_orthogonal = o.orthogonal;
     m_width = inner.width();
     m_height = inner.height();
-    m_depth = std::clamp(o.chart3DPercent, 1, 100) / 100.0 * std::min(m_width, m_height);
+    m_depth = std::clamp(o.chart3DPercent, 1, 100) / 100.0 * std::min(m_width, m_height)
+            * (std::isfinite(depthFactor) ? std::clamp(depthFactor, 0.05, 20.0) : 1.0);
     const double ortho = std::clamp(o.orthoAngle, 0, 90) * Pi / 180.0;
     m_obliqueX = std::cos(ortho);
     m_obliqueY = std::sin(ortho);

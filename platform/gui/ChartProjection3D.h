@@ -27,14 +27,18 @@ enum class BoxFace { Left, Right, Bottom, Back };
     with the perspective percent. The tilt turns the picture on the screen,
     the zoom scales it and the offsets move it. The box is as wide and high
     as the area given and as deep as the 3D percent of the smaller of both;
-    the projection fits it into the area (less the room asked for labels). */
+    the projection fits it into the area (less the room asked for labels).
+    A depth factor makes the box that many times as deep (the depth axis of
+    a surface stretched or shrunk). */
 class ChartProjection3D {
 public:
     ChartProjection3D() = default;
     /*! The projection of a box fitted into \a area, with \a room pixels
-        kept free on each side (left, top, right, bottom) for labels. */
+        kept free on each side (left, top, right, bottom) for labels and the
+        depth \a depthFactor times that of the 3D percent. */
     ChartProjection3D(const ChartView3DOptions & options, const QRectF & area,
-                      double roomLeft = 0, double roomTop = 0, double roomRight = 0, double roomBottom = 0);
+                      double roomLeft = 0, double roomTop = 0, double roomRight = 0, double roomBottom = 0,
+                      double depthFactor = 1.0);
 
     bool valid() const { return m_valid; }
     /*! The screen position of a point of the box. */

@@ -338,28 +338,30 @@ void drawContour(const ContourSeries & s, const SeriesGrid & grid, ChartCanvas &
     touched. */
 class SeriesPlottable : public QCPAbstractPlottable {
 public:
-    SeriesPlottable(ChartView & view, std::size_t index, QCPAxis * key, QCPAxis * value)
+    /*! With \a listedOnly the series is switched off: it is only listed
+        in the legend (with its check box cleared) and draws nothing. */
+    SeriesPlottable(ChartView & view, std::size_t index, QCPAxis * key, QCPAxis * value, bool listedOnly = false)
         : QCPAbstractPlottable(key, value), m_view(view), m_index(index),
-          m_series(&view.model()->series(index)) {}
+          m_series(&view.model()->series(index)), m_listedOnly(listedOnly) {}
 
     double selectTest(const QPointF &, bool, QVariant *) const override { return -1; }
     QCPRange getKeyRange(bool & found, QCP::SignDomain) const override {
         double lo = 0, hi = 0;
         const ChartSeries * s = series();
-        found = s != nullptr && s->horizRange(false, lo, hi);
+        found = s != nullptr && !m_listedOnly && s->horizRange(false, lo, hi);
         return QCPRange(lo, hi);
     }
     QCPRange getValueRange(bool & found, QCP::SignDomain, const QCPRange &) const override {
         double lo = 0, hi = 0;
         const ChartSeries * s = series();
-        found = s != nullptr && s->vertRange(false, lo, hi);
+        found = s != nullptr && !m_listedOnly && s->vertRange(false, lo, hi);
         return QCPRange(lo, hi);
     }
 
 protected:
     void draw(QCPPainter * painter) override {
         ChartSeries * s = series();
-        if (s == nullptr)
+        if (s == nullptr || m_listedOnly)
             return;
         painter->save();
         if (const Chart3DLayer * layer = m_view.layer3D(); layer != nullptr && layer->active()) {
@@ -389,8 +391,14 @@ protected:
     void drawLegendIcon(QCPPainter * painter, const QRectF & rect) const override {
         const ChartSeries * s = series();
         const auto * p = dynamic_cast<const PaletteSeries *>(s);
-        if (p == nullptr)
+        if (p == nullptr) {
+            if (s != nullptr) {
+                // a line series switched off: its line in its colour
+                painter->setPen(QPen(toQColor(s->penColor()), std::max(1, s->pen.width)));
+                painter->drawLine(QLineF(rect.left(), rect.center().y(), rect.right(), rect.center().y()));
+            }
             return;
+        }
         QLinearGradient g(rect.topLeft(), rect.topRight());
         g.setColorAt(0, toQColor(p->valueColor(p->rangeMinimum())));
         g.setColorAt(0.5, toQColor(p->valueColor((p->rangeMinimum() + p->rangeMaximum()) / 2)));
@@ -409,7 +417,14 @@ private:
     ChartView &     m_view;
     std::size_t     m_index;
     ChartSeries *   m_series;   ///< compared, not used, until found in the model again
+    bool            m_listedOnly;
 };
+
+/*! Marks a plottable as the legend entry of model series \a index. */
+static void markLegendEntry(QCPAbstractPlottable * plottable, std::size_t index, bool active) {
+    plottable->setProperty(ChartLegendElement::SeriesIndexProperty, static_cast<qulonglong>(index));
+    plottable->setProperty(ChartLegendElement::SeriesActiveProperty, active);
+}
 
 /*! One step of a palette in the legend: a swatch of its colour and the
     value it reaches. */
@@ -860,6 +875,12 @@ void ChartView::refresh() {
         const ChartSeries & s = model.series(i);
         if (!s.active) {
             m_curves.push_back(nullptr);
+            if (model.legend.checkBoxes && s.showInLegend) {
+                // listed with its box cleared, so that a click brings it back
+                auto * entry = new SeriesPlottable(*this, i, plotAxis(s.horizAxis), plotAxis(s.vertAxis), true);
+                entry->setName(QString::fromStdString(s.title));
+                markLegendEntry(entry, i, false);
+            }
             continue;
         }
         used[static_cast<int>(s.horizAxis)] = used[static_cast<int>(s.vertAxis)] = true;
@@ -867,6 +888,7 @@ void ChartView::refresh() {
             // Drawn by the series or by its kind, under the curves.
             auto * plottable = new SeriesPlottable(*this, i, plotAxis(s.horizAxis), plotAxis(s.vertAxis));
             plottable->setName(QString::fromStdString(s.title));
+            markLegendEntry(plottable, i, true);
             if (!s.showInLegend)
                 plottable->removeFromLegend();
             m_curves.push_back(nullptr);
@@ -935,6 +957,7 @@ void ChartView::refresh() {
             points->setScatterStyle(scatterOf(s.pointer, frame, fill));
         }
         curve->setName(QString::fromStdString(s.title));
+        markLegendEntry(curve, i, true);
         if (!s.showInLegend)
             curve->removeFromLegend();
         m_curves.push_back(curve);
@@ -1232,6 +1255,28 @@ std::vector<std::string> ChartView::legendTexts() const {
     return texts;
 }
 
+Chart3DHits::AxisPart ChartView::axis3DAt(const QPoint & pos, AxisKind & kind) const {
+    if (m_layer3D == nullptr || !m_layer3D->active())
+        return Chart3DHits::AxisPart::None;
+    return m_layer3D->hits().axisAt(QPointF(pos), kind);
+}
+
+bool ChartView::onBox3D(const QPoint & pos) const {
+    return m_layer3D != nullptr && m_layer3D->active() && m_layer3D->hits().onBox(QPointF(pos));
+}
+
+int ChartView::legendCheckBoxAt(const QPoint & pos) const {
+    const auto * looks = dynamic_cast<const ChartLegendElement *>(legend);
+    if (looks == nullptr || legendRect().isEmpty() || !looks->looks().checkBoxes)
+        return -1;
+    for (int i = 0; i < looks->itemCount(); ++i) {
+        if (!looks->checkBoxRect(i).adjusted(-1, -1, 1, 1).contains(pos))
+            continue;
+        return looks->seriesOfItem(i);
+    }
+    return -1;
+}
+
 QRect ChartView::titleRect() const {
     if (m_title == nullptr)
         return QRect();
@@ -1241,6 +1286,8 @@ QRect ChartView::titleRect() const {
 }
 
 int ChartView::lineSeriesAt(const QPoint & pos, double tolerance) const {
+    if (m_layer3D != nullptr && m_layer3D->active())
+        return m_layer3D->hits().lineSeriesAt(QPointF(pos), tolerance);
     int best = -1;
     double bestDistance = tolerance;
     for (std::size_t i = 0; i < m_curves.size(); ++i) {

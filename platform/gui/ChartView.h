@@ -7,6 +7,7 @@
 
 #include <qcustomplot.h>
 
+#include "platform/gui/Chart3DPainter.h"
 #include "platform/gui/ChartModel.h"
 
 class QPrinter;
@@ -71,8 +72,18 @@ public:
     std::vector<std::string> legendTexts() const;
     QRect titleRect() const;
     /*! The index of the model's line series whose curve passes within
-        \a tolerance pixels of \a pos; -1 when none. */
+        \a tolerance pixels of \a pos (in a 3D view: whose line or band on
+        the box); -1 when none. */
     int lineSeriesAt(const QPoint & pos, double tolerance = 4.0) const;
+    /*! In a 3D view: the part of an axis on the box's edges at \a pos and
+        that axis' kind (None in a flat view). */
+    Chart3DHits::AxisPart axis3DAt(const QPoint & pos, AxisKind & kind) const;
+    /*! In a 3D view: true when \a pos lies on the box's picture. */
+    bool onBox3D(const QPoint & pos) const;
+    /*! The model index of the series whose legend check box lies at \a pos;
+        -1 when none (no check boxes, or none there). A series switched off
+        stays listed with its box cleared, so that a click brings it back. */
+    int legendCheckBoxAt(const QPoint & pos) const;
     /*! What draws the chart's 3D view (owned by the plot). */
     const Chart3DLayer * layer3D() const { return m_layer3D; }
 

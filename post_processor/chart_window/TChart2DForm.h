@@ -37,6 +37,7 @@ class QStatusBar;
 class QStackedWidget;
 class QTimer;
 class QToolBar;
+class QDockWidget;
 class QToolButton;
 class AnalysisDialogs;
 class CopyDataHelper;
@@ -304,6 +305,37 @@ public:
     void ShowCrossClick();
     void ProportionalClick();
 
+    /*! The dock panels are the window's four dock areas; the second tool
+        bar sits in a dock widget (ToolBar2Dock) that docks in each of them
+        and floats. How a drag over a panel goes on. */
+    enum class DockState { Enter, Move, Leave };
+    /*! The thickness a control gets while a drag enters a dock panel. */
+    static const int DockedThickness = 23;
+    /*! A control dropped on a panel: a tool bar takes the panel's
+        alignment (vertical at the left and right, horizontal at the top
+        and bottom); any other control is left as it is. */
+    void DockPanelDockDrop(Qt::DockWidgetArea panel, QWidget * dropped);
+    void RightDockPanelDockDrop(QWidget * dropped) { DockPanelDockDrop(Qt::RightDockWidgetArea, dropped); }
+    void LeftDockPanelDockDrop(QWidget * dropped) { DockPanelDockDrop(Qt::LeftDockWidgetArea, dropped); }
+    void BottomDockPanelDockDrop(QWidget * dropped) { DockPanelDockDrop(Qt::BottomDockWidgetArea, dropped); }
+    void TopDockPanelDockDrop(QWidget * dropped) { DockPanelDockDrop(Qt::TopDockWidgetArea, dropped); }
+    /*! A control dragged over a panel: entering makes it as thin as a
+        docked bar (its width at the left and right, its height at the top
+        and bottom); moving over or leaving gives it back its undocked
+        width (the property "UndockWidth", else its preferred width). */
+    void DockPanelDockOver(Qt::DockWidgetArea panel, QWidget * dragged, DockState state);
+    void RightDockPanelDockOver(QWidget * dragged, DockState state) { DockPanelDockOver(Qt::RightDockWidgetArea, dragged, state); }
+    void LeftDockPanelDockOver(QWidget * dragged, DockState state) { DockPanelDockOver(Qt::LeftDockWidgetArea, dragged, state); }
+    void BottomDockPanelDockOver(QWidget * dragged, DockState state) { DockPanelDockOver(Qt::BottomDockWidgetArea, dragged, state); }
+    void TopDockPanelDockOver(QWidget * dragged, DockState state) { DockPanelDockOver(Qt::TopDockWidgetArea, dragged, state); }
+    /*! The tool bar docked or floated: a floating tool bar cannot be closed. */
+    void ToolBar2EndDock();
+    /*! The panel under the global point \a at while the tool bar is
+        dragged (NoDockWidgetArea: none). */
+    Qt::DockWidgetArea DockPanelAt(const QPoint & at) const;
+    /*! Follows a drag of the floating tool bar over the panels. */
+    void ToolBar2Dragged();
+
     /*! Recomputes the layout of the current chart for the window's size
         (proportional plot, relative text fields and arrows). */
     void FormResize();
@@ -564,6 +596,8 @@ public:
     QWidget *           CaptionImage = nullptr;
     QToolBar *          ToolBar1 = nullptr;
     QToolBar *          ToolBar2 = nullptr;
+    QDockWidget *       ToolBar2Dock = nullptr;     ///< holds ToolBar2
+    Qt::DockWidgetArea  dockOverPanel = Qt::NoDockWidgetArea;   ///< the panel a drag is over
     QComboBox *         ChartSelectionBox = nullptr;
     QStackedWidget *    ChartArea = nullptr;
     QStatusBar *        StatusBar = nullptr;

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDockWidget>
 #include <QLabel>
 #include <QMenuBar>
 #include <QStackedWidget>
@@ -505,7 +506,14 @@ void TChart2DForm::BuildToolBars() {
     ToolBar2->addAction(m_actions["act_AddText"]);
     button("tbtn_IncludeArrows", "Arrows", "Include lines and arrows", "tbtn_IncludeArrowsClick")
         ->setCheckable(true);
-    addToolBar(Qt::RightToolBarArea, ToolBar2);
+    // the second tool bar docks at every edge of the window and floats
+    ToolBar2->setMovable(false);
+    ToolBar2->setOrientation(Qt::Vertical);
+    ToolBar2Dock = new QDockWidget(this);
+    ToolBar2Dock->setObjectName("ToolBar2Dock");
+    ToolBar2Dock->setWindowTitle("ToolBar2");
+    ToolBar2Dock->setWidget(ToolBar2);
+    addDockWidget(Qt::RightDockWidgetArea, ToolBar2Dock);
 }
 
 QAction * TChart2DForm::Command(const std::string & name) const {

@@ -5,11 +5,37 @@
 
 #include <QAction>
 #include <QCursor>
+#include <QDockWidget>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QStatusBar>
 #include <QToolBar>
+
+#include <algorithm>
 
 #include "platform/gui/ChartView.h"
 #include "platform/gui/PopupMenu.h"
 #include "post_processor/chart_model/ChartSeriesHelpers.h"
+
+namespace {
+
+/*! Tells the window when its floating tool bar moves under the mouse. */
+class ToolBarDragFilter : public QObject {
+public:
+    explicit ToolBarDragFilter(TChart2DForm & window) : QObject(&window), m_window(window) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent * event) override {
+        if (event->type() == QEvent::Move)
+            m_window.ToolBar2Dragged();
+        return false;
+    }
+
+private:
+    TChart2DForm & m_window;
+};
+
+} // namespace
 
 void TChart2DForm::ConnectDisplayCommands() {
     ConnectCommand("mni__ShowPositionMainItemClick", [this]() { ShowPositionClick(); });
@@ -22,9 +48,98 @@ void TChart2DForm::ConnectDisplayCommands() {
     };
     // The second tool bar docks at every edge and floats; a floating tool
     // bar has no close button.
-    ToolBar2->setAllowedAreas(Qt::AllToolBarAreas);
-    ToolBar2->setMovable(true);
-    ToolBar2->setFloatable(true);
+    ToolBar2Dock->setAllowedAreas(Qt::AllDockWidgetAreas);
+    ToolBar2Dock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+    ToolBar2Dock->installEventFilter(new ToolBarDragFilter(*this));
+    connect(ToolBar2Dock, &QDockWidget::dockLocationChanged, this,
+            [this](Qt::DockWidgetArea area) { DockPanelDockDrop(area, ToolBar2Dock->widget()); });
+    connect(ToolBar2Dock, &QDockWidget::topLevelChanged, this, [this](bool) { ToolBar2EndDock(); });
+}
+
+const int TChart2DForm::DockedThickness;
+
+void TChart2DForm::DockPanelDockDrop(Qt::DockWidgetArea panel, QWidget * dropped) {
+    auto * bar = qobject_cast<QToolBar *>(dropped);
+    if (bar == nullptr)
+        return;
+    const bool upright = panel == Qt::LeftDockWidgetArea || panel == Qt::RightDockWidgetArea;
+    if (panel != Qt::LeftDockWidgetArea && panel != Qt::RightDockWidgetArea && panel != Qt::TopDockWidgetArea
+        && panel != Qt::BottomDockWidgetArea)
+        return;
+    bar->setOrientation(upright ? Qt::Vertical : Qt::Horizontal);
+    // a bar along the top or bottom keeps its dock's title at its side
+    if (auto * dock = qobject_cast<QDockWidget *>(bar->parentWidget())) {
+        QDockWidget::DockWidgetFeatures features = dock->features();
+        features.setFlag(QDockWidget::DockWidgetVerticalTitleBar, !upright);
+        dock->setFeatures(features);
+    }
+}
+
+void TChart2DForm::DockPanelDockOver(Qt::DockWidgetArea panel, QWidget * dragged, DockState state) {
+    if (dragged == nullptr)
+        return;
+    const bool upright = panel == Qt::LeftDockWidgetArea || panel == Qt::RightDockWidgetArea;
+    if (state == DockState::Enter) {
+        if (upright)
+            dragged->resize(DockedThickness, dragged->height());
+        else
+            dragged->resize(dragged->width(), DockedThickness);
+        return;
+    }
+    const QVariant undock = dragged->property("UndockWidth");
+    const int width = undock.isValid() && undock.toInt() > 0 ? undock.toInt() : dragged->sizeHint().width();
+    dragged->resize(width, dragged->height());
+}
+
+void TChart2DForm::ToolBar2EndDock() {
+    if (ToolBar2Dock == nullptr)
+        return;
+    if (ToolBar2Dock->isFloating()) {
+        // a floating tool bar cannot be closed from its frame
+        ToolBar2Dock->setFeatures(ToolBar2Dock->features() & ~QDockWidget::DockWidgetClosable);
+        ToolBar2Dock->setProperty("UndockWidth", std::max(ToolBar2Dock->width(), ToolBar2->sizeHint().width()));
+    }
+    else {
+        dockOverPanel = Qt::NoDockWidgetArea;
+    }
+}
+
+Qt::DockWidgetArea TChart2DForm::DockPanelAt(const QPoint & at) const {
+    const QPoint p = mapFromGlobal(at);
+    QRect client = rect();
+    if (menuBar() != nullptr)
+        client.setTop(menuBar()->geometry().bottom() + 1);
+    if (StatusBar != nullptr && StatusBar->isVisible())
+        client.setBottom(StatusBar->geometry().top() - 1);
+    if (!client.contains(p))
+        return Qt::NoDockWidgetArea;
+    const int reach = 2 * DockedThickness;
+    if (p.x() < client.left() + reach)
+        return Qt::LeftDockWidgetArea;
+    if (p.x() > client.right() - reach)
+        return Qt::RightDockWidgetArea;
+    if (p.y() < client.top() + reach + (ToolBar1 != nullptr ? ToolBar1->height() : 0))
+        return Qt::TopDockWidgetArea;
+    if (p.y() > client.bottom() - reach)
+        return Qt::BottomDockWidgetArea;
+    return Qt::NoDockWidgetArea;
+}
+
+void TChart2DForm::ToolBar2Dragged() {
+    if (ToolBar2Dock == nullptr || !ToolBar2Dock->isFloating()
+        || !(QGuiApplication::mouseButtons() & Qt::LeftButton))
+        return;
+    const Qt::DockWidgetArea panel = DockPanelAt(QCursor::pos());
+    if (panel == dockOverPanel) {
+        if (panel != Qt::NoDockWidgetArea)
+            DockPanelDockOver(panel, ToolBar2Dock, DockState::Move);
+        return;
+    }
+    if (dockOverPanel != Qt::NoDockWidgetArea)
+        DockPanelDockOver(dockOverPanel, ToolBar2Dock, DockState::Leave);
+    dockOverPanel = panel;
+    if (panel != Qt::NoDockWidgetArea)
+        DockPanelDockOver(panel, ToolBar2Dock, DockState::Enter);
 }
 
 void TChart2DForm::ShowPositionClick() {

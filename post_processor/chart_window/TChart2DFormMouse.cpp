@@ -193,8 +193,11 @@ Mouse::Scene sceneOf(TChart2DForm & window, PLATFORM::ChartView & view) {
     return scene;
 }
 
-/*! The axis of \a chart whose area holds (x, y), the last one hit winning. */
-bool axisAt(const PLATFORM::ChartModel & chart, int x, int y, AxisKind & hit) {
+/*! The axis of \a chart whose area holds (x, y), the last one hit winning;
+    in a 3D view the axes on the box's edges. */
+bool axisAt(const PLATFORM::ChartView & view, const PLATFORM::ChartModel & chart, int x, int y, AxisKind & hit) {
+    if (chart.view3D.view3D)
+        return view.axis3DAt(QPoint(x, y), hit) != PLATFORM::Chart3DHits::AxisPart::None;
     bool found = false;
     for (AxisKind kind : AXIS_ORDER) {
         if (kind == AxisKind::Depth && !hasDepthAxis(chart))
@@ -284,6 +287,18 @@ bool TChart2DForm::ChartViewEvent(PLATFORM::ChartView * view, QEvent * event) {
 
 void TChart2DForm::ChartMouseDown(PLATFORM::ChartView & view, Qt::MouseButton button, Qt::KeyboardModifiers shift,
                                   int x, int y) {
+    if (button == Qt::LeftButton && !(cutChart->isActive() && cutChart->chart() == view.model())) {
+        // a click on a legend check box switches its series on or off
+        const int index = view.legendCheckBoxAt(QPoint(x, y));
+        if (index >= 0 && static_cast<std::size_t>(index) < view.model()->seriesCount()) {
+            mouseState.Reset();
+            PLATFORM::ChartSeries & series = view.model()->series(static_cast<std::size_t>(index));
+            series.active = !series.active;
+            SetModified();
+            view.model()->changed();
+            return;
+        }
+    }
     const Mouse::Scene scene = sceneOf(*this, view);
     const Mouse::Effects effects =
         mouseState.Press(buttonOf(button), (shift & Qt::ControlModifier) != 0, x, y, scene);
@@ -330,7 +345,7 @@ void TChart2DForm::ChartMouseUp(PLATFORM::ChartView & view, Qt::MouseButton butt
     const Mouse::Scene scene = sceneOf(*this, view);
     AxisKind axis = AxisKind::Left;
     bool axisPopupShown = false;
-    if (button == Qt::RightButton && axisAt(chart, x, y, axis)) {
+    if (button == Qt::RightButton && axisAt(view, chart, x, y, axis)) {
         PrepareAxisPopup(axis == AxisKind::Depth, &chart.axis(axis));
         OpenChartPopup(*AxisPopup, &view, view, x, y);
         axisPopupShown = true;
@@ -418,7 +433,8 @@ void TChart2DForm::ChartMouseUp(PLATFORM::ChartView & view, Qt::MouseButton butt
             return;
         }
     }
-    else if (kind >= 2 && kind <= 5 && view.axisRect()->rect().contains(at)) {
+    else if (kind >= 2 && kind <= 5
+             && (chart.view3D.view3D ? view.onBox3D(at) : view.axisRect()->rect().contains(at))) {
         PLATFORM::ChartSeries * series = ChartSeriesHelpers::GetDataSeries(chart, 0);
         const DimOutp * data = series != nullptr ? dataManager.GetDataOfSeriesOnly(series) : nullptr;
         if (data != nullptr) {
@@ -515,22 +531,37 @@ void TChart2DForm::Chart2DDblClick(PLATFORM::ChartView & view, int x, int y) {
         else
             StoreFieldAxisTitles(first, chart);
     };
-    for (AxisKind axisKind : AXIS_ORDER) {
-        if (axisKind == AxisKind::Depth && !hasDepthAxis(chart))
-            continue;
-        AxisGeometry g;
-        AxisSetup::FillAxisGeometry(chart.axis(axisKind), axisKind, g);
-        if (AxisSetup::HitAxisLabels(x, y, g)) {
-            if (EditAxisStyle(chart.axis(axisKind)) && single)
-                storeTitles();
-            chart.changed();
-        }
-        else if (AxisSetup::HitAxisTitle(x, y, g)) {
-            if (axisKind != AxisKind::Top && EditAxisTitle(chart.axis(axisKind), axisKind == AxisKind::Depth))
-                SetModified();
-            if (modified && single)
-                storeTitles();
-            chart.changed();
+    const auto onLabels = [&](AxisKind axisKind) {
+        if (EditAxisStyle(chart.axis(axisKind)) && single)
+            storeTitles();
+        chart.changed();
+    };
+    const auto onTitle = [&](AxisKind axisKind) {
+        if (axisKind != AxisKind::Top && EditAxisTitle(chart.axis(axisKind), axisKind == AxisKind::Depth))
+            SetModified();
+        if (modified && single)
+            storeTitles();
+        chart.changed();
+    };
+    if (chart.view3D.view3D) {
+        // the axes lie on the box's edges, the labels and titles beside them
+        AxisKind axisKind = AxisKind::Left;
+        const PLATFORM::Chart3DHits::AxisPart part = view.axis3DAt(at, axisKind);
+        if (part == PLATFORM::Chart3DHits::AxisPart::Labels || part == PLATFORM::Chart3DHits::AxisPart::Line)
+            onLabels(axisKind);
+        else if (part == PLATFORM::Chart3DHits::AxisPart::Title)
+            onTitle(axisKind);
+    }
+    else {
+        for (AxisKind axisKind : AXIS_ORDER) {
+            if (axisKind == AxisKind::Depth && !hasDepthAxis(chart))
+                continue;
+            AxisGeometry g;
+            AxisSetup::FillAxisGeometry(chart.axis(axisKind), axisKind, g);
+            if (AxisSetup::HitAxisLabels(x, y, g))
+                onLabels(axisKind);
+            else if (AxisSetup::HitAxisTitle(x, y, g))
+                onTitle(axisKind);
         }
     }
     if (chart.legend.visible && view.legendRect().contains(at)) {

@@ -170,6 +170,11 @@ TEST(Chart3DBox, TicksFollowTheIncrementOrNiceStepsAndDecades) {
     axis.increment = 1;     // far too many: nice steps instead
     EXPECT_EQ(6u, Chart3DPainter::ticks(axis, 0, 100, false).size());
     EXPECT_EQ((std::vector<double>{ 1, 10, 100 }), Chart3DPainter::ticks(axis, 0.5, 200, true));
+    axis.increment = 2.5;   // kept from a wider range: no tick would fall inside
+    const std::vector<double> fallback = Chart3DPainter::ticks(axis, 0.1, 1.195, false);
+    ASSERT_EQ(5u, fallback.size());
+    for (std::size_t k = 0; k < fallback.size(); ++k)
+        EXPECT_NEAR(0.2 * double(k + 1), fallback[k], 1e-12) << k;
     EXPECT_TRUE(Chart3DPainter::ticks(axis, 1, 1, false).empty());
 }
 
@@ -496,4 +501,173 @@ TEST(Chart3DPictures, LargeGridsAreDrawnThroughEveryNthNodeToTheirEnds) {
     // the level's colour near both ends of the grid, at its height
     for (double u : { 0.01, 0.5, 0.99 })
         EXPECT_EQ(rgb(s.valueColor(5.0)), pixel(image, layer.projection().map(u, 0.5, 0.5))) << u;
+}
+
+// --- depth multiplicator and zoomed text ---------------------------------------------------
+
+namespace {
+
+/*! Pixels of \a image inside \a r that are much darker than white. */
+int darkPixels(const QImage & image, const QRectF & r) {
+    int dark = 0;
+    const QRect inside = r.toAlignedRect().intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+    return dark;
+}
+
+const Chart3DHits::Axis * axisHit(const Chart3DHits & hits, AxisKind kind) {
+    for (const Chart3DHits::Axis & a : hits.axes)
+        if (a.kind == kind)
+            return &a;
+    return nullptr;
+}
+
+/*! Two lines, red in front and blue behind, with axis titles. */
+void twoLineChart(ChartModel & chart) {
+    chart.legend.visible = false;
+    chart.backWall.color = BackWall;
+    for (AxisKind a : { AxisKind::Left, AxisKind::Bottom })
+        chart.axis(a).gridVisible = false;
+    LineSeries & rising = chart.addSeries("rising");
+    LineSeries & falling = chart.addSeries("falling");
+    for (int x = 0; x <= 10; ++x) {
+        rising.addXY(x, x);
+        falling.addXY(x, 10 - x);
+    }
+    rising.pen.color = clRed;
+    falling.pen.color = clBlue;
+    rising.dark3D = false;
+    chart.axis(AxisKind::Bottom).setMinMax(0, 10);
+    chart.axis(AxisKind::Left).setMinMax(0, 10);
+    chart.axis(AxisKind::Left).title = "Temperature";
+    chart.axis(AxisKind::Bottom).title = "Time";
+    chart.view3D = view(false, 345);
+    chart.view3D.chart3DPercent = 60;
+}
+
+} // namespace
+
+TEST(Chart3DPictures, TheDepthMultiplicatorStretchesTheBoxOfASurface) {
+    // the depth edge against the width edge on the screen, by multiplicator
+    const auto depthOverWidth = [](int factor, double & depthPixels) {
+        ChartModel chart;
+        surfaceChart(chart);
+        chart.view3D.chart3DPercent = 20;
+        dynamic_cast<SurfaceSeries &>(chart.series(0)).timesZOrder = factor;
+        ChartView v;
+        v.setModel(&chart);
+        const QImage image = drawn(v);
+        const ChartProjection3D & p = v.layer3D()->projection();
+        const QLineF depth(p.map(1, 0, 0), p.map(1, 0, 1)), width(p.map(0, 0, 0), p.map(1, 0, 0));
+        depthPixels = depth.length();
+        // the surface's far corner is drawn where the stretched box puts it
+        const SurfaceSeries & s = dynamic_cast<const SurfaceSeries &>(chart.series(0));
+        EXPECT_EQ(rgb(s.valueColor((90.0 + 100 + 81 + 90) / 4)), pixel(image, cellMiddle(*v.layer3D(), 8, 8)))
+            << "factor " << factor;
+        return depth.length() / width.length();
+    };
+    double d0 = 0, d1 = 0, d4 = 0;
+    const double none = depthOverWidth(0, d0), one = depthOverWidth(1, d1), four = depthOverWidth(4, d4);
+    EXPECT_DOUBLE_EQ(one, none);                // 0 draws as 1
+    EXPECT_NEAR(4.0 * one, four, 1e-9);         // on the screen as in the box
+    EXPECT_GT(d4, 2.0 * d1);                    // the box is fitted again, so not 4 times the pixels
+
+    // a new surface keeps the depth of the 3D percent; lines always do
+    ChartModel surface;
+    surfaceChart(surface);
+    EXPECT_DOUBLE_EQ(1.0, Chart3DPainter::depthFactor(surface, ChartBox3D::of(surface)));
+    ChartModel lines;
+    twoLineChart(lines);
+    ChartBox3D box = ChartBox3D::of(lines);
+    EXPECT_DOUBLE_EQ(1.0, Chart3DPainter::depthFactor(lines, box));
+}
+
+TEST(Chart3DPictures, TextOnTheBoxFollowsTheZoomWhenItZoomsWithIt) {
+    // a box zoomed to 60 percent: its labels shrink with it only when the
+    // chart's text zooms (a zoom above 100 would put the labels beyond the
+    // picture's edge)
+    const auto labelHeight = [](bool zoomText, int & dark) {
+        ChartModel chart;
+        twoLineChart(chart);
+        chart.view3D.zoom = 60;
+        chart.view3D.zoomText = zoomText;
+        ChartView v;
+        v.setModel(&chart);
+        const QImage image = drawn(v);
+        const Chart3DHits::Axis * bottom = axisHit(v.layer3D()->hits(), AxisKind::Bottom);
+        EXPECT_NE(nullptr, bottom);
+        if (bottom == nullptr || bottom->labelRects.empty())
+            return 0.0;
+        // the labels are drawn where the hits say, inside the picture
+        for (const QRectF & r : bottom->labelRects)
+            EXPECT_TRUE(QRectF(image.rect()).contains(r));
+        dark = darkPixels(image, bottom->labelRects.front());     // "0" in both
+        return bottom->labelRects.front().height();
+    };
+    int darkZoomed = 0, darkPlain = 0;
+    const double zoomed = labelHeight(true, darkZoomed), plain = labelHeight(false, darkPlain);
+    EXPECT_GT(zoomed, 0);
+    EXPECT_GT(plain, 1.3 * zoomed);
+    EXPECT_GT(darkZoomed, 0);
+    EXPECT_GT(darkPlain, darkZoomed);
+}
+
+// --- picking on the box -------------------------------------------------------------------
+
+TEST(Chart3DPicking, AxesTheirLabelsAndTitlesAndTheLinesArePickedWhereTheyAreDrawn) {
+    ChartModel chart;
+    twoLineChart(chart);
+    ChartView v;
+    v.setModel(&chart);
+    const QImage image = drawn(v);
+    const Chart3DHits & hits = v.layer3D()->hits();
+    const Chart3DHits::Axis * bottom = axisHit(hits, AxisKind::Bottom);
+    const Chart3DHits::Axis * left = axisHit(hits, AxisKind::Left);
+    ASSERT_NE(nullptr, bottom);
+    ASSERT_NE(nullptr, left);
+    ASSERT_FALSE(bottom->labelRects.empty());
+    ASSERT_FALSE(left->title.isEmpty());
+    // the title's outline holds its text
+    EXPECT_GT(darkPixels(image, left->title.boundingRect()), 10);
+
+    struct Case {
+        const char * what;
+        QPointF at;
+        Chart3DHits::AxisPart part;
+        AxisKind kind;
+    };
+    const Case cases[] = {
+        { "a bottom label", bottom->labelRects[bottom->labelRects.size() / 2].center(), Chart3DHits::AxisPart::Labels,
+          AxisKind::Bottom },
+        { "the left edge", left->line.center(), Chart3DHits::AxisPart::Line, AxisKind::Left },
+        { "the left title", left->title.boundingRect().center(), Chart3DHits::AxisPart::Title, AxisKind::Left },
+        { "a left label", left->labelRects.front().center(), Chart3DHits::AxisPart::Labels, AxisKind::Left },
+        { "the back wall", v.layer3D()->projection().map(0.5, 0.95, 1), Chart3DHits::AxisPart::None, AxisKind::Left },
+    };
+    for (const Case & c : cases) {
+        AxisKind kind = AxisKind::Depth;
+        EXPECT_EQ(c.part, v.axis3DAt(c.at.toPoint(), kind)) << c.what;
+        if (c.part != Chart3DHits::AxisPart::None)
+            EXPECT_EQ(c.kind, kind) << c.what;
+    }
+
+    // the lines by their bands, the front one winning; the wall is no line
+    const ChartProjection3D & p = v.layer3D()->projection();
+    const QPoint risingBand = p.map(0.25, 0.25, 0.25).toPoint(), fallingBand = p.map(0.85, 0.15, 0.75).toPoint();
+    EXPECT_EQ(qRed(rgb(clRed)), qRed(image.pixel(risingBand)));
+    EXPECT_EQ(0, v.lineSeriesAt(risingBand));
+    EXPECT_EQ(1, v.lineSeriesAt(fallingBand));
+    EXPECT_EQ(-1, v.lineSeriesAt(p.map(0.5, 0.95, 1).toPoint()));
+    EXPECT_TRUE(v.onBox3D(p.map(0.5, 0.5, 0.5).toPoint()));
+    EXPECT_FALSE(v.onBox3D(QPoint(1, 1)));
+
+    // flat, nothing is picked on a box
+    const QPoint leftEdge = left->line.center().toPoint();
+    chart.view3D.view3D = false;
+    drawn(v);
+    AxisKind kind = AxisKind::Left;
+    EXPECT_EQ(Chart3DHits::AxisPart::None, v.axis3DAt(leftEdge, kind));
+    EXPECT_FALSE(v.onBox3D(p.map(0.5, 0.5, 0.5).toPoint()));
 }

@@ -102,3 +102,61 @@ TEST(LegendLooksView, PlainLegendHasNoneOfTheLooksAndRoundedCornersShowWhatIsBeh
     EXPECT_EQ(rgb(0xC0FFFF), image.pixel(box.left() + ChartLegendElement::CornerRadius,
                                          box.top() + ChartLegendElement::CornerRadius));
 }
+
+TEST(LegendLooksView, ASeriesSwitchedOffStaysListedWithItsBoxClearedAndIsNotDrawn) {
+    ChartModel chart;
+    threeLines(chart);
+    const TColor colours[] = { clRed, 0x00C000, clBlue };
+    for (std::size_t i = 0; i < 3; ++i) {
+        LineSeries & s = dynamic_cast<LineSeries &>(chart.series(i));
+        s.pen.color = s.seriesColor = colours[i];
+        s.pen.width = 3;
+        s.clear();
+        s.addXY(0, double(i));      // three parallel lines
+        s.addXY(1, double(i));
+    }
+    chart.axis(AxisKind::Left).setMinMax(-1, 3);
+    chart.legend.checkBoxes = true;
+    chart.series(1).active = false;
+    ChartView view;
+    view.setModel(&chart);
+    const QImage image = drawn(view);
+    auto * legend = dynamic_cast<ChartLegendElement *>(view.legend);
+    ASSERT_NE(nullptr, legend);
+    ASSERT_EQ(3, legend->itemCount());
+    EXPECT_EQ((std::vector<std::string>{ "first", "second", "third" }), view.legendTexts());
+    // the boxes: ticked for the drawn series, empty for the one switched off
+    const auto ticks = [&](int i) {
+        const QRect c = legend->checkBoxRect(i).adjusted(1, 1, -1, -1);
+        int dark = 0;
+        for (int y = c.top(); y <= c.bottom(); ++y)
+            for (int x = c.left(); x <= c.right(); ++x)
+                dark += qGray(image.pixel(x, y)) < 100 ? 1 : 0;
+        return dark;
+    };
+    EXPECT_GT(ticks(0), 3);
+    EXPECT_EQ(0, ticks(1));
+    EXPECT_GT(ticks(2), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(i, view.legendCheckBoxAt(legend->checkBoxRect(i).center())) << i;
+    EXPECT_EQ(-1, view.legendCheckBoxAt(legend->item(0)->outerRect().center()));
+    // the plot shows the red and blue lines, not the green one
+    const QRect plot = view.axisRect()->rect();
+    int shown[3] = { 0, 0, 0 };
+    for (int y = plot.top(); y <= plot.bottom(); ++y)
+        for (int x = plot.left(); x <= plot.right(); ++x) {
+            if (view.legendRect().contains(x, y))
+                continue;
+            for (int i = 0; i < 3; ++i)
+                shown[i] += image.pixel(x, y) == rgb(colours[i]) ? 1 : 0;
+        }
+    EXPECT_GT(shown[0], 50);
+    EXPECT_EQ(0, shown[1]);
+    EXPECT_GT(shown[2], 50);
+
+    // without check boxes a series switched off is not listed
+    chart.legend.checkBoxes = false;
+    drawn(view);
+    EXPECT_EQ((std::vector<std::string>{ "first", "third" }), view.legendTexts());
+    EXPECT_EQ(-1, view.legendCheckBoxAt(legend->checkBoxRect(0).center()));
+}

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QDockWidget>
 #include <QLabel>
 #include <QPushButton>
 #include <QMenu>
@@ -660,13 +662,80 @@ TEST_F(ChartWindowTest, CrossAndProportionalOnlyWhereTheChartAllowsThem) {
 
 TEST_F(ChartWindowTest, TheSecondToolBarTakesTheEdgeItIsDroppedOn) {
     TChart2DForm * w = makeWindow();
-    EXPECT_EQ(Qt::RightToolBarArea, w->toolBarArea(w->ToolBar2));
-    for (Qt::ToolBarArea area : {Qt::LeftToolBarArea, Qt::BottomToolBarArea, Qt::TopToolBarArea}) {
-        w->addToolBar(area, w->ToolBar2);
-        EXPECT_EQ(area, w->toolBarArea(w->ToolBar2));
-        EXPECT_EQ(area == Qt::LeftToolBarArea ? Qt::Vertical : Qt::Horizontal, w->ToolBar2->orientation());
+    w->resize(800, 600);
+    w->show();
+    QApplication::processEvents();
+    ASSERT_NE(nullptr, w->ToolBar2Dock);
+    EXPECT_EQ(w->ToolBar2Dock, w->ToolBar2->parentWidget());
+    EXPECT_EQ(Qt::RightDockWidgetArea, w->dockWidgetArea(w->ToolBar2Dock));
+    EXPECT_EQ(Qt::Vertical, w->ToolBar2->orientation());
+    // dropped on a panel: the panel's edge, the bar laid out along it
+    for (Qt::DockWidgetArea area : { Qt::LeftDockWidgetArea, Qt::BottomDockWidgetArea, Qt::TopDockWidgetArea,
+                                     Qt::RightDockWidgetArea }) {
+        w->addDockWidget(area, w->ToolBar2Dock);
+        QApplication::processEvents();
+        EXPECT_EQ(area, w->dockWidgetArea(w->ToolBar2Dock)) << area;
+        const bool upright = area == Qt::LeftDockWidgetArea || area == Qt::RightDockWidgetArea;
+        EXPECT_EQ(upright ? Qt::Vertical : Qt::Horizontal, w->ToolBar2->orientation()) << area;
+        // the bar lies along the edge: taller than wide at the sides, wider than tall above and below
+        const QRect bar = w->ToolBar2Dock->geometry();
+        EXPECT_EQ(upright, bar.height() > bar.width()) << area;
     }
-    EXPECT_TRUE(w->ToolBar2->isFloatable());
+    // floating it can be moved back but not closed
+    EXPECT_TRUE(w->ToolBar2Dock->features().testFlag(QDockWidget::DockWidgetFloatable));
+    w->ToolBar2Dock->setFloating(true);
+    QApplication::processEvents();
+    EXPECT_FALSE(w->ToolBar2Dock->features().testFlag(QDockWidget::DockWidgetClosable));
+    EXPECT_GT(w->ToolBar2Dock->property("UndockWidth").toInt(), 0);
+    w->ToolBar2Dock->setFloating(false);
+    QApplication::processEvents();
+    EXPECT_EQ(Qt::RightDockWidgetArea, w->dockWidgetArea(w->ToolBar2Dock));
+}
+
+TEST_F(ChartWindowTest, DockPanelsAlignADroppedToolBarAndThinADraggedOneOnEntering) {
+    TChart2DForm * w = makeWindow();
+    // only a tool bar takes the panel's alignment
+    QToolBar bar;
+    bar.setOrientation(Qt::Horizontal);
+    w->LeftDockPanelDockDrop(&bar);
+    EXPECT_EQ(Qt::Vertical, bar.orientation());
+    w->TopDockPanelDockDrop(&bar);
+    EXPECT_EQ(Qt::Horizontal, bar.orientation());
+    w->RightDockPanelDockDrop(&bar);
+    EXPECT_EQ(Qt::Vertical, bar.orientation());
+    w->BottomDockPanelDockDrop(&bar);
+    EXPECT_EQ(Qt::Horizontal, bar.orientation());
+    QLabel label("not a tool bar");
+    label.resize(120, 40);
+    w->LeftDockPanelDockDrop(&label);
+    EXPECT_EQ(QSize(120, 40), label.size());
+
+    // entering a side panel makes the dragged control 23 pixels wide, a
+    // top or bottom one 23 pixels high; moving on or leaving gives it back
+    // its undocked width
+    QWidget dragged;
+    dragged.setProperty("UndockWidth", 180);
+    dragged.resize(180, 60);
+    w->LeftDockPanelDockOver(&dragged, TChart2DForm::DockState::Enter);
+    EXPECT_EQ(QSize(TChart2DForm::DockedThickness, 60), dragged.size());
+    w->LeftDockPanelDockOver(&dragged, TChart2DForm::DockState::Move);
+    EXPECT_EQ(QSize(180, 60), dragged.size());
+    w->BottomDockPanelDockOver(&dragged, TChart2DForm::DockState::Enter);
+    EXPECT_EQ(QSize(180, TChart2DForm::DockedThickness), dragged.size());
+    w->BottomDockPanelDockOver(&dragged, TChart2DForm::DockState::Leave);
+    EXPECT_EQ(180, dragged.width());
+    w->RightDockPanelDockOver(&dragged, TChart2DForm::DockState::Enter);
+    EXPECT_EQ(TChart2DForm::DockedThickness, dragged.width());
+    w->TopDockPanelDockOver(&dragged, TChart2DForm::DockState::Leave);
+    EXPECT_EQ(180, dragged.width());
+
+    // the panels lie along the window's edges
+    w->resize(800, 600);
+    w->show();
+    QApplication::processEvents();
+    EXPECT_EQ(Qt::LeftDockWidgetArea, w->DockPanelAt(w->mapToGlobal(QPoint(5, 300))));
+    EXPECT_EQ(Qt::RightDockWidgetArea, w->DockPanelAt(w->mapToGlobal(QPoint(795, 300))));
+    EXPECT_EQ(Qt::NoDockWidgetArea, w->DockPanelAt(w->mapToGlobal(QPoint(400, 300))));
 }
 
 TEST(FileDialogCaptions, EachDialogGetsItsTexts) {

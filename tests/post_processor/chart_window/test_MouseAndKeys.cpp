@@ -4,6 +4,7 @@
 // states, the Paste submenu's rules with copied objects that went away,
 // and the window itself driven by QTest offscreen.
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,7 +16,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/NumberText.h"
+#include "platform/gui/Chart3DLayer.h"
+#include "platform/gui/ChartLegendElement.h"
 #include "platform/gui/ChartView.h"
+#include "platform/gui/QtConversions.h"
 #include "platform/gui/PopupMenu.h"
 #include "post_processor/chart_data/dialogs/CutChart.h"
 #include "post_processor/chart_model/ChartInfos.h"
@@ -950,6 +954,206 @@ TEST_F(MouseAndKeysWindow, ARightClickOnAFieldOpensTheSeriesPopup) {
     EXPECT_TRUE(w.Series3DPopup->isVisible());
     EXPECT_FALSE(w.ChartPopup->isVisible());
     closePopups(w);
+}
+
+} // namespace
+
+// --- legend check boxes and the mouse on a 3D box ---------------------------------------------
+
+namespace {
+
+/*! Pixels of the view's plot (outside its legend) in \a colour. */
+int plotPixelsOf(PLATFORM::ChartView & view, const QColor & colour) {
+    const QImage image = view.toPixmap(view.width(), view.height(), 1.0).toImage();
+    const QRect plot = view.axisRect()->rect();
+    int count = 0;
+    for (int y = plot.top(); y <= plot.bottom(); ++y)
+        for (int x = plot.left(); x <= plot.right(); ++x)
+            if (!view.legendRect().contains(x, y) && image.pixel(x, y) == colour.rgb())
+                ++count;
+    return count;
+}
+
+const PLATFORM::Chart3DHits::Axis * axisHitOf(const PLATFORM::ChartView & view, PLATFORM::AxisKind kind) {
+    for (const PLATFORM::Chart3DHits::Axis & a : view.layer3D()->hits().axes)
+        if (a.kind == kind)
+            return &a;
+    return nullptr;
+}
+
+TEST_F(MouseAndKeysWindow, AClickOnALegendCheckBoxHidesItsSeriesAndTheChartFileKeepsIt) {
+    TChart2DForm & w = showTitledLines([](PLATFORM::ChartModel & chart) {
+        chart.legend.checkBoxes = true;
+        ChartSeriesHelpers::GetDataSeries(chart, 0)->seriesColor = PLATFORM::clRed;
+        ChartSeriesHelpers::GetDataSeries(chart, 1)->seriesColor = PLATFORM::clBlue;
+        for (std::size_t k = 0; k < 2; ++k) {
+            PLATFORM::ChartSeries & s = *ChartSeriesHelpers::GetDataSeries(chart, k);
+            s.pen.color = s.seriesColor;
+            s.pen.width = 3;
+            s.pointer.visible = false;
+        }
+        PLATFORM::ChartSeries & second = *ChartSeriesHelpers::GetDataSeries(chart, 1);
+        for (std::size_t i = 0; i < second.count(); ++i)
+            second.setValue(1, i, second.y(i) + 15.0);     // apart from the first line
+    });
+    PLATFORM::ChartView & view = currentView(w);
+    PLATFORM::ChartModel & chart = *w.GetChartManager().GetCurrentChart();
+    PLATFORM::ChartSeries & second = *ChartSeriesHelpers::GetDataSeries(chart, 1);
+    auto * legend = dynamic_cast<PLATFORM::ChartLegendElement *>(view.legend);
+    ASSERT_NE(nullptr, legend);
+    ASSERT_EQ(2, legend->itemCount());
+    const QPoint box = legend->checkBoxRect(1).center();
+    ASSERT_EQ(chart.indexOf(&second), view.legendCheckBoxAt(box));
+    const QColor red = PLATFORM::toQColor(PLATFORM::clRed), blue = PLATFORM::toQColor(PLATFORM::clBlue);
+    ASSERT_GT(plotPixelsOf(view, blue), 50);
+
+    QTest::mouseClick(&view, Qt::LeftButton, Qt::KeyboardModifiers(), box);
+    QApplication::processEvents();
+    EXPECT_FALSE(second.active);
+    EXPECT_TRUE(w.modified);
+    EXPECT_EQ(0, plotPixelsOf(view, blue));
+    EXPECT_GT(plotPixelsOf(view, red), 50);
+    EXPECT_EQ(2, legend->itemCount());         // still listed, to be switched on again
+    EXPECT_FALSE(w.LegendPopup->isVisible());
+
+    // the chart file keeps the series switched off
+    const std::string path = folder.str() + "/legend.cht";
+    w.SaveChartFile(ZBL::Path(path));
+    TChart2DForm * reopened = new TChart2DForm(nullptr, seams);
+    ASSERT_TRUE(reopened->OpenChartFile(ZBL::Path(path), KX::KurvexCallBacks()));
+    PLATFORM::ChartModel & read = *reopened->GetChartManager().GetChart(0);
+    EXPECT_FALSE(ChartSeriesHelpers::GetDataSeries(read, 1)->active);
+    EXPECT_TRUE(ChartSeriesHelpers::GetDataSeries(read, 0)->active);
+    reopened->modified = false;
+    delete reopened;
+
+    // a second click brings it back
+    QTest::mouseClick(&view, Qt::LeftButton, Qt::KeyboardModifiers(), legend->checkBoxRect(1).center());
+    QApplication::processEvents();
+    EXPECT_TRUE(second.active);
+    EXPECT_GT(plotPixelsOf(view, blue), 50);
+    w.modified = false;
+}
+
+TEST_F(MouseAndKeysWindow, OnA3DBoxTheAxesTheirTitlesAndTheLinesOpenTheirDialogsAndPopups) {
+    TChart2DForm & w = showTitledLines([](PLATFORM::ChartModel & chart) {
+        chart.axis(PLATFORM::AxisKind::Left).title = "Temperature";
+        chart.legend.visible = false;
+        chart.view3D.view3D = true;
+        chart.view3D.orthogonal = false;
+        chart.view3D.perspective = 0;
+        chart.view3D.chart3DPercent = 40;
+        // the second line level, above the first: its band lies clear of the first's
+        PLATFORM::ChartSeries & first = *ChartSeriesHelpers::GetDataSeries(chart, 0);
+        PLATFORM::ChartSeries & second = *ChartSeriesHelpers::GetDataSeries(chart, 1);
+        double lowest = first.y(0), highest = first.y(0);
+        for (std::size_t i = 0; i < first.count(); ++i) {
+            lowest = std::min(lowest, first.y(i));
+            highest = std::max(highest, first.y(i));
+        }
+        for (std::size_t i = 0; i < second.count(); ++i)
+            second.setValue(1, i, highest + 20.0);
+        chart.axis(PLATFORM::AxisKind::Left).setMinMax(lowest - 5.0, highest + 25.0);
+    });
+    PLATFORM::ChartView & view = currentView(w);
+    PLATFORM::ChartModel & chart = *w.GetChartManager().GetCurrentChart();
+    ASSERT_TRUE(view.layer3D()->active());
+    // the flat plot's axes are hidden: only the box can be hit
+    EXPECT_FALSE(chart.axis(PLATFORM::AxisKind::Bottom).layout.valid);
+    const PLATFORM::Chart3DHits::Axis * bottom = axisHitOf(view, PLATFORM::AxisKind::Bottom);
+    const PLATFORM::Chart3DHits::Axis * left = axisHitOf(view, PLATFORM::AxisKind::Left);
+    ASSERT_TRUE(bottom != nullptr && left != nullptr);
+    ASSERT_FALSE(bottom->labelRects.empty());
+    ASSERT_FALSE(left->title.isEmpty());
+    const QPoint bottomLabel = bottom->labelRects[bottom->labelRects.size() / 2].center().toPoint();
+    const QPoint leftTitle = left->title.boundingRect().center().toPoint();
+    const QPoint leftEdge = left->line.center().toPoint();
+
+    struct Case {
+        const char * what;
+        QPoint at;
+        const char * form;
+    };
+    for (const Case & c : { Case{ "bottom labels", bottomLabel, "AxisStyleDialog" },
+                            Case{ "left edge", leftEdge, "AxisStyleDialog" },
+                            Case{ "left title", leftTitle, "LineTextDialog" } }) {
+        runner.forms.clear();
+        runner.closeWith(PLATFORM::mrCancel);
+        QTest::mouseDClick(&view, Qt::LeftButton, Qt::KeyboardModifiers(), c.at);
+        QApplication::processEvents();
+        EXPECT_EQ(std::vector<std::string>{ c.form }, runner.forms) << c.what;
+        PLATFORM::ModalForm unused;
+        while (runner.pendingScripts() > 0)
+            runner.run(unused);
+    }
+
+    // a right click on the axis opens the axis popup, not the chart's
+    closePopups(w);
+    drag(view, Qt::RightButton, bottomLabel, bottomLabel);
+    EXPECT_TRUE(w.AxisPopup->isVisible());
+    EXPECT_FALSE(w.ChartPopup->isVisible());
+    closePopups(w);
+
+    // the second line's band: its popup and its pen
+    const PLATFORM::ChartProjection3D & p = view.layer3D()->projection();
+    const PLATFORM::ChartSeries & second = *ChartSeriesHelpers::GetDataSeries(chart, 1);
+    const PLATFORM::ChartBox3D & b = view.layer3D()->box();
+    const std::size_t middle = second.count() / 2;
+    // in the middle of its band, the back half of the depth
+    const QPoint onBand = p.map(b.u(second.x(middle)), b.v(second.y(middle)), 0.75).toPoint();
+    ASSERT_EQ(chart.indexOf(&second), view.lineSeriesAt(onBand));
+    drag(view, Qt::RightButton, onBand, onBand);
+    EXPECT_TRUE(w.LinePopup->isVisible());
+    EXPECT_EQ(chart.indexOf(&second), w.LinePopup->property("seriesIndex").toInt());
+    closePopups(w);
+    runner.forms.clear();
+    runner.closeWith(PLATFORM::mrCancel);
+    QTest::mouseDClick(&view, Qt::LeftButton, Qt::KeyboardModifiers(), onBand);
+    QApplication::processEvents();
+    EXPECT_EQ(std::vector<std::string>{ "LineDlg" }, runner.forms);
+    PLATFORM::ModalForm unused;
+    while (runner.pendingScripts() > 0)
+        runner.run(unused);
+    w.modified = false;
+}
+
+TEST_F(MouseAndKeysWindow, OnTheBoxOfASurfaceTheDepthAxisOpensItsDialogsAndTheSurfaceItsPopup) {
+    single::KurvexGlobals::instance()->options().ColorPaletteDlg = false;
+    runner.script([](PLATFORM::ModalForm & form) {
+        auto & dialog = dynamic_cast<TChartTypeSelection &>(form);
+        QTest::mouseClick(dialog.imageOf(4), Qt::LeftButton);     // surface
+        QTest::mouseClick(dialog.OkButton, Qt::LeftButton);
+    });
+    TChart2DForm & w = show({ files.temperatureField });
+    PLATFORM::ChartView & view = currentView(w);
+    PLATFORM::ChartModel & chart = *w.GetChartManager().GetCurrentChart();
+    ASSERT_TRUE(chart.view3D.view3D);
+    chart.axis(PLATFORM::AxisKind::Depth).title = "Depth";
+    chart.changed();
+    QApplication::processEvents();
+    view.replot();
+    const PLATFORM::Chart3DHits::Axis * depth = axisHitOf(view, PLATFORM::AxisKind::Depth);
+    ASSERT_NE(nullptr, depth);
+    ASSERT_FALSE(depth->labelRects.empty());
+    ASSERT_FALSE(depth->title.isEmpty());
+    const QPoint label = depth->labelRects.front().center().toPoint();
+    const QPoint title = depth->title.boundingRect().center().toPoint();
+    for (const auto & c : { std::make_pair(label, "AxisStyleDialog"), std::make_pair(title, "LineTextDialog") }) {
+        runner.forms.clear();
+        runner.closeWith(PLATFORM::mrCancel);
+        QTest::mouseDClick(&view, Qt::LeftButton, Qt::KeyboardModifiers(), c.first);
+        QApplication::processEvents();
+        EXPECT_EQ(std::vector<std::string>{ c.second }, runner.forms);
+        PLATFORM::ModalForm unused;
+        while (runner.pendingScripts() > 0)
+            runner.run(unused);
+    }
+    // the surface's popup on the box, none beside it
+    const QPoint onBox = view.layer3D()->projection().map(0.5, 0.5, 0.5).toPoint();
+    drag(view, Qt::RightButton, onBox, onBox);
+    EXPECT_TRUE(w.Series3DPopup->isVisible());
+    closePopups(w);
+    w.modified = false;
 }
 
 } // namespace
