@@ -132,6 +132,10 @@ public:
         differ; with \a sort the points are ordered by time (stable). */
     bool setValues(const DimValueVector & times, const DimValueVector & values,
                    const ZBL::Unit & timeUnit, const ZBL::Unit & valueUnit, bool sort);
+    /*! As setValues() without sorting, taking the entries of \a times and
+        \a values instead of copying them (both are left empty). */
+    bool takeValues(DimValueVector & times, DimValueVector & values,
+                    const ZBL::Unit & timeUnit, const ZBL::Unit & valueUnit);
     /*! As setValues() with valid numbers; false when the sizes differ. */
     bool setFromVectors(const std::vector<double> & times, const std::vector<double> & values,
                         const ZBL::Unit & timeUnit, const ZBL::Unit & valueUnit, bool sort);

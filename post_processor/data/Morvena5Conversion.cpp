@@ -1,6 +1,7 @@
 #include "post_processor/data/Morvena5Conversion.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 #include <vector>
 
@@ -133,15 +134,33 @@ std::string quantityNameOfUnit(const ZBL::Unit & unit) {
 
 bool fromQ5(Dim2DOutp & series, const Morvena5OutputData & record, std::string & errorText) {
     errorText.clear();
-    std::vector<double> values;
-    values.reserve(record.m_values.size());
-    for (std::size_t t = 0; t < record.m_values.size(); ++t) {
-        if (record.m_values[t].empty()) {
+    // the first value of every record, straight into the data set's storage
+    const MORVENA5_OUTPUT_FILE_FILTERS::ValueRecords & records = record.m_values;
+    if (records.size() > UINT32_MAX) {
+        errorText = "Mismatch of x and y data count while change values";
+        return false;
+    }
+    const std::uint32_t n = static_cast<std::uint32_t>(records.size());
+    for (std::uint32_t t = 0; t < n && !records.uniform(); ++t) {
+        if (records.length(t) == 0) {
             errorText = "Data line " + std::to_string(t) + " of the output file holds no value";
             return false;
         }
-        values.push_back(record.m_values[t][0]);
     }
+    if (n > 0 && records.uniform() && records.width() == 0) {
+        errorText = "Data line 0 of the output file holds no value";
+        return false;
+    }
+    if (record.m_timePoints.size() != n) {
+        errorText = "Mismatch of x and y data count while change values";
+        return false;
+    }
+    DimValueVector values(n);
+    DimValue * v = values.data();
+    const double * all = records.data();
+    for (std::uint32_t t = 0; t < n; ++t)
+        v[t] = DimValue(all[records.start(t)]);
+    DimValueVector times(record.m_timePoints.data(), n);
     // a unit that the list does not know leaves it and the ones after it undefined
     ZBL::Unit timeUnit, valueUnit;
     try {
@@ -150,10 +169,7 @@ bool fromQ5(Dim2DOutp & series, const Morvena5OutputData & record, std::string &
     }
     catch (ZBL::Exception &) {
     }
-    if (!series.setFromVectors(record.m_timePoints, values, timeUnit, valueUnit, false)) {
-        errorText = "Mismatch of x and y data count while change values";
-        return false;
-    }
+    series.takeValues(times, values, timeUnit, valueUnit);
     nameAfterProject(series, record);
     DimHeader & h = series.header();
     h.setParameter(DimHeader::PRESENTATION, "2D", false);
@@ -193,10 +209,11 @@ bool fromQ5(Dim3DOutp & profile, const Morvena5OutputData & record, std::string 
         profile.yValues().set(k, coordinates[k]);
     // a data line may be shorter (a file still being written) or longer than the element list
     for (std::uint32_t t = 0; t < nt && t < record.m_values.size(); ++t) {
-        const std::vector<double> & line = record.m_values[t];
+        const MORVENA5_OUTPUT_FILE_FILTERS::ValueRecords::ConstRow line = record.m_values[t];
         const std::uint32_t n = static_cast<std::uint32_t>(std::min<std::size_t>(line.size(), nc));
+        DimValue * row = profile.values()[t].data();
         for (std::uint32_t k = 0; k < n; ++k)
-            profile.values()[t].set(k, DimValue(line[k]));
+            row[k] = DimValue(line[k]);
     }
     profile.selectAll();
     profile.updateExtremes();
@@ -267,7 +284,7 @@ bool fromQ5(Dim4DOutp & field, const Morvena5OutputData & record, std::string & 
         for (std::uint32_t t = 0; t < nt; ++t)
             field.timeValues().set(t, record.m_timePoints[t]);
         for (std::uint32_t t = 0; t < nt && t < record.m_values.size(); ++t) {
-            const std::vector<double> & line = record.m_values[t];
+            const MORVENA5_OUTPUT_FILE_FILTERS::ValueRecords::ConstRow line = record.m_values[t];
             DimValueMatrix & m = field.values()[t];
             for (std::uint32_t j = 0; j < ny; ++j) {
                 for (std::uint32_t i = 0; i < nx; ++i) {
@@ -346,9 +363,12 @@ bool toQ5(Morvena5OutputData & record, const Dim2DOutp & series) {
     record.m_valueUnit = series.header().valueUnit().name();
     record.m_timePoints.clear();
     record.m_values.clear();
+    record.m_timePoints.reserve(series.size());
+    record.m_values.reserve(series.size(), 1);
     for (std::uint32_t i = 0; i < series.size(); ++i) {
         record.m_timePoints.push_back(series.xValueAsDouble(i));
-        record.m_values.push_back(std::vector<double>(1, series.valueAsDouble(i)));
+        const double v = series.valueAsDouble(i);
+        record.m_values.append(&v, &v + 1);
     }
     record.m_nums.assign(1, 0);
     record.m_projectFile = series.name();

@@ -664,8 +664,13 @@ TEST(Morvena5Conversion, TimeSeries) {
     r.m_timePoints.pop_back();
     EXPECT_FALSE(fromQ5(s, r, err));
     EXPECT_EQ("Mismatch of x and y data count while change values", err);
-    r.m_values[1].clear();
+    r.m_values.replaceRow(1, std::vector<double>());
     EXPECT_FALSE(fromQ5(s, r, err));
+    EXPECT_EQ("Data line 1 of the output file holds no value", err);
+    r.m_values.replaceRow(0, std::vector<double>());
+    r.m_values.replaceRow(2, std::vector<double>());
+    EXPECT_FALSE(fromQ5(s, r, err));
+    EXPECT_EQ("Data line 0 of the output file holds no value", err) << "every line empty";
 
     EXPECT_EQ("Temperature", quantityNameOfUnit(ZBL::Unit("C")));
     EXPECT_EQ("Time", quantityNameOfUnit(ZBL::Unit("h")));
@@ -678,7 +683,7 @@ TEST(Morvena5Conversion, TimeSeries) {
 TEST(Morvena5Conversion, Profile) {
     Morvena5OutputData r = record({ 0, 1, 2 }, 2);
     ASSERT_EQ(2, q5OutputKind(r));
-    r.m_values[1].push_back(999.0);     // a line longer than the element list
+    r.m_values.replaceRow(1, { 100, 101, 102, 999.0 });   // a line longer than the element list
     Dim3DOutp p(1, 1);
     std::string err;
     ASSERT_TRUE(fromQ5(p, r, err)) << err;
