@@ -9,6 +9,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "base/SharedValueBlock.h"
+
 namespace MORVENA5_OUTPUT_FILE_FILTERS {
 
 /*! The value records of a result file: one record (a row of values) per
@@ -104,6 +106,12 @@ public:
     typedef std::size_t                                 size_type;
 
     ValueRecords() = default;
+    ValueRecords(const ValueRecords & other);
+    ValueRecords(ValueRecords && other) noexcept;
+    ValueRecords & operator=(const ValueRecords & other);
+    ValueRecords & operator=(ValueRecords && other) noexcept;
+    ~ValueRecords();
+    void swap(ValueRecords & other) noexcept;
     /*! \a rows empty records. */
     explicit ValueRecords(std::size_t rows) : m_rows(rows) {}
     ValueRecords(std::initializer_list<std::initializer_list<double> > rows) { *this = rows; }
@@ -123,8 +131,8 @@ public:
     bool empty() const { return m_rows == 0; }
 
     /*! Record \a r (r < size() is the caller's limit). */
-    Row operator[](std::size_t r) { return Row(m_values.data() + start(r), length(r)); }
-    ConstRow operator[](std::size_t r) const { return ConstRow(m_values.data() + start(r), length(r)); }
+    Row operator[](std::size_t r) { return Row(m_data + start(r), length(r)); }
+    ConstRow operator[](std::size_t r) const { return ConstRow(m_data + start(r), length(r)); }
     Row front() { return (*this)[0]; }
     ConstRow front() const { return (*this)[0]; }
     Row back() { return (*this)[m_rows - 1]; }
@@ -136,10 +144,10 @@ public:
     const_iterator end() const { return const_iterator(this, m_rows); }
 
     /*! The values of all records back to back (record r from start(r)). */
-    double * data() { return m_values.data(); }
-    const double * data() const { return m_values.data(); }
+    double * data() { return m_data; }
+    const double * data() const { return m_data; }
     /*! The number of values of all records. */
-    std::size_t valueCount() const { return m_values.size(); }
+    std::size_t valueCount() const { return m_count; }
     /*! Where the values of record \a r begin in data(). */
     std::size_t start(std::size_t r) const { return m_starts.empty() ? r * m_width : m_starts[r]; }
     /*! The number of values of record \a r. */
@@ -150,12 +158,12 @@ public:
     std::size_t width() const { return m_width; }
 
     /*! No records; the memory is given back. */
-    void clear() {
-        std::vector<double>().swap(m_values);
-        std::vector<std::size_t>().swap(m_starts);
-        m_rows = 0;
-        m_width = 0;
-    }
+    void clear();
+    /*! Gives up the values: the block that holds them, with the reference
+        the records held, for the caller to release; \a values receives
+        where data() was (valueCount() values). The records are empty
+        afterwards. Null (and \a values null) without values. */
+    SharedValueBlock * takeValues(double *& values);
     /*! Room for \a records more records of \a perRecord values each. */
     void reserve(std::size_t records, std::size_t perRecord);
 
@@ -163,8 +171,11 @@ public:
     template <typename InputIt>
     void append(InputIt first, InputIt last) {
         const std::size_t n = static_cast<std::size_t>(std::distance(first, last));
+        if (m_count + n > m_capacity)
+            grow(m_count + n);
         startRecord(n);
-        m_values.insert(m_values.end(), first, last);
+        std::copy(first, last, m_data + m_count);
+        m_count += n;
     }
     template <typename InputIt>
     void emplace_back(InputIt first, InputIt last) { append(first, last); }
@@ -209,8 +220,16 @@ private:
     }
     /*! The table of record starts for records of m_width values. */
     void makeStarts();
+    /*! Room for at least \a values values (more when appending record by
+        record, so that growth is amortised). */
+    void grow(std::size_t values);
+    /*! Moves the values into a block of exactly \a capacity values. */
+    void reallocate(std::size_t capacity);
 
-    std::vector<double>         m_values;
+    SharedValueBlock *          m_block = nullptr;  ///< holds m_data; null without room
+    double *                    m_data = nullptr;
+    std::size_t                 m_count = 0;        ///< values of all records
+    std::size_t                 m_capacity = 0;
     std::vector<std::size_t>    m_starts;   ///< empty, or size() + 1 starts
     std::size_t                 m_rows = 0;
     std::size_t                 m_width = 0;

@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "base/LargeBlock.h"
-#include "post_processor/data/SharedValueBlock.h"
+#include "base/SharedValueBlock.h"
 
 /*! The fixed-capacity storage of a value vector: an owned array whose
     capacity is chosen at construction. For a requested size n the capacity

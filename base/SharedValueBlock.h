@@ -1,5 +1,5 @@
-#ifndef POST_PROCESSOR_DATA_SHAREDVALUEBLOCK_H
-#define POST_PROCESSOR_DATA_SHAREDVALUEBLOCK_H
+#ifndef BASE_SHAREDVALUEBLOCK_H
+#define BASE_SHAREDVALUEBLOCK_H
 
 #include <atomic>
 #include <cstddef>
@@ -9,9 +9,10 @@
 
 /*! One block of memory that many value vectors share: the values of all
     rows of a matrix, or of all time steps of a field, taken at once instead
-    of one allocation per row. Each vector that uses a part of the block
-    holds a reference; the block is freed when the last one lets go. The
-    count is atomic, so vectors of one block may live on different threads.
+    of one allocation per row; or the values read from a result file, handed
+    on to a data set without a copy. Each user of the block holds a
+    reference; the block is freed when the last one lets go. The count is
+    atomic, so users of one block may live on different threads.
 */
 class SharedValueBlock {
 public:
@@ -48,4 +49,4 @@ private:
     std::atomic<std::size_t>    m_references{ 1 };
 };
 
-#endif // POST_PROCESSOR_DATA_SHAREDVALUEBLOCK_H
+#endif // BASE_SHAREDVALUEBLOCK_H
