@@ -57,14 +57,14 @@ inline MORVENA5_OUTPUT_FILE_FILTERS::Morvena5OutputData resultData(int elements,
     s.vertical = true;
     d.m_sidesGeometry.push_back(s);
     d.m_timePoints.resize(records);
-    d.m_values.resize(records);
+    d.m_values.reserve(records, static_cast<std::size_t>(elements));
     ValueSequence values;
+    std::vector<double> v(static_cast<std::size_t>(elements));
     for (std::size_t r = 0; r < records; ++r) {
         d.m_timePoints[r] = static_cast<double>(r);
-        std::vector<double> & v = d.m_values[r];
-        v.resize(static_cast<std::size_t>(elements));
         for (double & x : v)
             x = values.next();
+        d.m_values.push_back(v);
     }
     return d;
 }

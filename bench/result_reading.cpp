@@ -225,12 +225,13 @@ struct Files {
         d.m_sidesGeometry.push_back(s);
         const std::size_t records = FILE_BYTES / (8u * static_cast<std::size_t>(elements + 1));
         d.m_timePoints.resize(records);
-        d.m_values.resize(records);
+        d.m_values.reserve(records, static_cast<std::size_t>(elements));
+        std::vector<double> record(static_cast<std::size_t>(elements));
         for (std::size_t r = 0; r < records; ++r) {
             d.m_timePoints[r] = static_cast<double>(r);
-            d.m_values[r].resize(static_cast<std::size_t>(elements));
             for (int k = 0; k < elements; ++k)
-                d.m_values[r][static_cast<std::size_t>(k)] = 20.0 + 0.001 * static_cast<double>((r + static_cast<std::size_t>(k)) % 1000);
+                record[static_cast<std::size_t>(k)] = 20.0 + 0.001 * static_cast<double>((r + static_cast<std::size_t>(k)) % 1000);
+            d.m_values.push_back(record);
         }
         std::ofstream out(path, std::ios::binary);
         std::string err;

@@ -24,8 +24,8 @@
 */
 namespace RESULTCONV {
 
-typedef std::vector<double>                 ValueRow;
-typedef std::vector<ValueRow>               ValueRows;
+typedef MORVENA5_OUTPUT_FILE_FILTERS::ValueRecords    ValueRows;
+typedef ValueRows::ConstRow                 ValueRow;
 typedef std::vector<MORVENA5_OUTPUT_FILE_FILTERS::ElementGeometry> ElementTable;
 typedef std::vector<MORVENA5_OUTPUT_FILE_FILTERS::SidesGeometry>   SidesTable;
 

@@ -127,6 +127,17 @@ public:
     const double * data(std::size_t timeIndex);
     /*! The first value of every time point, in file order; cached. */
     const std::vector<double> & dataVector();
+    /*! The first value of every time point handed to \a take in runs
+        (take(first time index, values, count), values valid during the
+        call), in time order, read and checked as dataVector() reads them
+        but without keeping them: for callers that copy the series into
+        storage of their own. A cached series is handed over as it is.
+        Throws as dataVector() does; runs before the failing time point may
+        have been handed over by then. */
+    void forEachFirstValue(const std::function<void(std::size_t, const double *, std::size_t)> & take);
+    /*! Reports every time point smaller than the one before it (a debug
+        message each), as dataVector() does after reading the series. */
+    void reportTimeOrder() const;
 
     /*! Hands the values of the \a count time points from \a first on to
         \a take (time index, nValues doubles valid during the call), in time
@@ -209,7 +220,7 @@ private:
     /*! The first value of every binary record, in one pass through the
         file; returns the index of the first record whose values are
         incomplete (the number of time points when none is). */
-    std::size_t readBinaryFirstValues(std::vector<double> & series);
+    std::size_t readBinaryFirstValues(const std::function<void(std::size_t, const double *, std::size_t)> & take);
     /*! Renumbers the materials of the embedded geometry's elements into
         table positions (version-5 files, after a full read). */
     void materialIdsToPositions();

@@ -279,25 +279,25 @@ void DataIO::parseValueText(std::size_t t) {
 }
 
 
-std::size_t DataIO::readBinaryFirstValues(std::vector<double> & series) {
+std::size_t DataIO::readBinaryFirstValues(const std::function<void(std::size_t, const double *, std::size_t)> & take) {
     const int fd = openFile();
     const std::uint64_t recordBytes = (static_cast<std::uint64_t>(nValues) + 1) * 8;
-    const std::size_t count = timePoints.size();
-    series.reserve(count);
-    ZBL::large_block::adviseHugePages(series.data(), series.capacity() * sizeof(double));
-    series.resize(count);
+    const std::size_t count = values.size();
     if (recordBytes >= SEEK_SCAN_RECORD_BYTES) {
         // large records: the first value of each alone
         for (std::size_t t = 0; t < count; ++t) {
             const std::uint64_t offset = static_cast<std::uint64_t>(dataOffset) + t * recordBytes + 8;
-            if (preadAll(fd, reinterpret_cast<char *>(&series[t]), 8, offset) != 8)
+            double v;
+            if (preadAll(fd, reinterpret_cast<char *>(&v), 8, offset) != 8)
                 return t;
+            take(t, &v, 1);
         }
         return count;
     }
     const std::size_t perBlock = static_cast<std::size_t>(std::max<std::uint64_t>(1, BLOCK_BYTES / recordBytes));
     m_recordScratch.resize(static_cast<std::size_t>(perBlock * recordBytes));
     char * const block = m_recordScratch.data();
+    std::vector<double> run(std::min(perBlock, count));
     for (std::size_t t = 0; t < count;) {
         const std::size_t k = std::min(perBlock, count - t);
         const std::uint64_t offset = static_cast<std::uint64_t>(dataOffset) + t * recordBytes;
@@ -305,7 +305,9 @@ std::size_t DataIO::readBinaryFirstValues(std::vector<double> & series) {
         // only records whose values are complete count
         const std::size_t complete = got < 0 ? 0 : static_cast<std::size_t>(static_cast<std::uint64_t>(got) / recordBytes);
         for (std::size_t q = 0; q < complete; ++q)
-            std::memcpy(&series[t + q], block + q * recordBytes + 8, 8);
+            std::memcpy(&run[q], block + q * recordBytes + 8, 8);
+        if (complete > 0)
+            take(t, run.data(), complete);
         if (complete < k)
             return t + complete;
         t += k;
@@ -402,17 +404,37 @@ void DataIO::releaseValues() {
 
 
 const std::vector<double> & DataIO::dataVector() {
-    const char * const FUNC_ID = "[DataIO::dataVector]";
-    if (timePoints.empty() || nValues == 0)
-        throw ZBL::Exception("No data in output file.", FUNC_ID);
-    if (!seriesValues.empty())
+    if (!seriesValues.empty() && !timePoints.empty() && nValues != 0)
         return seriesValues;
     std::vector<double> series;
-    std::size_t failed = timePoints.size();
+    if (!timePoints.empty() && nValues != 0) {
+        series.reserve(timePoints.size());
+        ZBL::large_block::adviseHugePages(series.data(), series.capacity() * sizeof(double));
+    }
+    forEachFirstValue([&series](std::size_t, const double * v, std::size_t n) {
+        series.insert(series.end(), v, v + n);
+    });
+    seriesValues.swap(series);
+    return seriesValues;
+}
+
+
+void DataIO::forEachFirstValue(const std::function<void(std::size_t, const double *, std::size_t)> & take) {
+    const char * const FUNC_ID = "[DataIO::dataVector]";
+    // the number of time points as the value cache holds it: an owner may
+    // have given up the times themselves (see Dim2DOutp::fromQ6)
+    const std::size_t count = values.size();
+    if (count == 0 || nValues == 0)
+        throw ZBL::Exception("No data in output file.", FUNC_ID);
+    if (!seriesValues.empty()) {
+        take(0, seriesValues.data(), std::min(count, seriesValues.size()));
+        return;
+    }
+    std::size_t failed = count;
     if (isBinary) {
         // the first values of all records in one pass through the file
         try {
-            failed = readBinaryFirstValues(series);
+            failed = readBinaryFirstValues(take);
         }
         catch (ZBL::Exception & ex) {
             throw ZBL::Exception(ex, "Error retrieving values for time index 0.", FUNC_ID);
@@ -420,29 +442,44 @@ const std::vector<double> & DataIO::dataVector() {
     }
     else {
         // Each text is parsed as data() parses it; the values are not
-        // kept one time point at a time (the series is).
-        series.reserve(timePoints.size());
-        ZBL::large_block::adviseHugePages(series.data(), series.capacity() * sizeof(double));
-        for (std::size_t t = 0; t < timePoints.size(); ++t) {
+        // kept one time point at a time, they go on in runs.
+        const std::size_t RUN = 4096;
+        std::vector<double> run;
+        run.reserve(std::min(RUN, count));
+        std::size_t first = 0;
+        for (std::size_t t = 0; t < count; ++t) {
             try {
                 if (const double * held = values.at(t)) {
-                    series.push_back(held[0]);
+                    run.push_back(held[0]);
                 }
                 else {
                     parseValueText(t);
-                    series.push_back(m_parsed[0]);
+                    run.push_back(m_parsed[0]);
                 }
             }
             catch (ZBL::Exception & ex) {
                 throw ZBL::Exception(ex, ZBL::FormatString("Error retrieving values for time index %1.")
                                              .arg(static_cast<unsigned long long>(t)), FUNC_ID);
             }
+            if (run.size() == RUN) {
+                take(first, run.data(), run.size());
+                first = t + 1;
+                run.clear();
+            }
         }
+        if (!run.empty())
+            take(first, run.data(), run.size());
     }
-    if (failed < timePoints.size())
+    if (failed < count)
         throw ZBL::Exception(ZBL::Exception("Error reading data for this time index.", "[DataIO::data]"),
                              ZBL::FormatString("Error retrieving values for time index %1.")
                                  .arg(static_cast<unsigned long long>(failed)), FUNC_ID);
+    reportTimeOrder();
+}
+
+
+void DataIO::reportTimeOrder() const {
+    const char * const FUNC_ID = "[DataIO::dataVector]";
     for (std::size_t t = 1; t < timePoints.size(); ++t) {
         if (timePoints[t - 1] > timePoints[t])
             ZBL::message(ZBL::FormatString("Time value %1 follows %2, not monotonically increasing time points found.")
@@ -450,8 +487,6 @@ const std::vector<double> & DataIO::dataVector() {
                              .arg(ZBL::formatTime(timePoints[t - 1], fileTimeUnit.name())),
                          ZBL::MSG_DEBUG, FUNC_ID, -1);
     }
-    seriesValues.swap(series);
-    return seriesValues;
 }
 
 

@@ -11,6 +11,7 @@
 #include "base/Rectangle.h"
 #include "results/Morvena5GeometryTables.h"
 #include "results/ReadNotification.h"
+#include "results/ValueRecords.h"
 
 namespace MORVENA5_OUTPUT_FILE_FILTERS {
 
@@ -191,7 +192,7 @@ public:
     std::vector<SidesGeometry>          m_sidesGeometry;    ///< SIDES_GEOMETRY table.
     std::vector<int>                    m_nums;             ///< Element or side numbers ("NUMS vector").
     std::vector<double>                 m_timePoints;       ///< Output times in m_timeUnit.
-    std::vector<std::vector<double> >   m_values;           ///< One record per output time.
+    ValueRecords                        m_values;           ///< One record per output time, back to back.
     unsigned int                        m_dataFormat;       ///< dataFormat_t
     std::vector<std::vector<int> >      m_elementMatrix;    ///< [column][row] -> element number, -1 none.
     std::vector<std::vector<int> >      m_elementIndexMatrix; ///< [column][row] -> entry of m_nums, -1 none.

@@ -129,11 +129,11 @@ std::size_t expectedLines(std::uint64_t bytes, std::size_t lineLength) {
     return static_cast<std::size_t>(bytes / std::max<std::uint64_t>(lineLength + 1, 16));
 }
 
-/// Room for \a count more records, so that the lists of times and records
-/// grow once instead of step by step.
-void reserveRecords(Morvena5OutputData & d, std::size_t count) {
+/// Room for \a count more records of \a perRecord values, so that the
+/// lists of times and values grow once instead of step by step.
+void reserveRecords(Morvena5OutputData & d, std::size_t count, std::size_t perRecord) {
     d.m_timePoints.reserve(d.m_timePoints.size() + count);
-    d.m_values.reserve(d.m_values.size() + count);
+    d.m_values.reserve(count, perRecord);
 }
 
 /// Parses one data line: the time, then at least one value, each a
@@ -319,7 +319,7 @@ bool Morvena5OutputData::read(const std::string & filename, bool headerOnly, std
                         return false;
                     }
                     m_timePoints.push_back(v[0] + v[1] / 24 + v[2] / 1440 + v[3] / 86400);
-                    m_values.push_back(std::vector<double>(1, v[4]));
+                    m_values.append(v + 4, v + 5);
                 }
             }
         }
@@ -455,7 +455,7 @@ bool Morvena5OutputData::readData(std::istream & in, std::string & errmsg, ReadN
         // ends the section, a cut-off record is an error.
         const std::size_t recordDoubles = n + 1;
         const std::size_t recordBytes = recordDoubles * sizeof(double);
-        reserveRecords(*this, bytesLeft(in) / recordBytes);
+        reserveRecords(*this, bytesLeft(in) / recordBytes, n);
         const std::size_t blockRecords = std::max<std::size_t>(1, (1u << 20) / recordBytes);
         std::vector<double> block(blockRecords * recordDoubles);
         char * bytes = reinterpret_cast<char *>(block.data());
@@ -473,7 +473,7 @@ bool Morvena5OutputData::readData(std::istream & in, std::string & errmsg, ReadN
                     notify->notify();
                 const double * rec = block.data() + r * recordDoubles;
                 m_timePoints.push_back(rec[0]);
-                m_values.emplace_back(rec + 1, rec + recordDoubles);
+                m_values.append(rec + 1, rec + recordDoubles);
             }
             std::size_t used = records * recordBytes;
             if (used != 0 && have > used)
@@ -487,7 +487,7 @@ bool Morvena5OutputData::readData(std::istream & in, std::string & errmsg, ReadN
             m_timePoints.push_back(block[0]);
             std::vector<double> partial(n, 0.0);
             std::memcpy(partial.data(), bytes + sizeof(double), have - sizeof(double));
-            m_values.push_back(std::move(partial));
+            m_values.push_back(partial);
             errmsg = "Corrupt binary data! Got enough data for " + std::to_string(m_timePoints.size() - 1) +
                      " time points but not enough for the next one!";
             return false;
@@ -534,11 +534,11 @@ bool Morvena5OutputData::readData(std::istream & in, std::string & errmsg, ReadN
         }
         previousCount = values.size();
         if (textLeft != 0) {
-            reserveRecords(*this, expectedLines(textLeft, line.size()));
+            reserveRecords(*this, expectedLines(textLeft, line.size()), values.size());
             textLeft = 0;
         }
         m_timePoints.push_back(time);
-        m_values.emplace_back(values.begin(), values.end());
+        m_values.append(values.begin(), values.end());
     }
     return checkRecords(*this, errmsg);
 }
@@ -572,11 +572,11 @@ bool Morvena5OutputData::readData(std::FILE * file, std::string & errmsg, ReadNo
                 return false;
             }
             if (textLeft != 0) {
-                reserveRecords(*this, expectedLines(textLeft, reader.size()));
+                reserveRecords(*this, expectedLines(textLeft, reader.size()), values.size());
                 textLeft = 0;
             }
             m_timePoints.push_back(time);
-            m_values.emplace_back(values.begin(), values.end());
+            m_values.append(values.begin(), values.end());
         }
         if (notify)
             notify->notify();

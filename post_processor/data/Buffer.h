@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "base/LargeBlock.h"
+#include "base/SharedValueBlock.h"
 
 /*! The fixed-capacity storage of a value vector: an owned array whose
     capacity is chosen at construction. For a requested size n the capacity
@@ -39,7 +40,17 @@ public:
         m_data = make(count);
         m_allocated = count;
     }
-    ~Buffer() { ZBL::large_block::release(m_data, bytesOf(m_allocated)); }
+    /*! The \a n elements at \a data (constructed already) inside \a block,
+        with the capacity of a buffer made for \a n. */
+    Buffer(T * data, std::uint32_t n, SharedValueBlock * block) :
+        m_data(data),
+        m_capacity(capacityFor(n)),
+        m_allocated(n),
+        m_shared(block)
+    {
+        m_shared->retain();
+    }
+    ~Buffer() { releaseData(); }
     Buffer(const Buffer &) = delete;
     Buffer & operator=(const Buffer &) = delete;
 
@@ -55,7 +66,8 @@ public:
             return;
         T * whole = make(m_capacity);
         std::copy(m_data, m_data + std::min(keep, m_allocated), whole);
-        ZBL::large_block::release(m_data, bytesOf(m_allocated));
+        releaseData();
+        m_shared = nullptr;
         m_data = whole;
         m_allocated = m_capacity;
     }
@@ -64,9 +76,16 @@ public:
         std::swap(m_data, other.m_data);
         std::swap(m_capacity, other.m_capacity);
         std::swap(m_allocated, other.m_allocated);
+        std::swap(m_shared, other.m_shared);
     }
 
 private:
+    void releaseData() {
+        if (m_shared != nullptr)
+            m_shared->release();
+        else
+            ZBL::large_block::release(m_data, bytesOf(m_allocated));
+    }
     static std::size_t bytesOf(std::uint32_t n) { return static_cast<std::size_t>(n) * sizeof(T); }
     /*! \a n default-constructed elements (none: null). */
     static T * make(std::uint32_t n) {
@@ -81,6 +100,7 @@ private:
     T *             m_data = nullptr;
     std::uint32_t   m_capacity = 0;
     std::uint32_t   m_allocated = 0;
+    SharedValueBlock * m_shared = nullptr;    ///< the block m_data lies in; null: m_data is our own
 };
 
 #endif // POST_PROCESSOR_DATA_BUFFER_H

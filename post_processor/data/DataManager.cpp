@@ -288,7 +288,7 @@ int DataManager::readVersion5(const std::string & file, clib::Notification * not
     }
     bool converted = false;
     try {
-        converted = morvena5_conversion::dataSetFromQ5(*dataSet, record, errorText);
+        converted = morvena5_conversion::dataSetFromQ5Taking(*dataSet, record, errorText);
     }
     catch (std::exception & e) {
         errorText = e.what();

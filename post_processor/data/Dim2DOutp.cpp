@@ -189,9 +189,24 @@ bool Dim2DOutp::setFromVectors(const std::vector<double> & times, const std::vec
 {
     if (times.size() != values.size())
         return false;
-    const DimValueVector t(times.data(), static_cast<std::uint32_t>(times.size()));
-    const DimValueVector v(values.data(), static_cast<std::uint32_t>(values.size()));
-    return setValues(t, v, timeUnit, valueUnit, sort);
+    DimValueVector t(times.data(), static_cast<std::uint32_t>(times.size()));
+    DimValueVector v(values.data(), static_cast<std::uint32_t>(values.size()));
+    return sort ? setValues(t, v, timeUnit, valueUnit, true) : takeValues(t, v, timeUnit, valueUnit);
+}
+
+bool Dim2DOutp::takeValues(DimValueVector & times, DimValueVector & values,
+                           const ZBL::Unit & timeUnit, const ZBL::Unit & valueUnit)
+{
+    if (times.size() != values.size())
+        throw RangeError(SIZE_ERROR);
+    DimValueVector t, v;
+    t.swap(times);
+    v.swap(values);
+    m_times.swap(t);
+    m_values.swap(v);
+    setUnits(timeUnit, valueUnit);
+    finishFill(true);
+    return true;
 }
 
 // --- access ---

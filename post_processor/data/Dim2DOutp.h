@@ -112,8 +112,12 @@ public:
     int exportTecPlot(const std::string & fileName, std::string * errorText = nullptr) const;
     /*! Fills the series from a version-6 result (one value per time point,
         the first value of each); false when \a container is null, has no
-        time points or its values cannot be read. */
-    bool fromQ6(DATAIO::DataIO * container);
+        time points or its values cannot be read. With \a takeTimes the
+        container's time points are given up on the way (also when the
+        values then fail), so that the times and the values of the series
+        exist no more than once each besides the data set's: for owners that
+        drop them afterwards. */
+    bool fromQ6(DATAIO::DataIO * container, bool takeTimes = false);
     /*! The common end of every successful file read: the header's file time,
         units, SI copy and selection, and (with \a attachCreator) a new file
         creator of \a fileKind for \a fileName. Returns 0. */
@@ -132,6 +136,10 @@ public:
         differ; with \a sort the points are ordered by time (stable). */
     bool setValues(const DimValueVector & times, const DimValueVector & values,
                    const ZBL::Unit & timeUnit, const ZBL::Unit & valueUnit, bool sort);
+    /*! As setValues() without sorting, taking the entries of \a times and
+        \a values instead of copying them (both are left empty). */
+    bool takeValues(DimValueVector & times, DimValueVector & values,
+                    const ZBL::Unit & timeUnit, const ZBL::Unit & valueUnit);
     /*! As setValues() with valid numbers; false when the sizes differ. */
     bool setFromVectors(const std::vector<double> & times, const std::vector<double> & values,
                         const ZBL::Unit & timeUnit, const ZBL::Unit & valueUnit, bool sort);

@@ -98,30 +98,28 @@ int Dim2DOutp::exportTecPlot(const std::string & fileName, std::string * errorTe
     }, errorText);
 }
 
-bool Dim2DOutp::fromQ6(DATAIO::DataIO * container) {
+bool Dim2DOutp::fromQ6(DATAIO::DataIO * container, bool takeTimes) {
     if (container == nullptr || container->timePoints.empty())
         return false;
-    const std::vector<double> * firstValues = nullptr;
-    try {
-        firstValues = &container->dataVector();
-    }
-    catch (ZBL::Exception &) {
+    // A series the container keeps (text results) is copied from there;
+    // otherwise the values are read straight into the data set's storage.
+    const bool cached = !container->seriesValues.empty();
+    if (cached && container->seriesValues.size() < container->timePoints.size())
         return false;
-    }
-    if (firstValues->size() < container->timePoints.size())
-        return false;
-    resetBase();
     ZBL::Unit timeUnit("d");
     const ZBL::Unit stored = result_header_texts::unitOrUndefined(container->timeUnit);
     if (stored.id() != 0 && stored.baseUnitId() == ZBL::Unit("s").baseUnitId())
         timeUnit = stored;
     const ZBL::Unit valueUnit = result_header_texts::unitOrUndefined(container->valueUnit);
     const std::uint32_t n = static_cast<std::uint32_t>(container->timePoints.size());
-    // The values move into the series, then the times, converted on the
-    // way; the container's copy of the series is given up in between, so
-    // that no more than three arrays of the series' length exist at once.
-    DimValueVector v(firstValues->data(), n);
-    std::vector<double>().swap(container->seriesValues);
+    DimValueVector v;
+    if (cached) {
+        // the container's copy of the series is given up once it is copied,
+        // so that no more than three arrays of the series' length exist at once
+        DimValueVector copy(container->seriesValues.data(), n);
+        v.swap(copy);
+        std::vector<double>().swap(container->seriesValues);
+    }
     DimValueVector t(n);
     {
         const ZBL::Unit seconds("s");
@@ -150,6 +148,31 @@ bool Dim2DOutp::fromQ6(DATAIO::DataIO * container) {
                 d[i] = DimValue(s[i]);
         }
     }
+    if (!cached) {
+        // the series read from the file into the values' storage; the
+        // container's times are given up first when the owner allows it
+        if (takeTimes) {
+            container->reportTimeOrder();
+            std::vector<double>().swap(container->timePoints);
+        }
+        DimValueVector read(n);
+        DimValue * out = read.data();
+        std::size_t got = 0;
+        try {
+            container->forEachFirstValue([&](std::size_t first, const double * values, std::size_t count) {
+                for (std::size_t k = 0; k < count && first + k < n; ++k)
+                    out[first + k] = DimValue(values[k]);
+                got = std::max(got, first + count);
+            });
+        }
+        catch (ZBL::Exception &) {
+            return false;
+        }
+        if (got < n)
+            return false;
+        v.swap(read);
+    }
+    resetBase();
     takePoints(t, v);
     setUnits(timeUnit, valueUnit);
     finishFill(true);

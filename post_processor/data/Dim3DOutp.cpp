@@ -148,6 +148,17 @@ void Dim3DOutp::resize(std::uint32_t xCount, std::uint32_t yCount) {
 }
 
 
+void Dim3DOutp::resizeTaking(DimValueMatrix & values) {
+    DimValueVector x(values.rowCount()), y(values.columnCount());
+    DimValueMatrix v;
+    v.swap(values);
+    m_xValues.swap(x);
+    m_yValues.swap(y);
+    m_values.swap(v);
+    resetAfterResize();
+}
+
+
 void Dim3DOutp::resetAfterResize() {
     selectWhole();
     m_cachedMaxX = m_cachedMinX = m_cachedMaxY = m_cachedMinY = m_cachedMaxValue = m_cachedMinValue = DimValue(0.0);

@@ -136,6 +136,9 @@ public:
         everything selected, extremes a valid 0.0 (not marked valid),
         global MaxMin off, kind 2. */
     void resize(std::uint32_t xCount, std::uint32_t yCount);
+    /*! As resize() to the size of \a values, whose entries become the
+        values (\a values is left empty) instead of invalid ones. */
+    void resizeTaking(DimValueMatrix & values);
     std::uint32_t xCount() const { return m_xValues.size(); }
     std::uint32_t yCount() const { return m_yValues.size(); }
     DimValue xValue(std::uint32_t i) const;

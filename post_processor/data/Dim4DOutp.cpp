@@ -51,8 +51,25 @@ bool Dim4DOutp::resize(std::uint32_t nx, std::uint32_t ny, std::uint32_t nt) {
     ensureSlice();
     m_sliceValid = false;
     m_timeIndex = static_cast<int>(nt) - 1;
-    const DimValueMatrix empty(nx, ny);
-    m_values.assign(nt, empty);
+    // the values of all time steps in one block
+    const std::size_t perStep = static_cast<std::size_t>(nx) * ny;
+    if (nt > 0 && nx > 0) {
+        SharedValueBlock * block = DimValueMatrix::newBlock(perStep * nt);
+        try {
+            DimValue * values = static_cast<DimValue *>(block->data());
+            for (std::uint32_t t = 0; t < nt; ++t)
+                m_values.emplace_back(nx, ny, values + perStep * t, block);
+        }
+        catch (...) {
+            m_values.clear();
+            block->release();
+            throw;
+        }
+        block->release();   // the time steps hold it now
+    }
+    else {
+        m_values.assign(nt, DimValueMatrix(nx, ny));
+    }
     selectWhole();
     resetExtremes();
     m_useGlobalMaxMin = false;

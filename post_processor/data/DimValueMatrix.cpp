@@ -1,5 +1,6 @@
 #include "post_processor/data/DimValueMatrix.h"
 
+#include <algorithm>
 #include <new>
 #include <utility>
 
@@ -16,26 +17,76 @@ std::unique_ptr<DimValueVector[]> DimValueMatrix::allocateRows(std::uint32_t cap
     }
 }
 
-DimValueMatrix::DimValueMatrix(std::uint32_t rows, std::uint32_t cols) {
-    if (rows == 0)
-        return;
+SharedValueBlock * DimValueMatrix::newBlock(std::size_t count) {
+    try {
+        SharedValueBlock * block = SharedValueBlock::create(count * sizeof(DimValue));
+        DimValue * values = static_cast<DimValue *>(block->data());
+        for (std::size_t i = 0; i < count; ++i)
+            new (values + i) DimValue();
+        return block;
+    }
+    catch (std::bad_alloc &) {
+        throw MemoryError();
+    }
+}
+
+void DimValueMatrix::makeRows(std::uint32_t rows, std::uint32_t cols, DimValue * values, SharedValueBlock * block) {
     const std::uint64_t capacity = 2 * static_cast<std::uint64_t>(rows);
     if (capacity > UINT32_MAX)
         throw MemoryError();
     m_rows = allocateRows(rows);
     for (std::uint32_t i = 0; i < rows; ++i)
-        m_rows[i].resize(cols);
+        m_rows[i].shareBlock(values + static_cast<std::size_t>(i) * cols, cols, block);
     m_rowCount = rows;
     m_rowsAllocated = rows;
     m_rowCapacity = static_cast<std::uint32_t>(capacity);
 }
 
+DimValueMatrix::DimValueMatrix(std::uint32_t rows, std::uint32_t cols) {
+    if (rows == 0)
+        return;
+    if (2 * static_cast<std::uint64_t>(rows) > UINT32_MAX)
+        throw MemoryError();
+    SharedValueBlock * block = newBlock(static_cast<std::size_t>(rows) * cols);
+    try {
+        makeRows(rows, cols, static_cast<DimValue *>(block->data()), block);
+    }
+    catch (...) {
+        block->release();
+        throw;
+    }
+    block->release();   // the rows hold it now
+}
+
+DimValueMatrix::DimValueMatrix(std::uint32_t rows, std::uint32_t cols, DimValue * values, SharedValueBlock * block) {
+    if (rows == 0)
+        return;
+    makeRows(rows, cols, values, block);
+}
+
 DimValueMatrix::DimValueMatrix(const DimValueMatrix & other) {
     if (other.m_rowCount == 0)
         return;
-    m_rows = allocateRows(other.m_rowCount);
+    // the rows of a copy share one block as well
+    std::size_t total = 0;
     for (std::uint32_t i = 0; i < other.m_rowCount; ++i)
-        m_rows[i] = other.m_rows[i];
+        total += other.m_rows[i].size();
+    SharedValueBlock * block = newBlock(total);
+    try {
+        m_rows = allocateRows(other.m_rowCount);
+        DimValue * values = static_cast<DimValue *>(block->data());
+        for (std::uint32_t i = 0; i < other.m_rowCount; ++i) {
+            const DimValueVector & row = other.m_rows[i];
+            std::copy(row.data(), row.data() + row.size(), values);
+            m_rows[i].shareBlock(values, row.size(), block);
+            values += row.size();
+        }
+    }
+    catch (...) {
+        block->release();
+        throw;
+    }
+    block->release();
     m_rowCount = other.m_rowCount;
     m_rowsAllocated = other.m_rowCount;
     m_rowCapacity = other.m_rowCapacity;

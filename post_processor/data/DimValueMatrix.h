@@ -1,6 +1,7 @@
 #ifndef POST_PROCESSOR_DATA_DIMVALUEMATRIX_H
 #define POST_PROCESSOR_DATA_DIMVALUEMATRIX_H
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -13,6 +14,9 @@
 
     A matrix without rows has no storage (rowCapacity 0). Rows grow by the
     factor 2; a matrix made for n rows holds exactly n until it grows.
+    The values of the rows a matrix is made (or copied) with lie in one
+    shared block (SharedValueBlock), not in one allocation per row; a row
+    that grows or is resized moves to memory of its own.
 */
 class DimValueMatrix {
 public:
@@ -29,6 +33,12 @@ public:
 
     /*! \a rows x \a cols invalid entries, room for 2 x rows rows. */
     DimValueMatrix(std::uint32_t rows = 0, std::uint32_t cols = 0);
+    /*! The same with the entries at \a values (rows x cols constructed
+        entries that no other matrix uses) inside \a block. */
+    DimValueMatrix(std::uint32_t rows, std::uint32_t cols, DimValue * values, SharedValueBlock * block);
+    /*! A block of \a count invalid entries (from ZBL::large_block), with
+        one reference for the caller. Throws MemoryError. */
+    static SharedValueBlock * newBlock(std::size_t count);
     DimValueMatrix(const DimValueMatrix & other);
     DimValueMatrix & operator=(const DimValueMatrix & other);
     void swap(DimValueMatrix & other);
@@ -66,6 +76,9 @@ private:
     /*! A row array of \a capacity empty rows; MemoryError (and an empty
         matrix) when it cannot be allocated. */
     std::unique_ptr<DimValueVector[]> allocateRows(std::uint32_t capacity);
+    /*! Rows 0..rows-1 of cols entries each at \a values in \a block;
+        throws MemoryError when rows x 2 exceeds the row limit. */
+    void makeRows(std::uint32_t rows, std::uint32_t cols, DimValue * values, SharedValueBlock * block);
 
     std::uint32_t                       m_rowCount = 0;
     std::uint32_t                       m_rowCapacity = 0;

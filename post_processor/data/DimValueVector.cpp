@@ -89,6 +89,13 @@ void DimValueVector::clear() {
     m_distancesValid = false;
 }
 
+void DimValueVector::shareBlock(DimValue * values, std::uint32_t n, SharedValueBlock * block) {
+    Buffer<DimValue> part(values, n, block);
+    m_storage.swap(part);
+    m_size = n;
+    m_distancesValid = false;
+}
+
 std::vector<double> DimValueVector::valuesAsDoubles() const {
     std::vector<double> r(m_size);
     for (std::uint32_t i = 0; i < m_size; ++i)

@@ -58,6 +58,10 @@ public:
     void resize(std::uint32_t n);
     /*! No entries and a minimal storage. */
     void clear();
+    /*! The \a n entries at \a values, a part of \a block that no other
+        vector uses (constructed already), replace the entries; the vector
+        holds a reference to the block until it grows or ends. */
+    void shareBlock(DimValue * values, std::uint32_t n, SharedValueBlock * block);
 
     /*! The stored numbers of all entries (validity ignored). */
     std::vector<double> valuesAsDoubles() const;

@@ -49,7 +49,8 @@ bool FileCreatorQ5File::update(std::string & message, clib::Notification * notif
     }
     if (data() == nullptr)
         return false;
-    return morvena5_conversion::dataSetFromQ5(*data(), *m_container, message);
+    // the data set takes the values over where it can; the record keeps its header
+    return morvena5_conversion::dataSetFromQ5Taking(*data(), *m_container, message);
 }
 
 } // namespace morvena_data

@@ -33,7 +33,8 @@ public:
     /*! Replaces the container by a new one read from the file (header and
         data, with geometry); refreshes the stamp on success. */
     bool readFile(clib::Notification * notification);
-    /*! The container of the latest read; null before the first. */
+    /*! The container of the latest read (without the values the data set
+        took over); null before the first. */
     const MORVENA5_OUTPUT_FILE_FILTERS::Morvena5OutputData * container() const { return m_container.get(); }
 
 private:

@@ -151,13 +151,17 @@ bool FileCreatorQ6File::update2D() {
     // The series first, so that the value texts of a text result can go
     // before the data set is filled (fromQ6 takes the series kept here);
     // a failure shows again in fromQ6.
-    try {
-        m_dataIO->dataVector();
-        m_dataIO->valueLines.clear();
+    // Binary values are read by fromQ6 straight into the data set, after
+    // the times, which it may give up (they are dropped below anyway).
+    if (!m_dataIO->isBinary) {
+        try {
+            m_dataIO->dataVector();
+            m_dataIO->valueLines.clear();
+        }
+        catch (ZBL::Exception &) {
+        }
     }
-    catch (ZBL::Exception &) {
-    }
-    const bool ok = series->fromQ6(m_dataIO.get());
+    const bool ok = series->fromQ6(m_dataIO.get(), true);
     // the data set holds the points now; the next update reads the file again
     m_dataIO->releaseValues();
     std::vector<double>().swap(m_dataIO->timePoints);

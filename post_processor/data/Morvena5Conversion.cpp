@@ -1,10 +1,14 @@
 #include "post_processor/data/Morvena5Conversion.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <new>
 #include <stdexcept>
 #include <vector>
 
 #include "base/Exception.h"
+#include "base/SharedValueBlock.h"
 #include "base/StringUtils.h"
 #include "post_processor/data/Dim2DOutp.h"
 #include "post_processor/data/Dim3DOutp.h"
@@ -131,16 +135,65 @@ std::string quantityNameOfUnit(const ZBL::Unit & unit) {
 }
 
 
-bool fromQ5(Dim2DOutp & series, const Morvena5OutputData & record, std::string & errorText) {
+namespace {
+
+/// The values of \a records turned into data set values where they lie
+/// and given up by the records: the block that holds them, with one
+/// reference for the caller; \a values receives where they are.
+SharedValueBlock * takeAsDimValues(MORVENA5_OUTPUT_FILE_FILTERS::ValueRecords & records, DimValue *& values) {
+    const std::size_t n = records.valueCount();
+    double * data = nullptr;
+    SharedValueBlock * block = records.takeValues(data);
+    for (std::size_t i = 0; i < n; ++i) {
+        double x;
+        std::memcpy(&x, data + i, sizeof x);
+        new (data + i) DimValue(x);
+    }
+    values = std::launder(reinterpret_cast<DimValue *>(data));
+    return block;
+}
+
+/// fromQ5() of a series; with \a owned (the record's values) they are
+/// taken over where they fit.
+bool seriesFromQ5(Dim2DOutp & series, const Morvena5OutputData & record,
+                  MORVENA5_OUTPUT_FILE_FILTERS::ValueRecords * owned, std::string & errorText) {
     errorText.clear();
-    std::vector<double> values;
-    values.reserve(record.m_values.size());
-    for (std::size_t t = 0; t < record.m_values.size(); ++t) {
-        if (record.m_values[t].empty()) {
+    // the first value of every record, straight into the data set's storage
+    const MORVENA5_OUTPUT_FILE_FILTERS::ValueRecords & records = record.m_values;
+    if (records.size() > UINT32_MAX) {
+        errorText = "Mismatch of x and y data count while change values";
+        return false;
+    }
+    const std::uint32_t n = static_cast<std::uint32_t>(records.size());
+    for (std::uint32_t t = 0; t < n && !records.uniform(); ++t) {
+        if (records.length(t) == 0) {
             errorText = "Data line " + std::to_string(t) + " of the output file holds no value";
             return false;
         }
-        values.push_back(record.m_values[t][0]);
+    }
+    if (n > 0 && records.uniform() && records.width() == 0) {
+        errorText = "Data line 0 of the output file holds no value";
+        return false;
+    }
+    if (record.m_timePoints.size() != n) {
+        errorText = "Mismatch of x and y data count while change values";
+        return false;
+    }
+    DimValueVector times(record.m_timePoints.data(), n);
+    DimValueVector values;
+    if (owned != nullptr && n > 0 && records.uniform() && records.width() == 1) {
+        DimValue * taken = nullptr;
+        SharedValueBlock * block = takeAsDimValues(*owned, taken);
+        values.shareBlock(taken, n, block);
+        block->release();
+    }
+    else {
+        DimValueVector copy(n);
+        DimValue * v = copy.data();
+        const double * all = records.data();
+        for (std::uint32_t t = 0; t < n; ++t)
+            v[t] = DimValue(all[records.start(t)]);
+        values.swap(copy);
     }
     // a unit that the list does not know leaves it and the ones after it undefined
     ZBL::Unit timeUnit, valueUnit;
@@ -150,10 +203,7 @@ bool fromQ5(Dim2DOutp & series, const Morvena5OutputData & record, std::string &
     }
     catch (ZBL::Exception &) {
     }
-    if (!series.setFromVectors(record.m_timePoints, values, timeUnit, valueUnit, false)) {
-        errorText = "Mismatch of x and y data count while change values";
-        return false;
-    }
+    series.takeValues(times, values, timeUnit, valueUnit);
     nameAfterProject(series, record);
     DimHeader & h = series.header();
     h.setParameter(DimHeader::PRESENTATION, "2D", false);
@@ -167,7 +217,10 @@ bool fromQ5(Dim2DOutp & series, const Morvena5OutputData & record, std::string &
 }
 
 
-bool fromQ5(Dim3DOutp & profile, const Morvena5OutputData & record, std::string & errorText) {
+/// fromQ5() of a profile; with \a owned (the record's values) they are
+/// taken over where they fit.
+bool profileFromQ5(Dim3DOutp & profile, const Morvena5OutputData & record,
+                   MORVENA5_OUTPUT_FILE_FILTERS::ValueRecords * owned, std::string & errorText) {
     errorText.clear();
     if (record.m_elementMatrix.empty()) {
         errorText = "Missing element grid in Q5-output";
@@ -186,18 +239,36 @@ bool fromQ5(Dim3DOutp & profile, const Morvena5OutputData & record, std::string 
     }
     const std::uint32_t nt = static_cast<std::uint32_t>(record.m_timePoints.size());
     const std::uint32_t nc = static_cast<std::uint32_t>(coordinates.size());
-    profile.resize(nt, nc);
+    const MORVENA5_OUTPUT_FILE_FILTERS::ValueRecords & records = record.m_values;
+    if (owned != nullptr && nt > 0 && nc > 0 && records.size() == nt && records.uniform() && records.width() == nc) {
+        // every data line holds one value per element: the lines are the rows
+        DimValue * taken = nullptr;
+        SharedValueBlock * block = takeAsDimValues(*owned, taken);
+        try {
+            DimValueMatrix rows(nt, nc, taken, block);
+            block->release();
+            profile.resizeTaking(rows);
+        }
+        catch (...) {
+            block->release();
+            throw;
+        }
+    }
+    else {
+        profile.resize(nt, nc);
+        // a data line may be shorter (a file still being written) or longer than the element list
+        for (std::uint32_t t = 0; t < nt && t < records.size(); ++t) {
+            const MORVENA5_OUTPUT_FILE_FILTERS::ValueRecords::ConstRow line = records[t];
+            const std::uint32_t n = static_cast<std::uint32_t>(std::min<std::size_t>(line.size(), nc));
+            DimValue * row = profile.values()[t].data();
+            for (std::uint32_t k = 0; k < n; ++k)
+                row[k] = DimValue(line[k]);
+        }
+    }
     for (std::uint32_t t = 0; t < nt; ++t)
         profile.xValues().set(t, record.m_timePoints[t]);
     for (std::uint32_t k = 0; k < nc; ++k)
         profile.yValues().set(k, coordinates[k]);
-    // a data line may be shorter (a file still being written) or longer than the element list
-    for (std::uint32_t t = 0; t < nt && t < record.m_values.size(); ++t) {
-        const std::vector<double> & line = record.m_values[t];
-        const std::uint32_t n = static_cast<std::uint32_t>(std::min<std::size_t>(line.size(), nc));
-        for (std::uint32_t k = 0; k < n; ++k)
-            profile.values()[t].set(k, DimValue(line[k]));
-    }
     profile.selectAll();
     profile.updateExtremes();
     nameAfterProject(profile, record);
@@ -220,6 +291,19 @@ bool fromQ5(Dim3DOutp & profile, const Morvena5OutputData & record, std::string 
                    false);
     h.setParameter(DimHeader::DIMENSION, "D1X", false);
     return true;
+}
+
+
+} // namespace
+
+
+bool fromQ5(Dim2DOutp & series, const Morvena5OutputData & record, std::string & errorText) {
+    return seriesFromQ5(series, record, nullptr, errorText);
+}
+
+
+bool fromQ5(Dim3DOutp & profile, const Morvena5OutputData & record, std::string & errorText) {
+    return profileFromQ5(profile, record, nullptr, errorText);
 }
 
 
@@ -267,7 +351,7 @@ bool fromQ5(Dim4DOutp & field, const Morvena5OutputData & record, std::string & 
         for (std::uint32_t t = 0; t < nt; ++t)
             field.timeValues().set(t, record.m_timePoints[t]);
         for (std::uint32_t t = 0; t < nt && t < record.m_values.size(); ++t) {
-            const std::vector<double> & line = record.m_values[t];
+            const MORVENA5_OUTPUT_FILE_FILTERS::ValueRecords::ConstRow line = record.m_values[t];
             DimValueMatrix & m = field.values()[t];
             for (std::uint32_t j = 0; j < ny; ++j) {
                 for (std::uint32_t i = 0; i < nx; ++i) {
@@ -318,16 +402,19 @@ bool fromQ5(Dim4DOutp & field, const Morvena5OutputData & record, std::string & 
 }
 
 
-bool dataSetFromQ5(DimOutp & dataSet, const Morvena5OutputData & record, std::string & errorText) {
+namespace {
+
+bool dataSetFromQ5(DimOutp & dataSet, const Morvena5OutputData & record,
+                   MORVENA5_OUTPUT_FILE_FILTERS::ValueRecords * owned, std::string & errorText) {
     errorText.clear();
     switch (dataSet.outputType()) {
         case 1 : {
             Dim2DOutp * s = dynamic_cast<Dim2DOutp *>(&dataSet);
-            return s != nullptr && fromQ5(*s, record, errorText);
+            return s != nullptr && seriesFromQ5(*s, record, owned, errorText);
         }
         case 2 : {
             Dim3DOutp * p = dynamic_cast<Dim3DOutp *>(&dataSet);
-            return p != nullptr && fromQ5(*p, record, errorText);
+            return p != nullptr && profileFromQ5(*p, record, owned, errorText);
         }
         case 3 : {
             Dim4DOutp * f = dynamic_cast<Dim4DOutp *>(&dataSet);
@@ -338,6 +425,18 @@ bool dataSetFromQ5(DimOutp & dataSet, const Morvena5OutputData & record, std::st
     }
 }
 
+} // namespace
+
+
+bool dataSetFromQ5(DimOutp & dataSet, const Morvena5OutputData & record, std::string & errorText) {
+    return dataSetFromQ5(dataSet, record, nullptr, errorText);
+}
+
+
+bool dataSetFromQ5Taking(DimOutp & dataSet, Morvena5OutputData & record, std::string & errorText) {
+    return dataSetFromQ5(dataSet, record, &record.m_values, errorText);
+}
+
 
 bool toQ5(Morvena5OutputData & record, const Dim2DOutp & series) {
     record.clear();
@@ -346,9 +445,12 @@ bool toQ5(Morvena5OutputData & record, const Dim2DOutp & series) {
     record.m_valueUnit = series.header().valueUnit().name();
     record.m_timePoints.clear();
     record.m_values.clear();
+    record.m_timePoints.reserve(series.size());
+    record.m_values.reserve(series.size(), 1);
     for (std::uint32_t i = 0; i < series.size(); ++i) {
         record.m_timePoints.push_back(series.xValueAsDouble(i));
-        record.m_values.push_back(std::vector<double>(1, series.valueAsDouble(i)));
+        const double v = series.valueAsDouble(i);
+        record.m_values.append(&v, &v + 1);
     }
     record.m_nums.assign(1, 0);
     record.m_projectFile = series.name();

@@ -63,6 +63,12 @@ bool fromQ5(Dim4DOutp & field, const Morvena5OutputData & record, std::string & 
 /*! The fromQ5() of the data set's kind (1, 2, 3) on the data set as its
     class; false (errorText empty) for another kind or class. */
 bool dataSetFromQ5(DimOutp & dataSet, const Morvena5OutputData & record, std::string & errorText);
+/*! As dataSetFromQ5(), with the values of \a record taken over by the data
+    set without a copy where their layout is the data set's (a series of
+    one value per output time, a profile of one value per element in every
+    data line); the record is left without values then. For owners that
+    drop the record or read it again. */
+bool dataSetFromQ5Taking(DimOutp & dataSet, Morvena5OutputData & record, std::string & errorText);
 
 /*! A record of the series for writing: one element (number 0), the time
     and value units by name, QUANTITY the first word of the YTitle. */

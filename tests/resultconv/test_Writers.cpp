@@ -285,10 +285,13 @@ TEST(ProfileWriters, JoinedGeneralPlotUsesTheFirstFilesGeometry) {
 TEST(ProfileWriters, SurfacePlotNodesAndCells) {
     const ElementTable row = { element(0, 0.05, 0.1, 0, 0), element(1, 0.15, 0.1, 1, 0),
                                element(2, 0.25, 0.1, 2, 0), element(3, 0.35, 0.1, 3, 0) };
-    ValueRows values(3);
-    for (int t = 0; t < 3; ++t)
+    ValueRows values;
+    for (int t = 0; t < 3; ++t) {
+        std::vector<double> row;
         for (int j = 0; j < 4; ++j)
-            values[t].push_back(10 * t + j);
+            row.push_back(10 * t + j);
+        values.push_back(row);
+    }
     TempFolder dir;
     const std::string path = dir.file("s.dat");
     std::string err;
@@ -381,7 +384,7 @@ TEST(TwoDimensionalWriters, FieldPlotChecksMatrixAndSelection) {
           "[write_2D_tecplot_field_file]  Number 9 of the selection list has no row in the element geometry table!" },
         { "matrix element not listed", [](Morvena5OutputData & d) { d.m_nums = { 0, 1, 2 }; },
           "[write_2D_tecplot_field_file]  Element 3 of the element matrix is not in the selection list!" },
-        { "short first row", [](Morvena5OutputData & d) { d.m_values[0].pop_back(); },
+        { "short first row", [](Morvena5OutputData & d) { d.m_values.replaceRow(0, { 1, 2, 3 }); },
           "[write_2D_tecplot_field_file]  Value row 1 holds 3 values, expected at least 4!" },
     };
     TempFolder dir;

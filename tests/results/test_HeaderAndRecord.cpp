@@ -779,7 +779,7 @@ TEST(WriteRecord, RefusesUnpairedRecordsAndUnknownType) {
 
     Morvena5OutputData b = makeFieldRecord();
     b.m_binary = true;
-    b.m_values[1].push_back(5);
+    b.m_values.replaceRow(1, { 20.5, 21.25, -3.125e-5, 5 });
     std::ostringstream out2;
     EXPECT_FALSE(b.write(out2, err));
     EXPECT_NE(err.find("Record 1 holds 4 values instead of 3"), std::string::npos) << err;

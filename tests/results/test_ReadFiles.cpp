@@ -174,7 +174,7 @@ TEST(ReadFile, WrittenFilesReadBackIdentically) {
     TempDir dir;
     Morvena5OutputData w = makeFieldRecord();
     // values that need all digits
-    for (std::vector<double> & r : w.m_values)
+    for (auto r : w.m_values)
         for (double & v : r)
             v = v / 3.0 + 1e-7;
     std::string err;

@@ -337,6 +337,39 @@ TEST(Q6Fills, TimeSeriesFromAMeanResult) {
     EXPECT_EQ("MEAN", s.header().value(DimHeader::INTG_MODE));
 }
 
+TEST(Q6Fills, TimeSeriesReadStraightIntoTheDataSet) {
+    TempFolder dir;
+    std::vector<std::vector<double> > records;
+    for (int t = 0; t < 5000; ++t)
+        records.push_back({ 60.0 * t, 0.25 * t });
+    const std::string bytes = binaryResult({ 0 }, records, "none.g6a", 1);
+    const std::string path = dir.write("long.q6b", bytes);
+    for (bool takeTimes : { false, true }) {
+        DATAIO::DataIO r;
+        r.read(path, false, nullptr);
+        Dim2DOutp s;
+        ASSERT_TRUE(s.fromQ6(&r, takeTimes));
+        ASSERT_EQ(5000u, s.size());
+        EXPECT_DOUBLE_EQ(0.25 * 4999, s.valueAsDouble(4999));
+        EXPECT_DOUBLE_EQ(60.0 * 4999, s.xValueAsDouble(4999));
+        EXPECT_TRUE(r.seriesValues.empty()) << "the series is not kept twice";
+        EXPECT_EQ(takeTimes ? 0u : 5000u, r.timePoints.size()) << "times given up only when asked to";
+    }
+    // a record cut off behind its time: the series fails and the data set keeps what it held
+    const std::string cut = dir.write("cut.q6b", bytes.substr(0, bytes.size() - 4));
+    for (bool takeTimes : { false, true }) {
+        DATAIO::DataIO r;
+        r.read(cut, false, nullptr);
+        Dim2DOutp s;
+        std::string message;
+        ASSERT_TRUE(readQ6(s, path, message)) << message;
+        ASSERT_EQ(5000u, r.timePoints.size()) << "the last time is complete";
+        EXPECT_FALSE(s.fromQ6(&r, takeTimes));
+        EXPECT_EQ(5000u, s.size());
+        EXPECT_DOUBLE_EQ(0.25 * 4999, s.valueAsDouble(4999));
+    }
+}
+
 
 // --- file creators -------------------------------------------------------------------------
 

@@ -1,6 +1,7 @@
 // Profiles (Dim3DOutp) and fields (Dim4DOutp): selections, extremes, cuts,
 // areas, thinning, assignment and binary forms.
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -664,8 +665,13 @@ TEST(Morvena5Conversion, TimeSeries) {
     r.m_timePoints.pop_back();
     EXPECT_FALSE(fromQ5(s, r, err));
     EXPECT_EQ("Mismatch of x and y data count while change values", err);
-    r.m_values[1].clear();
+    r.m_values.replaceRow(1, std::vector<double>());
     EXPECT_FALSE(fromQ5(s, r, err));
+    EXPECT_EQ("Data line 1 of the output file holds no value", err);
+    r.m_values.replaceRow(0, std::vector<double>());
+    r.m_values.replaceRow(2, std::vector<double>());
+    EXPECT_FALSE(fromQ5(s, r, err));
+    EXPECT_EQ("Data line 0 of the output file holds no value", err) << "every line empty";
 
     EXPECT_EQ("Temperature", quantityNameOfUnit(ZBL::Unit("C")));
     EXPECT_EQ("Time", quantityNameOfUnit(ZBL::Unit("h")));
@@ -678,7 +684,7 @@ TEST(Morvena5Conversion, TimeSeries) {
 TEST(Morvena5Conversion, Profile) {
     Morvena5OutputData r = record({ 0, 1, 2 }, 2);
     ASSERT_EQ(2, q5OutputKind(r));
-    r.m_values[1].push_back(999.0);     // a line longer than the element list
+    r.m_values.replaceRow(1, { 100, 101, 102, 999.0 });   // a line longer than the element list
     Dim3DOutp p(1, 1);
     std::string err;
     ASSERT_TRUE(fromQ5(p, r, err)) << err;
@@ -702,6 +708,47 @@ TEST(Morvena5Conversion, Profile) {
     EXPECT_FALSE(toQ5(r, p));
 }
 
+
+TEST(Morvena5Conversion, OwnersHandTheValuesOverWhereTheyFit) {
+    // a profile of one value per element in every line: the lines become the rows
+    const Morvena5OutputData original = record({ 0, 1, 2 }, 4);
+    Morvena5OutputData owned = original;
+    owned.m_values[2][1] = std::nan("");
+    Dim3DOutp copied(1, 1), taken(1, 1);
+    std::string err;
+    ASSERT_TRUE(dataSetFromQ5(copied, owned, err)) << err;
+    ASSERT_TRUE(dataSetFromQ5Taking(taken, owned, err)) << err;
+    EXPECT_TRUE(owned.m_values.empty()) << "the values went to the data set";
+    EXPECT_EQ(4u, owned.m_timePoints.size()) << "the rest of the record stays";
+    ASSERT_EQ(4u, taken.xCount());
+    ASSERT_EQ(3u, taken.yCount());
+    for (std::uint32_t t = 0; t < 4; ++t)
+        for (std::uint32_t k = 0; k < 3; ++k)
+            if (t != 2 || k != 1)
+                EXPECT_EQ(copied.value(t, k), taken.value(t, k)) << t << " " << k;
+    EXPECT_TRUE(std::isnan(taken.value(2, 1).value()) && taken.value(2, 1).isValid()) << "NaN stays a valid NaN";
+    EXPECT_EQ(DimValue(301.0), taken.value(3, 1));
+    EXPECT_EQ(copied.header().value(DimHeader::X_RANGE), taken.header().value(DimHeader::X_RANGE));
+
+    // a line longer than the element list: copied, the record keeps its values
+    Morvena5OutputData ragged = original;
+    ragged.m_values.replaceRow(1, { 100, 101, 102, 999.0 });
+    Dim3DOutp p(1, 1);
+    ASSERT_TRUE(dataSetFromQ5Taking(p, ragged, err)) << err;
+    EXPECT_EQ(4u, ragged.m_values.size());
+    EXPECT_EQ(DimValue(102.0), p.value(1, 2));
+
+    // a series of one value per time
+    Morvena5OutputData single = record({ 4 }, 3);
+    Dim2DOutp s;
+    ASSERT_TRUE(dataSetFromQ5Taking(s, single, err)) << err;
+    EXPECT_TRUE(single.m_values.empty());
+    EXPECT_EQ((std::vector<double>{ 4, 104, 204 }), s.values().valuesAsDoubles());
+    Morvena5OutputData three = record({ 4, 1, 2 }, 3);
+    ASSERT_TRUE(dataSetFromQ5Taking(s, three, err)) << err;
+    EXPECT_EQ(3u, three.m_values.size()) << "three values a line: the first ones are copied";
+    EXPECT_EQ((std::vector<double>{ 4, 104, 204 }), s.values().valuesAsDoubles());
+}
 
 TEST(Morvena5Conversion, FieldKeepsEveryTimePoint) {
     Morvena5OutputData r = record({ 0, 1, 2, 3, 4, 5 }, 10000);

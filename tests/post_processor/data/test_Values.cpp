@@ -5,12 +5,14 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <sstream>
 #include <stdexcept>
 
 #include <gtest/gtest.h>
 
 #include "post_processor/data/ChartValuesBase.h"
+#include "post_processor/data/Dim4DOutp.h"
 #include "post_processor/data/DimValue.h"
 #include "post_processor/data/DimValueMatrix.h"
 #include "post_processor/data/DimValueVector.h"
@@ -237,6 +239,47 @@ TEST(DimValueMatrix, RowsAndColumns) {
     EXPECT_FALSE(copy != m);
     copy[1].set(0, DimValue(1.0));
     EXPECT_TRUE(copy != m);
+}
+
+TEST(DimValueMatrix, RowsShareOneBlockUntilTheyGrow) {
+    std::unique_ptr<DimValueMatrix> m(new DimValueMatrix(3, 4));
+    for (std::uint32_t i = 0; i < 3; ++i) {
+        EXPECT_EQ((*m)[0].data() + 4 * i, (*m)[i].data()) << "row " << i << " lies in the matrix' block";
+        for (std::uint32_t j = 0; j < 4; ++j) {
+            EXPECT_FALSE((*m)[i][j].isValid());
+            (*m)[i].set(j, DimValue(10.0 * i + j));
+        }
+    }
+    (*m)[0].push_back(DimValue(99.0));           // grows out of the block into memory of its own
+    EXPECT_EQ(vectorOf({0, 1, 2, 3, 99}), (*m)[0]);
+    EXPECT_EQ(vectorOf({10, 11, 12, 13}), (*m)[1]) << "the neighbour row is untouched";
+
+    const DimValueMatrix copy(*m);
+    EXPECT_EQ(copy[0].data() + 5, copy[1].data()) << "a copy's rows share a block of their own";
+    EXPECT_FALSE(copy != *m);
+    DimValueVector kept;
+    kept.swap((*m)[2]);
+    m.reset();                                  // the block lives on while a row uses it
+    EXPECT_EQ(vectorOf({20, 21, 22, 23}), kept);
+    EXPECT_EQ(vectorOf({20, 21, 22, 23}), copy[2]);
+}
+
+TEST(DimValueMatrix, FieldTimeStepsShareOneBlock) {
+    Dim4DOutp f;
+    f.resize(2, 3, 4);
+    ASSERT_EQ(4u, f.values().size());
+    for (std::uint32_t t = 0; t < 4; ++t) {
+        EXPECT_EQ(f.values()[0][0].data() + 6 * t, f.values()[t][0].data()) << "time step " << t;
+        f.values()[t][1].set(2, DimValue(static_cast<double>(t)));
+    }
+    for (std::uint32_t t = 0; t < 4; ++t) {
+        EXPECT_EQ(DimValue(static_cast<double>(t)), f.values()[t][1][2]);
+        EXPECT_FALSE(f.values()[t][0][2].isValid());
+    }
+    f.resize(0, 0, 0);
+    EXPECT_TRUE(f.values().empty());
+    f.resize(1, 1, 2);
+    EXPECT_EQ(2u, f.values().size());
 }
 
 // --- numeric vectors and kind names ---
