@@ -110,7 +110,8 @@ std::string largeProject() {
     a += selection("FIELDOUTPUT", "0 0 99 99", "temperature.out", "ELEMENT", "");
     a += selection("FIELDOUTPUT", "0 0 99 99", "relhum.out", "ELEMENT", "");
     a += selection("FIELDOUTPUT", "99 99 99 99", "corner_surface_temperature.out", "ELEMENT", "");
-    a += selection("FLUXOUTPUT", "99 0 99 99", "heatflow_inside.out", "RIGHT", "");
+    a += selection("FLUXOUTPUT", "99 0 99 99", "heatflow_inside_vertical_surface.out", "RIGHT", "");
+    a += selection("FLUXOUTPUT", "0 99 99 99", "heatflow_inside_horizontal_surface.out", "BOTTOM", "");
     p = setKeyword(p, "DURATION", "3 d");
     return p.substr(0, p.find("[ASSIGNMENTS]")) + a;
 }
