@@ -161,8 +161,10 @@ public:
     /*! Threads of the right-hand side: from PARALLEL_MIN_ELEMENTS elements
         on (never for a construction one element wide or high) and for the
         balance-equation combinations whose side fluxes touch only their own
-        side, the fluxes of the inner sides and the divergence of every
-        element are split over up to MAX_THREADS threads. The environment
+        side, the fluxes of the inner sides, the sources of the elements
+        (without field conditions), the divergence of every element and the
+        time integrals of the side fluxes are split over up to MAX_THREADS
+        threads. The environment
         variable MORVENA_SOLVER_THREADS (1 to 64) replaces that choice for any
         grid of such a combination; 1 is the plain loop. Results do not
         depend on the number of threads. */

@@ -158,6 +158,21 @@ int MorvenaCvodeSolver::update(double t, const double * y) {
         for (MorSide & side : m_sides)
             calculateFlux(t, side);
 
+    if (m_threads && m_fieldConds.empty()) {
+        // without field conditions every element's sources are its own
+        auto sources = [this, t](std::size_t begin, std::size_t end) {
+            for (std::size_t i = begin; i < end; ++i) {
+                const unsigned int e = static_cast<unsigned int>(i);
+                clearRow(m_heatSources, e);
+                clearRow(m_moistureSources, e);
+                clearRow(m_vocGasSources, e);
+                clearRow(m_vocSorbedSources, e);
+                calculateSources(t, m_elements[i]);
+            }
+        };
+        m_threads->forEach(m_elements.size(), sources);
+        return 0;
+    }
     for (unsigned int e = 0; e < static_cast<unsigned int>(m_nElements); ++e) {
         clearRow(m_heatSources, e);
         clearRow(m_moistureSources, e);
