@@ -527,7 +527,11 @@ int CVKLU(void * cvode_mem, long int N, long int nnz, int sparsetype) {
         ::N_VDestroy_Serial(tmpl);
         // The element pattern is symmetric: minimum-degree ordering of
         // A + A' keeps the factors far sparser than the column ordering
-        // that is the installed default.
+        // that is the installed default (bench/klu_ordering.cpp: on a
+        // 100 x 100 grid 1.6 M entries and 0.19 GFlop per refactorisation,
+        // against 2.7 M and 0.42 GFlop for COLAMD and 8 M and 1.6 GFlop for
+        // the element numbering). The installed solver analyses and factors
+        // once and refactorises numerically at every later set-up.
         if (LS != nullptr && SUNLinSol_KLUSetOrdering(LS, 0) != SUNLS_SUCCESS) {
             SUNLinSolFree(LS);
             LS = nullptr;

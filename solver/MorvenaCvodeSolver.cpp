@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
+#include <thread>
 
 #include "base/Exception.h"
 #include "base/FormatString.h"
@@ -113,6 +115,7 @@ MorvenaCvodeSolver::~MorvenaCvodeSolver() {
 
 void MorvenaCvodeSolver::reset() {
     m_initialized = false;
+    useThreads(1);
     m_elements.clear();
     m_sides.clear();
     m_sideContactParameters.clear();
@@ -398,6 +401,7 @@ bool MorvenaCvodeSolver::initCvode() {
     }
     if (!initLinearSolver())
         return false;
+    useThreads(rightHandSideThreads());
 
     // monitor file
     if (cvode.useMonitorsFile) {
@@ -510,6 +514,44 @@ void MorvenaCvodeSolver::setLinearSetupControls(bool sparse) {
     (void)sparse;
     CVodeSetLSetupFrequency(m_cvodeMem, msbp);
     CVodeSetDeltaGammaMaxLSetup(m_cvodeMem, dgmax);
+}
+
+unsigned int MorvenaCvodeSolver::rightHandSideThreads() const {
+    // Every side flux of these combinations reads the element states and
+    // writes only the rows of its own side.
+    if (!(m_combination == 1 || m_combination == 2 || m_combination == 3 || m_combination == 35))
+        return 1;
+    if (const char * text = std::getenv("MORVENA_SOLVER_THREADS")) {
+        char * end = nullptr;
+        const long n = std::strtol(text, &end, 10);
+        if (end != text && *end == '\0' && n >= 1 && n <= 64)
+            return static_cast<unsigned int>(n);
+    }
+    // Measured (bench/process/solver_compare.cpp, cases large and corner):
+    // below a few thousand elements, waking the threads twice per
+    // right-hand side costs more than the split loops save.
+    bool wide = false, high = false;
+    for (const MORVENA::MorElement & el : m_elements) {
+        wide = wide || el.x > 0;
+        high = high || el.y > 0;
+    }
+    if (!wide || !high || m_elements.size() < PARALLEL_MIN_ELEMENTS)
+        return 1;
+    return std::max(1u, std::min(MAX_THREADS, std::thread::hardware_concurrency()));
+}
+
+void MorvenaCvodeSolver::useThreads(unsigned int threads) {
+    m_threads.reset();
+    m_parallelSides.clear();
+    m_serialSides.clear();
+    if (threads <= 1)
+        return;
+    for (std::size_t s = 0; s < m_sides.size(); ++s) {
+        const MORVENA::MorSide & side = m_sides[s];
+        const bool inner = side.element1 != nullptr && side.element2 != nullptr && side.boundaryConds.empty();
+        (inner ? m_parallelSides : m_serialSides).push_back(static_cast<unsigned int>(s));
+    }
+    m_threads.reset(new ElementThreadPool(threads));
 }
 
 bool MorvenaCvodeSolver::useSparseLinearSolver(bool localJacobian, long halfBandwidth) const {

@@ -70,6 +70,7 @@
 #endif
 
 #include "solver/CvodeAdapter.h"
+#include "solver/ElementThreadPool.h"
 #include "solver/MorOutputHistory.h"
 #include "solver/RecordBuffer.h"
 #include "solver/RotatingFileWriter.h"
@@ -157,6 +158,23 @@ public:
         difference-quotient Jacobian by element groups where it applies;
         reports a failure as an error and returns false. */
     bool initLinearSolver();
+    /*! Threads of the right-hand side: from PARALLEL_MIN_ELEMENTS elements
+        on (never for a construction one element wide or high) and for the
+        balance-equation combinations whose side fluxes touch only their own
+        side, the fluxes of the inner sides, the sources of the elements
+        (without field conditions), the divergence of every element and the
+        time integrals of the side fluxes are split over up to MAX_THREADS
+        threads. The environment
+        variable MORVENA_SOLVER_THREADS (1 to 64) replaces that choice for any
+        grid of such a combination; 1 is the plain loop. Results do not
+        depend on the number of threads. */
+    static constexpr unsigned int PARALLEL_MIN_ELEMENTS = 2500;
+    static constexpr unsigned int MAX_THREADS = 4;
+    /*! The number of threads for the right-hand side of this grid (1: none). */
+    unsigned int rightHandSideThreads() const;
+    /*! Makes the pool of \a threads threads and the list of sides computed in
+        parallel (1: no pool). */
+    void useThreads(unsigned int threads);
     /*! How often the integrator renews its Newton matrix, for the sparse
         (\a sparse) or the banded solver. */
     void setLinearSetupControls(bool sparse);
@@ -522,6 +540,10 @@ public:
         at the side for which the jump of the Kirchhoff potential was last
         computed, and that jump (recomputed only when either changes). */
     struct InterfacePotential { double pl; double T; double dPsi; };
+    /*! Threads of the right-hand side (null: one), see useThreads(). */
+    std::unique_ptr<ElementThreadPool>          m_threads;
+    std::vector<unsigned int>                   m_parallelSides;    ///< Inner sides without conditions (with m_threads).
+    std::vector<unsigned int>                   m_serialSides;      ///< The others (with m_threads).
     std::vector<InterfacePotential>             m_interfacePotential;
     std::vector<std::vector<double> >           m_heatFlux;                 ///< 10 components, W
     std::vector<std::vector<double> >           m_moistureFlux;             ///< 7 components, kg/s

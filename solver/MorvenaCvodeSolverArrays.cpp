@@ -104,16 +104,23 @@ void MorvenaCvodeSolver::integrateFluxes() {
     double h = 0;
     CVodeGetLastStep(m_cvodeMem, &h);
     if (m_integrateFluxes) {
-        for (int s = 0; s < m_nSides; ++s) {
-            for (int k = 0; k < NUM_HEAT_FLUX_COMPONENTS; ++k)
-                m_heatFluxIntegral[s][k] += h * m_heatFlux[s][k];
-            for (int k = 0; k < NUM_MOISTURE_FLUX_COMPONENTS; ++k)
-                m_moistureFluxIntegral[s][k] += h * m_moistureFlux[s][k];
-            for (int k = 0; k < NUM_VOC_FLUX_COMPONENTS; ++k)
-                m_vocFluxIntegral[s][k] += h * m_vocFlux[s][k];
-            m_rainFluxIntegral[s][5] += h * m_rainFlux[s][5];
-            m_rainFluxIntegral[s][6] += h * m_rainFlux[s][6];
-        }
+        auto integrate = [this, h](std::size_t begin, std::size_t end) {
+            for (std::size_t s = begin; s < end; ++s) {
+                for (int k = 0; k < NUM_HEAT_FLUX_COMPONENTS; ++k)
+                    m_heatFluxIntegral[s][k] += h * m_heatFlux[s][k];
+                for (int k = 0; k < NUM_MOISTURE_FLUX_COMPONENTS; ++k)
+                    m_moistureFluxIntegral[s][k] += h * m_moistureFlux[s][k];
+                for (int k = 0; k < NUM_VOC_FLUX_COMPONENTS; ++k)
+                    m_vocFluxIntegral[s][k] += h * m_vocFlux[s][k];
+                m_rainFluxIntegral[s][5] += h * m_rainFlux[s][5];
+                m_rainFluxIntegral[s][6] += h * m_rainFlux[s][6];
+            }
+        };
+        // every side adds to its own integrals only
+        if (m_threads)
+            m_threads->forEach(static_cast<std::size_t>(m_nSides), integrate);
+        else
+            integrate(0, static_cast<std::size_t>(m_nSides));
     }
     if (m_init.balanceEquations[MORVENA::MorInit::BE_ICE] && m_t >= s_lastFreezeThawTime + 10) {
         const double threshold = m_freezeBegin.get_IO_value(); // in the parameter's own unit

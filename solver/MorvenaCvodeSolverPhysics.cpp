@@ -103,8 +103,16 @@ int MorvenaCvodeSolver::calculate(double t, const double * y, double * ydot) {
     const int r = update(t, y);
     if (r != 0)
         return r;
-    for (unsigned int e = 0; e < static_cast<unsigned int>(m_nElements); ++e)
-        calculateDivergence(e, ydot);
+    if (m_threads) {
+        auto divergence = [this, ydot](std::size_t begin, std::size_t end) {
+            for (std::size_t e = begin; e < end; ++e)
+                calculateDivergence(static_cast<unsigned int>(e), ydot);
+        };
+        m_threads->forEach(static_cast<std::size_t>(m_nElements), divergence);
+    }
+    else
+        for (unsigned int e = 0; e < static_cast<unsigned int>(m_nElements); ++e)
+            calculateDivergence(e, ydot);
     if (m_verbosity >= 4) {
         double h = 0;
         if (m_cvodeMem != nullptr)
@@ -136,9 +144,35 @@ int MorvenaCvodeSolver::update(double t, const double * y) {
         if (bc.isHeatPipe())
             bc.calculateModel(m_elements, m_thetal, m_T);
 
-    for (MorSide & side : m_sides)
-        calculateFlux(t, side);
+    if (m_threads) {
+        // the inner sides in parallel, then those with conditions
+        auto fluxes = [this, t](std::size_t begin, std::size_t end) {
+            for (std::size_t i = begin; i < end; ++i)
+                calculateFlux(t, m_sides[m_parallelSides[i]]);
+        };
+        m_threads->forEach(m_parallelSides.size(), fluxes);
+        for (unsigned int s : m_serialSides)
+            calculateFlux(t, m_sides[s]);
+    }
+    else
+        for (MorSide & side : m_sides)
+            calculateFlux(t, side);
 
+    if (m_threads && m_fieldConds.empty()) {
+        // without field conditions every element's sources are its own
+        auto sources = [this, t](std::size_t begin, std::size_t end) {
+            for (std::size_t i = begin; i < end; ++i) {
+                const unsigned int e = static_cast<unsigned int>(i);
+                clearRow(m_heatSources, e);
+                clearRow(m_moistureSources, e);
+                clearRow(m_vocGasSources, e);
+                clearRow(m_vocSorbedSources, e);
+                calculateSources(t, m_elements[i]);
+            }
+        };
+        m_threads->forEach(m_elements.size(), sources);
+        return 0;
+    }
     for (unsigned int e = 0; e < static_cast<unsigned int>(m_nElements); ++e) {
         clearRow(m_heatSources, e);
         clearRow(m_moistureSources, e);

@@ -8,14 +8,19 @@
 //   process_solver_compare --a <solver> [--b <solver>] [--runs N]
 //                          [--case wall|corner|large|all] [--days D]
 //                          [--reference <solver>] [--keep <folder>]
+//                          [--size N] [--threads-a T] [--threads-b T]
 //
 // The runs of the two builds alternate (a, b, a, b, ...), so that a busy
 // machine slows both alike; the CPU times are those of each child process
 // (wait4), not wall times. The cases are
 //   wall    the 1D example wall without its solar absorption, 365 days;
 //   corner  the 2D example corner, 365 days;
-//   large   a 100 x 100 grid of 1 cm brick made from the corner, 3 days.
-// --days replaces the duration of the chosen case(s).
+//   large   a 100 x 100 grid of 1 cm brick made from the corner, 3 days
+//           (--size N: N x N elements).
+// --days replaces the duration of the chosen case(s). --threads-a and
+// --threads-b set MORVENA_SOLVER_THREADS for the runs of one build (the
+// threads of the right-hand side; unset: the solver's own choice), so that
+// one build can be compared with itself on 1 and N threads.
 
 #include <sys/resource.h>
 #include <sys/time.h>
@@ -77,11 +82,12 @@ std::string cornerProject() {
 
 // 100 x 100 elements of 1 cm brick: outside on the left and top, the room on
 // the right and bottom (as bench/solver_physics.cpp).
-std::string largeProject() {
+std::string largeProject(int size) {
     std::string p = cornerProject();
     std::string steps;
-    for (int i = 0; i < 100; ++i)
+    for (int i = 0; i < size; ++i)
         steps += "0.01 ";
+    const std::string last = std::to_string(size - 1);
     p = setKeyword(p, "X_STEPS", steps + "m");
     p = setKeyword(p, "Y_STEPS", steps + "m");
     auto selection = [](const std::string & type, const std::string & range, const std::string & name,
@@ -94,23 +100,28 @@ std::string largeProject() {
         return s + "\n";
     };
     std::string a = "[ASSIGNMENTS]\n\n";
-    a += selection("MATERIAL", "0 0 99 99", "Solid clay brick", "", "");
+    const std::string all = "0 0 " + last + " " + last;
+    a += selection("MATERIAL", all, "Solid clay brick", "", "");
     for (const char * side : {"LEFT", "TOP"}) {
-        const std::string range = std::string(side) == "LEFT" ? "0 0 0 99" : "0 0 99 0";
+        const std::string range = std::string(side) == "LEFT" ? "0 0 0 " + last : "0 0 " + last + " 0";
         a += selection("BOUNDARYCOND", range, "Outside heat exchange", side, "HEATCOND");
         a += selection("BOUNDARYCOND", range, "Outside vapour exchange", side, "VAPDIFF");
     }
     for (const char * side : {"RIGHT", "BOTTOM"}) {
-        const std::string range = std::string(side) == "RIGHT" ? "99 0 99 99" : "0 99 99 99";
+        const std::string range = std::string(side) == "RIGHT" ? last + " 0 " + last + " " + last
+                                                                : "0 " + last + " " + last + " " + last;
         a += selection("BOUNDARYCOND", range, "Inside heat exchange", side, "HEATCOND");
         a += selection("BOUNDARYCOND", range, "Inside vapour exchange", side, "VAPDIFF");
     }
-    a += selection("INITIALCOND", "0 0 99 99", "Start temperature", "", "TEMPER");
-    a += selection("INITIALCOND", "0 0 99 99", "Start humidity", "", "RELHUM");
-    a += selection("FIELDOUTPUT", "0 0 99 99", "temperature.out", "ELEMENT", "");
-    a += selection("FIELDOUTPUT", "0 0 99 99", "relhum.out", "ELEMENT", "");
-    a += selection("FIELDOUTPUT", "99 99 99 99", "corner_surface_temperature.out", "ELEMENT", "");
-    a += selection("FLUXOUTPUT", "99 0 99 99", "heatflow_inside.out", "RIGHT", "");
+    a += selection("INITIALCOND", all, "Start temperature", "", "TEMPER");
+    a += selection("INITIALCOND", all, "Start humidity", "", "RELHUM");
+    a += selection("FIELDOUTPUT", all, "temperature.out", "ELEMENT", "");
+    a += selection("FIELDOUTPUT", all, "relhum.out", "ELEMENT", "");
+    a += selection("FIELDOUTPUT", last + " " + last + " " + last + " " + last, "corner_surface_temperature.out",
+                   "ELEMENT", "");
+    a += selection("FLUXOUTPUT", last + " 0 " + last + " " + last, "heatflow_inside_vertical_surface.out", "RIGHT", "");
+    a += selection("FLUXOUTPUT", "0 " + last + " " + last + " " + last, "heatflow_inside_horizontal_surface.out",
+                   "BOTTOM", "");
     p = setKeyword(p, "DURATION", "3 d");
     return p.substr(0, p.find("[ASSIGNMENTS]")) + a;
 }
@@ -122,7 +133,8 @@ struct RunResult {
 };
 
 /*! Runs \a solver on \a project (stdout and stderr to \a logFile). */
-RunResult runSolver(const std::string & solver, const fs::path & project, const fs::path & logFile) {
+RunResult runSolver(const std::string & solver, const fs::path & project, const fs::path & logFile,
+                    const std::string & threads = std::string()) {
     RunResult r;
     const auto start = std::chrono::steady_clock::now();
     const pid_t pid = fork();
@@ -132,6 +144,8 @@ RunResult runSolver(const std::string & solver, const fs::path & project, const 
             dup2(fd, 1);
             dup2(fd, 2);
         }
+        if (!threads.empty())
+            setenv("MORVENA_SOLVER_THREADS", threads.c_str(), 1);
         execl(solver.c_str(), solver.c_str(), "-x", project.c_str(), static_cast<char *>(nullptr));
         _exit(127);
     }
@@ -215,7 +229,8 @@ std::vector<std::string> resultFiles(const fs::path & folder) {
 
 void usage() {
     std::cerr << "usage: process_solver_compare --a <solver> [--b <solver>] [--runs N] "
-                 "[--case wall|corner|large|all] [--days D] [--reference <solver>] [--keep <folder>]\n";
+                 "[--case wall|corner|large|all] [--days D] [--reference <solver>] [--keep <folder>] "
+                 "[--size N] [--threads-a T] [--threads-b T]\n";
 }
 
 } // namespace
@@ -224,6 +239,8 @@ int main(int argc, char * argv[]) {
     std::string solverA, solverB, reference, caseName = "all", keep;
     int runs = 3;
     int days = 0;
+    int size = 100;
+    std::string threads[2];
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         auto next = [&]() -> std::string { return i + 1 < argc ? argv[++i] : std::string(); };
@@ -234,9 +251,12 @@ int main(int argc, char * argv[]) {
         else if (a == "--days") days = std::atoi(next().c_str());
         else if (a == "--reference") reference = next();
         else if (a == "--keep") keep = next();
+        else if (a == "--size") size = std::atoi(next().c_str());
+        else if (a == "--threads-a") threads[0] = next();
+        else if (a == "--threads-b") threads[1] = next();
         else { usage(); return 2; }
     }
-    if (solverA.empty() || runs < 1) {
+    if (solverA.empty() || runs < 1 || size < 2 || size > 1000) {
         usage();
         return 2;
     }
@@ -259,7 +279,7 @@ int main(int argc, char * argv[]) {
     std::vector<Case> cases;
     if (caseName == "wall" || caseName == "all") cases.push_back({"wall", wallProject()});
     if (caseName == "corner" || caseName == "all") cases.push_back({"corner", cornerProject()});
-    if (caseName == "large" || caseName == "all") cases.push_back({"large", largeProject()});
+    if (caseName == "large" || caseName == "all") cases.push_back({"large", largeProject(size)});
     if (cases.empty()) {
         usage();
         return 2;
@@ -290,7 +310,7 @@ int main(int argc, char * argv[]) {
             for (std::size_t s = 0; s < solvers.size(); ++s) {
                 const std::string run = std::string(1, static_cast<char>('a' + s));
                 const fs::path project = writeProject(run, "");
-                results[s].push_back(runSolver(solvers[s], project, root / (c.name + "_" + run + ".log")));
+                results[s].push_back(runSolver(solvers[s], project, root / (c.name + "_" + run + ".log"), threads[s]));
                 if (r == 0) {
                     const fs::path folder = root / "projects" / (c.name + "_" + run + ".results");
                     for (const std::string & f : resultFiles(refFolder))

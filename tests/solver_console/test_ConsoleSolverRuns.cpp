@@ -219,6 +219,52 @@ TEST(ConsoleSolverProgram, TwoDimensionalCornerGivesPlausibleResults) {
 }
 
 
+namespace {
+
+/* The text of a result file without its creation time. */
+std::string resultWithoutCreationTime(const std::string & path) {
+    std::istringstream in(readFile(path));
+    std::string line, text;
+    while (std::getline(in, line))
+        if (line.rfind("# CREATED", 0) != 0)
+            text += line + "\n";
+    return text;
+}
+
+} // namespace
+
+TEST(ConsoleSolverProgram, CornerResultsAreTheSameOnOneAndFourThreads) {
+    // The right-hand side's threads are chosen by grid size; the environment
+    // forces them on the example corner, whose every output must come out
+    // digit for digit the same.
+    // one folder for both runs: the result headers name the project's path
+    TempFolder dir;
+    const std::string project = prepareExample(dir, "WallCorner_2D.qpj", "2 d");
+    std::map<std::string, std::string> first;
+    for (const char * threads : {"1", "4"}) {
+        ::setenv("MORVENA_SOLVER_THREADS", threads, 1);
+        const RunResult r = run(dir, {"-v0", "-x", project});
+        ::unsetenv("MORVENA_SOLVER_THREADS");
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        const fs::path results = dir.path() / "projects" / "WallCorner_2D.results";
+        std::map<std::string, std::string> files;
+        for (const auto & e : fs::directory_iterator(results))
+            if (e.path().extension() == ".out")
+                files[e.path().filename().string()] = resultWithoutCreationTime(e.path().string());
+        ASSERT_GE(files.size(), 5u);
+        if (first.empty()) {
+            first = files;
+            continue;
+        }
+        ASSERT_EQ(first.size(), files.size());
+        for (const auto & f : files) {
+            EXPECT_FALSE(f.second.empty()) << f.first;
+            EXPECT_TRUE(first[f.first] == f.second) << f.first << " differs between 1 and " << threads << " threads";
+        }
+    }
+}
+
+
 TEST(ConsoleSolverProgram, KilledRunContinuesFromItsRestartFile) {
     const std::string duration = "60 d";
     TempFolder whole, broken;
