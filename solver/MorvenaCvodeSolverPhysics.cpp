@@ -7,6 +7,7 @@
 #include "solver/MorvenaCvodeSolver.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 #include "base/Exception.h"
@@ -224,6 +225,13 @@ int MorvenaCvodeSolver::extractStateVariables(const double * y) {
                                          "decomposition algorithm for this balance equation combination is missing!");
         }
         if (c != 0) {
+            // The element's derived values are not those of its state now: forget
+            // the state, so that the next call decomposes it again even when it
+            // brings the same values.
+            if (H)
+                m_U[e] = std::numeric_limits<double>::quiet_NaN();
+            if (M)
+                m_wv[e] = std::numeric_limits<double>::quiet_NaN();
             const MorElement & el = m_elements[e];
             ZBL::message(ZBL::FormatString("Decomposition algorithm reported recoverable error: %1 (time step too "
                                            "large?) in element %2 (coordinates: %3, %4)!\n")

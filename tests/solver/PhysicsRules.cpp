@@ -112,6 +112,33 @@ TEST_F(Rules, rejectedElementStopsTheEvaluation) {
               texts(messages, ZBL::MSG_WARNING));
 }
 
+// A state the decomposition rejected leaves that element's derived values
+// behind: offered the same state again, the element must be decomposed again
+// (and rejected again), not taken as unchanged.
+TEST_F(Rules, rejectedStateOfferedAgainIsRejectedAgain) {
+    wall({exampleMaterialText("Brick_1")}, ENERGY | MOISTURE);
+    s.m_strictRangeChecking = true;
+    initialState();
+    ASSERT_EQ(0, s.calculate(0, y.data(), ydot.data()));
+    const std::vector<double> good = y;
+    y[2 * 5 + 1] = 1000;
+    EXPECT_EQ(1, s.calculate(0, y.data(), ydot.data()));
+    EXPECT_EQ(1, s.calculate(0, y.data(), ydot.data()));
+    // back to the accepted state: the derived values are those of that state
+    y = good;
+    ASSERT_EQ(0, s.calculate(0, y.data(), ydot.data()));
+    const std::vector<double> T = s.m_T;
+    const std::vector<double> thetal = s.m_thetal;
+    const std::vector<double> accepted = ydot;
+    y[2 * 5 + 1] = 1000;
+    ASSERT_EQ(1, s.calculate(0, y.data(), ydot.data()));
+    y = good;
+    ASSERT_EQ(0, s.calculate(0, y.data(), ydot.data()));
+    EXPECT_EQ(T, s.m_T);
+    EXPECT_EQ(thetal, s.m_thetal);
+    EXPECT_EQ(accepted, ydot);
+}
+
 TEST_F(Rules, moistureOnlyRunPassesRejectionsOn) {
     wall({exampleMaterialText("Brick_1")}, MOISTURE);
     s.m_strictRangeChecking = true;
