@@ -109,4 +109,17 @@ bool DialogParts::browseDatabase(QLineEdit * edit, const std::string & title, co
     return true;
 }
 
+QLabel * DialogParts::databaseNoticeLabel(QWidget * parent) {
+    auto * label = new QLabel(parent);
+    label->setObjectName("lbl_databaseNotice");
+    label->setStyleSheet("color: red");
+    label->hide();
+    return label;
+}
+
+void DialogParts::showDatabaseNotice(QLabel * label, const std::string & notice) {
+    label->setText(PLATFORM::qtText(notice));
+    label->setVisible(!notice.empty());
+}
+
 } // namespace MORVENA

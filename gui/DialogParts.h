@@ -6,6 +6,7 @@
 #include <vector>
 
 class QHBoxLayout;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -47,6 +48,13 @@ public:
 
     static bool browseDatabase(QLineEdit * edit, const std::string & title, const std::string & filter,
                                const std::string & extension);
+
+    /*! The one red line "lbl_databaseNotice" that tells why a database
+        folder gives the dialog nothing to list; hidden until it has a text. */
+    static QLabel * databaseNoticeLabel(QWidget * parent);
+    /*! Shows \a notice in \a label (see DatabaseFolderNotice); an empty
+        notice hides it. */
+    static void showDatabaseNotice(QLabel * label, const std::string & notice);
 };
 
 } // namespace MORVENA

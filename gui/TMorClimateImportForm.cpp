@@ -18,10 +18,12 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "gui/DialogParts.h"
 #include "gui/MorConfig.h"
 #include "gui/SimServices.h"
 #include "gui/TMorClimateAddForm.h"
 #include "model/AssignmentRanges.h"
+#include "model/DatabaseFolderNotice.h"
 #include "model/MorProject.h"
 #include "platform/gui/FileDialogs.h"
 #include "platform/gui/GuiServices.h"
@@ -80,6 +82,9 @@ TMorClimateImportForm::TMorClimateImportForm(QWidget * parent) :
         ValueListEditorClimate->setItem(r, 0, key);
         ValueListEditorClimate->setItem(r, 1, new QTableWidgetItem(rows[r][1]));
     }
+    // the condition names on one line each, in full
+    ValueListEditorClimate->setWordWrap(false);
+    ValueListEditorClimate->resizeColumnToContents(0);
     ValueListEditorClimate->setMaximumHeight(90);
     CheckListBoxInside = new QListWidget(inside);
     CheckListBoxInside->setObjectName("CheckListBoxInside");
@@ -114,6 +119,8 @@ TMorClimateImportForm::TMorClimateImportForm(QWidget * parent) :
     g1->addWidget(EditCCDir, 3, 1);
     g1->addWidget(browseButton, 3, 2);
     g1->addWidget(refreshBtn, 4, 0);
+    lbl_databaseNotice = DialogParts::databaseNoticeLabel(outside);
+    g1->addWidget(lbl_databaseNotice, 5, 0, 1, 3);
     g1->setColumnStretch(0, 1);
     g1->setColumnStretch(1, 1);
 
@@ -195,6 +202,7 @@ void TMorClimateImportForm::fillTreeView() {
     const ZBL::Path climateDir = config.climateDir();
     const ZBL::Path userDir = config.userClimateDir();
     TreeView->clear();
+    DialogParts::showDatabaseNotice(lbl_databaseNotice, std::string());
     if (climateDir.str().empty() && userDir.str().empty()) {
         errorBox("No directory set.\nPlease open the preferences dialog first and select a valid directory!\n"
                  "Either climate dir or user climate dir must be set");
@@ -202,7 +210,13 @@ void TMorClimateImportForm::fillTreeView() {
     }
     const ZBL::Path resolved =
         climateDir.str().empty() ? climateDir : climateDir.withReplacedPlaceholders(config.placeholderMap());
-    addNodes(nullptr, ClimateImport::tree(resolved, userDir));
+    std::vector<ClimateTreeNode> nodes = ClimateImport::scan(resolved, false);
+    DialogParts::showDatabaseNotice(lbl_databaseNotice,
+                                    DatabaseFolderNotice::text("climate", resolved, "climate data file (*.ccd)",
+                                                               !nodes.empty()));
+    const std::vector<ClimateTreeNode> user = ClimateImport::scan(userDir, true);
+    nodes.insert(nodes.end(), user.begin(), user.end());
+    addNodes(nullptr, nodes);
     TreeView->expandAll();
 }
 

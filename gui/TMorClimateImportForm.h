@@ -9,6 +9,7 @@
 #include "platform/gui/ModalForm.h"
 
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -57,6 +58,7 @@ public:
     QTreeWidget *   TreeView;
     QPushButton *   refreshBtn;
     QLineEdit *     EditCCDir;
+    QLabel *        lbl_databaseNotice;    ///< why the climate database folder lists no location
     QPushButton *   browseButton;
     QListWidget *   chklst_outsideClimate;
     QRadioButton *  RadioButtonLeft;

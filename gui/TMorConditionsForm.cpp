@@ -4,8 +4,10 @@
 #include <functional>
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QMenu>
 #include <QTableWidgetItem>
+#include <QStyle>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -215,6 +217,10 @@ TMorConditionsForm::TMorConditionsForm(QWidget * parent) :
     layout->setSpacing(0);
     layout->addWidget(ToolBar1);
     layout->addWidget(conditionPages);
+    // The main window's arrangement gives this view no more than its least
+    // width on a wide screen: a type cut short could not be told from
+    // another one beginning alike.
+    setMinimumWidth(std::max(minimumWidth(), typeListWidth()));
 
     setProperty("helpKeyword", "ViewMorConditionsForm");
     QAction * help = new QAction(this);
@@ -337,6 +343,20 @@ void TMorConditionsForm::FormResize() {
         g->SetColWidth(1, w);
         g->SetColWidth(2, std::max(20, g->viewport()->width() - w - 24));
     }
+}
+
+int TMorConditionsForm::typeListWidth() const {
+    const QFontMetrics metrics(StringGridClimateConds->font());
+    int type = 0;
+    for (const std::string & text : Model::allTypeTexts())
+        type = std::max(type, metrics.horizontalAdvance(PLATFORM::qtText(text)));
+    type += 5;   // as ColouredStringGrid::textWidth
+    const int names = 20 * metrics.averageCharWidth();
+    const int frame = StringGridClimateConds->frameWidth() * 2;
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, StringGridClimateConds);
+    // FormResize gives the type column its text's width while the grid's
+    // client width leaves 44 pixels and the names beside it
+    return 44 + type + names + frame + scrollBar;
 }
 
 void TMorConditionsForm::FormHelp() {

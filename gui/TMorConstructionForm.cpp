@@ -261,7 +261,7 @@ void TMorConstructionForm::buildStatusBar() {
 
 void TMorConstructionForm::updatePanelWidths() {
     const int textWidth = statusPanels[0]->fontMetrics().horizontalAdvance(statusPanels[0]->text()) + 4;
-    const int h = statusBar->height() - 3;
+    const int h = 26 - 3;   // one row of the status bar
     widthEdit->setGeometry(textWidth + 3, 1, 85, h);
     heightEdit->setGeometry(widthEdit->geometry().right() + 1 + 3, 1, 85, h);
     unitLabel->setGeometry(heightEdit->geometry().right() + 1 + 3, 3, unitLabel->sizeHint().width(), h - 2);
@@ -283,9 +283,31 @@ void TMorConstructionForm::updatePanelWidths() {
         widths[i] -= give;
         excess -= give;
     }
+    // Still too narrow: two rows, the dimensions and the selection above,
+    // the elements and the coordinates below, each text whole.
+    // Once needed, the two rows stay until the view grows wider, so that
+    // the grid does not jump with the texts of each selection.
+    // (the widest such width is kept with the status bar)
+    const int rowHeight = 26;
+    int twoRowWidth = statusBar->property("twoRowWidth").toInt();
+    if (excess > 0) {
+        twoRowWidth = std::max(twoRowWidth, w);
+        statusBar->setProperty("twoRowWidth", twoRowWidth);
+    }
+    const bool twoRows = w <= twoRowWidth;
+    statusBar->setFixedHeight(twoRows ? 2 * rowHeight : rowHeight);
+    if (twoRows) {
+        widths[0] = std::max(unitLabel->geometry().right() + 8, w - need(1));
+        widths[1] = std::max(need(1), w - widths[0]);
+        widths[2] = std::max(need(2), w - need(3));
+        widths[3] = std::max(need(3), w - widths[2]);
+    }
     int x = 0;
     for (int i = 0; i < 4; ++i) {
-        statusPanels[i]->setGeometry(x, 1, widths[i] - 2, statusBar->height() - 2);
+        if (twoRows && i == 2)
+            x = 0;
+        const int top = twoRows && i >= 2 ? rowHeight : 0;
+        statusPanels[i]->setGeometry(x, top + 1, widths[i] - 2, rowHeight - 2);
         x += widths[i];
     }
     widthEdit->raise();

@@ -18,6 +18,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "gui/DialogParts.h"
 #include "gui/MaterialEditorServices.h"
 #include "gui/MorConfig.h"
 #include "gui/TMorMatEditForm.h"
@@ -52,10 +53,7 @@ TMorMaterialListForm::TMorMaterialListForm(QWidget * parent) :
         new QLabel("Materials written in red color are only usable for pure thermal simulations.", this);
     lbl_thermalDescription->setStyleSheet("color: red");
     lbl_thermalDescription->hide();
-    lbl_databaseNotice = new QLabel(this);
-    lbl_databaseNotice->setObjectName("lbl_databaseNotice");
-    lbl_databaseNotice->setStyleSheet("color: red");
-    lbl_databaseNotice->hide();
+    lbl_databaseNotice = DialogParts::databaseNoticeLabel(this);
 
     grp_FilterOptions = new QGroupBox(this);
     QGridLayout * fg = new QGridLayout(grp_FilterOptions);
@@ -195,9 +193,7 @@ void TMorMaterialListForm::updateList() {
     list.showAlsoThermal = chk_showAlsoThermal->isChecked();
     list.showDeprecated = chk_showDeprecated->isChecked();
     list.update();
-    const std::string notice = list.databaseNotice();
-    lbl_databaseNotice->setText(QString::fromStdString(notice));
-    lbl_databaseNotice->setVisible(!notice.empty());
+    DialogParts::showDatabaseNotice(lbl_databaseNotice, list.databaseNotice());
     fillGrid();
 }
 

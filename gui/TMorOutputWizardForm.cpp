@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "gui/MorGlobals.h"
@@ -72,6 +73,10 @@ void TMorOutputWizardForm::formShow() {
             row->setCheckState(item.ticked ? Qt::Checked : Qt::Unchecked);
             keys[l].push_back(item.key);
         }
+        // every output's whole text in view, without scrolling sideways
+        QListWidget * list = lists[l];
+        list->setMinimumWidth(list->sizeHintForColumn(0) + 2 * list->frameWidth()
+                              + list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list));
     }
 }
 

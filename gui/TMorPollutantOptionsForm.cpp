@@ -20,6 +20,7 @@
 #include "gui/SimServices.h"
 #include "gui/TMorConsoleForm.h"
 #include "gui/TVOCChartForm.h"
+#include "model/DatabaseFolderNotice.h"
 #include "platform/gui/FileDialogs.h"
 #include "platform/gui/GuiServices.h"
 #include "platform/gui/MessageBoxes.h"
@@ -66,6 +67,8 @@ TMorPollutantOptionsForm::TMorPollutantOptionsForm(QWidget * parent) :
     g->addWidget(new QLabel("Pollutant/VOC database file:", group), 0, 0, 1, 2);
     g->addWidget(vocDBFileEdit, 1, 0);
     g->addWidget(browse, 1, 1);
+    lbl_databaseNotice = DialogParts::databaseNoticeLabel(group);
+    g->addWidget(lbl_databaseNotice, 12, 0, 1, 2);
     g->addWidget(absoluteBtn, 2, 0);
     g->addWidget(relProjectBtn, 3, 0);
     g->addWidget(relInstallDirBtn, 4, 0);
@@ -121,6 +124,15 @@ int TMorPollutantOptionsForm::execute(const MorInit & init) {
 
 void TMorPollutantOptionsForm::formShow() {
     vocDBFileEdit->setText(PLATFORM::qtText(shownDatabase.absolutePath().str()));
+    MorConfig & config = SimServices::config();
+    ZBL::Path folder = config.vocDir();
+    try {
+        folder = config.replacePlaceholders(folder);
+    }
+    catch (ZBL::Exception &) {
+    }
+    DialogParts::showDatabaseNotice(
+        lbl_databaseNotice, DatabaseFolderNotice::forExtension("pollutant", folder, "pollutant database file (*.vdb)", ".vdb"));
     readDatabase();
     const int index = ComboBoxVOC->findText(PLATFORM::qtText(m_init.vocIds));
     ComboBoxVOC->setCurrentIndex(index >= 0 ? index : 0);

@@ -42,6 +42,7 @@ public:
     QRadioButton *  relProjectBtn;
     QRadioButton *  relInstallDirBtn;
     QLabel *        dbOkLabel;
+    QLabel *        lbl_databaseNotice;    ///< why the pollutant database folder offers no file
     QComboBox *     ComboBoxVOC;
     QListWidget *   ListBoxMaterials;
     QLabel *        LabelmuFactor;

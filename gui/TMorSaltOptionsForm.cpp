@@ -21,6 +21,7 @@
 #include "gui/MorConfig.h"
 #include "gui/MorGuiHelpers.h"
 #include "gui/SimServices.h"
+#include "model/DatabaseFolderNotice.h"
 #include "platform/ValueText.h"
 #include "platform/gui/FileDialogs.h"
 #include "platform/gui/GuiServices.h"
@@ -48,6 +49,8 @@ TMorSaltOptionsForm::TMorSaltOptionsForm(QWidget * parent) :
     fileRow->addWidget(saltDBFileEdit, 1);
     fileRow->addWidget(browse);
     generalLayout->addLayout(fileRow);
+    lbl_databaseNotice = DialogParts::databaseNoticeLabel(general);
+    generalLayout->addWidget(lbl_databaseNotice);
     relProjectRadio = new QRadioButton("Save path relative to project file", general);
     relInstallRadio = new QRadioButton("Save path relative to installation directory", general);
     absRadio = new QRadioButton("Save absolute file path", general);
@@ -141,6 +144,14 @@ void TMorSaltOptionsForm::formShow() {
         QSignalBlocker block(saltDBFileEdit);
         saltDBFileEdit->setText(PLATFORM::qtText(shown));
     }
+    ZBL::Path folder = config.saltDir();
+    try {
+        folder = config.replacePlaceholders(folder);
+    }
+    catch (ZBL::Exception &) {
+    }
+    DialogParts::showDatabaseNotice(lbl_databaseNotice,
+                                    DatabaseFolderNotice::forExtension("salt", folder, "salt database file (*.sdb)", ".sdb"));
     {
         QSignalBlocker block(ComboBoxSolution);
         ComboBoxSolution->clear();

@@ -7,6 +7,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QRadioButton;
@@ -33,6 +34,7 @@ public:
     SaltListState   state;
 
     QLineEdit *     saltDBFileEdit;
+    QLabel *        lbl_databaseNotice;    ///< why the salt database folder offers no file
     QRadioButton *  relProjectRadio;
     QRadioButton *  relInstallRadio;
     QRadioButton *  absRadio;

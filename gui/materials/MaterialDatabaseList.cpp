@@ -6,6 +6,7 @@
 #include "base/StringUtils.h"
 #include "gui/materials/MaterialFileScan.h"
 #include "materials/MaterialCategory.h"
+#include "model/DatabaseFolderNotice.h"
 #include "platform/NumberText.h"
 
 namespace MORVENA {
@@ -246,14 +247,8 @@ std::string MaterialDatabaseList::infoText(std::size_t index) const {
 }
 
 std::string MaterialDatabaseList::databaseNotice() const {
-    if (!programMaterials.empty())
-        return std::string();
-    const ZBL::Path folder = placeholders.directory(PathPlaceholders::MATERIALS);
-    if (folder.str().empty())
-        return "No material database folder is set.";
-    if (!folder.isDirectory())
-        return "The material database folder '" + folder.str() + "' does not exist.";
-    return "The material database folder '" + folder.str() + "' holds no readable material file (*.m6).";
+    return DatabaseFolderNotice::text("material", placeholders.directory(PathPlaceholders::MATERIALS),
+                                      "readable material file (*.m6)", !programMaterials.empty());
 }
 
 std::string MaterialDatabaseList::caption() const {

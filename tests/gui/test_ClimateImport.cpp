@@ -11,6 +11,7 @@
 #include <vector>
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -737,4 +738,35 @@ TEST_F(ImportDialogTest, NoClimateFolderSetLeavesTheTreeEmpty) {
     form.ButtonCreate->click();
     EXPECT_EQ("Please select a climate location!", boxes.texts.back());
     EXPECT_TRUE(form.closeWith(PLATFORM::mrCancel));
+}
+
+// An import dialog whose climate database folder is missing or holds no
+// climate data says so in one line naming the folder; the user's climate
+// locations are listed all the same.
+TEST_F(ImportDialogTest, AMissingOrEmptyClimateDatabaseFolderIsNamed) {
+    const fs::path user = tmp.path() / "userclimate";
+    touch(user / "Mine" / "t.ccd");
+    config.setPlaceholderPath(PathPlaceholders::USER_CLIMATE, ZBL::Path(user.string()));
+    const fs::path missing = tmp.path() / "missing";
+    const fs::path empty = tmp.path() / "empty";
+    touch(empty / "DE" / "readme.txt", "no climate\n");
+    const struct {
+        fs::path folder;
+        std::string notice;
+    } cases[] = {
+        { missing, "The climate database folder '" + missing.string() + "' does not exist." },
+        { empty, "The climate database folder '" + empty.string() + "' holds no climate data file (*.ccd)." },
+        { EXAMPLES / "climate", "" },
+    };
+    for (const auto & c : cases) {
+        config.setPlaceholderPath(PathPlaceholders::CLIMATE, ZBL::Path(c.folder.string()));
+        TMorClimateImportForm form;
+        form.beginModal();
+        EXPECT_EQ(c.notice, form.lbl_databaseNotice->text().toStdString());
+        EXPECT_EQ(c.notice.empty(), form.lbl_databaseNotice->isHidden());
+        EXPECT_NE(nullptr, node(form, "Mine"));
+        EXPECT_EQ(c.notice.empty(), node(form, "Synthetic_Temperate") != nullptr);
+        EXPECT_TRUE(form.closeWith(PLATFORM::mrCancel));
+    }
+    EXPECT_TRUE(boxes.texts.empty());
 }

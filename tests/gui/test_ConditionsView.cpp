@@ -27,6 +27,7 @@
 #include "gui/ClimateCondReferences.h"
 #include "gui/ConditionDialogs.h"
 #include "gui/ConditionEntryServices.h"
+#include "gui/ColouredStringGrid.h"
 #include "gui/ConditionGridModel.h"
 #include "gui/ConditionListEditor.h"
 #include "gui/ConditionsViewHooks.h"
@@ -752,12 +753,16 @@ TEST_F(ConditionCommands, ViewFillsPagesKeepsSelectionsAndFollowsTabs) {
         TMorConditionsForm form;
         ConditionDialogs::setInstance(&dialogs);
         form.setHooks(&hooks);
-        form.resize(400, 300);
+        form.resize(400, 300);   // narrower than the view may be
         form.updateView();
         EXPECT_EQ(9, form.StringGridClimateConds->RowCount());
         EXPECT_EQ("Heat conduction", form.StringGridBoundaryConds->Cells(1, 1));
         EXPECT_EQ("No conditions yet", form.StringGridFieldConds->Cells(1, 1));
-        EXPECT_EQ(160, form.StringGridBoundaryConds->ColWidth(1));
+        // the view keeps the width at which its longest type shows whole
+        EXPECT_EQ(form.typeListWidth(), form.width());
+        EXPECT_LT(300, form.typeListWidth());
+        EXPECT_GE(form.StringGridBoundaryConds->ColWidth(1),
+                  ColouredStringGrid::textWidth(*form.StringGridBoundaryConds, 1));
         EXPECT_EQ(20, form.StringGridBoundaryConds->ColWidth(0));
         EXPECT_TRUE(form.copyCondition->isEnabled());
         EXPECT_FALSE(form.assignCondition->isEnabled());

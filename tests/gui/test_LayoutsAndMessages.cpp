@@ -135,6 +135,21 @@ TEST_F(Layouts, DefaultLayoutOneOnAFullHdScreen) {
     EXPECT_EQ(289, materials.h);     // the console's strip fits: no shift of the rows
 }
 
+// Views that need more than their design widths (the assignments view for
+// its info group, the conditions view for its longest type) get that much
+// on a full-HD screen: the construction view gives the room, and the
+// materials view shares the conditions view's column.
+TEST_F(Layouts, WiderViewsTakeTheirRoomFromTheConstructionView) {
+    assignments.minW = 512;
+    conditions.minW = 540;
+    manager.initLayouts();
+    EXPECT_EQ("0 86 868 1040", rectOf(MorLayoutManager::CONSTRUCTION_FORM));
+    EXPECT_EQ("868 86 1380 938", rectOf(MorLayoutManager::ASSIGNMENTS_FORM));
+    EXPECT_EQ("1380 86 1920 512", rectOf(MorLayoutManager::MATERIALS_FORM));
+    EXPECT_EQ("1380 512 1920 938", rectOf(MorLayoutManager::CONDITIONS_FORM));
+    EXPECT_EQ("868 938 1920 1040", rectOf(MorLayoutManager::OUTPUTS_FORM));
+}
+
 TEST_F(Layouts, NarrowScreensUseDefaultLayoutTwo) {
     const int minWidth = d(420) + std::max(d(486) + 300, d(420));
     metrics.info = ScreenInfo{ minWidth, 1080, 1040, 96 };

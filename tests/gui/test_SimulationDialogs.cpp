@@ -10,6 +10,7 @@
 #include <string>
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
@@ -27,6 +28,8 @@
 #include "gui/SimStartModel.h"
 #include "gui/SolutionDefinitionModel.h"
 #include "gui/SolverSetupModel.h"
+#include "gui/TMorPollutantOptionsForm.h"
+#include "gui/TMorSaltOptionsForm.h"
 #include "gui/TMorSimStartForm.h"
 #include "gui/TMorSolverSetupForm.h"
 #include "gui/TMorWallEditForm.h"
@@ -569,4 +572,53 @@ TEST_F(SimCommandsTest, StartDialogNamesAnUnsavedProjectByThePlaceholderItSets) 
     EXPECT_NE(std::string::npos, MorSimStartForm->commandLineEdit->text().toStdString().find(
                                      "\"" + (tmp.path() / "wall.qpj").string() + "\""));
     EXPECT_EQ(file, config.placeholderPath(PathPlaceholders::PROJECT_FILE).str());
+}
+
+// A salt or pollutant dialog whose program database folder is missing or
+// holds no database file of its kind says so in one line naming the folder;
+// a folder with such a file (any case of the extension) shows no line.
+TEST_F(SimCommandsTest, SaltAndPollutantDialogsNameAMissingOrEmptyDatabaseFolder) {
+    ASSERT_NE(nullptr, MorSaltOptionsForm);
+    ASSERT_NE(nullptr, MorPollutantOptionsForm);
+    struct Dialog {
+        PathPlaceholders::data_directories_t placeholder;
+        PLATFORM::ModalForm * form;
+        QLabel * notice;
+        std::string example, what, files, fileName;
+    };
+    const Dialog dialogs[] = {
+        { PathPlaceholders::SALT, MorSaltOptionsForm, MorSaltOptionsForm->lbl_databaseNotice, SALT_DB, "salt",
+          "salt database file (*.sdb)", "Salts.SDB" },
+        { PathPlaceholders::VOC, MorPollutantOptionsForm, MorPollutantOptionsForm->lbl_databaseNotice, VOC_DB,
+          "pollutant", "pollutant database file (*.vdb)", "voc_data.vdb" },
+    };
+    for (const Dialog & d : dialogs) {
+        // the dialog's own database file lies elsewhere and reads
+        MorSaltOptionsForm->settings.saltDatabase = ZBL::Path(SALT_DB);
+        MorPollutantOptionsForm->shownDatabase = ZBL::Path(VOC_DB);
+        const fs::path root = tmp.path() / d.what;
+        const fs::path missing = root / "missing";
+        const fs::path empty = root / "empty";
+        fs::create_directories(empty / ("folder" + fs::path(d.fileName).extension().string()));   // not a file
+        writeText(empty / "readme.txt", "no database\n");
+        const fs::path filled = root / "filled";
+        fs::create_directories(filled);
+        fs::copy_file(d.example, filled / d.fileName);
+        const struct {
+            fs::path folder;
+            std::string notice;
+        } cases[] = {
+            { missing, "The " + d.what + " database folder '" + missing.string() + "' does not exist." },
+            { empty, "The " + d.what + " database folder '" + empty.string() + "' holds no " + d.files + "." },
+            { filled, "" },
+        };
+        for (const auto & c : cases) {
+            config.setPlaceholderPath(d.placeholder, ZBL::Path(c.folder.string()));
+            d.form->beginModal();
+            EXPECT_EQ(c.notice, d.notice->text().toStdString()) << d.what;
+            EXPECT_EQ(c.notice.empty(), d.notice->isHidden()) << d.what;
+            EXPECT_TRUE(d.form->closeWith(PLATFORM::mrCancel));
+        }
+    }
+    EXPECT_TRUE(boxes.unscripted.empty());
 }

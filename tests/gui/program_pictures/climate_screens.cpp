@@ -8,7 +8,9 @@
 #include <stdexcept>
 #include <string>
 
+#include <QLabel>
 #include <QListWidget>
+#include <QTableWidget>
 #include <QTreeWidget>
 
 #include "gui/MorConfig.h"
@@ -21,6 +23,7 @@
 
 #include "tests/gui/PictureContent.h"
 #include "tests/gui/ScreenshotProgram.h"
+#include "tests/gui/WholeTexts.h"
 
 #include "tests/gui/program_pictures/ProgramPictures.h"
 
@@ -89,6 +92,15 @@ int climateScreens(int argc, char ** argv) {
         picture_content::requireContent((pictures / (stem + "_climate_import.png")).string());
         if (import.TreeView->topLevelItemCount() == 0)
             throw std::runtime_error("the climate database tree is empty");
+        // the inside conditions' names whole on one line, no notice of the
+        // climate database folder, which holds the example
+        QTableWidget & inside = *import.ValueListEditorClimate;
+        whole_texts::requireWholeColumn(
+            inside, 0, 0, [&inside](int row) { return inside.item(row, 0)->text(); }, 6,
+            "the climate import's inside conditions");
+        if (!import.lbl_databaseNotice->isHidden())
+            throw std::runtime_error("the climate import shows the notice \""
+                                     + import.lbl_databaseNotice->text().toStdString() + "\"");
         // the example location has every outside quantity but the sky's
         // long-wave data: all other exterior conditions are offered
         for (int i : { 0, 1, 2, 4 })

@@ -1,9 +1,11 @@
 // Pictures of the conditions view in the whole program under a virtual X
 // server: a copy of the examples is opened through the program's own
-// start-up and the view is pictured on each of its five pages, with the
-// first two rows selected where the page has them. Arguments: examples
-// folder, project file name, folder of the pictures. Exit code 0 when all
-// five were written.
+// start-up and the view, where the main window's arrangement put it on the
+// screen of 1920 x 1080, is pictured on each of its five pages, with the
+// first two rows selected where the page has them. Each page's type column
+// shows its longest type in full, the names beside them show whole, and
+// all five page tabs show. Arguments: examples folder, project file
+// name, folder of the pictures. Exit code 0 when all five were written.
 
 #include <stdexcept>
 #include <string>
@@ -18,6 +20,7 @@
 #include "platform/gui/WindowCapture.h"
 #include "tests/gui/PictureContent.h"
 #include "tests/gui/ScreenshotProgram.h"
+#include "tests/gui/WholeTexts.h"
 
 #include "tests/gui/program_pictures/ProgramPictures.h"
 
@@ -31,7 +34,6 @@ int conditionsScreens(int argc, char ** argv) {
             throw std::runtime_error("the project did not open");
         TMorConditionsForm & view = *MorConditionsForm;
         main.ActionViewConditionsExecute();
-        view.resize(720, 360);
         view.raise();
         const char * const names[] = { "climate", "boundary", "initial", "field", "contact" };
         int written = 0;
@@ -51,6 +53,16 @@ int conditionsScreens(int argc, char ** argv) {
             picture_content::requireColours(path, types, std::string("the types of the ") + names[page] + " list");
             if (view.grid(p)->RowCount() < 2)
                 throw std::runtime_error(std::string("the ") + names[page] + " list has no row");
+            // no type cut short (the text begins one pixel into its cell),
+            // no page tab hidden
+            const PLATFORM::StringGrid & grid = *view.grid(p);
+            whole_texts::requireWholeColumn(
+                grid, 1, 1, [&grid](int row) { return PLATFORM::qtText(grid.Cells(1, row)); }, 1,
+                std::string("the ") + names[page] + " list's types");
+            whole_texts::requireWholeColumn(
+                grid, 2, 1, [&grid](int row) { return PLATFORM::qtText(grid.Cells(2, row)); }, 1,
+                std::string("the ") + names[page] + " list's names");
+            whole_texts::requireAllTabs(*view.conditionPages, "the conditions view");
             ++written;
         }
         return written;

@@ -135,6 +135,16 @@ int constructionScreens(int argc, char ** argv) {
         saveWithMenus(view, { view.gridPopup, view.assignMenu, view.boundCondMenu },
                       (pictures / (stem + "_context_menu.png")).string());
         ++written;
+        // the status bar's texts of the selected cell whole within the view
+        for (QLabel * panel : view.statusPanels) {
+            const int need = panel->fontMetrics().horizontalAdvance(panel->text()) + 2 * panel->frameWidth();
+            const QRect r = panel->geometry();
+            if (need > r.width() || r.right() >= view.width())
+                throw std::runtime_error("the status bar cuts \"" + panel->text().toStdString() + "\" short ("
+                                         + std::to_string(need) + " px in a panel of " + std::to_string(r.width())
+                                         + " px at " + std::to_string(r.left()) + " in a view "
+                                         + std::to_string(view.width()) + " px wide)");
+        }
         view.boundCondMenu->hide();
         view.assignMenu->hide();
         view.gridPopup->hide();

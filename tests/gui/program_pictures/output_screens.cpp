@@ -18,6 +18,7 @@
 #include "platform/gui/WindowCapture.h"
 #include "tests/gui/PictureContent.h"
 #include "tests/gui/ScreenshotProgram.h"
+#include "tests/gui/WholeTexts.h"
 #include "tests/gui/program_pictures/ProgramPictures.h"
 
 using namespace MORVENA;
@@ -47,6 +48,9 @@ int outputScreens(int argc, char ** argv) {
         int written = 0;
 
         picture(*MorOutputWizardForm, pictures / (stem + "_output_wizard.png"));
+        // every output offered reads whole
+        for (QListWidget * list : MorOutputWizardForm->lists)
+            whole_texts::requireWholeItems(*list, "the output wizard's list " + list->objectName().toStdString());
         ++written;
 
         MorOutputFileEditForm->outputFile = o.files.front();
