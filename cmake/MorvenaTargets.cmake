@@ -134,11 +134,24 @@ function(morvena_unity_ target)
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${MORVENA_UNITY_BATCH})
 endfunction()
 
+# Sources compiled on their own for a reason the search does not see: a
+# using-declaration at file scope that makes a later source's call ambiguous.
+set(MORVENA_UNITY_ALONE
+  post_processor/styling/TSeries3D_StyleDlg.cpp)
+
 function(morvena_unity_clashes_)
   get_property(lines GLOBAL PROPERTY MORVENA_UNITY_SOURCES)
   if(NOT lines)
     return()
   endif()
+  foreach(alone IN LISTS MORVENA_UNITY_ALONE)
+    string(REGEX MATCHALL "[^ \n]+ ${CMAKE_SOURCE_DIR}/${alone}\n" uses "${lines}")
+    foreach(use IN LISTS uses)
+      string(REGEX MATCH "^[^ ]+" target "${use}")
+      set_source_files_properties(${CMAKE_SOURCE_DIR}/${alone} TARGET_DIRECTORY ${target}
+                                  PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endforeach()
+  endforeach()
   set(listing ${CMAKE_BINARY_DIR}/morvena_unity_sources.txt)
   file(WRITE ${listing} "${lines}")
   execute_process(COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/cmake/unity_clashes.py ${MORVENA_CTAGS} ${listing}
