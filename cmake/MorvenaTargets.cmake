@@ -135,9 +135,11 @@ function(morvena_unity_ target)
 endfunction()
 
 # Sources compiled on their own for a reason the search does not see: a
-# using-declaration at file scope that makes a later source's call ambiguous.
+# using-declaration or using-directive at file scope that makes a name of a
+# later source of the batch ambiguous.
 set(MORVENA_UNITY_ALONE
-  post_processor/styling/TSeries3D_StyleDlg.cpp)
+  post_processor/styling/TSeries3D_StyleDlg.cpp
+  tests/substances/TarnelTest.cpp)
 
 function(morvena_unity_clashes_)
   get_property(lines GLOBAL PROPERTY MORVENA_UNITY_SOURCES)
