@@ -12,13 +12,25 @@ set(MORVENA_PCH_QT
   <QString> <QTimer> <QVBoxLayout> <QWidget>)
 option(MORVENA_PCH "Precompile the common headers of each target" ON)
 
-# morvena_pch_(<target> <files...> [TEST]): precompile the common headers of a
-# target; the Qt set only where one of \a files includes a Qt header.
+# Precompiled headers are made once per group of targets that compile them
+# alike, and reused by every target of the group (REUSE_FROM): the group is
+# the kind of target (library or program: -fPIC or -fPIE), the sanitizer,
+# whether Qt's widgets are included and whether GoogleTest is. Each group's
+# header is made by a target of its own with an empty source, so that the
+# targets of a group wait for nothing else. The compiler checks that a target
+# may use the header (CMake passes -Winvalid-pch: a warning where it may not,
+# and the headers are then parsed as text: slower, never wrong).
+file(WRITE ${CMAKE_BINARY_DIR}/morvena_pch/pch_program.cpp "int main() { return 0; }\n")
+file(WRITE ${CMAKE_BINARY_DIR}/morvena_pch/pch_library.cpp "// The objects of this library are never used.\n")
+
+# morvena_pch_(<target> <files...> [TEST] [SANITIZER <asan|tsan>]): the
+# common headers of a target; the Qt set only where one of \a files includes
+# a Qt header.
 function(morvena_pch_ target)
   if(NOT MORVENA_PCH)
     return()
   endif()
-  cmake_parse_arguments(ARG "TEST" "" "" ${ARGN})
+  cmake_parse_arguments(ARG "TEST" "SANITIZER" "" ${ARGN})
   set(headers ${MORVENA_PCH_STD})
   set(uses_qt OFF)
   foreach(file IN LISTS ARG_UNPARSED_ARGUMENTS)
@@ -34,8 +46,132 @@ function(morvena_pch_ target)
   if(ARG_TEST)
     list(APPEND headers <gtest/gtest.h>)
   endif()
-  target_precompile_headers(${target} PRIVATE ${headers})
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "EXECUTABLE")
+    set(kind program)
+  else()
+    set(kind library)
+  endif()
+  set(donor morvena_pch_${kind})
+  if(ARG_SANITIZER)
+    string(APPEND donor _${ARG_SANITIZER})
+  endif()
+  if(uses_qt)
+    string(APPEND donor _qt)
+  endif()
+  if(ARG_TEST)
+    string(APPEND donor _gtest)
+  endif()
+  if(NOT TARGET ${donor})
+    if(kind STREQUAL "program")
+      add_executable(${donor} ${CMAKE_BINARY_DIR}/morvena_pch/pch_program.cpp)
+    else()
+      add_library(${donor} STATIC ${CMAKE_BINARY_DIR}/morvena_pch/pch_library.cpp)
+    endif()
+    set_target_properties(${donor} PROPERTIES UNITY_BUILD OFF)
+    if(uses_qt)
+      find_package(Qt6 REQUIRED COMPONENTS Widgets)
+      target_link_libraries(${donor} PRIVATE Qt6::Widgets)
+    endif()
+    if(ARG_TEST)
+      target_link_libraries(${donor} PRIVATE GTest::gtest)
+    endif()
+    if(ARG_SANITIZER STREQUAL "asan")
+      target_compile_options(${donor} PRIVATE ${MORVENA_ASAN_FLAGS})
+      target_link_options(${donor} PRIVATE ${MORVENA_ASAN_FLAGS})
+    elseif(ARG_SANITIZER STREQUAL "tsan")
+      target_compile_options(${donor} PRIVATE ${MORVENA_TSAN_FLAGS})
+      target_link_options(${donor} PRIVATE ${MORVENA_TSAN_FLAGS})
+    endif()
+    target_precompile_headers(${donor} PRIVATE ${headers})
+  endif()
+  target_precompile_headers(${target} REUSE_FROM ${donor})
 endfunction()
+
+# Unity builds: the sources of a target are compiled in batches of
+# MORVENA_UNITY_BATCH as one translation unit each, which saves parsing the
+# same headers again for every source. Sources that define a file-local name
+# (static function, anonymous namespace, class or macro of a .cpp) that an
+# earlier source of the target defines too are compiled on their own; they
+# are found by cmake/unity_clashes.py with universal-ctags at configure time
+# (reconfigure after adding such a name, or build with -DMORVENA_UNITY=OFF).
+option(MORVENA_UNITY "Compile the sources of each target in batches (unity build)" ON)
+set(MORVENA_UNITY_BATCH 8 CACHE STRING "Sources per batch of a unity build")
+if(MORVENA_UNITY)
+  find_package(Python3 COMPONENTS Interpreter)
+  find_program(MORVENA_CTAGS NAMES ctags-universal universal-ctags ctags)
+  set(ctags_version "")
+  if(MORVENA_CTAGS)
+    execute_process(COMMAND ${MORVENA_CTAGS} --version OUTPUT_VARIABLE ctags_version ERROR_QUIET)
+  endif()
+  if(NOT Python3_Interpreter_FOUND OR NOT ctags_version MATCHES "Universal Ctags")
+    message(STATUS "Unity builds off: they need python3 and universal-ctags")
+    set(MORVENA_UNITY OFF)
+  endif()
+endif()
+
+# morvena_unity_(<target>): a unity build of \a target's .cpp sources. The
+# sources that must stay out are found for all targets at once, at the end of
+# the configuration (morvena_unity_clashes_).
+function(morvena_unity_ target)
+  if(NOT MORVENA_UNITY)
+    return()
+  endif()
+  get_target_property(sources ${target} SOURCES)
+  set(lines "")
+  set(count 0)
+  foreach(source IN LISTS sources)
+    if(source MATCHES "\\.cpp$" AND NOT source MATCHES "^\\$<")
+      get_filename_component(source ${source} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+      string(APPEND lines "${target} ${source}\n")
+      math(EXPR count "${count} + 1")
+    endif()
+  endforeach()
+  if(count LESS 2)
+    return()
+  endif()
+  set_property(GLOBAL APPEND_STRING PROPERTY MORVENA_UNITY_SOURCES "${lines}")
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${MORVENA_UNITY_BATCH})
+endfunction()
+
+# Sources compiled on their own for a reason the search does not see: a
+# using-declaration or using-directive at file scope that makes a name of a
+# later source of the batch ambiguous.
+set(MORVENA_UNITY_ALONE
+  post_processor/styling/TSeries3D_StyleDlg.cpp
+  tests/substances/TarnelTest.cpp)
+
+function(morvena_unity_clashes_)
+  get_property(lines GLOBAL PROPERTY MORVENA_UNITY_SOURCES)
+  if(NOT lines)
+    return()
+  endif()
+  foreach(alone IN LISTS MORVENA_UNITY_ALONE)
+    string(REGEX MATCHALL "[^ \n]+ ${CMAKE_SOURCE_DIR}/${alone}\n" uses "${lines}")
+    foreach(use IN LISTS uses)
+      string(REGEX MATCH "^[^ ]+" target "${use}")
+      set_source_files_properties(${CMAKE_SOURCE_DIR}/${alone} TARGET_DIRECTORY ${target}
+                                  PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endforeach()
+  endforeach()
+  set(listing ${CMAKE_BINARY_DIR}/morvena_unity_sources.txt)
+  file(WRITE ${listing} "${lines}")
+  execute_process(COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/cmake/unity_clashes.py ${MORVENA_CTAGS} ${listing}
+                  OUTPUT_VARIABLE clashes RESULT_VARIABLE failed)
+  if(failed)
+    message(FATAL_ERROR "The search for names that clash in unity builds failed: configure with -DMORVENA_UNITY=OFF")
+  endif()
+  string(REPLACE "\n" ";" clashes "${clashes}")
+  foreach(clash IN LISTS clashes)
+    if(clash MATCHES "^([^ ]+) (.+)$")
+      set_source_files_properties(${CMAKE_MATCH_2} TARGET_DIRECTORY ${CMAKE_MATCH_1}
+                                  PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endforeach()
+endfunction()
+if(MORVENA_UNITY)
+  cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL morvena_unity_clashes_)
+endif()
 
 # morvena_library(<name> [DEPS <targets...>] [DEFINITIONS <defs...>])
 #   A static library made of every .cpp of the calling folder. Headers are
@@ -48,6 +184,7 @@ function(morvena_library name)
     set(scope PUBLIC)
     add_library(${name} STATIC ${sources} ${headers})
     morvena_pch_(${name} ${sources} ${headers})
+    morvena_unity_(${name})
   else()
     set(scope INTERFACE)
     add_library(${name} INTERFACE)
@@ -87,6 +224,7 @@ function(morvena_test folder)
     MORVENA_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"
     MORVENA_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   morvena_pch_(${exe} ${sources} TEST)
+  morvena_unity_(${exe})
   set(properties ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   if(ARG_COST)
     list(APPEND properties COST ${ARG_COST})
