@@ -120,13 +120,19 @@ public:
     const std::vector<std::pair<double, double> > & backwards() const { return m_backwards; }
 
 private:
+    static bool blankOrTab(char c) { return c == ' ' || c == '\t'; }
+
     void addLine(const std::string & line) {
-        const std::string::size_type first = line.find_first_not_of(" \t");
-        if (first == std::string::npos)
+        // the time item as addValueLine() finds it (without a library call per character)
+        const std::string::size_type size = line.size();
+        std::string::size_type first = 0;
+        while (first < size && blankOrTab(line[first]))
+            ++first;
+        if (first == size)
             return;
-        std::string::size_type itemEnd = line.find_first_of(" \t", first);
-        if (itemEnd == std::string::npos)
-            itemEnd = line.size();
+        std::string::size_type itemEnd = first;
+        while (itemEnd < size && !blankOrTab(line[itemEnd]))
+            ++itemEnd;
         double t = 0;
         if (MORVENA5_OUTPUT_FILE_FILTERS::parseDouble(line.data(), line.data() + itemEnd, t) == nullptr)
             throw ZBL::Exception(ZBL::FormatString("Error parsing time point from line '%1', using substr '%2'.")
