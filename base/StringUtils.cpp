@@ -537,6 +537,20 @@ void string2vector(const std::string & str, std::vector<double> & vec) {
 }
 
 
+std::size_t parseDoubles(const char * first, const char * last, double * out, std::size_t max) {
+    std::size_t count = 0;
+    double val;
+    const char * end = nullptr;
+    while (parseFloat(first, last, val, end)) {
+        if (count < max)
+            out[count] = val;
+        ++count;
+        first = end;
+    }
+    return count;
+}
+
+
 // ---------------------------------------------------------------------------
 // Replacement and case
 // ---------------------------------------------------------------------------

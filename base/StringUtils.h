@@ -200,6 +200,11 @@ template <> std::string val2string<bool>(const bool & val);
     number; the rest is ignored without error. \a vec is not cleared. */
 void string2vector(const std::string & str, std::vector<double> & vec);
 
+/*! The numbers at the start of [\a first, \a last), read as string2vector()
+    reads them: the first \a max of them go to \a out; returns how many
+    there are (also those beyond \a max). */
+std::size_t parseDoubles(const char * first, const char * last, double * out, std::size_t max);
+
 // ---------------------------------------------------------------------------
 // Replacement and case
 // ---------------------------------------------------------------------------

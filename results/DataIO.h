@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Exception.h"
 #include "base/Path.h"
 #include "base/Unit.h"
 #include "results/GeoFile.h"
@@ -20,6 +21,14 @@ class NotificationHandler;
 }
 
 namespace DATAIO {
+
+/*! What DataIO::readTextSeries() throws when the values of a line cannot
+    be read while every time could: an ordinary exception chain, told apart
+    from the failures of the times by its type. */
+class TextValuesError : public ZBL::Exception {
+public:
+    explicit TextValuesError(const ZBL::Exception & chain) : ZBL::Exception(chain) {}
+};
 
 /*! One result file of version 6 (".q6o" text, ".q6b" binary) or of
     version 5 (".out", recognised by its first line), read in two phases:
@@ -138,6 +147,34 @@ public:
     /*! Reports every time point smaller than the one before it (a debug
         message each), as dataVector() does after reading the series. */
     void reportTimeOrder() const;
+
+    /*! A run of lines of a text series, see readTextSeries(). */
+    struct TextSeriesRun {
+        std::size_t     first;          ///< time index of the first line of the run
+        const double *  seconds;        ///< the times in seconds, as timePoints holds them
+        const double *  values;         ///< the first value of each line, as dataVector() gives it
+        std::size_t     count;          ///< lines of the run
+        std::size_t     expectedTotal;  ///< estimate of the lines of the whole section (at least first + count)
+    };
+
+    /*! Reads the data section of a version-6 text result whose header has
+        been read (read(fileName, true, ...)) as read() and dataVector()
+        read it together, but keeps neither the texts, the times nor the
+        values: each line's time and first value are handed to \a take in
+        runs, in time order, for callers that store the series themselves.
+        Afterwards the container holds the header and the number of time
+        points (values.size()), no times (timePoints is empty) and no
+        values. Returns the number of time points.
+        Throws what read() throws for a line whose time cannot be read
+        (no run taken so far is valid then). When the values of a line are
+        not nValues numbers, the runs before that line have been handed
+        over, the times are still read to the end (a time that fails
+        throws as above) and then what dataVector() throws is thrown, as a
+        TextValuesError.
+        Times smaller than the one before are reported as dataVector()
+        reports them. */
+    std::size_t readTextSeries(const std::function<void(const TextSeriesRun &)> & take,
+                               ZBL::NotificationHandler * notification);
 
     /*! Hands the values of the \a count time points from \a first on to
         \a take (time index, nValues doubles valid during the call), in time

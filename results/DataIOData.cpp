@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstring>
 #include <istream>
+#include <memory>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -64,6 +66,144 @@ std::int64_t preadAll(int fd, char * dest, std::uint64_t bytes, std::uint64_t of
     }
     return static_cast<std::int64_t>(done);
 }
+
+/// Lines of a text series per run handed on by readTextSeries().
+const std::size_t TEXT_SERIES_RUN = 4096;
+
+/*! The lines of a text data section for DataIO::readTextSeries(): each
+    line's time and first value go on in runs, as addValueLine() and
+    dataVector() would read them, nothing is kept. */
+class TextSeriesLines : public ZBL::AbstractFileReaderDataProcessor {
+public:
+    TextSeriesLines(const DataIO & io, const std::function<void(const DataIO::TextSeriesRun &)> & take,
+                    std::int64_t sectionBytes) :
+        m_take(take),
+        m_nValues(io.nValues),
+        m_fromUnit(io.fileTimeUnit.id()),
+        m_sectionBytes(static_cast<double>(std::max<std::int64_t>(0, sectionBytes)))
+    {
+        // the relation of the time unit to seconds once, applied as
+        // UnitList::convert() applies it; units it cannot relate (and
+        // special units) are converted line by line, so that a failure
+        // names the line as ever
+        try {
+            const ZBL::UnitList & list = ZBL::UnitList::instance();
+            list.relate_units(*list.retrieve(m_fromUnit), *list.retrieve(secondsUnitId()), m_factor, m_op);
+            m_convertEachLine = m_op == ZBL::UnitData::OP_SPECIAL;
+        }
+        catch (std::exception &) {
+            m_convertEachLine = true;
+        }
+        m_seconds.reserve(TEXT_SERIES_RUN);
+        m_values.reserve(TEXT_SERIES_RUN);
+    }
+
+    void processLine(const std::string & line) override {
+        try {
+            addLine(line);
+        }
+        catch (ZBL::Exception & ex) {
+            throw ZBL::Exception(ex, ZBL::FormatString("Error extracting data from line '%1'.")
+                                         .arg(text_fields::quotedLine(line)),
+                                 "[FileReaderDataProcessorAddData::processLine]");
+        }
+    }
+    int lineCount() const override { return static_cast<int>(m_count); }
+
+    /*! Hands on the last run. */
+    void finish() { flush(); }
+    std::size_t count() const { return m_count; }
+    /*! The time index whose values failed, or the count when none did. */
+    std::size_t failedAt() const { return m_failed ? m_failedAt : m_count; }
+    std::size_t failedGot() const { return m_failedGot; }
+    /*! Pairs (time before, time) of times smaller than the one before, in seconds. */
+    const std::vector<std::pair<double, double> > & backwards() const { return m_backwards; }
+
+private:
+    static bool blankOrTab(char c) { return c == ' ' || c == '\t'; }
+
+    void addLine(const std::string & line) {
+        // the time item as addValueLine() finds it (without a library call per character)
+        const std::string::size_type size = line.size();
+        std::string::size_type first = 0;
+        while (first < size && blankOrTab(line[first]))
+            ++first;
+        if (first == size)
+            return;
+        std::string::size_type itemEnd = first;
+        while (itemEnd < size && !blankOrTab(line[itemEnd]))
+            ++itemEnd;
+        double t = 0;
+        if (MORVENA5_OUTPUT_FILE_FILTERS::parseDouble(line.data(), line.data() + itemEnd, t) == nullptr)
+            throw ZBL::Exception(ZBL::FormatString("Error parsing time point from line '%1', using substr '%2'.")
+                                     .arg(text_fields::quotedLine(line))
+                                     .arg(text_fields::quotedLine(line.substr(0, itemEnd))),
+                                 "[DataIO::addValueLine]");
+        if (m_convertEachLine)
+            ZBL::UnitList::instance().convert(m_fromUnit, secondsUnitId(), t);
+        else if (m_op == ZBL::UnitData::OP_ADD)
+            t += m_factor;
+        else if (m_op == ZBL::UnitData::OP_MULTIPLY)
+            t *= m_factor;
+        if (m_count > 0 && m_previous > t)
+            m_backwards.emplace_back(m_previous, t);
+        m_previous = t;
+        m_bytes += line.size() + 1;
+        if (!m_failed) {
+            double v = 0;
+            const std::size_t got = ZBL::parseDoubles(line.data() + itemEnd, line.data() + line.size(), &v, 1);
+            if (got != m_nValues) {
+                flush();
+                m_failed = true;
+                m_failedAt = m_count;
+                m_failedGot = got;
+            }
+            else {
+                m_seconds.push_back(t);
+                m_values.push_back(v);
+                if (m_values.size() == TEXT_SERIES_RUN)
+                    flush();
+            }
+        }
+        ++m_count;
+    }
+
+    void flush() {
+        if (m_values.empty())
+            return;
+        DataIO::TextSeriesRun run;
+        run.first = m_runFirst;
+        run.seconds = m_seconds.data();
+        run.values = m_values.data();
+        run.count = m_values.size();
+        const std::size_t lines = m_runFirst + run.count;
+        // the lines to come estimated from those so far, with a tenth more
+        const double bytesPerLine = static_cast<double>(m_bytes) / static_cast<double>(m_count + 1);
+        run.expectedTotal = std::max(lines, static_cast<std::size_t>(1.1 * m_sectionBytes / bytesPerLine));
+        m_take(run);
+        m_runFirst = lines;
+        m_seconds.clear();
+        m_values.clear();
+    }
+
+    const std::function<void(const DataIO::TextSeriesRun &)> & m_take;
+    std::uint32_t               m_nValues;
+    unsigned int                m_fromUnit;
+    double                      m_sectionBytes;
+    double                      m_factor = 1.0;
+    ZBL::UnitData::operation_t  m_op = ZBL::UnitData::OP_NONE;
+    bool                        m_convertEachLine = false;
+    std::vector<double>         m_seconds;
+    std::vector<double>         m_values;
+    std::size_t                 m_runFirst = 0;
+    std::size_t                 m_count = 0;
+    std::uint64_t               m_bytes = 0;
+    double                      m_previous = 0;
+    bool                        m_failed = false;
+    std::size_t                 m_failedAt = 0;
+    std::size_t                 m_failedGot = 0;
+    std::vector<std::pair<double, double> > m_backwards;
+};
 
 } // namespace
 
@@ -164,6 +304,69 @@ void DataIO::readASCIIData(const ZBL::Path & fileName, ZBL::NotificationHandler 
     catch (ZBL::Exception & ex) {
         throw ZBL::Exception(ex, "Error reading ASCII data.", FUNC_ID);
     }
+}
+
+
+std::size_t DataIO::readTextSeries(const std::function<void(const TextSeriesRun &)> & take,
+                                   ZBL::NotificationHandler * notification)
+{
+    const char * const READ_ID = "[DataIO::read]";
+    const char * const FUNC_ID = "[DataIO::readASCIIData]";
+    std::unique_ptr<TextSeriesLines> lines;
+    try {
+        try {
+            fileTimeUnit.set(timeUnit);
+            timePoints.clear();
+            std::vector<double>().swap(timePoints);
+            std::vector<double>().swap(seriesValues);
+            values.clear();
+            values.resize(0, nValues);
+            valueLines.clear();
+            std::ifstream in(filename.str(), std::ios::in | std::ios::binary);
+            if (!in.is_open())
+                throw ZBL::Exception("Error reading file with FileReader.", FUNC_ID);
+            in.seekg(static_cast<std::streamoff>(dataOffset), std::ios::beg);
+            lines.reset(new TextSeriesLines(*this, take, fileSize - dataOffset));
+            try {
+                ZBL::FileReader::readFunct(in, lines.get(), 1u << 16, std::vector<std::string>(), 0, notification,
+                                           fileSize);
+            }
+            catch (ZBL::Exception & ex) {
+                throw ZBL::Exception(ex, "Error reading file with FileReader.", FUNC_ID);
+            }
+        }
+        catch (ZBL::Exception & ex) {
+            throw ZBL::Exception(ex, "Error reading ASCII data.", FUNC_ID);
+        }
+        if (notification != nullptr)
+            notification->notify(1.0);
+    }
+    catch (ZBL::Exception & ex) {
+        throw ZBL::Exception(ex, ZBL::FormatString("Error reading DataIO file '%1'").arg(filename), READ_ID);
+    }
+    const std::size_t count = lines->count();
+    values.resize(count, nValues);
+    if (count == 0)
+        return 0;
+    if (nValues == 0)
+        throw TextValuesError(ZBL::Exception("No data in output file.", "[DataIO::dataVector]"));
+    lines->finish();
+    for (const std::pair<double, double> & b : lines->backwards())
+        ZBL::message(ZBL::FormatString("Time value %1 follows %2, not monotonically increasing time points found.")
+                         .arg(ZBL::formatTime(b.second, fileTimeUnit.name()))
+                         .arg(ZBL::formatTime(b.first, fileTimeUnit.name())),
+                     ZBL::MSG_DEBUG, "[DataIO::dataVector]", -1);
+    const std::size_t failed = lines->failedAt();
+    if (failed < count)
+        throw TextValuesError(ZBL::Exception(
+            ZBL::Exception(ZBL::FormatString("Not enough values for time index %1 in output file, only got %2 "
+                                             "values, but needed %3.")
+                               .arg(static_cast<unsigned long long>(failed))
+                               .arg(static_cast<unsigned long long>(lines->failedGot())).arg(nValues),
+                           "[DataIO::data]"),
+            ZBL::FormatString("Error retrieving values for time index %1.").arg(static_cast<unsigned long long>(failed)),
+            "[DataIO::dataVector]"));
+    return count;
 }
 
 

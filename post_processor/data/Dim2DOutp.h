@@ -118,6 +118,15 @@ public:
         exist no more than once each besides the data set's: for owners that
         drop them afterwards. */
     bool fromQ6(DATAIO::DataIO * container, bool takeTimes = false);
+    /*! Fills the series from the data section of the version-6 text result
+        whose header \a container has read (one value per time point), as
+        fromQ6() fills it after DataIO::read(), but the lines are parsed
+        straight into the data set's storage: the container keeps neither
+        texts, times nor values (see DataIO::readTextSeries()). Returns the
+        number of time points; 0 (the data set unchanged) when there are
+        none or a value cannot be read. Throws what DataIO::read() throws
+        for a time that cannot be read (the data set unchanged). */
+    std::size_t fromQ6Text(DATAIO::DataIO * container);
     /*! The common end of every successful file read: the header's file time,
         units, SI copy and selection, and (with \a attachCreator) a new file
         creator of \a fileKind for \a fileName. Returns 0. */
@@ -237,6 +246,13 @@ protected:
     DimValueVector & valuesForFill() { materializeSICopy(); return m_values; }
 
 private:
+    /*! The units of a series from \a container: the time unit the
+        result names when it is one of time, days otherwise. */
+    static void q6Units(const DATAIO::DataIO & container, ZBL::Unit & timeUnit, ZBL::Unit & valueUnit);
+    /*! Takes \a t and \a v as the points of a series from \a container
+        and sets up the header. */
+    void finishQ6Fill(const DATAIO::DataIO & container, const ZBL::Unit & timeUnit, const ZBL::Unit & valueUnit,
+                      DimValueVector & t, DimValueVector & v);
     /*! The common end of the fill operations. */
     void finishFill(bool withUnits);
     void setUnits(const ZBL::Unit & timeUnit, const ZBL::Unit & valueUnit);

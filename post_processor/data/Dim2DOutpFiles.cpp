@@ -3,11 +3,13 @@
 
 #include "post_processor/data/Dim2DOutp.h"
 
+#include <algorithm>
 #include <limits>
 #include <ostream>
 #include <string>
 
 #include "base/Exception.h"
+#include "base/SharedValueBlock.h"
 #include "base/StringUtils.h"
 #include "base/UnitList.h"
 #include "base/UnitVector.h"
@@ -24,6 +26,43 @@ namespace {
 std::string tecPlotName(const std::string & title) {
     return "\"" + ZBL::replace_string(title, " ", "_") + "\"";
 }
+
+/*! Values of a series in a block that grows while a file is read, then
+    handed to a value vector without a copy. */
+struct GrowingSeries {
+    GrowingSeries() = default;
+    GrowingSeries(const GrowingSeries &) = delete;
+    GrowingSeries & operator=(const GrowingSeries &) = delete;
+    ~GrowingSeries() {
+        if (block != nullptr)
+            block->release();
+    }
+
+    /*! Room for \a needed values, \a expected of them when it is more. */
+    void makeRoom(std::size_t needed, std::size_t expected) {
+        if (needed <= capacity)
+            return;
+        const std::size_t grown = std::max(std::max(needed, expected), capacity + capacity / 2);
+        SharedValueBlock * fresh = SharedValueBlock::create(grown * sizeof(DimValue));
+        DimValue * d = static_cast<DimValue *>(fresh->data());
+        std::copy(data, data + size, d);
+        if (block != nullptr)
+            block->release();
+        block = fresh;
+        data = d;
+        capacity = grown;
+    }
+
+    /*! The first \a n values go to \a target, which shares the block. */
+    void handTo(DimValueVector & target, std::uint32_t n) {
+        target.shareBlock(data, n, block);
+    }
+
+    SharedValueBlock *  block = nullptr;
+    DimValue *          data = nullptr;
+    std::size_t         capacity = 0;
+    std::size_t         size = 0;
+};
 
 } // namespace
 
@@ -106,11 +145,8 @@ bool Dim2DOutp::fromQ6(DATAIO::DataIO * container, bool takeTimes) {
     const bool cached = !container->seriesValues.empty();
     if (cached && container->seriesValues.size() < container->timePoints.size())
         return false;
-    ZBL::Unit timeUnit("d");
-    const ZBL::Unit stored = result_header_texts::unitOrUndefined(container->timeUnit);
-    if (stored.id() != 0 && stored.baseUnitId() == ZBL::Unit("s").baseUnitId())
-        timeUnit = stored;
-    const ZBL::Unit valueUnit = result_header_texts::unitOrUndefined(container->valueUnit);
+    ZBL::Unit timeUnit, valueUnit;
+    q6Units(*container, timeUnit, valueUnit);
     const std::uint32_t n = static_cast<std::uint32_t>(container->timePoints.size());
     DimValueVector v;
     if (cached) {
@@ -172,20 +208,93 @@ bool Dim2DOutp::fromQ6(DATAIO::DataIO * container, bool takeTimes) {
             return false;
         v.swap(read);
     }
+    finishQ6Fill(*container, timeUnit, valueUnit, t, v);
+    return true;
+}
+
+void Dim2DOutp::q6Units(const DATAIO::DataIO & container, ZBL::Unit & timeUnit, ZBL::Unit & valueUnit) {
+    timeUnit = ZBL::Unit("d");
+    const ZBL::Unit stored = result_header_texts::unitOrUndefined(container.timeUnit);
+    if (stored.id() != 0 && stored.baseUnitId() == ZBL::Unit("s").baseUnitId())
+        timeUnit = stored;
+    valueUnit = result_header_texts::unitOrUndefined(container.valueUnit);
+}
+
+void Dim2DOutp::finishQ6Fill(const DATAIO::DataIO & container, const ZBL::Unit & timeUnit,
+                             const ZBL::Unit & valueUnit, DimValueVector & t, DimValueVector & v)
+{
     resetBase();
     takePoints(t, v);
     setUnits(timeUnit, valueUnit);
     finishFill(true);
     setOutputType(1);
-    setName(container->filename.str());
-    setSourceText(container->projectFileName);
+    setName(container.filename.str());
+    setSourceText(container.projectFileName);
 
     DimHeader & h = header();
     h.setParameter(DimHeader::PRESENTATION, "2D", false);
     h.setParameter(DimHeader::X_TITLE, "Time in [" + timeUnit.name() + "]", false);
-    h.setParameter(DimHeader::Y_TITLE, result_header_texts::quantityTitle(*container, valueUnit), false);
-    result_header_texts::setCommonParameters(h, *container, sourceText());
+    h.setParameter(DimHeader::Y_TITLE, result_header_texts::quantityTitle(container, valueUnit), false);
+    result_header_texts::setCommonParameters(h, container, sourceText());
     h.setParameter(DimHeader::TIME_FORMAT, timeUnit.name(), false);
     h.setParameter(DimHeader::DIMENSION, "D1X", false);
-    return true;
+}
+
+std::size_t Dim2DOutp::fromQ6Text(DATAIO::DataIO * container) {
+    if (container == nullptr)
+        return 0;
+    ZBL::Unit timeUnit, valueUnit;
+    q6Units(*container, timeUnit, valueUnit);
+    const ZBL::Unit seconds("s");
+    double factor = 1.0;
+    ZBL::UnitData::operation_t op = ZBL::UnitData::OP_NONE;
+    if (timeUnit != seconds)
+        seconds.relateTo(timeUnit, factor, op);
+    // times and values go straight into two blocks that the data set then
+    // shares; the blocks are sized from the reader's estimate of the lines
+    // (room never written costs address space only) and grow when it was short
+    GrowingSeries times, values;
+    std::vector<double> scratch;
+    try {
+        container->readTextSeries([&](const DATAIO::DataIO::TextSeriesRun & run) {
+            const std::size_t end = run.first + run.count;
+            times.makeRoom(end, run.expectedTotal);
+            values.makeRoom(end, run.expectedTotal);
+            DimValue * d = times.data + run.first;
+            const double * s = run.seconds;
+            if (op == ZBL::UnitData::OP_SPECIAL) {
+                ZBL::UnitVector converted(s, s + run.count, seconds);
+                converted.convert(timeUnit);
+                for (std::size_t i = 0; i < run.count; ++i)
+                    d[i] = DimValue(converted.values[i]);
+            }
+            else if (op == ZBL::UnitData::OP_ADD) {
+                for (std::size_t i = 0; i < run.count; ++i)
+                    d[i] = DimValue(s[i] + factor);
+            }
+            else if (op == ZBL::UnitData::OP_MULTIPLY) {
+                for (std::size_t i = 0; i < run.count; ++i)
+                    d[i] = DimValue(s[i] * factor);
+            }
+            else {
+                for (std::size_t i = 0; i < run.count; ++i)
+                    d[i] = DimValue(s[i]);
+            }
+            DimValue * out = values.data + run.first;
+            for (std::size_t i = 0; i < run.count; ++i)
+                out[i] = DimValue(run.values[i]);
+            times.size = values.size = end;
+        }, nullptr);
+    }
+    catch (DATAIO::TextValuesError &) {
+        return 0;
+    }
+    if (times.size == 0)
+        return 0;
+    const std::uint32_t n = static_cast<std::uint32_t>(times.size);
+    DimValueVector t, v;
+    times.handTo(t, n);
+    values.handTo(v, n);
+    finishQ6Fill(*container, timeUnit, valueUnit, t, v);
+    return times.size;
 }

@@ -143,6 +143,21 @@ bool FileCreatorQ6File::update2D() {
     if (!unitsCompatible(series->header().xUnit(), series->header().valueUnit(), FUNC_ID))
         return false;
     const ZBL::Path name = m_dataIO->filename;         // reading clears the member
+    if (!m_dataIO->isBinary && m_dataIO->majorFileVersion >= 6) {
+        // A text result is parsed line by line straight into the data set;
+        // the container keeps no texts, times or values on the way.
+        m_dataIO->read(name, true, nullptr);
+        if (!m_dataIO->isBinary && m_dataIO->majorFileVersion >= 6 && m_dataIO->nValues == 1) {
+            const std::size_t n = series->fromQ6Text(m_dataIO.get());
+            const bool empty = m_dataIO->values.empty();
+            m_dataIO->releaseValues();
+            if (empty) {
+                reportError("DataIO container is empty (no time points).", FUNC_ID);
+                return false;
+            }
+            return n != 0;
+        }
+    }
     m_dataIO->read(name, false, nullptr);
     if (m_dataIO->timePoints.empty()) {
         reportError("DataIO container is empty (no time points).", FUNC_ID);
