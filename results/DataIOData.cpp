@@ -70,6 +70,19 @@ std::int64_t preadAll(int fd, char * dest, std::uint64_t bytes, std::uint64_t of
 /// Lines of a text series per run handed on by readTextSeries().
 const std::size_t TEXT_SERIES_RUN = 4096;
 
+/*! The time item of a value line, the text \a line holds before \a itemEnd, in the
+    file's time unit; throws the reader's error for a line whose time cannot be read. */
+double timeItem(const std::string & line, std::string::size_type itemEnd) {
+    double t = 0;
+    if (MORVENA5_OUTPUT_FILE_FILTERS::parseDouble(line.data(), line.data() + itemEnd, t) == nullptr)
+        throw ZBL::Exception(ZBL::FormatString("Error parsing time point from line '%1', using substr '%2'.")
+                                 .arg(text_fields::quotedLine(line))
+                                 .arg(text_fields::quotedLine(line.substr(0, itemEnd))),
+                             "[DataIO::addValueLine]");
+    return t;
+}
+
+
 /*! The lines of a text data section for DataIO::readTextSeries(): each
     line's time and first value go on in runs, as addValueLine() and
     dataVector() would read them, nothing is kept. */
@@ -133,12 +146,7 @@ private:
         std::string::size_type itemEnd = first;
         while (itemEnd < size && !blankOrTab(line[itemEnd]))
             ++itemEnd;
-        double t = 0;
-        if (MORVENA5_OUTPUT_FILE_FILTERS::parseDouble(line.data(), line.data() + itemEnd, t) == nullptr)
-            throw ZBL::Exception(ZBL::FormatString("Error parsing time point from line '%1', using substr '%2'.")
-                                     .arg(text_fields::quotedLine(line))
-                                     .arg(text_fields::quotedLine(line.substr(0, itemEnd))),
-                                 "[DataIO::addValueLine]");
+        double t = timeItem(line, itemEnd);
         if (m_convertEachLine)
             ZBL::UnitList::instance().convert(m_fromUnit, secondsUnitId(), t);
         else if (m_op == ZBL::UnitData::OP_ADD)
@@ -393,12 +401,7 @@ void DataIO::addValueLine(const std::string & line) {
     std::string::size_type itemEnd = line.find_first_of(" \t", first);
     if (itemEnd == std::string::npos)
         itemEnd = line.size();
-    double t = 0;
-    if (MORVENA5_OUTPUT_FILE_FILTERS::parseDouble(line.data(), line.data() + itemEnd, t) == nullptr)
-        throw ZBL::Exception(ZBL::FormatString("Error parsing time point from line '%1', using substr '%2'.")
-                                 .arg(text_fields::quotedLine(line))
-                                 .arg(text_fields::quotedLine(line.substr(0, itemEnd))),
-                             "[DataIO::addValueLine]");
+    double t = timeItem(line, itemEnd);
     ZBL::UnitList::instance().convert(fileTimeUnit.id(), secondsUnitId(), t);
     if (timePoints.size() == LINES_BEFORE_ESTIMATE)
         reserveForTextLines();
