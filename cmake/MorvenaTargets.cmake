@@ -199,6 +199,11 @@ function(morvena_library name)
   set_property(GLOBAL APPEND PROPERTY MORVENA_LIBRARIES ${name})
 endfunction()
 
+# Test files keep their fixtures in anonymous namespaces; compiled in a unity
+# batch, GCC warns for every test of such a fixture that its class has a base
+# of internal linkage (harmless: the batch is one translation unit).
+set(MORVENA_TEST_WARNINGS $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+
 # morvena_test(<folder> [LIBRARY <target>] [DEPS <targets...>] [COST <n>])
 #   One GoogleTest program of every .cpp in tests/<folder>, named
 #   test_<folder>, linked with the library <folder> (or LIBRARY). CTest runs each test case as a process of its own, so the
@@ -219,7 +224,7 @@ function(morvena_test folder)
   target_link_libraries(${exe} PRIVATE ${ARG_LIBRARY} ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   # Test code is compiled lightly: it runs briefly, and its compile time
   # dominates the build. The libraries under test keep full optimisation.
-  target_compile_options(${exe} PRIVATE $<$<CONFIG:Release>:-O1>)
+  target_compile_options(${exe} PRIVATE $<$<CONFIG:Release>:-O1> ${MORVENA_TEST_WARNINGS})
   target_compile_definitions(${exe} PRIVATE
     MORVENA_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"
     MORVENA_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
