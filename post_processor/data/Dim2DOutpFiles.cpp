@@ -64,6 +64,33 @@ struct GrowingSeries {
     std::size_t         size = 0;
 };
 
+/*! The times \a s[0, n) in seconds written to \a d in \a timeUnit. */
+void timesInUnit(const double * s, std::size_t n, const ZBL::Unit & timeUnit, DimValue * d) {
+    const ZBL::Unit seconds("s");
+    double factor = 1.0;
+    ZBL::UnitData::operation_t op = ZBL::UnitData::OP_NONE;
+    if (timeUnit != seconds)
+        seconds.relateTo(timeUnit, factor, op);
+    if (op == ZBL::UnitData::OP_SPECIAL) {
+        ZBL::UnitVector converted(s, s + n, seconds);
+        converted.convert(timeUnit);
+        for (std::size_t i = 0; i < n; ++i)
+            d[i] = DimValue(converted.values[i]);
+    }
+    else if (op == ZBL::UnitData::OP_ADD) {
+        for (std::size_t i = 0; i < n; ++i)
+            d[i] = DimValue(s[i] + factor);
+    }
+    else if (op == ZBL::UnitData::OP_MULTIPLY) {
+        for (std::size_t i = 0; i < n; ++i)
+            d[i] = DimValue(s[i] * factor);
+    }
+    else {
+        for (std::size_t i = 0; i < n; ++i)
+            d[i] = DimValue(s[i]);
+    }
+}
+
 } // namespace
 
 void Dim2DOutp::takePoints(DimValueVector & times, DimValueVector & values) {
@@ -157,33 +184,7 @@ bool Dim2DOutp::fromQ6(DATAIO::DataIO * container, bool takeTimes) {
         std::vector<double>().swap(container->seriesValues);
     }
     DimValueVector t(n);
-    {
-        const ZBL::Unit seconds("s");
-        double factor = 1.0;
-        ZBL::UnitData::operation_t op = ZBL::UnitData::OP_NONE;
-        if (timeUnit != seconds)
-            seconds.relateTo(timeUnit, factor, op);
-        const double * s = container->timePoints.data();
-        DimValue * d = t.data();
-        if (op == ZBL::UnitData::OP_SPECIAL) {
-            ZBL::UnitVector times(container->timePoints.begin(), container->timePoints.end(), seconds);
-            times.convert(timeUnit);
-            for (std::uint32_t i = 0; i < n; ++i)
-                d[i] = DimValue(times.values[i]);
-        }
-        else if (op == ZBL::UnitData::OP_ADD) {
-            for (std::uint32_t i = 0; i < n; ++i)
-                d[i] = DimValue(s[i] + factor);
-        }
-        else if (op == ZBL::UnitData::OP_MULTIPLY) {
-            for (std::uint32_t i = 0; i < n; ++i)
-                d[i] = DimValue(s[i] * factor);
-        }
-        else {
-            for (std::uint32_t i = 0; i < n; ++i)
-                d[i] = DimValue(s[i]);
-        }
-    }
+    timesInUnit(container->timePoints.data(), n, timeUnit, t.data());
     if (!cached) {
         // the series read from the file into the values' storage; the
         // container's times are given up first when the owner allows it
@@ -245,41 +246,16 @@ std::size_t Dim2DOutp::fromQ6Text(DATAIO::DataIO * container) {
         return 0;
     ZBL::Unit timeUnit, valueUnit;
     q6Units(*container, timeUnit, valueUnit);
-    const ZBL::Unit seconds("s");
-    double factor = 1.0;
-    ZBL::UnitData::operation_t op = ZBL::UnitData::OP_NONE;
-    if (timeUnit != seconds)
-        seconds.relateTo(timeUnit, factor, op);
     // times and values go straight into two blocks that the data set then
     // shares; the blocks are sized from the reader's estimate of the lines
     // (room never written costs address space only) and grow when it was short
     GrowingSeries times, values;
-    std::vector<double> scratch;
     try {
         container->readTextSeries([&](const DATAIO::DataIO::TextSeriesRun & run) {
             const std::size_t end = run.first + run.count;
             times.makeRoom(end, run.expectedTotal);
             values.makeRoom(end, run.expectedTotal);
-            DimValue * d = times.data + run.first;
-            const double * s = run.seconds;
-            if (op == ZBL::UnitData::OP_SPECIAL) {
-                ZBL::UnitVector converted(s, s + run.count, seconds);
-                converted.convert(timeUnit);
-                for (std::size_t i = 0; i < run.count; ++i)
-                    d[i] = DimValue(converted.values[i]);
-            }
-            else if (op == ZBL::UnitData::OP_ADD) {
-                for (std::size_t i = 0; i < run.count; ++i)
-                    d[i] = DimValue(s[i] + factor);
-            }
-            else if (op == ZBL::UnitData::OP_MULTIPLY) {
-                for (std::size_t i = 0; i < run.count; ++i)
-                    d[i] = DimValue(s[i] * factor);
-            }
-            else {
-                for (std::size_t i = 0; i < run.count; ++i)
-                    d[i] = DimValue(s[i]);
-            }
+            timesInUnit(run.seconds, run.count, timeUnit, times.data + run.first);
             DimValue * out = values.data + run.first;
             for (std::size_t i = 0; i < run.count; ++i)
                 out[i] = DimValue(run.values[i]);
