@@ -26,9 +26,9 @@ struct ValueSequence {
     }
 };
 
-/// A field output of \a elements elements in one row, with \a records output
-/// times of varying values.
-inline MORVENA5_OUTPUT_FILE_FILTERS::Morvena5OutputData resultData(int elements, std::size_t records, bool binary) {
+/// The header of a field output of \a elements elements in one row (grid,
+/// elements, material, units), without records.
+inline MORVENA5_OUTPUT_FILE_FILTERS::Morvena5OutputData resultHeader(int elements, bool binary) {
     using namespace MORVENA5_OUTPUT_FILE_FILTERS;
     Morvena5OutputData d;
     d.m_binary = binary;
@@ -56,6 +56,13 @@ inline MORVENA5_OUTPUT_FILE_FILTERS::Morvena5OutputData resultData(int elements,
     SidesGeometry s;
     s.vertical = true;
     d.m_sidesGeometry.push_back(s);
+    return d;
+}
+
+/// A field output of \a elements elements in one row, with \a records output
+/// times of varying values.
+inline MORVENA5_OUTPUT_FILE_FILTERS::Morvena5OutputData resultData(int elements, std::size_t records, bool binary) {
+    MORVENA5_OUTPUT_FILE_FILTERS::Morvena5OutputData d = resultHeader(elements, binary);
     d.m_timePoints.resize(records);
     d.m_values.reserve(records, static_cast<std::size_t>(elements));
     ValueSequence values;

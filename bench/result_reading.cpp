@@ -40,6 +40,7 @@
 
 #include "bench/BenchFolder.h"
 #include "bench/BinaryResultHead.h"
+#include "bench/ResultBenchData.h"
 #include "post_processor/data/DataManager.h"
 #include "post_processor/data/Dim2DOutp.h"
 #include "post_processor/data/Dim3DOutp.h"
@@ -197,32 +198,9 @@ struct Files {
     std::string writeVersion5(int elements, const char * name) {
         using namespace MORVENA5_OUTPUT_FILE_FILTERS;
         const std::string path = file(name);
-        Morvena5OutputData d;
-        d.m_binary = true;
-        d.m_type = Morvena5OutputData::OT_FIELD;
-        d.m_projectFile = "/tmp/bench.qpj";
-        d.m_quantity = "Temperature";
-        d.m_spaceType = elements > 1 ? Morvena5OutputData::ST_SINGLE : Morvena5OutputData::ST_MEAN;
-        d.m_timeType = Morvena5OutputData::TT_NONE;
-        d.m_valueUnit = "C";
-        d.m_timeUnit = "h";
-        d.m_materials.push_back(MaterialDef(1, ZBL::Color(200, 100, 50, 255), "Brick"));
-        d.m_grid.xWidths.assign(static_cast<std::size_t>(elements), 0.01);
-        d.m_grid.yWidths = { 1 };
-        d.m_grid.zWidths = { 1 };
-        for (int i = 0; i < elements; ++i) {
-            ElementGeometry e;
-            e.number = i;
-            e.x = 0.005 + 0.01 * i;
-            e.y = 0.5;
-            e.i = i;
-            e.material = 1;
-            d.m_elementGeometry.push_back(e);
-            d.m_nums.push_back(i);
-        }
-        SidesGeometry s;
-        s.vertical = true;
-        d.m_sidesGeometry.push_back(s);
+        Morvena5OutputData d = bench::resultHeader(elements, true);
+        if (elements == 1)
+            d.m_spaceType = Morvena5OutputData::ST_MEAN;
         const std::size_t records = FILE_BYTES / (8u * static_cast<std::size_t>(elements + 1));
         d.m_timePoints.resize(records);
         d.m_values.reserve(records, static_cast<std::size_t>(elements));
