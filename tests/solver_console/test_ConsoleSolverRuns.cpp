@@ -138,6 +138,24 @@ double restartTime(const std::string & resultDir) {
     return in ? t : -1;
 }
 
+/* Kills the run \a p with SIGKILL once its restart file in \a resultDir has
+   passed \a seconds; empty when it was killed, else why not (the run ended
+   first, or five minutes passed). */
+std::string killOnceRestartPasses(const Process & p, const std::string & resultDir, double seconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(5);
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (restartTime(resultDir) >= seconds) {
+            ::kill(p.pid, SIGKILL);
+            return std::string();
+        }
+        int status = 0;
+        if (::waitpid(p.pid, &status, WNOHANG) == p.pid)
+            return "the run ended before it could be killed";
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return "the run did not reach the kill time in five minutes";
+}
+
 } // namespace
 
 
@@ -277,20 +295,8 @@ TEST(ConsoleSolverProgram, KilledRunContinuesFromItsRestartFile) {
 
     // Kill the second run once it has passed 10 days.
     const Process p = start(broken, {"-v0", projectB}, "first");
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(5);
-    bool killed = false;
-    while (std::chrono::steady_clock::now() < deadline) {
-        if (restartTime(resultsB) >= 10 * 86400.0) {
-            ::kill(p.pid, SIGKILL);
-            killed = true;
-            break;
-        }
-        int status = 0;
-        if (::waitpid(p.pid, &status, WNOHANG) == p.pid)
-            FAIL() << "the run ended before it could be killed";
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    ASSERT_TRUE(killed);
+    const std::string notKilled = killOnceRestartPasses(p, resultsB, 10 * 86400.0);
+    ASSERT_TRUE(notKilled.empty()) << notKilled;
     wait(p);
     const double tKilled = restartTime(resultsB);
     ASSERT_LT(tKilled, 60 * 86400.0);
@@ -479,20 +485,8 @@ TEST(ConsoleSolverLog, KilledRunKeepsItsProgressLines) {
     const std::string project = prepareExample(dir, "BrickWall_InteriorInsulation.qpj", "60 d");
     const std::string results = dir.file("projects/BrickWall_InteriorInsulation.results");
     const Process p = start(dir, {"-x", project}, "killed");
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(5);
-    bool killed = false;
-    while (std::chrono::steady_clock::now() < deadline) {
-        if (restartTime(results) >= 2 * 86400.0) {
-            ::kill(p.pid, SIGKILL);
-            killed = true;
-            break;
-        }
-        int status = 0;
-        if (::waitpid(p.pid, &status, WNOHANG) == p.pid)
-            FAIL() << "the run ended before it could be killed";
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    ASSERT_TRUE(killed);
+    const std::string notKilled = killOnceRestartPasses(p, results, 2 * 86400.0);
+    ASSERT_TRUE(notKilled.empty()) << notKilled;
     wait(p);
 
     const std::string log = readFile(project + ".output");
