@@ -13,7 +13,7 @@
 #include "gui/TMorEditNumberForm.h"
 #include "gui/TMorGridSetupForm.h"
 #include "gui/TMorInfoForm.h"
-#include "gui/TMorMainForm.h"
+#include "gui/MainWindowLink.h"
 #include "platform/gui/GuiHelpers.h"
 #include "platform/gui/ModalResult.h"
 #include "platform/gui/QtConversions.h"
@@ -106,7 +106,7 @@ bool ConstructionCommandDialogs::autoDiscretise(MorAssignments & assignments, st
 
 void ConstructionCommandDialogs::newConstructionNotice() {
     std::unique_ptr<TMorInfoForm> own;
-    MorConfig & config = MorMainForm != nullptr ? MorMainForm->config() : MorConfig::instance();
+    MorConfig & config = MorMainWindow != nullptr ? MorMainWindow->config() : MorConfig::instance();
     dialog(MorInfoForm, own, m_owner).showInfo(1, config, runner());
 }
 

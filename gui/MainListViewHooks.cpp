@@ -1,11 +1,7 @@
 #include "gui/MainListViewHooks.h"
 
-#include "gui/ConditionGridModel.h"
+#include "gui/MainWindowLink.h"
 #include "gui/MorGlobals.h"
-#include "gui/TMorConditionsForm.h"
-#include "gui/TMorMaterialsForm.h"
-#include "gui/TMorMainForm.h"
-#include "gui/TMorOutputsForm.h"
 
 namespace MORVENA {
 
@@ -14,43 +10,43 @@ MorProject * MainListViewHooks::openProject() {
 }
 
 void MainListViewHooks::showListView(UndoListKind kind) {
-    const int page = ConditionGridModel::pageOf(kind);
-    if (page >= 0 && MorConditionsForm != nullptr)
-        MorConditionsForm->setActivePage(static_cast<ConditionGridModel::Page>(page));
-    if (MorMainForm == nullptr)
+    for (const ListView & view : views())
+        if (view.showPage != nullptr)
+            view.showPage(kind);
+    if (MorMainWindow == nullptr)
         return;
     switch (kind) {
         case UndoListKind::MATERIAL:
-            MorMainForm->ActionViewMaterialsExecute();
+            MorMainWindow->ActionViewMaterialsExecute();
             break;
         case UndoListKind::OUTPUT_FILE:
-            MorMainForm->ActionViewOutputsExecute();
+            MorMainWindow->ActionViewOutputsExecute();
             break;
         default:
-            MorMainForm->ActionViewConditionsExecute();
+            MorMainWindow->ActionViewConditionsExecute();
             break;
     }
 }
 
 void MainListViewHooks::selectListRows(UndoListKind kind, int firstRow, int count) {
-    if (kind == UndoListKind::MATERIAL && MorMaterialsForm != nullptr) {
-        MorMaterialsForm->selectRows(firstRow, count);
-        return;
-    }
-    if (kind == UndoListKind::OUTPUT_FILE && MorOutputsForm != nullptr) {
-        MorOutputsForm->setActivePage(OutputsViewModel::FILES);
-        MorOutputsForm->selectRows(firstRow, count);
-        return;
-    }
-    const int page = ConditionGridModel::pageOf(kind);
-    if (page >= 0 && MorConditionsForm != nullptr)
-        MorConditionsForm->selectRows(MorConditionsForm->grid(static_cast<ConditionGridModel::Page>(page)), firstRow,
-                                      count);
+    for (const ListView & view : views())
+        if (view.selectRows(kind, firstRow, count))
+            return;
 }
 
 MainListViewHooks & MainListViewHooks::instance() {
     static MainListViewHooks hooks;
     return hooks;
+}
+
+bool MainListViewHooks::addListView(const ListView & view) {
+    views().push_back(view);
+    return true;
+}
+
+std::vector<MainListViewHooks::ListView> & MainListViewHooks::views() {
+    static std::vector<ListView> listed;
+    return listed;
 }
 
 } // namespace MORVENA

@@ -12,7 +12,7 @@
 #include "gui/AboutBoxLines.h"
 #include "gui/KurvexHandler.h"
 #include "gui/MainCommandStates.h"
-#include "gui/TMorMainForm.h"
+#include "gui/MainWindowLink.h"
 #include "gui/TMorSplashForm.h"
 #include "gui/TProjconv.h"
 #include "gui/TResultconv.h"
@@ -53,8 +53,8 @@ QLabel * linkLabel(QWidget * parent, const char * name, const std::string & capt
 std::string defaultModuleVersion(int module) {
     switch (module) {
         case 0: return MORVENA_KURVEX::KurvexHandler::instance().versionText();
-        case 1: return MorMainForm != nullptr ? MorMainForm->projconvBinding().versionText() : std::string();
-        case 2: return MorMainForm != nullptr ? std::string(MorMainForm->resultconvBinding().versionText())
+        case 1: return MorMainWindow != nullptr ? MorMainWindow->projconvBinding().versionText() : std::string();
+        case 2: return MorMainWindow != nullptr ? std::string(MorMainWindow->resultconvBinding().versionText())
                                               : std::string();
     }
     return std::string();

@@ -24,7 +24,7 @@
 #include "gui/MorGuiHelpers.h"
 #include "gui/MorLayoutManager.h"
 #include "gui/TMorConstructionForm.h"
-#include "gui/TMorMainForm.h"
+#include "gui/MainWindowLink.h"
 #include "gui/UndoListManager.h"
 #include "model/MorProject.h"
 #include "platform/gui/ApplicationHelp.h"
@@ -319,8 +319,8 @@ void TMorAssignmentsForm::FormResize() {
         return;
     m_resizing = true;
     // the stored layout follows the window (kept below the main window)
-    if (MorMainForm != nullptr)
-        MorMainForm->config().layoutManager.moveFormTo(&layoutForm());
+    if (MorMainWindow != nullptr)
+        MorMainWindow->config().layoutManager.moveFormTo(&layoutForm());
     const int clientWidth = width();
     const int clientHeight = height();
     const int left = assignGrid->x();

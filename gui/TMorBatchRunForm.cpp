@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 #include "gui/MorConfig.h"
-#include "gui/TMorMainForm.h"
+#include "gui/MainWindowLink.h"
 #include "platform/gui/GuiServices.h"
 #include "platform/gui/QtConversions.h"
 
@@ -23,7 +23,7 @@ TMorBatchRunForm * MorBatchRunForm = nullptr;
 namespace {
 
 MorConfig & settings() {
-    return MorMainForm != nullptr ? MorMainForm->config() : MorConfig::instance();
+    return MorMainWindow != nullptr ? MorMainWindow->config() : MorConfig::instance();
 }
 
 } // namespace

@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "gui/SideChoiceSketch.h"
-#include "gui/TMorMainForm.h"
+#include "gui/MainWindowLink.h"
 #include "platform/gui/GuiHelpers.h"
 #include "platform/gui/GuiServices.h"
 #include "platform/gui/MessageBoxes.h"
@@ -146,10 +146,10 @@ void TMorChooseSideForm::demoBoxMouseDown(int x, int y) {
 }
 
 void TMorChooseSideForm::helpButtonClick() {
-    if (MorMainForm == nullptr)
+    if (MorMainWindow == nullptr)
         return;
     PLATFORM::showHelpKeyword(property("helpKeyword").toString().toStdString(), PLATFORM::helpWindowHandle,
-                              MorMainForm->helpFile().str(), this, true);
+                              MorMainWindow->helpFile().str(), this, true);
 }
 
 } // namespace MORVENA

@@ -26,7 +26,7 @@
 #include "gui/TMorAssignmentsForm.h"
 #include "gui/TMorConstructionForm.h"
 #include "gui/TMorInfoForm.h"
-#include "gui/TMorMainForm.h"
+#include "gui/MainWindowLink.h"
 #include "model/MorProject.h"
 #include "platform/gui/GuiHelpers.h"
 #include "platform/gui/QtConversions.h"
@@ -36,6 +36,31 @@
 namespace MORVENA {
 
 TMorConditionsForm * MorConditionsForm = nullptr;
+
+namespace {
+
+// The conditions view in the list actions' hooks: the page and rows of the
+// condition kinds.
+bool showConditionsPage(UndoListKind kind) {
+    const int page = ConditionGridModel::pageOf(kind);
+    if (page < 0 || MorConditionsForm == nullptr)
+        return false;
+    MorConditionsForm->setActivePage(static_cast<ConditionGridModel::Page>(page));
+    return true;
+}
+
+bool selectConditionRows(UndoListKind kind, int firstRow, int count) {
+    const int page = ConditionGridModel::pageOf(kind);
+    if (page < 0 || MorConditionsForm == nullptr)
+        return false;
+    MorConditionsForm->selectRows(MorConditionsForm->grid(static_cast<ConditionGridModel::Page>(page)), firstRow,
+                                  count);
+    return true;
+}
+
+const bool conditionsViewListed = MainListViewHooks::addListView({ &showConditionsPage, &selectConditionRows });
+
+} // namespace
 
 typedef ConditionGridModel Model;
 
@@ -362,7 +387,7 @@ int TMorConditionsForm::typeListWidth() const {
 void TMorConditionsForm::FormHelp() {
     bool callHelp = false;
     PLATFORM::showFormHelp(0, callHelp, PLATFORM::helpWindowHandle,
-                           MorMainForm != nullptr ? MorMainForm->helpFile().str() : std::string(), this,
+                           MorMainWindow != nullptr ? MorMainWindow->helpFile().str() : std::string(), this,
                            config().helpOwnedByForm);
 }
 

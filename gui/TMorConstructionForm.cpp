@@ -26,7 +26,7 @@
 #include "gui/MorLayoutManager.h"
 #include "gui/TMorChooseSideForm.h"
 #include "gui/TMorCreateAssignOutputForm.h"
-#include "gui/TMorMainForm.h"
+#include "gui/MainWindowLink.h"
 #include "gui/UndoDimensionChange.h"
 #include "gui/UndoListManager.h"
 #include "model/MorProject.h"
@@ -74,8 +74,8 @@ const char * const EDITING_ACTIONS[] = { "widthHeightEdit", "removeDisc", "autoD
 
 UndoViewHooks & mainViewHooks() {
     static ProjectOnlyHooks projectOnly;
-    if (MorMainForm != nullptr)
-        return *MorMainForm;
+    if (MorMainWindow != nullptr)
+        return *MorMainWindow;
     return projectOnly;
 }
 
@@ -738,8 +738,8 @@ bool TMorConstructionForm::viewMinimized() const {
 }
 
 void TMorConstructionForm::showView() {
-    if (MorMainForm != nullptr)
-        MorMainForm->ActionViewConstructionExecute();
+    if (MorMainWindow != nullptr)
+        MorMainWindow->ActionViewConstructionExecute();
     else
         show();
 }

@@ -118,6 +118,7 @@ TMorMainForm::TMorMainForm(MorConfig & config, PLATFORM::ModalRunner * runner,
     m_layoutForm(this)
 {
     MorMainForm = this;
+    MorMainWindow = this;
     setObjectName("MorMainForm");
     setWindowTitle(MainCommandStates::PROGRAM_TITLE);
     setProperty("helpKeyword", "DlgMorMainForm");
@@ -213,6 +214,8 @@ TMorMainForm::~TMorMainForm() {
     SimServices::setConfig(nullptr);
     if (MorMainForm == this)
         MorMainForm = nullptr;
+    if (MorMainWindow == this)
+        MorMainWindow = nullptr;
 }
 
 PLATFORM::MessageBoxes & TMorMainForm::boxes() const { return PLATFORM::GuiServices::messageBoxes(); }

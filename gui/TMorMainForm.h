@@ -16,7 +16,7 @@
 #include "gui/ProjectSession.h"
 #include "gui/QtLayoutForm.h"
 #include "gui/RecentList.h"
-#include "gui/UndoViewHooks.h"
+#include "gui/MainWindowLink.h"
 
 class QAction;
 class QMenu;
@@ -56,7 +56,7 @@ class UndoListManager;
     Message boxes, file dialogs, the process launcher and the screen come
     from seams (PLATFORM::GuiServices and the setters), so that tests drive
     the window offscreen. GUI thread only. */
-class TMorMainForm : public QMainWindow, public UndoViewHooks {
+class TMorMainForm : public QMainWindow, public MainWindowLink {
     Q_OBJECT
 public:
     /*! The window over \a config (its settings are loaded here), with the
@@ -104,8 +104,8 @@ public:
 
     void ActionFileNewExecute();
     void ActionFileOpenExecute();
-    void ActionFileSaveExecute();
-    void ActionFileSaveAsExecute();
+    void ActionFileSaveExecute() override;
+    void ActionFileSaveAsExecute() override;
     void ActionFileReloadExecute();
     void ActionFileCloseExecute();
     void ActionEditProjectFileExecute();
@@ -120,10 +120,10 @@ public:
 
     void ActionEditUndoExecute();
     void ActionEditRedoExecute();
-    void ActionViewMaterialsExecute();
-    void ActionViewConditionsExecute();
-    void ActionViewOutputsExecute();
-    void ActionViewConstructionExecute();
+    void ActionViewMaterialsExecute() override;
+    void ActionViewConditionsExecute() override;
+    void ActionViewOutputsExecute() override;
+    void ActionViewConstructionExecute() override;
     void ActionViewAssignmentsExecute();
     void ActionViewAllExecute();
     void ActionViewDefaultLayout1Execute();
@@ -148,7 +148,7 @@ public:
     /*! Shows result files in the post-processor's chart window; when that
         fails, the error box "Cannot open chart window.\n" and the reason.
         Never throws. */
-    void openChartWindow(const std::vector<ZBL::Path> & files);
+    void openChartWindow(const std::vector<ZBL::Path> & files) override;
 
     // --- recent files and examples ------------------------------------------------
 
@@ -162,7 +162,7 @@ public:
     // --- access ------------------------------------------------------------------
 
     /*! The command of that action name ("ActionFileSave"); null when none. */
-    QAction * action(const std::string & name) const;
+    QAction * action(const std::string & name) const override;
     ProjectSession & session() { return m_session; }
     const RecentList & recentList() const { return m_recent; }
     const std::map<QAction *, std::string> & exampleFiles() const { return m_exampleFiles; }
@@ -172,17 +172,19 @@ public:
     QToolBar * ToolBar = nullptr;
     QTimer TimerUpdateChecker;
     /*! The help folder, "Morvena5_manual" beside the program. */
-    ZBL::Path helpFile() const;
+    ZBL::Path helpFile() const override;
 
     /*! The settings the window was made with. */
-    MorConfig & config() { return m_config; }
+    MorConfig & config() override { return m_config; }
     /*! The message receiver installed for the window's life. */
-    MorvenaGUIMsgReceiver & messageReceiver() { return *m_receiver; }
+    MorvenaGUIMsgReceiver & messageReceiver() override { return *m_receiver; }
     /*! The converter bindings, created on first use (nothing is loaded then). */
-    MORVENA_PROJCONV::TProjconv & projconvBinding();
-    RESULTCONV::TResultconv & resultconvBinding();
+    MORVENA_PROJCONV::TProjconv & projconvBinding() override;
+    RESULTCONV::TResultconv & resultconvBinding() override;
     /*! Replaces the output converter's binding (owned; tests bind a stand-in). */
     void setResultconvBinding(std::unique_ptr<RESULTCONV::TResultconv> binding);
+
+    QWidget & mainWidget() override { return *this; }
 
     // UndoViewHooks
     MorProject * openProject() override;

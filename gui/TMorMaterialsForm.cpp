@@ -18,7 +18,7 @@
 #include "gui/MorLayoutManager.h"
 #include "gui/TMorAssignmentsForm.h"
 #include "gui/TMorConstructionForm.h"
-#include "gui/TMorMainForm.h"
+#include "gui/MainWindowLink.h"
 #include "gui/TMorMatEditForm.h"
 #include "gui/TMorMaterialListForm.h"
 #include "model/MorProject.h"
@@ -29,6 +29,20 @@
 namespace MORVENA {
 
 TMorMaterialsForm * MorMaterialsForm = nullptr;
+
+namespace {
+
+// The materials view in the list actions' hooks: the rows of the materials.
+bool selectMaterialRows(UndoListKind kind, int firstRow, int count) {
+    if (kind != UndoListKind::MATERIAL || MorMaterialsForm == nullptr)
+        return false;
+    MorMaterialsForm->selectRows(firstRow, count);
+    return true;
+}
+
+const bool materialsViewListed = MainListViewHooks::addListView({ nullptr, &selectMaterialRows });
+
+} // namespace
 
 typedef MaterialGridModel Model;
 
@@ -305,7 +319,7 @@ void TMorMaterialsForm::FormResize() {
 void TMorMaterialsForm::FormHelp() {
     bool callHelp = false;
     PLATFORM::showFormHelp(0, callHelp, PLATFORM::helpWindowHandle,
-                           MorMainForm != nullptr ? MorMainForm->helpFile().str() : std::string(), this,
+                           MorMainWindow != nullptr ? MorMainWindow->helpFile().str() : std::string(), this,
                            config().helpOwnedByForm);
 }
 

@@ -23,7 +23,7 @@
 #include "gui/SimServices.h"
 #include "gui/TMorAssignmentsForm.h"
 #include "gui/TMorConstructionForm.h"
-#include "gui/TMorMainForm.h"
+#include "gui/MainWindowLink.h"
 #include "model/MorProject.h"
 #include "platform/gui/GuiHelpers.h"
 #include "platform/gui/QtConversions.h"
@@ -32,6 +32,21 @@
 namespace MORVENA {
 
 TMorOutputsForm * MorOutputsForm = nullptr;
+
+namespace {
+
+// The outputs view in the list actions' hooks: the rows of the output files.
+bool selectOutputFileRows(UndoListKind kind, int firstRow, int count) {
+    if (kind != UndoListKind::OUTPUT_FILE || MorOutputsForm == nullptr)
+        return false;
+    MorOutputsForm->setActivePage(OutputsViewModel::FILES);
+    MorOutputsForm->selectRows(firstRow, count);
+    return true;
+}
+
+const bool outputsViewListed = MainListViewHooks::addListView({ nullptr, &selectOutputFileRows });
+
+} // namespace
 
 typedef OutputsViewModel Model;
 
@@ -75,8 +90,8 @@ public:
         m_form.activateWindow();
     }
     void openChartWindow(const std::vector<ZBL::Path> & files) override {
-        if (MorMainForm != nullptr)
-            MorMainForm->openChartWindow(files);
+        if (MorMainWindow != nullptr)
+            MorMainWindow->openChartWindow(files);
     }
     ZBL::Path::PlaceholderMap placeholderMap() override { return SimServices::config().placeholderMap(); }
 
@@ -338,7 +353,7 @@ void TMorOutputsForm::FormResize() {
 void TMorOutputsForm::FormHelp() {
     bool callHelp = false;
     PLATFORM::showFormHelp(0, callHelp, PLATFORM::helpWindowHandle,
-                           MorMainForm != nullptr ? MorMainForm->helpFile().str() : std::string(), this,
+                           MorMainWindow != nullptr ? MorMainWindow->helpFile().str() : std::string(), this,
                            SimServices::config().helpOwnedByForm);
 }
 

@@ -15,7 +15,7 @@
 #include <QVBoxLayout>
 
 #include "gui/MorConfig.h"
-#include "gui/TMorMainForm.h"
+#include "gui/MainWindowLink.h"
 #include "gui/TMorMaterialListForm.h"
 #include "model/AssignmentRanges.h"
 #include "platform/gui/FileDialogs.h"
@@ -31,7 +31,7 @@ TMorPreferencesForm * MorPreferencesForm = nullptr;
 namespace {
 
 MorConfig & settings() {
-    return MorMainForm != nullptr ? MorMainForm->config() : MorConfig::instance();
+    return MorMainWindow != nullptr ? MorMainWindow->config() : MorConfig::instance();
 }
 
 const char * const FRAME_NAMES[PreferencesModel::NUM_KINDS][3] = {
@@ -243,7 +243,7 @@ bool TMorPreferencesForm::closeQuery(int result) {
         globalFrames[refused]->edit()->setFocus();
         return false;
     }
-    m_model.apply(settings(), currentProject, MorMainForm != nullptr ? &MorMainForm->messageReceiver() : nullptr);
+    m_model.apply(settings(), currentProject, MorMainWindow != nullptr ? &MorMainWindow->messageReceiver() : nullptr);
     if (MorMaterialListForm != nullptr)
         MorMaterialListForm->databaseChanged(); // the database folders may have moved
     return true;

@@ -17,7 +17,7 @@
 #include "gui/MorGlobals.h"
 #include "gui/SimServices.h"
 #include "gui/TMorBatchRunForm.h"
-#include "gui/TMorMainForm.h"
+#include "gui/MainWindowLink.h"
 #include "gui/TMorRunMonitorForm.h"
 #include "gui/TMorSimLogfileForm.h"
 #include "model/MorProject.h"
@@ -117,16 +117,16 @@ TMorSimStartForm::TMorSimStartForm(QWidget * parent) :
     });
 
     saveProject = []() {
-        if (MorMainForm != nullptr)
-            MorMainForm->ActionFileSaveExecute();
+        if (MorMainWindow != nullptr)
+            MorMainWindow->ActionFileSaveExecute();
     };
     saveProjectAs = []() {
-        if (MorMainForm != nullptr)
-            MorMainForm->ActionFileSaveAsExecute();
+        if (MorMainWindow != nullptr)
+            MorMainWindow->ActionFileSaveAsExecute();
     };
     showSolverSettings = []() {
-        if (MorMainForm != nullptr && MorMainForm->action("ActionSimSolverSetup") != nullptr)
-            MorMainForm->action("ActionSimSolverSetup")->trigger();
+        if (MorMainWindow != nullptr && MorMainWindow->action("ActionSimSolverSetup") != nullptr)
+            MorMainWindow->action("ActionSimSolverSetup")->trigger();
     };
 }
 
@@ -295,8 +295,8 @@ void TMorSimStartForm::runInternalSolver() {
 
     // No second run while this one goes: the dialog and the main window wait.
     setEnabled(false);
-    if (MorMainForm != nullptr)
-        MorMainForm->setEnabled(false);
+    if (MorMainWindow != nullptr)
+        MorMainWindow->mainWidget().setEnabled(false);
     TMorRunMonitorForm * monitor = new TMorRunMonitorForm(nullptr);
     MorRunMonitorForm = monitor;
     try {
@@ -306,15 +306,15 @@ void TMorSimStartForm::runInternalSolver() {
         delete monitor;
         MorRunMonitorForm = nullptr;
         setEnabled(true);
-        if (MorMainForm != nullptr)
-            MorMainForm->setEnabled(true);
+        if (MorMainWindow != nullptr)
+            MorMainWindow->mainWidget().setEnabled(true);
         throw;
     }
     delete monitor;
     MorRunMonitorForm = nullptr;
     setEnabled(true);
-    if (MorMainForm != nullptr)
-        MorMainForm->setEnabled(true);
+    if (MorMainWindow != nullptr)
+        MorMainWindow->mainWidget().setEnabled(true);
 }
 
 void TMorSimStartForm::addToBatchBtnClick() {
