@@ -204,18 +204,24 @@ endfunction()
 # of internal linkage (harmless: the batch is one translation unit).
 set(MORVENA_TEST_WARNINGS $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
 
-# morvena_test(<folder> [LIBRARY <target>] [DEPS <targets...>] [COST <n>])
-#   One GoogleTest program of every .cpp in tests/<folder>, named
-#   test_<folder>, linked with the library <folder> (or LIBRARY). CTest runs each test case as a process of its own, so the
+# morvena_test(<folder> [LIBRARY <target>] [DEPS <targets...>] [COST <n>]
+#              [SUBFOLDERS <folders...>])
+#   One GoogleTest program of every .cpp in tests/<folder> (and in its
+#   SUBFOLDERS, whose tests mirror the libraries of a folder split in parts),
+#   named test_<folder>, linked with the library <folder> (or LIBRARY). CTest runs each test case as a process of its own, so the
 #   cases stay independent of each other. MORVENA_TEST_DATA points at
 #   tests/<folder>/data, MORVENA_SOURCE_DIR at the repository root (for the
 #   shipped examples). COST orders long suites first in a parallel run.
 function(morvena_test folder)
-  cmake_parse_arguments(ARG "" "COST;LIBRARY" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "COST;LIBRARY" "DEPS;SUBFOLDERS" ${ARGN})
   if(NOT ARG_LIBRARY)
     set(ARG_LIBRARY ${folder})
   endif()
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  foreach(sub IN LISTS ARG_SUBFOLDERS)
+    file(GLOB sub_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${sub}/*.cpp)
+    list(APPEND sources ${sub_sources})
+  endforeach()
   if(NOT sources)
     return()
   endif()
