@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "gui/ClimateCondReferences.h"
+#include "gui/commands/ClimateCondReferences.h"
 #include "gui/ConditionDialogs.h"
 #include "model/MorClimateCond.h"
 #include "model/MorWallData.h"

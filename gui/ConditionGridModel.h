@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "gui/UndoListViewHooks.h"
+#include "gui/commands/UndoListViewHooks.h"
 #include "platform/TColor.h"
 
 namespace MORVENA {

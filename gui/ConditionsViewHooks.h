@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "gui/UndoListViewHooks.h"
+#include "gui/commands/UndoListViewHooks.h"
 #include "platform/TColor.h"
 
 namespace MORVENA {

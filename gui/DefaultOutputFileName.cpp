@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "gui/MorGlobals.h"
+#include "gui/commands/MorGlobals.h"
 #include "model/MorOutputFile.h"
 #include "model/MorOutputFormat.h"
 #include "model/MorProject.h"

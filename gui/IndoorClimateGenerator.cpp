@@ -6,8 +6,8 @@
 #include "base/Message.h"
 #include "gui/ActionDisabler.h"
 #include "gui/AerogenEntry.h"
-#include "gui/UndoConditionActions.h"
-#include "gui/UndoListManager.h"
+#include "gui/commands/UndoConditionActions.h"
+#include "gui/commands/UndoListManager.h"
 #include "model/MorProject.h"
 #include "platform/SystemError.h"
 

@@ -1,6 +1,6 @@
 #include "gui/MainCommandStates.h"
 
-#include "gui/UndoListManager.h"
+#include "gui/commands/UndoListManager.h"
 #include "model/MorProject.h"
 
 namespace MORVENA {

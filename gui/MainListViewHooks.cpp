@@ -1,7 +1,7 @@
 #include "gui/MainListViewHooks.h"
 
 #include "gui/MainWindowLink.h"
-#include "gui/MorGlobals.h"
+#include "gui/commands/MorGlobals.h"
 
 namespace MORVENA {
 

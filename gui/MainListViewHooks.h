@@ -1,7 +1,7 @@
 #ifndef GUI_MAINLISTVIEWHOOKS_H
 #define GUI_MAINLISTVIEWHOOKS_H
 
-#include "gui/UndoListViewHooks.h"
+#include "gui/commands/UndoListViewHooks.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #ifndef GUI_MAINWINDOWLINK_H
 #define GUI_MAINWINDOWLINK_H
 
-#include "gui/UndoViewHooks.h"
+#include "gui/commands/UndoViewHooks.h"
 
 #include <string>
 #include <vector>

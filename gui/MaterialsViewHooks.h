@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "gui/UndoListViewHooks.h"
+#include "gui/commands/UndoListViewHooks.h"
 #include "platform/TColor.h"
 
 namespace ZBL {

@@ -2,15 +2,15 @@
 
 #include "gui/ConditionEntryServices.h"
 #include "gui/MainListViewHooks.h"
-#include "gui/MorGlobals.h"
+#include "gui/commands/MorGlobals.h"
 #include "gui/TMorBoundaryEditForm.h"
 #include "gui/TMorClimateEditForm.h"
 #include "gui/TMorClimateImportForm.h"
 #include "gui/TMorInitialEditForm.h"
 #include "gui/Tfrm_ContactEditForm.h"
 #include "gui/Tfrm_FieldEditForm.h"
-#include "gui/UndoConditionActions.h"
-#include "gui/UndoListManager.h"
+#include "gui/commands/UndoConditionActions.h"
+#include "gui/commands/UndoListManager.h"
 
 #include <QComboBox>
 #include <QLineEdit>

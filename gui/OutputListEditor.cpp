@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "gui/AssignmentsListModel.h"
+#include "gui/commands/AssignmentsListModel.h"
 #include "gui/DefaultOutputFileName.h"
 #include "gui/OutputDialogs.h"
 #include "gui/OutputsViewHooks.h"
-#include "gui/UndoChangeOutput.h"
-#include "gui/UndoListEntryActions.h"
-#include "gui/UndoListManager.h"
-#include "gui/UndoRemoveOutput.h"
+#include "gui/commands/UndoChangeOutput.h"
+#include "gui/commands/UndoListEntryActions.h"
+#include "gui/commands/UndoListManager.h"
+#include "gui/commands/UndoRemoveOutput.h"
 #include "model/MorProject.h"
 #include "platform/gui/GuiServices.h"
 #include "platform/gui/MessageBoxes.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/Path.h"
-#include "gui/UndoListViewHooks.h"
+#include "gui/commands/UndoListViewHooks.h"
 #include "platform/TColor.h"
 
 namespace MORVENA {

@@ -18,14 +18,14 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "gui/AssignmentsListModel.h"
+#include "gui/commands/AssignmentsListModel.h"
 #include "gui/MorConfig.h"
-#include "gui/MorGlobals.h"
+#include "gui/commands/MorGlobals.h"
 #include "gui/MorGuiHelpers.h"
 #include "gui/MorLayoutManager.h"
 #include "gui/TMorConstructionForm.h"
 #include "gui/MainWindowLink.h"
-#include "gui/UndoListManager.h"
+#include "gui/commands/UndoListManager.h"
 #include "model/MorProject.h"
 #include "platform/gui/ApplicationHelp.h"
 #include "platform/gui/GuiHelpers.h"

@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "gui/DialogParts.h"
-#include "gui/MorGlobals.h"
+#include "gui/commands/MorGlobals.h"
 #include "model/MorProject.h"
 #include "platform/NumberText.h"
 #include "platform/gui/QtConversions.h"

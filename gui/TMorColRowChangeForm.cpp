@@ -12,7 +12,7 @@
 #include "base/UnitVector.h"
 #include "gui/ColRowChangeRules.h"
 #include "gui/DialogParts.h"
-#include "gui/MorGlobals.h"
+#include "gui/commands/MorGlobals.h"
 #include "model/MorProject.h"
 #include "platform/ValueText.h"
 #include "platform/gui/GuiHelpers.h"

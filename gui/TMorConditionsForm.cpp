@@ -13,7 +13,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "gui/AssignmentsListModel.h"
+#include "gui/commands/AssignmentsListModel.h"
 #include "gui/ColouredStringGrid.h"
 #include "gui/ConditionDialogs.h"
 #include "gui/ConditionListEditor.h"
@@ -21,7 +21,7 @@
 #include "gui/IndoorClimateGenerator.h"
 #include "gui/MainListViewHooks.h"
 #include "gui/MorConfig.h"
-#include "gui/MorGlobals.h"
+#include "gui/commands/MorGlobals.h"
 #include "gui/MorLayoutManager.h"
 #include "gui/TMorAssignmentsForm.h"
 #include "gui/TMorConstructionForm.h"

@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "gui/MorGlobals.h"
+#include "gui/commands/MorGlobals.h"
 #include "gui/NewOutputFileRules.h"
 #include "model/MorProject.h"
 #include "platform/gui/GuiServices.h"

@@ -20,7 +20,7 @@
 
 #include "gui/DialogParts.h"
 #include "gui/GridSetupRules.h"
-#include "gui/MorGlobals.h"
+#include "gui/commands/MorGlobals.h"
 #include "platform/ValueText.h"
 #include "platform/gui/GuiHelpers.h"
 #include "platform/gui/ModalRunner.h"

@@ -16,7 +16,7 @@
 #include "base/MessageHandlerRegistry.h"
 #include "gui/MaterialEditorServices.h"
 #include "gui/MorConfig.h"
-#include "gui/MorGlobals.h"
+#include "gui/commands/MorGlobals.h"
 #include "gui/TmaterialFunctionsCalculator.h"
 #include "gui/Tfrm_MaterialAdditionalViewer.h"
 #include "gui/Tfrm_materialEditFlags.h"

@@ -6,14 +6,14 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "gui/AssignmentsListModel.h"
+#include "gui/commands/AssignmentsListModel.h"
 #include "gui/ColouredStringGrid.h"
 #include "gui/MainListViewHooks.h"
 #include "gui/MaterialEditorServices.h"
 #include "gui/MaterialGridModel.h"
 #include "gui/MaterialsViewHooks.h"
 #include "gui/MorConfig.h"
-#include "gui/MorGlobals.h"
+#include "gui/commands/MorGlobals.h"
 #include "gui/MorGuiHelpers.h"
 #include "gui/MorLayoutManager.h"
 #include "gui/TMorAssignmentsForm.h"

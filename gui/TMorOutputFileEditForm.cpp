@@ -14,7 +14,7 @@
 #include "gui/DefaultOutputFileName.h"
 #include "gui/DialogParts.h"
 #include "gui/MorConfig.h"
-#include "gui/MorGlobals.h"
+#include "gui/commands/MorGlobals.h"
 #include "gui/MorGuiHelpers.h"
 #include "gui/NewOutputFileRules.h"
 #include "gui/OutputFileModel.h"

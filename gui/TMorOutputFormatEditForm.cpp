@@ -15,7 +15,7 @@
 #include "base/StringUtils.h"
 #include "gui/DialogParts.h"
 #include "gui/MorConfig.h"
-#include "gui/MorGlobals.h"
+#include "gui/commands/MorGlobals.h"
 #include "gui/MorGuiHelpers.h"
 #include "gui/OutputFileModel.h"
 #include "gui/OutputFormatModel.h"

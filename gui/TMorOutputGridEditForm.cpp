@@ -12,7 +12,7 @@
 
 #include "base/StringUtils.h"
 #include "gui/DialogParts.h"
-#include "gui/MorGlobals.h"
+#include "gui/commands/MorGlobals.h"
 #include "gui/OutputFileModel.h"
 #include "gui/MorConfig.h"
 #include "gui/SimServices.h"

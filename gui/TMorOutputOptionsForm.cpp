@@ -14,7 +14,7 @@
 #include "base/Message.h"
 #include "gui/DialogParts.h"
 #include "gui/MorConfig.h"
-#include "gui/MorGlobals.h"
+#include "gui/commands/MorGlobals.h"
 #include "gui/SimServices.h"
 #include "model/MorProject.h"
 #include "platform/gui/GuiHelpers.h"

@@ -10,12 +10,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "gui/AssignmentsListModel.h"
+#include "gui/commands/AssignmentsListModel.h"
 #include "gui/ColouredStringGrid.h"
 #include "gui/ConditionGridModel.h"
 #include "gui/MainListViewHooks.h"
 #include "gui/MorConfig.h"
-#include "gui/MorGlobals.h"
+#include "gui/commands/MorGlobals.h"
 #include "gui/MorLayoutManager.h"
 #include "gui/OutputDialogs.h"
 #include "gui/OutputListEditor.h"

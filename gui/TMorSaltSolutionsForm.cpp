@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "gui/DialogParts.h"
-#include "gui/MorGlobals.h"
+#include "gui/commands/MorGlobals.h"
 #include "gui/SolutionDefinitionModel.h"
 #include "gui/TMorSolutionDefEditForm.h"
 #include "model/MorProject.h"

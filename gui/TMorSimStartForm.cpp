@@ -14,7 +14,7 @@
 
 #include "base/Exception.h"
 #include "gui/MorConfig.h"
-#include "gui/MorGlobals.h"
+#include "gui/commands/MorGlobals.h"
 #include "gui/SimServices.h"
 #include "gui/TMorBatchRunForm.h"
 #include "gui/MainWindowLink.h"

@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "gui/DialogParts.h"
-#include "gui/MorGlobals.h"
+#include "gui/commands/MorGlobals.h"
 #include "platform/gui/GuiHelpers.h"
 #include "platform/gui/GuiServices.h"
 #include "platform/gui/QtConversions.h"

@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "gui/DialogParts.h"
-#include "gui/MorGlobals.h"
+#include "gui/commands/MorGlobals.h"
 #include "gui/SimServices.h"
 #include "gui/TMorWallEditForm.h"
 #include "platform/gui/GuiServices.h"

@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "gui/MaterialEditorServices.h"
-#include "gui/MorGlobals.h"
+#include "gui/commands/MorGlobals.h"
 #include "model/MorProject.h"
 #include "platform/gui/GuiServices.h"
 #include "platform/gui/MessageBoxes.h"

@@ -17,9 +17,9 @@
 #include <QCoreApplication>
 
 #include "gui/MorConfig.h"
-#include "gui/MorGlobals.h"
+#include "gui/commands/MorGlobals.h"
 #include "gui/TMorMainForm.h"
-#include "gui/UndoListManager.h"
+#include "gui/commands/UndoListManager.h"
 #include "model/MorProject.h"
 #include "platform/gui/GuiServices.h"
 #include "platform/gui/IniSettingsStore.h"

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "gui/UndoAction.h"
+#include "gui/commands/UndoAction.h"
 
 namespace test_support {
 

@@ -19,10 +19,10 @@
 
 #include <gtest/gtest.h>
 
-#include "gui/AssignmentsListModel.h"
-#include "gui/MorGlobals.h"
+#include "gui/commands/AssignmentsListModel.h"
+#include "gui/commands/MorGlobals.h"
 #include "gui/TMorAssignmentsForm.h"
-#include "gui/UndoListManager.h"
+#include "gui/commands/UndoListManager.h"
 #include "model/MorBoundaryCond.h"
 #include "model/MorContactCond.h"
 #include "model/KeywordList.h"

@@ -24,7 +24,7 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "gui/ClimateCondReferences.h"
+#include "gui/commands/ClimateCondReferences.h"
 #include "gui/ConditionDialogs.h"
 #include "gui/ConditionEntryServices.h"
 #include "gui/ColouredStringGrid.h"
@@ -35,7 +35,7 @@
 #include "gui/IndoorClimateGenerator.h"
 #include "gui/MainListViewHooks.h"
 #include "gui/MorConfig.h"
-#include "gui/MorGlobals.h"
+#include "gui/commands/MorGlobals.h"
 #include "gui/TMorAssignmentsForm.h"
 #include "gui/TMorConstructionForm.h"
 #include "gui/TMorMainForm.h"
@@ -47,8 +47,8 @@
 #include "gui/BoundaryParameterText.h"
 #include "gui/BoundaryReferenceRows.h"
 #include "gui/TMorConditionsForm.h"
-#include "gui/UndoConditionActions.h"
-#include "gui/UndoListManager.h"
+#include "gui/commands/UndoConditionActions.h"
+#include "gui/commands/UndoListManager.h"
 #include "base/NotificationHandler.h"
 #include "model/MorProject.h"
 #include "platform/gui/GuiServices.h"

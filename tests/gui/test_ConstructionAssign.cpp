@@ -11,7 +11,7 @@
 
 #include "gui/ConstructionAssigner.h"
 #include "gui/ConstructionGrid.h"
-#include "gui/UndoListManager.h"
+#include "gui/commands/UndoListManager.h"
 #include "model/MorBoundaryCond.h"
 #include "model/MorContactCond.h"
 #include "model/MorFieldCond.h"

@@ -11,7 +11,7 @@
 #include "base/Exception.h"
 #include "gui/ConstructionCommands.h"
 #include "gui/ConstructionGrid.h"
-#include "gui/UndoListManager.h"
+#include "gui/commands/UndoListManager.h"
 #include "platform/gui/ScriptedMessageBoxes.h"
 #include "tests/gui/ConstructionFixture.h"
 

@@ -18,7 +18,7 @@
 #include "gui/NewOutputFileRules.h"
 #include "gui/SideChoiceSketch.h"
 #include "gui/SideRules.h"
-#include "gui/UndoListEntryActions.h"
+#include "gui/commands/UndoListEntryActions.h"
 #include "model/MorOutputFormat.h"
 #include "model/MorOutputGrid.h"
 #include "platform/ValueText.h"

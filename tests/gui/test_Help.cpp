@@ -16,7 +16,7 @@
 
 #include <gtest/gtest.h>
 
-#include "gui/MorGlobals.h"
+#include "gui/commands/MorGlobals.h"
 #include "gui/TMorAssignmentsForm.h"
 #include "gui/TMorMatEditForm.h"
 #include "gui/TMorMatImportForm.h"

@@ -20,7 +20,7 @@
 #include <gtest/gtest.h>
 
 #include "gui/MorConfig.h"
-#include "gui/MorGlobals.h"
+#include "gui/commands/MorGlobals.h"
 #include "gui/TMorAssignmentsForm.h"
 #include "gui/TMorConsoleForm.h"
 #include "gui/TMorConstructionForm.h"
@@ -29,8 +29,8 @@
 #include "platform/gui/StringGrid.h"
 #include "gui/TMorNewProjectForm.h"
 #include "gui/TMorSplashForm.h"
-#include "gui/UndoAction.h"
-#include "gui/UndoListManager.h"
+#include "gui/commands/UndoAction.h"
+#include "gui/commands/UndoListManager.h"
 #include "model/MorProject.h"
 #include "platform/gui/GuiServices.h"
 #include "platform/gui/IniSettingsStore.h"

@@ -21,11 +21,11 @@
 
 #include <gtest/gtest.h>
 
-#include "gui/AssignmentsListModel.h"
+#include "gui/commands/AssignmentsListModel.h"
 #include "gui/KurvexHandler.h"
 #include "gui/MorConfig.h"
 #include "gui/MorFormTable.h"
-#include "gui/MorGlobals.h"
+#include "gui/commands/MorGlobals.h"
 #include "gui/OutputFileModel.h"
 #include "gui/OutputFormatModel.h"
 #include "gui/OutputGridModel.h"
@@ -37,9 +37,9 @@
 #include "gui/TMorOutputGridEditForm.h"
 #include "gui/TMorOutputOptionsForm.h"
 #include "gui/TMorOutputWizardForm.h"
-#include "gui/UndoChangeOutput.h"
-#include "gui/UndoListEntryActions.h"
-#include "gui/UndoRemoveOutput.h"
+#include "gui/commands/UndoChangeOutput.h"
+#include "gui/commands/UndoListEntryActions.h"
+#include "gui/commands/UndoRemoveOutput.h"
 #include "model/MorProject.h"
 #include "model/PathPlaceholders.h"
 #include "platform/gui/GuiServices.h"

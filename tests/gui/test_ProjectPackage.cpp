@@ -19,7 +19,7 @@
 #include <minizip/unzip.h>
 
 #include "base/Exception.h"
-#include "gui/MorGlobals.h"
+#include "gui/commands/MorGlobals.h"
 #include "gui/ProjectPackage.h"
 #include "gui/Tfrm_importProjectPackage.h"
 #include "gui/ZlibFunctions.h"

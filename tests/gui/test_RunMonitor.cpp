@@ -22,7 +22,7 @@
 
 #include "gui/MorConfig.h"
 #include "gui/MorFormTable.h"
-#include "gui/MorGlobals.h"
+#include "gui/commands/MorGlobals.h"
 #include "gui/SimServices.h"
 #include "gui/TMorRunMonitorForm.h"
 #include "gui/TMorSimSetupForm.h"

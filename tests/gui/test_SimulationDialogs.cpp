@@ -17,7 +17,7 @@
 
 #include "gui/MorConfig.h"
 #include "gui/MorFormTable.h"
-#include "gui/MorGlobals.h"
+#include "gui/commands/MorGlobals.h"
 #include "gui/PollutantOptionsModel.h"
 #include "gui/RunMonitorModel.h"
 #include "gui/SaltOptionsModel.h"

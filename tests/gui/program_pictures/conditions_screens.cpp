@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "gui/ConditionGridModel.h"
-#include "gui/MorGlobals.h"
+#include "gui/commands/MorGlobals.h"
 #include "gui/TMorConditionsForm.h"
 #include "model/MorProject.h"
 #include "platform/gui/QtConversions.h"

@@ -24,7 +24,7 @@
 #include "gui/ConstructionCommandDialogs.h"
 #include "gui/ConstructionGridView.h"
 #include "gui/TMorAssignmentsForm.h"
-#include "gui/MorGlobals.h"
+#include "gui/commands/MorGlobals.h"
 #include "gui/SideRules.h"
 #include "gui/TMorChooseSideForm.h"
 #include "gui/TMorConstructionForm.h"

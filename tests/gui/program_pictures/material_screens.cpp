@@ -24,7 +24,7 @@
 #include "base/MessageHandler.h"
 #include "base/MessageHandlerRegistry.h"
 #include "gui/MorConfig.h"
-#include "gui/MorGlobals.h"
+#include "gui/commands/MorGlobals.h"
 #include "gui/SimServices.h"
 #include "gui/TMorMatEditForm.h"
 #include "gui/TMorMaterialListForm.h"

@@ -11,7 +11,7 @@
 
 #include <QMenu>
 
-#include "gui/MorGlobals.h"
+#include "gui/commands/MorGlobals.h"
 #include "gui/TMorMaterialsForm.h"
 #include "model/MorProject.h"
 #include "platform/gui/StringGrid.h"

@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "gui/MorGlobals.h"
+#include "gui/commands/MorGlobals.h"
 #include "gui/TMorOutputFileEditForm.h"
 #include "gui/TMorOutputFormatEditForm.h"
 #include "gui/TMorOutputGridEditForm.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "gui/MorGlobals.h"
+#include "gui/commands/MorGlobals.h"
 #include "gui/OutputsViewModel.h"
 #include "gui/TMorOutputsForm.h"
 #include "model/MorProject.h"

@@ -12,7 +12,7 @@
 #include <QLineEdit>
 
 #include "gui/MorConfig.h"
-#include "gui/MorGlobals.h"
+#include "gui/commands/MorGlobals.h"
 #include "gui/ProjectPackage.h"
 #include "gui/TMorUpdateInfoForm.h"
 #include "gui/Tfrm_importProjectPackage.h"

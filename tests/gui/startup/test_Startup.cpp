@@ -21,7 +21,7 @@
 #include <gtest/gtest.h>
 
 #include "gui/MorConfig.h"
-#include "gui/MorGlobals.h"
+#include "gui/commands/MorGlobals.h"
 #include "gui/Morvena5Start.h"
 #include "gui/TMorConstructionForm.h"
 #include "gui/TMorMainForm.h"

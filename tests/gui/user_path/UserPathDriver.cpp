@@ -43,7 +43,7 @@
 
 #include "gui/Morvena5Start.h"
 #include "gui/MorConfig.h"
-#include "gui/MorGlobals.h"
+#include "gui/commands/MorGlobals.h"
 #include "gui/TMorMainForm.h"
 #include "gui/TMorMaterialListForm.h"
 #include "gui/TMorRunMonitorForm.h"

@@ -1,9 +1,9 @@
-#include "gui/UndoChangeOutput.h"
+#include "gui/commands/UndoChangeOutput.h"
 
 #include <utility>
 
-#include "gui/AssignmentsListModel.h"
-#include "gui/UndoListViewHooks.h"
+#include "gui/commands/AssignmentsListModel.h"
+#include "gui/commands/UndoListViewHooks.h"
 #include "model/MorProject.h"
 
 namespace MORVENA {

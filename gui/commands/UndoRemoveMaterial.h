@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "gui/UndoAction.h"
+#include "gui/commands/UndoAction.h"
 #include "model/MaterialDescription.h"
 #include "model/MorSelection.h"
 

@@ -1,13 +1,13 @@
-#include "gui/AssignmentsListModel.h"
+#include "gui/commands/AssignmentsListModel.h"
 
 #include <algorithm>
 #include <locale>
 #include <sstream>
 
-#include "gui/UndoListManager.h"
-#include "gui/UndoModifyAssignments.h"
-#include "gui/UndoRemoveAssignment.h"
-#include "gui/UndoViewHooks.h"
+#include "gui/commands/UndoListManager.h"
+#include "gui/commands/UndoModifyAssignments.h"
+#include "gui/commands/UndoRemoveAssignment.h"
+#include "gui/commands/UndoViewHooks.h"
 #include "model/KeywordList.h"
 #include "model/MorBoundaryCond.h"
 #include "model/MorContactCond.h"

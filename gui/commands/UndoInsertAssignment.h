@@ -1,7 +1,7 @@
 #ifndef GUI_UNDOINSERTASSIGNMENT_H
 #define GUI_UNDOINSERTASSIGNMENT_H
 
-#include "gui/UndoAction.h"
+#include "gui/commands/UndoAction.h"
 #include "model/MorSelection.h"
 
 namespace MORVENA {

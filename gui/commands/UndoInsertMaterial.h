@@ -1,7 +1,7 @@
 #ifndef GUI_UNDOINSERTMATERIAL_H
 #define GUI_UNDOINSERTMATERIAL_H
 
-#include "gui/UndoListEntryActions.h"
+#include "gui/commands/UndoListEntryActions.h"
 #include "model/MaterialDescription.h"
 
 namespace MORVENA {

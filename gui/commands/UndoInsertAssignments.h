@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "gui/UndoAction.h"
+#include "gui/commands/UndoAction.h"
 #include "model/MorSelection.h"
 
 namespace MORVENA {

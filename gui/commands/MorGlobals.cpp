@@ -1,4 +1,4 @@
-#include "gui/MorGlobals.h"
+#include "gui/commands/MorGlobals.h"
 
 namespace MORVENA {
 

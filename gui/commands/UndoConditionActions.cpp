@@ -1,6 +1,6 @@
-#include "gui/UndoConditionActions.h"
+#include "gui/commands/UndoConditionActions.h"
 
-#include "gui/AssignmentsListModel.h"
+#include "gui/commands/AssignmentsListModel.h"
 
 namespace MORVENA {
 

@@ -1,4 +1,4 @@
-#include "gui/ClimateCondReferences.h"
+#include "gui/commands/ClimateCondReferences.h"
 
 #include "model/MorConditions.h"
 

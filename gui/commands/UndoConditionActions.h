@@ -1,7 +1,7 @@
 #ifndef GUI_UNDOCONDITIONACTIONS_H
 #define GUI_UNDOCONDITIONACTIONS_H
 
-#include "gui/UndoListEntryActions.h"
+#include "gui/commands/UndoListEntryActions.h"
 #include "model/MorBoundaryCond.h"
 #include "model/MorClimateCond.h"
 #include "model/MorContactCond.h"

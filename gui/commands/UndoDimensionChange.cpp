@@ -1,8 +1,8 @@
-#include "gui/UndoDimensionChange.h"
+#include "gui/commands/UndoDimensionChange.h"
 
 #include <utility>
 
-#include "gui/UndoViewHooks.h"
+#include "gui/commands/UndoViewHooks.h"
 #include "model/MorProject.h"
 
 namespace MORVENA {

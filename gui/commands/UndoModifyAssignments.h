@@ -1,7 +1,7 @@
 #ifndef GUI_UNDOMODIFYASSIGNMENTS_H
 #define GUI_UNDOMODIFYASSIGNMENTS_H
 
-#include "gui/UndoAction.h"
+#include "gui/commands/UndoAction.h"
 #include "model/MorAssignments.h"
 
 namespace MORVENA {

@@ -1,7 +1,7 @@
-#include "gui/UndoInsertAssignment.h"
+#include "gui/commands/UndoInsertAssignment.h"
 
-#include "gui/UndoAssignmentSupport.h"
-#include "gui/UndoViewHooks.h"
+#include "gui/commands/UndoAssignmentSupport.h"
+#include "gui/commands/UndoViewHooks.h"
 #include "model/MorProject.h"
 
 namespace MORVENA {

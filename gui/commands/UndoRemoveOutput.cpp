@@ -1,4 +1,4 @@
-#include "gui/UndoRemoveOutput.h"
+#include "gui/commands/UndoRemoveOutput.h"
 
 #include <algorithm>
 

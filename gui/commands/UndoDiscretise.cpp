@@ -1,8 +1,8 @@
-#include "gui/UndoDiscretise.h"
+#include "gui/commands/UndoDiscretise.h"
 
 #include <utility>
 
-#include "gui/UndoViewHooks.h"
+#include "gui/commands/UndoViewHooks.h"
 #include "model/MorProject.h"
 
 namespace MORVENA {

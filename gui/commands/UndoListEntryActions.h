@@ -6,10 +6,10 @@
 #include <utility>
 #include <vector>
 
-#include "gui/ClimateCondReferences.h"
-#include "gui/UndoAction.h"
-#include "gui/UndoListManager.h"
-#include "gui/UndoListViewHooks.h"
+#include "gui/commands/ClimateCondReferences.h"
+#include "gui/commands/UndoAction.h"
+#include "gui/commands/UndoListManager.h"
+#include "gui/commands/UndoListViewHooks.h"
 #include "model/MorOutputFile.h"
 #include "model/MorOutputs.h"
 #include "model/MorProject.h"

@@ -1,7 +1,7 @@
 #ifndef GUI_UNDODIMENSIONCHANGE_H
 #define GUI_UNDODIMENSIONCHANGE_H
 
-#include "gui/UndoAction.h"
+#include "gui/commands/UndoAction.h"
 
 namespace MORVENA {
 

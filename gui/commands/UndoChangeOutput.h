@@ -1,7 +1,7 @@
 #ifndef GUI_UNDOCHANGEOUTPUT_H
 #define GUI_UNDOCHANGEOUTPUT_H
 
-#include "gui/UndoAction.h"
+#include "gui/commands/UndoAction.h"
 #include "model/MorOutputFile.h"
 
 namespace MORVENA {

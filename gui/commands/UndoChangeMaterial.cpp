@@ -1,9 +1,9 @@
-#include "gui/UndoChangeMaterial.h"
+#include "gui/commands/UndoChangeMaterial.h"
 
 #include <utility>
 
-#include "gui/AssignmentsListModel.h"
-#include "gui/UndoListEntryActions.h"
+#include "gui/commands/AssignmentsListModel.h"
+#include "gui/commands/UndoListEntryActions.h"
 
 namespace MORVENA {
 

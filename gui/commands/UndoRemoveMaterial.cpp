@@ -1,8 +1,8 @@
-#include "gui/UndoRemoveMaterial.h"
+#include "gui/commands/UndoRemoveMaterial.h"
 
 #include <algorithm>
 
-#include "gui/UndoListEntryActions.h"
+#include "gui/commands/UndoListEntryActions.h"
 
 namespace MORVENA {
 

@@ -1,6 +1,6 @@
-#include "gui/UndoListManager.h"
+#include "gui/commands/UndoListManager.h"
 
-#include "gui/UndoAction.h"
+#include "gui/commands/UndoAction.h"
 
 namespace MORVENA {
 

@@ -1,6 +1,6 @@
-#include "gui/UndoAssignmentSupport.h"
+#include "gui/commands/UndoAssignmentSupport.h"
 
-#include "gui/UndoViewHooks.h"
+#include "gui/commands/UndoViewHooks.h"
 #include "model/MorProject.h"
 
 namespace MORVENA {

@@ -1,7 +1,7 @@
 #ifndef GUI_UNDOCHANGEMATERIAL_H
 #define GUI_UNDOCHANGEMATERIAL_H
 
-#include "gui/UndoAction.h"
+#include "gui/commands/UndoAction.h"
 #include "model/MaterialDescription.h"
 
 namespace MORVENA {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "gui/UndoListEntryActions.h"
+#include "gui/commands/UndoListEntryActions.h"
 
 namespace MORVENA {
 

@@ -2,7 +2,7 @@
 #define GUI_UNDODISCRETISE_H
 
 #include "base/UnitVector.h"
-#include "gui/UndoAction.h"
+#include "gui/commands/UndoAction.h"
 #include "model/MorAssignments.h"
 
 namespace MORVENA {
