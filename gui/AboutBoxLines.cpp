@@ -4,7 +4,7 @@
 
 #include <sundials/sundials_config.h>
 
-#include "gui/MorConfig.h"
+#include "gui/common/MorConfig.h"
 #include "platform/gui/ProcessLauncher.h"
 
 #ifndef MORVENA_HOMEPAGE_URL

@@ -11,7 +11,7 @@
 #include "base/Exception.h"
 #include "base/FormatString.h"
 #include "base/SafeFileWriter.h"
-#include "gui/MorConfig.h"
+#include "gui/common/MorConfig.h"
 
 extern char ** environ;
 

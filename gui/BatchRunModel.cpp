@@ -4,8 +4,8 @@
 #include <cctype>
 
 #include "gui/BatchFile.h"
-#include "gui/MorConfig.h"
-#include "gui/MorGuiHelpers.h"
+#include "gui/common/MorConfig.h"
+#include "gui/common/MorGuiHelpers.h"
 #include "platform/gui/FileDialogs.h"
 #include "platform/gui/MessageBoxes.h"
 #include "platform/gui/ProcessLauncher.h"

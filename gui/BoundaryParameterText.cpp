@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "base/Unit.h"
-#include "gui/KeywordText.h"
+#include "gui/common/KeywordText.h"
 #include "model/ClimateDependency.h"
 #include "model/KeywordList.h"
 

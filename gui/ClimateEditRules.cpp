@@ -9,7 +9,7 @@
 
 #include "base/Unit.h"
 #include "base/UnitList.h"
-#include "gui/KeywordText.h"
+#include "gui/common/KeywordText.h"
 
 namespace MORVENA {
 

@@ -3,8 +3,8 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
-#include "gui/MorConfig.h"
-#include "gui/SimServices.h"
+#include "gui/common/MorConfig.h"
+#include "gui/common/SimServices.h"
 #include "platform/gui/GuiHelpers.h"
 #include "platform/gui/ModalForm.h"
 

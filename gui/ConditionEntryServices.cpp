@@ -1,6 +1,6 @@
 #include "gui/ConditionEntryServices.h"
 
-#include "gui/SimServices.h"
+#include "gui/common/SimServices.h"
 #include "gui/TMorWallEditForm.h"
 #include "model/AssignmentRanges.h"
 #include "model/MorProject.h"

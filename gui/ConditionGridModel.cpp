@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <map>
 
-#include "gui/KeywordText.h"
+#include "gui/common/KeywordText.h"
 #include "model/KeywordList.h"
 #include "model/MorProject.h"
 #include "model/MorSelection.h"

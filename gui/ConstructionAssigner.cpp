@@ -6,7 +6,7 @@
 #include "base/Exception.h"
 #include "base/Message.h"
 #include "gui/ConstructionGrid.h"
-#include "gui/DefaultOutputFileName.h"
+#include "gui/common/DefaultOutputFileName.h"
 #include "gui/commands/UndoInsertAssignment.h"
 #include "gui/commands/UndoInsertAssignments.h"
 #include "gui/commands/UndoListEntryActions.h"

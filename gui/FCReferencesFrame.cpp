@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-#include "gui/ParameterRowsBox.h"
+#include "gui/common/ParameterRowsBox.h"
 #include "gui/Tfrm_DirectionSelection.h"
 #include "model/KeywordList.h"
 

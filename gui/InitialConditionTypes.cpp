@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "gui/KeywordText.h"
+#include "gui/common/KeywordText.h"
 
 namespace MORVENA {
 

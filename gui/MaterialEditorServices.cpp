@@ -1,6 +1,6 @@
 #include "gui/MaterialEditorServices.h"
 
-#include "gui/SimServices.h"
+#include "gui/common/SimServices.h"
 #include "platform/gui/GuiServices.h"
 #include "platform/gui/MessageBoxes.h"
 

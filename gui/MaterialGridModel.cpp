@@ -5,7 +5,7 @@
 #include <map>
 #include <sstream>
 
-#include "gui/DefaultOutputFileName.h"
+#include "gui/common/DefaultOutputFileName.h"
 #include "model/MorMaterials.h"
 #include "model/MorProject.h"
 #include "platform/gui/GuiHelpers.h"

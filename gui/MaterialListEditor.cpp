@@ -9,7 +9,7 @@
 #include "gui/commands/AssignmentsListModel.h"
 #include "gui/MaterialGridModel.h"
 #include "gui/MaterialsViewHooks.h"
-#include "gui/MorConfig.h"
+#include "gui/common/MorConfig.h"
 #include "gui/commands/UndoChangeMaterial.h"
 #include "gui/commands/UndoInsertMaterial.h"
 #include "gui/commands/UndoListManager.h"

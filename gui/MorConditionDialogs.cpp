@@ -1,7 +1,7 @@
 #include "gui/MorConditionDialogs.h"
 
 #include "gui/ConditionEntryServices.h"
-#include "gui/MainListViewHooks.h"
+#include "gui/common/MainListViewHooks.h"
 #include "gui/commands/MorGlobals.h"
 #include "gui/TMorBoundaryEditForm.h"
 #include "gui/TMorClimateEditForm.h"

@@ -7,7 +7,7 @@
 
 #include <QTimer>
 
-#include "gui/MorConfig.h"
+#include "gui/common/MorConfig.h"
 #include "gui/TMorMainForm.h"
 #include "gui/TMorSplashForm.h"
 #include "model/MorProject.h"

@@ -2,12 +2,12 @@
 
 #include <QComboBox>
 
-#include "gui/SimServices.h"
+#include "gui/common/SimServices.h"
 #include "gui/TMorOutputFileEditForm.h"
 #include "gui/TMorOutputFormatEditForm.h"
 #include "gui/TMorOutputGridEditForm.h"
 #include "gui/TMorOutputWizardForm.h"
-#include "gui/TMorTimeUnitSelectForm.h"
+#include "gui/common/TMorTimeUnitSelectForm.h"
 #include "platform/gui/ModalRunner.h"
 
 namespace MORVENA {

@@ -1,7 +1,7 @@
 #include "gui/OutputFileModel.h"
 
 #include "base/StringUtils.h"
-#include "gui/NewOutputFileRules.h"
+#include "gui/common/NewOutputFileRules.h"
 #include "model/MorOutputFile.h"
 #include "model/MorOutputFormat.h"
 #include "model/MorProject.h"

@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "gui/commands/AssignmentsListModel.h"
-#include "gui/DefaultOutputFileName.h"
+#include "gui/common/DefaultOutputFileName.h"
 #include "gui/OutputDialogs.h"
 #include "gui/OutputsViewHooks.h"
 #include "gui/commands/UndoChangeOutput.h"

@@ -10,9 +10,9 @@
 #include <QVBoxLayout>
 
 #include "base/Parameter.h"
-#include "gui/ParameterRowsBox.h"
+#include "gui/common/ParameterRowsBox.h"
 #include "gui/Tfrm_climateSelection.h"
-#include "gui/Tfrm_formatedMessage.h"
+#include "gui/common/Tfrm_formatedMessage.h"
 #include "model/AssignmentRanges.h"
 #include "model/KeywordList.h"
 #include "platform/gui/GuiHelpers.h"

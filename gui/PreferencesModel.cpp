@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "gui/MorConfig.h"
-#include "gui/MorvenaGUIMsgReceiver.h"
+#include "gui/common/MorConfig.h"
+#include "gui/common/MorvenaGUIMsgReceiver.h"
 #include "model/MorProject.h"
 #include "model/PathPlaceholders.h"
 #include "platform/gui/MessageBoxes.h"

@@ -7,7 +7,7 @@
 #include "base/FileReader.h"
 #include "base/StringUtils.h"
 #include "base/Message.h"
-#include "gui/MorConfig.h"
+#include "gui/common/MorConfig.h"
 #include "materials/Material.h"
 #include "model/MorProject.h"
 

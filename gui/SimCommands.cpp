@@ -1,6 +1,6 @@
 #include "gui/SimCommands.h"
 
-#include "gui/SimServices.h"
+#include "gui/common/SimServices.h"
 #include "gui/TMorPollutantOptionsForm.h"
 #include "gui/TMorRunMonitorForm.h"
 #include "gui/TMorSaltOptionsForm.h"

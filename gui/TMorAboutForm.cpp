@@ -10,9 +10,9 @@
 #include <QVBoxLayout>
 
 #include "gui/AboutBoxLines.h"
-#include "gui/KurvexHandler.h"
-#include "gui/MainCommandStates.h"
-#include "gui/MainWindowLink.h"
+#include "gui/common/KurvexHandler.h"
+#include "gui/common/MainCommandStates.h"
+#include "gui/common/MainWindowLink.h"
 #include "gui/TMorSplashForm.h"
 #include "gui/TProjconv.h"
 #include "gui/TResultconv.h"

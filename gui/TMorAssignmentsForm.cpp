@@ -19,12 +19,12 @@
 #include <QVBoxLayout>
 
 #include "gui/commands/AssignmentsListModel.h"
-#include "gui/MorConfig.h"
+#include "gui/common/MorConfig.h"
 #include "gui/commands/MorGlobals.h"
-#include "gui/MorGuiHelpers.h"
-#include "gui/MorLayoutManager.h"
+#include "gui/common/MorGuiHelpers.h"
+#include "gui/common/MorLayoutManager.h"
 #include "gui/TMorConstructionForm.h"
-#include "gui/MainWindowLink.h"
+#include "gui/common/MainWindowLink.h"
 #include "gui/commands/UndoListManager.h"
 #include "model/MorProject.h"
 #include "platform/gui/ApplicationHelp.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "gui/MorViewForm.h"
+#include "gui/common/MorViewForm.h"
 #include "model/MorSelection.h"
 
 class QAction;

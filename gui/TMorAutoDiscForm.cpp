@@ -10,7 +10,7 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
-#include "gui/DialogParts.h"
+#include "gui/common/DialogParts.h"
 #include "gui/commands/MorGlobals.h"
 #include "model/MorProject.h"
 #include "platform/NumberText.h"

@@ -11,8 +11,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "gui/MorConfig.h"
-#include "gui/MainWindowLink.h"
+#include "gui/common/MorConfig.h"
+#include "gui/common/MainWindowLink.h"
 #include "platform/gui/GuiServices.h"
 #include "platform/gui/QtConversions.h"
 

@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "gui/SideChoiceSketch.h"
-#include "gui/MainWindowLink.h"
+#include "gui/common/MainWindowLink.h"
 #include "platform/gui/GuiHelpers.h"
 #include "platform/gui/GuiServices.h"
 #include "platform/gui/MessageBoxes.h"

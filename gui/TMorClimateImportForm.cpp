@@ -18,9 +18,9 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "gui/DialogParts.h"
-#include "gui/MorConfig.h"
-#include "gui/SimServices.h"
+#include "gui/common/DialogParts.h"
+#include "gui/common/MorConfig.h"
+#include "gui/common/SimServices.h"
 #include "gui/TMorClimateAddForm.h"
 #include "model/AssignmentRanges.h"
 #include "model/DatabaseFolderNotice.h"

@@ -11,7 +11,7 @@
 #include "base/Unit.h"
 #include "base/UnitVector.h"
 #include "gui/ColRowChangeRules.h"
-#include "gui/DialogParts.h"
+#include "gui/common/DialogParts.h"
 #include "gui/commands/MorGlobals.h"
 #include "model/MorProject.h"
 #include "platform/ValueText.h"

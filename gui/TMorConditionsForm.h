@@ -5,7 +5,7 @@
 #include <string>
 
 #include "gui/ConditionGridModel.h"
-#include "gui/MorViewForm.h"
+#include "gui/common/MorViewForm.h"
 
 class QAction;
 class QMenu;

@@ -7,7 +7,7 @@
 #include "gui/ConstructionAssigner.h"
 #include "gui/ConstructionCommands.h"
 #include "gui/ConstructionGrid.h"
-#include "gui/MorViewForm.h"
+#include "gui/common/MorViewForm.h"
 #include "platform/TColor.h"
 
 class QAction;

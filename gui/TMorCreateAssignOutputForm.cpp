@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "gui/commands/MorGlobals.h"
-#include "gui/NewOutputFileRules.h"
+#include "gui/common/NewOutputFileRules.h"
 #include "model/MorProject.h"
 #include "platform/gui/GuiServices.h"
 #include "platform/gui/MessageBoxes.h"

@@ -18,7 +18,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "gui/DialogParts.h"
+#include "gui/common/DialogParts.h"
 #include "gui/GridSetupRules.h"
 #include "gui/commands/MorGlobals.h"
 #include "platform/ValueText.h"

@@ -14,9 +14,9 @@
 #include "gui/ExampleCatalog.h"
 #include "gui/PluginManager.h"
 #include "gui/ProjectSession.h"
-#include "gui/QtLayoutForm.h"
+#include "gui/common/QtLayoutForm.h"
 #include "gui/RecentList.h"
-#include "gui/MainWindowLink.h"
+#include "gui/common/MainWindowLink.h"
 
 class QAction;
 class QMenu;

@@ -15,7 +15,7 @@
 #include "base/MessageHandler.h"
 #include "base/MessageHandlerRegistry.h"
 #include "gui/MaterialEditorServices.h"
-#include "gui/MorConfig.h"
+#include "gui/common/MorConfig.h"
 #include "gui/commands/MorGlobals.h"
 #include "gui/TmaterialFunctionsCalculator.h"
 #include "gui/Tfrm_MaterialAdditionalViewer.h"

@@ -12,9 +12,9 @@
 
 #include "base/Exception.h"
 #include "gui/MaterialEditorServices.h"
-#include "gui/MorConfig.h"
+#include "gui/common/MorConfig.h"
 #include "gui/TMorMatEditForm.h"
-#include "gui/MorGuiHelpers.h"
+#include "gui/common/MorGuiHelpers.h"
 #include "platform/gui/ApplicationHelp.h"
 #include "platform/gui/GuiServices.h"
 #include "platform/gui/MessageBoxes.h"

@@ -18,9 +18,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "gui/DialogParts.h"
+#include "gui/common/DialogParts.h"
 #include "gui/MaterialEditorServices.h"
-#include "gui/MorConfig.h"
+#include "gui/common/MorConfig.h"
 #include "gui/TMorMatEditForm.h"
 #include "platform/gui/GuiServices.h"
 #include "platform/gui/MessageBoxes.h"

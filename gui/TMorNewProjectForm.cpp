@@ -14,7 +14,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "gui/MorConfig.h"
+#include "gui/common/MorConfig.h"
 #include "gui/NewProjectValidation.h"
 #include "platform/gui/GuiHelpers.h"
 #include "platform/gui/GuiServices.h"

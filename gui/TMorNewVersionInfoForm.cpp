@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "gui/SmallDialogRules.h"
+#include "gui/common/SmallDialogRules.h"
 #include "platform/gui/ModalRunner.h"
 #include "platform/gui/QtConversions.h"
 

@@ -11,14 +11,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "gui/DefaultOutputFileName.h"
-#include "gui/DialogParts.h"
-#include "gui/MorConfig.h"
+#include "gui/common/DefaultOutputFileName.h"
+#include "gui/common/DialogParts.h"
+#include "gui/common/MorConfig.h"
 #include "gui/commands/MorGlobals.h"
-#include "gui/MorGuiHelpers.h"
-#include "gui/NewOutputFileRules.h"
+#include "gui/common/MorGuiHelpers.h"
+#include "gui/common/NewOutputFileRules.h"
 #include "gui/OutputFileModel.h"
-#include "gui/SimServices.h"
+#include "gui/common/SimServices.h"
 #include "gui/TMorOutputFormatEditForm.h"
 #include "gui/TMorOutputGridEditForm.h"
 #include "model/KeywordList.h"

@@ -12,10 +12,10 @@
 #include <QVBoxLayout>
 
 #include "base/Message.h"
-#include "gui/DialogParts.h"
-#include "gui/MorConfig.h"
+#include "gui/common/DialogParts.h"
+#include "gui/common/MorConfig.h"
 #include "gui/commands/MorGlobals.h"
-#include "gui/SimServices.h"
+#include "gui/common/SimServices.h"
 #include "model/MorProject.h"
 #include "platform/gui/GuiHelpers.h"
 #include "platform/gui/GuiServices.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "gui/MorViewForm.h"
+#include "gui/common/MorViewForm.h"
 #include "gui/OutputsViewModel.h"
 
 class QAction;

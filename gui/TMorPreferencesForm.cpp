@@ -14,8 +14,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "gui/MorConfig.h"
-#include "gui/MainWindowLink.h"
+#include "gui/common/MorConfig.h"
+#include "gui/common/MainWindowLink.h"
 #include "gui/TMorMaterialListForm.h"
 #include "model/AssignmentRanges.h"
 #include "platform/gui/FileDialogs.h"

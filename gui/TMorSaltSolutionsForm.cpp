@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "gui/DialogParts.h"
+#include "gui/common/DialogParts.h"
 #include "gui/commands/MorGlobals.h"
 #include "gui/SolutionDefinitionModel.h"
 #include "gui/TMorSolutionDefEditForm.h"

@@ -8,7 +8,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "gui/SimServices.h"
+#include "gui/common/SimServices.h"
 #include "platform/gui/ModalRunner.h"
 #include "platform/gui/QtConversions.h"
 

@@ -13,10 +13,10 @@
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
-#include "gui/DialogParts.h"
-#include "gui/MorConfig.h"
-#include "gui/MorGuiHelpers.h"
-#include "gui/SimServices.h"
+#include "gui/common/DialogParts.h"
+#include "gui/common/MorConfig.h"
+#include "gui/common/MorGuiHelpers.h"
+#include "gui/common/SimServices.h"
 #include "gui/TMorPollutantOptionsForm.h"
 #include "gui/TMorSaltOptionsForm.h"
 #include "model/KeywordList.h"

@@ -13,11 +13,11 @@
 #include <QVBoxLayout>
 
 #include "base/Exception.h"
-#include "gui/MorConfig.h"
+#include "gui/common/MorConfig.h"
 #include "gui/commands/MorGlobals.h"
-#include "gui/SimServices.h"
+#include "gui/common/SimServices.h"
 #include "gui/TMorBatchRunForm.h"
-#include "gui/MainWindowLink.h"
+#include "gui/common/MainWindowLink.h"
 #include "gui/TMorRunMonitorForm.h"
 #include "gui/TMorSimLogfileForm.h"
 #include "model/MorProject.h"

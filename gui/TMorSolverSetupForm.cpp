@@ -11,9 +11,9 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "gui/DialogParts.h"
-#include "gui/MorConfig.h"
-#include "gui/SimServices.h"
+#include "gui/common/DialogParts.h"
+#include "gui/common/MorConfig.h"
+#include "gui/common/SimServices.h"
 #include "platform/gui/GuiHelpers.h"
 #include "platform/gui/GuiServices.h"
 #include "platform/gui/QtConversions.h"

@@ -10,7 +10,7 @@
 #include <QPainter>
 #include <QScreen>
 
-#include "gui/SmallDialogRules.h"
+#include "gui/common/SmallDialogRules.h"
 #include "platform/gui/QtConversions.h"
 
 namespace MORVENA {

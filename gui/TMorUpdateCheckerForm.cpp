@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "gui/MorConfig.h"
-#include "gui/SmallDialogRules.h"
+#include "gui/common/MorConfig.h"
+#include "gui/common/SmallDialogRules.h"
 
 namespace MORVENA {
 

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "gui/DialogParts.h"
+#include "gui/common/DialogParts.h"
 #include "gui/commands/MorGlobals.h"
 #include "platform/gui/GuiHelpers.h"
 #include "platform/gui/GuiServices.h"

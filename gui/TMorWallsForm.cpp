@@ -8,9 +8,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "gui/DialogParts.h"
+#include "gui/common/DialogParts.h"
 #include "gui/commands/MorGlobals.h"
-#include "gui/SimServices.h"
+#include "gui/common/SimServices.h"
 #include "gui/TMorWallEditForm.h"
 #include "platform/gui/GuiServices.h"
 #include "platform/gui/MessageBoxes.h"

@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "gui/PollutantOptionsModel.h"
-#include "gui/SimServices.h"
+#include "gui/common/SimServices.h"
 #include "platform/ValueText.h"
 #include "platform/gui/ChartView.h"
 #include "platform/gui/Clipboard.h"

@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QRadioButton>
 
-#include "gui/ParameterRowsBox.h"
+#include "gui/common/ParameterRowsBox.h"
 #include "platform/BoundedValueCheck.h"
 #include "platform/gui/Tfrm_validatingDoubleEdit.h"
 

@@ -5,8 +5,8 @@
 #include <QLabel>
 #include <QRadioButton>
 
-#include "gui/KeywordText.h"
-#include "gui/ParameterRowsBox.h"
+#include "gui/common/KeywordText.h"
+#include "gui/common/ParameterRowsBox.h"
 #include "model/GasConvectionModel.h"
 #include "model/KeywordList.h"
 #include "platform/BoundedValueCheck.h"

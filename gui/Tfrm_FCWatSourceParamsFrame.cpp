@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "gui/ParameterRowsBox.h"
+#include "gui/common/ParameterRowsBox.h"
 #include "model/KeywordList.h"
 #include "platform/BoundedValueCheck.h"
 #include "platform/gui/Tfrm_validatingDoubleEdit.h"

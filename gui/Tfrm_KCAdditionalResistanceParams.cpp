@@ -7,7 +7,7 @@
 #include <QPalette>
 #include <QSignalBlocker>
 
-#include "gui/ParameterRowsBox.h"
+#include "gui/common/ParameterRowsBox.h"
 #include "model/KeywordList.h"
 #include "platform/BoundedValueCheck.h"
 #include "platform/gui/Tfrm_validatingDoubleEdit.h"

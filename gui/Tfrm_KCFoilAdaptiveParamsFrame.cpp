@@ -11,9 +11,9 @@
 #include <qcustomplot.h>
 
 #include "gui/FoilProducts.h"
-#include "gui/MorConfig.h"
-#include "gui/ParameterRowsBox.h"
-#include "gui/SimServices.h"
+#include "gui/common/MorConfig.h"
+#include "gui/common/ParameterRowsBox.h"
+#include "gui/common/SimServices.h"
 #include "model/KeywordList.h"
 #include "platform/gui/QtConversions.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "gui/DefaultOutputFileName.h"
+#include "gui/common/DefaultOutputFileName.h"
 
 namespace MORVENA {
 

@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "base/DllHandler.h"
-#include "gui/MorConfig.h"
+#include "gui/common/MorConfig.h"
 #include "netreq/RequestResult.h"
 
 namespace MORVENA {

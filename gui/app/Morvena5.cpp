@@ -1,6 +1,6 @@
 // The program Morvena5: the editor of simulation projects.
 
-#include "gui/KurvexHandler.h"
+#include "gui/common/KurvexHandler.h"
 #include "gui/Morvena5Start.h"
 #include "gui/kurvex_windows/KurvexWindows.h"
 

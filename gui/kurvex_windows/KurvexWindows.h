@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "gui/KurvexHandler.h"
+#include "gui/common/KurvexHandler.h"
 #include "post_processor/main_window/TKurvexForm.h"
 
 namespace MORVENA_KURVEX {

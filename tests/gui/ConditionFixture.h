@@ -13,8 +13,8 @@
 #include <gtest/gtest.h>
 
 #include "gui/ConditionEntryServices.h"
-#include "gui/MorConfig.h"
-#include "gui/SimServices.h"
+#include "gui/common/MorConfig.h"
+#include "gui/common/SimServices.h"
 #include "gui/TMorWallEditForm.h"
 #include "model/AssignmentRanges.h"
 #include "model/MorProject.h"

@@ -16,7 +16,7 @@
 
 #include <QCoreApplication>
 
-#include "gui/MorConfig.h"
+#include "gui/common/MorConfig.h"
 #include "gui/commands/MorGlobals.h"
 #include "gui/TMorMainForm.h"
 #include "gui/commands/UndoListManager.h"

@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "gui/MorConfig.h"
+#include "gui/common/MorConfig.h"
 #include "gui/TMorMainForm.h"
 #include "platform/gui/GuiServices.h"
 #include "platform/gui/IniSettingsStore.h"

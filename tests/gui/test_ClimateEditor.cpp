@@ -27,7 +27,7 @@
 #include "base/Unit.h"
 #include "climate/ClimateFiles.h"
 #include "gui/ClimateEditRules.h"
-#include "gui/KurvexHandler.h"
+#include "gui/common/KurvexHandler.h"
 #include "gui/TMorClimateEditForm.h"
 #include "platform/gui/Clipboard.h"
 #include "gui/ConditionGridModel.h"

@@ -43,7 +43,7 @@
 #include "gui/Tfrm_KCFoilAdaptiveParamsFrame.h"
 #include "gui/Tfrm_KCFoilParams.h"
 #include "gui/Tfrm_climateSelection.h"
-#include "gui/Tfrm_formatedMessage.h"
+#include "gui/common/Tfrm_formatedMessage.h"
 #include "platform/gui/Tfrm_validatingDoubleEdit.h"
 #include "tests/gui/ConditionFixture.h"
 #include "tests/support/GuiTestApplication.h"

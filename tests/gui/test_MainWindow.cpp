@@ -19,10 +19,10 @@
 
 #include <gtest/gtest.h>
 
-#include "gui/MorConfig.h"
+#include "gui/common/MorConfig.h"
 #include "gui/commands/MorGlobals.h"
 #include "gui/TMorAssignmentsForm.h"
-#include "gui/TMorConsoleForm.h"
+#include "gui/common/TMorConsoleForm.h"
 #include "gui/TMorConstructionForm.h"
 #include "gui/TMorMainForm.h"
 #include "gui/TMorMaterialsForm.h"

@@ -26,12 +26,12 @@
 #include <QToolBar>
 
 #include "base/Exception.h"
-#include "gui/MainListViewHooks.h"
+#include "gui/common/MainListViewHooks.h"
 #include "gui/MaterialEditorServices.h"
 #include "gui/MaterialGridModel.h"
 #include "gui/MaterialListEditor.h"
 #include "gui/MaterialsViewHooks.h"
-#include "gui/MorConfig.h"
+#include "gui/common/MorConfig.h"
 #include "gui/commands/MorGlobals.h"
 #include "gui/TMorMainForm.h"
 #include "gui/TMorMatEditForm.h"

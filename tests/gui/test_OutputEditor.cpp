@@ -22,8 +22,8 @@
 #include <gtest/gtest.h>
 
 #include "gui/commands/AssignmentsListModel.h"
-#include "gui/KurvexHandler.h"
-#include "gui/MorConfig.h"
+#include "gui/common/KurvexHandler.h"
+#include "gui/common/MorConfig.h"
 #include "gui/MorFormTable.h"
 #include "gui/commands/MorGlobals.h"
 #include "gui/OutputFileModel.h"
@@ -31,7 +31,7 @@
 #include "gui/OutputGridModel.h"
 #include "gui/OutputOptionsModel.h"
 #include "gui/OutputWizardModel.h"
-#include "gui/SimServices.h"
+#include "gui/common/SimServices.h"
 #include "gui/TMorOutputFileEditForm.h"
 #include "gui/TMorOutputFormatEditForm.h"
 #include "gui/TMorOutputGridEditForm.h"

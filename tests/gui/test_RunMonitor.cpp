@@ -20,10 +20,10 @@
 
 #include <gtest/gtest.h>
 
-#include "gui/MorConfig.h"
+#include "gui/common/MorConfig.h"
 #include "gui/MorFormTable.h"
 #include "gui/commands/MorGlobals.h"
-#include "gui/SimServices.h"
+#include "gui/common/SimServices.h"
 #include "gui/TMorRunMonitorForm.h"
 #include "gui/TMorSimSetupForm.h"
 #include "gui/TMorSimStartForm.h"

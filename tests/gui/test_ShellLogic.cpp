@@ -11,12 +11,12 @@
 #include <gtest/gtest.h>
 
 #include "gui/ExampleCatalog.h"
-#include "gui/MainCommandStates.h"
-#include "gui/MorConfig.h"
+#include "gui/common/MainCommandStates.h"
+#include "gui/common/MorConfig.h"
 #include "gui/NewProjectValidation.h"
 #include "gui/ProjectSession.h"
 #include "gui/RecentList.h"
-#include "gui/SmallDialogRules.h"
+#include "gui/common/SmallDialogRules.h"
 #include "gui/commands/UndoAction.h"
 #include "gui/commands/UndoListManager.h"
 #include "model/MorProject.h"

@@ -15,7 +15,7 @@
 
 #include <gtest/gtest.h>
 
-#include "gui/MorConfig.h"
+#include "gui/common/MorConfig.h"
 #include "gui/MorFormTable.h"
 #include "gui/commands/MorGlobals.h"
 #include "gui/PollutantOptionsModel.h"
@@ -23,7 +23,7 @@
 #include "gui/SaltOptionsModel.h"
 #include "gui/SimCommands.h"
 #include "gui/SimLogfileModel.h"
-#include "gui/SimServices.h"
+#include "gui/common/SimServices.h"
 #include "gui/SimSetupModel.h"
 #include "gui/SimStartModel.h"
 #include "gui/SolutionDefinitionModel.h"

@@ -14,7 +14,7 @@
 #include <QPlainTextEdit>
 #include <QTextDocument>
 
-#include "gui/MorConfig.h"
+#include "gui/common/MorConfig.h"
 #include "gui/TMorUpdateInfoForm.h"
 #include "gui/UpdateCheck.h"
 #include "platform/gui/IniSettingsStore.h"

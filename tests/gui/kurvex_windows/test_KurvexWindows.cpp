@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "gui/KurvexHandler.h"
+#include "gui/common/KurvexHandler.h"
 #include "gui/kurvex_windows/KurvexWindows.h"
 #include "platform/gui/IniSettingsStore.h"
 #include "platform/gui/Printers.h"

@@ -13,8 +13,8 @@
 #include <QTableWidget>
 #include <QTreeWidget>
 
-#include "gui/MorConfig.h"
-#include "gui/SimServices.h"
+#include "gui/common/MorConfig.h"
+#include "gui/common/SimServices.h"
 #include "gui/TMorClimateEditForm.h"
 #include "gui/TMorClimateImportForm.h"
 #include "model/AssignmentRanges.h"

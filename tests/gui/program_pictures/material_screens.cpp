@@ -23,9 +23,9 @@
 
 #include "base/MessageHandler.h"
 #include "base/MessageHandlerRegistry.h"
-#include "gui/MorConfig.h"
+#include "gui/common/MorConfig.h"
 #include "gui/commands/MorGlobals.h"
-#include "gui/SimServices.h"
+#include "gui/common/SimServices.h"
 #include "gui/TMorMatEditForm.h"
 #include "gui/TMorMaterialListForm.h"
 #include "gui/Tfrm_MaterialAdditionalViewer.h"

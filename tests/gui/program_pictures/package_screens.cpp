@@ -11,7 +11,7 @@
 
 #include <QLineEdit>
 
-#include "gui/MorConfig.h"
+#include "gui/common/MorConfig.h"
 #include "gui/commands/MorGlobals.h"
 #include "gui/ProjectPackage.h"
 #include "gui/TMorUpdateInfoForm.h"

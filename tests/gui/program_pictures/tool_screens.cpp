@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 #include "gui/BatchFile.h"
-#include "gui/MorConfig.h"
+#include "gui/common/MorConfig.h"
 #include "gui/TMorAboutForm.h"
 #include "gui/TMorBatchRunForm.h"
 #include "gui/TMorPreferencesForm.h"

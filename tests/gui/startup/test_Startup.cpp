@@ -20,7 +20,7 @@
 
 #include <gtest/gtest.h>
 
-#include "gui/MorConfig.h"
+#include "gui/common/MorConfig.h"
 #include "gui/commands/MorGlobals.h"
 #include "gui/Morvena5Start.h"
 #include "gui/TMorConstructionForm.h"

@@ -42,7 +42,7 @@
 #include <qcustomplot.h>
 
 #include "gui/Morvena5Start.h"
-#include "gui/MorConfig.h"
+#include "gui/common/MorConfig.h"
 #include "gui/commands/MorGlobals.h"
 #include "gui/TMorMainForm.h"
 #include "gui/TMorMaterialListForm.h"

@@ -1,7 +1,0 @@
-#include "gui/MainWindowLink.h"
-
-namespace MORVENA {
-
-MainWindowLink * MorMainWindow = nullptr;
-
-} // namespace MORVENA

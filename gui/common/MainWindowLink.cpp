@@ -1,0 +1,7 @@
+#include "gui/common/MainWindowLink.h"
+
+namespace MORVENA {
+
+MainWindowLink * MorMainWindow = nullptr;
+
+} // namespace MORVENA
