@@ -1,7 +1,7 @@
 #include "gui/ConditionEntryServices.h"
 
 #include "gui/common/SimServices.h"
-#include "gui/TMorWallEditForm.h"
+#include "gui/simulation/TMorWallEditForm.h"
 #include "model/AssignmentRanges.h"
 #include "model/MorProject.h"
 #include "platform/gui/ModalRunner.h"

@@ -20,7 +20,7 @@
 #include "gui/InitialConditionTypes.h"
 #include "gui/common/MorConfig.h"
 #include "gui/common/SimServices.h"
-#include "gui/TMorSaltSolutionsForm.h"
+#include "gui/simulation/TMorSaltSolutionsForm.h"
 #include "model/AssignmentRanges.h"
 #include "model/MorProject.h"
 #include "platform/ValueText.h"

@@ -5,7 +5,7 @@
 
 #include <iostream>
 
-#include "gui/BatchFile.h"
+#include "gui/simulation/BatchFile.h"
 #include "platform/KeyWait.h"
 
 int main(int argc, char ** argv) {

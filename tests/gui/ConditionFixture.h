@@ -15,7 +15,7 @@
 #include "gui/ConditionEntryServices.h"
 #include "gui/common/MorConfig.h"
 #include "gui/common/SimServices.h"
-#include "gui/TMorWallEditForm.h"
+#include "gui/simulation/TMorWallEditForm.h"
 #include "model/AssignmentRanges.h"
 #include "model/MorProject.h"
 #include "platform/gui/GuiServices.h"

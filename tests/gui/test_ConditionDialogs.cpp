@@ -28,7 +28,7 @@
 #include "gui/common/SimServices.h"
 #include "gui/TMorBoundaryEditForm.h"
 #include "gui/TMorInitialEditForm.h"
-#include "gui/TMorWallEditForm.h"
+#include "gui/simulation/TMorWallEditForm.h"
 #include "gui/common/Tfrm_formatedMessage.h"
 #include "gui/UniqueConditionName.h"
 #include "model/AssignmentRanges.h"

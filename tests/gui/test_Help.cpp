@@ -22,7 +22,7 @@
 #include "gui/TMorMatImportForm.h"
 #include "gui/TMorOutputFileEditForm.h"
 #include "gui/TMorOutputFormatEditForm.h"
-#include "gui/TMorSimStartForm.h"
+#include "gui/simulation/TMorSimStartForm.h"
 #include "model/MaterialDescription.h"
 #include "platform/gui/ModalResult.h"
 #include "platform/gui/ApplicationHelp.h"

@@ -27,13 +27,13 @@
 #include <gtest/gtest.h>
 
 #include "gui/AboutBoxLines.h"
-#include "gui/BatchFile.h"
-#include "gui/BatchRunModel.h"
+#include "gui/simulation/BatchFile.h"
+#include "gui/simulation/BatchRunModel.h"
 #include "gui/common/MorConfig.h"
 #include "gui/common/MorvenaGUIMsgReceiver.h"
 #include "gui/PreferencesModel.h"
 #include "gui/TMorAboutForm.h"
-#include "gui/TMorBatchRunForm.h"
+#include "gui/simulation/TMorBatchRunForm.h"
 #include "gui/TMorMainForm.h"
 #include "gui/TMorPreferencesForm.h"
 #include "gui/TMorProjectInfoForm.h"

@@ -7,10 +7,10 @@
 
 #include <stdexcept>
 
-#include "gui/BatchFile.h"
+#include "gui/simulation/BatchFile.h"
 #include "gui/common/MorConfig.h"
 #include "gui/TMorAboutForm.h"
-#include "gui/TMorBatchRunForm.h"
+#include "gui/simulation/TMorBatchRunForm.h"
 #include "gui/TMorPreferencesForm.h"
 #include "gui/TMorProjectInfoForm.h"
 #include "gui/Tfrm_Q5ToQ6ConvertStart.h"

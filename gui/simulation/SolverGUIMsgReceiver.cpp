@@ -1,0 +1,104 @@
+#include "gui/simulation/SolverGUIMsgReceiver.h"
+
+#include <vector>
+
+#include "base/StringUtils.h"
+#include "gui/simulation/OutputBox.h"
+#include "platform/gui/EventPump.h"
+
+namespace MORVENA {
+
+std::unique_ptr<std::ofstream> SolverGUIMsgReceiver::runLog;
+
+namespace {
+
+const std::size_t STARS_PER_LINE = 40;
+
+} // namespace
+
+SolverGUIMsgReceiver::SolverGUIMsgReceiver(int level, bool logFile, OutputBox * box, PLATFORM::EventPump * pump) :
+    verbosityLevel(level),
+    writeLogFile(logFile),
+    m_box(box),
+    m_pump(pump)
+{
+}
+
+SolverGUIMsgReceiver::~SolverGUIMsgReceiver() {
+    runLog.reset();
+}
+
+void SolverGUIMsgReceiver::openRunLog(const std::string & projectFile, bool restart) {
+    runLog.reset();
+    if (!writeLogFile)
+        return;
+    const std::string path = projectFile + ".output";
+    runLog.reset(new std::ofstream(path, std::ios::binary | (restart ? std::ios::app : std::ios::trunc)));
+    if (restart)
+        *runLog << "\n----------- continued -------------\n" << '\n' << std::flush;
+}
+
+void SolverGUIMsgReceiver::msg(const std::string & text, ZBL::msg_type_t type, const char *, int level) {
+    try {
+        std::string copy = text;
+        if (copy.size() > 1)
+            for (char & c : copy)
+                if (c == '\t')
+                    c = ' ';
+        if (copy.empty())
+            return;
+        std::vector<std::string> lines;
+        if (text != "*")
+            ZBL::explode(copy, lines, '\n', false);
+
+        switch (type) {
+            case ZBL::MSG_PROGRESS:
+                if (level > verbosityLevel)
+                    return;
+                if (m_box != nullptr) {
+                    if (text == "*") {
+                        if (m_box->lineCount() == 0 || m_box->lastLine().size() >= STARS_PER_LINE)
+                            m_box->addLine("*");
+                        else
+                            m_box->replaceLastLine(m_box->lastLine() + "*");
+                    }
+                    else {
+                        for (const std::string & l : lines)
+                            m_box->addLine(l);
+                    }
+                }
+                break;
+            case ZBL::MSG_WARNING:
+                if (level > verbosityLevel)
+                    return;
+                if (m_box != nullptr)
+                    for (const std::string & l : lines) {
+                        m_box->setSelectionColor(PLATFORM::clYellow);
+                        m_box->addLine(l);
+                    }
+                break;
+            case ZBL::MSG_ERROR:
+                if (m_box != nullptr)
+                    for (const std::string & l : lines) {
+                        m_box->setSelectionColor(PLATFORM::clRed);
+                        m_box->setSelectionBold(true);
+                        m_box->addLine(l);
+                    }
+                break;
+            default:
+                break;
+        }
+        if (runLog) {
+            *runLog << text;
+            if (type != ZBL::MSG_PROGRESS)
+                *runLog << '\n' << std::flush;
+        }
+        if (m_pump != nullptr)
+            m_pump->process();
+    }
+    catch (...) {
+        // a message handler never throws
+    }
+}
+
+} // namespace MORVENA

@@ -1,0 +1,341 @@
+#include "gui/simulation/TMorRunMonitorForm.h"
+
+#include <exception>
+#include <stdexcept>
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+#include "base/Exception.h"
+#include "base/Message.h"
+#include "base/MessageHandlerRegistry.h"
+#include "gui/common/MorConfig.h"
+#include "gui/simulation/OutputBox.h"
+#include "gui/common/SimServices.h"
+#include "gui/simulation/SolverGUIMsgReceiver.h"
+#include "model/MorProject.h"
+#include "platform/gui/ChartView.h"
+#include "platform/gui/EventPump.h"
+#include "platform/gui/GuiServices.h"
+#include "platform/gui/MessageBoxes.h"
+#include "platform/gui/ModalRunner.h"
+#include "platform/gui/QtConversions.h"
+
+namespace MORVENA {
+
+TMorRunMonitorForm * MorRunMonitorForm = nullptr;
+
+namespace {
+
+const char * const RUN_ID = "TMorRunMonitorForm::run";
+const int OPTIONS_HEIGHT = 56;
+const int BUTTON_HEIGHT = 28;
+
+void progress(const std::string & text) { ZBL::message(text, ZBL::MSG_PROGRESS, nullptr, -1); }
+
+} // namespace
+
+/*! The message box of the monitor: a rich-text box with black background. */
+class MemoOutputBox : public OutputBox {
+public:
+    explicit MemoOutputBox(QTextEdit * memo) : m_memo(memo) {}
+    int lineCount() const override { return m_memo->document()->isEmpty() ? 0 : m_memo->document()->blockCount(); }
+    std::string lastLine() const override {
+        return m_memo->document()->isEmpty() ? std::string()
+                                             : PLATFORM::modelText(m_memo->document()->lastBlock().text());
+    }
+    void replaceLastLine(const std::string & line) override {
+        QTextCursor c(m_memo->document());
+        c.movePosition(QTextCursor::End);
+        c.select(QTextCursor::BlockUnderCursor);
+        c.removeSelectedText();
+        addLine(line);
+    }
+    void addLine(const std::string & line) override {
+        QTextCursor c(m_memo->document());
+        c.movePosition(QTextCursor::End);
+        if (!m_memo->document()->isEmpty())
+            c.insertBlock();
+        QTextCharFormat f;
+        f.setForeground(PLATFORM::toQColor(m_color));
+        f.setFontWeight(m_bold ? QFont::Bold : QFont::Normal);
+        c.insertText(PLATFORM::qtText(line), f);
+        m_color = PLATFORM::clWhite;
+        m_bold = false;
+        m_memo->verticalScrollBar()->setValue(m_memo->verticalScrollBar()->maximum());
+    }
+    void setSelectionColor(PLATFORM::TColor color) override { m_color = color; }
+    void setSelectionBold(bool bold) override { m_bold = bold; }
+
+private:
+    QTextEdit *         m_memo;
+    PLATFORM::TColor    m_color = PLATFORM::clWhite;
+    bool                m_bold = false;
+};
+
+void runMonitorCallback(MORVENA_SOLVER_LIB::MorvenaCvodeSolver::FeedbackInfo) {
+    if (MorRunMonitorForm != nullptr)
+        MorRunMonitorForm->updateCharts();
+}
+
+TMorRunMonitorForm::TMorRunMonitorForm(QWidget * parent) :
+    PLATFORM::ModalForm(parent)
+{
+    setObjectName("MorRunMonitorForm");
+    setWindowTitle("Solver run monitor");
+    setWindowFlags(Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint | Qt::WindowTitleHint);
+    setProperty("helpKeyword", "DlgMorRunMonitorForm");
+
+    m_options = new QGroupBox("Monitor options...", this);
+    m_options->setObjectName("optionsGB");
+    auto * optionsLayout = new QHBoxLayout(m_options);
+    solverMonitorCheck = new QCheckBox("Solver statistics", m_options);
+    solverMonitorCheck->setObjectName("solverMonitorCheck");
+    moistureMonitorCheck = new QCheckBox("Temperature and moisture profiles", m_options);
+    moistureMonitorCheck->setObjectName("moistureMonitorCheck");
+    moistureMonitorCheck->setChecked(true);
+    saltMonitorCheck = new QCheckBox("Salt profiles", m_options);
+    saltMonitorCheck->setObjectName("saltMonitorCheck");
+    for (QCheckBox * c : { solverMonitorCheck, moistureMonitorCheck, saltMonitorCheck })
+        optionsLayout->addWidget(c);
+    optionsLayout->addStretch();
+    // The boxes are set before they are connected: a toggle arranges the
+    // panels, and those are made below.
+    const bool saltAllowed = SimServices::config().options[1];
+    saltMonitorCheck->setVisible(saltAllowed);
+    saltMonitorCheck->setChecked(saltAllowed);
+
+    m_panels[0] = chartPanel("grp_timeSteps", "Current time step", m_model.timeSteps, m_views[0]);
+    m_panels[1] = chartPanel("grp_calculationSpeed", "Current and mean calculation speed", m_model.speed, m_views[1]);
+    m_panels[2] = chartPanel("grp_temperaturePv", "Temperature profile", m_model.temperature, m_views[2]);
+    m_panels[3] = chartPanel("grp_moistureRHProfiles", "Moisture and relative humidity profile", m_model.moisture,
+                             m_views[3]);
+    m_panels[4] = chartPanel("grp_solution", "Solution composition", m_model.solution, m_views[4]);
+    m_panels[5] = chartPanel("grp_molNumber", "Mol number profiles", m_model.molNumber, m_views[5]);
+    for (int i = 0; i < 2; ++i) {
+        m_views[i]->setInteraction(QCP::iRangeZoom, false);
+        m_views[i]->setInteraction(QCP::iRangeDrag, false);
+    }
+
+    m_panels[6] = new QGroupBox("Solver messages", this);
+    m_panels[6]->setObjectName("outputGB");
+    outputMemo = new QTextEdit(m_panels[6]);
+    outputMemo->setObjectName("outputMemo");
+    outputMemo->setReadOnly(true);
+    outputMemo->setLineWrapMode(QTextEdit::NoWrap);
+    outputMemo->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    outputMemo->setStyleSheet("QTextEdit { background-color: black; color: white; }");
+    outputMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    outputMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    auto * memoLayout = new QVBoxLayout(m_panels[6]);
+    memoLayout->setContentsMargins(4, 4, 4, 4);
+    memoLayout->addWidget(outputMemo);
+    m_box.reset(new MemoOutputBox(outputMemo));
+
+    stopBtn = new QPushButton("&Stop", this);
+    stopBtn->setObjectName("stopBtn");
+    abortBtn = new QPushButton("&Abort", this);
+    abortBtn->setObjectName("abortBtn");
+    closeBtn = new QPushButton("&Close", this);
+    closeBtn->setObjectName("closeBtn");
+    connect(stopBtn, &QPushButton::clicked, this, [this]() { stopBtnClick(); });
+    connect(abortBtn, &QPushButton::clicked, this, [this]() { abortBtnClick(); });
+    connect(closeBtn, &QPushButton::clicked, this, [this]() { closeWith(PLATFORM::mrOk); });
+
+    for (QCheckBox * c : { solverMonitorCheck, moistureMonitorCheck, saltMonitorCheck })
+        connect(c, &QCheckBox::toggled, this, [this]() { arrangePanels(); });
+
+    QRect area(0, 0, 1000, 700);
+    if (QScreen * screen = QGuiApplication::primaryScreen())
+        area = screen->availableGeometry();
+    setGeometry(area.left(), area.top(), std::min(area.width(), 1000), area.height());
+    arrangePanels();
+}
+
+TMorRunMonitorForm::~TMorRunMonitorForm() {
+    if (MorRunMonitorForm == this)
+        MorRunMonitorForm = nullptr;
+}
+
+QGroupBox * TMorRunMonitorForm::chartPanel(const char * name, const char * title, PLATFORM::ChartModel & chart,
+                                           PLATFORM::ChartView *& view) {
+    auto * box = new QGroupBox(title, this);
+    box->setObjectName(name);
+    auto * layout = new QVBoxLayout(box);
+    layout->setContentsMargins(2, 2, 2, 2);
+    view = new PLATFORM::ChartView(box);
+    view->setModel(&chart);
+    layout->addWidget(view);
+    return box;
+}
+
+void TMorRunMonitorForm::arrangePanels() {
+    const bool salt = saltMonitorCheck->isChecked() && SimServices::config().options[1];
+    const PanelLayout l = m_model.arrangePanels(width(), height(), OPTIONS_HEIGHT, BUTTON_HEIGHT,
+                                                solverMonitorCheck->isChecked(), moistureMonitorCheck->isChecked(),
+                                                salt);
+    auto place = [](QWidget * w, const PanelRect & r) {
+        w->setGeometry(r.left, r.top, r.width, r.height);
+        w->setVisible(r.visible);
+    };
+    place(m_options, l.options);
+    place(m_panels[0], l.timeSteps);
+    place(m_panels[1], l.speed);
+    place(m_panels[2], l.temperature);
+    place(m_panels[3], l.moisture);
+    place(m_panels[4], l.solution);
+    place(m_panels[5], l.molNumber);
+    place(m_panels[6], l.messages);
+    m_panels[2]->setEnabled(m_model.energyChart);
+    m_panels[3]->setEnabled(m_model.moistureChart);
+    stopBtn->setGeometry(8, l.buttonsTop, 90, BUTTON_HEIGHT);
+    abortBtn->setGeometry(104, l.buttonsTop, 90, BUTTON_HEIGHT);
+    closeBtn->setGeometry(width() - 98, l.buttonsTop, 90, BUTTON_HEIGHT);
+    outputMemo->moveCursor(QTextCursor::End);
+    outputMemo->ensureCursorVisible();
+}
+
+void TMorRunMonitorForm::resizeEvent(QResizeEvent * event) {
+    PLATFORM::ModalForm::resizeEvent(event);
+    arrangePanels();
+}
+
+bool TMorRunMonitorForm::closeQuery(int result) {
+    if (m_running) {
+        PLATFORM::GuiServices::messageBoxes().messageDlg(
+            "Solver is still running. Please use the STOP or ABORT buttons to halt the server process first!",
+            PLATFORM::MsgDlgType::Information, PLATFORM::mbOK);
+        return false;
+    }
+    return PLATFORM::ModalForm::closeQuery(result);
+}
+
+void TMorRunMonitorForm::closeEvent(QCloseEvent * event) {
+    if (m_running && !closeQuery(PLATFORM::mrCancel)) {
+        event->ignore();
+        return;
+    }
+    PLATFORM::ModalForm::closeEvent(event);
+}
+
+int TMorRunMonitorForm::execute(const MorProject & project, const SolverFlags & flags) {
+    m_model.start(project.disc, project.init.balanceEquations[MorInit::BE_ENERGY],
+                  project.init.balanceEquations[MorInit::BE_MOISTURE]);
+    for (int i = 2; i < 4; ++i)
+        m_views[i]->setBackground(m_panels[i]->isEnabled() ? QBrush(Qt::white) : palette().button());
+    outputMemo->clear();
+    m_running = true;
+    arrangePanels();
+    closeBtn->setEnabled(false);
+    stopBtn->setEnabled(true);
+    abortBtn->setEnabled(true);
+    show();
+    move(0, 0);
+    SimServices::pump().process();
+
+    ZBL::MessageHandler * previous = ZBL::MessageHandlerRegistry::instance().currentHandler;
+    SolverGUIMsgReceiver receiver(flags.verbosityLevel, project.init.solverSettings.writeSolverOutputFile,
+                                  m_box.get(), &SimServices::pump());
+    receiver.openRunLog(ZBL::Path(flags.projectFile).absolutePath().str(), flags.restart);
+    ZBL::MessageHandlerRegistry::instance().setMessageHandler(&receiver);
+    run(flags);
+    ZBL::MessageHandlerRegistry::instance().setMessageHandler(
+        previous == &ZBL::MessageHandlerRegistry::instance().defaultHandler ? nullptr : previous);
+    m_running = false;
+    hide();
+    closeBtn->setEnabled(true);
+    stopBtn->setEnabled(false);
+    abortBtn->setEnabled(false);
+    SimServices::runner().run(*this);
+    return 1;
+}
+
+void TMorRunMonitorForm::run(const SolverFlags & flags) {
+    std::unique_ptr<MorProject> project;
+    try {
+        project.reset(new MorProject);
+        project->solverFlags = flags;
+        progress(".Reading project: '" + flags.projectFile + "'\n");
+        std::string errorText;
+        if (project->read(ZBL::Path(flags.projectFile), errorText) != 0) {
+            ZBL::message(errorText, ZBL::MSG_ERROR, RUN_ID, -1);
+            throw ZBL::Exception("Cannot read project file. Solver aborted.", RUN_ID);
+        }
+        progress(".Project read successfully!\n");
+        MORVENA_SOLVER_LIB::MorvenaCvodeSolver solver;
+        m_solver = &solver;
+        progress(".Initialization of solver:\n");
+        if (!solver.init(*project))
+            throw ZBL::Exception("Cannot initialize solver. Program aborted.", RUN_ID);
+        progress(".Initialization complete!\n");
+        if (solver.m_init.balanceEquations[MorInit::BE_SALT])
+            m_model.titleSaltSeries(RunSnapshot::of(solver, m_model.profileAlongX));
+        else {
+            solverMonitorCheck->setChecked(true);
+            saltMonitorCheck->setChecked(false);
+        }
+        arrangePanels();
+        SimServices::pump().process();
+        if (flags.testInit)
+            progress("\nSolver halted after successful initialization!\n");
+        else {
+            progress(".Starting solver:\n\n");
+            solver.m_stopWatch.start();
+            solver.m_progressCallback = &runMonitorCallback;
+            solver.run();
+            progress("\n.Simulation finished after : " + solver.m_stopWatch.diffString() + "\n");
+        }
+        m_solver = nullptr;
+    }
+    catch (std::out_of_range &) {
+        m_solver = nullptr;
+        ZBL::message("Dynamic error out of range exception!", ZBL::MSG_ERROR, RUN_ID, -1);
+    }
+    catch (std::exception & ex) {
+        m_solver = nullptr;
+        ZBL::message(ex.what(), ZBL::MSG_ERROR, RUN_ID, -1);
+    }
+    catch (...) {
+        m_solver = nullptr;
+        ZBL::message("Caught unknown exception. Program aborted.", ZBL::MSG_ERROR, RUN_ID, -1);
+    }
+}
+
+void TMorRunMonitorForm::updateCharts() {
+    if (m_solver == nullptr)
+        return;
+    const bool salt = SimServices::config().options[1] && saltMonitorCheck->isChecked();
+    m_model.update(RunSnapshot::of(*m_solver, m_model.profileAlongX), moistureMonitorCheck->isChecked(), salt);
+    if (onUpdate)
+        onUpdate();
+    SimServices::pump().process();
+}
+
+void TMorRunMonitorForm::stopBtnClick() {
+    ZBL::message("Stopping solver after next output.\n", ZBL::MSG_WARNING, nullptr, -1);
+    SimServices::pump().process();
+    if (m_solver != nullptr) {
+        m_solver->m_tEnd = m_solver->m_t;
+        m_solver->m_nextOutputTime = m_solver->m_t;
+    }
+    stopBtn->setEnabled(false);
+}
+
+void TMorRunMonitorForm::abortBtnClick() {
+    ZBL::message("Aborting solver after next integration step.\n", ZBL::MSG_WARNING, nullptr, -1);
+    SimServices::pump().process();
+    if (m_solver != nullptr)
+        m_solver->m_abortRequested = true;
+}
+
+} // namespace MORVENA

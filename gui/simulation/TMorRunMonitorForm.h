@@ -1,0 +1,92 @@
+#ifndef GUI_TMORRUNMONITORFORM_H
+#define GUI_TMORRUNMONITORFORM_H
+
+#include <functional>
+#include <memory>
+
+#include "gui/simulation/RunMonitorModel.h"
+#include "platform/gui/ModalForm.h"
+#include "solver/MorvenaCvodeSolver.h"
+
+class QCheckBox;
+class QGroupBox;
+class QPushButton;
+class QTextEdit;
+
+namespace PLATFORM {
+class ChartView;
+}
+
+
+namespace MORVENA {
+
+class MorProject;
+struct SolverFlags;
+class MemoOutputBox;
+
+/*! The run monitor: runs one simulation with the in-process solver on the
+    GUI thread and shows its messages, step sizes, speeds and, for
+    constructions one element wide, the profiles. Created by the start
+    dialog for one run and destroyed after it. The solver's progress
+    callback and the run's message receiver let window events run, which is
+    how Stop, Abort and the check boxes act during the run. */
+class TMorRunMonitorForm : public PLATFORM::ModalForm {
+    Q_OBJECT
+public:
+    explicit TMorRunMonitorForm(QWidget * parent = nullptr);
+    ~TMorRunMonitorForm() override;
+
+    /*! The whole run, with the final wait (modal, through the runner) until
+        the user closes the window; always 1. */
+    int execute(const MorProject & project, const SolverFlags & flags);
+    /*! Reads the project file, initialises and runs the solver; every
+        failure is reported as an error message. */
+    void run(const SolverFlags & flags);
+    /*! One progress update from the solver's state. */
+    void updateCharts();
+    void arrangePanels();
+
+    void stopBtnClick();
+    void abortBtnClick();
+
+    bool running() const { return m_running; }
+    bool closeQuery(int result) override;
+    RunMonitorModel & model() { return m_model; }
+
+    /*! Called after every chart update (tests take pictures there). */
+    std::function<void()> onUpdate;
+
+    QCheckBox *     solverMonitorCheck;
+    QCheckBox *     moistureMonitorCheck;
+    QCheckBox *     saltMonitorCheck;
+    QPushButton *   stopBtn;
+    QPushButton *   abortBtn;
+    QPushButton *   closeBtn;
+    QTextEdit *     outputMemo;
+
+protected:
+    void resizeEvent(QResizeEvent * event) override;
+    void closeEvent(QCloseEvent * event) override;
+
+private:
+    QGroupBox * chartPanel(const char * name, const char * title, PLATFORM::ChartModel & chart,
+                           PLATFORM::ChartView *& view);
+
+    RunMonitorModel                             m_model;
+    MORVENA_SOLVER_LIB::MorvenaCvodeSolver *    m_solver = nullptr;
+    std::unique_ptr<MemoOutputBox>              m_box;
+    bool                                        m_running = false;
+    QGroupBox *                                 m_options;
+    QGroupBox *                                 m_panels[7];    ///< time steps, speed, temperature, moisture, solution, mol numbers, messages
+    PLATFORM::ChartView *                       m_views[6];
+};
+
+/*! The monitor of the running in-process simulation; null otherwise. */
+extern TMorRunMonitorForm * MorRunMonitorForm;
+
+/*! The solver's progress callback: updates the charts of MorRunMonitorForm. */
+void runMonitorCallback(MORVENA_SOLVER_LIB::MorvenaCvodeSolver::FeedbackInfo info);
+
+} // namespace MORVENA
+
+#endif // GUI_TMORRUNMONITORFORM_H

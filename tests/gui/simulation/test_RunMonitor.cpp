@@ -1,0 +1,272 @@
+// An in-process run of the one-dimensional example, shortened to three
+// days, started from the start dialog with the internal solver and shown in
+// the run monitor: its messages, charts and results; a test
+// initialisation; a run stopped with Stop and continued. With
+// MORVENA_SCREENSHOT_DIR set (the screenshot test under a virtual X server)
+// the monitor during and after the run and the start, set-up and solver
+// dialogs are pictured there.
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QCheckBox>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+#include "gui/common/MorConfig.h"
+#include "gui/MorFormTable.h"
+#include "gui/commands/MorGlobals.h"
+#include "gui/common/SimServices.h"
+#include "gui/simulation/TMorRunMonitorForm.h"
+#include "gui/simulation/TMorSimSetupForm.h"
+#include "gui/simulation/TMorSimStartForm.h"
+#include "gui/simulation/TMorSolverSetupForm.h"
+#include "model/MorProject.h"
+#include "platform/gui/EventPump.h"
+#include "platform/gui/GuiServices.h"
+#include "platform/gui/IniSettingsStore.h"
+#include "platform/gui/ScriptedMessageBoxes.h"
+#include "platform/gui/ScriptedModalRunner.h"
+#include "tests/gui/PictureContent.h"
+#include "tests/support/GuiTestApplication.h"
+#include "tests/support/TempFolder.h"
+
+using namespace MORVENA;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readAll(const fs::path & file) {
+    std::ifstream in(file);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+/*! Saves a picture of \a w when pictures are asked for. */
+void picture(QWidget & w, const std::string & name) {
+    const char * dir = std::getenv("MORVENA_SCREENSHOT_DIR");
+    if (dir == nullptr || *dir == 0)
+        return;
+    fs::create_directories(dir);
+    const std::string path = (fs::path(dir) / (name + ".png")).string();
+    ASSERT_TRUE(w.grab().save(QString::fromStdString(path)));
+    // a window with frames, texts and (in the monitor) curves, not a blank
+    EXPECT_GE(picture_content::distinctColours(picture_content::load(path)), 8) << path;
+}
+
+class RunMonitorTest : public ::testing::Test {
+protected:
+    RunMonitorTest() : store("\\Software\\ZBL\\Morvena 5.9", (tmp.path() / "settings").string()),
+                       config(&store, ZBL::Path((tmp.path() / "install").string())) {
+        fs::copy(std::string(MORVENA_SOURCE_DIR) + "/examples", tmp.path() / "examples", fs::copy_options::recursive);
+        projectFile = tmp.path() / "examples" / "projects" / "BrickWall_InteriorInsulation.qpj";
+        std::string text = readAll(projectFile);
+        const std::string duration = "DURATION                 = 730 d";
+        text.replace(text.find(duration), duration.size(), "DURATION                 = 3 d");
+        std::ofstream(projectFile) << text;
+
+        PLATFORM::GuiServices::setMessageBoxes(&boxes);
+        SimServices::setRunner(&runner);
+        SimServices::setConfig(&config);
+        owner.reset(new QWidget);
+        MorFormTable::create(owner.get());
+        project.reset(new MorProject);
+        std::string error;
+        EXPECT_EQ(0, project->read(ZBL::Path(projectFile.string()), error)) << error;
+        project->modified = false;
+        project->init.solverSettings.writeSolverOutputFile = true;
+        config.placeholders.setPlaceholder(PathPlaceholders::PROJECT, ZBL::Path(projectFile.parent_path().string()));
+        currentProject = project.get();
+        MorSimStartForm->saveProject = []() {};
+        MorSimStartForm->terminal.clear();
+    }
+    ~RunMonitorTest() override {
+        currentProject = nullptr;
+        owner.reset();
+        MorFormTable::release();
+        SimServices::setRunner(nullptr);
+        SimServices::setConfig(nullptr);
+        PLATFORM::GuiServices::setMessageBoxes(nullptr);
+    }
+
+    /*! A start from the dialog with the internal solver; the monitor's final
+        wait records its messages and closes it. */
+    std::string start(bool testInit, bool continueRun) {
+        MorSimStartForm->beginModal();
+        MorSimStartForm->solverCombo->setCurrentIndex(0);
+        MorSimStartForm->solverComboChange();
+        MorSimStartForm->testInitCheck->setChecked(testInit);
+        std::string messages;
+        runner.script([&messages, this](PLATFORM::ModalForm & form) {
+            auto & monitor = dynamic_cast<TMorRunMonitorForm &>(form);
+            messages = monitor.outputMemo->toPlainText().toStdString();
+            timeSteps = monitor.model().timeSteps.series(0).count();
+            temperatures = monitor.model().temperature.series(0).count();
+            statistics = monitor.solverMonitorCheck->isChecked();
+            monitor.show();
+            picture(monitor, "RunMonitor_after");
+            form.closeWith(PLATFORM::mrOk);
+        });
+        MorSimStartForm->runSimulation(continueRun);
+        return messages;
+    }
+
+    fs::path resultsFolder() const { return projectFile.parent_path() / "BrickWall_InteriorInsulation.results"; }
+
+    test_support::TempFolder            tmp;
+    PLATFORM::IniSettingsStore          store;
+    MorConfig                           config;
+    PLATFORM::ScriptedMessageBoxes      boxes;
+    PLATFORM::ScriptedModalRunner       runner;
+    std::unique_ptr<QWidget>            owner;
+    std::unique_ptr<MorProject>         project;
+    fs::path                            projectFile;
+    std::size_t                         timeSteps = 0;
+    std::size_t                         temperatures = 0;
+    bool                                statistics = false;
+};
+
+} // namespace
+
+// The program always allows salt, so the monitor is made with the salt box
+// checked; every combination of the start options makes a whole monitor
+// whose boxes arrange its panels.
+TEST_F(RunMonitorTest, BuiltForEveryStartOption) {
+    for (const bool splash : { false, true })
+        for (const bool salt : { false, true }) {
+            SCOPED_TRACE(std::string("splash ") + (splash ? "on" : "off") + ", salt " + (salt ? "on" : "off"));
+            config.options[0] = splash;
+            config.options[1] = salt;
+            TMorRunMonitorForm monitor;
+            EXPECT_EQ(salt, monitor.saltMonitorCheck->isChecked());
+            EXPECT_EQ(salt, !monitor.saltMonitorCheck->isHidden());
+            auto * statistics = monitor.findChild<QWidget *>("grp_timeSteps");
+            auto * messages = monitor.findChild<QWidget *>("outputGB");
+            ASSERT_NE(nullptr, statistics);
+            ASSERT_NE(nullptr, messages);
+            EXPECT_FALSE(messages->isHidden());
+            monitor.solverMonitorCheck->setChecked(true);
+            EXPECT_FALSE(statistics->isHidden());
+            monitor.solverMonitorCheck->setChecked(false);
+            EXPECT_TRUE(statistics->isHidden());
+            monitor.saltMonitorCheck->setChecked(!salt);
+            monitor.moistureMonitorCheck->setChecked(false);
+            EXPECT_FALSE(messages->isHidden());
+        }
+}
+
+TEST_F(RunMonitorTest, TestInitialisationOnly) {
+    const std::string messages = start(true, false);
+    EXPECT_NE(std::string::npos, messages.find(".Reading project: '" + projectFile.string() + "'"));
+    EXPECT_NE(std::string::npos, messages.find(".Project read successfully!"));
+    EXPECT_NE(std::string::npos, messages.find(".Initialization complete!"));
+    EXPECT_NE(std::string::npos, messages.find("Solver halted after successful initialization!"));
+    EXPECT_EQ(std::string::npos, messages.find("Simulation finished after"));
+    EXPECT_EQ(0u, timeSteps);   // no callback
+    EXPECT_TRUE(statistics);    // a project without salt shows the statistics
+    EXPECT_EQ(nullptr, MorRunMonitorForm);
+    EXPECT_TRUE(MorSimStartForm->isEnabled());
+}
+
+TEST_F(RunMonitorTest, RunsToItsEndInTheMonitor) {
+    bool pictured = false;
+    // the first progress update takes a picture of the running monitor
+    struct Hook {
+        static void install(bool & done) {
+            MorRunMonitorForm->onUpdate = [&done]() {
+                if (!done && MorRunMonitorForm->model().timeSteps.series(0).count() > 5) {
+                    MorRunMonitorForm->show();
+                    picture(*MorRunMonitorForm, "RunMonitor_running");
+                    done = true;
+                }
+            };
+        }
+    };
+    // the monitor is made inside the start: the hook is installed from its first message pump
+    struct InstallingPump : PLATFORM::EventPump {
+        bool * done;
+        void process() override {
+            if (MorRunMonitorForm != nullptr && !MorRunMonitorForm->onUpdate)
+                Hook::install(*done);
+            pump.process();
+        }
+        PLATFORM::QtEventPump pump;
+    } installing;
+    installing.done = &pictured;
+    SimServices::setPump(&installing);
+    const std::string messages = start(false, false);
+    SimServices::setPump(nullptr);
+
+    EXPECT_NE(std::string::npos, messages.find(".Starting solver:"));
+    EXPECT_NE(std::string::npos, messages.find(".Simulation finished after : ")) << messages;
+    EXPECT_GT(timeSteps, 10u);
+    EXPECT_EQ(22u, temperatures);
+    // the results read back: 3 days of hourly temperatures and the run log
+    const std::string temperaturesFile = readAll(resultsFolder() / "temperature.out");
+    EXPECT_FALSE(temperaturesFile.empty());
+    EXPECT_TRUE(fs::exists(resultsFolder() / "restart.txt"));
+    const std::string log = readAll(projectFile.string() + ".output");
+    EXPECT_NE(std::string::npos, log.find("Simulation finished after"));
+    EXPECT_TRUE(boxes.unscripted.empty());
+}
+
+TEST_F(RunMonitorTest, StoppedAndContinuedRunEnds) {
+    struct StoppingPump : PLATFORM::EventPump {
+        bool stopped = false;
+        void process() override {
+            if (!stopped && MorRunMonitorForm != nullptr && MorRunMonitorForm->model().updateCount > 24) {
+                stopped = true;
+                MorRunMonitorForm->stopBtnClick();
+            }
+        }
+    } stopping;
+    SimServices::setPump(&stopping);
+    std::string messages = start(false, false);
+    EXPECT_TRUE(stopping.stopped);
+    EXPECT_NE(std::string::npos, messages.find("Stopping solver after next output."));
+    EXPECT_NE(std::string::npos, messages.find(".Simulation finished after : "));
+    const std::string restart = readAll(resultsFolder() / "restart.txt");
+    double stoppedAt = -1;
+    std::istringstream(restart) >> stoppedAt;
+    EXPECT_GT(stoppedAt, 0);
+    EXPECT_LT(stoppedAt, 3 * 86400.0);
+
+    // continued: no overwrite question, the log goes on after the continuation line
+    PLATFORM::CountingEventPump counting;
+    SimServices::setPump(&counting);
+    messages = start(false, true);
+    SimServices::setPump(nullptr);
+    EXPECT_NE(std::string::npos, messages.find(".Simulation finished after : ")) << messages;
+    double endedAt = -1;
+    std::istringstream(readAll(resultsFolder() / "restart.txt")) >> endedAt;
+    EXPECT_DOUBLE_EQ(3 * 86400.0, endedAt);
+    EXPECT_NE(std::string::npos, readAll(projectFile.string() + ".output").find("----------- continued -------------"));
+    EXPECT_TRUE(boxes.unscripted.empty());
+}
+
+TEST_F(RunMonitorTest, DialogPictures) {
+    MorSimStartForm->beginModal();
+    MorSimStartForm->show();
+    picture(*MorSimStartForm, "SimStartForm");
+    MorSimStartForm->hide();
+    MorSimSetupForm->initSettings = project->init;
+    MorSimSetupForm->conditions = project->conditions;
+    MorSimSetupForm->beginModal();
+    MorSimSetupForm->show();
+    picture(*MorSimSetupForm, "SimSetupForm");
+    EXPECT_EQ(" 4 Jan 2000   0:00:00", MorSimSetupForm->simEndEdit->text().toStdString().substr(0, 21));
+    MorSimSetupForm->hide();
+    MorSolverSetupForm->initSettings = project->init;
+    MorSolverSetupForm->beginModal();
+    MorSolverSetupForm->show();
+    picture(*MorSolverSetupForm, "SolverSetupForm");
+    MorSolverSetupForm->hide();
+}
