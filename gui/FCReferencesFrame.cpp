@@ -3,7 +3,7 @@
 #include <QLabel>
 
 #include "gui/common/ParameterRowsBox.h"
-#include "gui/Tfrm_DirectionSelection.h"
+#include "gui/construction/Tfrm_DirectionSelection.h"
 #include "model/KeywordList.h"
 
 namespace MORVENA {

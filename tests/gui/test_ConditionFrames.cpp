@@ -23,7 +23,7 @@
 #include "gui/ExchangeCoefficientFrame.h"
 #include "gui/FCReferencesFrame.h"
 #include "gui/Tfrm_ContactEditForm.h"
-#include "gui/Tfrm_DirectionSelection.h"
+#include "gui/construction/Tfrm_DirectionSelection.h"
 #include "gui/Tfrm_FCAirChangeParamsFrame.h"
 #include "gui/Tfrm_FCAirFlowParamsFrame.h"
 #include "gui/Tfrm_FCAmbientRadiationParamsFrame.h"

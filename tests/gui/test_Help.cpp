@@ -17,7 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "gui/commands/MorGlobals.h"
-#include "gui/TMorAssignmentsForm.h"
+#include "gui/construction/TMorAssignmentsForm.h"
 #include "gui/TMorMatEditForm.h"
 #include "gui/TMorMatImportForm.h"
 #include "gui/TMorOutputFileEditForm.h"

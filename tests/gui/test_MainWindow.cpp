@@ -21,9 +21,9 @@
 
 #include "gui/common/MorConfig.h"
 #include "gui/commands/MorGlobals.h"
-#include "gui/TMorAssignmentsForm.h"
+#include "gui/construction/TMorAssignmentsForm.h"
 #include "gui/common/TMorConsoleForm.h"
-#include "gui/TMorConstructionForm.h"
+#include "gui/construction/TMorConstructionForm.h"
 #include "gui/TMorMainForm.h"
 #include "gui/TMorMaterialsForm.h"
 #include "platform/gui/StringGrid.h"

@@ -21,13 +21,13 @@
 #include <QPixmap>
 #include <QTableWidget>
 
-#include "gui/ConstructionCommandDialogs.h"
-#include "gui/ConstructionGridView.h"
-#include "gui/TMorAssignmentsForm.h"
+#include "gui/construction/ConstructionCommandDialogs.h"
+#include "gui/construction/ConstructionGridView.h"
+#include "gui/construction/TMorAssignmentsForm.h"
 #include "gui/commands/MorGlobals.h"
-#include "gui/SideRules.h"
-#include "gui/TMorChooseSideForm.h"
-#include "gui/TMorConstructionForm.h"
+#include "gui/construction/SideRules.h"
+#include "gui/construction/TMorChooseSideForm.h"
+#include "gui/construction/TMorConstructionForm.h"
 #include "model/MorProject.h"
 #include "platform/gui/GuiHelpers.h"
 #include "platform/gui/ModalRunner.h"

@@ -23,7 +23,7 @@
 #include "gui/common/MorConfig.h"
 #include "gui/commands/MorGlobals.h"
 #include "gui/Morvena5Start.h"
-#include "gui/TMorConstructionForm.h"
+#include "gui/construction/TMorConstructionForm.h"
 #include "gui/TMorMainForm.h"
 #include "gui/TMorMaterialsForm.h"
 #include "gui/TMorSplashForm.h"

@@ -1,0 +1,67 @@
+#include "gui/construction/ConstructionStatus.h"
+
+#include <cmath>
+#include <numeric>
+
+#include "gui/construction/ConstructionGrid.h"
+#include "platform/NumberText.h"
+#include "platform/ValueText.h"
+
+namespace MORVENA {
+
+namespace {
+
+/*! Sum of steps first..last (inclusive). */
+double sum(const std::vector<double> & steps, int first, int last) {
+    return std::accumulate(steps.begin() + first, steps.begin() + last + 1, 0.0);
+}
+
+std::string millimetres(double metres, bool single) {
+    return single ? PLATFORM::FloatToStr(metres * 1000) : PLATFORM::FloatToStrF(metres * 1000, PLATFORM::ffFixed, 15, 3);
+}
+
+} // namespace
+
+ConstructionStatus ConstructionStatus::of(const ConstructionGrid & grid, const std::vector<double> & xSteps,
+                                          const std::vector<double> & ySteps)
+{
+    ConstructionStatus s;
+    const ZBL::rectangle<int> & sel = grid.selection;
+    s.selection = "Selection: " + std::to_string(sel.left + 1) + "," + std::to_string(sel.top + 1);
+    if (sel.left != sel.right || sel.top != sel.bottom)
+        s.selection += " ... " + std::to_string(sel.right + 1) + "," + std::to_string(sel.bottom + 1);
+    const int columns = static_cast<int>(xSteps.size());
+    const int rows = static_cast<int>(ySteps.size());
+    const auto inside = [](int i, int n) { return i >= 0 && i < n; };
+    if (!inside(sel.left, columns) || !inside(sel.right, columns) || !inside(sel.top, rows)
+        || !inside(sel.bottom, rows) || sel.left > sel.right || sel.top > sel.bottom) {
+        s.selection = "Selection: ---";
+        s.elements = "Elements: ---";
+        return s;
+    }
+    s.valid = true;
+    s.widthEditable = sel.left == sel.right;
+    s.heightEditable = sel.top == sel.bottom;
+    s.width = millimetres(sum(xSteps, sel.left, sel.right), s.widthEditable);
+    s.height = millimetres(sum(ySteps, sel.top, sel.bottom), s.heightEditable);
+    s.elements = "Elements (sel/used/grid): " + std::to_string(grid.usedInSelection()) + "/"
+                 + std::to_string(grid.usedInGrid()) + "/" + std::to_string(columns * rows);
+    s.coords = "Coords (l/r/t/b): " + PLATFORM::formatValue(sum(xSteps, 0, sel.left), true) + "/"
+               + PLATFORM::formatValue(sum(xSteps, sel.right, columns - 1), true) + "/"
+               + PLATFORM::formatValue(sum(ySteps, 0, sel.top), true) + "/"
+               + PLATFORM::formatValue(sum(ySteps, sel.bottom, rows - 1), true);
+    return s;
+}
+
+bool ConstructionStatus::readDimension(const std::string & text, double currentStep, double & newStep) {
+    double value = 0;
+    if (!PLATFORM::textToFloat(text, '.', value) || !(value > 0) || !std::isfinite(value))
+        return false;
+    value /= 1000;
+    if (std::fabs(value - currentStep) < 1e-9)
+        return false;
+    newStep = value;
+    return true;
+}
+
+} // namespace MORVENA
