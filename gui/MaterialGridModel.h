@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "gui/ConditionGridModel.h"
+#include "gui/conditions/ConditionGridModel.h"
 #include "platform/TColor.h"
 
 namespace MORVENA {

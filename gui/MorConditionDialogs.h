@@ -1,7 +1,7 @@
 #ifndef GUI_MORCONDITIONDIALOGS_H
 #define GUI_MORCONDITIONDIALOGS_H
 
-#include "gui/ConditionDialogs.h"
+#include "gui/conditions/ConditionDialogs.h"
 
 namespace PLATFORM {
 class ModalRunner;

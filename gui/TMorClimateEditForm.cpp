@@ -27,7 +27,7 @@
 #include "base/Message.h"
 #include "base/StringUtils.h"
 #include "climate/ClimateFiles.h"
-#include "gui/ConditionDialogButtons.h"
+#include "gui/conditions/ConditionDialogButtons.h"
 #include "gui/common/KurvexHandler.h"
 #include "gui/common/MorConfig.h"
 #include "gui/common/MorGuiHelpers.h"

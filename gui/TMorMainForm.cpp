@@ -39,7 +39,7 @@
 #include "gui/construction/TMorAssignmentsForm.h"
 #include "gui/simulation/TMorBatchRunForm.h"
 #include "gui/TMorClimateConvertForm.h"
-#include "gui/TMorConditionsForm.h"
+#include "gui/conditions/TMorConditionsForm.h"
 #include "gui/common/TMorConsoleForm.h"
 #include "gui/construction/TMorConstructionForm.h"
 #include "gui/TMorMaterialsForm.h"

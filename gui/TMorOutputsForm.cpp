@@ -12,7 +12,7 @@
 
 #include "gui/commands/AssignmentsListModel.h"
 #include "gui/common/ColouredStringGrid.h"
-#include "gui/ConditionGridModel.h"
+#include "gui/conditions/ConditionGridModel.h"
 #include "gui/common/MainListViewHooks.h"
 #include "gui/common/MorConfig.h"
 #include "gui/commands/MorGlobals.h"

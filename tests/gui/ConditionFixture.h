@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "gui/ConditionEntryServices.h"
+#include "gui/conditions/ConditionEntryServices.h"
 #include "gui/common/MorConfig.h"
 #include "gui/common/SimServices.h"
 #include "gui/simulation/TMorWallEditForm.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <type_traits>
 
-#include "gui/AerogenEntry.h"
+#include "gui/conditions/AerogenEntry.h"
 
 namespace {
 

@@ -15,11 +15,11 @@
 #include <QCoreApplication>
 
 #include "gui/Morvena5Start.h"
-#include "gui/TMorBoundaryEditForm.h"
-#include "gui/TMorInitialEditForm.h"
+#include "gui/conditions/TMorBoundaryEditForm.h"
+#include "gui/conditions/TMorInitialEditForm.h"
 #include "gui/TMorMainForm.h"
-#include "gui/Tfrm_ContactEditForm.h"
-#include "gui/Tfrm_FieldEditForm.h"
+#include "gui/conditions/Tfrm_ContactEditForm.h"
+#include "gui/conditions/Tfrm_FieldEditForm.h"
 #include "model/AssignmentRanges.h"
 #include "model/MorProject.h"
 #include "platform/gui/ScriptedModalRunner.h"

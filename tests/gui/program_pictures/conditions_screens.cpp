@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "gui/ConditionGridModel.h"
+#include "gui/conditions/ConditionGridModel.h"
 #include "gui/commands/MorGlobals.h"
-#include "gui/TMorConditionsForm.h"
+#include "gui/conditions/TMorConditionsForm.h"
 #include "model/MorProject.h"
 #include "platform/gui/QtConversions.h"
 #include "platform/gui/StringGrid.h"
