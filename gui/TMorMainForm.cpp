@@ -38,7 +38,7 @@
 #include "gui/TMorAboutForm.h"
 #include "gui/construction/TMorAssignmentsForm.h"
 #include "gui/simulation/TMorBatchRunForm.h"
-#include "gui/TMorClimateConvertForm.h"
+#include "gui/climate/TMorClimateConvertForm.h"
 #include "gui/conditions/TMorConditionsForm.h"
 #include "gui/common/TMorConsoleForm.h"
 #include "gui/construction/TMorConstructionForm.h"

@@ -15,8 +15,8 @@
 
 #include "gui/common/MorConfig.h"
 #include "gui/common/SimServices.h"
-#include "gui/TMorClimateEditForm.h"
-#include "gui/TMorClimateImportForm.h"
+#include "gui/climate/TMorClimateEditForm.h"
+#include "gui/climate/TMorClimateImportForm.h"
 #include "model/AssignmentRanges.h"
 #include "model/MorProject.h"
 #include "platform/gui/WindowCapture.h"

@@ -1,4 +1,4 @@
-#include "gui/ClimateImport.h"
+#include "gui/climate/ClimateImport.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -13,7 +13,7 @@
 #include "base/StringUtils.h"
 #include "base/Unit.h"
 #include "climate/ClimateDataLoader.h"
-#include "gui/ClimateFolderListing.h"
+#include "gui/climate/ClimateFolderListing.h"
 #include "model/KeywordList.h"
 #include "model/MorProject.h"
 #include "platform/gui/GuiServices.h"

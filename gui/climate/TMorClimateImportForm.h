@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "base/Path.h"
-#include "gui/ClimateImport.h"
+#include "gui/climate/ClimateImport.h"
 #include "platform/gui/ModalForm.h"
 
 class QGroupBox;

@@ -1,4 +1,4 @@
-#include "gui/ClimateEditRules.h"
+#include "gui/climate/ClimateEditRules.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "gui/ClimateFolderListing.h"
+#include "gui/climate/ClimateFolderListing.h"
 
 #include <algorithm>
 #include <system_error>

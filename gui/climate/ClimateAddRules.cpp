@@ -1,4 +1,4 @@
-#include "gui/ClimateAddRules.h"
+#include "gui/climate/ClimateAddRules.h"
 
 #include <algorithm>
 #include <filesystem>

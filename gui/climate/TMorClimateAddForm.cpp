@@ -1,4 +1,4 @@
-#include "gui/TMorClimateAddForm.h"
+#include "gui/climate/TMorClimateAddForm.h"
 
 #include <exception>
 #include <filesystem>
@@ -18,7 +18,7 @@
 
 #include "climate/ClimateConfigUtils.h"
 #include "climate/ClimateConversion.h"
-#include "gui/ClimateAddRules.h"
+#include "gui/climate/ClimateAddRules.h"
 #include "gui/common/MorConfig.h"
 #include "gui/common/SimServices.h"
 #include "platform/gui/FileDialogs.h"

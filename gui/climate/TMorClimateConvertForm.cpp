@@ -1,4 +1,4 @@
-#include "gui/TMorClimateConvertForm.h"
+#include "gui/climate/TMorClimateConvertForm.h"
 
 #include <filesystem>
 #include <system_error>
@@ -16,7 +16,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "gui/ClimateFolderConverter.h"
+#include "gui/climate/ClimateFolderConverter.h"
 #include "platform/gui/FileDialogs.h"
 #include "platform/gui/GuiServices.h"
 #include "platform/gui/MessageBoxes.h"

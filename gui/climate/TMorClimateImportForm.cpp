@@ -1,4 +1,4 @@
-#include "gui/TMorClimateImportForm.h"
+#include "gui/climate/TMorClimateImportForm.h"
 
 #include <filesystem>
 #include <system_error>
@@ -21,7 +21,7 @@
 #include "gui/common/DialogParts.h"
 #include "gui/common/MorConfig.h"
 #include "gui/common/SimServices.h"
-#include "gui/TMorClimateAddForm.h"
+#include "gui/climate/TMorClimateAddForm.h"
 #include "model/AssignmentRanges.h"
 #include "model/DatabaseFolderNotice.h"
 #include "model/MorProject.h"

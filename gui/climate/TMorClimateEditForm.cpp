@@ -1,4 +1,4 @@
-#include "gui/TMorClimateEditForm.h"
+#include "gui/climate/TMorClimateEditForm.h"
 
 #include <cstdlib>
 #include <exception>

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "base/Path.h"
-#include "gui/ClimateEditRules.h"
+#include "gui/climate/ClimateEditRules.h"
 #include "model/MorClimateCond.h"
 #include "platform/gui/ModalForm.h"
 

@@ -1,4 +1,4 @@
-#include "gui/ClimateFolderConverter.h"
+#include "gui/climate/ClimateFolderConverter.h"
 
 #include <filesystem>
 #include <map>
@@ -8,7 +8,7 @@
 
 #include "base/StringUtils.h"
 #include "climate/ClimateFiles.h"
-#include "gui/ClimateFolderListing.h"
+#include "gui/climate/ClimateFolderListing.h"
 #include "model/KeywordList.h"
 #include "model/MorClimateCond.h"
 
