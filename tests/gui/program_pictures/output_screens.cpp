@@ -10,10 +10,10 @@
 #include <string>
 
 #include "gui/commands/MorGlobals.h"
-#include "gui/TMorOutputFileEditForm.h"
-#include "gui/TMorOutputFormatEditForm.h"
-#include "gui/TMorOutputGridEditForm.h"
-#include "gui/TMorOutputWizardForm.h"
+#include "gui/outputs/TMorOutputFileEditForm.h"
+#include "gui/outputs/TMorOutputFormatEditForm.h"
+#include "gui/outputs/TMorOutputGridEditForm.h"
+#include "gui/outputs/TMorOutputWizardForm.h"
 #include "model/MorProject.h"
 #include "platform/gui/WindowCapture.h"
 #include "tests/gui/PictureContent.h"

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "gui/commands/MorGlobals.h"
-#include "gui/OutputsViewModel.h"
-#include "gui/TMorOutputsForm.h"
+#include "gui/outputs/OutputsViewModel.h"
+#include "gui/outputs/TMorOutputsForm.h"
 #include "model/MorProject.h"
 #include "platform/gui/QtConversions.h"
 #include "platform/gui/StringGrid.h"

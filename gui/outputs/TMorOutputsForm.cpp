@@ -1,4 +1,4 @@
-#include "gui/TMorOutputsForm.h"
+#include "gui/outputs/TMorOutputsForm.h"
 
 #include <algorithm>
 #include <functional>
@@ -17,9 +17,9 @@
 #include "gui/common/MorConfig.h"
 #include "gui/commands/MorGlobals.h"
 #include "gui/common/MorLayoutManager.h"
-#include "gui/OutputDialogs.h"
-#include "gui/OutputListEditor.h"
-#include "gui/OutputsViewHooks.h"
+#include "gui/outputs/OutputDialogs.h"
+#include "gui/outputs/OutputListEditor.h"
+#include "gui/outputs/OutputsViewHooks.h"
 #include "gui/common/SimServices.h"
 #include "gui/construction/TMorAssignmentsForm.h"
 #include "gui/construction/TMorConstructionForm.h"

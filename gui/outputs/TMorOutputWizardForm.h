@@ -4,7 +4,7 @@
 #include <map>
 #include <vector>
 
-#include "gui/OutputWizardModel.h"
+#include "gui/outputs/OutputWizardModel.h"
 #include "platform/gui/ModalForm.h"
 
 class QListWidget;

@@ -1,4 +1,4 @@
-#include "gui/OutputFileModel.h"
+#include "gui/outputs/OutputFileModel.h"
 
 #include "base/StringUtils.h"
 #include "gui/common/NewOutputFileRules.h"

@@ -1,4 +1,4 @@
-#include "gui/OutputGridModel.h"
+#include "gui/outputs/OutputGridModel.h"
 
 #include <algorithm>
 #include <cmath>

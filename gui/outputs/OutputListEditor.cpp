@@ -1,12 +1,12 @@
-#include "gui/OutputListEditor.h"
+#include "gui/outputs/OutputListEditor.h"
 
 #include <algorithm>
 #include <stdexcept>
 
 #include "gui/commands/AssignmentsListModel.h"
 #include "gui/common/DefaultOutputFileName.h"
-#include "gui/OutputDialogs.h"
-#include "gui/OutputsViewHooks.h"
+#include "gui/outputs/OutputDialogs.h"
+#include "gui/outputs/OutputsViewHooks.h"
 #include "gui/commands/UndoChangeOutput.h"
 #include "gui/commands/UndoListEntryActions.h"
 #include "gui/commands/UndoListManager.h"

@@ -1,4 +1,4 @@
-#include "gui/TMorOutputWizardForm.h"
+#include "gui/outputs/TMorOutputWizardForm.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

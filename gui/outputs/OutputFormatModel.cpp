@@ -1,4 +1,4 @@
-#include "gui/OutputFormatModel.h"
+#include "gui/outputs/OutputFormatModel.h"
 
 #include <algorithm>
 #include <cerrno>

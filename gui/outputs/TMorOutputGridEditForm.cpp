@@ -1,4 +1,4 @@
-#include "gui/TMorOutputGridEditForm.h"
+#include "gui/outputs/TMorOutputGridEditForm.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -13,7 +13,7 @@
 #include "base/StringUtils.h"
 #include "gui/common/DialogParts.h"
 #include "gui/commands/MorGlobals.h"
-#include "gui/OutputFileModel.h"
+#include "gui/outputs/OutputFileModel.h"
 #include "gui/common/MorConfig.h"
 #include "gui/common/SimServices.h"
 #include "model/MorProject.h"

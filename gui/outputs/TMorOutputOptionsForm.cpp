@@ -1,4 +1,4 @@
-#include "gui/TMorOutputOptionsForm.h"
+#include "gui/outputs/TMorOutputOptionsForm.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

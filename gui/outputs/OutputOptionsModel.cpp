@@ -1,4 +1,4 @@
-#include "gui/OutputOptionsModel.h"
+#include "gui/outputs/OutputOptionsModel.h"
 
 #include "base/Parameter.h"
 #include "model/MorOutputs.h"

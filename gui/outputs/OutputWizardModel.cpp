@@ -1,4 +1,4 @@
-#include "gui/OutputWizardModel.h"
+#include "gui/outputs/OutputWizardModel.h"
 
 #include <algorithm>
 #include <set>

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "gui/OutputGridModel.h"
+#include "gui/outputs/OutputGridModel.h"
 #include "model/MorOutputGrid.h"
 #include "platform/gui/ModalForm.h"
 

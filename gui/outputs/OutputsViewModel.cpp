@@ -1,4 +1,4 @@
-#include "gui/OutputsViewModel.h"
+#include "gui/outputs/OutputsViewModel.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "gui/common/MorViewForm.h"
-#include "gui/OutputsViewModel.h"
+#include "gui/outputs/OutputsViewModel.h"
 
 class QAction;
 class QMenu;

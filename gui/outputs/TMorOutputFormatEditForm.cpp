@@ -1,4 +1,4 @@
-#include "gui/TMorOutputFormatEditForm.h"
+#include "gui/outputs/TMorOutputFormatEditForm.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,8 +17,8 @@
 #include "gui/common/MorConfig.h"
 #include "gui/commands/MorGlobals.h"
 #include "gui/common/MorGuiHelpers.h"
-#include "gui/OutputFileModel.h"
-#include "gui/OutputFormatModel.h"
+#include "gui/outputs/OutputFileModel.h"
+#include "gui/outputs/OutputFormatModel.h"
 #include "gui/common/SimServices.h"
 #include "model/MorProject.h"
 #include "platform/gui/ApplicationHelp.h"

@@ -1,4 +1,4 @@
-#include "gui/TMorOutputFileEditForm.h"
+#include "gui/outputs/TMorOutputFileEditForm.h"
 
 #include <sstream>
 
@@ -17,10 +17,10 @@
 #include "gui/commands/MorGlobals.h"
 #include "gui/common/MorGuiHelpers.h"
 #include "gui/common/NewOutputFileRules.h"
-#include "gui/OutputFileModel.h"
+#include "gui/outputs/OutputFileModel.h"
 #include "gui/common/SimServices.h"
-#include "gui/TMorOutputFormatEditForm.h"
-#include "gui/TMorOutputGridEditForm.h"
+#include "gui/outputs/TMorOutputFormatEditForm.h"
+#include "gui/outputs/TMorOutputGridEditForm.h"
 #include "model/KeywordList.h"
 #include "model/MorProject.h"
 #include "platform/gui/GuiServices.h"

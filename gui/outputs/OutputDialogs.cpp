@@ -1,12 +1,12 @@
-#include "gui/OutputDialogs.h"
+#include "gui/outputs/OutputDialogs.h"
 
 #include <QComboBox>
 
 #include "gui/common/SimServices.h"
-#include "gui/TMorOutputFileEditForm.h"
-#include "gui/TMorOutputFormatEditForm.h"
-#include "gui/TMorOutputGridEditForm.h"
-#include "gui/TMorOutputWizardForm.h"
+#include "gui/outputs/TMorOutputFileEditForm.h"
+#include "gui/outputs/TMorOutputFormatEditForm.h"
+#include "gui/outputs/TMorOutputGridEditForm.h"
+#include "gui/outputs/TMorOutputWizardForm.h"
 #include "gui/common/TMorTimeUnitSelectForm.h"
 #include "platform/gui/ModalRunner.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "gui/OutputsViewModel.h"
+#include "gui/outputs/OutputsViewModel.h"
 
 namespace MORVENA {
 

@@ -1,7 +1,7 @@
 #ifndef GUI_TMOROUTPUTOPTIONSFORM_H
 #define GUI_TMOROUTPUTOPTIONSFORM_H
 
-#include "gui/OutputOptionsModel.h"
+#include "gui/outputs/OutputOptionsModel.h"
 #include "model/MorOutputs.h"
 #include "platform/gui/ModalForm.h"
 
