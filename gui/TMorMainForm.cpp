@@ -42,7 +42,7 @@
 #include "gui/conditions/TMorConditionsForm.h"
 #include "gui/common/TMorConsoleForm.h"
 #include "gui/construction/TMorConstructionForm.h"
-#include "gui/TMorMaterialsForm.h"
+#include "gui/materials/TMorMaterialsForm.h"
 #include "gui/TMorNewProjectForm.h"
 #include "gui/TMorNewVersionInfoForm.h"
 #include "gui/common/KurvexHandler.h"

@@ -16,7 +16,7 @@
 
 #include "gui/common/MorConfig.h"
 #include "gui/common/MainWindowLink.h"
-#include "gui/TMorMaterialListForm.h"
+#include "gui/materials/TMorMaterialListForm.h"
 #include "model/AssignmentRanges.h"
 #include "platform/gui/FileDialogs.h"
 #include "platform/gui/GuiServices.h"

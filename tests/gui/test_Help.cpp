@@ -18,8 +18,8 @@
 
 #include "gui/commands/MorGlobals.h"
 #include "gui/construction/TMorAssignmentsForm.h"
-#include "gui/TMorMatEditForm.h"
-#include "gui/TMorMatImportForm.h"
+#include "gui/materials/TMorMatEditForm.h"
+#include "gui/materials/TMorMatImportForm.h"
 #include "gui/outputs/TMorOutputFileEditForm.h"
 #include "gui/outputs/TMorOutputFormatEditForm.h"
 #include "gui/simulation/TMorSimStartForm.h"

@@ -25,7 +25,7 @@
 #include "gui/common/TMorConsoleForm.h"
 #include "gui/construction/TMorConstructionForm.h"
 #include "gui/TMorMainForm.h"
-#include "gui/TMorMaterialsForm.h"
+#include "gui/materials/TMorMaterialsForm.h"
 #include "platform/gui/StringGrid.h"
 #include "gui/TMorNewProjectForm.h"
 #include "gui/TMorSplashForm.h"

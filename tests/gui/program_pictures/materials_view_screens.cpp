@@ -12,7 +12,7 @@
 #include <QMenu>
 
 #include "gui/commands/MorGlobals.h"
-#include "gui/TMorMaterialsForm.h"
+#include "gui/materials/TMorMaterialsForm.h"
 #include "model/MorProject.h"
 #include "platform/gui/StringGrid.h"
 #include "platform/gui/WindowCapture.h"

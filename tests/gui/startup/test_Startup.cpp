@@ -25,7 +25,7 @@
 #include "gui/Morvena5Start.h"
 #include "gui/construction/TMorConstructionForm.h"
 #include "gui/TMorMainForm.h"
-#include "gui/TMorMaterialsForm.h"
+#include "gui/materials/TMorMaterialsForm.h"
 #include "gui/TMorSplashForm.h"
 #include "model/MorProject.h"
 #include "platform/gui/HelpWindow.h"

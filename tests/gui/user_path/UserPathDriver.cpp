@@ -45,7 +45,7 @@
 #include "gui/common/MorConfig.h"
 #include "gui/commands/MorGlobals.h"
 #include "gui/TMorMainForm.h"
-#include "gui/TMorMaterialListForm.h"
+#include "gui/materials/TMorMaterialListForm.h"
 #include "gui/simulation/TMorRunMonitorForm.h"
 #include "gui/simulation/TMorSimStartForm.h"
 #include "model/MorProject.h"

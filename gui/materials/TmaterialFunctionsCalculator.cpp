@@ -1,4 +1,4 @@
-#include "gui/TmaterialFunctionsCalculator.h"
+#include "gui/materials/TmaterialFunctionsCalculator.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "base/Message.h"
-#include "gui/MaterialEditorServices.h"
+#include "gui/materials/MaterialEditorServices.h"
 #include "model/MaterialDescription.h"
 #include "platform/gui/EnterKeyFocus.h"
 #include "platform/gui/ModalRunner.h"

@@ -1,4 +1,4 @@
-#include "gui/Tfrm_MaterialAdditionalViewer.h"
+#include "gui/materials/Tfrm_MaterialAdditionalViewer.h"
 
 #include <cmath>
 

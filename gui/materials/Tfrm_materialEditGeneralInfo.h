@@ -5,7 +5,7 @@
 
 #include <QColor>
 
-#include "gui/Tfrm_materialEditFrameBase.h"
+#include "gui/materials/Tfrm_materialEditFrameBase.h"
 
 class QLabel;
 class QLineEdit;

@@ -1,4 +1,4 @@
-#include "gui/TMorMaterialListForm.h"
+#include "gui/materials/TMorMaterialListForm.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,9 +19,9 @@
 #include <QVBoxLayout>
 
 #include "gui/common/DialogParts.h"
-#include "gui/MaterialEditorServices.h"
+#include "gui/materials/MaterialEditorServices.h"
 #include "gui/common/MorConfig.h"
-#include "gui/TMorMatEditForm.h"
+#include "gui/materials/TMorMatEditForm.h"
 #include "platform/gui/GuiServices.h"
 #include "platform/gui/MessageBoxes.h"
 #include "platform/gui/ModalRunner.h"

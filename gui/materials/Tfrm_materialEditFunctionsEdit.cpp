@@ -1,4 +1,4 @@
-#include "gui/Tfrm_materialEditFunctionsEdit.h"
+#include "gui/materials/Tfrm_materialEditFunctionsEdit.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

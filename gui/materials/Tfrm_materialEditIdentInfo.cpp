@@ -1,4 +1,4 @@
-#include "gui/Tfrm_materialEditIdentInfo.h"
+#include "gui/materials/Tfrm_materialEditIdentInfo.h"
 
 #include <QComboBox>
 #include <QFormLayout>

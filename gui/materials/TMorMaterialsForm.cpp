@@ -1,4 +1,4 @@
-#include "gui/TMorMaterialsForm.h"
+#include "gui/materials/TMorMaterialsForm.h"
 
 #include <QAction>
 #include <QMenu>
@@ -9,9 +9,9 @@
 #include "gui/commands/AssignmentsListModel.h"
 #include "gui/common/ColouredStringGrid.h"
 #include "gui/common/MainListViewHooks.h"
-#include "gui/MaterialEditorServices.h"
-#include "gui/MaterialGridModel.h"
-#include "gui/MaterialsViewHooks.h"
+#include "gui/materials/MaterialEditorServices.h"
+#include "gui/materials/MaterialGridModel.h"
+#include "gui/materials/MaterialsViewHooks.h"
 #include "gui/common/MorConfig.h"
 #include "gui/commands/MorGlobals.h"
 #include "gui/common/MorGuiHelpers.h"
@@ -19,8 +19,8 @@
 #include "gui/construction/TMorAssignmentsForm.h"
 #include "gui/construction/TMorConstructionForm.h"
 #include "gui/common/MainWindowLink.h"
-#include "gui/TMorMatEditForm.h"
-#include "gui/TMorMaterialListForm.h"
+#include "gui/materials/TMorMatEditForm.h"
+#include "gui/materials/TMorMaterialListForm.h"
 #include "model/MorProject.h"
 #include "platform/gui/Clipboard.h"
 #include "platform/gui/GuiHelpers.h"

@@ -1,4 +1,4 @@
-#include "gui/Tfrm_materialEditFlags.h"
+#include "gui/materials/Tfrm_materialEditFlags.h"
 
 #include <QCheckBox>
 #include <QLabel>

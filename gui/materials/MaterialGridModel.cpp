@@ -1,4 +1,4 @@
-#include "gui/MaterialGridModel.h"
+#include "gui/materials/MaterialGridModel.h"
 
 #include <algorithm>
 #include <locale>

@@ -1,4 +1,4 @@
-#include "gui/Tfrm_materialEditParameterEdit.h"
+#include "gui/materials/Tfrm_materialEditParameterEdit.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -7,7 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "gui/MaterialEditorServices.h"
+#include "gui/materials/MaterialEditorServices.h"
 
 namespace MORVENA {
 

@@ -1,4 +1,4 @@
-#include "gui/Tfrm_materialEditFrameBase.h"
+#include "gui/materials/Tfrm_materialEditFrameBase.h"
 
 #include <QGroupBox>
 #include <QVBoxLayout>

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "gui/ChartInfoManager.h"
+#include "gui/materials/ChartInfoManager.h"
 #include "model/MaterialDescription.h"
 #include "platform/gui/ModalForm.h"
 

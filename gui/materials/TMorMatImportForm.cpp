@@ -1,4 +1,4 @@
-#include "gui/TMorMatImportForm.h"
+#include "gui/materials/TMorMatImportForm.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -11,9 +11,9 @@
 #include <QVBoxLayout>
 
 #include "base/Exception.h"
-#include "gui/MaterialEditorServices.h"
+#include "gui/materials/MaterialEditorServices.h"
 #include "gui/common/MorConfig.h"
-#include "gui/TMorMatEditForm.h"
+#include "gui/materials/TMorMatEditForm.h"
 #include "gui/common/MorGuiHelpers.h"
 #include "platform/gui/ApplicationHelp.h"
 #include "platform/gui/GuiServices.h"

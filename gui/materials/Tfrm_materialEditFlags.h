@@ -1,7 +1,7 @@
 #ifndef GUI_TFRM_MATERIALEDITFLAGS_H
 #define GUI_TFRM_MATERIALEDITFLAGS_H
 
-#include "gui/Tfrm_materialEditFrameBase.h"
+#include "gui/materials/Tfrm_materialEditFrameBase.h"
 
 class QCheckBox;
 class QPlainTextEdit;

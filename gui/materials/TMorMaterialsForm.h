@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "gui/MaterialListEditor.h"
+#include "gui/materials/MaterialListEditor.h"
 #include "gui/common/MorViewForm.h"
 
 class QAction;

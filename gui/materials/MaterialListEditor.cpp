@@ -1,4 +1,4 @@
-#include "gui/MaterialListEditor.h"
+#include "gui/materials/MaterialListEditor.h"
 
 #include <algorithm>
 #include <set>
@@ -7,8 +7,8 @@
 #include "base/Exception.h"
 #include "base/Message.h"
 #include "gui/commands/AssignmentsListModel.h"
-#include "gui/MaterialGridModel.h"
-#include "gui/MaterialsViewHooks.h"
+#include "gui/materials/MaterialGridModel.h"
+#include "gui/materials/MaterialsViewHooks.h"
 #include "gui/common/MorConfig.h"
 #include "gui/commands/UndoChangeMaterial.h"
 #include "gui/commands/UndoInsertMaterial.h"

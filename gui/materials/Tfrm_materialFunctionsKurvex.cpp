@@ -1,4 +1,4 @@
-#include "gui/Tfrm_materialFunctionsKurvex.h"
+#include "gui/materials/Tfrm_materialFunctionsKurvex.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "gui/MaterialEditorServices.h"
+#include "gui/materials/MaterialEditorServices.h"
 #include "gui/commands/MorGlobals.h"
 #include "model/MorProject.h"
 #include "platform/gui/GuiServices.h"

@@ -1,4 +1,4 @@
-#include "gui/ChartInfoManager.h"
+#include "gui/materials/ChartInfoManager.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "gui/MaterialEditorServices.h"
+#include "gui/materials/MaterialEditorServices.h"
 
 #include "gui/common/SimServices.h"
 #include "platform/gui/GuiServices.h"

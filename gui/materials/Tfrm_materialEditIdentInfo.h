@@ -1,7 +1,7 @@
 #ifndef GUI_TFRM_MATERIALEDITIDENTINFO_H
 #define GUI_TFRM_MATERIALEDITIDENTINFO_H
 
-#include "gui/Tfrm_materialEditFrameBase.h"
+#include "gui/materials/Tfrm_materialEditFrameBase.h"
 #include "gui/materials/MaterialEditModel.h"
 
 class QComboBox;

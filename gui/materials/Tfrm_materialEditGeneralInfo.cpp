@@ -1,4 +1,4 @@
-#include "gui/Tfrm_materialEditGeneralInfo.h"
+#include "gui/materials/Tfrm_materialEditGeneralInfo.h"
 
 #include <QColorDialog>
 #include <QFormLayout>

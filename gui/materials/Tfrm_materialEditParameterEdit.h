@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "gui/Tfrm_materialEditFrameBase.h"
+#include "gui/materials/Tfrm_materialEditFrameBase.h"
 #include "gui/materials/MaterialEditModel.h"
 
 class QCheckBox;

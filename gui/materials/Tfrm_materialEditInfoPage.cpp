@@ -1,4 +1,4 @@
-#include "gui/Tfrm_materialEditInfoPage.h"
+#include "gui/materials/Tfrm_materialEditInfoPage.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "gui/Tfrm_materialEditFrameBase.h"
+#include "gui/materials/Tfrm_materialEditFrameBase.h"
 #include "platform/gui/ChartModel.h"
 
 class QCheckBox;
