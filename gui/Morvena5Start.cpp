@@ -9,7 +9,7 @@
 
 #include "gui/common/MorConfig.h"
 #include "gui/TMorMainForm.h"
-#include "gui/TMorSplashForm.h"
+#include "gui/tools/TMorSplashForm.h"
 #include "model/MorProject.h"
 #include "platform/gui/HelpWindowViewer.h"
 #include "platform/gui/GuiApplication.h"

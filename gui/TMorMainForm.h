@@ -11,11 +11,11 @@
 #include <QTimer>
 
 #include "base/Path.h"
-#include "gui/ExampleCatalog.h"
-#include "gui/PluginManager.h"
+#include "gui/tools/ExampleCatalog.h"
+#include "gui/tools/PluginManager.h"
 #include "gui/ProjectSession.h"
 #include "gui/common/QtLayoutForm.h"
-#include "gui/RecentList.h"
+#include "gui/tools/RecentList.h"
 #include "gui/common/MainWindowLink.h"
 
 class QAction;

@@ -10,12 +10,12 @@
 
 #include <gtest/gtest.h>
 
-#include "gui/ExampleCatalog.h"
+#include "gui/tools/ExampleCatalog.h"
 #include "gui/common/MainCommandStates.h"
 #include "gui/common/MorConfig.h"
-#include "gui/NewProjectValidation.h"
+#include "gui/tools/NewProjectValidation.h"
 #include "gui/ProjectSession.h"
-#include "gui/RecentList.h"
+#include "gui/tools/RecentList.h"
 #include "gui/common/SmallDialogRules.h"
 #include "gui/commands/UndoAction.h"
 #include "gui/commands/UndoListManager.h"

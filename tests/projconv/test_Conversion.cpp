@@ -12,7 +12,7 @@
 
 #include "base/DllHandler.h"
 #include "base/Path.h"
-#include "gui/TProjconv.h"
+#include "gui/tools/TProjconv.h"
 #include "materials/Material.h"
 #include "model/MorProject.h"
 #include "projconv/lib_messages.h"

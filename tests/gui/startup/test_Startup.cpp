@@ -26,7 +26,7 @@
 #include "gui/construction/TMorConstructionForm.h"
 #include "gui/TMorMainForm.h"
 #include "gui/materials/TMorMaterialsForm.h"
-#include "gui/TMorSplashForm.h"
+#include "gui/tools/TMorSplashForm.h"
 #include "model/MorProject.h"
 #include "platform/gui/HelpWindow.h"
 #include "platform/gui/ModalResult.h"
