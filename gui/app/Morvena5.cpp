@@ -1,7 +1,7 @@
 // The program Morvena5: the editor of simulation projects.
 
 #include "gui/common/KurvexHandler.h"
-#include "gui/Morvena5Start.h"
+#include "gui/main_window/Morvena5Start.h"
 #include "gui/kurvex_windows/KurvexWindows.h"
 
 #ifdef MORVENA5_TEST_AUTOMATION

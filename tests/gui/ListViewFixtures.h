@@ -18,7 +18,7 @@
 
 #include "gui/common/MorConfig.h"
 #include "gui/commands/MorGlobals.h"
-#include "gui/TMorMainForm.h"
+#include "gui/main_window/TMorMainForm.h"
 #include "gui/commands/UndoListManager.h"
 #include "model/MorProject.h"
 #include "platform/gui/GuiServices.h"

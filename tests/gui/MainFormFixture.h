@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "gui/common/MorConfig.h"
-#include "gui/TMorMainForm.h"
+#include "gui/main_window/TMorMainForm.h"
 #include "platform/gui/GuiServices.h"
 #include "platform/gui/IniSettingsStore.h"
 #include "platform/gui/RecordingProcessLauncher.h"

@@ -22,8 +22,8 @@
 #include <QElapsedTimer>
 #include <QThread>
 
-#include "gui/Morvena5Start.h"
-#include "gui/TMorMainForm.h"
+#include "gui/main_window/Morvena5Start.h"
+#include "gui/main_window/TMorMainForm.h"
 #include "platform/gui/ScriptedModalRunner.h"
 
 namespace screenshot_program {

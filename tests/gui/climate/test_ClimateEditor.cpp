@@ -35,7 +35,7 @@
 #include "gui/climate/TMorClimateConvertForm.h"
 #include "gui/conditions/TMorConditionsForm.h"
 #include "gui/commands/UndoListManager.h"
-#include "gui/TMorMainForm.h"
+#include "gui/main_window/TMorMainForm.h"
 #include "tests/gui/ConditionFixture.h"
 #include "tests/gui/MainFormFixture.h"
 #include "tests/support/GuiTestApplication.h"

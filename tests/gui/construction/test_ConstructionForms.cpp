@@ -43,7 +43,7 @@
 #include "gui/construction/TMorCreateAssignOutputForm.h"
 #include "gui/construction/TMorDiscForm.h"
 #include "gui/common/TMorEditNumberForm.h"
-#include "gui/TMorMainForm.h"
+#include "gui/main_window/TMorMainForm.h"
 #include "gui/construction/Tfrm_DirectionSelection.h"
 #include "gui/commands/UndoListManager.h"
 #include "model/MorBoundaryCond.h"

@@ -33,7 +33,7 @@
 #include "gui/materials/MaterialsViewHooks.h"
 #include "gui/common/MorConfig.h"
 #include "gui/commands/MorGlobals.h"
-#include "gui/TMorMainForm.h"
+#include "gui/main_window/TMorMainForm.h"
 #include "gui/materials/TMorMatEditForm.h"
 #include "gui/materials/TMorMaterialListForm.h"
 #include "gui/materials/TMorMaterialsForm.h"

@@ -24,7 +24,7 @@
 #include "gui/commands/AssignmentsListModel.h"
 #include "gui/common/KurvexHandler.h"
 #include "gui/common/MorConfig.h"
-#include "gui/MorFormTable.h"
+#include "gui/main_window/MorFormTable.h"
 #include "gui/commands/MorGlobals.h"
 #include "gui/outputs/OutputFileModel.h"
 #include "gui/outputs/OutputFormatModel.h"

@@ -38,7 +38,7 @@
 #include "gui/construction/TMorAssignmentsForm.h"
 #include "gui/construction/TMorChooseSideForm.h"
 #include "gui/construction/TMorConstructionForm.h"
-#include "gui/TMorMainForm.h"
+#include "gui/main_window/TMorMainForm.h"
 #include "gui/outputs/TMorOutputFileEditForm.h"
 #include "gui/outputs/TMorOutputFormatEditForm.h"
 #include "gui/outputs/TMorOutputGridEditForm.h"

@@ -14,10 +14,10 @@
 #include <QComboBox>
 #include <QCoreApplication>
 
-#include "gui/Morvena5Start.h"
+#include "gui/main_window/Morvena5Start.h"
 #include "gui/conditions/TMorBoundaryEditForm.h"
 #include "gui/conditions/TMorInitialEditForm.h"
-#include "gui/TMorMainForm.h"
+#include "gui/main_window/TMorMainForm.h"
 #include "gui/conditions/Tfrm_ContactEditForm.h"
 #include "gui/conditions/Tfrm_FieldEditForm.h"
 #include "model/AssignmentRanges.h"

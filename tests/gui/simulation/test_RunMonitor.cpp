@@ -21,7 +21,7 @@
 #include <gtest/gtest.h>
 
 #include "gui/common/MorConfig.h"
-#include "gui/MorFormTable.h"
+#include "gui/main_window/MorFormTable.h"
 #include "gui/commands/MorGlobals.h"
 #include "gui/common/SimServices.h"
 #include "gui/simulation/TMorRunMonitorForm.h"

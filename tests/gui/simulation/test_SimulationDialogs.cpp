@@ -16,7 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "gui/common/MorConfig.h"
-#include "gui/MorFormTable.h"
+#include "gui/main_window/MorFormTable.h"
 #include "gui/commands/MorGlobals.h"
 #include "gui/simulation/PollutantOptionsModel.h"
 #include "gui/simulation/RunMonitorModel.h"

@@ -22,9 +22,9 @@
 
 #include "gui/common/MorConfig.h"
 #include "gui/commands/MorGlobals.h"
-#include "gui/Morvena5Start.h"
+#include "gui/main_window/Morvena5Start.h"
 #include "gui/construction/TMorConstructionForm.h"
-#include "gui/TMorMainForm.h"
+#include "gui/main_window/TMorMainForm.h"
 #include "gui/materials/TMorMaterialsForm.h"
 #include "gui/tools/TMorSplashForm.h"
 #include "model/MorProject.h"

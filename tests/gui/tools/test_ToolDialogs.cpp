@@ -34,7 +34,7 @@
 #include "gui/tools/PreferencesModel.h"
 #include "gui/tools/TMorAboutForm.h"
 #include "gui/simulation/TMorBatchRunForm.h"
-#include "gui/TMorMainForm.h"
+#include "gui/main_window/TMorMainForm.h"
 #include "gui/tools/TMorPreferencesForm.h"
 #include "gui/tools/TMorProjectInfoForm.h"
 #include "gui/tools/TResultconv.h"

@@ -18,7 +18,7 @@
 #include "gui/tools/TMorUpdateInfoForm.h"
 #include "gui/tools/UpdateCheck.h"
 #include "platform/gui/IniSettingsStore.h"
-#include "gui/TMorMainForm.h"
+#include "gui/main_window/TMorMainForm.h"
 #include "gui/tools/TMorUpdateCheckerForm.h"
 #include "tests/gui/MainFormFixture.h"
 #include "tests/support/GuiTestApplication.h"

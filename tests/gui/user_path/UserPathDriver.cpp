@@ -41,10 +41,10 @@
 
 #include <qcustomplot.h>
 
-#include "gui/Morvena5Start.h"
+#include "gui/main_window/Morvena5Start.h"
 #include "gui/common/MorConfig.h"
 #include "gui/commands/MorGlobals.h"
-#include "gui/TMorMainForm.h"
+#include "gui/main_window/TMorMainForm.h"
 #include "gui/materials/TMorMaterialListForm.h"
 #include "gui/simulation/TMorRunMonitorForm.h"
 #include "gui/simulation/TMorSimStartForm.h"

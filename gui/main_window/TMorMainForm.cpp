@@ -1,4 +1,4 @@
-#include "gui/TMorMainForm.h"
+#include "gui/main_window/TMorMainForm.h"
 
 #include <algorithm>
 #include <exception>
@@ -24,8 +24,8 @@
 #include "gui/construction/ConstructionCommands.h"
 #include "gui/common/MainCommandStates.h"
 #include "gui/common/MorConfig.h"
-#include "gui/MorConditionDialogs.h"
-#include "gui/MorFormTable.h"
+#include "gui/main_window/MorConditionDialogs.h"
+#include "gui/main_window/MorFormTable.h"
 #include "gui/commands/MorGlobals.h"
 #include "base/FormatString.h"
 #include "gui/common/MorGuiHelpers.h"

@@ -1,4 +1,4 @@
-#include "gui/ProjectSession.h"
+#include "gui/main_window/ProjectSession.h"
 
 #include <exception>
 #include <stdexcept>

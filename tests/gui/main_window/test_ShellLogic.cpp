@@ -14,7 +14,7 @@
 #include "gui/common/MainCommandStates.h"
 #include "gui/common/MorConfig.h"
 #include "gui/tools/NewProjectValidation.h"
-#include "gui/ProjectSession.h"
+#include "gui/main_window/ProjectSession.h"
 #include "gui/tools/RecentList.h"
 #include "gui/common/SmallDialogRules.h"
 #include "gui/commands/UndoAction.h"

@@ -24,7 +24,7 @@
 #include "gui/construction/TMorAssignmentsForm.h"
 #include "gui/common/TMorConsoleForm.h"
 #include "gui/construction/TMorConstructionForm.h"
-#include "gui/TMorMainForm.h"
+#include "gui/main_window/TMorMainForm.h"
 #include "gui/materials/TMorMaterialsForm.h"
 #include "platform/gui/StringGrid.h"
 #include "gui/tools/TMorNewProjectForm.h"

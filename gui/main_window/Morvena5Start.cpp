@@ -1,4 +1,4 @@
-#include "gui/Morvena5Start.h"
+#include "gui/main_window/Morvena5Start.h"
 
 #include <exception>
 #include <memory>
@@ -8,7 +8,7 @@
 #include <QTimer>
 
 #include "gui/common/MorConfig.h"
-#include "gui/TMorMainForm.h"
+#include "gui/main_window/TMorMainForm.h"
 #include "gui/tools/TMorSplashForm.h"
 #include "model/MorProject.h"
 #include "platform/gui/HelpWindowViewer.h"

@@ -1,4 +1,4 @@
-#include "gui/MorConditionDialogs.h"
+#include "gui/main_window/MorConditionDialogs.h"
 
 #include "gui/conditions/ConditionEntryServices.h"
 #include "gui/common/MainListViewHooks.h"

@@ -13,7 +13,7 @@
 #include "base/Path.h"
 #include "gui/tools/ExampleCatalog.h"
 #include "gui/tools/PluginManager.h"
-#include "gui/ProjectSession.h"
+#include "gui/main_window/ProjectSession.h"
 #include "gui/common/QtLayoutForm.h"
 #include "gui/tools/RecentList.h"
 #include "gui/common/MainWindowLink.h"

@@ -1,4 +1,4 @@
-#include "gui/MorFormTable.h"
+#include "gui/main_window/MorFormTable.h"
 
 #include "gui/tools/TMorAboutForm.h"
 #include "gui/construction/TMorAssignmentsForm.h"
