@@ -29,7 +29,7 @@
 #include "post_processor/data/Dim4DOutp.h"
 #include "post_processor/styling/TArrowLinesProperties.h"
 #include "post_processor/styling/TChartOverviewForm.h"
-#include "post_processor/styling/TEditOneString.h"
+#include "platform/gui/TEditOneString.h"
 #include "post_processor/styling/TInsertLineForm.h"
 #include "post_processor/styling/TTextObjectListDialog.h"
 

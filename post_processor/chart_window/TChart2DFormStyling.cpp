@@ -24,7 +24,7 @@
 #include "post_processor/styling/SystemDateTimeLocale.h"
 #include "post_processor/styling/TAxisStyleDialog.h"
 #include "post_processor/styling/TChartDlgForm.h"
-#include "post_processor/styling/TEditOneString.h"
+#include "platform/gui/TEditOneString.h"
 #include "post_processor/styling/TLegendDlgForm.h"
 #include "post_processor/styling/TLineDlg.h"
 #include "post_processor/styling/TLineSeriesDialog.h"

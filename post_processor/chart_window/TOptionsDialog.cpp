@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "platform/gui/ModalRunner.h"
-#include "post_processor/styling/RadioGroupBox.h"
+#include "platform/gui/RadioGroupBox.h"
 #include "post_processor/chart_model/OptionsStruct.h"
 
 namespace {

@@ -22,7 +22,7 @@
 #include "post_processor/styling/KnownTextSpinBox.h"
 #include "post_processor/styling/NamedWidget.h"
 #include "post_processor/styling/PenStyleItemDelegate.h"
-#include "post_processor/styling/RadioGroupBox.h"
+#include "platform/gui/RadioGroupBox.h"
 #include "post_processor/styling/SixteenColourGrid.h"
 #include "post_processor/styling/TFrame_DualColorSelection.h"
 #include "post_processor/styling/TFrame_Font.h"

@@ -28,7 +28,7 @@
 #include "post_processor/chart_data/dialogs/ElidedPath.h"
 #include "post_processor/chart_model/KurvexGlobals.h"
 #include "post_processor/data/Dim2DOutp.h"
-#include "post_processor/styling/TEditOneString.h"
+#include "platform/gui/TEditOneString.h"
 
 using PLATFORM::StringGrid;
 

@@ -15,7 +15,7 @@
 #include "platform/gui/QtConversions.h"
 #include "post_processor/chart_data/DimDataManager.h"
 #include "post_processor/styling/NamedWidget.h"
-#include "post_processor/styling/RadioGroupBox.h"
+#include "platform/gui/RadioGroupBox.h"
 
 TFrontOnTimeForm::TFrontOnTimeForm(QWidget * owner, DimDataManager & data, PLATFORM::ModalRunner & runner,
                                    PLATFORM::MessageBoxes & boxes) :

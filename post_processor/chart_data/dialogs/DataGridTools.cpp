@@ -8,7 +8,7 @@
 #include "platform/gui/HintOverride.h"
 #include "platform/gui/QtConversions.h"
 #include "platform/gui/StringGrid.h"
-#include "post_processor/styling/PathEliding.h"
+#include "platform/gui/PathEliding.h"
 
 void DataGridTools::DrawPathCell(PLATFORM::GridCanvas & canvas, const QRect & rect, const std::string & text) {
     if (canvas.painter == nullptr)

@@ -3,7 +3,7 @@
 #include <QFontMetrics>
 #include <QString>
 
-#include "post_processor/styling/PathEliding.h"
+#include "platform/gui/PathEliding.h"
 
 std::string elidedPath(const std::string & path, int width, const QFont & font) {
     const QFontMetrics metrics(font);

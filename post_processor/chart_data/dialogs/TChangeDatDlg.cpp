@@ -18,7 +18,7 @@
 #include "post_processor/chart_data/DimDataManager.h"
 #include "post_processor/chart_data/dialogs/DataFileFilter.h"
 #include "post_processor/chart_data/dialogs/ElidedPath.h"
-#include "post_processor/styling/RadioGroupBox.h"
+#include "platform/gui/RadioGroupBox.h"
 #include "post_processor/chart_model/KurvexGlobals.h"
 #include "post_processor/chart_model/ProgressBarWrap.h"
 

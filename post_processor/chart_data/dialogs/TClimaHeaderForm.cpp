@@ -14,7 +14,7 @@
 #include "platform/gui/QtConversions.h"
 #include "post_processor/chart_data/DimDataManager.h"
 #include "post_processor/chart_data/dialogs/ClimateFileExport.h"
-#include "post_processor/styling/RadioGroupBox.h"
+#include "platform/gui/RadioGroupBox.h"
 #include "post_processor/data/Dim2DOutp.h"
 
 TClimaHeaderForm::TClimaHeaderForm(QWidget * owner, DimDataManager & dataManager, PLATFORM::ModalRunner & runner,

@@ -8,7 +8,7 @@
 #include "post_processor/chart_data/ChartWindowServices.h"
 #include "post_processor/chart_data/dialogs/DataGrid.h"
 #include "post_processor/data/DimOutp.h"
-#include "post_processor/styling/PathEliding.h"
+#include "platform/gui/PathEliding.h"
 
 using PLATFORM::StringGrid;
 

@@ -24,7 +24,7 @@
 #include "post_processor/chart_data/dialogs/CutDialogParts.h"
 #include "post_processor/chart_data/dialogs/DataGrid.h"
 #include "post_processor/data/Dim3DOutp.h"
-#include "post_processor/styling/PathEliding.h"
+#include "platform/gui/PathEliding.h"
 
 using PLATFORM::StringGrid;
 

@@ -17,7 +17,7 @@
 #include "post_processor/chart_data/dialogs/DataGrid.h"
 #include "post_processor/chart_data/dialogs/DataGridTools.h"
 #include "post_processor/chart_model/PenStyleFunctions.h"
-#include "post_processor/styling/TEditOneString.h"
+#include "platform/gui/TEditOneString.h"
 
 using PLATFORM::LineSeries;
 using PLATFORM::StringGrid;

@@ -25,7 +25,7 @@
 #include "platform/gui/ScriptedModalRunner.h"
 #include "post_processor/chart_data/ChartUpdateTools.h"
 #include "post_processor/chart_data/DimDataManager.h"
-#include "post_processor/styling/RadioGroupBox.h"
+#include "platform/gui/RadioGroupBox.h"
 #include "post_processor/chart_model/ChartManager.h"
 #include "post_processor/chart_model/KurvexGlobals.h"
 #include "post_processor/chart_model/OptionsStruct.h"

@@ -28,7 +28,7 @@
 #include "platform/gui/ScriptedModalRunner.h"
 #include "post_processor/chart_data/TCut3DInfoStruct.h"
 #include "post_processor/chart_data/dialogs/TChangeDatDlg.h"
-#include "post_processor/styling/RadioGroupBox.h"
+#include "platform/gui/RadioGroupBox.h"
 #include "post_processor/chart_model/ChartSeriesHelpers.h"
 #include "post_processor/chart_model/OptionsStruct.h"
 #include "post_processor/data/DimOutp.h"

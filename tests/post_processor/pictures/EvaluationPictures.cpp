@@ -22,7 +22,7 @@
 #include "post_processor/analysis/dialogs/TFrontOnTimeForm.h"
 #include "post_processor/chart_data/DimDataManager.h"
 #include "post_processor/chart_model/ChartManager.h"
-#include "post_processor/styling/RadioGroupBox.h"
+#include "platform/gui/RadioGroupBox.h"
 #include "tests/support/ChartPictures.h"
 #include "tests/support/PictureRunner.h"
 #include "tests/support/ResultFileCharts.h"

@@ -30,7 +30,7 @@
 #include "post_processor/data/DataManager.h"
 #include "post_processor/data/Dim2DOutp.h"
 #include "post_processor/styling/KnownTextSpinBox.h"
-#include "post_processor/styling/RadioGroupBox.h"
+#include "platform/gui/RadioGroupBox.h"
 #include "post_processor/styling/SixteenColourGrid.h"
 #include "post_processor/styling/TFrame_DualColorSelection.h"
 #include "post_processor/styling/TLegendDlgForm.h"

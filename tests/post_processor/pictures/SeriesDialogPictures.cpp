@@ -34,7 +34,7 @@
 #include "platform/gui/ScriptedMessageBoxes.h"
 #include "post_processor/chart_model/ColorPalettenList.h"
 #include "platform/gui/SurfaceSeries.h"
-#include "post_processor/styling/TEditOneString.h"
+#include "platform/gui/TEditOneString.h"
 #include "post_processor/styling/TGradientForm.h"
 #include "tests/support/PictureRunner.h"
 #include "tests/post_processor/pictures/PostProcessorPictures.h"

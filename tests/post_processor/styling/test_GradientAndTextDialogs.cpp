@@ -17,7 +17,7 @@
 
 #include "platform/gui/ModalResult.h"
 #include "platform/gui/ScriptedModalRunner.h"
-#include "post_processor/styling/TEditOneString.h"
+#include "platform/gui/TEditOneString.h"
 #include "post_processor/styling/TGradientForm.h"
 
 #include "tests/support/GuiTestApplication.h"

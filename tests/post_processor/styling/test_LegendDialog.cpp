@@ -27,7 +27,7 @@
 #include "post_processor/chart_model/ChartSeriesHelpers.h"
 #include "post_processor/styling/KnownTextSpinBox.h"
 #include "post_processor/styling/LegendSettings.h"
-#include "post_processor/styling/RadioGroupBox.h"
+#include "platform/gui/RadioGroupBox.h"
 #include "post_processor/styling/ScriptedColourChooser.h"
 #include "post_processor/styling/SixteenColourGrid.h"
 #include "post_processor/styling/TFrame_DualColorSelection.h"

@@ -22,7 +22,7 @@
 #include "post_processor/styling/KnownTextSpinBox.h"
 #include "post_processor/styling/LineStyleRules.h"
 #include "post_processor/styling/ColourBoxWithNone.h"
-#include "post_processor/styling/PathEliding.h"
+#include "platform/gui/PathEliding.h"
 #include "post_processor/styling/ScriptedColourChooser.h"
 #include "post_processor/styling/SixteenColourGrid.h"
 #include "post_processor/styling/TFrame_TChartPen.h"

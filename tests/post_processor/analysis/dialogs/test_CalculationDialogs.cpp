@@ -34,7 +34,7 @@
 #include "post_processor/data/ObjectDim2D.h"
 #include "post_processor/data/Dim2DOutp.h"
 #include "post_processor/styling/TChartTypeSelection.h"
-#include "post_processor/styling/TEditOneString.h"
+#include "platform/gui/TEditOneString.h"
 #include "tests/post_processor/chart_window/ChartWindowFixture.h"
 #include "tests/support/GuiTestApplication.h"
 

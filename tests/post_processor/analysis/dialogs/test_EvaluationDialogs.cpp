@@ -33,7 +33,7 @@
 #include "post_processor/chart_model/ChartManager.h"
 #include "post_processor/data/Dim2DOutp.h"
 #include "post_processor/data/Dim3DOutp.h"
-#include "post_processor/styling/RadioGroupBox.h"
+#include "platform/gui/RadioGroupBox.h"
 #include "tests/support/GuiTestApplication.h"
 #include "tests/support/TempFolder.h"
 

@@ -48,7 +48,7 @@
 #include "post_processor/data/Dim2DOutp.h"
 #include "post_processor/data/Regression.h"
 #include "post_processor/data/DimOutp.h"
-#include "post_processor/styling/TEditOneString.h"
+#include "platform/gui/TEditOneString.h"
 
 #include "tests/support/GuiTestApplication.h"
 #include "tests/support/ResultFileFixture.h"

@@ -37,7 +37,7 @@
 #include "post_processor/chart_data/dialogs/ChartsAndDataLists.h"
 #include "post_processor/chart_data/dialogs/ClimateFileExport.h"
 #include "post_processor/chart_data/dialogs/DataSetInfo.h"
-#include "post_processor/styling/RadioGroupBox.h"
+#include "platform/gui/RadioGroupBox.h"
 #include "post_processor/chart_data/dialogs/TChangeDatDlg.h"
 #include "post_processor/chart_data/dialogs/TClimaHeaderForm.h"
 #include "post_processor/chart_data/dialogs/TFormCharts_and_Data.h"

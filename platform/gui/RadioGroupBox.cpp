@@ -1,4 +1,4 @@
-#include "post_processor/styling/RadioGroupBox.h"
+#include "platform/gui/RadioGroupBox.h"
 
 #include <QButtonGroup>
 #include <QRadioButton>

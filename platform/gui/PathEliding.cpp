@@ -1,4 +1,4 @@
-#include "post_processor/styling/PathEliding.h"
+#include "platform/gui/PathEliding.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "post_processor/styling/TEditOneString.h"
+#include "platform/gui/TEditOneString.h"
 
 #include <QAction>
 #include <QHBoxLayout>
