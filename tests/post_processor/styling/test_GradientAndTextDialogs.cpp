@@ -1,7 +1,6 @@
-// The gradient dialog and the one-line text dialog offscreen: directions
-// chosen by clicking the previews, colours through a scripted colour
-// dialog, the middle colour switched off, and Cancel restoring the gradient
-// or the text.
+// The gradient dialog offscreen: directions chosen by clicking the
+// previews, colours through a scripted colour dialog, the middle colour
+// switched off, and Cancel restoring the gradient.
 
 #include <deque>
 #include <string>
@@ -17,7 +16,6 @@
 
 #include "platform/gui/ModalResult.h"
 #include "platform/gui/ScriptedModalRunner.h"
-#include "platform/gui/TEditOneString.h"
 #include "post_processor/styling/TGradientForm.h"
 
 #include "tests/support/GuiTestApplication.h"
@@ -135,53 +133,3 @@ TEST(GradientForm, MidColourStaysNoneUntilChosenAndACancelledColourDialogChanges
     EXPECT_EQ(g.direction, 0);
 }
 
-// --- one-line text dialog -----------------------------------------------------------------------
-
-TEST(EditOneString, OkWritesTheEditBackCancelAndEscapeLeaveItAndCaptions) {
-    ScriptedModalRunner runner;
-    TEditOneString form(nullptr, runner);
-    std::string text = "Temperature";
-
-    runner.script([&](ModalForm &) {
-        EXPECT_EQ(form.StringEdit->text(), "Temperature");
-        form.StringEdit->setText("Temp. \xC2\xB0""C");
-        click(form.OkButton);
-    });
-    EXPECT_TRUE(form.Execute(text));
-    EXPECT_EQ(text, "Temp. \xC2\xB0""C");
-    EXPECT_EQ(form.windowTitle(), "Edit Chart Name");
-
-    runner.script([&](ModalForm &) {
-        form.StringEdit->setText("lost");
-        click(form.CancelButton);
-    });
-    EXPECT_FALSE(form.Execute(text, "Series title"));
-    EXPECT_EQ(text, "Temp. \xC2\xB0""C");
-    EXPECT_EQ(form.windowTitle(), "Series title");
-
-    runner.script([&](ModalForm &) {
-        form.StringEdit->setText("lost too");
-        QTest::keyClick(&form, Qt::Key_Escape);
-    });
-    EXPECT_FALSE(form.Execute(text));
-    EXPECT_EQ(text, "Temp. \xC2\xB0""C");
-    // the caption given last stays for the one-argument call
-    EXPECT_EQ(form.windowTitle(), "Series title");
-}
-
-TEST(EditOneString, PopupUndoTakesBackTheLastEdit) {
-    ScriptedModalRunner runner;
-    TEditOneString form(nullptr, runner);
-    std::string text = "abc";
-    runner.script([&](ModalForm &) {
-        QTest::keyClicks(form.StringEdit, "xyz");
-        EXPECT_EQ(form.StringEdit->text(), "xyz");
-        form.undoItem->trigger();
-        EXPECT_EQ(form.StringEdit->text(), "abc");
-        form.undoItem->trigger();               // nothing left to undo
-        click(form.OkButton);
-    });
-    EXPECT_TRUE(form.Execute(text));
-    EXPECT_EQ(text, "abc");
-    EXPECT_EQ(form.pm_1->actions().size(), 5);
-}

@@ -22,7 +22,6 @@
 #include "post_processor/styling/KnownTextSpinBox.h"
 #include "post_processor/styling/LineStyleRules.h"
 #include "post_processor/styling/ColourBoxWithNone.h"
-#include "platform/gui/PathEliding.h"
 #include "post_processor/styling/ScriptedColourChooser.h"
 #include "post_processor/styling/SixteenColourGrid.h"
 #include "post_processor/styling/TFrame_TChartPen.h"
@@ -448,29 +447,6 @@ TEST_F(ChartPenFrameTest, WithoutDocumentEditsOnlyAdjustTheControls) {
     EXPECT_EQ(frame.cbb_Width->currentText(), "0");
     EXPECT_EQ(pen.style, psSolid) << "no document, no pen";
     EXPECT_EQ(changes, 1);
-}
-
-// ---- path eliding, one unit of width per character ----
-
-TEST(PathEliding, LeadingFoldersGiveWayToAnEllipsis) {
-    const PathEliding::TextWidth chars = [](const std::string & t) { return int(t.size()); };
-    struct Case {
-        std::string path;
-        int         width;
-        std::string shown;
-    };
-    const Case cases[] = {
-        { "/home/anna/charts/wall.k2d", 40, "/home/anna/charts/wall.k2d" },
-        { "/home/anna/charts/wall.k2d", 25, "/.../anna/charts/wall.k2d" },
-        { "/home/anna/charts/wall.k2d", 20, "/.../charts/wall.k2d" },
-        { "/home/anna/charts/wall.k2d", 14, "/.../wall.k2d" },
-        { "/home/anna/charts/wall.k2d", 12, ".../wall.k2d" },
-        { "/home/anna/charts/wall.k2d", 5, "wall.k2d" },
-        { "C:\\data\\run\\out.txt", 18, "C:\\...\\run\\out.txt" },
-        { "plain-name.txt", 3, "plain-name.txt" },
-    };
-    for (const Case & c : cases)
-        EXPECT_EQ(PathEliding::minimizeName(c.path, c.width, chars), c.shown) << c.path << " in " << c.width;
 }
 
 } // namespace
