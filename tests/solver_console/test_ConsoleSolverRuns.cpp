@@ -301,14 +301,16 @@ void setProjectKeyword(const std::string & project, const std::string & keyword,
    for digit. With the example's own REL_TOL of 1e-5 that error is large in
    the rain-wetted exterior plaster: a rain spell wets it from about 6 to
    about 145 kg/m3 within hours and leaves an offset of some 0.2 kg/m3 that
-   stays while the plaster dries, up to 2 % of its moisture content at the
-   end of 60 days. Two uninterrupted runs that differ only in INITIAL_DT
-   (0.001 s to 1 s) differ as much (6.697 to 6.754 kg/m3 at day 60).
+   stays while the plaster dries: up to 2 % of its moisture content in the
+   last days of the 60, 1.1 % at the end. Two uninterrupted runs that differ
+   only in INITIAL_DT (0.001 s to 1 s) differ as much (6.697 to 6.754 kg/m3
+   at day 60).
 
    The deviation shrinks with the tolerance as an integration error does; over
-   fifty restart points between day 10 and day 60 the largest deviation of any
-   record after the restart point, relative to the larger of the value and a
-   typical size of the quantity (10 C, 10 %, 10 kg/m3, 1 kg/m2), was
+   restart points every 23 h (every 47 h at 1e-6 and 1e-8) from day 10 on,
+   the largest deviation of any record after the restart point, relative to
+   the larger of the value and a typical size of the quantity (10 C, 10 %,
+   10 kg/m3, 1 kg/m2), was
        REL_TOL  1e-5    1e-6     1e-7     1e-8
                 1.4e-2  1.3e-3   2.1e-4   8.8e-5  (moisture of the plaster).
    A state not carried over does not shrink with it: a restart file whose
