@@ -283,44 +283,145 @@ TEST(ConsoleSolverProgram, CornerResultsAreTheSameOnOneAndFourThreads) {
 }
 
 
+namespace {
+
+/* Sets \a keyword of the project file \a project to \a value. */
+void setProjectKeyword(const std::string & project, const std::string & keyword, const std::string & value) {
+    std::string text = readFile(project);
+    const std::regex line("(" + keyword + " +=) [^\\n]*");
+    ASSERT_TRUE(std::regex_search(text, line)) << keyword;
+    writeFile(project, std::regex_replace(text, line, "$1 " + value));
+}
+
+/* How closely a continued run must follow the uninterrupted one.
+
+   The continued run starts its integrator afresh at the restart point (first
+   order, the initial step), so from there on it takes other steps than the
+   uninterrupted run: the two agree only to the integration error, never digit
+   for digit. With the example's own REL_TOL of 1e-5 that error is large in
+   the rain-wetted exterior plaster: a rain spell wets it from about 6 to
+   about 145 kg/m3 within hours and leaves an offset of some 0.2 kg/m3 that
+   stays while the plaster dries: up to 2 % of its moisture content in the
+   last days of the 60, 1.1 % at the end. Two uninterrupted runs that differ
+   only in INITIAL_DT (0.001 s to 1 s) differ as much (6.697 to 6.754 kg/m3
+   at day 60).
+
+   The deviation shrinks with the tolerance as an integration error does; over
+   restart points every 23 h (every 47 h at 1e-6 and 1e-8) from day 10 on,
+   the largest deviation of any record after the restart point, relative to
+   the larger of the value and a typical size of the quantity (10 C, 10 %,
+   10 kg/m3, 1 kg/m2), was
+       REL_TOL  1e-5    1e-6     1e-7     1e-8
+                1.4e-2  1.3e-3   2.1e-4   8.8e-5  (moisture of the plaster).
+   A state not carried over does not shrink with it: a restart file whose
+   time was 10 min late gave 1.9e-3 to 1.1e-1 at REL_TOL 1e-8 (restarts at
+   245, 360 and 400 h), one a minute late up to 1.1e-2. So both runs
+   integrate with REL_TOL 1e-8, and the continued run may deviate by at most
+   1e-3 of that size: ten times the integration error. */
+const char * const CONTINUATION_REL_TOL = "1e-08";
+const double CONTINUATION_BOUND = 1e-3;
+
+struct ContinuationOutput {
+    const char * file;
+    double typicalSize;     // in the file's value unit
+};
+const ContinuationOutput CONTINUATION_OUTPUTS[] = {
+    {"temperature.out", 10.0}, {"relhum.out", 10.0}, {"moisture.out", 10.0}, {"moisture_brick.out", 1.0},
+};
+
+/* The results of the continued run in \a continued agree with those of the
+   uninterrupted run in \a whole: the same output times, every record up to
+   the restart time \a tRestart (s) the same to the digit (one integration),
+   every later one within the integration error. */
+void expectContinuationFollows(const std::string & whole, const std::string & continued, double tRestart) {
+    for (const ContinuationOutput & output : CONTINUATION_OUTPUTS) {
+        SCOPED_TRACE(output.file);
+        const Morvena5OutputData a = readResult(whole + "/" + output.file);
+        const Morvena5OutputData b = readResult(continued + "/" + output.file);
+        expectIncreasingTimes(b, output.file);
+        ASSERT_EQ(a.m_timePoints, b.m_timePoints) << "no record lost or written twice at the joint";
+        ASSERT_EQ(a.m_values.size(), b.m_values.size());
+        double worst = 0, worstTime = 0;
+        std::size_t worstElement = 0;
+        for (std::size_t r = 0; r < a.m_values.size(); ++r) {
+            ASSERT_EQ(a.m_values[r].size(), b.m_values[r].size()) << "record " << r;
+            const bool beforeRestart = a.m_timePoints[r] * 3600 <= tRestart + 1e-6;    // hours
+            for (std::size_t i = 0; i < a.m_values[r].size(); ++i) {
+                const double va = a.m_values[r][i], vb = b.m_values[r][i];
+                if (beforeRestart) {
+                    ASSERT_EQ(va, vb) << "record at " << a.m_timePoints[r] << " h, element " << i;
+                    continue;
+                }
+                const double deviation = std::fabs(va - vb) / std::max(output.typicalSize, std::fabs(va));
+                if (deviation > worst) {
+                    worst = deviation;
+                    worstTime = a.m_timePoints[r];
+                    worstElement = i;
+                }
+            }
+        }
+        EXPECT_LE(worst, CONTINUATION_BOUND) << "at " << worstTime << " h, element " << worstElement
+                                             << " (restart at " << tRestart / 3600 << " h)";
+    }
+}
+
+} // namespace
+
+
 TEST(ConsoleSolverProgram, KilledRunContinuesFromItsRestartFile) {
     const std::string duration = "60 d";
     TempFolder whole, broken;
     const std::string projectA = prepareExample(whole, "BrickWall_InteriorInsulation.qpj", duration);
     const std::string projectB = prepareExample(broken, "BrickWall_InteriorInsulation.qpj", duration);
+    setProjectKeyword(projectA, "REL_TOL", CONTINUATION_REL_TOL);
+    setProjectKeyword(projectB, "REL_TOL", CONTINUATION_REL_TOL);
     const std::string resultsA = whole.file("projects/BrickWall_InteriorInsulation.results");
     const std::string resultsB = broken.file("projects/BrickWall_InteriorInsulation.results");
 
     ASSERT_EQ(run(whole, {"-v0", projectA}).exitCode, 0);
 
-    // Kill the second run once it has passed 10 days.
+    // Kill the second run once it has passed 10 days; where exactly it stops
+    // depends on the machine, any restart point must do.
     const Process p = start(broken, {"-v0", projectB}, "first");
     const std::string notKilled = killOnceRestartPasses(p, resultsB, 10 * 86400.0);
     ASSERT_TRUE(notKilled.empty()) << notKilled;
     wait(p);
     const double tKilled = restartTime(resultsB);
     ASSERT_LT(tKilled, 60 * 86400.0);
+    EXPECT_EQ(std::fmod(tKilled, 3600.0), 0.0) << "the restart point is an (hourly) output time";
 
     const RunResult second = run(broken, {"-v0", "-r", projectB}, "second");
     ASSERT_EQ(second.exitCode, 0) << second.err;
     EXPECT_NE(readFile(projectB + ".output").find("----------- continued -------------"), std::string::npos);
+    expectContinuationFollows(resultsA, resultsB, tKilled);
+}
 
-    for (const char * name : {"temperature.out", "relhum.out", "moisture.out"}) {
-        SCOPED_TRACE(name);
-        const Morvena5OutputData a = readResult(resultsA + "/" + name);
-        const Morvena5OutputData b = readResult(resultsB + "/" + name);
-        expectIncreasingTimes(b, name);
-        ASSERT_EQ(a.m_timePoints, b.m_timePoints);
-        // Same end state within what two integrations of one problem agree
-        // to: the continued run restarts the integrator (first order, small
-        // steps) at the restart point, so its path differs from the
-        // uninterrupted run's by the local error tolerance at every step; in
-        // the rain-wetted plaster that adds up to a few tenths of a percent.
-        const std::vector<double> & va = a.m_values.back();
-        const std::vector<double> & vb = b.m_values.back();
-        ASSERT_EQ(va.size(), vb.size());
-        for (std::size_t i = 0; i < va.size(); ++i)
-            EXPECT_NEAR(va[i], vb[i], 1e-2 * std::max(1.0, std::fabs(va[i]))) << "element " << i;
+
+// The same from chosen restart points: a run that ends there is continued to
+// day 60. At 245 h the plaster is dry, the restart point that left a killed
+// run 1.09 % off at the example's tolerance; at 360 h a rain spell is wetting
+// it, the state changes fastest.
+TEST(ConsoleSolverProgram, RunContinuedFromChosenRestartPointsFollowsTheWholeRun) {
+    TempFolder whole;
+    const std::string projectA = prepareExample(whole, "BrickWall_InteriorInsulation.qpj", "60 d");
+    setProjectKeyword(projectA, "REL_TOL", CONTINUATION_REL_TOL);
+    ASSERT_EQ(run(whole, {"-v0", projectA}).exitCode, 0);
+    const std::string resultsA = whole.file("projects/BrickWall_InteriorInsulation.results");
+
+    for (int hours : {245, 360}) {
+        SCOPED_TRACE(hours);
+        TempFolder dir;
+        const std::string project = prepareExample(dir, "BrickWall_InteriorInsulation.qpj",
+                                                   std::to_string(hours) + " h");
+        setProjectKeyword(project, "REL_TOL", CONTINUATION_REL_TOL);
+        const std::string results = dir.file("projects/BrickWall_InteriorInsulation.results");
+        ASSERT_EQ(run(dir, {"-v0", project}, "first").exitCode, 0);
+        ASSERT_EQ(restartTime(results), hours * 3600.0);
+
+        setProjectKeyword(project, "DURATION", "60 d");
+        const RunResult second = run(dir, {"-v0", "-r", project}, "second");
+        ASSERT_EQ(second.exitCode, 0) << second.err;
+        expectContinuationFollows(resultsA, results, hours * 3600.0);
     }
 }
 
