@@ -43,6 +43,21 @@ void Dim4DOutp::resetExtremes() {
 
 
 bool Dim4DOutp::resize(std::uint32_t nx, std::uint32_t ny, std::uint32_t nt) {
+    resizeWith(nx, ny, nt, nullptr, nullptr);
+    return true;
+}
+
+
+void Dim4DOutp::resizeTaking(std::uint32_t nx, std::uint32_t ny, std::uint32_t nt, DimValue * values,
+                             SharedValueBlock * block)
+{
+    resizeWith(nx, ny, nt, values, block);
+}
+
+
+void Dim4DOutp::resizeWith(std::uint32_t nx, std::uint32_t ny, std::uint32_t nt, DimValue * taken,
+                           SharedValueBlock * takenBlock)
+{
     m_values.clear();
     m_xValues.resize(nx);
     m_yValues.resize(ny);
@@ -54,9 +69,15 @@ bool Dim4DOutp::resize(std::uint32_t nx, std::uint32_t ny, std::uint32_t nt) {
     // the values of all time steps in one block
     const std::size_t perStep = static_cast<std::size_t>(nx) * ny;
     if (nt > 0 && nx > 0) {
-        SharedValueBlock * block = DimValueMatrix::newBlock(perStep * nt);
+        SharedValueBlock * block = takenBlock;
+        DimValue * values = taken;
+        if (block != nullptr)
+            block->retain();
+        else {
+            block = DimValueMatrix::newBlock(perStep * nt);
+            values = static_cast<DimValue *>(block->data());
+        }
         try {
-            DimValue * values = static_cast<DimValue *>(block->data());
             for (std::uint32_t t = 0; t < nt; ++t)
                 m_values.emplace_back(nx, ny, values + perStep * t, block);
         }
@@ -74,7 +95,6 @@ bool Dim4DOutp::resize(std::uint32_t nx, std::uint32_t ny, std::uint32_t nt) {
     resetExtremes();
     m_useGlobalMaxMin = false;
     setOutputType(3);
-    return true;
 }
 
 
