@@ -4,6 +4,7 @@
 // Files (written once per process, about 200 MB each, removed at exit):
 // a binary version-6 field of 20 x 20 elements with its geometry, a binary
 // version-6 series of one value per time point, a text version-6 series,
+// a text version-6 field of 20 x 20 elements and profile of 20 elements,
 // and a binary version-5 profile and series.
 //
 // Counters of every benchmark (all times are CPU times of this process, so
@@ -121,6 +122,8 @@ struct Files {
         field6 = writeField6();
         series6 = writeSeries6();
         text6 = writeText6();
+        textField6 = writeText6Area("field.q6o", FIELD_SIDE * FIELD_SIDE);
+        textProfile6 = writeText6Area("profile.q6o", FIELD_SIDE);
         profile5 = writeVersion5(100, "profile.out");
         series5 = writeVersion5(1, "series.out");
     }
@@ -193,6 +196,38 @@ struct Files {
         return path;
     }
 
+    /// A text version-6 result of the first \a count elements of the
+    /// geometry, time in h: the whole field, or the profile along its first row.
+    std::string writeText6Area(const char * name, int count) {
+        const std::string path = file(name);
+        std::ofstream out(path, std::ios::binary);
+        out << "Q6OAZIZ! 006.000\nTYPE        = FIELD\nPROJECT_FILE = /tmp/bench.qpj\nQUANTITY    = Temperature\n"
+               "QUANTITY_KW = T\nSPACE_TYPE  = SINGLE\nTIME_TYPE   = NONE\nTIME_UNIT   = h\nVALUE_UNIT  = C\n"
+               "GEO_FILE    = bench.g6a\nGEO_FILE_HASH = 0\nSTART_YEAR  = 2020\nINDICES     =";
+        for (int k = 0; k < count; ++k)
+            out << ' ' << k;
+        out << "\n\n";
+        std::string block;
+        char item[32];
+        std::size_t written = 0;
+        for (long r = 0; written < FILE_BYTES; ++r) {
+            block.append(item, static_cast<std::size_t>(std::snprintf(item, sizeof(item), "%ld", r)));
+            for (int k = 0; k < count; ++k)
+                block.append(item, static_cast<std::size_t>(std::snprintf(item, sizeof(item), "\t%.6f",
+                                                                            20.0 + 0.001 * static_cast<double>((r + k) % 1000))));
+            block += '\n';
+            if (block.size() > (1u << 20)) {
+                out << block;
+                written += block.size();
+                block.clear();
+            }
+        }
+        out << block;
+        if (!out)
+            throw std::runtime_error("cannot write " + path);
+        return path;
+    }
+
     /// A binary version-5 result: a profile of \a elements elements in one
     /// row, or a series for one element.
     std::string writeVersion5(int elements, const char * name) {
@@ -219,7 +254,7 @@ struct Files {
     }
 
     BenchFolder folder;
-    std::string field6, series6, text6, profile5, series5;
+    std::string field6, series6, text6, textField6, textProfile6, profile5, series5;
 };
 
 Files & files() {
@@ -321,6 +356,16 @@ void BM_Manager_Text6_Series(benchmark::State & state) {
     measure(state, path, [&] { return managerReads(path, 1); });
 }
 
+void BM_Manager_Text6_Field(benchmark::State & state) {
+    const std::string path = files().textField6;
+    measure(state, path, [&] { return managerReads(path, 3); });
+}
+
+void BM_Manager_Text6_Profile(benchmark::State & state) {
+    const std::string path = files().textProfile6;
+    measure(state, path, [&] { return managerReads(path, 2); });
+}
+
 void BM_Manager_Binary5_Profile(benchmark::State & state) {
     const std::string path = files().profile5;
     measure(state, path, [&] { return managerReads(path, 2); });
@@ -339,5 +384,7 @@ BENCHMARK(BM_DataIO_Text6_SeriesDataVector)->Unit(benchmark::kMillisecond)->Iter
 BENCHMARK(BM_Manager_Binary6_Field)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_Manager_Binary6_Series)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_Manager_Text6_Series)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_Manager_Text6_Field)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_Manager_Text6_Profile)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_Manager_Binary5_Profile)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_Manager_Binary5_Series)->Unit(benchmark::kMillisecond)->Iterations(2);
