@@ -308,9 +308,13 @@ bool Dim3DOutp::fillFromQ6(DATAIO::DataIO * result, const DATAIO::GeoFile * geom
     }
     catch (ZBL::Exception &) {
     }
-    ZBL::UnitVector times(result->timePoints.begin(), result->timePoints.end(), ZBL::Unit("s"));
-    times.convert(timeUnit);
-    m_xValues = DimValueVector(times.values.data(), static_cast<std::uint32_t>(times.size()));
+    {
+        // the times converted in a copy that goes before the rest is filled
+        ZBL::UnitVector times(result->timePoints.begin(), result->timePoints.end(), ZBL::Unit("s"));
+        times.convert(timeUnit);
+        DimValueVector x(times.values.data(), static_cast<std::uint32_t>(times.size()));
+        m_xValues.swap(x);
+    }
     if (alongOneDirection)
         m_yValues = centres;
     if (read != nullptr) {
