@@ -20,12 +20,21 @@
 //             reader that keeps the values pays for its memory alone. On
 //             virtual machines page faults are expensive, and this is often
 //             far more than the read itself.
+//   xFreshHuge the same with the memory on huge pages (2 MiB, where the
+//             system gives them): what the readers' large value blocks pay
+//             (see ZBL::large_block).
+//
+// With the environment variable MORVENA_BENCH_NO_HUGE_PAGES set to 1 the
+// process runs without transparent huge pages (prctl PR_SET_THP_DISABLE),
+// so that the gain of the readers' huge pages can be measured with the
+// same program.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <fstream>
@@ -36,6 +45,7 @@
 #include <fcntl.h>
 #include <malloc.h>
 #include <sys/mman.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -103,22 +113,31 @@ unsigned plainRead(const std::string & path) {
     return sum;
 }
 
-/// Maps \a bytes bytes of fresh memory and writes them once (ordinary pages).
-void touchFreshMemory(std::size_t bytes) {
-    void * p = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+/// Maps \a bytes bytes of fresh memory and writes them once: on ordinary
+/// pages, or with \a huge 2 MiB-aligned and asked for on huge pages.
+void touchFreshMemory(std::size_t bytes, bool huge) {
+    const std::size_t HUGE_PAGE = std::size_t(1) << 21;
+    const std::size_t mapped = bytes + (huge ? HUGE_PAGE : 0);
+    void * p = ::mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (p == MAP_FAILED)
         throw std::runtime_error("mmap failed");
-#if defined(MADV_NOHUGEPAGE)
-    ::madvise(p, bytes, MADV_NOHUGEPAGE);
+    char * start = static_cast<char *>(p);
+    if (huge)
+        start += (HUGE_PAGE - reinterpret_cast<std::uintptr_t>(p) % HUGE_PAGE) % HUGE_PAGE;
+#if defined(MADV_HUGEPAGE) && defined(MADV_NOHUGEPAGE)
+    ::madvise(start, bytes, huge ? MADV_HUGEPAGE : MADV_NOHUGEPAGE);
 #endif
-    std::memset(p, 1, bytes);
-    benchmark::DoNotOptimize(p);
-    ::munmap(p, bytes);
+    std::memset(start, 1, bytes);
+    benchmark::DoNotOptimize(start);
+    ::munmap(p, mapped);
 }
 
 /// The files, written on first use.
 struct Files {
     Files() : folder("bench_result_reading") {
+        const char * noHuge = std::getenv("MORVENA_BENCH_NO_HUGE_PAGES");
+        if (noHuge != nullptr && std::string(noHuge) == "1" && ::prctl(PR_SET_THP_DISABLE, 1, 0, 0, 0) != 0)
+            throw std::runtime_error("cannot switch transparent huge pages off");
         field6 = writeField6();
         series6 = writeSeries6();
         text6 = writeText6();
@@ -267,7 +286,7 @@ Files & files() {
 template <typename Reader>
 void measure(benchmark::State & state, const std::string & path, Reader reader) {
     const double bytes = static_cast<double>(fileBytes(path));
-    double readerCpu = 0, readCpu = 0, freshCpu = 0, peak = 0;
+    double readerCpu = 0, readCpu = 0, freshCpu = 0, freshHugeCpu = 0, peak = 0;
     unsigned sink = 0;
     for (auto _ : state) {
         double t0 = cpuSeconds();
@@ -275,9 +294,13 @@ void measure(benchmark::State & state, const std::string & path, Reader reader) 
         double t1 = cpuSeconds();
         readCpu += t1 - t0;
         t0 = cpuSeconds();
-        touchFreshMemory(static_cast<std::size_t>(bytes));
+        touchFreshMemory(static_cast<std::size_t>(bytes), false);
         t1 = cpuSeconds();
         freshCpu += t1 - t0;
+        t0 = cpuSeconds();
+        touchFreshMemory(static_cast<std::size_t>(bytes), true);
+        t1 = cpuSeconds();
+        freshHugeCpu += t1 - t0;
         PeakMemory memory;
         memory.start();
         t0 = cpuSeconds();
@@ -295,6 +318,7 @@ void measure(benchmark::State & state, const std::string & path, Reader reader) 
     state.counters["readMB/s"] = bytes * static_cast<double>(state.iterations()) / 1e6 / readCpu;
     state.counters["mem/B"] = peak / bytes;
     state.counters["xFresh"] = freshCpu / readCpu;
+    state.counters["xFreshHuge"] = freshHugeCpu / readCpu;
 }
 
 /// Adds \a path to a fresh data manager; true when a data set of \a kind came out.
