@@ -77,16 +77,23 @@ void Dim4DOutp::resizeWith(std::uint32_t nx, std::uint32_t ny, std::uint32_t nt,
             block = DimValueMatrix::newBlock(perStep * nt);
             values = static_cast<DimValue *>(block->data());
         }
+        // the row objects of all time steps in one block as well
+        SharedValueBlock * rowBlock = nullptr;
         try {
+            rowBlock = DimValueMatrix::newRowBlock(static_cast<std::size_t>(nx) * nt);
             for (std::uint32_t t = 0; t < nt; ++t)
-                m_values.emplace_back(nx, ny, values + perStep * t, block);
+                m_values.emplace_back(nx, ny, values + perStep * t, block,
+                                      DimValueMatrix::rowObject(rowBlock, static_cast<std::size_t>(nx) * t), rowBlock);
         }
         catch (...) {
             m_values.clear();
+            if (rowBlock != nullptr)
+                rowBlock->release();
             block->release();
             throw;
         }
-        block->release();   // the time steps hold it now
+        rowBlock->release();
+        block->release();   // the time steps hold them now
     }
     else {
         m_values.assign(nt, DimValueMatrix(nx, ny));

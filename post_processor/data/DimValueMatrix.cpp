@@ -4,9 +4,19 @@
 #include <new>
 #include <utility>
 
-std::unique_ptr<DimValueVector[]> DimValueMatrix::allocateRows(std::uint32_t capacity) {
+void DimValueMatrix::RowsRelease::operator()(DimValueVector * rows) const {
+    if (block == nullptr) {
+        delete[] rows;
+        return;
+    }
+    for (std::uint32_t i = 0; i < count; ++i)
+        rows[i].~DimValueVector();
+    block->release();
+}
+
+DimValueMatrix::Rows DimValueMatrix::allocateRows(std::uint32_t capacity) {
     try {
-        return std::unique_ptr<DimValueVector[]>(new DimValueVector[capacity]);
+        return Rows(new DimValueVector[capacity]);
     }
     catch (std::bad_alloc &) {
         m_rows.reset();
@@ -28,6 +38,43 @@ SharedValueBlock * DimValueMatrix::newBlock(std::size_t count) {
     catch (std::bad_alloc &) {
         throw MemoryError();
     }
+}
+
+SharedValueBlock * DimValueMatrix::newRowBlock(std::size_t rows) {
+    try {
+        return SharedValueBlock::create(rows * sizeof(DimValueVector));
+    }
+    catch (std::bad_alloc &) {
+        throw MemoryError();
+    }
+}
+
+DimValueMatrix::DimValueMatrix(std::uint32_t rows, std::uint32_t cols, DimValue * values, SharedValueBlock * block,
+                               void * rowObjects, SharedValueBlock * rowBlock)
+{
+    if (rows == 0)
+        return;
+    const std::uint64_t capacity = 2 * static_cast<std::uint64_t>(rows);
+    if (capacity > UINT32_MAX)
+        throw MemoryError();
+    DimValueVector * made = static_cast<DimValueVector *>(rowObjects);
+    std::uint32_t i = 0;
+    try {
+        for (; i < rows; ++i)
+            new (made + i) DimValueVector();
+    }
+    catch (...) {
+        while (i > 0)
+            made[--i].~DimValueVector();
+        throw;
+    }
+    rowBlock->retain();
+    m_rows = Rows(made, RowsRelease(rowBlock, rows));
+    for (i = 0; i < rows; ++i)
+        m_rows[i].shareBlock(values + static_cast<std::size_t>(i) * cols, cols, block);
+    m_rowCount = rows;
+    m_rowsAllocated = rows;
+    m_rowCapacity = static_cast<std::uint32_t>(capacity);
 }
 
 void DimValueMatrix::makeRows(std::uint32_t rows, std::uint32_t cols, DimValue * values, SharedValueBlock * block) {
@@ -124,7 +171,7 @@ bool DimValueMatrix::appendRow(const DimValueVector & v) {
     if (m_rowCount > 0 && v.size() != columnCount())
         return false;
     if (m_rowCount == 0) {
-        std::unique_ptr<DimValueVector[]> rows = allocateRows(2);
+        Rows rows = allocateRows(2);
         rows[0] = v;
         m_rows.swap(rows);
         m_rowCapacity = 2;
@@ -138,7 +185,7 @@ bool DimValueMatrix::appendRow(const DimValueVector & v) {
             capacity *= 2;
         if (capacity > UINT32_MAX)
             throw MemoryError();
-        std::unique_ptr<DimValueVector[]> rows = allocateRows(static_cast<std::uint32_t>(capacity));
+        Rows rows = allocateRows(static_cast<std::uint32_t>(capacity));
         for (std::uint32_t i = 0; i < m_rowCount; ++i)
             rows[i].swap(m_rows[i]);
         m_rows.swap(rows);

@@ -275,7 +275,25 @@ TEST(DimValueMatrix, FieldTimeStepsShareOneBlock) {
     for (std::uint32_t t = 0; t < 4; ++t) {
         EXPECT_EQ(DimValue(static_cast<double>(t)), f.values()[t][1][2]);
         EXPECT_FALSE(f.values()[t][0][2].isValid());
+        EXPECT_EQ(&f.values()[0][0] + 2 * t, &f.values()[t][0]) << "the row objects of time step " << t << " as well";
     }
+    // a time step that grows takes rows of its own; the others keep theirs
+    DimValueVector extra(3);
+    extra.set(0, DimValue(7.0));
+    ASSERT_TRUE(f.values()[1].appendRow(extra));
+    ASSERT_TRUE(f.values()[1].appendRow(extra));
+    EXPECT_EQ(4u, f.values()[1].rowCount());
+    EXPECT_EQ(DimValue(1.0), f.values()[1][1][2]);
+    EXPECT_EQ(DimValue(7.0), f.values()[1][3][0]);
+    EXPECT_EQ(DimValue(2.0), f.values()[2][1][2]);
+    // copies of a field and of a time step stand on their own
+    Dim4DOutp copy;
+    copy.assign(f);
+    const DimValueMatrix step = f.values()[3];
+    f.resize(0, 0, 0);
+    EXPECT_EQ(DimValue(3.0), copy.values()[3][1][2]);
+    EXPECT_EQ(DimValue(7.0), copy.values()[1][3][0]);
+    EXPECT_EQ(DimValue(3.0), step[1][2]);
     f.resize(0, 0, 0);
     EXPECT_TRUE(f.values().empty());
     f.resize(1, 1, 2);
