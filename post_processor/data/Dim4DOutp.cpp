@@ -318,11 +318,10 @@ void Dim4DOutp::computeExtremes() {
         s.tLast = timeCount() - 1;
     if (s.tFirst > timeCount() - 1)
         return;
-    m_valueMax = m_values[s.tFirst].maxInBlock(0, xCount() - 1, 0, yCount() - 1);
-    m_valueMin = m_values[s.tFirst].minInBlock(0, xCount() - 1, 0, yCount() - 1);
+    m_values[s.tFirst].extremesInBlock(0, xCount() - 1, 0, yCount() - 1, m_valueMin, m_valueMax);
     for (std::uint32_t k = s.tFirst + 1; k <= s.tLast; ++k) {
-        const DimValue mx = m_values[k].maxInBlock(0, xCount() - 1, 0, yCount() - 1);
-        const DimValue mn = m_values[k].minInBlock(0, xCount() - 1, 0, yCount() - 1);
+        DimValue mn, mx;
+        m_values[k].extremesInBlock(0, xCount() - 1, 0, yCount() - 1, mn, mx);
         if (mx > m_valueMax)
             m_valueMax = mx;
         if (mn < m_valueMin)

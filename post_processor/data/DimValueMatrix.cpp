@@ -220,6 +220,29 @@ DimValue DimValueMatrix::extremeInBlock(std::uint32_t firstRow, std::uint32_t la
     return result;
 }
 
+void DimValueMatrix::extremesInBlock(std::uint32_t firstRow, std::uint32_t lastRow, std::uint32_t firstCol,
+                                     std::uint32_t lastCol, DimValue & smallest, DimValue & largest) const
+{
+    if (firstRow >= m_rowCount) {
+        smallest = largest = DimValue();
+        return;
+    }
+    if (lastRow == 0 || lastRow >= m_rowCount)
+        lastRow = m_rowCount - 1;
+    DimValue mn, mx;
+    m_rows[firstRow].extremesInRange(firstCol, lastCol, mn, mx);
+    for (std::uint32_t i = firstRow + 1; i <= lastRow; ++i) {
+        DimValue rowMin, rowMax;
+        m_rows[i].extremesInRange(firstCol, lastCol, rowMin, rowMax);
+        if (!mx.isValid() || rowMax > mx)
+            mx = rowMax;
+        if (!mn.isValid() || rowMin < mn)
+            mn = rowMin;
+    }
+    smallest = mn;
+    largest = mx;
+}
+
 DimValue DimValueMatrix::maxInBlock(std::uint32_t firstRow, std::uint32_t lastRow,
                                     std::uint32_t firstCol, std::uint32_t lastCol) const
 {

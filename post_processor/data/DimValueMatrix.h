@@ -79,6 +79,9 @@ public:
                         std::uint32_t firstCol, std::uint32_t lastCol) const;
     DimValue minInBlock(std::uint32_t firstRow, std::uint32_t lastRow,
                         std::uint32_t firstCol, std::uint32_t lastCol) const;
+    /*! minInBlock() and maxInBlock() in one pass. */
+    void extremesInBlock(std::uint32_t firstRow, std::uint32_t lastRow, std::uint32_t firstCol, std::uint32_t lastCol,
+                         DimValue & smallest, DimValue & largest) const;
 
     bool operator!=(const DimValueMatrix & other) const;
     bool operator==(const DimValueMatrix & other) const { return !(*this != other); }
