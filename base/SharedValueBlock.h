@@ -4,6 +4,8 @@
 #include <atomic>
 #include <cstddef>
 #include <new>
+#include <utility>
+#include <vector>
 
 #include "base/LargeBlock.h"
 
@@ -13,6 +15,10 @@
     on to a data set without a copy. Each user of the block holds a
     reference; the block is freed when the last one lets go. The count is
     atomic, so users of one block may live on different threads.
+
+    A block is either taken from ZBL::large_block (create()) or takes over
+    the storage of a vector of values that a reader filled (adopt()), so
+    that the values need not be copied to be shared.
 */
 class SharedValueBlock {
 public:
@@ -29,6 +35,17 @@ public:
         }
     }
 
+    /*! The storage of \a values, taken over without a copy (\a values is
+        empty afterwards), with one reference, the caller's. data() is where
+        values.data() was; the block holds values.capacity() values. Throws
+        std::bad_alloc, leaving \a values as it was. */
+    static SharedValueBlock * adopt(std::vector<double> && values) {
+        SharedValueBlock * block = new SharedValueBlock(nullptr, 0);
+        block->m_adopted.swap(values);
+        block->m_data = block->m_adopted.data();
+        return block;
+    }
+
     void * data() const { return m_data; }
 
     void retain() { m_references.fetch_add(1, std::memory_order_relaxed); }
@@ -40,12 +57,17 @@ public:
 
 private:
     SharedValueBlock(void * data, std::size_t bytes) : m_data(data), m_bytes(bytes) {}
-    ~SharedValueBlock() { ZBL::large_block::release(m_data, m_bytes); }
+    ~SharedValueBlock() {
+        // an adopted vector frees its own storage
+        if (m_adopted.capacity() == 0)
+            ZBL::large_block::release(m_data, m_bytes);
+    }
     SharedValueBlock(const SharedValueBlock &) = delete;
     SharedValueBlock & operator=(const SharedValueBlock &) = delete;
 
     void *                      m_data;
     std::size_t                 m_bytes;
+    std::vector<double>         m_adopted;  ///< the storage taken over by adopt()
     std::atomic<std::size_t>    m_references{ 1 };
 };
 

@@ -4,6 +4,7 @@
 // Files (written once per process, about 200 MB each, removed at exit):
 // a binary version-6 field of 20 x 20 elements with its geometry, a binary
 // version-6 series of one value per time point, a text version-6 series,
+// a text version-6 field of 20 x 20 elements and profile of 20 elements,
 // and a binary version-5 profile and series.
 //
 // Counters of every benchmark (all times are CPU times of this process, so
@@ -19,12 +20,21 @@
 //             reader that keeps the values pays for its memory alone. On
 //             virtual machines page faults are expensive, and this is often
 //             far more than the read itself.
+//   xFreshHuge the same with the memory on huge pages (2 MiB, where the
+//             system gives them): what the readers' large value blocks pay
+//             (see ZBL::large_block).
+//
+// With the environment variable MORVENA_BENCH_NO_HUGE_PAGES set to 1 the
+// process runs without transparent huge pages (prctl PR_SET_THP_DISABLE),
+// so that the gain of the readers' huge pages can be measured with the
+// same program.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <fstream>
@@ -35,6 +45,7 @@
 #include <fcntl.h>
 #include <malloc.h>
 #include <sys/mman.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -102,25 +113,36 @@ unsigned plainRead(const std::string & path) {
     return sum;
 }
 
-/// Maps \a bytes bytes of fresh memory and writes them once (ordinary pages).
-void touchFreshMemory(std::size_t bytes) {
-    void * p = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+/// Maps \a bytes bytes of fresh memory and writes them once: on ordinary
+/// pages, or with \a huge 2 MiB-aligned and asked for on huge pages.
+void touchFreshMemory(std::size_t bytes, bool huge) {
+    const std::size_t HUGE_PAGE = std::size_t(1) << 21;
+    const std::size_t mapped = bytes + (huge ? HUGE_PAGE : 0);
+    void * p = ::mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (p == MAP_FAILED)
         throw std::runtime_error("mmap failed");
-#if defined(MADV_NOHUGEPAGE)
-    ::madvise(p, bytes, MADV_NOHUGEPAGE);
+    char * start = static_cast<char *>(p);
+    if (huge)
+        start += (HUGE_PAGE - reinterpret_cast<std::uintptr_t>(p) % HUGE_PAGE) % HUGE_PAGE;
+#if defined(MADV_HUGEPAGE) && defined(MADV_NOHUGEPAGE)
+    ::madvise(start, bytes, huge ? MADV_HUGEPAGE : MADV_NOHUGEPAGE);
 #endif
-    std::memset(p, 1, bytes);
-    benchmark::DoNotOptimize(p);
-    ::munmap(p, bytes);
+    std::memset(start, 1, bytes);
+    benchmark::DoNotOptimize(start);
+    ::munmap(p, mapped);
 }
 
 /// The files, written on first use.
 struct Files {
     Files() : folder("bench_result_reading") {
+        const char * noHuge = std::getenv("MORVENA_BENCH_NO_HUGE_PAGES");
+        if (noHuge != nullptr && std::string(noHuge) == "1" && ::prctl(PR_SET_THP_DISABLE, 1, 0, 0, 0) != 0)
+            throw std::runtime_error("cannot switch transparent huge pages off");
         field6 = writeField6();
         series6 = writeSeries6();
         text6 = writeText6();
+        textField6 = writeText6Area("field.q6o", FIELD_SIDE * FIELD_SIDE);
+        textProfile6 = writeText6Area("profile.q6o", FIELD_SIDE);
         profile5 = writeVersion5(100, "profile.out");
         series5 = writeVersion5(1, "series.out");
     }
@@ -193,6 +215,38 @@ struct Files {
         return path;
     }
 
+    /// A text version-6 result of the first \a count elements of the
+    /// geometry, time in h: the whole field, or the profile along its first row.
+    std::string writeText6Area(const char * name, int count) {
+        const std::string path = file(name);
+        std::ofstream out(path, std::ios::binary);
+        out << "Q6OAZIZ! 006.000\nTYPE        = FIELD\nPROJECT_FILE = /tmp/bench.qpj\nQUANTITY    = Temperature\n"
+               "QUANTITY_KW = T\nSPACE_TYPE  = SINGLE\nTIME_TYPE   = NONE\nTIME_UNIT   = h\nVALUE_UNIT  = C\n"
+               "GEO_FILE    = bench.g6a\nGEO_FILE_HASH = 0\nSTART_YEAR  = 2020\nINDICES     =";
+        for (int k = 0; k < count; ++k)
+            out << ' ' << k;
+        out << "\n\n";
+        std::string block;
+        char item[32];
+        std::size_t written = 0;
+        for (long r = 0; written < FILE_BYTES; ++r) {
+            block.append(item, static_cast<std::size_t>(std::snprintf(item, sizeof(item), "%ld", r)));
+            for (int k = 0; k < count; ++k)
+                block.append(item, static_cast<std::size_t>(std::snprintf(item, sizeof(item), "\t%.6f",
+                                                                            20.0 + 0.001 * static_cast<double>((r + k) % 1000))));
+            block += '\n';
+            if (block.size() > (1u << 20)) {
+                out << block;
+                written += block.size();
+                block.clear();
+            }
+        }
+        out << block;
+        if (!out)
+            throw std::runtime_error("cannot write " + path);
+        return path;
+    }
+
     /// A binary version-5 result: a profile of \a elements elements in one
     /// row, or a series for one element.
     std::string writeVersion5(int elements, const char * name) {
@@ -219,7 +273,7 @@ struct Files {
     }
 
     BenchFolder folder;
-    std::string field6, series6, text6, profile5, series5;
+    std::string field6, series6, text6, textField6, textProfile6, profile5, series5;
 };
 
 Files & files() {
@@ -232,7 +286,7 @@ Files & files() {
 template <typename Reader>
 void measure(benchmark::State & state, const std::string & path, Reader reader) {
     const double bytes = static_cast<double>(fileBytes(path));
-    double readerCpu = 0, readCpu = 0, freshCpu = 0, peak = 0;
+    double readerCpu = 0, readCpu = 0, freshCpu = 0, freshHugeCpu = 0, peak = 0;
     unsigned sink = 0;
     for (auto _ : state) {
         double t0 = cpuSeconds();
@@ -240,9 +294,13 @@ void measure(benchmark::State & state, const std::string & path, Reader reader) 
         double t1 = cpuSeconds();
         readCpu += t1 - t0;
         t0 = cpuSeconds();
-        touchFreshMemory(static_cast<std::size_t>(bytes));
+        touchFreshMemory(static_cast<std::size_t>(bytes), false);
         t1 = cpuSeconds();
         freshCpu += t1 - t0;
+        t0 = cpuSeconds();
+        touchFreshMemory(static_cast<std::size_t>(bytes), true);
+        t1 = cpuSeconds();
+        freshHugeCpu += t1 - t0;
         PeakMemory memory;
         memory.start();
         t0 = cpuSeconds();
@@ -260,6 +318,7 @@ void measure(benchmark::State & state, const std::string & path, Reader reader) 
     state.counters["readMB/s"] = bytes * static_cast<double>(state.iterations()) / 1e6 / readCpu;
     state.counters["mem/B"] = peak / bytes;
     state.counters["xFresh"] = freshCpu / readCpu;
+    state.counters["xFreshHuge"] = freshHugeCpu / readCpu;
 }
 
 /// Adds \a path to a fresh data manager; true when a data set of \a kind came out.
@@ -321,6 +380,16 @@ void BM_Manager_Text6_Series(benchmark::State & state) {
     measure(state, path, [&] { return managerReads(path, 1); });
 }
 
+void BM_Manager_Text6_Field(benchmark::State & state) {
+    const std::string path = files().textField6;
+    measure(state, path, [&] { return managerReads(path, 3); });
+}
+
+void BM_Manager_Text6_Profile(benchmark::State & state) {
+    const std::string path = files().textProfile6;
+    measure(state, path, [&] { return managerReads(path, 2); });
+}
+
 void BM_Manager_Binary5_Profile(benchmark::State & state) {
     const std::string path = files().profile5;
     measure(state, path, [&] { return managerReads(path, 2); });
@@ -339,5 +408,7 @@ BENCHMARK(BM_DataIO_Text6_SeriesDataVector)->Unit(benchmark::kMillisecond)->Iter
 BENCHMARK(BM_Manager_Binary6_Field)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_Manager_Binary6_Series)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_Manager_Text6_Series)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_Manager_Text6_Field)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_Manager_Text6_Profile)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_Manager_Binary5_Profile)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_Manager_Binary5_Series)->Unit(benchmark::kMillisecond)->Iterations(2);

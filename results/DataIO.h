@@ -22,9 +22,10 @@ class NotificationHandler;
 
 namespace DATAIO {
 
-/*! What DataIO::readTextSeries() throws when the values of a line cannot
-    be read while every time could: an ordinary exception chain, told apart
-    from the failures of the times by its type. */
+/*! What DataIO::readTextSeries() and DataIO::readTextRecords() throw when
+    the values of a line cannot be read while every time could: an
+    ordinary exception chain, told apart from the failures of the times by
+    its type. */
 class TextValuesError : public ZBL::Exception {
 public:
     explicit TextValuesError(const ZBL::Exception & chain) : ZBL::Exception(chain) {}
@@ -176,6 +177,31 @@ public:
     std::size_t readTextSeries(const std::function<void(const TextSeriesRun &)> & take,
                                ZBL::NotificationHandler * notification);
 
+    /*! A run of lines of a text result, see readTextRecords(). */
+    struct TextRecordRun {
+        std::size_t     first;          ///< time index of the first line of the run
+        const double *  values;         ///< the nValues values of each line, line after line, as data() gives them
+        std::size_t     count;          ///< lines of the run
+        std::size_t     expectedTotal;  ///< estimate of the lines of the whole section (at least first + count)
+    };
+
+    /*! Reads the data section of a version-6 text result whose header has
+        been read (read(fileName, true, ...)) as read() reads it, and hands
+        the values of every line to \a take in runs, in time order, as
+        forEachRecord() over all time points would give them, but keeps
+        neither the texts nor the values: for callers that store the values
+        themselves. Afterwards the container holds the header and the time
+        points as after read() (timePoints, values.size()), no value texts
+        and no values. Returns the number of time points.
+        Throws what read() throws for a line whose time cannot be read
+        (no run taken so far is valid then). When the values of a line are
+        not nValues numbers, the runs before that line have been handed
+        over, the times are still read to the end (a time that fails
+        throws as above) and then what forEachRecord() throws is thrown,
+        as a TextValuesError. */
+    std::size_t readTextRecords(const std::function<void(const TextRecordRun &)> & take,
+                                ZBL::NotificationHandler * notification);
+
     /*! Hands the values of the \a count time points from \a first on to
         \a take (time index, nValues doubles valid during the call), in time
         order, as data() would give them but without keeping them: for
@@ -195,8 +221,8 @@ public:
     /*! Classifies the layout of the values from the grid positions of the
         referenced elements (sides for FLUX) in \a geometry; sets the grid
         index ranges and stores the result. Reports problems as error
-        messages and gives DF_UNKNOWN for them. */
-    DataFormat determineDataFormat(const GeoFile & geometry);
+        messages (none without \a report) and gives DF_UNKNOWN for them. */
+    DataFormat determineDataFormat(const GeoFile & geometry, bool report = true);
 
     /*! The data format determined by the last header read or determineDataFormat(). */
     DataFormat dataFormat() const { return m_dataFormat; }

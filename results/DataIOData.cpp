@@ -83,15 +83,29 @@ double timeItem(const std::string & line, std::string::size_type itemEnd) {
 }
 
 
-/*! The lines of a text data section for DataIO::readTextSeries(): each
-    line's time and first value go on in runs, as addValueLine() and
-    dataVector() would read them, nothing is kept. */
-class TextSeriesLines : public ZBL::AbstractFileReaderDataProcessor {
+/*! A run of lines of a text data section: their times in seconds and
+    the values kept of each line (perLine a line, line after line). */
+struct TextRun {
+    std::size_t     first;
+    const double *  seconds;
+    const double *  values;
+    std::size_t     count;
+    std::size_t     expectedTotal;
+};
+
+/*! The lines of a text data section for DataIO::readTextSeries() and
+    DataIO::readTextRecords(): each line's time and its first \a perLine
+    values go on in runs, as addValueLine() and data() would read them;
+    no text is kept. With \a keepTimes the times are appended to the
+    container's time points as read() appends them. */
+class TextSectionLines : public ZBL::AbstractFileReaderDataProcessor {
 public:
-    TextSeriesLines(const DataIO & io, const std::function<void(const DataIO::TextSeriesRun &)> & take,
-                    std::int64_t sectionBytes) :
+    TextSectionLines(DataIO & io, std::size_t perLine, bool keepTimes,
+                     const std::function<void(const TextRun &)> & take, std::int64_t sectionBytes) :
         m_take(take),
         m_nValues(io.nValues),
+        m_perLine(perLine),
+        m_times(keepTimes ? &io.timePoints : nullptr),
         m_fromUnit(io.fileTimeUnit.id()),
         m_sectionBytes(static_cast<double>(std::max<std::int64_t>(0, sectionBytes)))
     {
@@ -107,8 +121,11 @@ public:
         catch (std::exception &) {
             m_convertEachLine = true;
         }
-        m_seconds.reserve(TEXT_SERIES_RUN);
-        m_values.reserve(TEXT_SERIES_RUN);
+        // a run holds up to TEXT_SERIES_RUN lines and about a MiB of values
+        m_runLines = std::max<std::size_t>(1, std::min<std::size_t>(TEXT_SERIES_RUN,
+                                                                    (1u << 17) / std::max<std::size_t>(1, perLine)));
+        m_seconds.reserve(m_runLines);
+        m_values.resize(m_runLines * perLine);
     }
 
     void processLine(const std::string & line) override {
@@ -157,9 +174,15 @@ private:
             m_backwards.emplace_back(m_previous, t);
         m_previous = t;
         m_bytes += line.size() + 1;
+        if (m_times != nullptr) {
+            if (m_times->size() == m_times->capacity())
+                reserveTimes();
+            m_times->push_back(t);
+        }
         if (!m_failed) {
-            double v = 0;
-            const std::size_t got = ZBL::parseDoubles(line.data() + itemEnd, line.data() + line.size(), &v, 1);
+            const std::size_t inRun = m_seconds.size();
+            const std::size_t got = ZBL::parseDoubles(line.data() + itemEnd, line.data() + line.size(),
+                                                      m_values.data() + inRun * m_perLine, m_perLine);
             if (got != m_nValues) {
                 flush();
                 m_failed = true;
@@ -168,39 +191,51 @@ private:
             }
             else {
                 m_seconds.push_back(t);
-                m_values.push_back(v);
-                if (m_values.size() == TEXT_SERIES_RUN)
+                if (m_seconds.size() == m_runLines)
                     flush();
             }
         }
         ++m_count;
     }
 
+    /*! The lines of the whole section, estimated from those so far, with a tenth more. */
+    std::size_t expectedLines() const {
+        const double bytesPerLine = static_cast<double>(m_bytes) / static_cast<double>(m_count + 1);
+        return static_cast<std::size_t>(1.1 * m_sectionBytes / bytesPerLine);
+    }
+
+    void reserveTimes() {
+        std::size_t room = m_times->size() < LINES_BEFORE_ESTIMATE ? LINES_BEFORE_ESTIMATE : expectedLines();
+        room = std::max(room, m_times->size() + m_times->size() / 2 + 1);
+        m_times->reserve(room);
+        ZBL::large_block::adviseHugePages(m_times->data(), m_times->capacity() * sizeof(double));
+    }
+
     void flush() {
-        if (m_values.empty())
+        if (m_seconds.empty())
             return;
-        DataIO::TextSeriesRun run;
+        TextRun run;
         run.first = m_runFirst;
         run.seconds = m_seconds.data();
         run.values = m_values.data();
-        run.count = m_values.size();
+        run.count = m_seconds.size();
         const std::size_t lines = m_runFirst + run.count;
-        // the lines to come estimated from those so far, with a tenth more
-        const double bytesPerLine = static_cast<double>(m_bytes) / static_cast<double>(m_count + 1);
-        run.expectedTotal = std::max(lines, static_cast<std::size_t>(1.1 * m_sectionBytes / bytesPerLine));
+        run.expectedTotal = std::max(lines, expectedLines());
         m_take(run);
         m_runFirst = lines;
         m_seconds.clear();
-        m_values.clear();
     }
 
-    const std::function<void(const DataIO::TextSeriesRun &)> & m_take;
+    const std::function<void(const TextRun &)> & m_take;
     std::uint32_t               m_nValues;
+    std::size_t                 m_perLine;
+    std::vector<double> *       m_times;
     unsigned int                m_fromUnit;
     double                      m_sectionBytes;
     double                      m_factor = 1.0;
     ZBL::UnitData::operation_t  m_op = ZBL::UnitData::OP_NONE;
     bool                        m_convertEachLine = false;
+    std::size_t                 m_runLines = 1;
     std::vector<double>         m_seconds;
     std::vector<double>         m_values;
     std::size_t                 m_runFirst = 0;
@@ -212,6 +247,56 @@ private:
     std::size_t                 m_failedGot = 0;
     std::vector<std::pair<double, double> > m_backwards;
 };
+
+/*! The data section of the text result \a io (header read) through
+    \a lines, as read() reads it: the container is emptied of times,
+    values and texts first; failures throw read()'s chain. */
+void scanTextSection(DataIO & io, const std::function<TextSectionLines * ()> & makeLines,
+                     ZBL::NotificationHandler * notification)
+{
+    const char * const READ_ID = "[DataIO::read]";
+    const char * const FUNC_ID = "[DataIO::readASCIIData]";
+    try {
+        try {
+            io.fileTimeUnit.set(io.timeUnit);
+            std::vector<double>().swap(io.timePoints);
+            std::vector<double>().swap(io.seriesValues);
+            io.values.clear();
+            io.values.resize(0, io.nValues);
+            io.valueLines.clear();
+            std::ifstream in(io.filename.str(), std::ios::in | std::ios::binary);
+            if (!in.is_open())
+                throw ZBL::Exception("Error reading file with FileReader.", FUNC_ID);
+            in.seekg(static_cast<std::streamoff>(io.dataOffset), std::ios::beg);
+            TextSectionLines * lines = makeLines();
+            try {
+                ZBL::FileReader::readFunct(in, lines, 1u << 16, std::vector<std::string>(), 0, notification,
+                                           io.fileSize);
+            }
+            catch (ZBL::Exception & ex) {
+                throw ZBL::Exception(ex, "Error reading file with FileReader.", FUNC_ID);
+            }
+        }
+        catch (ZBL::Exception & ex) {
+            throw ZBL::Exception(ex, "Error reading ASCII data.", FUNC_ID);
+        }
+        if (notification != nullptr)
+            notification->notify(1.0);
+    }
+    catch (ZBL::Exception & ex) {
+        throw ZBL::Exception(ex, ZBL::FormatString("Error reading DataIO file '%1'").arg(io.filename), READ_ID);
+    }
+}
+
+/*! The error of data() for the values of time point \a t that are \a got
+    numbers instead of \a needed. */
+ZBL::Exception valueCountError(std::size_t t, std::size_t got, std::uint32_t needed) {
+    return ZBL::Exception(ZBL::FormatString("Not enough values for time index %1 in output file, only got %2 "
+                                            "values, but needed %3.")
+                              .arg(static_cast<unsigned long long>(t))
+                              .arg(static_cast<unsigned long long>(got)).arg(needed),
+                          "[DataIO::data]");
+}
 
 } // namespace
 
@@ -318,40 +403,14 @@ void DataIO::readASCIIData(const ZBL::Path & fileName, ZBL::NotificationHandler 
 std::size_t DataIO::readTextSeries(const std::function<void(const TextSeriesRun &)> & take,
                                    ZBL::NotificationHandler * notification)
 {
-    const char * const READ_ID = "[DataIO::read]";
-    const char * const FUNC_ID = "[DataIO::readASCIIData]";
-    std::unique_ptr<TextSeriesLines> lines;
-    try {
-        try {
-            fileTimeUnit.set(timeUnit);
-            timePoints.clear();
-            std::vector<double>().swap(timePoints);
-            std::vector<double>().swap(seriesValues);
-            values.clear();
-            values.resize(0, nValues);
-            valueLines.clear();
-            std::ifstream in(filename.str(), std::ios::in | std::ios::binary);
-            if (!in.is_open())
-                throw ZBL::Exception("Error reading file with FileReader.", FUNC_ID);
-            in.seekg(static_cast<std::streamoff>(dataOffset), std::ios::beg);
-            lines.reset(new TextSeriesLines(*this, take, fileSize - dataOffset));
-            try {
-                ZBL::FileReader::readFunct(in, lines.get(), 1u << 16, std::vector<std::string>(), 0, notification,
-                                           fileSize);
-            }
-            catch (ZBL::Exception & ex) {
-                throw ZBL::Exception(ex, "Error reading file with FileReader.", FUNC_ID);
-            }
-        }
-        catch (ZBL::Exception & ex) {
-            throw ZBL::Exception(ex, "Error reading ASCII data.", FUNC_ID);
-        }
-        if (notification != nullptr)
-            notification->notify(1.0);
-    }
-    catch (ZBL::Exception & ex) {
-        throw ZBL::Exception(ex, ZBL::FormatString("Error reading DataIO file '%1'").arg(filename), READ_ID);
-    }
+    const std::function<void(const TextRun &)> takeRun = [&take](const TextRun & r) {
+        take(TextSeriesRun{ r.first, r.seconds, r.values, r.count, r.expectedTotal });
+    };
+    std::unique_ptr<TextSectionLines> lines;
+    scanTextSection(*this, [&] {
+        lines.reset(new TextSectionLines(*this, 1, false, takeRun, fileSize - dataOffset));
+        return lines.get();
+    }, notification);
     const std::size_t count = lines->count();
     values.resize(count, nValues);
     if (count == 0)
@@ -367,13 +426,30 @@ std::size_t DataIO::readTextSeries(const std::function<void(const TextSeriesRun 
     const std::size_t failed = lines->failedAt();
     if (failed < count)
         throw TextValuesError(ZBL::Exception(
-            ZBL::Exception(ZBL::FormatString("Not enough values for time index %1 in output file, only got %2 "
-                                             "values, but needed %3.")
-                               .arg(static_cast<unsigned long long>(failed))
-                               .arg(static_cast<unsigned long long>(lines->failedGot())).arg(nValues),
-                           "[DataIO::data]"),
+            valueCountError(failed, lines->failedGot(), nValues),
             ZBL::FormatString("Error retrieving values for time index %1.").arg(static_cast<unsigned long long>(failed)),
             "[DataIO::dataVector]"));
+    return count;
+}
+
+
+std::size_t DataIO::readTextRecords(const std::function<void(const TextRecordRun &)> & take,
+                                    ZBL::NotificationHandler * notification)
+{
+    const std::function<void(const TextRun &)> takeRun = [&take](const TextRun & r) {
+        take(TextRecordRun{ r.first, r.values, r.count, r.expectedTotal });
+    };
+    std::unique_ptr<TextSectionLines> lines;
+    scanTextSection(*this, [&] {
+        lines.reset(new TextSectionLines(*this, nValues, true, takeRun, fileSize - dataOffset));
+        return lines.get();
+    }, notification);
+    const std::size_t count = lines->count();
+    values.resize(count, nValues);
+    lines->finish();
+    const std::size_t failed = lines->failedAt();
+    if (failed < count)
+        throw TextValuesError(valueCountError(failed, lines->failedGot(), nValues));
     return count;
 }
 
@@ -477,11 +553,7 @@ void DataIO::parseValueText(std::size_t t) {
     m_parsed.reserve(nValues);
     ZBL::string2vector(m_textScratch, m_parsed);
     if (m_parsed.size() != nValues)
-        throw ZBL::Exception(ZBL::FormatString("Not enough values for time index %1 in output file, only got %2 "
-                                               "values, but needed %3.")
-                                 .arg(static_cast<unsigned long long>(t))
-                                 .arg(static_cast<unsigned long long>(m_parsed.size())).arg(nValues),
-                             "[DataIO::data]");
+        throw valueCountError(t, m_parsed.size(), nValues);
 }
 
 
@@ -696,7 +768,7 @@ void DataIO::reportTimeOrder() const {
 }
 
 
-DataIO::DataFormat DataIO::determineDataFormat(const GeoFile & geo) {
+DataIO::DataFormat DataIO::determineDataFormat(const GeoFile & geo, bool report) {
     const char * const FUNC_ID = "[DataIO::determineDataFormat]";
     if (nValues == 1 || type == OutputType::REFERENCE) {
         m_dataFormat = DF_2D;
@@ -704,7 +776,8 @@ DataIO::DataFormat DataIO::determineDataFormat(const GeoFile & geo) {
     }
     m_dataFormat = DF_UNKNOWN;
     if (geo.majorFileVersion == 0) {
-        ZBL::message("Empty/uninitialized geometry data.", ZBL::MSG_ERROR, FUNC_ID, -1);
+        if (report)
+            ZBL::message("Empty/uninitialized geometry data.", ZBL::MSG_ERROR, FUNC_ID, -1);
         return m_dataFormat;
     }
     minGridIndex = {{static_cast<std::int32_t>(geo.grid.xWidths.size() + 1),
@@ -714,16 +787,18 @@ DataIO::DataFormat DataIO::determineDataFormat(const GeoFile & geo) {
     const bool flux = (type == OutputType::FLUX);
     const std::size_t tableSize = flux ? geo.sides.size() : geo.elements.size();
     if (tableSize == 0) {
-        ZBL::message(flux ? "Missing/empty sides vector in Geometry file."
+        if (report)
+            ZBL::message(flux ? "Missing/empty sides vector in Geometry file."
                           : "Missing/empty elements vector in Geometry file.", ZBL::MSG_ERROR, FUNC_ID, -1);
         return m_dataFormat;
     }
     for (std::uint32_t index : indices) {
         if (index >= tableSize) {
-            ZBL::message(ZBL::FormatString(flux ? "Invalid side index #%1, sides vector has only %2 entries."
-                                                : "Invalid element index #%1, elements vector has only %2 entries.")
-                             .arg(index).arg(static_cast<unsigned long long>(tableSize)),
-                         ZBL::MSG_ERROR, FUNC_ID, -1);
+            if (report)
+                ZBL::message(ZBL::FormatString(flux ? "Invalid side index #%1, sides vector has only %2 entries."
+                                                    : "Invalid element index #%1, elements vector has only %2 entries.")
+                                 .arg(index).arg(static_cast<unsigned long long>(tableSize)),
+                             ZBL::MSG_ERROR, FUNC_ID, -1);
             return m_dataFormat;
         }
         std::int32_t ijk[3];
@@ -753,7 +828,8 @@ DataIO::DataFormat DataIO::determineDataFormat(const GeoFile & geo) {
         case 2 : m_dataFormat = DF_4D; break;
         case 1 : m_dataFormat = DF_3D; break;
         default :
-            ZBL::message("Cannot determine data format.", ZBL::MSG_ERROR, FUNC_ID, -1);
+            if (report)
+                ZBL::message("Cannot determine data format.", ZBL::MSG_ERROR, FUNC_ID, -1);
             m_dataFormat = DF_UNKNOWN;
     }
     return m_dataFormat;

@@ -39,7 +39,7 @@ int gridDimensionKind(const DATAIO::GeoFile * geometry, const DATAIO::DataIO * r
 }
 
 
-bool Elements4D::build(const DATAIO::GeoFile * geometry, const DATAIO::DataIO & result) {
+bool Elements4D::build(const DATAIO::GeoFile * geometry, const DATAIO::DataIO & result, bool report) {
     const char * const FUNC_ID = "[Elements4D::build]";
     const int kind = gridDimensionKind(geometry, &result);
     if (kind < 4 || kind > 6)
@@ -53,10 +53,11 @@ bool Elements4D::build(const DATAIO::GeoFile * geometry, const DATAIO::DataIO & 
     for (std::size_t p = 0; p < result.indices.size(); ++p) {
         const std::uint32_t e = result.indices[p];
         if (e >= geo.elements.size()) {
-            ZBL::message(ZBL::FormatString("Element #%1 of the output file is not in the element table of the "
-                                           "geometry (%2 elements), its values are skipped.")
-                             .arg(e).arg(static_cast<unsigned long long>(geo.elements.size())),
-                         ZBL::MSG_ERROR, FUNC_ID, -1);
+            if (report)
+                ZBL::message(ZBL::FormatString("Element #%1 of the output file is not in the element table of the "
+                                               "geometry (%2 elements), its values are skipped.")
+                                 .arg(e).arg(static_cast<unsigned long long>(geo.elements.size())),
+                             ZBL::MSG_ERROR, FUNC_ID, -1);
             complete = false;
             continue;
         }
@@ -64,10 +65,11 @@ bool Elements4D::build(const DATAIO::GeoFile * geometry, const DATAIO::DataIO & 
         const unsigned int ijk[3] = { el.i, el.j, el.k };
         // a direction without widths (no z in a two-dimensional grid) has the one index 0
         if (ijk[first] >= std::max<std::size_t>(cells[first], 1) || ijk[second] >= std::max<std::size_t>(cells[second], 1)) {
-            ZBL::message(ZBL::FormatString("Element #%1 lies outside the grid of the geometry (column %2, row %3, "
-                                           "layer %4), its values are skipped.")
-                             .arg(e).arg(el.i).arg(el.j).arg(el.k),
-                         ZBL::MSG_ERROR, FUNC_ID, -1);
+            if (report)
+                ZBL::message(ZBL::FormatString("Element #%1 lies outside the grid of the geometry (column %2, row %3, "
+                                               "layer %4), its values are skipped.")
+                                 .arg(e).arg(el.i).arg(el.j).arg(el.k),
+                             ZBL::MSG_ERROR, FUNC_ID, -1);
             complete = false;
             continue;
         }

@@ -33,9 +33,10 @@ public:
         table of \a geometry (the result's embedded geometry when null).
         The first element at a grid position wins. An element number
         outside the element table, or an element whose grid indices lie
-        outside the geometry's grid, is skipped with an error message; the
-        result is then false. Other kinds leave the map empty. */
-    bool build(const DATAIO::GeoFile * geometry, const DATAIO::DataIO & result);
+        outside the geometry's grid, is skipped with an error message (none
+        without \a report); the result is then false. Other kinds leave the
+        map empty. */
+    bool build(const DATAIO::GeoFile * geometry, const DATAIO::DataIO & result, bool report = true);
 
     /*! The value position stored for (a, b); -1 when none. */
     int valuePosition(unsigned int a, unsigned int b) const;

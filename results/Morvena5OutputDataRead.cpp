@@ -15,6 +15,7 @@
 
 #include <sys/stat.h>
 
+#include "base/LargeBlock.h"
 #include "base/StringUtils.h"
 #include "results/Morvena5LineInput.h"
 #include "results/Morvena5TextNumbers.h"
@@ -133,6 +134,8 @@ std::size_t expectedLines(std::uint64_t bytes, std::size_t lineLength) {
 /// lists of times and values grow once instead of step by step.
 void reserveRecords(Morvena5OutputData & d, std::size_t count, std::size_t perRecord) {
     d.m_timePoints.reserve(d.m_timePoints.size() + count);
+    // a long list of times on huge pages, as the values' block
+    ZBL::large_block::adviseHugePages(d.m_timePoints.data(), d.m_timePoints.capacity() * sizeof(double));
     d.m_values.reserve(count, perRecord);
 }
 

@@ -14,6 +14,7 @@
 #include "base/UnitList.h"
 #include "base/UnitVector.h"
 #include "post_processor/data/FileCreatorFactory.h"
+#include "post_processor/data/GrowingValueBlock.h"
 #include "post_processor/data/ResultHeaderTexts.h"
 #include "post_processor/data/TemporaryInputStream.h"
 #include "post_processor/data/TextFileWriting.h"
@@ -26,43 +27,6 @@ namespace {
 std::string tecPlotName(const std::string & title) {
     return "\"" + ZBL::replace_string(title, " ", "_") + "\"";
 }
-
-/*! Values of a series in a block that grows while a file is read, then
-    handed to a value vector without a copy. */
-struct GrowingSeries {
-    GrowingSeries() = default;
-    GrowingSeries(const GrowingSeries &) = delete;
-    GrowingSeries & operator=(const GrowingSeries &) = delete;
-    ~GrowingSeries() {
-        if (block != nullptr)
-            block->release();
-    }
-
-    /*! Room for \a needed values, \a expected of them when it is more. */
-    void makeRoom(std::size_t needed, std::size_t expected) {
-        if (needed <= capacity)
-            return;
-        const std::size_t grown = std::max(std::max(needed, expected), capacity + capacity / 2);
-        SharedValueBlock * fresh = SharedValueBlock::create(grown * sizeof(DimValue));
-        DimValue * d = static_cast<DimValue *>(fresh->data());
-        std::copy(data, data + size, d);
-        if (block != nullptr)
-            block->release();
-        block = fresh;
-        data = d;
-        capacity = grown;
-    }
-
-    /*! The first \a n values go to \a target, which shares the block. */
-    void handTo(DimValueVector & target, std::uint32_t n) {
-        target.shareBlock(data, n, block);
-    }
-
-    SharedValueBlock *  block = nullptr;
-    DimValue *          data = nullptr;
-    std::size_t         capacity = 0;
-    std::size_t         size = 0;
-};
 
 /*! The times \a s[0, n) in seconds written to \a d in \a timeUnit. */
 void timesInUnit(const double * s, std::size_t n, const ZBL::Unit & timeUnit, DimValue * d) {
@@ -249,7 +213,7 @@ std::size_t Dim2DOutp::fromQ6Text(DATAIO::DataIO * container) {
     // times and values go straight into two blocks that the data set then
     // shares; the blocks are sized from the reader's estimate of the lines
     // (room never written costs address space only) and grow when it was short
-    GrowingSeries times, values;
+    GrowingValueBlock times, values;
     try {
         container->readTextSeries([&](const DATAIO::DataIO::TextSeriesRun & run) {
             const std::size_t end = run.first + run.count;
@@ -269,8 +233,8 @@ std::size_t Dim2DOutp::fromQ6Text(DATAIO::DataIO * container) {
         return 0;
     const std::uint32_t n = static_cast<std::uint32_t>(times.size);
     DimValueVector t, v;
-    times.handTo(t, n);
-    values.handTo(v, n);
+    t.shareBlock(times.data, n, times.block);
+    v.shareBlock(values.data, n, values.block);
     finishQ6Fill(*container, timeUnit, valueUnit, t, v);
     return times.size;
 }

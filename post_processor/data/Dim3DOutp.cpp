@@ -358,8 +358,7 @@ void Dim3DOutp::updateExtremes() {
         m_cachedMaxY = m_cachedMinY = DimValue();
     }
     if (xCount() > 0 && yCount() > 0) {
-        m_cachedMaxValue = m_values.maxInBlock(s.xFirst, s.xLast, s.yFirst, s.yLast);
-        m_cachedMinValue = m_values.minInBlock(s.xFirst, s.xLast, s.yFirst, s.yLast);
+        m_values.extremesInBlock(s.xFirst, s.xLast, s.yFirst, s.yLast, m_cachedMinValue, m_cachedMaxValue);
     }
     else {
         m_cachedMaxValue = m_cachedMinValue = DimValue();

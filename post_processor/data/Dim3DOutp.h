@@ -130,6 +130,17 @@ public:
         when a time point's values cannot be read; the creator is never
         touched. Another grid kind gives true with only invalid values. */
     bool fromQ6(DATAIO::DataIO * result, const DATAIO::GeoFile * geometry);
+    /*! As fromQ6() after DataIO::read(), for a version-6 text result whose
+        header \a result has read (and whose data format is determined):
+        the lines are parsed straight into the profile's storage, and the
+        container keeps only the time points (no texts, no values).
+        1 when filled, 0 when fromQ6() would give false (with the same
+        messages and the same profile); -1 (nothing read, nothing changed,
+        nothing reported) for a result that does not fit its geometry,
+        which fromQ6() after a full read() then reports. Throws what
+        DataIO::read() throws for a time that cannot be read (the profile
+        unchanged). */
+    int fromQ6Text(DATAIO::DataIO * result, const DATAIO::GeoFile * geometry);
 
     // --- size and access ---
     /*! Replaces axes and values by \a xCount × \a yCount invalid entries;
@@ -222,6 +233,15 @@ public:
     bool differsFrom(const Dim3DOutp & other) const;
 
 private:
+    /*! The values of every time point read already (fromQ6Text()): the
+        profile's rows, or a failure to read them. */
+    struct ReadRows {
+        DimValueMatrix *    rows;
+        bool                failed;
+    };
+    /*! fromQ6(), the values taken from \a read instead of the container
+        when given. */
+    bool fillFromQ6(DATAIO::DataIO * result, const DATAIO::GeoFile * geometry, const ReadRows * read);
     /*! The end of a successful version-4 read: file time, whole selection,
         extremes, the finished notice and (with \a attachCreator) the file's
         creator. */

@@ -15,6 +15,7 @@
 #include "post_processor/data/BinaryBuffer.h"
 #include "post_processor/data/BodyReading.h"
 #include "post_processor/data/FileCreatorFactory.h"
+#include "post_processor/data/GrowingValueBlock.h"
 #include "post_processor/data/ResultHeaderTexts.h"
 #include "post_processor/data/TemporaryInputStream.h"
 #include "post_processor/data/TextFileWriting.h"
@@ -47,6 +48,33 @@ DimValueVector cellCentres(const std::vector<double> & lines) {
     for (std::size_t k = 1; k < lines.size(); ++k)
         centres.push_back(DimValue(lines[k - 1] + (lines[k] - lines[k - 1]) * 0.5));
     return centres;
+}
+
+/*! Where the values of a profile along grid direction \a kind lie in a
+    record of \a result: the value position of every cell of that
+    direction (-1 for none) and the cell centres. False, with the reason in
+    \a failure, for an element that is not in the geometry's element table
+    or lies outside its grid. */
+bool profileCells(const DATAIO::GeoFile & geometry, const DATAIO::DataIO & result, int kind,
+                  std::vector<int> & cellMap, DimValueVector & centres, std::string & failure)
+{
+    centres = cellCentres(gridLines(geometry, kind));
+    cellMap.assign(centres.size(), -1);
+    for (std::size_t p = 0; p < result.indices.size(); ++p) {
+        const std::uint32_t element = result.indices[p];
+        if (element >= geometry.elements.size()) {
+            failure = ZBL::FormatString("Element %1 of the result is not in the geometry's element table.")
+                          .arg(element).str();
+            return false;
+        }
+        const std::uint32_t cell = gridIndex(geometry.elements[element], kind);
+        if (cell >= cellMap.size()) {
+            failure = ZBL::FormatString("Element %1 of the result lies outside the geometry's grid.").arg(element).str();
+            return false;
+        }
+        cellMap[cell] = static_cast<int>(p);
+    }
+    return true;
 }
 
 } // namespace
@@ -203,6 +231,50 @@ int Dim3DOutp::exportTecPlot(const std::string & fileName, std::string * errorTe
 }
 
 bool Dim3DOutp::fromQ6(DATAIO::DataIO * result, const DATAIO::GeoFile * geometry) {
+    return fillFromQ6(result, geometry, nullptr);
+}
+
+int Dim3DOutp::fromQ6Text(DATAIO::DataIO * result, const DATAIO::GeoFile * geometry) {
+    if (result == nullptr || geometry == nullptr)
+        return -1;
+    const int kind = EM::gridDimensionKind(geometry, result);
+    std::vector<int> cellMap;
+    DimValueVector centres;
+    std::string failure;
+    if (kind < 1 || kind > 3 || !profileCells(*geometry, *result, kind, cellMap, centres, failure) || cellMap.empty())
+        return -1;
+    // every line's values straight into the rows of the profile, one block
+    const std::size_t cells = cellMap.size();
+    const std::size_t perLine = result->nValues;
+    GrowingValueBlock rows;
+    ReadRows read{ nullptr, false };
+    try {
+        result->readTextRecords([&](const DATAIO::DataIO::TextRecordRun & run) {
+            const std::size_t end = (run.first + run.count) * cells;
+            rows.makeRoom(end, run.expectedTotal * cells);
+            DimValue * row = rows.data + run.first * cells;
+            const double * d = run.values;
+            for (std::size_t q = 0; q < run.count; ++q, row += cells, d += perLine)
+                for (std::size_t c = 0; c < cells; ++c)
+                    row[c] = cellMap[c] >= 0 ? DimValue(d[cellMap[c]]) : DimValue();
+            rows.size = end;
+        }, nullptr);
+    }
+    catch (DATAIO::TextValuesError &) {
+        read.failed = true;
+    }
+    DimValueMatrix values;
+    const std::size_t lines = result->timePoints.size();
+    if (!read.failed && lines > 0) {
+        DimValueMatrix taken(static_cast<std::uint32_t>(lines), static_cast<std::uint32_t>(cells), rows.data,
+                             rows.block);
+        values.swap(taken);
+        read.rows = &values;
+    }
+    return fillFromQ6(result, geometry, &read) ? 1 : 0;
+}
+
+bool Dim3DOutp::fillFromQ6(DATAIO::DataIO * result, const DATAIO::GeoFile * geometry, const ReadRows * read) {
     static const char * const FUNC_ID = "[Dim3DOutp::fromQ6]";
     if (result == nullptr || geometry == nullptr || result->timePoints.empty())
         return false;
@@ -220,22 +292,10 @@ bool Dim3DOutp::fromQ6(DATAIO::DataIO * result, const DATAIO::GeoFile * geometry
             first = lines.front();
             last = lines.back();
         }
-        centres = cellCentres(lines);
-        cellMap.assign(centres.size(), -1);
-        for (std::size_t p = 0; p < result->indices.size(); ++p) {
-            const std::uint32_t element = result->indices[p];
-            if (element >= geometry->elements.size()) {
-                ZBL::message(ZBL::FormatString("Element %1 of the result is not in the geometry's element table.")
-                                 .arg(element), ZBL::MSG_ERROR, FUNC_ID, -1);
-                return false;
-            }
-            const std::uint32_t cell = gridIndex(geometry->elements[element], kind);
-            if (cell >= cellMap.size()) {
-                ZBL::message(ZBL::FormatString("Element %1 of the result lies outside the geometry's grid.")
-                                 .arg(element), ZBL::MSG_ERROR, FUNC_ID, -1);
-                return false;
-            }
-            cellMap[cell] = static_cast<int>(p);
+        std::string failure;
+        if (!profileCells(*geometry, *result, kind, cellMap, centres, failure)) {
+            ZBL::message(failure, ZBL::MSG_ERROR, FUNC_ID, -1);
+            return false;
         }
     }
 
@@ -248,26 +308,41 @@ bool Dim3DOutp::fromQ6(DATAIO::DataIO * result, const DATAIO::GeoFile * geometry
     }
     catch (ZBL::Exception &) {
     }
-    ZBL::UnitVector times(result->timePoints.begin(), result->timePoints.end(), ZBL::Unit("s"));
-    times.convert(timeUnit);
-    m_xValues = DimValueVector(times.values.data(), static_cast<std::uint32_t>(times.size()));
+    {
+        // the times converted in a copy that goes before the rest is filled
+        ZBL::UnitVector times(result->timePoints.begin(), result->timePoints.end(), ZBL::Unit("s"));
+        times.convert(timeUnit);
+        DimValueVector x(times.values.data(), static_cast<std::uint32_t>(times.size()));
+        m_xValues.swap(x);
+    }
     if (alongOneDirection)
         m_yValues = centres;
-    DimValueMatrix values(xCount(), yCount());
-    m_values.swap(values);
-
-    // the values of every time point, read in blocks and not kept by the container
-    try {
-        result->forEachRecord(0, xCount(), [&](std::size_t t, const double * d) {
-            DimValue * row = m_values[static_cast<std::uint32_t>(t)].data();
-            for (std::size_t c = 0; c < cellMap.size(); ++c)
-                if (cellMap[c] >= 0)
-                    row[c] = DimValue(d[cellMap[c]]);
-        });
+    if (read != nullptr) {
+        // the values read already, in the rows of the profile
+        if (read->failed || read->rows == nullptr || read->rows->rowCount() != xCount() ||
+                read->rows->columnCount() != yCount()) {
+            resize(0, 0);               // emptied as when a time point's values cannot be read
+            return false;
+        }
+        m_values.swap(*read->rows);
     }
-    catch (ZBL::Exception &) {
-        resize(0, 0);                   // emptied; the creator (running this fill) stays
-        return false;
+    else {
+        DimValueMatrix values(xCount(), yCount());
+        m_values.swap(values);
+
+        // the values of every time point, read in blocks and not kept by the container
+        try {
+            result->forEachRecord(0, xCount(), [&](std::size_t t, const double * d) {
+                DimValue * row = m_values[static_cast<std::uint32_t>(t)].data();
+                for (std::size_t c = 0; c < cellMap.size(); ++c)
+                    if (cellMap[c] >= 0)
+                        row[c] = DimValue(d[cellMap[c]]);
+            });
+        }
+        catch (ZBL::Exception &) {
+            resize(0, 0);               // emptied; the creator (running this fill) stays
+            return false;
+        }
     }
 
     setName(result->filename.str());

@@ -43,6 +43,21 @@ void Dim4DOutp::resetExtremes() {
 
 
 bool Dim4DOutp::resize(std::uint32_t nx, std::uint32_t ny, std::uint32_t nt) {
+    resizeWith(nx, ny, nt, nullptr, nullptr);
+    return true;
+}
+
+
+void Dim4DOutp::resizeTaking(std::uint32_t nx, std::uint32_t ny, std::uint32_t nt, DimValue * values,
+                             SharedValueBlock * block)
+{
+    resizeWith(nx, ny, nt, values, block);
+}
+
+
+void Dim4DOutp::resizeWith(std::uint32_t nx, std::uint32_t ny, std::uint32_t nt, DimValue * taken,
+                           SharedValueBlock * takenBlock)
+{
     m_values.clear();
     m_xValues.resize(nx);
     m_yValues.resize(ny);
@@ -54,18 +69,31 @@ bool Dim4DOutp::resize(std::uint32_t nx, std::uint32_t ny, std::uint32_t nt) {
     // the values of all time steps in one block
     const std::size_t perStep = static_cast<std::size_t>(nx) * ny;
     if (nt > 0 && nx > 0) {
-        SharedValueBlock * block = DimValueMatrix::newBlock(perStep * nt);
+        SharedValueBlock * block = takenBlock;
+        DimValue * values = taken;
+        if (block != nullptr)
+            block->retain();
+        else {
+            block = DimValueMatrix::newBlock(perStep * nt);
+            values = static_cast<DimValue *>(block->data());
+        }
+        // the row objects of all time steps in one block as well
+        SharedValueBlock * rowBlock = nullptr;
         try {
-            DimValue * values = static_cast<DimValue *>(block->data());
+            rowBlock = DimValueMatrix::newRowBlock(static_cast<std::size_t>(nx) * nt);
             for (std::uint32_t t = 0; t < nt; ++t)
-                m_values.emplace_back(nx, ny, values + perStep * t, block);
+                m_values.emplace_back(nx, ny, values + perStep * t, block,
+                                      DimValueMatrix::rowObject(rowBlock, static_cast<std::size_t>(nx) * t), rowBlock);
         }
         catch (...) {
             m_values.clear();
+            if (rowBlock != nullptr)
+                rowBlock->release();
             block->release();
             throw;
         }
-        block->release();   // the time steps hold it now
+        rowBlock->release();
+        block->release();   // the time steps hold them now
     }
     else {
         m_values.assign(nt, DimValueMatrix(nx, ny));
@@ -74,7 +102,6 @@ bool Dim4DOutp::resize(std::uint32_t nx, std::uint32_t ny, std::uint32_t nt) {
     resetExtremes();
     m_useGlobalMaxMin = false;
     setOutputType(3);
-    return true;
 }
 
 
@@ -291,11 +318,10 @@ void Dim4DOutp::computeExtremes() {
         s.tLast = timeCount() - 1;
     if (s.tFirst > timeCount() - 1)
         return;
-    m_valueMax = m_values[s.tFirst].maxInBlock(0, xCount() - 1, 0, yCount() - 1);
-    m_valueMin = m_values[s.tFirst].minInBlock(0, xCount() - 1, 0, yCount() - 1);
+    m_values[s.tFirst].extremesInBlock(0, xCount() - 1, 0, yCount() - 1, m_valueMin, m_valueMax);
     for (std::uint32_t k = s.tFirst + 1; k <= s.tLast; ++k) {
-        const DimValue mx = m_values[k].maxInBlock(0, xCount() - 1, 0, yCount() - 1);
-        const DimValue mn = m_values[k].minInBlock(0, xCount() - 1, 0, yCount() - 1);
+        DimValue mn, mx;
+        m_values[k].extremesInBlock(0, xCount() - 1, 0, yCount() - 1, mn, mx);
         if (mx > m_valueMax)
             m_valueMax = mx;
         if (mn < m_valueMin)

@@ -100,6 +100,12 @@ public:
     /*! \a nx × \a ny invalid values for \a nt time steps; everything
         selected, timeIndex nt - 1, extremes a valid 0.0, kind 3. */
     virtual bool resize(std::uint32_t nx, std::uint32_t ny, std::uint32_t nt);
+    /*! As resize(), with the nt steps of nx × ny constructed values at
+        \a values (step after step, row i of a step at i × ny) inside
+        \a block as the values instead of invalid ones; the time steps
+        share the block. */
+    void resizeTaking(std::uint32_t nx, std::uint32_t ny, std::uint32_t nt, DimValue * values,
+                      SharedValueBlock * block);
     /*! Copies everything of \a other (its slice too) and installs a clone
         of its creator bound to this field. */
     virtual void assign(const Dim4DOutp & other);
@@ -135,6 +141,17 @@ public:
         be read; the creator is never touched. Another grid kind gives true
         with the coordinates unchanged and every cell invalid. */
     bool fromQ6(DATAIO::DataIO * result, const DATAIO::GeoFile * geometry);
+    /*! As fromQ6() after DataIO::read(), for a version-6 text result whose
+        header \a result has read (and whose data format is determined):
+        the lines are parsed straight into the field's storage, and the
+        container keeps only the time points (no texts, no values).
+        1 when filled, 0 when fromQ6() would give false (with the same
+        messages and the same field); -1 (nothing read, nothing changed,
+        nothing reported) for a result that does not fit its geometry or
+        does not extend along two grid directions, which fromQ6() after a
+        full read() then handles. Throws what DataIO::read() throws for a
+        time that cannot be read (the field unchanged). */
+    int fromQ6Text(DATAIO::DataIO * result, const DATAIO::GeoFile * geometry);
 
     // --- access ---
     std::uint32_t xCount() const { return m_xValues.size(); }
@@ -214,6 +231,19 @@ public:
     bool cutArea(Dim3DOutp & target, int kind, std::uint32_t a) const;
 
 private:
+    /*! The values of every time step read already (fromQ6Text()): nt
+        steps at values inside block, or a failure to read them. */
+    struct ReadSteps {
+        DimValue *          values;
+        SharedValueBlock *  block;
+        bool                failed;
+    };
+    /*! fromQ6(), the values taken from \a read instead of the container
+        when given. */
+    bool fillFromQ6(DATAIO::DataIO * result, const DATAIO::GeoFile * geometry, const ReadSteps * read);
+    /*! resize(), with the values of \a taken in \a takenBlock when given. */
+    void resizeWith(std::uint32_t nx, std::uint32_t ny, std::uint32_t nt, DimValue * taken,
+                    SharedValueBlock * takenBlock);
     /*! The time steps of a version-4 body after the size lines; with
         \a checkOrder a time below the one before gives 24. */
     int readSteps(clib::Notification * notification, std::istream & in, bool checkOrder);

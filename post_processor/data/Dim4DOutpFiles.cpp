@@ -13,6 +13,7 @@
 #include "post_processor/data/BinaryBuffer.h"
 #include "post_processor/data/BodyReading.h"
 #include "post_processor/data/FileCreatorFactory.h"
+#include "post_processor/data/GrowingValueBlock.h"
 #include "post_processor/data/ResultHeaderTexts.h"
 #include "post_processor/data/TemporaryInputStream.h"
 #include "post_processor/data/TextFileWriting.h"
@@ -33,6 +34,36 @@ void centresOf(const std::vector<double> & lines, DimValueVector & axis, double 
     axis.swap(centres);
     first = lines.empty() ? 0.0 : lines.front();
     last = lines.empty() ? 0.0 : lines.back();
+}
+
+/*! The axes of a field whose output extends along the grid directions
+    \a kind (4 x and y, 5 x and z, 6 y and z): the cell centres of the two
+    directions and their first and last grid lines. Other kinds leave
+    everything as it is. */
+void fieldAxes(const DATAIO::GeoFile::Grid & grid, int kind, DimValueVector & xs, DimValueVector & ys,
+               double & xFirst, double & xLast, double & yFirst, double & yLast)
+{
+    switch (kind) {
+        case 4: centresOf(grid.xCoords, xs, xFirst, xLast); centresOf(grid.yCoords, ys, yFirst, yLast); break;
+        case 5: centresOf(grid.xCoords, xs, xFirst, xLast); centresOf(grid.zCoords, ys, yFirst, yLast); break;
+        case 6: centresOf(grid.yCoords, xs, xFirst, xLast); centresOf(grid.zCoords, ys, yFirst, yLast); break;
+        default: break;
+    }
+}
+
+/*! Where the value of each cell (i, j) of an \a nx x \a ny field stands
+    in a record of \a nValues values, at i * ny + j (-1: none). */
+std::vector<int> valuePositions(const EM::Elements4D & elementMap, std::uint32_t nx, std::uint32_t ny,
+                                std::uint32_t nValues)
+{
+    std::vector<int> positions(static_cast<std::size_t>(nx) * ny, -1);
+    for (std::uint32_t i = 0; i < nx; ++i)
+        for (std::uint32_t j = 0; j < ny; ++j) {
+            const int p = elementMap.valuePosition(i, j);
+            if (p >= 0 && static_cast<std::uint32_t>(p) < nValues)
+                positions[static_cast<std::size_t>(i) * ny + j] = p;
+        }
+    return positions;
 }
 
 void progress(clib::Notification * notification, std::uint64_t k, std::uint64_t count) {
@@ -209,6 +240,51 @@ int Dim4DOutp::exportTecPlot(const std::string & fileName, clib::Notification * 
 }
 
 bool Dim4DOutp::fromQ6(DATAIO::DataIO * result, const DATAIO::GeoFile * geometry) {
+    return fillFromQ6(result, geometry, nullptr);
+}
+
+int Dim4DOutp::fromQ6Text(DATAIO::DataIO * result, const DATAIO::GeoFile * geometry) {
+    if (result == nullptr || geometry == nullptr)
+        return -1;
+    const int kind = EM::gridDimensionKind(geometry, result);
+    EM::Elements4D elementMap;
+    if (kind < 4 || kind > 6 || !elementMap.build(geometry, *result, false))
+        return -1;
+    DimValueVector xs, ys;
+    double xFirst = 0.0, xLast = 0.0, yFirst = 0.0, yLast = 0.0;
+    fieldAxes(geometry->grid, kind, xs, ys, xFirst, xLast, yFirst, yLast);
+    const std::vector<int> positions = valuePositions(elementMap, xs.size(), ys.size(), result->nValues);
+    const std::size_t perStep = positions.size();
+    if (perStep == 0)
+        return -1;
+    // every line's values straight into the time steps of the field, one block
+    const std::size_t perLine = result->nValues;
+    GrowingValueBlock steps;
+    ReadSteps read{ nullptr, nullptr, false };
+    try {
+        result->readTextRecords([&](const DATAIO::DataIO::TextRecordRun & run) {
+            const std::size_t end = (run.first + run.count) * perStep;
+            steps.makeRoom(end, run.expectedTotal * perStep);
+            DimValue * step = steps.data + run.first * perStep;
+            const double * d = run.values;
+            const int * pos = positions.data();
+            for (std::size_t q = 0; q < run.count; ++q, step += perStep, d += perLine)
+                for (std::size_t c = 0; c < perStep; ++c)
+                    step[c] = pos[c] >= 0 ? DimValue(d[pos[c]]) : DimValue();
+            steps.size = end;
+        }, nullptr);
+    }
+    catch (DATAIO::TextValuesError &) {
+        read.failed = true;
+    }
+    if (!read.failed && steps.size == result->timePoints.size() * perStep) {
+        read.values = steps.data;
+        read.block = steps.block;
+    }
+    return fillFromQ6(result, geometry, &read) ? 1 : 0;
+}
+
+bool Dim4DOutp::fillFromQ6(DATAIO::DataIO * result, const DATAIO::GeoFile * geometry, const ReadSteps * read) {
     if (result == nullptr || geometry == nullptr || result->timePoints.empty())
         return false;
     // The element map first, so that a result that does not fit its
@@ -229,13 +305,7 @@ bool Dim4DOutp::fromQ6(DATAIO::DataIO * result, const DATAIO::GeoFile * geometry
 
     DimValueVector xs = m_xValues, ys = m_yValues;
     double xFirst = 0.0, xLast = 0.0, yFirst = 0.0, yLast = 0.0;
-    const DATAIO::GeoFile::Grid & grid = geometry->grid;
-    switch (kind) {
-        case 4: centresOf(grid.xCoords, xs, xFirst, xLast); centresOf(grid.yCoords, ys, yFirst, yLast); break;
-        case 5: centresOf(grid.xCoords, xs, xFirst, xLast); centresOf(grid.zCoords, ys, yFirst, yLast); break;
-        case 6: centresOf(grid.yCoords, xs, xFirst, xLast); centresOf(grid.zCoords, ys, yFirst, yLast); break;
-        default: break;
-    }
+    fieldAxes(geometry->grid, kind, xs, ys, xFirst, xLast, yFirst, yLast);
 
     DimHeader & h = header();
     h.setXUnit(ZBL::Unit("m"));
@@ -249,36 +319,42 @@ bool Dim4DOutp::fromQ6(DATAIO::DataIO * result, const DATAIO::GeoFile * geometry
     h.setTUnitAsRead(timeUnit);
 
     const std::uint32_t nt = static_cast<std::uint32_t>(times.size());
-    resize(xs.size(), ys.size(), nt);
+    if (read != nullptr) {
+        // the values read already, in the time steps of the field
+        if (read->failed || read->values == nullptr || xs.size() == 0) {
+            resize(0, 0, 0);            // emptied as when a time point's values cannot be read
+            return false;
+        }
+        resizeTaking(xs.size(), ys.size(), nt, read->values, read->block);
+    }
+    else {
+        resize(xs.size(), ys.size(), nt);
+    }
     m_xValues.swap(xs);
     m_yValues.swap(ys);
     DimValueVector t(times.values.data(), nt);
     m_timeValues.swap(t);
-    // where each cell's value stands in a record (-1: none)
-    const std::uint32_t nx = xCount(), ny = yCount();
-    std::vector<int> positions(static_cast<std::size_t>(nx) * ny, -1);
-    for (std::uint32_t i = 0; i < nx; ++i)
-        for (std::uint32_t j = 0; j < ny; ++j) {
-            const int p = elementMap.valuePosition(i, j);
-            if (p >= 0 && static_cast<std::uint32_t>(p) < result->nValues)
-                positions[static_cast<std::size_t>(i) * ny + j] = p;
+    if (read == nullptr) {
+        // where each cell's value stands in a record (-1: none)
+        const std::uint32_t nx = xCount(), ny = yCount();
+        const std::vector<int> positions = valuePositions(elementMap, nx, ny, result->nValues);
+        // the values of every time point, read in blocks and not kept by the container
+        try {
+            result->forEachRecord(0, nt, [&](std::size_t k, const double * d) {
+                DimValueMatrix & step = m_values[static_cast<std::uint32_t>(k)];
+                const int * pos = positions.data();
+                for (std::uint32_t i = 0; i < nx; ++i) {
+                    DimValue * row = step[i].data();
+                    for (std::uint32_t j = 0; j < ny; ++j, ++pos)
+                        if (*pos >= 0)
+                            row[j] = DimValue(d[*pos]);
+                }
+            });
         }
-    // the values of every time point, read in blocks and not kept by the container
-    try {
-        result->forEachRecord(0, nt, [&](std::size_t k, const double * d) {
-            DimValueMatrix & step = m_values[static_cast<std::uint32_t>(k)];
-            const int * pos = positions.data();
-            for (std::uint32_t i = 0; i < nx; ++i) {
-                DimValue * row = step[i].data();
-                for (std::uint32_t j = 0; j < ny; ++j, ++pos)
-                    if (*pos >= 0)
-                        row[j] = DimValue(d[*pos]);
-            }
-        });
-    }
-    catch (ZBL::Exception &) {
-        resize(0, 0, 0);                // emptied; the creator (running this fill) stays
-        return false;
+        catch (ZBL::Exception &) {
+            resize(0, 0, 0);            // emptied; the creator (running this fill) stays
+            return false;
+        }
     }
     m_auxiliaryValues = m_values.back();
     ensureSlice();

@@ -165,14 +165,6 @@ DimValue operator-(double x, const DimValue & v) { DimValue r(x); return r -= v;
 DimValue operator*(const DimValue & v, double x) { DimValue r(v); return r *= x; }
 DimValue operator*(double x, const DimValue & v) { DimValue r(v); return r *= x; }
 
-bool operator<(const DimValue & a, const DimValue & b) {
-    return a.isValid() && b.isValid() && a.value() < b.value();
-}
-
-bool operator>(const DimValue & a, const DimValue & b) {
-    return a.isValid() && b.isValid() && a.value() > b.value();
-}
-
 bool operator==(const DimValue & a, const DimValue & b) {
     if (!a.isValid() || !b.isValid())
         return a.isValid() == b.isValid();

@@ -113,8 +113,13 @@ DimValue operator-(double x, const DimValue & v);
 DimValue operator*(const DimValue & v, double x);
 DimValue operator*(double x, const DimValue & v);
 
-bool operator<(const DimValue & a, const DimValue & b);
-bool operator>(const DimValue & a, const DimValue & b);
+// inline: the extremes of a data set compare every value
+inline bool operator<(const DimValue & a, const DimValue & b) {
+    return a.isValid() && b.isValid() && a.value() < b.value();
+}
+inline bool operator>(const DimValue & a, const DimValue & b) {
+    return a.isValid() && b.isValid() && a.value() > b.value();
+}
 bool operator==(const DimValue & a, const DimValue & b);
 inline bool operator!=(const DimValue & a, const DimValue & b) { return !(a == b); }
 inline bool operator<=(const DimValue & a, const DimValue & b) { return a < b || a == b; }

@@ -4,9 +4,19 @@
 #include <new>
 #include <utility>
 
-std::unique_ptr<DimValueVector[]> DimValueMatrix::allocateRows(std::uint32_t capacity) {
+void DimValueMatrix::RowsRelease::operator()(DimValueVector * rows) const {
+    if (block == nullptr) {
+        delete[] rows;
+        return;
+    }
+    for (std::uint32_t i = 0; i < count; ++i)
+        rows[i].~DimValueVector();
+    block->release();
+}
+
+DimValueMatrix::Rows DimValueMatrix::allocateRows(std::uint32_t capacity) {
     try {
-        return std::unique_ptr<DimValueVector[]>(new DimValueVector[capacity]);
+        return Rows(new DimValueVector[capacity]);
     }
     catch (std::bad_alloc &) {
         m_rows.reset();
@@ -28,6 +38,43 @@ SharedValueBlock * DimValueMatrix::newBlock(std::size_t count) {
     catch (std::bad_alloc &) {
         throw MemoryError();
     }
+}
+
+SharedValueBlock * DimValueMatrix::newRowBlock(std::size_t rows) {
+    try {
+        return SharedValueBlock::create(rows * sizeof(DimValueVector));
+    }
+    catch (std::bad_alloc &) {
+        throw MemoryError();
+    }
+}
+
+DimValueMatrix::DimValueMatrix(std::uint32_t rows, std::uint32_t cols, DimValue * values, SharedValueBlock * block,
+                               void * rowObjects, SharedValueBlock * rowBlock)
+{
+    if (rows == 0)
+        return;
+    const std::uint64_t capacity = 2 * static_cast<std::uint64_t>(rows);
+    if (capacity > UINT32_MAX)
+        throw MemoryError();
+    DimValueVector * made = static_cast<DimValueVector *>(rowObjects);
+    std::uint32_t i = 0;
+    try {
+        for (; i < rows; ++i)
+            new (made + i) DimValueVector();
+    }
+    catch (...) {
+        while (i > 0)
+            made[--i].~DimValueVector();
+        throw;
+    }
+    rowBlock->retain();
+    m_rows = Rows(made, RowsRelease(rowBlock, rows));
+    for (i = 0; i < rows; ++i)
+        m_rows[i].shareBlock(values + static_cast<std::size_t>(i) * cols, cols, block);
+    m_rowCount = rows;
+    m_rowsAllocated = rows;
+    m_rowCapacity = static_cast<std::uint32_t>(capacity);
 }
 
 void DimValueMatrix::makeRows(std::uint32_t rows, std::uint32_t cols, DimValue * values, SharedValueBlock * block) {
@@ -124,7 +171,7 @@ bool DimValueMatrix::appendRow(const DimValueVector & v) {
     if (m_rowCount > 0 && v.size() != columnCount())
         return false;
     if (m_rowCount == 0) {
-        std::unique_ptr<DimValueVector[]> rows = allocateRows(2);
+        Rows rows = allocateRows(2);
         rows[0] = v;
         m_rows.swap(rows);
         m_rowCapacity = 2;
@@ -138,7 +185,7 @@ bool DimValueMatrix::appendRow(const DimValueVector & v) {
             capacity *= 2;
         if (capacity > UINT32_MAX)
             throw MemoryError();
-        std::unique_ptr<DimValueVector[]> rows = allocateRows(static_cast<std::uint32_t>(capacity));
+        Rows rows = allocateRows(static_cast<std::uint32_t>(capacity));
         for (std::uint32_t i = 0; i < m_rowCount; ++i)
             rows[i].swap(m_rows[i]);
         m_rows.swap(rows);
@@ -171,6 +218,29 @@ DimValue DimValueMatrix::extremeInBlock(std::uint32_t firstRow, std::uint32_t la
             result = m;
     }
     return result;
+}
+
+void DimValueMatrix::extremesInBlock(std::uint32_t firstRow, std::uint32_t lastRow, std::uint32_t firstCol,
+                                     std::uint32_t lastCol, DimValue & smallest, DimValue & largest) const
+{
+    if (firstRow >= m_rowCount) {
+        smallest = largest = DimValue();
+        return;
+    }
+    if (lastRow == 0 || lastRow >= m_rowCount)
+        lastRow = m_rowCount - 1;
+    DimValue mn, mx;
+    m_rows[firstRow].extremesInRange(firstCol, lastCol, mn, mx);
+    for (std::uint32_t i = firstRow + 1; i <= lastRow; ++i) {
+        DimValue rowMin, rowMax;
+        m_rows[i].extremesInRange(firstCol, lastCol, rowMin, rowMax);
+        if (!mx.isValid() || rowMax > mx)
+            mx = rowMax;
+        if (!mn.isValid() || rowMin < mn)
+            mn = rowMin;
+    }
+    smallest = mn;
+    largest = mx;
 }
 
 DimValue DimValueMatrix::maxInBlock(std::uint32_t firstRow, std::uint32_t lastRow,

@@ -36,9 +36,24 @@ public:
     /*! The same with the entries at \a values (rows x cols constructed
         entries that no other matrix uses) inside \a block. */
     DimValueMatrix(std::uint32_t rows, std::uint32_t cols, DimValue * values, SharedValueBlock * block);
+    /*! The same with the row objects too in a block that many matrices
+        share: the rows are made at \a rowObjects (room for rows row
+        objects, not constructed, that no other matrix uses) inside
+        \a rowBlock (see newRowBlock()), and ended there with the matrix.
+        For the time steps of a field, whose row arrays would otherwise be
+        many small allocations. */
+    DimValueMatrix(std::uint32_t rows, std::uint32_t cols, DimValue * values, SharedValueBlock * block,
+                   void * rowObjects, SharedValueBlock * rowBlock);
     /*! A block of \a count invalid entries (from ZBL::large_block), with
         one reference for the caller. Throws MemoryError. */
     static SharedValueBlock * newBlock(std::size_t count);
+    /*! A block with room for \a rows row objects (from ZBL::large_block),
+        none made yet, with one reference for the caller; row i lies at
+        rowObject(block, i). Throws MemoryError. */
+    static SharedValueBlock * newRowBlock(std::size_t rows);
+    static void * rowObject(SharedValueBlock * rowBlock, std::size_t i) {
+        return static_cast<DimValueVector *>(rowBlock->data()) + i;
+    }
     DimValueMatrix(const DimValueMatrix & other);
     DimValueMatrix & operator=(const DimValueMatrix & other);
     void swap(DimValueMatrix & other);
@@ -64,6 +79,9 @@ public:
                         std::uint32_t firstCol, std::uint32_t lastCol) const;
     DimValue minInBlock(std::uint32_t firstRow, std::uint32_t lastRow,
                         std::uint32_t firstCol, std::uint32_t lastCol) const;
+    /*! minInBlock() and maxInBlock() in one pass. */
+    void extremesInBlock(std::uint32_t firstRow, std::uint32_t lastRow, std::uint32_t firstCol, std::uint32_t lastCol,
+                         DimValue & smallest, DimValue & largest) const;
 
     bool operator!=(const DimValueMatrix & other) const;
     bool operator==(const DimValueMatrix & other) const { return !(*this != other); }
@@ -73,9 +91,21 @@ private:
     DimValue extremeInBlock(std::uint32_t firstRow, std::uint32_t lastRow,
                             std::uint32_t firstCol, std::uint32_t lastCol,
                             Extreme extreme, Better better) const;
+    /*! Ends a row array: one of its own (new[]), or \a count rows made in
+        a shared row block, which loses a reference. */
+    struct RowsRelease {
+        RowsRelease() : block(nullptr), count(0) {}
+        RowsRelease(SharedValueBlock * b, std::uint32_t n) : block(b), count(n) {}
+        void operator()(DimValueVector * rows) const;
+
+        SharedValueBlock *  block;
+        std::uint32_t       count;
+    };
+    typedef std::unique_ptr<DimValueVector[], RowsRelease> Rows;
+
     /*! A row array of \a capacity empty rows; MemoryError (and an empty
         matrix) when it cannot be allocated. */
-    std::unique_ptr<DimValueVector[]> allocateRows(std::uint32_t capacity);
+    Rows allocateRows(std::uint32_t capacity);
     /*! Rows 0..rows-1 of cols entries each at \a values in \a block;
         throws MemoryError when rows x 2 exceeds the row limit. */
     void makeRows(std::uint32_t rows, std::uint32_t cols, DimValue * values, SharedValueBlock * block);
@@ -83,7 +113,7 @@ private:
     std::uint32_t                       m_rowCount = 0;
     std::uint32_t                       m_rowCapacity = 0;
     std::uint32_t                       m_rowsAllocated = 0;    ///< rows that exist in m_rows
-    std::unique_ptr<DimValueVector[]>   m_rows;
+    Rows                                m_rows;
 };
 
 #endif // POST_PROCESSOR_DATA_DIMVALUEMATRIX_H

@@ -126,6 +126,27 @@ DimValue DimValueVector::minInRange(std::uint32_t first, std::uint32_t last) con
     return extremeInRange(first, last, [](const DimValue & a, const DimValue & b) { return a < b; });
 }
 
+void DimValueVector::extremesInRange(std::uint32_t first, std::uint32_t last, DimValue & smallest,
+                                     DimValue & largest) const
+{
+    if (m_size == 0 || first >= m_size) {
+        smallest = largest = DimValue();
+        return;
+    }
+    if (last < first || last == 0 || last >= m_size)
+        last = m_size - 1;
+    const DimValue * e = m_storage.data();
+    DimValue mn = e[first], mx = e[first];
+    for (std::uint32_t i = first + 1; i <= last; ++i) {
+        if (!mx.isValid() || e[i] > mx)
+            mx = e[i];
+        if (!mn.isValid() || e[i] < mn)
+            mn = e[i];
+    }
+    smallest = mn;
+    largest = mx;
+}
+
 const std::vector<DimValue> & DimValueVector::distances() const {
     if (m_distancesValid)
         return *m_distances;

@@ -71,6 +71,8 @@ public:
         not be empty. */
     DimValue maxInRange(std::uint32_t first, std::uint32_t last) const;
     DimValue minInRange(std::uint32_t first, std::uint32_t last) const;
+    /*! minInRange() and maxInRange() in one pass. */
+    void extremesInRange(std::uint32_t first, std::uint32_t last, DimValue & smallest, DimValue & largest) const;
 
     /*! Cell widths: for coordinates of cell centres (first entry not 0) one
         width per entry, each entry the middle of its cell; for cell

@@ -193,6 +193,28 @@ bool FileCreatorQ6File::updateArea(std::string & message, int format, const char
     if (!unitsCompatible(timeUnit, target->header().zUnit(), functionId))
         return false;
     const ZBL::Path name = m_dataIO->filename;         // reading clears the member
+    if (!m_dataIO->isBinary && m_dataIO->majorFileVersion >= 6) {
+        // A text result is parsed line by line straight into the data set
+        // (the container keeps its time points only) where the result fits
+        // its geometry; otherwise the full read below finds and reports why.
+        m_dataIO->read(name, true, nullptr);
+        if (!m_dataIO->isBinary && m_dataIO->majorFileVersion >= 6) {
+            bool haveGeometry = false;
+            try {
+                std::string ignored;
+                haveGeometry = obtainGeometry(ignored);
+            }
+            catch (ZBL::Exception &) {
+            }
+            if (haveGeometry && m_dataIO->determineDataFormat(*m_geometry, false) == format) {
+                const int filled = target->fromQ6Text(m_dataIO.get(), m_geometry.get());
+                if (filled >= 0) {
+                    m_dataIO->releaseValues();
+                    return filled == 1;
+                }
+            }
+        }
+    }
     m_dataIO->read(name, false, nullptr);
     if (!obtainGeometry(message))
         return false;                   // the data set stays as it was

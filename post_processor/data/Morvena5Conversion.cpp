@@ -153,10 +153,26 @@ SharedValueBlock * takeAsDimValues(MORVENA5_OUTPUT_FILE_FILTERS::ValueRecords & 
     return block;
 }
 
-/// fromQ5() of a series; with \a owned (the record's values) they are
-/// taken over where they fit.
-bool seriesFromQ5(Dim2DOutp & series, const Morvena5OutputData & record,
-                  MORVENA5_OUTPUT_FILE_FILTERS::ValueRecords * owned, std::string & errorText) {
+/// The \a n times of \a times turned into data set values where they lie
+/// and given up by the vector (empty afterwards): the block that holds
+/// them, with one reference for the caller; \a values receives where they
+/// are.
+SharedValueBlock * takeAsDimValues(std::vector<double> & times, std::uint32_t n, DimValue *& values) {
+    SharedValueBlock * block = SharedValueBlock::adopt(std::move(times));
+    double * data = static_cast<double *>(block->data());
+    for (std::uint32_t i = 0; i < n; ++i) {
+        double x;
+        std::memcpy(&x, data + i, sizeof x);
+        new (data + i) DimValue(x);
+    }
+    values = std::launder(reinterpret_cast<DimValue *>(data));
+    return block;
+}
+
+/// fromQ5() of a series; with \a owner (the record itself) its times and,
+/// where they fit, its values are taken over.
+bool seriesFromQ5(Dim2DOutp & series, const Morvena5OutputData & record, Morvena5OutputData * owner,
+                  std::string & errorText) {
     errorText.clear();
     // the first value of every record, straight into the data set's storage
     const MORVENA5_OUTPUT_FILE_FILTERS::ValueRecords & records = record.m_values;
@@ -179,11 +195,21 @@ bool seriesFromQ5(Dim2DOutp & series, const Morvena5OutputData & record,
         errorText = "Mismatch of x and y data count while change values";
         return false;
     }
-    DimValueVector times(record.m_timePoints.data(), n);
-    DimValueVector values;
-    if (owned != nullptr && n > 0 && records.uniform() && records.width() == 1) {
+    DimValueVector times;
+    if (owner != nullptr && n > 0) {
         DimValue * taken = nullptr;
-        SharedValueBlock * block = takeAsDimValues(*owned, taken);
+        SharedValueBlock * block = takeAsDimValues(owner->m_timePoints, n, taken);
+        times.shareBlock(taken, n, block);
+        block->release();
+    }
+    else {
+        DimValueVector copy(record.m_timePoints.data(), n);
+        times.swap(copy);
+    }
+    DimValueVector values;
+    if (owner != nullptr && n > 0 && records.uniform() && records.width() == 1) {
+        DimValue * taken = nullptr;
+        SharedValueBlock * block = takeAsDimValues(owner->m_values, taken);
         values.shareBlock(taken, n, block);
         block->release();
     }
@@ -404,17 +430,17 @@ bool fromQ5(Dim4DOutp & field, const Morvena5OutputData & record, std::string & 
 
 namespace {
 
-bool dataSetFromQ5(DimOutp & dataSet, const Morvena5OutputData & record,
-                   MORVENA5_OUTPUT_FILE_FILTERS::ValueRecords * owned, std::string & errorText) {
+bool dataSetFromQ5(DimOutp & dataSet, const Morvena5OutputData & record, Morvena5OutputData * owner,
+                   std::string & errorText) {
     errorText.clear();
     switch (dataSet.outputType()) {
         case 1 : {
             Dim2DOutp * s = dynamic_cast<Dim2DOutp *>(&dataSet);
-            return s != nullptr && seriesFromQ5(*s, record, owned, errorText);
+            return s != nullptr && seriesFromQ5(*s, record, owner, errorText);
         }
         case 2 : {
             Dim3DOutp * p = dynamic_cast<Dim3DOutp *>(&dataSet);
-            return p != nullptr && profileFromQ5(*p, record, owned, errorText);
+            return p != nullptr && profileFromQ5(*p, record, owner != nullptr ? &owner->m_values : nullptr, errorText);
         }
         case 3 : {
             Dim4DOutp * f = dynamic_cast<Dim4DOutp *>(&dataSet);
@@ -434,7 +460,7 @@ bool dataSetFromQ5(DimOutp & dataSet, const Morvena5OutputData & record, std::st
 
 
 bool dataSetFromQ5Taking(DimOutp & dataSet, Morvena5OutputData & record, std::string & errorText) {
-    return dataSetFromQ5(dataSet, record, &record.m_values, errorText);
+    return dataSetFromQ5(dataSet, record, &record, errorText);
 }
 
 

@@ -66,8 +66,9 @@ bool dataSetFromQ5(DimOutp & dataSet, const Morvena5OutputData & record, std::st
 /*! As dataSetFromQ5(), with the values of \a record taken over by the data
     set without a copy where their layout is the data set's (a series of
     one value per output time, a profile of one value per element in every
-    data line); the record is left without values then. For owners that
-    drop the record or read it again. */
+    data line); the record is left without values then. A series takes the
+    record's output times as well (the record is left without them). For
+    owners that drop the record or read it again. */
 bool dataSetFromQ5Taking(DimOutp & dataSet, Morvena5OutputData & record, std::string & errorText);
 
 /*! A record of the series for writing: one element (number 0), the time

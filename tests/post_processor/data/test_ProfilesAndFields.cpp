@@ -724,8 +724,9 @@ TEST(Morvena5Conversion, OwnersHandTheValuesOverWhereTheyFit) {
     ASSERT_EQ(3u, taken.yCount());
     for (std::uint32_t t = 0; t < 4; ++t)
         for (std::uint32_t k = 0; k < 3; ++k)
-            if (t != 2 || k != 1)
+            if (t != 2 || k != 1) {
                 EXPECT_EQ(copied.value(t, k), taken.value(t, k)) << t << " " << k;
+            }
     EXPECT_TRUE(std::isnan(taken.value(2, 1).value()) && taken.value(2, 1).isValid()) << "NaN stays a valid NaN";
     EXPECT_EQ(DimValue(301.0), taken.value(3, 1));
     EXPECT_EQ(copied.header().value(DimHeader::X_RANGE), taken.header().value(DimHeader::X_RANGE));
@@ -738,16 +739,27 @@ TEST(Morvena5Conversion, OwnersHandTheValuesOverWhereTheyFit) {
     EXPECT_EQ(4u, ragged.m_values.size());
     EXPECT_EQ(DimValue(102.0), p.value(1, 2));
 
-    // a series of one value per time
+    // a series of one value per time: values and times taken, the same as copied
     Morvena5OutputData single = record({ 4 }, 3);
-    Dim2DOutp s;
+    single.m_timePoints[1] = std::nan("");
+    Dim2DOutp s, copiedSeries;
+    ASSERT_TRUE(dataSetFromQ5(copiedSeries, single, err)) << err;
     ASSERT_TRUE(dataSetFromQ5Taking(s, single, err)) << err;
     EXPECT_TRUE(single.m_values.empty());
+    EXPECT_TRUE(single.m_timePoints.empty()) << "the times went to the data set";
     EXPECT_EQ((std::vector<double>{ 4, 104, 204 }), s.values().valuesAsDoubles());
+    ASSERT_EQ(3u, s.size());
+    for (std::uint32_t t = 0; t < 3; t += 2)
+        EXPECT_EQ(copiedSeries.xValue(t), s.xValue(t)) << t;
+    EXPECT_EQ(copiedSeries.header().xUnit().name(), s.header().xUnit().name());
+    EXPECT_EQ(2.0, s.xValue(2).value());
+    EXPECT_TRUE(std::isnan(s.xValue(1).value()) && s.xValue(1).isValid()) << "NaN stays a valid NaN";
     Morvena5OutputData three = record({ 4, 1, 2 }, 3);
     ASSERT_TRUE(dataSetFromQ5Taking(s, three, err)) << err;
     EXPECT_EQ(3u, three.m_values.size()) << "three values a line: the first ones are copied";
+    EXPECT_TRUE(three.m_timePoints.empty()) << "the times are taken all the same";
     EXPECT_EQ((std::vector<double>{ 4, 104, 204 }), s.values().valuesAsDoubles());
+    EXPECT_EQ(DimValue(2.0), s.xValue(2));
 }
 
 TEST(Morvena5Conversion, FieldKeepsEveryTimePoint) {

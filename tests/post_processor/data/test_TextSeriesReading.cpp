@@ -173,10 +173,12 @@ TEST(TextSeriesReading, SameOutcomeAsThroughTheContainer) {
         EXPECT_EQ(before.values, now.values);
         EXPECT_EQ(before.written, now.written);
         EXPECT_EQ(before.messages, now.messages);
-        if (c.ok)
+        if (c.ok) {
             EXPECT_FALSE(now.times.empty());
-        if (std::string(c.name) == "decreasing times")
+        }
+        if (std::string(c.name) == "decreasing times") {
             EXPECT_EQ(2u, now.messages.size());
+        }
     }
 }
 

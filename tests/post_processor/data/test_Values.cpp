@@ -264,6 +264,37 @@ TEST(DimValueMatrix, RowsShareOneBlockUntilTheyGrow) {
     EXPECT_EQ(vectorOf({20, 21, 22, 23}), copy[2]);
 }
 
+TEST(DimValueMatrix, ExtremesInOnePassAreTheSeparateOnes) {
+    // invalid entries, NaN, equal values and a leading invalid entry
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    DimValueMatrix m(4, 5);
+    const double values[4][5] = { { 3, -1, 7, nan, 2 }, { 0, 0, 0, 0, 0 }, { nan, 5, -8, 9, 1 }, { 4, 4, nan, -2, 6 } };
+    for (std::uint32_t i = 0; i < 4; ++i)
+        for (std::uint32_t j = 0; j < 5; ++j)
+            if ((i + j) % 4 != 1)
+                m[i].set(j, DimValue(values[i][j]));
+    const std::uint32_t RANGES[][4] = { { 0, 3, 0, 4 }, { 0, 0, 0, 0 }, { 1, 2, 1, 3 }, { 2, 1, 3, 2 }, { 3, 3, 4, 4 },
+                                        { 5, 6, 0, 4 }, { 0, 3, 7, 9 }, { 2, 0, 2, 0 } };
+    for (const auto & r : RANGES) {
+        DimValue mn, mx;
+        m.extremesInBlock(r[0], r[1], r[2], r[3], mn, mx);
+        const DimValue separateMin = m.minInBlock(r[0], r[1], r[2], r[3]);
+        const DimValue separateMax = m.maxInBlock(r[0], r[1], r[2], r[3]);
+        std::uint64_t bits[4];
+        std::memcpy(&bits[0], &mn, 8);
+        std::memcpy(&bits[1], &separateMin, 8);
+        std::memcpy(&bits[2], &mx, 8);
+        std::memcpy(&bits[3], &separateMax, 8);
+        EXPECT_EQ(bits[1], bits[0]) << r[0] << " " << r[1] << " " << r[2] << " " << r[3];
+        EXPECT_EQ(bits[3], bits[2]) << r[0] << " " << r[1] << " " << r[2] << " " << r[3];
+    }
+    DimValue mn, mx;
+    m.extremesInBlock(0, 3, 0, 4, mn, mx);
+    // a valid NaN that starts a row keeps that row out (-8 and 9), as it always did
+    EXPECT_EQ(DimValue(-2.0), mn);
+    EXPECT_EQ(DimValue(7.0), mx);
+}
+
 TEST(DimValueMatrix, FieldTimeStepsShareOneBlock) {
     Dim4DOutp f;
     f.resize(2, 3, 4);
@@ -275,7 +306,25 @@ TEST(DimValueMatrix, FieldTimeStepsShareOneBlock) {
     for (std::uint32_t t = 0; t < 4; ++t) {
         EXPECT_EQ(DimValue(static_cast<double>(t)), f.values()[t][1][2]);
         EXPECT_FALSE(f.values()[t][0][2].isValid());
+        EXPECT_EQ(&f.values()[0][0] + 2 * t, &f.values()[t][0]) << "the row objects of time step " << t << " as well";
     }
+    // a time step that grows takes rows of its own; the others keep theirs
+    DimValueVector extra(3);
+    extra.set(0, DimValue(7.0));
+    ASSERT_TRUE(f.values()[1].appendRow(extra));
+    ASSERT_TRUE(f.values()[1].appendRow(extra));
+    EXPECT_EQ(4u, f.values()[1].rowCount());
+    EXPECT_EQ(DimValue(1.0), f.values()[1][1][2]);
+    EXPECT_EQ(DimValue(7.0), f.values()[1][3][0]);
+    EXPECT_EQ(DimValue(2.0), f.values()[2][1][2]);
+    // copies of a field and of a time step stand on their own
+    Dim4DOutp copy;
+    copy.assign(f);
+    const DimValueMatrix step = f.values()[3];
+    f.resize(0, 0, 0);
+    EXPECT_EQ(DimValue(3.0), copy.values()[3][1][2]);
+    EXPECT_EQ(DimValue(7.0), copy.values()[1][3][0]);
+    EXPECT_EQ(DimValue(3.0), step[1][2]);
     f.resize(0, 0, 0);
     EXPECT_TRUE(f.values().empty());
     f.resize(1, 1, 2);
