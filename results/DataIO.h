@@ -22,10 +22,11 @@ class NotificationHandler;
 
 namespace DATAIO {
 
-/*! What DataIO::readTextSeries() and DataIO::readTextRecords() throw when
-    the values of a line cannot be read while every time could: an
-    ordinary exception chain, told apart from the failures of the times by
-    its type. */
+/*! What DataIO::readTextSeries(), DataIO::readTextRecords() and the
+    one-pass readers of binary results (readSeries(), readRecords()) throw
+    when the values of a line or record cannot be read while every time
+    could: an ordinary exception chain, told apart from the failures of the
+    times by its type. */
 class TextValuesError : public ZBL::Exception {
 public:
     explicit TextValuesError(const ZBL::Exception & chain) : ZBL::Exception(chain) {}
@@ -156,6 +157,7 @@ public:
         const double *  values;         ///< the first value of each line, as dataVector() gives it
         std::size_t     count;          ///< lines of the run
         std::size_t     expectedTotal;  ///< estimate of the lines of the whole section (at least first + count)
+        std::size_t     stride = 1;     ///< doubles from one value to the next in values
     };
 
     /*! Reads the data section of a version-6 text result whose header has
@@ -183,6 +185,7 @@ public:
         const double *  values;         ///< the nValues values of each line, line after line, as data() gives them
         std::size_t     count;          ///< lines of the run
         std::size_t     expectedTotal;  ///< estimate of the lines of the whole section (at least first + count)
+        std::size_t     stride = 0;     ///< doubles from one line's values to the next
     };
 
     /*! Reads the data section of a version-6 text result whose header has
@@ -201,6 +204,30 @@ public:
         as a TextValuesError. */
     std::size_t readTextRecords(const std::function<void(const TextRecordRun &)> & take,
                                 ZBL::NotificationHandler * notification);
+
+    /*! readTextSeries() for a version-6 result of either form whose header
+        has been read (read(fileName, true, ...)). A binary data section is
+        read once: the time of every record whose time is complete counts
+        as read() counts it, and each record's first value goes on with its
+        time (run.stride doubles apart). Afterwards the container holds the
+        header and the number of time points, as after readTextSeries().
+        Throws what read() throws for the times (nothing taken so far is
+        valid then); when the values of a record are incomplete (the last
+        record of a file in writing), the runs before it have been handed
+        over and what dataVector() throws is thrown as a TextValuesError.
+        Times smaller than the one before are reported as dataVector()
+        reports them. Returns the number of time points. */
+    std::size_t readSeries(const std::function<void(const TextSeriesRun &)> & take,
+                           ZBL::NotificationHandler * notification);
+    /*! readTextRecords() for a version-6 result of either form whose header
+        has been read. A binary data section is read once: the time points
+        are kept as read() keeps them and the values of every complete
+        record go on in runs (run.stride doubles from one record's values
+        to the next); when the values of a record are incomplete, the runs
+        before it have been handed over and what forEachRecord() throws is
+        thrown as a TextValuesError. Returns the number of time points. */
+    std::size_t readRecords(const std::function<void(const TextRecordRun &)> & take,
+                            ZBL::NotificationHandler * notification);
 
     /*! Hands the values of the \a count time points from \a first on to
         \a take (time index, nValues doubles valid during the call), in time
@@ -284,6 +311,24 @@ private:
         file; returns the index of the first record whose values are
         incomplete (the number of time points when none is). */
     std::size_t readBinaryFirstValues(const std::function<void(std::size_t, const double *, std::size_t)> & take);
+    /*! A record of a binary data section read once (readSeries(), readRecords()). */
+    struct BinaryRun {
+        std::size_t     first;          ///< time index of the first record
+        const double *  seconds;        ///< the times of the run in seconds
+        const double *  values;         ///< the first value of the first record
+        std::size_t     stride;         ///< doubles from one record's values to the next
+        std::size_t     count;          ///< records of the run, each with all its values
+        std::size_t     expectedTotal;  ///< the time points of the whole section
+    };
+    /*! The data section of a binary version-6 result in one pass, as
+        readBinaryData() scans it for the times (with the same failures),
+        each run of complete records handed to \a take. With \a keepTimes
+        the times stay in timePoints; otherwise the times smaller than the
+        one before are reported and timePoints stays empty. Returns the
+        number of time points; \a complete is the number of records whose
+        values are complete. */
+    std::size_t readBinaryOnce(const std::function<void(const BinaryRun &)> & take, bool keepTimes,
+                               ZBL::NotificationHandler * notification, std::size_t & complete);
     /*! Renumbers the materials of the embedded geometry's elements into
         table positions (version-5 files, after a full read). */
     void materialIdsToPositions();

@@ -404,7 +404,7 @@ std::size_t DataIO::readTextSeries(const std::function<void(const TextSeriesRun 
                                    ZBL::NotificationHandler * notification)
 {
     const std::function<void(const TextRun &)> takeRun = [&take](const TextRun & r) {
-        take(TextSeriesRun{ r.first, r.seconds, r.values, r.count, r.expectedTotal });
+        take(TextSeriesRun{ r.first, r.seconds, r.values, r.count, r.expectedTotal, 1 });
     };
     std::unique_ptr<TextSectionLines> lines;
     scanTextSection(*this, [&] {
@@ -436,8 +436,9 @@ std::size_t DataIO::readTextSeries(const std::function<void(const TextSeriesRun 
 std::size_t DataIO::readTextRecords(const std::function<void(const TextRecordRun &)> & take,
                                     ZBL::NotificationHandler * notification)
 {
-    const std::function<void(const TextRun &)> takeRun = [&take](const TextRun & r) {
-        take(TextRecordRun{ r.first, r.values, r.count, r.expectedTotal });
+    const std::size_t perLine = nValues;
+    const std::function<void(const TextRun &)> takeRun = [&take, perLine](const TextRun & r) {
+        take(TextRecordRun{ r.first, r.values, r.count, r.expectedTotal, perLine });
     };
     std::unique_ptr<TextSectionLines> lines;
     scanTextSection(*this, [&] {
@@ -450,6 +451,150 @@ std::size_t DataIO::readTextRecords(const std::function<void(const TextRecordRun
     const std::size_t failed = lines->failedAt();
     if (failed < count)
         throw TextValuesError(valueCountError(failed, lines->failedGot(), nValues));
+    return count;
+}
+
+
+std::size_t DataIO::readBinaryOnce(const std::function<void(const BinaryRun &)> & take, bool keepTimes,
+                                   ZBL::NotificationHandler * notification, std::size_t & complete)
+{
+    const char * const READ_ID = "[DataIO::read]";
+    const char * const FUNC_ID = "[DataIO::readBinaryData]";
+    std::size_t count = 0;
+    complete = 0;
+    std::vector<std::pair<double, double> > backwards;
+    try {
+        try {
+            std::vector<double>().swap(timePoints);
+            std::vector<double>().swap(seriesValues);
+            valueLines.clear();
+            values.clear();
+            fileTimeUnit.set(timeUnit);
+            // the relation of the time unit to seconds, as read() applies it
+            // to all times at once (a unit that is none fails here as there)
+            const ZBL::Unit seconds(secondsUnitId());
+            ZBL::UnitVector converted;
+            converted.unit = fileTimeUnit;
+            converted.convert(seconds);
+
+            const int fd = openFile();
+            struct stat st;
+            const std::int64_t end = ::fstat(fd, &st) == 0 ? static_cast<std::int64_t>(st.st_size) : 0;
+            // the file may have grown since the header was read
+            if (end > fileSize)
+                fileSize = end;
+            const std::uint64_t stride = static_cast<std::uint64_t>(nValues) + 1;
+            const std::uint64_t recordBytes = stride * 8;
+            if (end > dataOffset) {
+                // every record whose time value is complete counts
+                const std::uint64_t available = static_cast<std::uint64_t>(end - dataOffset);
+                const std::uint64_t total = available / recordBytes + (available % recordBytes >= 8 ? 1 : 0);
+                if (keepTimes) {
+                    timePoints.reserve(static_cast<std::size_t>(total));
+                    ZBL::large_block::adviseHugePages(timePoints.data(), timePoints.capacity() * sizeof(double));
+                }
+                const std::uint64_t perBlock = std::max<std::uint64_t>(1, BLOCK_BYTES / recordBytes);
+                std::vector<double> block(static_cast<std::size_t>(perBlock * stride));
+                converted.values.reserve(static_cast<std::size_t>(perBlock));
+                bool valuesFailed = false;
+                double previous = 0;
+                std::uint64_t r = 0;
+                while (r < total) {
+                    const std::uint64_t want = std::min(perBlock * recordBytes, available - r * recordBytes);
+                    const std::int64_t read = preadAll(fd, reinterpret_cast<char *>(block.data()), want,
+                                                       static_cast<std::uint64_t>(dataOffset) + r * recordBytes);
+                    const std::uint64_t got = read < 0 ? 0 : static_cast<std::uint64_t>(read);
+                    std::uint64_t times = 0;
+                    while (times * recordBytes + 8 <= got && r + times < total)
+                        ++times;
+                    const std::uint64_t whole = std::min(times, got / recordBytes);
+                    // the times of the block in seconds, each converted as read() converts it
+                    converted.unit = fileTimeUnit;
+                    converted.values.clear();
+                    for (std::uint64_t q = 0; q < times; ++q)
+                        converted.values.push_back(block[static_cast<std::size_t>(q * stride)]);
+                    converted.convert(seconds);
+                    const double * secs = converted.values.data();
+                    if (keepTimes) {
+                        timePoints.insert(timePoints.end(), secs, secs + times);
+                    }
+                    else {
+                        for (std::uint64_t q = 0; q < times; ++q) {
+                            if ((r + q) > 0 && previous > secs[q])
+                                backwards.emplace_back(previous, secs[q]);
+                            previous = secs[q];
+                        }
+                    }
+                    if (!valuesFailed) {
+                        if (whole > 0 && nValues > 0)
+                            take(BinaryRun{ static_cast<std::size_t>(r), secs, block.data() + 1,
+                                            static_cast<std::size_t>(stride), static_cast<std::size_t>(whole),
+                                            static_cast<std::size_t>(total) });
+                        complete = static_cast<std::size_t>(r + whole);
+                        valuesFailed = whole < times;
+                    }
+                    r += times;
+                    if (notification != nullptr && fileSize > 0)
+                        notification->notify(static_cast<double>(dataOffset + static_cast<std::int64_t>(r * recordBytes))
+                                             / static_cast<double>(fileSize));
+                    if (got < want)
+                        break; // the file shrank meanwhile
+                }
+                count = static_cast<std::size_t>(r);
+            }
+            values.resize(count, nValues);
+        }
+        catch (ZBL::Exception & ex) {
+            throw ZBL::Exception(ex, "Error on read binary data.", FUNC_ID);
+        }
+        if (notification != nullptr)
+            notification->notify(1.0);
+    }
+    catch (ZBL::Exception & ex) {
+        throw ZBL::Exception(ex, ZBL::FormatString("Error reading DataIO file '%1'").arg(filename), READ_ID);
+    }
+    for (const std::pair<double, double> & b : backwards)
+        ZBL::message(ZBL::FormatString("Time value %1 follows %2, not monotonically increasing time points found.")
+                         .arg(ZBL::formatTime(b.second, fileTimeUnit.name()))
+                         .arg(ZBL::formatTime(b.first, fileTimeUnit.name())),
+                     ZBL::MSG_DEBUG, "[DataIO::dataVector]", -1);
+    return count;
+}
+
+
+std::size_t DataIO::readSeries(const std::function<void(const TextSeriesRun &)> & take,
+                               ZBL::NotificationHandler * notification)
+{
+    if (!isBinary)
+        return readTextSeries(take, notification);
+    std::size_t complete = 0;
+    const std::size_t count = readBinaryOnce([&take](const BinaryRun & r) {
+        take(TextSeriesRun{ r.first, r.seconds, r.values, r.count, r.expectedTotal, r.stride });
+    }, false, notification, complete);
+    if (count == 0)
+        return 0;
+    if (nValues == 0)
+        throw TextValuesError(ZBL::Exception("No data in output file.", "[DataIO::dataVector]"));
+    if (complete < count)
+        throw TextValuesError(ZBL::Exception(
+            ZBL::Exception("Error reading data for this time index.", "[DataIO::data]"),
+            ZBL::FormatString("Error retrieving values for time index %1.").arg(static_cast<unsigned long long>(complete)),
+            "[DataIO::dataVector]"));
+    return count;
+}
+
+
+std::size_t DataIO::readRecords(const std::function<void(const TextRecordRun &)> & take,
+                                ZBL::NotificationHandler * notification)
+{
+    if (!isBinary)
+        return readTextRecords(take, notification);
+    std::size_t complete = 0;
+    const std::size_t count = readBinaryOnce([&take](const BinaryRun & r) {
+        take(TextRecordRun{ r.first, r.values, r.count, r.expectedTotal, r.stride });
+    }, true, notification, complete);
+    if (complete < count)
+        throw TextValuesError(ZBL::Exception("Error reading data for this time index.", "[DataIO::data]"));
     return count;
 }
 

@@ -118,11 +118,12 @@ public:
         exist no more than once each besides the data set's: for owners that
         drop them afterwards. */
     bool fromQ6(DATAIO::DataIO * container, bool takeTimes = false);
-    /*! Fills the series from the data section of the version-6 text result
-        whose header \a container has read (one value per time point), as
-        fromQ6() fills it after DataIO::read(), but the lines are parsed
+    /*! Fills the series from the data section of the version-6 result
+        whose header \a container has read (text with one value per time
+        point, or binary: the first value of each record), as fromQ6()
+        fills it after DataIO::read(), but in one pass over the file
         straight into the data set's storage: the container keeps neither
-        texts, times nor values (see DataIO::readTextSeries()). Returns the
+        texts, times nor values (see DataIO::readSeries()). Returns the
         number of time points; 0 (the data set unchanged) when there are
         none or a value cannot be read. Throws what DataIO::read() throws
         for a time that cannot be read (the data set unchanged). */

@@ -215,14 +215,15 @@ std::size_t Dim2DOutp::fromQ6Text(DATAIO::DataIO * container) {
     // (room never written costs address space only) and grow when it was short
     GrowingValueBlock times, values;
     try {
-        container->readTextSeries([&](const DATAIO::DataIO::TextSeriesRun & run) {
+        container->readSeries([&](const DATAIO::DataIO::TextSeriesRun & run) {
             const std::size_t end = run.first + run.count;
             times.makeRoom(end, run.expectedTotal);
             values.makeRoom(end, run.expectedTotal);
             timesInUnit(run.seconds, run.count, timeUnit, times.data + run.first);
             DimValue * out = values.data + run.first;
-            for (std::size_t i = 0; i < run.count; ++i)
-                out[i] = DimValue(run.values[i]);
+            const double * in = run.values;
+            for (std::size_t i = 0; i < run.count; ++i, in += run.stride)
+                out[i] = DimValue(*in);
             times.size = values.size = end;
         }, nullptr);
     }

@@ -130,10 +130,11 @@ public:
         when a time point's values cannot be read; the creator is never
         touched. Another grid kind gives true with only invalid values. */
     bool fromQ6(DATAIO::DataIO * result, const DATAIO::GeoFile * geometry);
-    /*! As fromQ6() after DataIO::read(), for a version-6 text result whose
-        header \a result has read (and whose data format is determined):
-        the lines are parsed straight into the profile's storage, and the
-        container keeps only the time points (no texts, no values).
+    /*! As fromQ6() after DataIO::read(), for a version-6 result (text or
+        binary) whose header \a result has read (and whose data format is
+        determined): the file is read once, its lines parsed or its records
+        copied straight into the profile's storage (DataIO::readRecords()), and
+        the container keeps only the time points (no texts, no values).
         1 when filled, 0 when fromQ6() would give false (with the same
         messages and the same profile); -1 (nothing read, nothing changed,
         nothing reported) for a result that does not fit its geometry,

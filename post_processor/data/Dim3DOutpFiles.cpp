@@ -245,16 +245,15 @@ int Dim3DOutp::fromQ6Text(DATAIO::DataIO * result, const DATAIO::GeoFile * geome
         return -1;
     // every line's values straight into the rows of the profile, one block
     const std::size_t cells = cellMap.size();
-    const std::size_t perLine = result->nValues;
     GrowingValueBlock rows;
     ReadRows read{ nullptr, false };
     try {
-        result->readTextRecords([&](const DATAIO::DataIO::TextRecordRun & run) {
+        result->readRecords([&](const DATAIO::DataIO::TextRecordRun & run) {
             const std::size_t end = (run.first + run.count) * cells;
             rows.makeRoom(end, run.expectedTotal * cells);
             DimValue * row = rows.data + run.first * cells;
             const double * d = run.values;
-            for (std::size_t q = 0; q < run.count; ++q, row += cells, d += perLine)
+            for (std::size_t q = 0; q < run.count; ++q, row += cells, d += run.stride)
                 for (std::size_t c = 0; c < cells; ++c)
                     row[c] = cellMap[c] >= 0 ? DimValue(d[cellMap[c]]) : DimValue();
             rows.size = end;

@@ -258,17 +258,16 @@ int Dim4DOutp::fromQ6Text(DATAIO::DataIO * result, const DATAIO::GeoFile * geome
     if (perStep == 0)
         return -1;
     // every line's values straight into the time steps of the field, one block
-    const std::size_t perLine = result->nValues;
     GrowingValueBlock steps;
     ReadSteps read{ nullptr, nullptr, false };
     try {
-        result->readTextRecords([&](const DATAIO::DataIO::TextRecordRun & run) {
+        result->readRecords([&](const DATAIO::DataIO::TextRecordRun & run) {
             const std::size_t end = (run.first + run.count) * perStep;
             steps.makeRoom(end, run.expectedTotal * perStep);
             DimValue * step = steps.data + run.first * perStep;
             const double * d = run.values;
             const int * pos = positions.data();
-            for (std::size_t q = 0; q < run.count; ++q, step += perStep, d += perLine)
+            for (std::size_t q = 0; q < run.count; ++q, step += perStep, d += run.stride)
                 for (std::size_t c = 0; c < perStep; ++c)
                     step[c] = pos[c] >= 0 ? DimValue(d[pos[c]]) : DimValue();
             steps.size = end;

@@ -143,11 +143,12 @@ bool FileCreatorQ6File::update2D() {
     if (!unitsCompatible(series->header().xUnit(), series->header().valueUnit(), FUNC_ID))
         return false;
     const ZBL::Path name = m_dataIO->filename;         // reading clears the member
-    if (!m_dataIO->isBinary && m_dataIO->majorFileVersion >= 6) {
-        // A text result is parsed line by line straight into the data set;
-        // the container keeps no texts, times or values on the way.
+    if (m_dataIO->majorFileVersion >= 6) {
+        // A version-6 result is read once, straight into the data set (text
+        // lines parsed, binary records copied); the container keeps no
+        // texts, times or values on the way.
         m_dataIO->read(name, true, nullptr);
-        if (!m_dataIO->isBinary && m_dataIO->majorFileVersion >= 6 && m_dataIO->nValues == 1) {
+        if (m_dataIO->majorFileVersion >= 6 && (m_dataIO->isBinary || m_dataIO->nValues == 1)) {
             const std::size_t n = series->fromQ6Text(m_dataIO.get());
             const bool empty = m_dataIO->values.empty();
             m_dataIO->releaseValues();
@@ -166,8 +167,9 @@ bool FileCreatorQ6File::update2D() {
     // The series first, so that the value texts of a text result can go
     // before the data set is filled (fromQ6 takes the series kept here);
     // a failure shows again in fromQ6.
-    // Binary values are read by fromQ6 straight into the data set, after
-    // the times, which it may give up (they are dropped below anyway).
+    // Binary values (version 5) are read by fromQ6 straight into the data
+    // set, after the times, which it may give up (they are dropped below
+    // anyway).
     if (!m_dataIO->isBinary) {
         try {
             m_dataIO->dataVector();
@@ -193,12 +195,12 @@ bool FileCreatorQ6File::updateArea(std::string & message, int format, const char
     if (!unitsCompatible(timeUnit, target->header().zUnit(), functionId))
         return false;
     const ZBL::Path name = m_dataIO->filename;         // reading clears the member
-    if (!m_dataIO->isBinary && m_dataIO->majorFileVersion >= 6) {
-        // A text result is parsed line by line straight into the data set
-        // (the container keeps its time points only) where the result fits
-        // its geometry; otherwise the full read below finds and reports why.
+    if (m_dataIO->majorFileVersion >= 6) {
+        // A version-6 result is read once, straight into the data set (the
+        // container keeps its time points only) where the result fits its
+        // geometry; otherwise the full read below finds and reports why.
         m_dataIO->read(name, true, nullptr);
-        if (!m_dataIO->isBinary && m_dataIO->majorFileVersion >= 6) {
+        if (m_dataIO->majorFileVersion >= 6) {
             bool haveGeometry = false;
             try {
                 std::string ignored;
