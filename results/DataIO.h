@@ -209,7 +209,8 @@ public:
         has been read (read(fileName, true, ...)). A binary data section is
         read once: the time of every record whose time is complete counts
         as read() counts it, and each record's first value goes on with its
-        time (run.stride doubles apart). Afterwards the container holds the
+        time (run.stride doubles apart). No time point gives 0, as
+        readTextSeries() gives it (dataVector() throws then). Afterwards the container holds the
         header and the number of time points, as after readTextSeries().
         Throws what read() throws for the times (nothing taken so far is
         valid then); when the values of a record are incomplete (the last
@@ -322,13 +323,15 @@ private:
     };
     /*! The data section of a binary version-6 result in one pass, as
         readBinaryData() scans it for the times (with the same failures),
-        each run of complete records handed to \a take. With \a keepTimes
+        each run of complete records handed to \a take (with \a firstValues
+        a record counts as complete as dataVector() counts it: a large one
+        when its first value is). With \a keepTimes
         the times stay in timePoints; otherwise the times smaller than the
         one before are reported and timePoints stays empty. Returns the
         number of time points; \a complete is the number of records whose
         values are complete. */
     std::size_t readBinaryOnce(const std::function<void(const BinaryRun &)> & take, bool keepTimes,
-                               ZBL::NotificationHandler * notification, std::size_t & complete);
+                               bool firstValues, ZBL::NotificationHandler * notification, std::size_t & complete);
     /*! Renumbers the materials of the embedded geometry's elements into
         table positions (version-5 files, after a full read). */
     void materialIdsToPositions();

@@ -456,7 +456,7 @@ std::size_t DataIO::readTextRecords(const std::function<void(const TextRecordRun
 
 
 std::size_t DataIO::readBinaryOnce(const std::function<void(const BinaryRun &)> & take, bool keepTimes,
-                                   ZBL::NotificationHandler * notification, std::size_t & complete)
+                                   bool firstValues, ZBL::NotificationHandler * notification, std::size_t & complete)
 {
     const char * const READ_ID = "[DataIO::read]";
     const char * const FUNC_ID = "[DataIO::readBinaryData]";
@@ -485,6 +485,10 @@ std::size_t DataIO::readBinaryOnce(const std::function<void(const BinaryRun &)> 
                 fileSize = end;
             const std::uint64_t stride = static_cast<std::uint64_t>(nValues) + 1;
             const std::uint64_t recordBytes = stride * 8;
+            // the bytes of a record whose values count as complete: the
+            // first value of large records (as dataVector() reads them), the
+            // whole record otherwise
+            const std::uint64_t neededBytes = firstValues && recordBytes >= SEEK_SCAN_RECORD_BYTES ? 16 : recordBytes;
             if (end > dataOffset) {
                 // every record whose time value is complete counts
                 const std::uint64_t available = static_cast<std::uint64_t>(end - dataOffset);
@@ -507,7 +511,9 @@ std::size_t DataIO::readBinaryOnce(const std::function<void(const BinaryRun &)> 
                     std::uint64_t times = 0;
                     while (times * recordBytes + 8 <= got && r + times < total)
                         ++times;
-                    const std::uint64_t whole = std::min(times, got / recordBytes);
+                    std::uint64_t whole = std::min(times, got / recordBytes);
+                    while (whole < times && whole * recordBytes + neededBytes <= got)
+                        ++whole;
                     // the times of the block in seconds, each converted as read() converts it
                     converted.unit = fileTimeUnit;
                     converted.values.clear();
@@ -570,7 +576,7 @@ std::size_t DataIO::readSeries(const std::function<void(const TextSeriesRun &)> 
     std::size_t complete = 0;
     const std::size_t count = readBinaryOnce([&take](const BinaryRun & r) {
         take(TextSeriesRun{ r.first, r.seconds, r.values, r.count, r.expectedTotal, r.stride });
-    }, false, notification, complete);
+    }, false, true, notification, complete);
     if (count == 0)
         return 0;
     if (nValues == 0)
@@ -592,7 +598,7 @@ std::size_t DataIO::readRecords(const std::function<void(const TextRecordRun &)>
     std::size_t complete = 0;
     const std::size_t count = readBinaryOnce([&take](const BinaryRun & r) {
         take(TextRecordRun{ r.first, r.values, r.count, r.expectedTotal, r.stride });
-    }, true, notification, complete);
+    }, true, false, notification, complete);
     if (complete < count)
         throw TextValuesError(ZBL::Exception("Error reading data for this time index.", "[DataIO::data]"));
     return count;
