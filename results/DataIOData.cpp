@@ -508,12 +508,10 @@ std::size_t DataIO::readBinaryOnce(const std::function<void(const BinaryRun &)> 
                     const std::int64_t read = preadAll(fd, reinterpret_cast<char *>(block.data()), want,
                                                        static_cast<std::uint64_t>(dataOffset) + r * recordBytes);
                     const std::uint64_t got = read < 0 ? 0 : static_cast<std::uint64_t>(read);
-                    std::uint64_t times = 0;
-                    while (times * recordBytes + 8 <= got && r + times < total)
-                        ++times;
-                    std::uint64_t whole = std::min(times, got / recordBytes);
-                    while (whole < times && whole * recordBytes + neededBytes <= got)
-                        ++whole;
+                    // the records whose time was read, and of those the ones whose values were
+                    const std::uint64_t times = got < 8 ? 0 : std::min(total - r, (got - 8) / recordBytes + 1);
+                    const std::uint64_t whole = got < neededBytes ? 0
+                                                                  : std::min(times, (got - neededBytes) / recordBytes + 1);
                     // the times of the block in seconds, each converted as read() converts it
                     converted.unit = fileTimeUnit;
                     converted.values.clear();

@@ -20,7 +20,10 @@ namespace morvena_data {
     hands the container to this creator and lets update() do the reading,
     so first read and re-reads take one path: the header once (its data
     format is kept), the geometry once when the format needs it, then the
-    time points and values, filled in by the data set's fromQ6().
+    time points and values, filled in by the data set. A version-6 result
+    is read once, its times and values together, straight into the data
+    set; one that does not fit its geometry is read whole and handed to
+    the data set's fromQ6(), which reports why.
 
     A geometry file that cannot be found fails the update with the lookup's
     text in the message and leaves the data set as it was.
