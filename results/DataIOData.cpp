@@ -288,6 +288,22 @@ void scanTextSection(DataIO & io, const std::function<TextSectionLines * ()> & m
     }
 }
 
+/*! dataVector()'s error of time index \a t, with the cause below it. */
+ZBL::Exception timeIndexError(const ZBL::Exception & cause, std::size_t t) {
+    return ZBL::Exception(cause, ZBL::FormatString("Error retrieving values for time index %1.")
+                                     .arg(static_cast<unsigned long long>(t)),
+                          "[DataIO::dataVector]");
+}
+
+/*! dataVector()'s debug note on time \a next that follows the later time
+    \a previous (both in seconds, shown in \a unit). */
+void noteBackwardTime(double previous, double next, const ZBL::Unit & unit) {
+    ZBL::message(ZBL::FormatString("Time value %1 follows %2, not monotonically increasing time points found.")
+                     .arg(ZBL::formatTime(next, unit.name()))
+                     .arg(ZBL::formatTime(previous, unit.name())),
+                 ZBL::MSG_DEBUG, "[DataIO::dataVector]", -1);
+}
+
 /*! The error of data() for the values of time point \a t that are \a got
     numbers instead of \a needed. */
 ZBL::Exception valueCountError(std::size_t t, std::size_t got, std::uint32_t needed) {
@@ -419,16 +435,10 @@ std::size_t DataIO::readTextSeries(const std::function<void(const TextSeriesRun 
         throw TextValuesError(ZBL::Exception("No data in output file.", "[DataIO::dataVector]"));
     lines->finish();
     for (const std::pair<double, double> & b : lines->backwards())
-        ZBL::message(ZBL::FormatString("Time value %1 follows %2, not monotonically increasing time points found.")
-                         .arg(ZBL::formatTime(b.second, fileTimeUnit.name()))
-                         .arg(ZBL::formatTime(b.first, fileTimeUnit.name())),
-                     ZBL::MSG_DEBUG, "[DataIO::dataVector]", -1);
+        noteBackwardTime(b.first, b.second, fileTimeUnit);
     const std::size_t failed = lines->failedAt();
     if (failed < count)
-        throw TextValuesError(ZBL::Exception(
-            valueCountError(failed, lines->failedGot(), nValues),
-            ZBL::FormatString("Error retrieving values for time index %1.").arg(static_cast<unsigned long long>(failed)),
-            "[DataIO::dataVector]"));
+        throw TextValuesError(timeIndexError(valueCountError(failed, lines->failedGot(), nValues), failed));
     return count;
 }
 
@@ -558,10 +568,7 @@ std::size_t DataIO::readBinaryOnce(const std::function<void(const BinaryRun &)> 
         throw ZBL::Exception(ex, ZBL::FormatString("Error reading DataIO file '%1'").arg(filename), READ_ID);
     }
     for (const std::pair<double, double> & b : backwards)
-        ZBL::message(ZBL::FormatString("Time value %1 follows %2, not monotonically increasing time points found.")
-                         .arg(ZBL::formatTime(b.second, fileTimeUnit.name()))
-                         .arg(ZBL::formatTime(b.first, fileTimeUnit.name())),
-                     ZBL::MSG_DEBUG, "[DataIO::dataVector]", -1);
+        noteBackwardTime(b.first, b.second, fileTimeUnit);
     return count;
 }
 
@@ -580,10 +587,8 @@ std::size_t DataIO::readSeries(const std::function<void(const TextSeriesRun &)> 
     if (nValues == 0)
         throw TextValuesError(ZBL::Exception("No data in output file.", "[DataIO::dataVector]"));
     if (complete < count)
-        throw TextValuesError(ZBL::Exception(
-            ZBL::Exception("Error reading data for this time index.", "[DataIO::data]"),
-            ZBL::FormatString("Error retrieving values for time index %1.").arg(static_cast<unsigned long long>(complete)),
-            "[DataIO::dataVector]"));
+        throw TextValuesError(timeIndexError(
+            ZBL::Exception("Error reading data for this time index.", "[DataIO::data]"), complete));
     return count;
 }
 
@@ -864,7 +869,7 @@ void DataIO::forEachFirstValue(const std::function<void(std::size_t, const doubl
             failed = readBinaryFirstValues(take);
         }
         catch (ZBL::Exception & ex) {
-            throw ZBL::Exception(ex, "Error retrieving values for time index 0.", FUNC_ID);
+            throw timeIndexError(ex, 0);
         }
     }
     else {
@@ -885,8 +890,7 @@ void DataIO::forEachFirstValue(const std::function<void(std::size_t, const doubl
                 }
             }
             catch (ZBL::Exception & ex) {
-                throw ZBL::Exception(ex, ZBL::FormatString("Error retrieving values for time index %1.")
-                                             .arg(static_cast<unsigned long long>(t)), FUNC_ID);
+                throw timeIndexError(ex, t);
             }
             if (run.size() == RUN) {
                 take(first, run.data(), run.size());
@@ -898,21 +902,15 @@ void DataIO::forEachFirstValue(const std::function<void(std::size_t, const doubl
             take(first, run.data(), run.size());
     }
     if (failed < count)
-        throw ZBL::Exception(ZBL::Exception("Error reading data for this time index.", "[DataIO::data]"),
-                             ZBL::FormatString("Error retrieving values for time index %1.")
-                                 .arg(static_cast<unsigned long long>(failed)), FUNC_ID);
+        throw timeIndexError(ZBL::Exception("Error reading data for this time index.", "[DataIO::data]"), failed);
     reportTimeOrder();
 }
 
 
 void DataIO::reportTimeOrder() const {
-    const char * const FUNC_ID = "[DataIO::dataVector]";
     for (std::size_t t = 1; t < timePoints.size(); ++t) {
         if (timePoints[t - 1] > timePoints[t])
-            ZBL::message(ZBL::FormatString("Time value %1 follows %2, not monotonically increasing time points found.")
-                             .arg(ZBL::formatTime(timePoints[t], fileTimeUnit.name()))
-                             .arg(ZBL::formatTime(timePoints[t - 1], fileTimeUnit.name())),
-                         ZBL::MSG_DEBUG, FUNC_ID, -1);
+            noteBackwardTime(timePoints[t - 1], timePoints[t], fileTimeUnit);
     }
 }
 
