@@ -132,8 +132,15 @@ std::string WstringToANSI(const std::wstring & wide, bool oem) {
     if (n == 0)
         return std::string();
     std::string out;
-    if (!PLATFORM::wideToCodePage(wide.substr(0, n), oem, out))
+    switch (PLATFORM::wideToCodePage(wide.substr(0, n), oem, out)) {
+    case PLATFORM::CodePageOutcome::Converted:
+        break;
+    case PLATFORM::CodePageOutcome::NoConverter:
         throw std::logic_error("Cannot create wide string from UTF8 string.");
+    case PLATFORM::CodePageOutcome::Failed:
+        // worded as the program has always worded it, two blanks included
+        throw std::logic_error("Cannot create  UTF8 string from wide string.");
+    }
     return out;
 }
 

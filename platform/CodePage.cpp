@@ -81,11 +81,11 @@ bool codePageToWide(const std::string & bytes, bool oem, std::wstring & result) 
 }
 
 
-bool wideToCodePage(const std::wstring & text, bool oem, std::string & result) {
+CodePageOutcome wideToCodePage(const std::wstring & text, bool oem, std::string & result) {
     result.clear();
     iconv_t cd = converters().get(oem, false);
     if (cd == INVALID_CD)
-        return false;
+        return CodePageOutcome::NoConverter;
     // Each character gives exactly one byte.
     std::string out(text.size() + 1, '\0');
     char * in = reinterpret_cast<char *>(const_cast<wchar_t *>(text.data()));
@@ -103,11 +103,12 @@ bool wideToCodePage(const std::wstring & text, bool oem, std::string & result) {
             inLeft -= sizeof(wchar_t);
             continue;
         }
-        return false;
+        return CodePageOutcome::Failed;
     }
     out.resize(out.size() - outLeft);
     result.swap(out);
-    return true;
+    return CodePageOutcome::Converted;
 }
+
 
 } // namespace PLATFORM

@@ -16,10 +16,17 @@ namespace PLATFORM {
     when the converter is not available. */
 bool codePageToWide(const std::string & bytes, bool oem, std::wstring & result);
 
+/*! How a conversion into a code page ended. */
+enum class CodePageOutcome {
+    Converted,      ///< \a result holds the converted text
+    NoConverter,    ///< the converter for the code page is not available
+    Failed          ///< the converter stopped on an error of its own
+};
+
 /*! Converts \a text into the ANSI or OEM code page. A character the code page
-    cannot represent is written as '?' and the conversion goes on. Returns
-    false (and leaves \a result empty) when the converter is not available. */
-bool wideToCodePage(const std::wstring & text, bool oem, std::string & result);
+    cannot represent is written as '?' and the conversion goes on. On any
+    outcome but Converted \a result is left empty. */
+CodePageOutcome wideToCodePage(const std::wstring & text, bool oem, std::string & result);
 
 } // namespace PLATFORM
 

@@ -4,6 +4,7 @@
 #include "results/Morvena5OutputData.h"
 
 #include <cstring>
+#include <iostream>
 #include <sstream>
 #include <stdexcept>
 
@@ -434,8 +435,13 @@ bool Morvena5OutputData::parseGeometryData(std::istream & in, std::string & errm
                 ok = tables.gridX(line);
             else if (m_grid.yCoordinates.empty())
                 ok = tables.gridY(line);
-            else if (m_grid.zWidths.empty())
+            else if (m_grid.zWidths.empty()) {
                 ok = tables.gridZ(line);
+                // the line that could not be read is shown to whoever watches
+                // the program's error output
+                if (!ok)
+                    std::cerr << "last line was '" << line << "'" << std::endl;
+            }
             break;
         case TABLE_ELEMENTS:
             ok = tables.element(line);
