@@ -4,17 +4,21 @@
 #include <string>
 
 #include "post_processor/chart_data/StreamNumbers.h"
+#include "post_processor/data/Dim4DOutp.h"
 #include "post_processor/data/DimOutp.h"
 #include "post_processor/data/HeaderInformation.h"
 
 namespace DimOutpStream {
 
 bool WriteDimOutpToStream(std::ostream & out, const DimOutp & data, clib::Notification * notification) {
-    (void)notification;
     if (data.outputType() == 3) {
         StreamNumbers::WriteI32(out, -1);
         try {
-            data.serialize(out);
+            // a field reports its progress per time step
+            if (const auto * field = dynamic_cast<const Dim4DOutp *>(&data))
+                field->serialize(out, notification);
+            else
+                data.serialize(out);
         }
         catch (const std::exception &) {
             return false;

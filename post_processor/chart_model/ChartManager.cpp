@@ -56,6 +56,9 @@ int ChartManager::AddChart(const std::string & name, int chartType) {
     chart->marginTop = options.MarginTop;
     chart->marginBottom = options.MarginBottom;
     chart->legend.visible = false;
+    // the left wall white; the back wall keeps no colour of its own, which
+    // is white with a clear brush (the chart's colour shows through it)
+    chart->leftWall.color = PLATFORM::clWhite;
     // new charts are flat; 3D looks show the depth axis
     chart->axis(PLATFORM::AxisKind::Depth).visible = false;
 

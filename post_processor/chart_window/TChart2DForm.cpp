@@ -31,6 +31,7 @@
 #include "platform/gui/QtModalRunner.h"
 #include "post_processor/chart_data/dialogs/CutChart.h"
 #include "post_processor/chart_data/dialogs/TCutSelect3DDlg.h"
+#include "post_processor/chart_data/dialogs/TClimaHeaderForm.h"
 #include "post_processor/chart_data/dialogs/TDataFilesDlg.h"
 #include "post_processor/chart_model/CMyColorGrid.h"
 #include "post_processor/chart_model/ChartSeriesHelpers.h"
@@ -38,6 +39,7 @@
 #include "post_processor/chart_window/ChartCloseQuery.h"
 #include "post_processor/chart_window/CopyDataHelper.h"
 #include "post_processor/chart_window/ChartWindowMessages.h"
+#include "post_processor/chart_window/WindowMessageSink.h"
 #include "post_processor/chart_window/ProportionalLayout.h"
 
 const char * const TChart2DForm::NO_PRINTER_TEXT =
@@ -93,6 +95,9 @@ TChart2DForm::TChart2DForm(QWidget * owner, const ChartWindowSeams & seams)
     m_messageTarget = new PLATFORM::MessageTarget(this);
     m_messageTarget->handler = [this](const PLATFORM::PostedMessage & message) { HandleWindowMessage(message); };
     m_poster.reset(new PLATFORM::QtMessagePoster(m_messageTarget));
+    m_messageSink.reset(new WindowMessageSink([this](const PLATFORM::PostedMessage & message) {
+        HandleWindowMessage(message);
+    }));
 
     // The program reads and writes numbers without the user's locale, with
     // '.' as decimal separator and no thousand separator, so the two can
@@ -261,6 +266,10 @@ void TChart2DForm::closeEvent(QCloseEvent * event) {
     StopLiveUpdateWorker();
     if (dataManager.anyModified()) {
         TDataFilesDlg dialog(this, GetChartManager(), dataManager, *m_modalRunner, *m_boxes, *m_fileDialogs);
+        dialog.saveClimateFiles = [this](DimDataManager & data, const std::vector<int> & ids) {
+            TClimaHeaderForm climate(nullptr, data, *m_modalRunner, *m_boxes, *m_fileDialogs);
+            climate.SaveClimateFiles(ids);
+        };
         dialog.Execute();
     }
     ChartCloseQuery::Window window;

@@ -17,6 +17,7 @@
 #include "platform/gui/PostedMessage.h"
 #include "post_processor/chart_data/ChartWindowServices.h"
 #include "post_processor/chart_data/DimDataManager.h"
+#include "post_processor/chart_data/dialogs/SeriesEditors.h"
 #include "post_processor/chart_data/dialogs/TimepointDlgHelper.h"
 #include "post_processor/chart_model/CNumberFormat.h"
 #include "post_processor/chart_model/ChartLayoutManager.h"
@@ -41,6 +42,7 @@ class QDockWidget;
 class QToolButton;
 class AnalysisDialogs;
 class CopyDataHelper;
+class CMyColorGrid;
 class Dim2DOutp;
 class LiveUpdateWorker;
 class CutChart;
@@ -55,6 +57,7 @@ class ChartModel;
 class Clipboard;
 class ChartSeries;
 class ChartView;
+class LineSeries;
 struct ChartAxis;
 struct ChartPen;
 enum class AxisKind;
@@ -91,7 +94,7 @@ struct ChartWindowSeams {
     Commands whose handlers are not built yet exist under their names and
     stay disabled: SetCommandEnabled() enables only actions that have a
     handler (ConnectCommand()). */
-class TChart2DForm : public QMainWindow, public ChartWindowServices {
+class TChart2DForm : public QMainWindow, public ChartWindowServices, public SeriesEditors {
     Q_OBJECT
 public:
     /*! No printer installed. */
@@ -147,6 +150,13 @@ public:
         series of \a chartType (4 surface, 5 contour, 6 colour map); a
         failure deletes the chart. */
     bool ConnectFieldData(int chartIndex, int id, const std::string & name, int chartType);
+    /*! The smallest and largest value of a profile (its selection) or a
+        field (over all time steps), as the colour grids of their charts
+        take them; false for other data sets. */
+    static bool ValueRangeOf(DimOutp & data, double & smallest, double & largest);
+    /*! A colour grid's palette steps rounded over \a smallest to \a largest
+        (nothing without a palette). */
+    static void SpreadPaletteValues(CMyColorGrid & map, double smallest, double largest);
     /*! Most values a field chart shows along each coordinate. */
     static const unsigned int MaxFieldValues;
     /*! Approximation charts: 0, or 2. */
@@ -198,6 +208,11 @@ public:
     void CreateProfileCutChart(const TCut3DInfoStruct & cut) override;
     void CreateApproChart(int id) override;
     void SetCommandsEnabled(bool enabled) override;
+
+    // the series list's line, point and data dialogs (TChart2DFormData.cpp)
+    bool EditLineStyle(PLATFORM::LineSeries & series) override;
+    bool EditPointStyle(PLATFORM::LineSeries & series, const std::string & caption) override;
+    bool ChangeSeriesData(PLATFORM::ChartModel & chart, PLATFORM::LineSeries & series, int dataKind) override;
 
     /*! Writes the chart file to \a path; false (after a message) when it was
         not written. */
@@ -407,6 +422,9 @@ public:
     // data dialogs (TChart2DFormData.cpp)
     /*! The series list dialog on the current chart; the kinds of change made. */
     std::set<SeriesEnums::TChangeSeriesKind> ShowSeriesListDialog(const std::string & caption);
+    /*! "Series Dialog...": the data management dialog on every data set of
+        the window, the current chart's marked. */
+    void ShowDataManagementDialog();
     /*! "Data Dialog...": the 3D style dialog for field charts, else the
         series list with refills and axes from data. */
     void ShowLineDataDialog();
@@ -693,6 +711,8 @@ private:
     QTimer *                                m_idleTimer = nullptr;
     PLATFORM::MessageTarget *               m_messageTarget = nullptr;
     std::unique_ptr<PLATFORM::MessagePoster> m_poster;
+    /*! The progress of chart-file reads and writes, handled at once. */
+    std::unique_ptr<clib::NotificationSink> m_messageSink;
     std::map<const PLATFORM::ChartModel *, PLATFORM::ChartView *> m_views;
     std::map<std::string, QAction *>        m_actions;
     std::multimap<std::string, QAction *>   m_handlerItems;

@@ -5,6 +5,7 @@
 
 #include "platform/gui/ChartModel.h"
 #include "platform/gui/FileDialogs.h"
+#include "platform/gui/ColorGridSeries.h"
 #include "platform/gui/ContourSeries.h"
 #include "platform/gui/MessageBoxes.h"
 #include "platform/gui/PaletteSeries.h"
@@ -22,6 +23,7 @@
 #include "post_processor/styling/ColourChooser.h"
 #include "post_processor/styling/TBackGroundImageOptions.h"
 #include "post_processor/styling/TChangeSerTypeDlg.h"
+#include "post_processor/styling/TColorPaletteSelection.h"
 #include "post_processor/styling/TGradientForm.h"
 #include "post_processor/styling/TSeries3D_StyleDlg.h"
 
@@ -182,7 +184,10 @@ void TChart2DForm::EditWallColour(PLATFORM::ChartWall & (*wallOf)(PLATFORM::Char
     if (chart == nullptr)
         return;
     PLATFORM::ChartWall & wall = wallOf(*chart);
-    PLATFORM::TColor colour = wall.color;
+    // a wall without a colour of its own is white with a clear brush (the
+    // chart shows through it): the dialog starts from that white
+    PLATFORM::TColor colour =
+        wall.color == PLATFORM::clDefault || wall.color == PLATFORM::clNone ? PLATFORM::clWhite : wall.color;
     if (!ColourChooser::instance().execute(colour))
         return;
     wall.color = colour;
@@ -216,8 +221,10 @@ void TChart2DForm::ChSeries3DMItemClick() {
     int kind = oldKind;
     TChangeSerTypeDlg dialog(this, &dataManager, *m_modalRunner);
     PLATFORM::ChartSeries * changed = dialog.Execute(series, kind);
-    if (kind == 0 || kind == oldKind || FieldSeriesConversion::Code(kind, oldKind) == 2)
+    if (kind == 0 || kind == oldKind)
         return;
+    // what the set-up of the new series keeps of the old one
+    const int code = FieldSeriesConversion::Code(kind, oldKind);
     auto * palette = dynamic_cast<PLATFORM::PaletteSeries *>(changed);
     if (palette == nullptr || ChartSeriesHelpers::GetSeriesKind(changed) != kind)
         throw ChartSeriesError("Series type changing not successful");
@@ -234,33 +241,43 @@ void TChart2DForm::ChSeries3DMItemClick() {
         chart->axis(PLATFORM::AxisKind::Depth).visible = false;
 
     const std::string title = changed->title;
+    const OptionsStruct & options = single::KurvexGlobals::instance()->options();
     switch (kind) {
     case 2:
         if (auto * surface = dynamic_cast<PLATFORM::SurfaceSeries *>(changed))
-            ChartSeriesHelpers::InitSurfaceSeries(*chart, *surface, title, ChartSeriesHelpers::lmInitial);
+            ChartSeriesHelpers::InitSurfaceSeries(*chart, *surface, title, code);
         copyPalette(saved, palette->palette, 0);
         break;
     case 3:
         if (auto * contour = dynamic_cast<PLATFORM::ContourSeries *>(changed)) {
-            ChartSeriesHelpers::InitContourSeries(*chart, *contour, title, ChartSeriesHelpers::lmInitial, false);
+            ChartSeriesHelpers::InitContourSeries(*chart, *contour, title, code, false);
             contour->numLevels = static_cast<int>(saved.size());
             contour->levels.clear();
         }
         copyPalette(saved, palette->palette, 1);
         break;
     case 4: {
-        if (data == nullptr || (data->outputType() != 2 && data->outputType() != 3))
+        double smallest = 0;
+        double largest = 0;
+        if (data == nullptr || !ValueRangeOf(*data, smallest, largest))
             throw std::logic_error("Unknown DataType in TChart2DForm::ChSeries3DMItemClick");
-        if (auto * grid = dynamic_cast<CMyColorGrid *>(changed))
-            ChartSeriesHelpers::InitColorMapSeries(*chart, *grid, title, ChartSeriesHelpers::lmInitial,
-                                                   data->header().valueUnit(), false, false, nullptr);
-        copyPalette(saved, palette->palette, 0);
-        if (single::KurvexGlobals::instance()->options().IntPaletteEntries)
-            distributePaletteValues(palette->palette, data->minValue().value(), data->maxValue().value());
+        auto * grid = dynamic_cast<CMyColorGrid *>(changed);
+        if (grid == nullptr)
+            throw ChartSeriesError("Series type changing not successful");
+        if (grid->usePalette)
+            copyPalette(saved, grid->palette, 0);
+        // the palette of the values' unit, as a new colour grid of the data takes it
+        TColorPaletteSelection chooser(this, *m_modalRunner);
+        ChartSeriesHelpers::InitColorMapSeries(*chart, *grid, title, code, data->header().zUnit(), false,
+                                               options.ColorPaletteDlg, &chooser);
         ChartSeriesHelpers::RefreshColorMapBitmaps(*chart);
+        if (options.IntPaletteEntries)
+            SpreadPaletteValues(*grid, smallest, largest);
         break;
     }
     case 5:
+        if (auto * grid = dynamic_cast<PLATFORM::ColorGridSeries *>(changed))
+            ChartSeriesHelpers::InitColorGridSeries(*chart, *grid, title, code, false);
         copyPalette(saved, palette->palette, 0);
         break;
     default:

@@ -17,6 +17,7 @@
 #include "post_processor/chart_data/DataSheetFactory.h"
 #include "post_processor/chart_data/WinMessageRead.h"
 #include "post_processor/chart_data/dialogs/TChangeDatDlg.h"
+#include "post_processor/chart_data/dialogs/TDataManagementDialog.h"
 #include "post_processor/chart_data/dialogs/TInfoForm.h"
 #include "post_processor/chart_data/dialogs/TSeriesListDialog.h"
 #include "post_processor/chart_model/AxisSetup.h"
@@ -28,6 +29,8 @@
 #include "post_processor/chart_window/ChartPopupMenuError.h"
 #include "post_processor/chart_window/MenuOfCommand.h"
 #include "post_processor/data/ApproxiOutp.h"
+#include "post_processor/styling/TLineSeriesDialog.h"
+#include "post_processor/styling/TPointStyleDialog.h"
 #include "post_processor/data/Dim2DOutp.h"
 #include "post_processor/data/Dim3DOutp.h"
 #include "post_processor/data/Dim4DOutp.h"
@@ -79,18 +82,7 @@ void adjustChartAxes(ChartModel & chart) {
 
 void TChart2DForm::ConnectDataCommands() {
     ConnectCommand("ChangeDataItemClick", [this]() { ChangeDataItemClick(qobject_cast<QAction *>(sender())); });
-    ConnectCommand("ItemDataSeriesDialogClick", [this]() {
-        ChartModel * chart = GetChartManager().GetCurrentChart();
-        if (chart == nullptr)
-            return;
-        const ChangeSet changes = ShowSeriesListDialog("Series Dialog");
-        if (!changes.empty()) {
-            modified = true;
-            if (axisChange(changes))
-                adjustChartAxes(*chart);
-            chart->changed();
-        }
-    });
+    ConnectCommand("ItemDataSeriesDialogClick", [this]() { ShowDataManagementDialog(); });
     ConnectCommand("act_DataDialogExecute", [this]() { ShowLineDataDialog(); });
     ConnectCommand("act_SeriesStyleExecute", [this]() { ShowLineDataDialog(); });
     ConnectCommand("SpreadsheetDataItemClick", [this]() { SpreadsheetDataItemClick(); });
@@ -102,14 +94,56 @@ void TChart2DForm::ConnectDataCommands() {
     ConnectCommand("ExportDataItemClick", [this]() { ExportDataItemClick(); });
 }
 
+void TChart2DForm::ShowDataManagementDialog() {
+    TDataManagementDialog dialog(nullptr, dataManager, ModalRunner(), Boxes(), FileDialogs());
+    dialog.setWindowTitle("Series Dialog");
+    dialog.sheets = sheetFactory;
+    dialog.showInfo = [this](DimDataManager & data, int id) {
+        if (DimOutp * d = data.data(id)) {
+            TInfoForm info(nullptr, data, ModalRunner());
+            info.ShowDataInfo(*d);
+        }
+    };
+    dialog.Execute(this, GetChartManager().GetCurrentChart());
+}
+
 ChangeSet TChart2DForm::ShowSeriesListDialog(const std::string & caption) {
     TSeriesListDialog dialog(nullptr, GetChartManager(), dataManager, ModalRunner(), Boxes(), FileDialogs());
     dialog.sheets = sheetFactory;
+    dialog.editors = this;
     dialog.setWindowTitle(QString::fromStdString(caption));
     const ChartModel * chart = GetChartManager().GetCurrentChart();
     const bool update = single::KurvexGlobals::instance()->options().AllowAll ||
                         (chart != nullptr && dataManager.GetChartUpdateState(*chart) != 0);
     return dialog.Execute(update);
+}
+
+bool TChart2DForm::EditLineStyle(PLATFORM::LineSeries & series) {
+    TLineSeriesDialog dialog(nullptr, ModalRunner());
+    if (!dialog.Execute(series))
+        return false;
+    if (ChartModel * chart = series.parentChart())
+        chart->changed();
+    return true;
+}
+
+bool TChart2DForm::EditPointStyle(PLATFORM::LineSeries & series, const std::string & caption) {
+    TPointStyleDialog dialog(nullptr, ModalRunner());
+    if (!dialog.Execute(series, caption))
+        return false;
+    if (ChartModel * chart = series.parentChart())
+        chart->changed();
+    return true;
+}
+
+bool TChart2DForm::ChangeSeriesData(ChartModel & chart, PLATFORM::LineSeries & series, int dataKind) {
+    DataDialogRequest request;
+    request.dataManager = &dataManager;
+    request.seriesKind = SeriesEnums::stLine;
+    request.series = &series;
+    request.dataKind = dataKind;
+    TChangeDatDlg dialog(nullptr, dataManager, ModalRunner(), Boxes(), FileDialogs());
+    return dialog.ShowForSeries(&chart, request, 0);
 }
 
 void TChart2DForm::ShowLineDataDialog() {

@@ -141,13 +141,32 @@ bool TChart2DForm::StyleFieldSeries(PLATFORM::ChartModel & chart, const DimOutp 
         TColorPaletteSelection chooser(this, *m_modalRunner);
         ChartSeriesHelpers::InitColorMapSeries(chart, *map, title, ChartSeriesHelpers::lmInitial,
                                                data.header().zUnit(), false, options.ColorPaletteDlg, &chooser);
-        if (options.IntPaletteEntries && map->usePalette) {
-            calculatePaletteValues(map->palette, minimum, maximum);
-            map->paletteSteps = static_cast<int>(map->palette.size());
-        }
+        if (options.IntPaletteEntries)
+            SpreadPaletteValues(*map, minimum, maximum);
     }
     chart.legend.visible = false;
     return true;
+}
+
+bool TChart2DForm::ValueRangeOf(DimOutp & data, double & smallest, double & largest) {
+    if (auto * profile = dynamic_cast<Dim3DOutp *>(&data)) {
+        smallest = profile->selectedMinValue().value();
+        largest = profile->selectedMaxValue().value();
+        return true;
+    }
+    if (auto * field = dynamic_cast<Dim4DOutp *>(&data)) {
+        smallest = field->globalMinValue().value();
+        largest = field->globalMaxValue().value();
+        return true;
+    }
+    return false;
+}
+
+void TChart2DForm::SpreadPaletteValues(CMyColorGrid & map, double smallest, double largest) {
+    if (!map.usePalette)
+        return;
+    calculatePaletteValues(map.palette, smallest, largest);
+    map.paletteSteps = static_cast<int>(map.palette.size());
 }
 
 bool TChart2DForm::CreateProfileChart(int id) {
@@ -198,9 +217,10 @@ bool TChart2DForm::CreateProfileChart(int id) {
             return false;
         SetChartTitle(data->sourceText(), *chart);
         SetupLegend(*chart, false);
-        const DimValue minimum = data->selectedMinValue();
-        const DimValue maximum = data->selectedMaxValue();
-        if (!StyleFieldSeries(*chart, *data, type, minimum.value(), maximum.value())) {
+        double minimum = 0;
+        double maximum = 0;
+        ValueRangeOf(*data, minimum, maximum);
+        if (!StyleFieldSeries(*chart, *data, type, minimum, maximum)) {
             close();
             return false;
         }
@@ -235,7 +255,10 @@ bool TChart2DForm::CreateFieldChart(int id) {
         return false;
     SetChartTitle(data->sourceText(), *chart);
     SetupLegend(*chart, false);
-    if (!StyleFieldSeries(*chart, *data, type, data->globalMinValue().value(), data->globalMaxValue().value())) {
+    double minimum = 0;
+    double maximum = 0;
+    ValueRangeOf(*data, minimum, maximum);
+    if (!StyleFieldSeries(*chart, *data, type, minimum, maximum)) {
         close();
         return false;
     }

@@ -399,7 +399,7 @@ void TChart2DForm::ConnectStylingCommands() {
             redraw();
         }
     });
-    ConnectCommand("LineColorMItem1Click", [this, seriesOf, editColour]() {
+    ConnectCommand("LineColorMItem1Click", [this, seriesOf, editColour, redraw]() {
         ChartSeries * series = seriesOf(sender());
         if (series == nullptr)
             return;
@@ -409,6 +409,7 @@ void TChart2DForm::ConnectStylingCommands() {
         if (editColour(colour) && (line || contour)) {
             series->seriesColor = colour;
             series->pen.color = colour;
+            redraw();   // the chart shows the new colour at once
         }
     });
     ConnectCommand("PointDialogItemClick", [this, seriesOf, redraw]() {
@@ -498,7 +499,7 @@ void TChart2DForm::ConnectStylingCommands() {
         if (PLATFORM::ChartTitle * title = titleOf(sender()))
             EditPen(title->frame, "Chart Title");
     });
-    ConnectCommand("BkgColorPItem1Click", [this, titleOf, editColour]() {
+    ConnectCommand("BkgColorPItem1Click", [this, titleOf, editColour, redraw]() {
         PLATFORM::ChartTitle * title = titleOf(sender());
         if (title == nullptr)
             return;
@@ -506,6 +507,7 @@ void TChart2DForm::ConnectStylingCommands() {
         if (editColour(colour)) {
             title->color = colour;
             title->transparent = false;
+            redraw();   // the chart shows the new colour at once
         }
     });
     ConnectCommand("AdjustPItem1Click", [this, titleOf, redraw]() {

@@ -1,5 +1,6 @@
 #include "post_processor/data/Dim4DOutp.h"
 
+#include <cmath>
 #include <istream>
 #include <ostream>
 
@@ -473,6 +474,10 @@ bool Dim4DOutp::isEqual(const DimOutp & other) const {
 
 
 void Dim4DOutp::serialize(std::ostream & out) const {
+    serialize(out, nullptr);
+}
+
+void Dim4DOutp::serialize(std::ostream & out, clib::Notification * notification) const {
     binary_buffer::writeInt32(out, VERSION);
     header().serialize(out);
     writeSizedString(out, name(), false);
@@ -510,6 +515,8 @@ void Dim4DOutp::serialize(std::ostream & out) const {
         for (std::uint32_t i = 0; i < xCount(); ++i)
             for (std::uint32_t j = 0; j < yCount(); ++j)
                 m[i][j].serialize(out);
+        if (notification != nullptr)
+            notification->progress(std::trunc(static_cast<double>(k) / timeCount() * 1000.0));
     }
     for (const DimValue * v : { &m_xMax, &m_xMin, &m_yMax, &m_yMin, &m_valueMax, &m_valueMin, &m_timeMax,
                                 &m_timeMin })

@@ -90,6 +90,9 @@ public:
     int readAscii(const std::string & fileName, clib::Notification * notification, int lineCount,
                   int headLineCount, const DimHeader & header, std::istream & in) override;
     void serialize(std::ostream & out) const override;
+    /*! The same form; after time step i (from 0) of nt the progress
+        trunc(i / nt × 1000) goes to \a notification (may be null). */
+    void serialize(std::ostream & out, clib::Notification * notification) const;
     /*! Reads versions 0 to 6; OutpReadError "Wrong version number" for
         another version, DimOutp::read_error for a damaged buffer. */
     void deserialize(std::istream & in, int bufferVersion, const HeaderInformation & info,

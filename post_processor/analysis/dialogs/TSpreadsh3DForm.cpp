@@ -38,7 +38,9 @@ TSpreadsh3DForm::TSpreadsh3DForm(QWidget * owner, const SheetSeams & seams, DimD
     AddTailItems();
 
     m_sheets = std::make_unique<AnalysisSheets>(seams);
-    m_cutList = std::make_unique<TCutSelectDlg>(&data, *seams.fileDialogs, m_sheets.get());
+    // the list belongs to the sheet: it takes input while the sheet runs
+    // modally and goes with the sheet
+    m_cutList = std::make_unique<TCutSelectDlg>(&data, *seams.fileDialogs, m_sheets.get(), this);
     connect(OkBtn1, &QPushButton::clicked, this, [this]() { OkBtn1Click(); });
     connect(CancelBtn1, &QPushButton::clicked, this, [this]() { CancelBtn1Click(); });
     resize(900, 640);

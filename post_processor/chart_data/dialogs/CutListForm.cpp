@@ -7,8 +7,8 @@
 #include "post_processor/chart_data/dialogs/CutDialogParts.h"
 
 CutListForm::CutListForm(const char * name, DimDataManager * data, PLATFORM::FileDialogs & fileDialogs,
-                         DataSheetFactory * sheets)
-    : QDialog(nullptr), m_list(data), m_data(data), m_fileDialogs(fileDialogs), m_sheets(sheets) {
+                         DataSheetFactory * sheets, QWidget * owner)
+    : QDialog(owner), m_list(data), m_data(data), m_fileDialogs(fileDialogs), m_sheets(sheets) {
     setObjectName(name);
     setWindowTitle("Cut Selection");
     setModal(false);

@@ -10,8 +10,8 @@ class QPushButton;
 
 namespace PLATFORM { class FileDialogs; }
 
-/*! What the two cut lists share: a non-modal "Cut Selection" window
-    without owner with "For selected Data" above its list, the buttons
+/*! What the two cut lists share: a non-modal "Cut Selection" window with
+    "For selected Data" above its list, the buttons
     "Spreadsheet", "Save to File", "Erase from List", "Create Chart" and
     "Cancel" beside it, and a CutList that every way of closing empties. */
 class CutListForm : public QDialog {
@@ -36,9 +36,11 @@ public:
     QPushButton *   SaveAsBtn;
 
 protected:
-    /*! \a data and \a sheets are not owned; \a sheets may be null. */
+    /*! \a data and \a sheets are not owned; \a sheets may be null. With an
+        \a owner the list is a window of its own that belongs to the owner:
+        it takes input while the owner runs modally and goes with it. */
     CutListForm(const char * name, DimDataManager * data, PLATFORM::FileDialogs & fileDialogs,
-                DataSheetFactory * sheets);
+                DataSheetFactory * sheets, QWidget * owner = nullptr);
     /*! Lays the form out around \a list; its size becomes its minimum size. */
     void LayOut(QWidget * list);
 

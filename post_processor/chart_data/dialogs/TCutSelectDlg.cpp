@@ -6,8 +6,9 @@
 #include "post_processor/chart_data/DimDataManager.h"
 #include "post_processor/data/Dim2DOutp.h"
 
-TCutSelectDlg::TCutSelectDlg(DimDataManager * data, PLATFORM::FileDialogs & fileDialogs, DataSheetFactory * sheets)
-    : CutListForm("TCutSelectDlg", data, fileDialogs, sheets) {
+TCutSelectDlg::TCutSelectDlg(DimDataManager * data, PLATFORM::FileDialogs & fileDialogs, DataSheetFactory * sheets,
+                             QWidget * owner)
+    : CutListForm("TCutSelectDlg", data, fileDialogs, sheets, owner) {
     SelectList = new QListWidget;
     SelectList->setObjectName("SelectList");
     SelectList->setMinimumSize(280, 160);

@@ -11,8 +11,11 @@ class QListWidget;
 class TCutSelectDlg : public CutListForm {
     Q_OBJECT
 public:
-    /*! \a data and \a sheets are not owned; \a sheets may be null. */
-    TCutSelectDlg(DimDataManager * data, PLATFORM::FileDialogs & fileDialogs, DataSheetFactory * sheets = nullptr);
+    /*! \a data and \a sheets are not owned; \a sheets may be null. With an
+        \a owner (the profile sheet) the list takes input while the owner
+        runs modally. */
+    TCutSelectDlg(DimDataManager * data, PLATFORM::FileDialogs & fileDialogs, DataSheetFactory * sheets = nullptr,
+                  QWidget * owner = nullptr);
 
     /*! Lists time series \a id (once), selects it and shows the list;
         \a window makes the charts. Nothing for an id that is no time series. */

@@ -524,7 +524,7 @@ TEST_F(ObjectCommandsTest, EachCommandOpensItsDialogAndACancelChangesNothing) {
         {"SerNameItem", "EditOneString", w->LinePopup},
         {"ChangeName1", "EditOneString", nullptr},
         {"ChangeDataItem", "ChangeDatDlg", nullptr},
-        {"ItemDataSeriesDialog", "SeriesListDialog", nullptr},
+        {"ItemDataSeriesDialog", "DataManagementDialog", nullptr},
         {"act_DataDialog", "SeriesListDialog", nullptr},
         {"Info2DMItem", "InfoForm", nullptr},
         {"InsertLinesItem", "InsertLineForm", nullptr},
