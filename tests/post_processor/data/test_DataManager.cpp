@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -294,6 +295,15 @@ TEST(DataManagerFiles, Version6Results) {
     ASSERT_NE(nullptr, profile) << text;
     EXPECT_EQ(2u, profile->xCount());
     EXPECT_EQ(5, m.data(id)->creator()->fileKind());
+
+    // a result whose geometry lies in a sibling folder
+    std::filesystem::create_directories(folder.file("geometry"));
+    std::filesystem::create_directories(folder.file("results"));
+    folder.write("geometry/wall.g6a", columnGeometry());
+    const int sibling = m.addFile(folder.write("results/wall_T.q6o", columnResult("../geometry/wall.g6a")),
+                                  ZBL::Path(), text);
+    ASSERT_NE(nullptr, m.data3D(sibling)) << text;
+    EXPECT_EQ(2u, m.data3D(sibling)->xCount());
 
     DimOutp * result = nullptr;
     EXPECT_EQ(5, m.readFile(folder.write("lost.q6o", columnResult("missing.g6a")), nullptr, result, ZBL::Path(),
