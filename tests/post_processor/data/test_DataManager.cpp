@@ -24,6 +24,7 @@
 #include "post_processor/data/Dim3DOutp.h"
 #include "post_processor/data/Dim4DOutp.h"
 #include "post_processor/data/DimVector2DOutp.h"
+#include "post_processor/data/FileCreatorBase.h"
 #include "results/Morvena5OutputData.h"
 #include "tests/post_processor/data/DataFileSupport.h"
 #include "tests/results/ResultTestSupport.h"
@@ -246,10 +247,26 @@ TEST(DataManagerFiles, ProfilesFieldsAndApproximationsByHead) {
     std::string text;
     EXPECT_NE(nullptr, m.data3D(m.addFile(folder.file("p.dat"), ZBL::Path(), text))) << text;
     EXPECT_NE(nullptr, m.data4D(m.addFile(folder.file("f.dat"), ZBL::Path(), text))) << text;
-    ApproxiOutp * back = m.dataApproximation(m.addFile(folder.file("a.dat"), ZBL::Path(), text));
+    const int approximation = m.addFile(folder.file("a.dat"), ZBL::Path(), text);
+    ApproxiOutp * back = m.dataApproximation(approximation);
     ASSERT_NE(nullptr, back) << text;
     EXPECT_EQ(1, back->modelKind());
     EXPECT_DOUBLE_EQ(6, back->approxValues()[2].value());
+
+    // the approximation's file changed: an update reads the new points into
+    // the same data set, which keeps its creator
+    const morvena_data::CreatorBase * creator = back->creator();
+    Dim2DOutp longer;
+    data_files_test::fillSeries(longer, {1, 2, 3, 4}, {3, 5, 7, 9});
+    ApproxiOutp changed(longer, 1, parameters({1, 2}), {1, 1, 1, 1});
+    ASSERT_EQ(1, changed.writeApproximationFile(folder.file("a.dat")));
+    text.clear();
+    ASSERT_TRUE(m.updateData(approximation, text, nullptr)) << text;
+    ASSERT_EQ(back, m.dataApproximation(approximation));
+    EXPECT_EQ(4u, back->size());
+    EXPECT_DOUBLE_EQ(9, back->approxValues()[3].value());
+    EXPECT_EQ(creator, back->creator());
+    EXPECT_EQ(0, back->creator()->updateStatus());
 }
 
 TEST(DataManagerFiles, Version5Results) {
