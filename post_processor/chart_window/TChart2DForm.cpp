@@ -93,6 +93,8 @@ TChart2DForm::TChart2DForm(QWidget * owner, const ChartWindowSeams & seams)
     m_messageTarget = new PLATFORM::MessageTarget(this);
     m_messageTarget->handler = [this](const PLATFORM::PostedMessage & message) { HandleWindowMessage(message); };
     m_poster.reset(new PLATFORM::QtMessagePoster(m_messageTarget));
+    m_progressSink.reset(new ChartProgressSink(
+        this, [this](const PLATFORM::PostedMessage & message) { HandleWindowMessage(message); }, m_poster.get()));
 
     // The program reads and writes numbers without the user's locale, with
     // '.' as decimal separator and no thousand separator, so the two can
