@@ -300,6 +300,20 @@ Files & files() {
     return f;
 }
 
+/// Runs \a reader once: adds its CPU time to \a cpu and raises \a peak to
+/// the resident memory it added at its peak. False when the reader failed.
+template <typename Reader>
+bool timedRead(Reader & reader, double & cpu, double & peak) {
+    PeakMemory memory;
+    memory.start();
+    const double t0 = cpuSeconds();
+    if (!reader())
+        return false;
+    cpu += cpuSeconds() - t0;
+    peak = std::max(peak, memory.peakAddedBytes());
+    return true;
+}
+
 /// Runs \a reader once per iteration beside a plain read() of \a path and
 /// sets the counters.
 template <typename Reader>
@@ -321,27 +335,16 @@ void measure(benchmark::State & state, const std::string & path, Reader reader) 
         touchFreshMemory(static_cast<std::size_t>(bytes), true);
         t1 = cpuSeconds();
         freshHugeCpu += t1 - t0;
-        PeakMemory memory;
-        memory.start();
-        t0 = cpuSeconds();
-        if (!reader()) {
+        // the reader warm (the file was just read), then cold
+        if (!timedRead(reader, readerCpu, peak)) {
             state.SkipWithError("the reader failed");
             return;
         }
-        t1 = cpuSeconds();
-        readerCpu += t1 - t0;
-        peak = std::max(peak, memory.peakAddedBytes());
-
         dropFromPageCache(path);
-        memory.start();
-        t0 = cpuSeconds();
-        if (!reader()) {
+        if (!timedRead(reader, coldCpu, coldPeak)) {
             state.SkipWithError("the cold reader failed");
             return;
         }
-        t1 = cpuSeconds();
-        coldCpu += t1 - t0;
-        coldPeak = std::max(coldPeak, memory.peakAddedBytes());
     }
     benchmark::DoNotOptimize(sink);
     state.counters["xRead"] = readerCpu / readCpu;
