@@ -216,6 +216,15 @@ std::int64_t FileReader::readFunct(std::istream & in, AbstractFileReaderDataProc
         if (count != -1)
             target = maxLines + count;
     }
+    // Lines as byte ranges where the processor takes them so; a line that
+    // runs over the end of a block is gathered in \a line first.
+    const bool views = processor->takesLineViews();
+    auto deliver = [processor, views](const std::string & text) {
+        if (views)
+            processor->processLineView(text.data(), text.data() + text.size());
+        else
+            processor->processLine(text);
+    };
     // A line end that was the last character of a block and still waits for
     // its possible second character (CR of CR LF, LF of LF CR).
     char openLineEnd = isLineEnd(prev) ? prev : 0;
@@ -245,11 +254,19 @@ std::int64_t FileReader::readFunct(std::istream & in, AbstractFileReaderDataProc
                     line.append(p, static_cast<std::size_t>(end - p));
                     break;
                 }
-                line.append(p, static_cast<std::size_t>(q - p));
-                processor->processLine(line);
-                if (!lastLineTokens.empty() && matchesMarker(line, lastLineTokens))
-                    return pos + (q - begin);
-                line.clear();
+                if (views && line.empty()) {
+                    // the whole line lies in the block: handed on where it is
+                    processor->processLineView(p, q);
+                    if (!lastLineTokens.empty() && matchesMarker(std::string(p, q), lastLineTokens))
+                        return pos + (q - begin);
+                }
+                else {
+                    line.append(p, static_cast<std::size_t>(q - p));
+                    deliver(line);
+                    if (!lastLineTokens.empty() && matchesMarker(line, lastLineTokens))
+                        return pos + (q - begin);
+                    line.clear();
+                }
                 if (notify != nullptr) {
                     if (fileSize > 0)
                         notify->notify(static_cast<double>(pos + static_cast<std::int64_t>(count)) / static_cast<double>(fileSize));
@@ -274,7 +291,7 @@ std::int64_t FileReader::readFunct(std::istream & in, AbstractFileReaderDataProc
         }
         if (!readError && deliverLastLine && !line.empty()) {
             // the last line of a file without a final line end
-            processor->processLine(line);
+            deliver(line);
             if (notify != nullptr) {
                 if (fileSize > 0)
                     notify->notify(static_cast<double>(pos) / static_cast<double>(fileSize));

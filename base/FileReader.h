@@ -19,6 +19,15 @@ public:
     virtual ~AbstractFileReaderDataProcessor() {}
     /*! Receives one line, without its line end. */
     virtual void processLine(const std::string & line) = 0;
+    /*! True when the processor takes its lines as byte ranges through
+        processLineView(); FileReader then builds no string for a line that
+        lies within one block. False by default. */
+    virtual bool takesLineViews() const { return false; }
+    /*! Receives one line, [\a first, \a last) without its line end, when
+        takesLineViews() is true. The bytes are valid during the call only. */
+    virtual void processLineView(const char * first, const char * last) {
+        processLine(std::string(first, last));
+    }
     /*! Number of lines the processor holds, or -1 when it does not count. */
     virtual int lineCount() const = 0;
 };

@@ -55,6 +55,9 @@ inline bool startsWith(const char * first, const char * last, const char * word)
 /// The texts a Windows runtime writes for special values. Returns 1 for a
 /// not-a-number form, 2 for infinity, 0 otherwise; \a len receives the length.
 int specialValueWord(const char * first, const char * last, std::size_t & len) {
+    // every word starts with "1.#"; most numbers are ruled out by that
+    if (last - first < 3 || first[0] != '1' || first[1] != '.' || first[2] != '#')
+        return 0;
     static const struct { const char * word; int kind; } WORDS[] = {
         { "1.#QNAN", 1 }, { "1.#SNAN", 1 }, { "1.#IND", 1 }, { "1.#INF", 2 }
     };
@@ -101,6 +104,15 @@ bool parseFloat(const char * first, const char * last, T & val, const char *& en
         return true;
     }
     T v = 0;
+    if constexpr (std::is_same<T, double>::value) {
+        // plain decimals on the fast path: the same value and the same end
+        // as std::from_chars gives; any other text goes on below
+        if (const char * q = parse_plain_decimal(p, last, v)) {
+            val = negative ? -v : v;
+            end = q;
+            return true;
+        }
+    }
     std::from_chars_result res = std::from_chars(p, last, v, std::chars_format::general);
     if (res.ec == std::errc::result_out_of_range) {
         // Decide between underflow (a value of 0, as stream extraction gives)

@@ -24,6 +24,14 @@
 //             system gives them): what the readers' large value blocks pay
 //             (see ZBL::large_block).
 //
+// The counters above are of warm runs: the file is in the page cache (the
+// plain read before the reader has just read it). Each iteration also runs
+// the reader cold, after the file's pages were dropped from the page cache,
+// so that it reads from the disk:
+//   coldMB/s  10^6 bytes of the file per CPU second of the cold reader
+//   xCold     CPU time of the cold reader / CPU time of the warm reader
+//   coldMem/B peak resident memory added by the cold reader per byte
+//
 // With the environment variable MORVENA_BENCH_NO_HUGE_PAGES set to 1 the
 // process runs without transparent huge pages (prctl PR_SET_THP_DISABLE),
 // so that the gain of the readers' huge pages can be measured with the
@@ -111,6 +119,17 @@ unsigned plainRead(const std::string & path) {
         sum += static_cast<unsigned char>(block[static_cast<std::size_t>(n) - 1]);
     ::close(fd);
     return sum;
+}
+
+/// Drops the pages of \a path from the page cache (written back first, so
+/// that they can be dropped): the next read of the file is a cold one.
+void dropFromPageCache(const std::string & path) {
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    if (fd < 0)
+        throw std::runtime_error("cannot open " + path);
+    ::fdatasync(fd);
+    ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+    ::close(fd);
 }
 
 /// Maps \a bytes bytes of fresh memory and writes them once: on ordinary
@@ -281,12 +300,27 @@ Files & files() {
     return f;
 }
 
+/// Runs \a reader once: adds its CPU time to \a cpu and raises \a peak to
+/// the resident memory it added at its peak. False when the reader failed.
+template <typename Reader>
+bool timedRead(Reader & reader, double & cpu, double & peak) {
+    PeakMemory memory;
+    memory.start();
+    const double t0 = cpuSeconds();
+    if (!reader())
+        return false;
+    cpu += cpuSeconds() - t0;
+    peak = std::max(peak, memory.peakAddedBytes());
+    return true;
+}
+
 /// Runs \a reader once per iteration beside a plain read() of \a path and
 /// sets the counters.
 template <typename Reader>
 void measure(benchmark::State & state, const std::string & path, Reader reader) {
     const double bytes = static_cast<double>(fileBytes(path));
     double readerCpu = 0, readCpu = 0, freshCpu = 0, freshHugeCpu = 0, peak = 0;
+    double coldCpu = 0, coldPeak = 0;
     unsigned sink = 0;
     for (auto _ : state) {
         double t0 = cpuSeconds();
@@ -301,16 +335,16 @@ void measure(benchmark::State & state, const std::string & path, Reader reader) 
         touchFreshMemory(static_cast<std::size_t>(bytes), true);
         t1 = cpuSeconds();
         freshHugeCpu += t1 - t0;
-        PeakMemory memory;
-        memory.start();
-        t0 = cpuSeconds();
-        if (!reader()) {
+        // the reader warm (the file was just read), then cold
+        if (!timedRead(reader, readerCpu, peak)) {
             state.SkipWithError("the reader failed");
             return;
         }
-        t1 = cpuSeconds();
-        readerCpu += t1 - t0;
-        peak = std::max(peak, memory.peakAddedBytes());
+        dropFromPageCache(path);
+        if (!timedRead(reader, coldCpu, coldPeak)) {
+            state.SkipWithError("the cold reader failed");
+            return;
+        }
     }
     benchmark::DoNotOptimize(sink);
     state.counters["xRead"] = readerCpu / readCpu;
@@ -319,6 +353,9 @@ void measure(benchmark::State & state, const std::string & path, Reader reader) 
     state.counters["mem/B"] = peak / bytes;
     state.counters["xFresh"] = freshCpu / readCpu;
     state.counters["xFreshHuge"] = freshHugeCpu / readCpu;
+    state.counters["coldMB/s"] = bytes * static_cast<double>(state.iterations()) / 1e6 / coldCpu;
+    state.counters["xCold"] = coldCpu / readerCpu;
+    state.counters["coldMem/B"] = coldPeak / bytes;
 }
 
 /// Adds \a path to a fresh data manager; true when a data set of \a kind came out.

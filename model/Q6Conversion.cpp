@@ -106,12 +106,26 @@ bool conditionInterval(const ZBL::Parameter & startTime, const ZBL::Parameter & 
     return true;
 }
 
+/*! True when the used slots of \a a and \a b have the same names, units of
+    the same kind and the same numbers as written: a condition's times are
+    taken as the user wrote them, so 30 d and 720 h are two intervals. */
+bool sameAsWritten(const Interval & a, const Interval & b) {
+    for (int k = 0; k < Interval::NUM_IP; ++k) {
+        const ZBL::Parameter & p = a.parameters[k];
+        const ZBL::Parameter & q = b.parameters[k];
+        if (p.name != q.name || p.IO_unit.baseUnitId() != q.IO_unit.baseUnitId()
+            || p.get_IO_value() != q.get_IO_value())
+            return false;
+    }
+    return true;
+}
+
 /*! The name of the schedule with \a interval, made as "Schedule<k>" and
     appended when none has it. */
 std::string scheduleFor(const Interval & interval, std::vector<Schedule> & schedules, unsigned int & counter) {
     for (const Schedule & s : schedules)
         for (const Interval & i : s.intervals)
-            if (i == interval)
+            if (sameAsWritten(i, interval))
                 return s.name;
     Schedule s;
     s.intervals.push_back(interval);

@@ -256,7 +256,7 @@ KeywordPtr Versions(const std::string & ctx, Log log, int mode, const std::strin
                                  nullptr, false, false, 1, lang);
     f.rewind();
     if (!key)
-        ProjectConvertWarning(ctx, "Version line not found or invalid file version", libErr(31), f.path);
+        ProjectConvertWarning(ctx, "Version specification not found or invalid file version", libErr(31), f.path);
     return key;
 }
 

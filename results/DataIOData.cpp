@@ -70,14 +70,15 @@ std::int64_t preadAll(int fd, char * dest, std::uint64_t bytes, std::uint64_t of
 /// Lines of a text series per run handed on by readTextSeries().
 const std::size_t TEXT_SERIES_RUN = 4096;
 
-/*! The time item of a value line, the text \a line holds before \a itemEnd, in the
-    file's time unit; throws the reader's error for a line whose time cannot be read. */
-double timeItem(const std::string & line, std::string::size_type itemEnd) {
+/*! The time item of the value line [\a line, \a lineEnd), the text before
+    \a itemEnd, in the file's time unit; throws the reader's error for a line
+    whose time cannot be read. */
+double timeItem(const char * line, const char * itemEnd, const char * lineEnd) {
     double t = 0;
-    if (MORVENA5_OUTPUT_FILE_FILTERS::parseDouble(line.data(), line.data() + itemEnd, t) == nullptr)
+    if (MORVENA5_OUTPUT_FILE_FILTERS::parseDouble(line, itemEnd, t) == nullptr)
         throw ZBL::Exception(ZBL::FormatString("Error parsing time point from line '%1', using substr '%2'.")
-                                 .arg(text_fields::quotedLine(line))
-                                 .arg(text_fields::quotedLine(line.substr(0, itemEnd))),
+                                 .arg(text_fields::quotedLine(std::string(line, lineEnd)))
+                                 .arg(text_fields::quotedLine(std::string(line, itemEnd))),
                              "[DataIO::addValueLine]");
     return t;
 }
@@ -129,12 +130,18 @@ public:
     }
 
     void processLine(const std::string & line) override {
+        processLineView(line.data(), line.data() + line.size());
+    }
+    /*! The lines are read where the file reader holds them: no text is
+        copied for a line, except into the texts of an error. */
+    bool takesLineViews() const override { return true; }
+    void processLineView(const char * first, const char * last) override {
         try {
-            addLine(line);
+            addLine(first, last);
         }
         catch (ZBL::Exception & ex) {
             throw ZBL::Exception(ex, ZBL::FormatString("Error extracting data from line '%1'.")
-                                         .arg(text_fields::quotedLine(line)),
+                                         .arg(text_fields::quotedLine(std::string(first, last))),
                                  "[FileReaderDataProcessorAddData::processLine]");
         }
     }
@@ -152,18 +159,17 @@ public:
 private:
     static bool blankOrTab(char c) { return c == ' ' || c == '\t'; }
 
-    void addLine(const std::string & line) {
+    void addLine(const char * line, const char * lineEnd) {
         // the time item as addValueLine() finds it (without a library call per character)
-        const std::string::size_type size = line.size();
-        std::string::size_type first = 0;
-        while (first < size && blankOrTab(line[first]))
+        const char * first = line;
+        while (first != lineEnd && blankOrTab(*first))
             ++first;
-        if (first == size)
+        if (first == lineEnd)
             return;
-        std::string::size_type itemEnd = first;
-        while (itemEnd < size && !blankOrTab(line[itemEnd]))
+        const char * itemEnd = first;
+        while (itemEnd != lineEnd && !blankOrTab(*itemEnd))
             ++itemEnd;
-        double t = timeItem(line, itemEnd);
+        double t = timeItem(line, itemEnd, lineEnd);
         if (m_convertEachLine)
             ZBL::UnitList::instance().convert(m_fromUnit, secondsUnitId(), t);
         else if (m_op == ZBL::UnitData::OP_ADD)
@@ -173,7 +179,7 @@ private:
         if (m_count > 0 && m_previous > t)
             m_backwards.emplace_back(m_previous, t);
         m_previous = t;
-        m_bytes += line.size() + 1;
+        m_bytes += static_cast<std::uint64_t>(lineEnd - line) + 1;
         if (m_times != nullptr) {
             if (m_times->size() == m_times->capacity())
                 reserveTimes();
@@ -181,8 +187,8 @@ private:
         }
         if (!m_failed) {
             const std::size_t inRun = m_seconds.size();
-            const std::size_t got = ZBL::parseDoubles(line.data() + itemEnd, line.data() + line.size(),
-                                                      m_values.data() + inRun * m_perLine, m_perLine);
+            const std::size_t got = ZBL::parseDoubles(itemEnd, lineEnd, m_values.data() + inRun * m_perLine,
+                                                      m_perLine);
             if (got != m_nValues) {
                 flush();
                 m_failed = true;
@@ -631,7 +637,7 @@ void DataIO::addValueLine(const std::string & line) {
     std::string::size_type itemEnd = line.find_first_of(" \t", first);
     if (itemEnd == std::string::npos)
         itemEnd = line.size();
-    double t = timeItem(line, itemEnd);
+    double t = timeItem(line.data(), line.data() + itemEnd, line.data() + line.size());
     ZBL::UnitList::instance().convert(fileTimeUnit.id(), secondsUnitId(), t);
     if (timePoints.size() == LINES_BEFORE_ESTIMATE)
         reserveForTextLines();

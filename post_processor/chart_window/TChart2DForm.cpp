@@ -39,7 +39,6 @@
 #include "post_processor/chart_window/ChartCloseQuery.h"
 #include "post_processor/chart_window/CopyDataHelper.h"
 #include "post_processor/chart_window/ChartWindowMessages.h"
-#include "post_processor/chart_window/WindowMessageSink.h"
 #include "post_processor/chart_window/ProportionalLayout.h"
 
 const char * const TChart2DForm::NO_PRINTER_TEXT =
@@ -95,9 +94,8 @@ TChart2DForm::TChart2DForm(QWidget * owner, const ChartWindowSeams & seams)
     m_messageTarget = new PLATFORM::MessageTarget(this);
     m_messageTarget->handler = [this](const PLATFORM::PostedMessage & message) { HandleWindowMessage(message); };
     m_poster.reset(new PLATFORM::QtMessagePoster(m_messageTarget));
-    m_messageSink.reset(new WindowMessageSink([this](const PLATFORM::PostedMessage & message) {
-        HandleWindowMessage(message);
-    }));
+    m_progressSink.reset(new ChartProgressSink(
+        this, [this](const PLATFORM::PostedMessage & message) { HandleWindowMessage(message); }, m_poster.get()));
 
     // The program reads and writes numbers without the user's locale, with
     // '.' as decimal separator and no thousand separator, so the two can

@@ -25,6 +25,7 @@
 #include "post_processor/chart_window/ChartFile.h"
 #include "post_processor/chart_window/ChartManagerWrapper.h"
 #include "post_processor/chart_window/ChartMouseStateMachine.h"
+#include "post_processor/chart_window/ChartProgressSink.h"
 #include "post_processor/chart_window/KurvexCallBacks.h"
 #include "post_processor/chart_window/LiveUpdateWorker.h"
 
@@ -711,8 +712,8 @@ private:
     QTimer *                                m_idleTimer = nullptr;
     PLATFORM::MessageTarget *               m_messageTarget = nullptr;
     std::unique_ptr<PLATFORM::MessagePoster> m_poster;
-    /*! The progress of chart-file reads and writes, handled at once. */
-    std::unique_ptr<clib::NotificationSink> m_messageSink;
+    /// the progress of file reads, chart-file loads and data writes, shown in the window's progress bar
+    std::unique_ptr<ChartProgressSink>      m_progressSink;
     std::map<const PLATFORM::ChartModel *, PLATFORM::ChartView *> m_views;
     std::map<std::string, QAction *>        m_actions;
     std::multimap<std::string, QAction *>   m_handlerItems;

@@ -15,7 +15,7 @@
 #include "platform/gui/PaletteSeries.h"
 #include "platform/gui/PopupMenu.h"
 #include "post_processor/chart_data/DataSheetFactory.h"
-#include "post_processor/chart_data/WinMessageRead.h"
+#include "post_processor/data/DimOutpNotification.h"
 #include "post_processor/chart_data/dialogs/TChangeDatDlg.h"
 #include "post_processor/chart_data/dialogs/TDataManagementDialog.h"
 #include "post_processor/chart_data/dialogs/TInfoForm.h"
@@ -524,7 +524,7 @@ void TChart2DForm::ExportDataItemClick() {
         ProgressBarWrap & progress = chartManagerWrapper.Progress();
         progress.SetText("Export 4D-Data", true, 0);
         try {
-            WinMessageRead notification(m_poster.get());
+            DimOutpNotification notification(m_progressSink.get(), false);
             written = field4D->exportTecPlot(file, &notification, &errorText);
         }
         catch (...) {

@@ -18,7 +18,7 @@
 #include "post_processor/chart_data/ChartUpdateTools.h"
 #include "post_processor/chart_data/PathConversions.h"
 #include "post_processor/chart_data/ResultFolderScan.h"
-#include "post_processor/chart_data/WinMessageRead.h"
+#include "post_processor/data/DimOutpNotification.h"
 #include "post_processor/chart_data/dialogs/TimepointDlgHelper.h"
 #include "post_processor/chart_model/CAxisInformation.h"
 #include "post_processor/chart_model/ChartSeriesError.h"
@@ -80,12 +80,15 @@ int TChart2DForm::LoadDataFiles(const std::vector<ZBL::Path> & files) {
         return code;
     };
     try {
-        WinMessageRead notification(m_poster.get());
         for (const ZBL::Path & file : files) {
             ProgressBarWrap & progress = chartManagerWrapper.Progress();
             progress.SetText("File", true, 0);
             std::string errorText;
-            const int id = dataManager.addFile(file, GetChartManager().GetChartFilePath(), errorText, &notification);
+            int id = -1;
+            {
+                DimOutpNotification notification(m_progressSink.get(), true);
+                id = dataManager.addFile(file, GetChartManager().GetChartFilePath(), errorText, &notification);
+            }
             progress.Hide();
             if (id < 0) {
                 m_boxes->messageDlg(errorText, PLATFORM::MsgDlgType::Error, PLATFORM::mbOK);

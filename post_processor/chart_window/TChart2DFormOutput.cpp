@@ -74,7 +74,7 @@ ChartFileWindowState TChart2DForm::ChartFileState() const {
 void TChart2DForm::SaveChartFile(const ZBL::Path & path) {
     ChartFile file(GetChartManager(), dataManager, *m_boxes);
     file.SetProgress(&chartManagerWrapper.Progress());
-    file.SetNotificationSink(m_messageSink.get());
+    file.SetNotificationSink(m_progressSink.get());
     file.SaveChartFile(path, ChartFileState());
     SetModified(false);
 }
@@ -86,7 +86,7 @@ void TChart2DForm::SaveChart() {
 bool TChart2DForm::SaveSingleChart(const ZBL::Path & path, int index) {
     ChartFile file(GetChartManager(), dataManager, *m_boxes);
     file.SetProgress(&chartManagerWrapper.Progress());
-    file.SetNotificationSink(m_messageSink.get());
+    file.SetNotificationSink(m_progressSink.get());
     return file.SaveSingleChart(path, index, ChartFileState());
 }
 
@@ -140,7 +140,7 @@ std::uint16_t TChart2DForm::LoadChartFile(const ZBL::Path & path, bool adding) {
             RemoveView(charts.GetChart(static_cast<int>(i)));
     ChartFile file(charts, dataManager, *m_boxes);
     file.SetProgress(&chartManagerWrapper.Progress());
-    file.SetNotificationSink(m_messageSink.get());
+    file.SetNotificationSink(m_progressSink.get());
     file.addChart = [this](const std::string & name, int chartType) { return AddNewChart(name, chartType); };
     file.beforeRemoveChart = [this](PLATFORM::ChartModel * chart) { RemoveView(chart); };
     const ChartFile::ReadResult read = file.LoadChartFile(path, adding);

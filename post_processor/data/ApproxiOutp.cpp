@@ -216,16 +216,17 @@ int ApproxiOutp::readLines(std::istream & in, clib::Notification * notification)
     return 0;
 }
 
-int ApproxiOutp::finishTextRead(const std::string & fileName) {
+int ApproxiOutp::finishTextRead(const std::string & fileName, bool attachCreator) {
     header().setFileTime(fileName);
     updateUnitsDefined();
     makeSICopy();
     resetSelection();
-    morvena_data::attachFileCreator(*this, 1, fileName);
+    if (attachCreator)
+        morvena_data::attachFileCreator(*this, 1, fileName);
     return 0;
 }
 
-int ApproxiOutp::readFile(const std::string & fileName, clib::Notification * notification) {
+int ApproxiOutp::readFile(const std::string & fileName, clib::Notification * notification, bool attachCreator) {
     startReading(fileName, std::string());
     auto finish = [notification](int code) {
         if (notification != nullptr)
@@ -249,7 +250,7 @@ int ApproxiOutp::readFile(const std::string & fileName, clib::Notification * not
     const int code = readLines(in, notification);
     if (code != 0)
         return finish(code);
-    finishTextRead(fileName);
+    finishTextRead(fileName, attachCreator);
     return finish(0);
 }
 
@@ -264,7 +265,7 @@ int ApproxiOutp::readAscii(const std::string & fileName, clib::Notification *, i
     const int code = readLines(in, nullptr);
     if (code != 0)
         return code;
-    return finishTextRead(fileName);
+    return finishTextRead(fileName, true);
 }
 
 int ApproxiOutp::writeApproximationFile(const std::string & fileName, std::string * errorText) {

@@ -125,8 +125,10 @@ public:
     /*! Reads an approximation text file: 0, or 1 (no head of kind 5),
         14 (no known model keyword), 10 (head lines only), 15 (damaged
         parameter list), 5 (a line whose value, model value or weight is no
-        number), 6 (a line whose time is no number). */
-    int readFile(const std::string & fileName, clib::Notification * notification);
+        number), 6 (a line whose time is no number). With \a attachCreator
+        the data set gets a new file creator of the file; a re-read by that
+        creator passes false and keeps it. */
+    int readFile(const std::string & fileName, clib::Notification * notification, bool attachCreator = true);
     /*! Writes the approximation text file (head updated first). 1, or 0
         with the reason in \a errorText. */
     int writeApproximationFile(const std::string & fileName, std::string * errorText = nullptr);
@@ -145,7 +147,7 @@ private:
     /*! Steps after the head has been read: sizes, model and parameters. */
     int prepareBody(int lineCount, int headLineCount);
     /*! The end of a successful text read. */
-    int finishTextRead(const std::string & fileName);
+    int finishTextRead(const std::string & fileName, bool attachCreator);
 
     DimValueVector              m_approxValues;
     DimValueVector              m_weights;

@@ -26,7 +26,14 @@ double valueIn(const ZBL::Parameter & p, const ZBL::Unit & unit) {
 
 /*! The mean of \a s over [p, q] (trapezoids of the piecewise-linear
     series); \a i is the first stored point after p, carried over from one
-    step to the next. */
+    step to the next.
+
+    This is the true time average of the series over each step, on purpose:
+    a step rule that weights only the points met inside the step gives other
+    numbers. For the points (0 h, 0), (1.5 h, 3), (3 h, 0) and a step of 1 h
+    this function gives 1.0, 2.5 and 1.0 for the steps ending at 1, 2 and
+    3 h, where that rule gives 1.0, 2.0 and 1.3; but over the last step the
+    series falls linearly from 2 to 0, so its average is 1.0, not 1.3. */
 double meanOver(const ZBL::LinearSpline & s, double p, double q, std::size_t & i) {
     const std::vector<double> & x = s.x();
     const std::vector<double> & y = s.y();

@@ -242,7 +242,20 @@ double Dim3DOutp::cellArea(std::uint32_t i, std::uint32_t j) const {
         throw OutpRangeError(X_RANGE_ERROR);
     if (j >= yCount())
         throw OutpRangeError(Y_RANGE_ERROR);
-    return m_xValues.sumOfDistances(i, i) * m_yValues.sumOfDistances(j, j);
+    return axisWidth(m_xValues, i, i) * axisWidth(m_yValues, j, j);
+}
+
+
+double Dim3DOutp::axisWidth(const DimValueVector & axis, std::uint32_t first, std::uint32_t last) {
+    const std::size_t widths = axis.distances().size();
+    // Boundaries (the axis starts at 0) give one width fewer than entries:
+    // without this, a block that holds the last row or column would have
+    // a width of 0 there and its mean would be infinite.
+    if (widths == 0 || widths + 1 != axis.size() || last != widths || first > last)
+        return axis.sumOfDistances(first, last);
+    const std::uint32_t before = static_cast<std::uint32_t>(widths - 1);
+    const double own = first < last ? axis.sumOfDistances(first, before) : 0.0;
+    return own + axis.sumOfDistances(before, before);
 }
 
 
@@ -251,7 +264,7 @@ double Dim3DOutp::rangeArea(std::uint32_t x1, std::uint32_t x2, std::uint32_t y1
         throw OutpRangeError(X_RANGE_ERROR);
     if (!(y1 < y2 && y2 < yCount()))
         throw OutpRangeError(Y_RANGE_ERROR);
-    return m_xValues.sumOfDistances(x1, x2) * m_yValues.sumOfDistances(y1, y2);
+    return axisWidth(m_xValues, x1, x2) * axisWidth(m_yValues, y1, y2);
 }
 
 

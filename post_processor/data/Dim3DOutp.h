@@ -170,7 +170,12 @@ public:
     /*! False when an index is out of range; otherwise stores the value and
         updates the extremes. */
     bool setValue(std::uint32_t i, std::uint32_t j, const DimValue & v);
+    /*! Width of x cell i times width of y cell j. Where an axis holds cell
+        boundaries there is one width fewer than entries; its last cell then
+        takes the width of the cell before it. */
     double cellArea(std::uint32_t i, std::uint32_t j) const;
+    /*! Summed widths of x cells x1..x2 times those of y cells y1..y2, with
+        the last cell's width as in cellArea. */
     double rangeArea(std::uint32_t x1, std::uint32_t x2, std::uint32_t y1, std::uint32_t y2) const;
     /*! Width-weighted mean of the block (invalid values count with their
         stored number); a block of one row or column has no range area and
@@ -234,6 +239,11 @@ public:
     bool differsFrom(const Dim3DOutp & other) const;
 
 private:
+    /*! Summed widths of the cells first..last of \a axis; the last cell of an
+        axis of boundaries, which has no width of its own, takes that of the
+        cell before it. */
+    static double axisWidth(const DimValueVector & axis, std::uint32_t first, std::uint32_t last);
+
     /*! The values of every time point read already (fromQ6Text()): the
         profile's rows, or a failure to read them. */
     struct ReadRows {

@@ -1,5 +1,6 @@
 #include "post_processor/data/FileCreatorQ4File.h"
 
+#include "post_processor/data/ApproxiOutp.h"
 #include "post_processor/data/Dim2DOutp.h"
 #include "post_processor/data/Dim3DOutp.h"
 #include "post_processor/data/Dim4DOutp.h"
@@ -41,6 +42,9 @@ bool FileCreatorQ4File::update(std::string & message, clib::Notification * notif
             return profile->readQ4(path, notification, false);
         if (field != nullptr)
             return field->readQ4(path, notification, false);
+        if (d->outputType() == 5)
+            if (ApproxiOutp * approximation = dynamic_cast<ApproxiOutp *>(d))
+                return approximation->readFile(path, nullptr, false);
         text = "Unknown output type.";
         return -1;
     };

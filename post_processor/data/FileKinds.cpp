@@ -1,7 +1,8 @@
 #include "post_processor/data/FileKinds.h"
 
 #include <memory>
-#include <sstream>
+
+#include <sys/stat.h>
 
 #include "base/Exception.h"
 #include "base/Path.h"
@@ -14,23 +15,13 @@
 
 namespace {
 
-/*! A geometry name that stays inside the result's folder: relative, and no
-    ".." that climbs above the folder. */
-bool staysInFolder(const std::string & name) {
-    if (name.empty() || name[0] == '/' || name[0] == '\\' || (name.size() > 1 && name[1] == ':'))
-        return false;
-    int depth = 0;
-    std::string part;
-    std::istringstream parts(ZBL::replace_string(name, "\\", "/"));
-    while (std::getline(parts, part, '/')) {
-        if (part == "..")
-            --depth;
-        else if (!part.empty() && part != ".")
-            ++depth;
-        if (depth < 0)
-            return false;
-    }
-    return true;
+/*! True when \a path names a regular file (after following links). The
+    geometry is only read, so a name may lead into a sibling folder or above
+    the result's folder; but a device, a pipe or a link loop is no geometry
+    and is never opened. */
+bool isRegularFile(const ZBL::Path & path) {
+    struct stat st;
+    return !path.str().empty() && ::stat(path.str().c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 /*! Kind of data set of a data format: 0 gives 1, 1 gives 2, 2 gives 3. */
@@ -124,7 +115,7 @@ DATAIO::GeoFile * findGeometryFile(DATAIO::DataIO & result, std::string & errorT
     try {
         ZBL::Path geometryPath = path.parentPath();
         geometryPath /= result.geoFileName;
-        if (staysInFolder(result.geoFileName.str()) && geometryPath.isFile()) {
+        if (isRegularFile(geometryPath)) {
             std::unique_ptr<DATAIO::GeoFile> geometry(new DATAIO::GeoFile());
             geometry->filename = geometryPath.absolutePath();
             return geometry.release();

@@ -56,6 +56,13 @@ public:
         lines.push_back(line);
     }
     int lineCount() const override { return counting ? static_cast<int>(lines.size()) : -1; }
+    bool takesLineViews() const override { return views; }
+    void processLineView(const char * first, const char * last) override {
+        ++viewCalls;
+        processLine(std::string(first, last));
+    }
+    bool views = false;     ///< take the lines as byte ranges
+    int viewCalls = 0;
     Lines lines;
     std::string failOn = "\x01";
     std::string failStdOn = "\x01";
@@ -77,9 +84,11 @@ private:
     std::string m_text;
 };
 
-Lines readWithBlocks(const std::string & text, unsigned int blockSize, std::int64_t * end = nullptr) {
+Lines readWithBlocks(const std::string & text, unsigned int blockSize, std::int64_t * end = nullptr,
+                     bool views = false) {
     std::istringstream in(text);
     TestProcessor p;
+    p.views = views;
     std::int64_t pos = FileReader::readFunct(in, &p, blockSize, Lines(), 0, nullptr, 0);
     if (end != nullptr)
         *end = pos;
@@ -118,6 +127,37 @@ TEST(FileReaderLines, LineEndsWhateverTheBlockSize) {
         }
         EXPECT_EQ(c.expected, readWithBlocks(c.text, 4096));
     }
+}
+
+TEST(FileReaderLines, LineViewsAreTheSameLines) {
+    // a processor that takes byte ranges gets the lines a string processor
+    // gets, whatever the block size: within a block where they lie, across
+    // blocks gathered first
+    const std::string longLine(10000, 'x');
+    const std::string texts[] = { "a\r\nb\r\nc\r\n", "x\n\ny\n", "a\n\rb\n", "a\r\rb\r", "a\r\n\rb\n", "a\nb",
+                                  "abc", "\n", "", "12\t20.5\n13\t21.25\r\n14\t22\n", "a\n" + longLine + "\r\nb\n" };
+    for (const std::string & text : texts) {
+        for (unsigned int block : { 1u, 2u, 3u, 5u, 8u, 4096u }) {
+            std::int64_t end = -1, viewEnd = -1;
+            const Lines expected = readWithBlocks(text, block, &end);
+            EXPECT_EQ(expected, readWithBlocks(text, block, &viewEnd, true)) << "block size " << block;
+            EXPECT_EQ(end, viewEnd);
+        }
+    }
+    std::istringstream in("first\nsecond\n  END\nlast\n");
+    TestProcessor p;
+    p.views = true;
+    EXPECT_EQ(18, FileReader::readFunct(in, &p, 4096, { "END" }, 0, nullptr, 0));   // at the marker line's end
+    EXPECT_EQ(Lines({ "first", "second", "  END" }), p.lines);
+    EXPECT_EQ(3, p.viewCalls);
+    // an error of a line taken as bytes keeps its chain
+    std::istringstream bad("a\nbad\nc\n");
+    TestProcessor failing;
+    failing.views = true;
+    failing.failOn = "bad";
+    const ZBL::Exception ex = thrownBy([&] { FileReader::readFunct(bad, &failing, 16, Lines(), 0, nullptr, 0); });
+    EXPECT_EQ(std::vector<std::string>({ "[TestProcessor::processLine] Bad line 'bad'",
+                                         "[FileReader::readFunct] Error reading file." }), chainOf(ex));
 }
 
 TEST(FileReaderLines, IncompleteLastLineCanBeHeldBack) {

@@ -514,6 +514,64 @@ TEST(StringUtils, PlainDecimalAgreesWithFromChars) {
     EXPECT_GT(taken, 100000) << "the fast path takes the common numbers";
 }
 
+TEST(StringUtils, ParseDoublesGivesTheValuesOfTheGeneralParserBitForBit) {
+    // Value lines as result files hold them, and the forms that leave the
+    // fast path (signs, special words, long and huge numbers, words that are
+    // no number): every value and the count as std::from_chars after the
+    // sign and the special words would give them.
+    const auto reference = [](const std::string & line) {
+        std::vector<double> values;
+        const char * p = line.data();
+        const char * e = p + line.size();
+        for (;;) {
+            while (p != e && (*p == ' ' || *p == '\t'))
+                ++p;
+            bool negative = false;
+            if (p != e && (*p == '+' || *p == '-')) {
+                negative = *p == '-';
+                ++p;
+            }
+            double v = 0;
+            if (e - p >= 7 && std::string(p, 7) == "1.#QNAN") {
+                v = std::numeric_limits<double>::quiet_NaN();
+                p += 7;
+            }
+            else {
+                const std::from_chars_result r = std::from_chars(p, e, v, std::chars_format::general);
+                if (r.ec != std::errc())
+                    break;
+                p = r.ptr;
+            }
+            values.push_back(negative ? -v : v);
+        }
+        return values;
+    };
+    std::vector<std::string> lines = {
+        "\t20.000137\t-3.5\t+7\t1e-3\t2.5E+2", " 0 -0 0.0 .5 5. 00012", "1.#QNAN -1.#QNAN 4",
+        "12345678901234567890.5 1e300 -2.5e-300 0.30000000000000004441", "1 2 x 3", "3.14159265358979 2.718281828459045",
+        "inf 1", "9007199254740993 9007199254740992", "1e 2", "7e+ 8",
+    };
+    std::mt19937_64 rng(7);
+    char buf[48];
+    for (int i = 0; i < 20000; ++i) {
+        std::string line = std::to_string(i);
+        for (int k = 0; k < 5; ++k) {
+            const double v = std::ldexp(static_cast<double>(rng() >> 11), -53) * std::pow(10.0, static_cast<int>(rng() % 12) - 4);
+            const int n = std::snprintf(buf, sizeof buf, k % 2 ? "\t%.6f" : " %.*g", k % 2 ? 0 : 1 + static_cast<int>(rng() % 17), v);
+            line.append(buf, static_cast<std::size_t>(n));
+        }
+        lines.push_back(line);
+    }
+    for (const std::string & line : lines) {
+        const std::vector<double> expected = reference(line);
+        std::vector<double> got(8, -1.0);
+        const std::size_t count = ZBL::parseDoubles(line.data(), line.data() + line.size(), got.data(), got.size());
+        ASSERT_EQ(expected.size(), count) << line;
+        for (std::size_t k = 0; k < count && k < got.size(); ++k)
+            EXPECT_EQ(0, std::memcmp(&expected[k], &got[k], sizeof(double))) << line << " #" << k;
+    }
+}
+
 TEST(StringUtils, PlainDecimalDigitRunsOfEveryLengthAndEnd) {
     // Digit runs are read eight characters at a time where the text has that
     // many left and one at a time before its end: runs of every length, at

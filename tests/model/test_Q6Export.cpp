@@ -609,11 +609,13 @@ TEST(Q6Schedules, OneScheduleForEachDistinctInterval) {
     std::vector<std::string> refs;
     for (const MorBoundaryCond & bc : p.conditions.boundaryConditions)
         refs.push_back(bc.scheduleName);
-    // 720 h and 30 d are one interval
-    EXPECT_EQ(refs, (std::vector<std::string>{"Schedule0", "Schedule0", "Schedule1", "Schedule0", ""}));
+    // the numbers as written are compared: 720 h is not the same interval as 30 d,
+    // while 0 h and 0 d are the same start
+    EXPECT_EQ(refs, (std::vector<std::string>{"Schedule0", "Schedule0", "Schedule1", "Schedule2", ""}));
     EXPECT_EQ(p.conditions.fieldConditions[0].schedule, "Schedule0");
-    EXPECT_EQ(p.conditions.fieldConditions[1].schedule, "Schedule2");
-    ASSERT_EQ(names(p.conditions.schedules), (std::vector<std::string>{"Schedule0", "Schedule1", "Schedule2"}));
+    EXPECT_EQ(p.conditions.fieldConditions[1].schedule, "Schedule3");
+    ASSERT_EQ(names(p.conditions.schedules),
+              (std::vector<std::string>{"Schedule0", "Schedule1", "Schedule2", "Schedule3"}));
 
     // written in the units the conditions gave
     TiXmlElement root("Schedules");
@@ -631,6 +633,9 @@ TEST(Q6Schedules, OneScheduleForEachDistinctInterval) {
               "<ZBL:Parameter name=\"Start\" unit=\"d\">10</ZBL:Parameter>"
               "<ZBL:Parameter name=\"End\" unit=\"d\">30</ZBL:Parameter></Interval></Schedule>"
               "<Schedule name=\"Schedule2\" enabled=\"true\"><Interval>"
+              "<ZBL:Parameter name=\"Start\" unit=\"h\">0</ZBL:Parameter>"
+              "<ZBL:Parameter name=\"End\" unit=\"h\">720</ZBL:Parameter></Interval></Schedule>"
+              "<Schedule name=\"Schedule3\" enabled=\"true\"><Interval>"
               "<ZBL:Parameter name=\"Start\" unit=\"h\">0</ZBL:Parameter>"
               "<ZBL:Parameter name=\"End\" unit=\"h\">5</ZBL:Parameter></Interval></Schedule></Schedules>");
 }

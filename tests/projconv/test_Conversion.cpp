@@ -214,7 +214,7 @@ TEST_F(Driver, EveryConversionStartsClean) {
     for (int i = 0; i < 2; ++i) {
         ASSERT_EQ(1, convert(DATA_DIR, project() + "/old.qpj")) << _get_error_msg();
         EXPECT_EQ(REPORT_WITHOUT_NOTES
-                  + "-\tVersion line not found or invalid file version\n"
+                  + "-\tVersion specification not found or invalid file version\n"
                   + "\tVersion missing" + project() + "/disc.txt\n\n" + FIXTURE_NOTES,
                   test_support::readFile(project() + "/conversion.log"));
     }

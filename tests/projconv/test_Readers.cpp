@@ -416,7 +416,7 @@ TEST_F(KeywordLists, ShippedVersionsAndSplineTypes) {
 
     part = textFile("Title= x\n", "/p/init.txt");
     EXPECT_FALSE(Versions("c", nullptr, 2, ENUMS_FILE, *part, 0, "Version", nullptr));
-    EXPECT_EQ((std::vector<std::string>{ "-\tVersion line not found or invalid file version\n",
+    EXPECT_EQ((std::vector<std::string>{ "-\tVersion specification not found or invalid file version\n",
                                          "\tVersion missing/p/init.txt\n\n" }), library().warnings);
     part = textFile("Version= 4.7\n");
     EXPECT_EQ("ERROR IN c\nreadKeyWord(): invalid input value\nVersion= 4.7\n",

@@ -19,6 +19,7 @@
 #include "base/Exception.h"
 #include "base/StringUtils.h"
 #include "platform/gui/GuiServices.h"
+#include "platform/gui/HintOverride.h"
 #include "platform/gui/MessageBoxes.h"
 #include "platform/gui/ModalRunner.h"
 #include "platform/gui/QtModalRunner.h"
@@ -164,6 +165,40 @@ TCalculate2DDataDialog::TCalculate2DDataDialog(QWidget * owner, DimDataManager &
     adjustSize();
     setFixedHeight(height());
     setMinimumWidth(width());
+    m_hints = std::make_unique<PLATFORM::HintOverride>(
+        [this](PLATFORM::HintInfo & info) { return showHint(info); });
+}
+
+TCalculate2DDataDialog::~TCalculate2DDataDialog() = default;
+
+bool TCalculate2DDataDialog::showHint(PLATFORM::HintInfo & info) const {
+    const int reshowPause = 200, hidePause = 4000;
+    // The open list of a combo box is a window of its own and keeps the
+    // hints of its items; the search stops at the control's window.
+    for (QWidget * w = info.control; w != nullptr; w = w->isWindow() ? nullptr : w->parentWidget()) {
+        if (const QComboBox * box = qobject_cast<const QComboBox *>(w)) {
+            info.text = box->currentText().toStdString();
+            info.reshowPause = reshowPause;
+            info.hidePause = hidePause;
+            info.show = true;
+            return true;
+        }
+        if (w == strngrd_dataList) {
+            const QPoint at = strngrd_dataList->viewport()->mapFromGlobal(info.control->mapToGlobal(info.cursorPos));
+            int col = -1, row = -1;
+            strngrd_dataList->MouseToCell(at.x(), at.y(), col, row);
+            if (row < 0 || row >= strngrd_dataList->RowCount()) {
+                info.show = false;
+                return true;
+            }
+            info.text = strngrd_dataList->Cells(1, row);
+            info.reshowPause = reshowPause;
+            info.hidePause = hidePause;
+            info.show = true;
+            return true;
+        }
+    }
+    return false;
 }
 
 void TCalculate2DDataDialog::buildAddUpPage() {

@@ -18,6 +18,8 @@ class QTabWidget;
 class QWidget;
 
 namespace PLATFORM {
+class HintOverride;
+struct HintInfo;
 class MessageBoxes;
 class ModalRunner;
 class SettingsStore;
@@ -37,6 +39,8 @@ public:
     /*! \a settings may be null: nothing is then read or stored. */
     TCalculate2DDataDialog(QWidget * owner, DimDataManager & dataManager, PLATFORM::MessageBoxes & boxes,
                            PLATFORM::ModalRunner & runner, PLATFORM::SettingsStore * settings);
+    /*! Puts the application's previous hint handling back. */
+    ~TCalculate2DDataDialog() override;
 
     /*! Shows the dialog for chart \a chartIndex; the result kind
         (DataSetCalculator::ResultKind) and the ids made in \a newIds. 0
@@ -67,6 +71,12 @@ public:
     /*! The operator code of the selected item; -1 when none. */
     int selectedOperator() const;
     int resultKind() const { return m_resultKind; }
+    /*! The application's hint handling while the dialog exists: a combo
+        box shows its current text, a row of the add-up grid its file name
+        ("Filename" over the head row), both shown after 200 ms and for
+        4000 ms; no hint where the mouse is over no row. Other controls keep
+        their own hints. */
+    const PLATFORM::HintOverride & hints() const { return *m_hints; }
     const DataSetCalculator & calculator() const { return m_calc; }
 
     QTabWidget *            pgc_calculation;
@@ -135,6 +145,8 @@ private:
     void btn_helpClick();
     void pgc_calculationChange();
 
+    /*! The hint decision of hints(); false for controls it leaves alone. */
+    bool showHint(PLATFORM::HintInfo & info) const;
     /*! The number in edt_Value; false after telling the user it is none. */
     bool readValue(double & value);
     /*! The number in \a text in the general format of the labels. */
@@ -149,6 +161,7 @@ private:
     std::vector<std::unique_ptr<morvena_data::Calculate::ObjectDim2D>> m_itemObjects;
     int                         m_resultKind = DataSetCalculator::rkNothing;
     bool                        m_filling = false;
+    std::unique_ptr<PLATFORM::HintOverride> m_hints;
 };
 
 /*! Runs the data-set calculator over \a data for chart \a chartIndex: its

@@ -588,6 +588,75 @@ TEST_F(ChartWindowTest, FieldsBeyondTheSizeLimitAreRefused) {
     EXPECT_EQ(0u, w->GetChartManager().GetChartCount());
 }
 
+/*! Every progress window made while it lives writes what it is told into
+    one log: "caption <text>", "at <percent>", "hide". */
+class ProgressLog {
+public:
+    ProgressLog() {
+        ProgressWindow::setFactory([this]() -> std::unique_ptr<ProgressWindow> {
+            return std::unique_ptr<ProgressWindow>(new Window(events));
+        });
+    }
+    ~ProgressLog() { ProgressWindow::setFactory(ProgressWindow::Factory()); }
+
+    /*! True when \a first is logged and \a then after it. */
+    bool inOrder(const std::string & first, const std::string & then) const {
+        auto at = std::find(events.begin(), events.end(), first);
+        return at != events.end() && std::find(at + 1, events.end(), then) != events.end();
+    }
+
+    std::vector<std::string> events;
+
+private:
+    class Window : public HeadlessProgressWindow {
+    public:
+        explicit Window(std::vector<std::string> & log) : m_log(log) {}
+        void setCaption(const std::string & caption) override {
+            m_log.push_back("caption " + caption);
+            HeadlessProgressWindow::setCaption(caption);
+        }
+        void setPosition(int percent) override {
+            m_log.push_back("at " + std::to_string(percent));
+            HeadlessProgressWindow::setPosition(percent);
+        }
+        void hide() override {
+            m_log.push_back("hide");
+            HeadlessProgressWindow::hide();
+        }
+    private:
+        std::vector<std::string> & m_log;
+    };
+};
+
+TEST_F(ChartWindowTest, FileReadsChartFileLoadsAndDataWritesShowTheirProgress) {
+    ProgressLog log;
+    TChart2DForm * w = makeWindow();
+    // a file read: the read's own start and progress
+    chooseChartType(runner, 6);
+    ASSERT_EQ(0, w->ShowFiles({ZBL::Path(files.temperatureField)}, false));
+    EXPECT_TRUE(log.inOrder("caption File", "caption Loading ")) << "read";
+    EXPECT_EQ("hide", log.events.back());
+
+    // a chart-file load: the field's progress while its section is read
+    const std::string chartFile = folder.str() + "/field.cht";
+    w->SaveChartFile(ZBL::Path(chartFile));
+    log.events.clear();
+    TChart2DForm * second = new TChart2DForm(nullptr, seams);
+    ASSERT_TRUE(second->OpenChartFile(ZBL::Path(chartFile), KX::KurvexCallBacks()));
+    EXPECT_TRUE(log.inOrder("caption Loading 4D-Data", "at 100")) << "chart-file load";
+    EXPECT_FALSE(second->chartManagerWrapper.Progress().window().isVisible());
+    second->close();
+    settle();
+
+    // a data write: the field's export
+    log.events.clear();
+    dialogs.choose({folder.str() + "/field_tecplot.dat"});
+    w->Command("ExportDataItem")->trigger();
+    EXPECT_TRUE(ZBL::Path(folder.str() + "/field_tecplot.dat").isFile());
+    EXPECT_TRUE(log.inOrder("caption Export 4D-Data", "caption Write file")) << "write";
+    EXPECT_FALSE(w->chartManagerWrapper.Progress().window().isVisible());
+}
+
 TEST_F(ChartWindowTest, FieldFileBecomesAColourMapWithPaletteOverItsValues) {
     single::KurvexGlobals::instance()->options().IntPaletteEntries = true;
     single::KurvexGlobals::instance()->options().ColorPaletteDlg = false;

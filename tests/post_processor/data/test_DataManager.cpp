@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -23,6 +24,7 @@
 #include "post_processor/data/Dim3DOutp.h"
 #include "post_processor/data/Dim4DOutp.h"
 #include "post_processor/data/DimVector2DOutp.h"
+#include "post_processor/data/FileCreatorBase.h"
 #include "results/Morvena5OutputData.h"
 #include "tests/post_processor/data/DataFileSupport.h"
 #include "tests/results/ResultTestSupport.h"
@@ -245,10 +247,26 @@ TEST(DataManagerFiles, ProfilesFieldsAndApproximationsByHead) {
     std::string text;
     EXPECT_NE(nullptr, m.data3D(m.addFile(folder.file("p.dat"), ZBL::Path(), text))) << text;
     EXPECT_NE(nullptr, m.data4D(m.addFile(folder.file("f.dat"), ZBL::Path(), text))) << text;
-    ApproxiOutp * back = m.dataApproximation(m.addFile(folder.file("a.dat"), ZBL::Path(), text));
+    const int approximation = m.addFile(folder.file("a.dat"), ZBL::Path(), text);
+    ApproxiOutp * back = m.dataApproximation(approximation);
     ASSERT_NE(nullptr, back) << text;
     EXPECT_EQ(1, back->modelKind());
     EXPECT_DOUBLE_EQ(6, back->approxValues()[2].value());
+
+    // the approximation's file changed: an update reads the new points into
+    // the same data set, which keeps its creator
+    const morvena_data::CreatorBase * creator = back->creator();
+    Dim2DOutp longer;
+    data_files_test::fillSeries(longer, {1, 2, 3, 4}, {3, 5, 7, 9});
+    ApproxiOutp changed(longer, 1, parameters({1, 2}), {1, 1, 1, 1});
+    ASSERT_EQ(1, changed.writeApproximationFile(folder.file("a.dat")));
+    text.clear();
+    ASSERT_TRUE(m.updateData(approximation, text, nullptr)) << text;
+    ASSERT_EQ(back, m.dataApproximation(approximation));
+    EXPECT_EQ(4u, back->size());
+    EXPECT_DOUBLE_EQ(9, back->approxValues()[3].value());
+    EXPECT_EQ(creator, back->creator());
+    EXPECT_EQ(0, back->creator()->updateStatus());
 }
 
 TEST(DataManagerFiles, Version5Results) {
@@ -294,6 +312,15 @@ TEST(DataManagerFiles, Version6Results) {
     ASSERT_NE(nullptr, profile) << text;
     EXPECT_EQ(2u, profile->xCount());
     EXPECT_EQ(5, m.data(id)->creator()->fileKind());
+
+    // a result whose geometry lies in a sibling folder
+    std::filesystem::create_directories(folder.file("geometry"));
+    std::filesystem::create_directories(folder.file("results"));
+    folder.write("geometry/wall.g6a", columnGeometry());
+    const int sibling = m.addFile(folder.write("results/wall_T.q6o", columnResult("../geometry/wall.g6a")),
+                                  ZBL::Path(), text);
+    ASSERT_NE(nullptr, m.data3D(sibling)) << text;
+    EXPECT_EQ(2u, m.data3D(sibling)->xCount());
 
     DimOutp * result = nullptr;
     EXPECT_EQ(5, m.readFile(folder.write("lost.q6o", columnResult("missing.g6a")), nullptr, result, ZBL::Path(),

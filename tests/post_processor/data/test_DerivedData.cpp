@@ -526,6 +526,14 @@ TEST(DataCreator2DFrom2Dim2D, RangeResamplingAndErrors) {
     EXPECT_DOUBLE_EQ(0.5, mean.y()[1]);                 // triangle over [0, 1]
     EXPECT_DOUBLE_EQ(1, mean.y()[2]);                   // (S(1) + S(2)) / 2 = (0 + 2) / 2
     EXPECT_DOUBLE_EQ(3, mean.y()[3]);
+    // the true average of each step: a peak inside a step, then a straight fall from 2 to 0
+    ZBL::LinearSpline peak;
+    peak.setValues(std::vector<double>({0, 1.5, 3}), std::vector<double>({0, 3, 0}));
+    const ZBL::LinearSpline stepMeans = resampleSpline(peak, 1, true);
+    ASSERT_EQ(std::vector<double>({0, 1, 2, 3}), stepMeans.x());
+    EXPECT_DOUBLE_EQ(1.0, stepMeans.y()[1]);
+    EXPECT_DOUBLE_EQ(2.5, stepMeans.y()[2]);
+    EXPECT_DOUBLE_EQ(1.0, stepMeans.y()[3]);
     // a sparse series: the mean of the straight line over each step
     ZBL::LinearSpline line;
     line.setValues(std::vector<double>({0, 10}), std::vector<double>({0, 10}));

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "base/Path.h"
 #include "base/Unit.h"
 #include "post_processor/data/ClimateSeriesFiles.h"
@@ -187,15 +189,37 @@ TEST(FileKinds, DimensionsAndGeometryLookup) {
     ASSERT_NE(nullptr, geometry);
     EXPECT_EQ(dir.file("col.g6a"), geometry->filename.str());
 
-    // names that lead out of the result's folder are not looked up
+    // the geometry is only read: a name may lead into a sibling folder or
+    // above the result's folder, as results/wall_T.q6o naming ../geometry/wall.g6a
     std::filesystem::create_directory(dir.file("results"));
-    for (const std::string & name : { std::string("../col.g6a"), dir.file("col.g6a"), std::string("a/../../col.g6a") }) {
+    std::filesystem::create_directory(dir.file("geometry"));
+    dir.write("geometry/wall.g6a", columnGeometry());
+    for (const std::string & name : { std::string("../geometry/wall.g6a"), std::string("../results/../geometry/wall.g6a"),
+                                      std::string("../col.g6a") }) {
         std::string text = columnResult();
         text.replace(text.find("col.g6a"), 7, name);
-        DATAIO::DataIO outside;
-        outside.read(dir.write("results/r.q6o", text), true, nullptr);
-        EXPECT_EQ(nullptr, findGeometryFile(outside, error, true)) << name;
+        const std::string file = dir.write("results/wall_T.q6o", text);
+        EXPECT_EQ(2, outputDimension(file)) << name;
+        DATAIO::DataIO sibling;
+        sibling.read(file, true, nullptr);
+        std::unique_ptr<DATAIO::GeoFile> found(findGeometryFile(sibling, error, true));
+        ASSERT_NE(nullptr, found) << name << ": " << error;
+        const std::string expected = name.find("geometry") != std::string::npos ? "geometry/wall.g6a" : "col.g6a";
+        EXPECT_TRUE(std::filesystem::equivalent(found->filename.str(), dir.file(expected))) << name;
+        EXPECT_TRUE(ZBL::Path(found->filename.str()).isAbsolute()) << name;
+    }
+    // what is no regular file is not opened: a device, a pipe, a link loop
+    std::filesystem::create_symlink(dir.file("results/loop.g6a"), dir.file("results/loop.g6a"));
+    std::filesystem::create_symlink("/dev/zero", dir.file("results/zero.g6a"));
+    ASSERT_EQ(0, ::mkfifo(dir.file("results/pipe.g6a").c_str(), 0600));
+    for (const std::string & name : { std::string("zero.g6a"), std::string("pipe.g6a"), std::string("loop.g6a") }) {
+        std::string text = columnResult();
+        text.replace(text.find("col.g6a"), 7, name);
+        DATAIO::DataIO refused;
+        refused.read(dir.write("results/r.q6o", text), true, nullptr);
+        EXPECT_EQ(nullptr, findGeometryFile(refused, error, true)) << name;
         EXPECT_EQ(0u, error.find("File not exists:\n")) << name;
+        EXPECT_EQ(0, outputDimension(dir.file("results/r.q6o"))) << name;
     }
     dir.write("results/sub.g6a", columnGeometry());
     std::filesystem::create_directory(dir.file("results/x"));

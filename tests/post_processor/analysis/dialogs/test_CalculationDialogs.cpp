@@ -16,11 +16,15 @@
 #include <QSlider>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolTip>
+#include <QHelpEvent>
+#include <QAbstractItemView>
 
 #include <gtest/gtest.h>
 
 #include "base/UnitVector.h"
 #include "platform/gui/ChartModel.h"
+#include "platform/gui/HintOverride.h"
 #include "platform/gui/LineSeries.h"
 #include "platform/gui/StringGrid.h"
 #include "platform/gui/Tfrm_validatingDoubleEdit.h"
@@ -671,6 +675,53 @@ TEST_F(CalculatorTest, TwoSeriesGridTakesTheLaterStartTheLaterEndAndTheFinerStep
 
 /*! The items of the three series lists carry their series and whether the
     chart the calculator was opened for shows it, until the run ends. */
+TEST_F(CalculatorTest, HintsShowTheComboTextAndTheGridRowsFileName) {
+    addSeries(range(5), range(5));
+    addSeries(range(5), range(5));
+    data().data2D(data().dataIds().back())->setName("second series");
+    run([&](TCalculate2DDataDialog & d) {
+        d.show();
+        d.pgc_calculation->setCurrentIndex(0);
+        QCoreApplication::processEvents();
+        const auto decide = [&d](QWidget * control, const QPoint & at, PLATFORM::HintInfo & info) {
+            return d.hints().decide(control, at, info);
+        };
+        PLATFORM::HintInfo info;
+        // a closed combo box: its current text
+        d.cbb_Data1C->setCurrentIndex(1);
+        ASSERT_TRUE(decide(d.cbb_Data1C, QPoint(5, 5), info));
+        EXPECT_TRUE(info.show);
+        EXPECT_EQ(d.cbb_Data1C->currentText().toStdString(), info.text);
+        EXPECT_EQ(200, info.reshowPause);
+        EXPECT_EQ(4000, info.hidePause);
+        // the mouse on the combo box as the user holds it there
+        QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), d.cbb_2SeriesCalcData2->mapToGlobal(QPoint(5, 5)));
+        d.cbb_2SeriesCalcData2->setCurrentIndex(1);
+        QCoreApplication::sendEvent(d.cbb_2SeriesCalcData2, &help);
+        EXPECT_EQ(d.cbb_2SeriesCalcData2->currentText(), QToolTip::text());
+        // the open list keeps the hints of its items
+        EXPECT_FALSE(decide(d.cbb_Data1C->view()->viewport(), QPoint(5, 5), info));
+
+        // the add-up grid: the file name of the row, "Filename" over the head row
+        PLATFORM::StringGrid * grid = d.strngrd_dataList;
+        ASSERT_TRUE(decide(grid->viewport(), grid->CellRect(3, 2).center(), info));
+        EXPECT_TRUE(info.show);
+        EXPECT_EQ(grid->Cells(1, 2), info.text);
+        EXPECT_EQ(4000, info.hidePause);
+        EXPECT_EQ(200, info.reshowPause);
+        ASSERT_TRUE(decide(grid->viewport(), grid->CellRect(2, 0).center(), info));
+        EXPECT_EQ("Filename", info.text);
+        const int below = grid->CellRect(1, 2).bottom() + 3;
+        ASSERT_LT(below, grid->viewport()->height());
+        ASSERT_TRUE(decide(grid->viewport(), QPoint(5, below), info));
+        EXPECT_FALSE(info.show) << "over no row";
+        // other controls keep their own hints
+        EXPECT_FALSE(decide(d.btn_Cancel, QPoint(2, 2), info));
+        QToolTip::hideText();
+        d.closeWith(mrCancel);
+    });
+}
+
 TEST_F(CalculatorTest, SeriesItemsCarryTheirSeriesAndWhetherTheChartShowsIt) {
     const int a = addSeries(range(5), range(5));
     const int b = addSeries(range(5), range(5));

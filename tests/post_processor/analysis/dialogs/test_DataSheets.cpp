@@ -633,6 +633,38 @@ TEST(TSpreadsh3DForm, FromTheDataDialogsEditIsOffAndSmallBlocksAreRefused) {
     EXPECT_EQ(d.data.dataIds(1).size(), 2u) << "a row and a column cut";
 }
 
+TEST(TSpreadsh3DForm, SelectionMeanOverTheLastRowOfOutputTimesFromZero) {
+    // Output times 0, 3600, 7200 s are cell boundaries: the last row takes the
+    // width of the row before it, so a block of equal values has that value as
+    // its mean. An axis whose widths are not positive still reports its error.
+    struct Case { std::vector<double> x; SheetBlock block; std::string caption, text; };
+    const Case cases[] = {
+        {{0, 3600, 7200}, SheetBlock{1, 2, 3, 3}, "Information",
+         "Mean value of the selection\nx0= 3600  x1= 7200\ny0= 0.05  y1= 0.25\nmean value = 20 C"},
+        {{0, 3600, 7200}, SheetBlock{1, 1, 3, 3}, "Information",
+         "Mean value of the selection\nx0= 0  x1= 7200\ny0= 0.05  y1= 0.25\nmean value = 20 C"},
+        {{0, 3600, 3600}, SheetBlock{1, 2, 3, 3}, "Error", "No valid distance"},
+    };
+    for (const Case & c : cases) {
+        ProfileData d(profile(c.x, {0.05, 0.15, 0.25}));
+        for (std::uint32_t i = 0; i < 3; ++i)
+            for (std::uint32_t j = 0; j < 3; ++j)
+                d.profile().setValue(i, j, DimValue(20.0));
+        Seams seams;
+        TSpreadsh3DForm form(nullptr, seams.seams(), d.data);
+        seams.runner.script([&](PLATFORM::ModalForm &) {
+            form.SelectBlock(c.block);
+            form.SelectionMeanItem->trigger();
+            form.OkBtn1->click();
+        });
+        seams.boxes.answer(mrOk);
+        form.ShowData(d.id, nullptr, 0, 0, nullptr);
+        ASSERT_EQ(seams.boxes.calls.size(), 1u) << c.text;
+        EXPECT_EQ(seams.boxes.calls[0].caption, c.caption);
+        EXPECT_EQ(seams.boxes.calls[0].text, c.text);
+    }
+}
+
 TEST(TSpreadsh3DForm, ValueEditsApplyThroughTheSpinsAndCancelRestores) {
     ProfileData d(profile({0, 1, 2, 3}, {0.1, 0.2, 0.3}));
     Seams seams;
