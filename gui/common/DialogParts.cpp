@@ -11,6 +11,7 @@
 #include <QPushButton>
 
 #include "base/Path.h"
+#include "platform/gui/ApplicationHelp.h"
 #include "platform/gui/FileDialogs.h"
 #include "platform/gui/GuiServices.h"
 #include "platform/gui/ModalForm.h"
@@ -18,7 +19,7 @@
 
 namespace MORVENA {
 
-QHBoxLayout * DialogParts::okCancelRow(PLATFORM::ModalForm * form, bool help) {
+QHBoxLayout * DialogParts::okCancelRow(PLATFORM::ModalForm * form, bool help, const char * helpName) {
     auto * ok = new QPushButton("&Ok", form);
     ok->setObjectName("okBtn");
     ok->setDefault(true);
@@ -30,8 +31,11 @@ QHBoxLayout * DialogParts::okCancelRow(PLATFORM::ModalForm * form, bool help) {
     row->addWidget(cancel);
     if (help) {
         auto * helpBtn = new QPushButton("&Help", form);
-        helpBtn->setObjectName("helpButton");
+        helpBtn->setObjectName(helpName);
         row->addWidget(helpBtn);
+        QObject::connect(helpBtn, &QPushButton::clicked, form, [form]() {
+            PLATFORM::showApplicationHelpKeyword(PLATFORM::modelText(form->property("helpKeyword").toString()), form);
+        });
     }
     QObject::connect(ok, &QPushButton::clicked, form, [form]() { form->closeWith(PLATFORM::mrOk); });
     QObject::connect(cancel, &QPushButton::clicked, form, [form]() { form->closeWith(PLATFORM::mrCancel); });

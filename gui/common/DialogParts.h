@@ -22,8 +22,11 @@ namespace MORVENA {
 class DialogParts {
 public:
     /*! The row of "&Ok" (default, closes with OK), "&Cancel" (closes with
-        Cancel) and, with \a help, "&Help", right-aligned. */
-    static QHBoxLayout * okCancelRow(PLATFORM::ModalForm * form, bool help);
+        Cancel) and, with \a help, "&Help" (named \a helpName), right-aligned.
+        "&Help" opens the topic of the form's help keyword (its property
+        "helpKeyword"; the contents when it has none) in the application's
+        help. */
+    static QHBoxLayout * okCancelRow(PLATFORM::ModalForm * form, bool help, const char * helpName = "helpButton");
 
     /*! The group "General" with the label \a caption and the edit "nameEdit"
         (returned in \a nameEdit) of a definition's name. */

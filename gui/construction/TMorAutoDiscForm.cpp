@@ -118,7 +118,7 @@ TMorAutoDiscForm::TMorAutoDiscForm(QWidget * parent) :
     QVBoxLayout * layout = new QVBoxLayout(this);
     layout->addWidget(options);
     layout->addWidget(info);
-    layout->addLayout(DialogParts::okCancelRow(this, true));
+    layout->addLayout(DialogParts::okCancelRow(this, true, "helpBtn"));
 
     for (QAbstractButton * b : std::initializer_list<QAbstractButton *>{ equiRadio, variableRadio, useMinThickness,
                                                                           useMaxThickness })

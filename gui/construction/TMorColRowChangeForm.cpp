@@ -86,7 +86,7 @@ TMorColRowChangeForm::TMorColRowChangeForm(QWidget * parent) :
     g->addWidget(rowUnitCombo, 2, 2);
     QVBoxLayout * layout = new QVBoxLayout(this);
     layout->addWidget(group);
-    layout->addLayout(DialogParts::okCancelRow(this, true));
+    layout->addLayout(DialogParts::okCancelRow(this, true, "helpBtn"));
     setMinimumWidth(420);
 }
 

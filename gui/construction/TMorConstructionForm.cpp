@@ -426,6 +426,9 @@ void TMorConstructionForm::layoutGrid() {
 
 void TMorConstructionForm::setStatusEdit(QLineEdit * edit, const std::string & text, bool editable) {
     edit->setText(PLATFORM::qtText(text));
+    // a number longer than the edit is shown from its first digit, not
+    // from its end (which would read as another number)
+    edit->setCursorPosition(0);
     edit->setReadOnly(!editable);
     QPalette p = edit->palette();
     p.setColor(QPalette::Base, editable ? palette().color(QPalette::Base) : palette().color(QPalette::Button));

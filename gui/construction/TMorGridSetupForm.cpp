@@ -270,7 +270,7 @@ TMorGridSetupForm::TMorGridSetupForm(QWidget * parent) :
     QVBoxLayout * layout = new QVBoxLayout(this);
     layout->addWidget(general);
     layout->addWidget(GroupBox2, 1);
-    layout->addLayout(DialogParts::okCancelRow(this, true));
+    layout->addLayout(DialogParts::okCancelRow(this, true, "helpBtn"));
 
     connect(typeCombo, qOverload<int>(&QComboBox::currentIndexChanged), this, [this]() {
         if (!m_changing)

@@ -6,6 +6,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDeadlineTimer>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
@@ -14,6 +16,7 @@
 #include <QPrinter>
 #include <QStyle>
 #include <QToolBar>
+#include <QTimer>
 #include <QToolButton>
 
 #include "base/Exception.h"
@@ -507,8 +510,11 @@ void TMorMainForm::createForms() {
     MorConsoleForm->setShowConsoleAction(action("mni_ShowConsole"));
     MorConsoleForm->setLayoutManager(&m_config.layoutManager);
     MorConsoleForm->setConstructionHeight = [](int height) {
-        if (MorConstructionForm != nullptr)
-            MorConstructionForm->resize(MorConstructionForm->width(), height);
+        // the height of the frame, as the layouts count it
+        if (MorConstructionForm != nullptr) {
+            LayoutForm & view = MorConstructionForm->layoutForm();
+            view.setBounds(view.left(), view.top(), view.width(), height);
+        }
     };
     m_receiver->setConsole(MorConsoleForm);
 }
@@ -550,6 +556,7 @@ void TMorMainForm::FormShow() {
     }
     layouts.applyLayouts();
     action("ActionViewRestoreLayout")->setEnabled(layouts.restorable());
+    placeLayoutsWhenFramed();
 
     if (m_config.commandLineProject.isFile())
         openProject(m_config.commandLineProject, false);
@@ -663,6 +670,34 @@ void TMorMainForm::updateAllViews(bool hideConsole) {
     }
 }
 
+void TMorMainForm::placeLayoutsWhenFramed() {
+    // The window manager frames the main window only after it is shown, so
+    // the first arrangement was computed without its title bar and borders.
+    // Once the frame is there, the arrangement is computed and placed again
+    // with the main window's outer height. Only a window system with a
+    // window manager draws frames; elsewhere nothing waits.
+    if (m_layoutForm.framed() || QGuiApplication::platformName() != "xcb")
+        return;
+    auto * timer = new QTimer(this);
+    const QDeadlineTimer deadline(FRAME_WAIT_MS);
+    timer->setInterval(20);
+    connect(timer, &QTimer::timeout, this, [this, timer, deadline]() {
+        const bool framed = m_layoutForm.framed();
+        if (!framed && !deadline.hasExpired())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        if (!framed)
+            return;
+        MorLayoutManager & layouts = m_config.layoutManager;
+        layouts.initLayouts();
+        m_config.readLayouts();
+        layouts.applyLayouts();
+        action("ActionViewRestoreLayout")->setEnabled(layouts.restorable());
+    });
+    timer->start();
+}
+
 void TMorMainForm::updateToolBarCaptions() {
     const bool captions = action("ShowCaptions")->isChecked();
     ToolBar->setToolButtonStyle(captions ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
@@ -679,7 +714,8 @@ void TMorMainForm::updateToolBarCaptions() {
     ToolBar->adjustSize();
     const int height = menuBar()->sizeHint().height() + ToolBar->sizeHint().height();
     setFixedHeight(height);
-    m_config.layoutManager.mainFormHeight = static_cast<unsigned int>(height);
+    // the views go below the main window's frame, not below its client area
+    m_config.layoutManager.mainFormHeight = static_cast<unsigned int>(m_layoutForm.height());
 }
 
 void TMorMainForm::showConsole(bool show) {

@@ -209,6 +209,10 @@ private:
     void showView(QWidget * view);
     void addExampleEntries(QMenu * parent, const std::vector<ExampleEntry> & entries);
     void buildPluginsMenu();
+    /*! Places the start-up arrangement once more when the window manager
+        has framed the main window (waits at most FRAME_WAIT_MS). */
+    void placeLayoutsWhenFramed();
+    static const int FRAME_WAIT_MS = 3000;
     PLATFORM::MessageBoxes & boxes() const;
     PLATFORM::FileDialogs & dialogs() const;
     PLATFORM::ModalRunner & runner() const;

@@ -22,9 +22,11 @@
 #include "gui/materials/MaterialEditorServices.h"
 #include "gui/common/MorConfig.h"
 #include "gui/materials/TMorMatEditForm.h"
+#include "platform/gui/ApplicationHelp.h"
 #include "platform/gui/GuiServices.h"
 #include "platform/gui/MessageBoxes.h"
 #include "platform/gui/ModalRunner.h"
+#include "platform/gui/QtConversions.h"
 
 namespace MORVENA {
 
@@ -40,6 +42,8 @@ TMorMaterialListForm::TMorMaterialListForm(QWidget * parent) :
     PLATFORM::ModalForm(parent)
 {
     setObjectName("MorMaterialListForm");
+    // F1 (the form's help event) and "&Help" open the material properties topic
+    setProperty("helpKeyword", "MaterialPropertiesTopic");
     strngrd_materials = new QTableWidget(3, 11, this);
     strngrd_materials->setObjectName("strngrd_materials");
     strngrd_materials->horizontalHeader()->hide();
@@ -92,6 +96,7 @@ TMorMaterialListForm::TMorMaterialListForm(QWidget * parent) :
     btn_view = new QPushButton("&View", this);
     btn_Add = new QPushButton("&Add", this);
     QPushButton * btn_Help = new QPushButton("&Help", this);
+    btn_Help->setObjectName("btn_Help");
     ButtonClose = new QPushButton("Close", this);
     ButtonClose->setDefault(true);
     m_status = new QLabel(this);
@@ -133,6 +138,9 @@ TMorMaterialListForm::TMorMaterialListForm(QWidget * parent) :
     connect(btn_view, &QPushButton::clicked, this, [this]() { viewClicked(); });
     connect(btn_Add, &QPushButton::clicked, this, [this]() { addClicked(); });
     connect(ButtonClose, &QPushButton::clicked, this, [this]() { closeWith(PLATFORM::mrOk); });
+    connect(btn_Help, &QPushButton::clicked, this, [this]() {
+        PLATFORM::showApplicationHelpKeyword(PLATFORM::modelText(property("helpKeyword").toString()), this);
+    });
 }
 
 void TMorMaterialListForm::translate() {

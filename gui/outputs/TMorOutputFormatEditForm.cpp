@@ -110,11 +110,7 @@ TMorOutputFormatEditForm::TMorOutputFormatEditForm(QWidget * parent) :
 
     QHBoxLayout * buttons = DialogParts::okCancelRow(this, true);
     okBtn = findChild<QPushButton *>("okBtn");
-    QPushButton * helpButton = findChild<QPushButton *>("helpButton");
-    helpButton->setVisible(false);
-    connect(helpButton, &QPushButton::clicked, this, [this]() {
-        PLATFORM::showApplicationHelpKeyword(PLATFORM::modelText(property("helpKeyword").toString()), this);
-    });
+    findChild<QPushButton *>("helpButton")->setVisible(false);
     auto * layout = new QVBoxLayout(this);
     layout->addWidget(general);
     layout->addWidget(kind);

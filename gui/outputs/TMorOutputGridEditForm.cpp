@@ -78,10 +78,6 @@ TMorOutputGridEditForm::TMorOutputGridEditForm(QWidget * parent) :
     layout->addLayout(buttons);
     resize(560, 330);
 
-    connect(findChild<QPushButton *>("helpButton"), &QPushButton::clicked, this, [this]() {
-        PLATFORM::showHelpKeyword("DlgMorOutputGridEditForm", PLATFORM::helpWindowHandle,
-                                  (SimServices::config().installDir() / "Morvena5_manual").str(), this, true);
-    });
     connect(numIntervalsSpin, QOverload<int>::of(&QSpinBox::valueChanged), this, [this]() {
         if (!m_filling)
             numIntervalsSpinModified();

@@ -779,6 +779,25 @@ TEST_F(ConstructionView, AutomaticDiscretisationAndWidthChangeThroughTheirDialog
     const std::string after = written("after.qpj");
     EXPECT_NE(before, after);
 
+    // a column whose width has more digits than the status edit shows: the
+    // edit shows the number from its first digit, its text whole
+    QWidget * viewport = view->discGrid->viewport();
+    const std::vector<double> widths = currentProject->disc.xStepsInMetres();
+    int longWidths = 0;
+    for (int c = 0; c < static_cast<int>(widths.size()); ++c) {
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, centre(c, 0));
+        ASSERT_EQ(c, view->grid().selection.left);
+        const QString text = view->widthEdit->text();
+        EXPECT_NEAR(widths[static_cast<std::size_t>(c)] * 1000, text.toDouble(), 1e-9) << c;
+        if (view->widthEdit->fontMetrics().horizontalAdvance(text) < view->widthEdit->width() - 8)
+            continue;
+        ++longWidths;
+        EXPECT_EQ(0, view->widthEdit->cursorPosition()) << text.toStdString();
+        EXPECT_LE(view->widthEdit->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), 4)
+            << text.toStdString();   // the first digit in sight
+    }
+    EXPECT_GT(longWidths, 0);
+
     view->setSelection(ZBL::rectangle<int>(0, 0, 1, 0));
     runner.script([](PLATFORM::ModalForm & m) {
         TMorColRowChangeForm & f = static_cast<TMorColRowChangeForm &>(m);

@@ -18,11 +18,14 @@
 
 #include "gui/commands/MorGlobals.h"
 #include "gui/construction/TMorAssignmentsForm.h"
+#include "gui/construction/TMorConstructionForm.h"
+#include "gui/materials/TMorMaterialListForm.h"
 #include "gui/materials/TMorMatEditForm.h"
 #include "gui/materials/TMorMatImportForm.h"
 #include "gui/outputs/TMorOutputFileEditForm.h"
 #include "gui/outputs/TMorOutputFormatEditForm.h"
 #include "gui/simulation/TMorSimStartForm.h"
+#include "gui/simulation/TMorWallsForm.h"
 #include "model/MaterialDescription.h"
 #include "platform/gui/ModalResult.h"
 #include "platform/gui/ApplicationHelp.h"
@@ -160,4 +163,69 @@ TEST_F(Help, HelpButtonsAndF1OpenTheTopicsOfTheirWindows) {
     // the help goes with the main window
     form.reset();
     EXPECT_TRUE(viewer.window() == nullptr || !viewer.window()->isVisible());
+}
+
+TEST_F(Help, HelpButtonsOfTheConstructionSimulationAndMaterialDialogsOpenTheirTopics) {
+    form->openProject(ZBL::Path((tmp.path() / "work" / "projects" / "BrickWall_InteriorInsulation.qpj").string()),
+                      false);
+    ASSERT_NE(nullptr, currentProject);
+    // each dialog as its command shows it: the Help button pressed in it
+    // opens the topic of the dialog, the dialog stays open until cancelled
+    std::vector<std::string> pages;
+    auto pressHelp = [&](const char * button) {
+        runner.script([&pages, button, this](PLATFORM::ModalForm & f) {
+            QPushButton * help = f.findChild<QPushButton *>(button);
+            if (help == nullptr) {
+                ADD_FAILURE() << f.objectName().toStdString() << " has no button " << button;
+                pages.push_back(std::string());
+            }
+            else {
+                EXPECT_EQ("&Help", help->text().toStdString());
+                help->click();
+                pages.push_back(shownPage());
+                if (viewer.window() != nullptr)   // owned by the dialog: usable while it runs
+                    EXPECT_EQ(&f, viewer.window()->parentWidget()) << f.objectName().toStdString();
+            }
+            f.closeWith(PLATFORM::mrCancel);
+        });
+    };
+    pressHelp("helpBtn");
+    MorConstructionForm->action("autoDisc")->trigger();
+    pressHelp("helpBtn");
+    MorConstructionForm->action("editConstruction")->trigger();
+    pressHelp("helpBtn");
+    MorConstructionForm->setSelection(ZBL::rectangle<int>(0, 0, 0, 0));
+    MorConstructionForm->action("widthHeightEdit")->trigger();
+    pressHelp("helpButton");
+    form->action("ActionSimSetup")->trigger();
+    pressHelp("helpButton");
+    form->action("ActionSimSolverSetup")->trigger();
+    // the wall dialog from "Add" of the wall list
+    runner.script([&](PLATFORM::ModalForm & walls) {
+        pressHelp("helpButton");
+        MorWallsForm->addBtn->click();
+        walls.closeWith(PLATFORM::mrCancel);
+    });
+    form->action("act_EditWallData")->trigger();
+    // the material database browser: its Help button and F1
+    runner.script([&](PLATFORM::ModalForm & browser) {
+        if (QPushButton * help = browser.findChild<QPushButton *>("btn_Help"))
+            help->click();
+        pages.push_back(shownPage());
+        if (viewer.window() != nullptr)
+            viewer.window()->contentsButton()->click();
+        browser.findChild<QWidget *>("strngrd_materials")->setFocus();
+        browser.formHelp();
+        pages.push_back(shownPage());
+        browser.closeWith(PLATFORM::mrCancel);
+    });
+    ASSERT_NE(nullptr, MorMaterialListForm);
+    MorMaterialListForm->showForMaterials([](const std::string &) {});
+    EXPECT_EQ(0u, runner.pendingScripts());
+    EXPECT_EQ((std::vector<std::string>{ "DlgMorMorAutoDiscForm.htm", "DlgMorGridSetupForm.htm",
+                                         "DlgMorColRowChangeForm.htm", "DlgMorSimSetupForm.htm",
+                                         "DlgMorSolverSetupForm.htm", "DlgMorWallEditForm.htm",
+                                         "MaterialPropertiesTopic.htm", "MaterialPropertiesTopic.htm" }),
+              pages);
+    EXPECT_TRUE(boxes.calls.empty());
 }

@@ -17,6 +17,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <QWindow>
+
 #include <gtest/gtest.h>
 
 #include "gui/common/MorConfig.h"
@@ -416,12 +418,25 @@ TEST_F(MainWindow, ViewCommandsAndLayouts) {
     TMorMainForm & w = started();
     w.openProject(ZBL::Path(copyOf("WallCorner_2D.qpj")), false);
     w.action("ActionViewDefaultLayout2")->trigger();
+    // the layouts place the windows' outer frames (the platform draws one)
     const MorFormLayout & construction = config->layoutManager.layout(MorLayoutManager::CONSTRUCTION_FORM);
-    EXPECT_EQ(construction.rect.left, MorConstructionForm->geometry().x());
-    EXPECT_EQ(construction.rect.top, MorConstructionForm->geometry().y());
+    const QRect frame = MorConstructionForm->windowHandle()->frameGeometry();
+    EXPECT_EQ(construction.rect.left, frame.x());
+    EXPECT_EQ(construction.rect.top, frame.y());
+    EXPECT_EQ(construction.rect.bottom - construction.rect.top, frame.height());
     w.action("ActionViewSaveLayout")->trigger();
     EXPECT_TRUE(enabled("ActionViewRestoreLayout"));
     EXPECT_TRUE(store.keyExists(std::string(KEY) + "\\Layouts"));
+    // restoring the saved layout leaves every window where it was
+    std::vector<QRect> saved;
+    for (QWidget * view : w.forms())
+        saved.push_back(view->windowHandle() != nullptr ? view->windowHandle()->frameGeometry() : QRect());
+    for (int i = 0; i < 3; ++i) {
+        w.action("ActionViewRestoreLayout")->trigger();
+        for (std::size_t v = 0; v < saved.size(); ++v)
+            if (QWidget * view = w.forms()[v]; view->windowHandle() != nullptr)
+                EXPECT_EQ(saved[v], view->windowHandle()->frameGeometry()) << view->objectName().toStdString();
+    }
     w.action("ActionViewConditions")->trigger();
     EXPECT_EQ("No assignments", MorAssignmentsForm->filter());     // the "Climate" page is active
     w.action("ActionViewOutputs")->trigger();

@@ -17,6 +17,8 @@ int climateScreens(int argc, char ** argv);
 int materialsViewScreens(int argc, char ** argv);
 int packageScreens(int argc, char ** argv);
 int materialScreens(int argc, char ** argv);
+/*! Not pictures alone: the window arrangements under a window manager. */
+int layoutScreens(int argc, char ** argv);
 /*! Not a picture set: checks pictures written by another program. */
 int checkPictures(int argc, char ** argv);
 

@@ -22,7 +22,7 @@ const PictureSet sets[] = {
     { "outputs_view_screens", outputsViewScreens },
     { "tool_screens", toolScreens },                     { "climate_screens", climateScreens },
     { "materials_view_screens", materialsViewScreens },  { "package_screens", packageScreens },
-    { "material_screens", materialScreens },
+    { "material_screens", materialScreens },              { "layout_screens", layoutScreens },
     { "check_pictures", checkPictures },
 };
 
