@@ -5,6 +5,7 @@
 #include <istream>
 #include <ostream>
 #include <sstream>
+#include <string>
 
 #include "base/BinaryStream.h"
 #include "base/Exception.h"
@@ -27,7 +28,7 @@ const char * const READBINARY_LOCATION = "[MaterialFunctionBase::readBinary]";
 
 /*! Upper bound of the number of model blocks in the binary form; a section
     holds a handful, so a larger count can only come from damaged data. */
-const std::uint32_t MAX_BINARY_MODEL_BLOCKS = 10000;
+const std::size_t MAX_BINARY_MODEL_BLOCKS = 10000;
 /*! Upper bound of the length of a model block key in the binary form. */
 const unsigned int MAX_BINARY_KEY_LENGTH = 10000;
 
@@ -151,15 +152,19 @@ void MaterialFunctionBase::writeModelData(std::ostream & out, unsigned int inden
 // Binary form of the model blocks
 // ---------------------------------------------------------------------------
 
+// The block count has the width of the size type (8 bytes in a 64-bit
+// program), in the machine's byte order. Data with a 4-byte count is not
+// read: with at least one block, the first key length lands in the upper half
+// of the count, which makes it far larger than the bound and is refused.
 void MaterialFunctionBase::readBinary(std::istream & in) {
-    std::uint32_t count = 0;
+    std::size_t count = 0;
     in.read(reinterpret_cast<char *>(&count), sizeof(count));
     if (!in)
         throw ZBL::Exception("Error reading number of model blocks from binary stream.", READBINARY_LOCATION);
     if (count > MAX_BINARY_MODEL_BLOCKS)
         throw ZBL::Exception(ZBL::FormatString("Invalid number of model blocks (%1) in binary data.")
-                             .arg(static_cast<unsigned int>(count)), READBINARY_LOCATION);
-    for (std::uint32_t i = 0; i < count; ++i) {
+                             .arg(std::to_string(count)), READBINARY_LOCATION);
+    for (std::size_t i = 0; i < count; ++i) {
         std::string key;
         ZBL::read_string_binary(in, key, MAX_BINARY_KEY_LENGTH);
         if (!in)
@@ -174,7 +179,7 @@ void MaterialFunctionBase::readBinary(std::istream & in) {
 
 
 void MaterialFunctionBase::writeBinary(std::ostream & out) const {
-    std::uint32_t count = static_cast<std::uint32_t>(modelData.size());
+    const std::size_t count = modelData.size();
     out.write(reinterpret_cast<const char *>(&count), sizeof(count));
     for (const auto & m : modelData) {
         ZBL::write_string_binary(out, m.first);

@@ -39,6 +39,17 @@ void copyVector(N_Vector from, N_Vector to) {
     std::copy(nvData(from), nvData(from) + nvLength(from), nvData(to));
 }
 
+/*! Refuses a DURATION that is not a finite number of seconds: a huge value
+    in a large unit (1e308 d) overflows in the conversion, and a run to an
+    infinite end time would never finish. */
+void checkDuration(const ZBL::Parameter & duration) {
+    if (std::isfinite(duration.value))
+        return;
+    throw ZBL::Exception(ZBL::FormatString("Invalid DURATION = %1 s (given in '%2'): the simulation duration must be "
+                                           "a finite number of seconds!")
+                         .arg(ZBL::val2string(duration.value)).arg(duration.IO_unit.name()), INIT_ID);
+}
+
 } // namespace
 
 int morvenaCvodeRhs(realtype t, N_Vector y, N_Vector ydot, void * fdata) {
@@ -224,6 +235,8 @@ bool MorvenaCvodeSolver::init(const MORVENA::MorProject & project) {
         m_useSolutionDensity = m_init.saltSettings.useDensity;
         m_pitzerDensityAlways = m_init.saltSettings.usePitzerDensitySingleSalt;
         m_flowResistanceFactor = m_init.saltSettings.flowResistanceFactor;
+        // before anything is set up or any result file is touched
+        checkDuration(project.init.duration);
 
         // 3
         ZBL::message("Setting up project\n", ZBL::MSG_PROGRESS, INIT_ID, 1);

@@ -496,14 +496,28 @@ void MorvenaCvodeSolver::boundaryFluxWaterContact(MorBoundaryCond & bc, MorSide 
                     return;
             }
             const MM::MoistureTransport & mt = mat.m_moistureTransport[0];
+            const double thetaEff = mat.m_paraStorage[Material::MP_THETA_EFF].value;
+            // A positive water pressure stands for a content above THETA_EFF
+            // (the slightly compressible filling of the storage function), but
+            // the decomposition limits the content of an element at THETA_EFF
+            // plus the allowance. The overfilling protection stops the inflow
+            // into a full element; without it, the contact would go on pushing
+            // water into an element whose content no longer rises, water that
+            // the results never show. So without the protection the contact
+            // drives the element only up to that limit, where its flow ends.
+            const bool limitContent = !m_preventOverfilling && !hasFlag(mat, MaterialIdentification::AIR);
+            const double thetaLimit = thetaEff + m_overfillingMargin;
             if (m_init.useKirchhoff) {
-                const double thetaS = mat.m_moistureStorage.Thetal_pl(p, m_T[e]);
+                double thetaS = mat.m_moistureStorage.Thetal_pl(p, m_T[e]);
+                if (limitContent)
+                    thetaS = std::min(thetaS, thetaLimit);
                 g = (mt.Psi_Thetal(thetaS) - m_psi[e]) * side.inverseDistance * 2;
             }
             else {
                 if (!liquidConductivityGiven(mat))
                     throw ZBL::Exception("Kl(Thetal) function not available!", WATCONTC_LOC);
-                const double thetaEff = mat.m_paraStorage[Material::MP_THETA_EFF].value;
+                if (limitContent && mat.m_moistureStorage.Thetal_pl(p, m_T[e]) > thetaLimit)
+                    p = mat.m_moistureStorage.pl_Thetal(thetaLimit, m_T[e], p);
                 g = (p - m_pl[e]) * (mt.Kl_Thetal(thetaEff) + mt.Kl_Thetal(m_thetal[e])) * side.inverseDistance;
             }
             g *= contactStartRamp(m_t, bc.activeBegin);

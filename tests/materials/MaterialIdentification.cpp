@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <regex>
 #include <sstream>
+
+#include <unistd.h>
 
 #include "base/Exception.h"
 
@@ -36,23 +39,60 @@ std::string field(const std::string & keyword) {
 
 } // namespace
 
-// Must stay the first test of this program: it checks the colours of the
-// first identifications constructed in the process.
+namespace {
+
+// The colour palette in the order in which constructions walk through it,
+// starting with the colour of the first identification of a process.
+const int PALETTE_FROM_FIRST[5][3] = {
+    {0x40, 0x90, 0x20}, {0x50, 0x20, 0xA0}, {0x10, 0xF0, 0xF0}, {0xFF, 0x10, 0x10}, {0x40, 0x40, 0x60}};
+
+// The position in PALETTE_FROM_FIRST of a colour, or -1.
+int paletteIndex(const ZBL::Color & c) {
+    for (int i = 0; i < 5; ++i)
+        if (c.red == PALETTE_FROM_FIRST[i][0] && c.green == PALETTE_FROM_FIRST[i][1] &&
+            c.blue == PALETTE_FROM_FIRST[i][2])
+            return i;
+    return -1;
+}
+
+} // namespace
+
+// The colour counter is process-wide: other tests of this program construct
+// identifications too, so in-process the cycle is checked from wherever the
+// counter stands, and the colours of the first constructions of a process are
+// checked in a fresh process that runs this test alone.
 TEST(MaterialIdentification, constructionColoursCycleThroughThePalette) {
-    const int expected[6][3] = {
-        {0x40, 0x90, 0x20}, {0x50, 0x20, 0xA0}, {0x10, 0xF0, 0xF0}, {0xFF, 0x10, 0x10}, {0x40, 0x40, 0x60},
-        {0x40, 0x90, 0x20}};
+    if (std::getenv("MM_IDENT_FRESH_PROCESS") != nullptr) {
+        // child: nothing has constructed an identification before
+        for (int i = 0; i < 6; ++i) {
+            MaterialIdentification id;
+            EXPECT_EQ(i % 5, paletteIndex(id.color)) << i;
+        }
+        return;
+    }
+    int expected = -1;
     for (int i = 0; i < 6; ++i) {
         MaterialIdentification id;
-        EXPECT_EQ(expected[i][0], id.color.red) << i;
-        EXPECT_EQ(expected[i][1], id.color.green) << i;
-        EXPECT_EQ(expected[i][2], id.color.blue) << i;
+        const int index = paletteIndex(id.color);
+        ASSERT_NE(-1, index) << i;
+        if (expected >= 0)
+            EXPECT_EQ(expected, index) << i;
+        expected = (index + 1) % 5;
         EXPECT_EQ(255, id.color.alpha);
         // copies do not advance the counter, clear keeps the colour
         MaterialIdentification copy(id);
         copy.clear();
         EXPECT_EQ(id.color.red, copy.color.red);
+        EXPECT_EQ(id.color.green, copy.color.green);
+        EXPECT_EQ(id.color.blue, copy.color.blue);
     }
+
+    char exe[4096] = {};
+    const ssize_t n = ::readlink("/proc/self/exe", exe, sizeof(exe) - 1);
+    ASSERT_GT(n, 0);
+    const std::string command = std::string("MM_IDENT_FRESH_PROCESS=1 '") + exe +
+        "' --gtest_filter=MaterialIdentification.constructionColoursCycleThroughThePalette > /dev/null";
+    EXPECT_EQ(0, std::system(command.c_str()));
 }
 
 TEST(MaterialIdentification, nameOnlySectionWritesDefaults) {

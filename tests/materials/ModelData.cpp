@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <sstream>
+#include <string>
 
 #include "base/Exception.h"
 
@@ -253,36 +256,83 @@ TEST(MaterialFunctionBase, oneLineModels) {
     EXPECT_THROW(s.readModelsASCII("0", "GAUSS"), ZBL::Exception);
 }
 
+namespace {
+
+// A count of the width of the size type, in the machine's byte order.
+std::string sizeBytes(std::size_t n) {
+    return std::string(reinterpret_cast<const char *>(&n), sizeof(n));
+}
+
+std::string le32Bytes(std::uint32_t n) {
+    return std::string(reinterpret_cast<const char *>(&n), sizeof(n));
+}
+
+} // namespace
+
 TEST(MaterialFunctionBase, binaryFormKeepsKeys) {
     MM::MoistureStorage s;
-    s.extractModelData("[MODEL]\nTYPE = A\nP = 1\n[MODEL]\nTYPE = B\nP = 2\n");
+    s.extractModelData("[MODEL]\nTYPE = A\nP = 1\n[MODEL]\nTYPE = SP\nP = 2\n");
     std::stringstream bin;
     s.writeBinary(bin);
+
+    // the tables, then the block count as wide as the size type, then per
+    // block in key order a 4-byte key length and the key (the blocks hold
+    // nothing in this form)
+    const std::string blocks = sizeBytes(2) + le32Bytes(1) + "A" + le32Bytes(2) + "SP";
+    const std::string data = bin.str();
+    ASSERT_GE(data.size(), blocks.size());
+    const std::string tables = data.substr(0, data.size() - blocks.size());
+    EXPECT_EQ(blocks, data.substr(tables.size()));
 
     MM::MoistureStorage back;
     back.readBinary(bin);
     ASSERT_EQ(2u, back.modelData.size());
     EXPECT_EQ(1u, back.modelData.count("A"));
-    EXPECT_TRUE(back.modelData["B"].parameters.empty());
+    EXPECT_TRUE(back.modelData["SP"].parameters.empty());
+    EXPECT_EQ(bin.tellg(), static_cast<std::streamoff>(data.size()));
 
-    // a count beyond any real section, a truncated stream and an overlong key
-    // are refused
-    std::string data = bin.str();
-    std::string tables = data.substr(0, data.size() - (4 + 4 + 1 + 4 + 1));
     auto readFrom = [](const std::string & bytes) {
         std::istringstream in(bytes);
         MM::MoistureStorage m;
         m.readBinary(in);
+        return m;
     };
-    EXPECT_THROW(readFrom(tables + std::string("\xff\xff\xff\xff", 4)), ZBL::Exception);
-    EXPECT_THROW(readFrom(tables + std::string("\x02\x00\x00\x00\x01\x00\x00\x00" "A", 9)), ZBL::Exception);
-    EXPECT_THROW(readFrom(tables.substr(0, tables.size() - 3)), ZBL::Exception);
+    // a fixture written by hand in that layout, followed by more data that
+    // is not touched
+    {
+        std::istringstream in(tables + sizeBytes(1) + le32Bytes(5) + "GAUSS" + "next");
+        MM::MoistureStorage m;
+        m.readBinary(in);
+        ASSERT_EQ(1u, m.modelData.size());
+        EXPECT_EQ(1u, m.modelData.count("GAUSS"));
+        std::string rest;
+        in >> rest;
+        EXPECT_EQ("next", rest);
+    }
+    EXPECT_TRUE(readFrom(tables + sizeBytes(0)).modelData.empty());
+
+    // a count beyond any real section, a truncated stream and an overlong key
+    // are refused
+    EXPECT_THROW(readFrom(tables + sizeBytes(~std::size_t(0))), ZBL::Exception);
+    EXPECT_THROW(readFrom(tables + sizeBytes(10001)), ZBL::Exception);
+    EXPECT_THROW(readFrom(tables + sizeBytes(2) + le32Bytes(1) + "A"), ZBL::Exception);
+    EXPECT_THROW(readFrom(tables + sizeBytes(1).substr(0, 4)), ZBL::Exception);
     try {
-        readFrom(tables + std::string("\x01\x00\x00\x00\x11\x27\x00\x00", 8));
+        readFrom(tables + sizeBytes(1) + le32Bytes(10001));
         FAIL();
     }
     catch (ZBL::Exception & ex) {
         EXPECT_STREQ("String length exceeds given maximum!", ex.what());
+    }
+    // data with a 4-byte count is refused, not read out of step
+    if (sizeof(std::size_t) == 8) {
+        try {
+            readFrom(tables + le32Bytes(1) + le32Bytes(1) + "A");
+            FAIL();
+        }
+        catch (ZBL::Exception & ex) {
+            EXPECT_STREQ("Invalid number of model blocks (4294967297) in binary data.", ex.what());
+        }
     }
 }
 

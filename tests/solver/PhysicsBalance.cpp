@@ -408,3 +408,99 @@ TEST_F(Budgets, changeOfContentEqualsIntegratedBoundaryFlows) {
         openWallClosesItsBalances();
     }
 }
+
+
+// --- water contact -------------------------------------------------------------------
+
+/*! A 3 cm brick column of six 5 mm elements under a water head at its left
+    surface. Brick_1: THETA_EFF 0.28, THETA_POR 0.32. */
+class WaterContactBudget : public PhysicsFixture {
+public:
+    std::vector<int> left;
+
+    void column(bool kirchhoff, bool preventOverfilling) {
+        materials({exampleMaterialText("Brick_1")});
+        grid(uniform(6, 0.03), {1.0});
+        prepare(ENERGY | MOISTURE);
+        s.m_init.useKirchhoff = kirchhoff;
+        s.m_preventOverfilling = preventOverfilling;
+        s.m_climateConds.reserve(2);
+        s.m_boundaryConds.reserve(1);
+        left = leftSides();
+        MorBoundaryCond & wc = boundary(MorBoundaryCond::WATCONTC, MorBoundaryCond::SURFVAL, left);
+        wc.climateConds[MorClimateCond::TEMPER] = &climate(MorClimateCond::TEMPER, 293.15);
+        wc.climateConds[MorClimateCond::PREHEAD] = &climate(MorClimateCond::PREHEAD, 0.1);
+        initialState();
+    }
+
+    /*! The moisture of the column as the outputs show it: the solver's
+        moisture densities of the decomposed state (kg per m2 of surface). */
+    double moistureShown(const std::vector<double> & state, double t) {
+        EXPECT_EQ(0, s.update(t, state.data()));
+        double sum = 0;
+        for (const MORVENA::MorElement & el : s.m_elements)
+            sum += s.m_wv[el.number] * el.volume;
+        return sum;
+    }
+
+    /*! Integrates one day; returns the inflow through the wetted surface
+        integrated in time (Simpson's rule over the states within each step)
+        and sets \a gain to the change of the moisture shown. */
+    double runOneDay(double & gain) {
+        const double M0 = moistureShown(y, 0);
+        auto inflow = [&](const std::vector<double> & state, double t) {
+            EXPECT_EQ(0, s.update(t, state.data()));
+            return s.m_moistureFlux[left[0]][0];
+        };
+        double massIn = 0, tPrev = 0, mPrev = inflow(y, 0);
+        std::vector<double> mid(y.size());
+        N_Vector dky = MORVENA_SOLVER_LIB::N_VNew_Serial(n);
+        integrate(86400.0, 1e-6, 1e-3, 1e-8, [&](double t) {
+            // within the step the contact's start ramp is that of the time
+            // reached before it
+            s.m_t = tPrev;
+            const std::vector<double> end = y;
+            MORVENA_SOLVER_LIB::CVodeGetDky(s.m_cvodeMem, 0.5 * (tPrev + t), 0, dky);
+            std::copy(MORVENA_SOLVER_LIB::nvData(dky), MORVENA_SOLVER_LIB::nvData(dky) + n, mid.begin());
+            const double mMid = inflow(mid, 0.5 * (tPrev + t));
+            const double mEnd = inflow(end, t);
+            massIn += (t - tPrev) / 6 * (mPrev + 4 * mMid + mEnd);
+            s.m_t = t;
+            tPrev = t;
+            mPrev = inflow(end, t);
+        });
+        MORVENA_SOLVER_LIB::N_VDestroy_Serial(dky);
+        gain = moistureShown(y, 86400.0) - M0;
+        return massIn;
+    }
+};
+
+/*! Without the overfilling protection the contact stops feeding an element
+    that has reached the content at which its state is limited: what enters
+    is what the outputs show stored, and the column ends saturated. (The
+    Kirchhoff form: the liquid-pressure form cannot integrate the wetting of
+    this dry column at all, with or without the protection.) */
+TEST_F(WaterContactBudget, inflowWithoutOverfillingProtectionEqualsTheStorageGain) {
+    column(true, false);
+    double gain = 0;
+    const double massIn = runOneDay(gain);
+    // the column fills up to THETA_EFF from its initial 80 % humidity
+    EXPECT_GT(gain, 0.03 * 270);
+    EXPECT_LT(gain, 0.03 * 280);
+    EXPECT_NEAR(massIn, gain, 0.01 * gain);
+    for (const MORVENA::MorElement & el : s.m_elements) {
+        EXPECT_NEAR(0.28, s.m_thetal[el.number], 0.001) << el.number;
+        // the integrator's state stays close to what is shown (an overshoot
+        // of the filling front within a step is limited like any other)
+        EXPECT_LT(y[2 * el.number + 1], 1000 * 0.28 * 1.02) << el.number;
+    }
+}
+
+/*! With the protection the same column closes its budget too. */
+TEST_F(WaterContactBudget, inflowWithOverfillingProtectionEqualsTheStorageGain) {
+    column(true, true);
+    double gain = 0;
+    const double massIn = runOneDay(gain);
+    EXPECT_GT(gain, 0.03 * 270);
+    EXPECT_NEAR(massIn, gain, 0.01 * gain);
+}

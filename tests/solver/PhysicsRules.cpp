@@ -450,6 +450,61 @@ TEST_F(Rules, waterContactRampsUpFromTheStartOfItsWindow) {
 }
 
 
+// A water head stands for a content just above THETA_EFF, where the element's
+// content is limited. Without the overfilling protection the contact ends at
+// that limit: a full element takes no more water (in either form of the
+// liquid flow); with the protection the contact is left as it is (the
+// protection scales it).
+TEST_F(Rules, waterContactWithoutOverfillingProtectionEndsAtTheContentLimit) {
+    struct Case {
+        bool kirchhoff, protection;
+        double hydrostaticAllowance;
+        double fullElementFlow;   // < 0: positive expected
+    };
+    const Case cases[] = {
+        {true, false, 0, 0}, {false, false, 0, 0},       // limited
+        {true, true, 0, -1}, {false, true, 0, -1},       // the protection's business
+        {true, false, 0.02, -1}, {false, false, 0.02, -1},  // 0.1 m of head lies within the allowance
+    };
+    for (const Case & c : cases) {
+        SCOPED_TRACE(::testing::Message() << "Kirchhoff " << c.kirchhoff << ", protection " << c.protection
+                                          << ", allowance " << c.hydrostaticAllowance);
+        s.reset();
+        wall({exampleMaterialText("Brick_1")}, ENERGY | MOISTURE, 1);
+        s.m_init.useKirchhoff = c.kirchhoff;
+        s.m_preventOverfilling = c.protection;
+        s.m_overfillingMargin = c.hydrostaticAllowance;
+        initialState();
+        MORVENA::MorElement & el = s.m_elements[0];
+        MORVENA::MorSide & left = *el.leftSide;
+        MorBoundaryCond & wc = boundary(MorBoundaryCond::WATCONTC, MorBoundaryCond::SURFVAL, {});
+        wc.climateConds[MorClimateCond::TEMPER] = &climate(MorClimateCond::TEMPER, 293.15);
+        wc.climateConds[MorClimateCond::PREHEAD] = &climate(MorClimateCond::PREHEAD, 0.1);
+        s.m_t = 100;   // past the start ramp
+        auto flowAt = [&](double moistureDensity) {
+            y[1] = moistureDensity;
+            EXPECT_EQ(0, s.update(s.m_t, y.data()));
+            s.m_moistureFlux[left.number][3] = 0;
+            s.boundaryFluxWaterContact(wc, left, el);
+            return s.m_moistureFlux[left.number][3];
+        };
+        // a dry element takes water in every case
+        EXPECT_GT(flowAt(50), 0);
+        // a full element (also one the integrator has pushed a little beyond
+        // its limit)
+        const std::vector<double> fullStates = c.hydrostaticAllowance > 0 ? std::vector<double>{280.0}
+                                                                          : std::vector<double>{280.0, 280.5};
+        for (const double full : fullStates) {
+            const double g = flowAt(full);
+            if (c.fullElementFlow < 0)
+                EXPECT_GT(g, 0) << full;
+            else
+                EXPECT_EQ(c.fullElementFlow, g) << full;
+        }
+    }
+}
+
+
 // --- sources ---------------------------------------------------------------------------------
 
 TEST_F(Rules, longWaveRadiationAcrossACavity) {

@@ -700,3 +700,57 @@ TEST(ConsoleSolverStart, SetUpFailuresNameTheirCauseOnce) {
     EXPECT_EQ(occurrences(log, "Reading of climate data file failed!"), 1u) << log;
     EXPECT_NE(log.find("Cannot initialize solver. Program aborted."), std::string::npos) << log;
 }
+
+
+namespace {
+
+/* The exit code of \a p when it ends within \a limit; otherwise it is killed
+   and -2 is returned. */
+int waitWithin(const Process & p, std::chrono::seconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    int status = 0;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (::waitpid(p.pid, &status, WNOHANG) == p.pid)
+            return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ::kill(p.pid, SIGKILL);
+    ::waitpid(p.pid, &status, 0);
+    return -2;
+}
+
+} // namespace
+
+
+// A duration that is no finite number of seconds (it overflows in the unit
+// conversion, or is given as infinite or not a number) is refused at the
+// start, naming the keyword, instead of a run that never ends; the results of
+// the earlier run stay as they were.
+TEST(ConsoleSolverStart, DurationThatIsNotAFiniteTimeIsRefused) {
+    TempFolder dir;
+    const std::string project = prepareExample(dir, "BrickWall_InteriorInsulation.qpj", "1 d");
+    const std::string results = dir.file("projects/BrickWall_InteriorInsulation.results");
+    ASSERT_EQ(run(dir, {"-v0", "-x", project}, "first").exitCode, 0);
+    const std::map<std::string, std::string> before = folderContent(results);
+
+    const struct {
+        const char * duration;
+        const char * shown;
+    } cases[] = {{"1e308 d", "Invalid DURATION = inf s (given in 'd')"},
+                 {"1e302 a", "Invalid DURATION = inf s (given in 'a')"},
+                 {"inf h", "Invalid DURATION = inf s (given in 'h')"},
+                 {"nan s", "Invalid DURATION = 1.#QNAN s (given in 's')"}};
+    for (const auto & c : cases) {
+        SCOPED_TRACE(c.duration);
+        editProject(project, "(DURATION +=) [^\\n]*", std::string("$1 ") + c.duration);
+        const Process p = start(dir, {"-x", project}, "huge");
+        ASSERT_EQ(waitWithin(p, std::chrono::seconds(60)), 1) << "the run must be refused, not started";
+        const std::string err = readFile(p.err);
+        EXPECT_NE(err.find(std::string(c.shown) + ": the simulation duration must be a finite number of seconds!"),
+                  std::string::npos) << err;
+        EXPECT_NE(err.find("Cannot initialize solver. Program aborted."), std::string::npos) << err;
+        EXPECT_EQ(readFile(project + ".output").find("ETC"), std::string::npos);
+        const std::map<std::string, std::string> after = folderContent(results);
+        EXPECT_TRUE(after == before) << "the results of the earlier run must stay as they were";
+    }
+}

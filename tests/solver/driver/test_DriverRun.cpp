@@ -354,6 +354,20 @@ TEST_F(DriverRun, InitialisationRefusals) {
         { "salt module",
           [](MorProject & p) { p.init.balanceEquations.set(MorInit::BE_SALT); p.init.balanceEquations.set(MorInit::BE_MOISTURE); },
           { "Missing salt database filename!", "Initialization of salt module failed!" } },
+        // a duration that overflows in the conversion to seconds, or is
+        // given as infinite or not a number, would make a run without end
+        { "duration beyond the seconds' range",
+          [](MorProject & p) { p.init.duration.set("DURATION", "1e308 d"); },
+          { "Invalid DURATION = inf s (given in 'd'): the simulation duration must be a finite number of seconds!",
+            "Error during initialization of solver!" } },
+        { "infinite duration",
+          [](MorProject & p) { p.init.duration.set("DURATION", "inf h"); },
+          { "Invalid DURATION = inf s (given in 'h'): the simulation duration must be a finite number of seconds!",
+            "Error during initialization of solver!" } },
+        { "duration not a number",
+          [](MorProject & p) { p.init.duration = ZBL::Parameter("DURATION", std::nan(""), "s"); },
+          { "Invalid DURATION = 1.#QNAN s (given in 's'): the simulation duration must be a finite number of "
+            "seconds!", "Error during initialization of solver!" } },
     };
     for (const Case & c : cases) {
         MessageCapture messages;
