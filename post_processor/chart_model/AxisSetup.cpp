@@ -210,8 +210,11 @@ void AxisSetup::AdjustAxisScaling(PLATFORM::ChartModel & chart, PLATFORM::AxisKi
     if (axis.minimum == axis.maximum)
         chart.adjustMaxMin();
     if (std::fabs(axis.minimum - axis.maximum) < 1e-40) {
+        // bounds set by hand are no longer automatic: the range found below
+        // would be empty again, and widened to a fifth and five times the value
         axis.maximum += 1.0;
         axis.minimum = axis.maximum - 1.0;
+        axis.automatic = axis.automaticMaximum = axis.automaticMinimum = false;
         keepAutomatic = false;
     }
     if (axis.automatic)

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/Color.h"
+#include "base/SafeFileWriter.h"
 #include "platform/TColor.h"
 #include "platform/gui/AxisLabelWidth.h"
 #include "platform/gui/ChartModel.h"
@@ -37,7 +40,10 @@
 #include "post_processor/chart_model/ChartSeriesHelpers.h"
 #include "post_processor/chart_model/KurvexGlobals.h"
 #include "post_processor/chart_window/TOptionsDialog.h"
+#include "post_processor/chart_data/dialogs/TSelectCutLineForm.h"
 #include "post_processor/data/Dim2DOutp.h"
+#include "post_processor/data/Dim3DOutp.h"
+#include "results/Morvena5OutputData.h"
 #include "post_processor/styling/ColourBoxWithNone.h"
 #include "post_processor/styling/KnownTextSpinBox.h"
 #include "post_processor/styling/TAxisStyleDialog.h"
@@ -65,6 +71,19 @@ int countIn(const QImage & image, QRgb colour, int left, int top, int right, int
     for (int y = std::max(0, top); y <= std::min(bottom, image.height() - 1); ++y)
         for (int x = std::max(0, left); x <= std::min(right, image.width() - 1); ++x)
             n += (image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF) ? 1 : 0;
+    return n;
+}
+
+/*! Pixels within 60 of \a colour in each channel (lines drawn smoothed). */
+int countNear(const QImage & image, QRgb colour, int left, int top, int right, int bottom) {
+    int n = 0;
+    for (int y = std::max(0, top); y <= std::min(bottom, image.height() - 1); ++y)
+        for (int x = std::max(0, left); x <= std::min(right, image.width() - 1); ++x) {
+            const QRgb p = image.pixel(x, y);
+            n += std::abs(qRed(p) - qRed(colour)) <= 60 && std::abs(qGreen(p) - qGreen(colour)) <= 60
+                         && std::abs(qBlue(p) - qBlue(colour)) <= 60
+                     ? 1 : 0;
+        }
     return n;
 }
 
@@ -610,6 +629,128 @@ TEST_F(LineLegendWindow, MarginsAndTopPositionPlaceTheLegendBesideOrAboveThePlot
     EXPECT_NEAR(plot.top() + 25, box.top(), 2);
     EXPECT_NEAR(plot.center().x(), box.center().x(), 2);
     w.modified = false;
+}
+
+// --- profile lines ----------------------------------------------------------------------
+
+/*! A two-year hourly result over a row of ten columns: 20 C everywhere at
+    the start, then a temperature that swings once a year between -5 C and
+    35 C, a little later the deeper in. */
+void writeTwoYearProfile(const std::string & path) {
+    using Output = MORVENA5_OUTPUT_FILE_FILTERS::Morvena5OutputData;
+    const double pi = std::acos(-1.0);
+    Output out;
+    out.m_binary = false;
+    out.m_type = Output::OT_FIELD;
+    out.m_projectFile = ZBL::Path("wall.qpj");
+    out.m_quantity = "Temperature";
+    out.m_spaceType = Output::ST_SINGLE;
+    out.m_timeType = Output::TT_NONE;
+    out.m_valueUnit = "C";
+    out.m_timeUnit = "h";
+    out.m_materials.emplace_back(1, ZBL::Color(176, 80, 44, 255), "Brick");
+    out.m_grid.xWidths.assign(10, 0.03);
+    out.m_grid.yWidths.assign(1, 1.0);
+    out.m_grid.zWidths.assign(1, 1.0);
+    for (int c = 0; c < 10; ++c) {
+        MORVENA5_OUTPUT_FILE_FILTERS::ElementGeometry e;
+        e.number = c;
+        e.x = 0.03 * c + 0.015;
+        e.y = 0.5;
+        e.i = c;
+        e.j = 0;
+        e.material = 1;
+        out.m_elementGeometry.push_back(e);
+        out.m_nums.push_back(c);
+    }
+    for (int i = 0; i <= 10; ++i) {
+        MORVENA5_OUTPUT_FILE_FILTERS::SidesGeometry side;
+        side.number = int(out.m_sidesGeometry.size());
+        side.x = 0.03 * i;
+        side.y = 0.5;
+        side.i = i;
+        side.j = 0;
+        side.vertical = true;
+        out.m_sidesGeometry.push_back(side);
+    }
+    for (int c = 0; c < 10; ++c)
+        for (int j = 0; j <= 1; ++j) {
+            MORVENA5_OUTPUT_FILE_FILTERS::SidesGeometry side;
+            side.number = int(out.m_sidesGeometry.size());
+            side.x = 0.03 * c + 0.015;
+            side.y = 1.0 - j;
+            side.i = c;
+            side.j = j;
+            side.vertical = false;
+            out.m_sidesGeometry.push_back(side);
+        }
+    for (int h = 0; h <= 2 * 8760; ++h) {
+        out.m_timePoints.push_back(h);
+        std::vector<double> record;
+        for (int c = 0; c < 10; ++c)
+            record.push_back(h == 0 ? 20.0 : 15.0 - 20.0 * std::cos(2 * pi * h / 8760.0 - 0.05 * c));
+        out.m_values.push_back(record);
+    }
+    std::ostringstream text;
+    text.precision(8);
+    std::string error;
+    ASSERT_TRUE(out.write(text, error)) << error;
+    ZBL::SafeFileWriter writer(path);
+    ASSERT_TRUE(writer.open() && writer.write(text.str()) && writer.commit());
+}
+
+TEST_F(AxesAndLegendWindow, ProfileLinesOfTheWholeYearAllShowOnTheLeftAxis) {
+    const std::string path = folder.str() + "/two_years.out";
+    writeTwoYearProfile(path);
+    TChart2DForm * w = makeWindow();
+    std::string error;
+    const int id = w->GetDataManager().addFile(ZBL::Path(path), ZBL::Path(), error);
+    ASSERT_GE(id, 0) << error;
+    const Dim3DOutp * profile = w->GetDataManager().data3D(id);
+    ASSERT_NE(nullptr, profile);
+    // "Select Profiles": every 4380th line (each half year), "To Lines"
+    runner.script([](ModalForm & form) {
+        auto & d = dynamic_cast<TSelectCutLineForm &>(form);
+        d.NumberSpin->setValue(4380);
+        QTest::mouseClick(d.AddSelButton, Qt::LeftButton);
+        QTest::mouseClick(d.CreateLinesButton, Qt::LeftButton);
+    });
+    TSelectCutLineForm cuts(nullptr, runner, boxes);
+    cuts.Execute(profile, w, 1);
+    ASSERT_EQ(0u, runner.pendingScripts());
+    ASSERT_EQ(1u, w->GetChartManager().GetChartCount());
+    w->show();
+    w->resize(900, 640);
+    ChartModel & chart = current(*w);
+    const std::size_t lines = ChartSeriesHelpers::GetDataSeriesCount(chart);
+    EXPECT_EQ(5u, lines);
+    double lo = 1e300, hi = -1e300;
+    for (std::size_t n = 0; n < lines; ++n) {
+        double l = 0, h = 0;
+        ASSERT_TRUE(ChartSeriesHelpers::GetDataSeries(chart, n)->valueRange(false, false, l, h));
+        lo = std::min(lo, l);
+        hi = std::max(hi, h);
+    }
+    EXPECT_LT(lo, 0.0);
+    EXPECT_GT(hi, 30.0);
+    // the left axis as drawn holds every line's values
+    const QImage image = picture(*w);
+    const QCPRange shown = currentView(*w).yAxis->range();
+    EXPECT_LE(shown.lower, lo);
+    EXPECT_GE(shown.upper, hi);
+    // the lines of the start, of the last summer and of the last winter show
+    // in the plot (the summers and the winters each lie on one another: the
+    // last one drawn shows)
+    const QRect plot = currentView(*w).axisRect()->rect();
+    const QRect legend = currentView(*w).legendRect();
+    for (std::size_t n : { std::size_t(0), lines - 2, lines - 1 }) {
+        const QRgb colour = rgbOf(ChartSeriesHelpers::GetDataSeries(chart, n)->penColor());
+        // (the extremes lie on the plot's edges)
+        const int all = countNear(image, colour, plot.left(), plot.top() - 3, plot.right(), plot.bottom() + 3);
+        const int inLegend = countNear(image, colour, legend.left(), legend.top(), legend.right(), legend.bottom());
+        EXPECT_GT(all - inLegend, plot.width() / 3) << "line " << n;
+    }
+    w->modified = false;
 }
 
 } // namespace axes_legend_drawn
