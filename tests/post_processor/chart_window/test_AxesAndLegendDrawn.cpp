@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -30,6 +31,8 @@
 #include "base/SafeFileWriter.h"
 #include "platform/TColor.h"
 #include "platform/gui/AxisLabelWidth.h"
+#include "platform/gui/Chart3DLayer.h"
+#include "platform/gui/Chart3DPainter.h"
 #include "platform/gui/ChartModel.h"
 #include "platform/gui/ChartView.h"
 #include "platform/gui/LineSeries.h"
@@ -47,6 +50,7 @@
 #include "post_processor/styling/ColourBoxWithNone.h"
 #include "post_processor/styling/KnownTextSpinBox.h"
 #include "post_processor/styling/TAxisStyleDialog.h"
+#include "post_processor/styling/TChartTypeSelection.h"
 #include "post_processor/styling/TFormChartLayouts.h"
 #include "post_processor/styling/TFrame_TChartPen.h"
 #include "post_processor/styling/TLegendDlgForm.h"
@@ -751,6 +755,66 @@ TEST_F(AxesAndLegendWindow, ProfileLinesOfTheWholeYearAllShowOnTheLeftAxis) {
         EXPECT_GT(all - inLegend, plot.width() / 3) << "line " << n;
     }
     w->modified = false;
+}
+
+// --- 3D views of fields -------------------------------------------------------------------
+
+TEST_F(AxesAndLegendWindow, ConstructionLinesLieOnTheColourMapOfA3DView) {
+    // the material boundaries of the corner: a vertical and a horizontal line
+    {
+        std::ofstream constr(folder.str() + "/constr.txt", std::ios::binary);
+        constr << "0 1.0 0.3 1\n0 1.0 0.6 0\n";
+    }
+    single::KurvexGlobals::instance()->options().ColorPaletteDlg = false;
+    runner.script([](ModalForm & form) {
+        auto & dialog = dynamic_cast<TChartTypeSelection &>(form);
+        QTest::mouseClick(dialog.imageOf(6), Qt::LeftButton);
+        QTest::mouseClick(dialog.OkButton, Qt::LeftButton);
+    });
+    TChart2DForm & w = show({ files.temperatureField });
+    ChartModel & chart = current(w);
+    std::vector<std::size_t> lines;
+    for (std::size_t i = 0; i < chart.seriesCount(); ++i)
+        if (PLATFORM::Chart3DPainter::isChartLine(chart.series(i)))
+            lines.push_back(i);
+    ASSERT_EQ(2u, lines.size());
+
+    openMenu(w, "View1");
+    trigger(w, "View3DMainItem");
+    ASSERT_TRUE(chart.view3D.view3D);
+    const QImage shown = picture(w);
+    ChartView & view = currentView(w);
+    // no line takes a slice of the box's depth
+    EXPECT_TRUE(view.layer3D()->hits().lines.empty());
+    // drawn as thin lines: the dark pixels they add are about their length
+    for (std::size_t i : lines)
+        chart.series(i).active = false;
+    chart.changed();
+    const QImage without = picture(w);
+    for (std::size_t i : lines)
+        chart.series(i).active = true;
+    chart.changed();
+    const auto dark = [](const QImage & image) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += qGray(image.pixel(x, y)) < 60 ? 1 : 0;
+        return n;
+    };
+    const int added = dark(shown) - dark(without);
+    EXPECT_GT(added, 100);
+    EXPECT_LT(added, 2 * (shown.width() + shown.height()));
+
+    // every tick of the bottom axis has its label
+    for (const auto & axis : view.layer3D()->hits().axes) {
+        if (axis.kind != AxisKind::Bottom)
+            continue;
+        const PLATFORM::ChartBox3D & box = view.layer3D()->box();
+        const std::vector<double> ticks =
+            PLATFORM::Chart3DPainter::ticks(chart.axis(AxisKind::Bottom), box.xMin, box.xMax, box.xLog);
+        EXPECT_EQ(ticks.size(), axis.labelRects.size());
+    }
+    w.modified = false;
 }
 
 } // namespace axes_legend_drawn
