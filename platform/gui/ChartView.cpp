@@ -629,18 +629,22 @@ void listLines(QCPLegend * legend, const ChartModel & model, const std::vector<Q
                 items.push_back(new LineLegendItem(legend, curves[line.second], title(line.second), looks));
             break;
     }
-    // the new items where the first line was listed, the others as they are
+    // one item for each line in its place; else the new items where the
+    // first line was listed; the others as they are
+    const bool oneForOne = items.size() == lines.size();
     std::vector<QCPAbstractLegendItem *> kept;
-    bool placed = false;
+    std::size_t next = 0;
     for (int i = 0; i < legend->itemCount(); ++i) {
         QCPAbstractLegendItem * item = legend->item(i);
         const bool line = std::any_of(lines.begin(), lines.end(), [item](const auto & l) { return l.first == item; });
-        if (line && !placed) {
-            kept.insert(kept.end(), items.begin(), items.end());
-            placed = true;
-        }
         if (!line)
             kept.push_back(item);
+        else if (oneForOne)
+            kept.push_back(items[next++]);
+        else if (next == 0) {
+            kept.insert(kept.end(), items.begin(), items.end());
+            next = items.size();
+        }
     }
     std::vector<QCPAbstractLegendItem *> all;
     for (int i = 0; i < legend->itemCount(); ++i)

@@ -775,7 +775,7 @@ TEST_F(AxesAndLegendWindow, ConstructionLinesLieOnTheColourMapOfA3DView) {
     ChartModel & chart = current(w);
     std::vector<std::size_t> lines;
     for (std::size_t i = 0; i < chart.seriesCount(); ++i)
-        if (PLATFORM::Chart3DPainter::isChartLine(chart.series(i)))
+        if (chart.series(i).yValueSource == "Line")     // the chart lines
             lines.push_back(i);
     ASSERT_EQ(2u, lines.size());
 
