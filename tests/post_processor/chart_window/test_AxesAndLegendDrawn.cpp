@@ -113,18 +113,7 @@ protected:
     AxesAndLegendWindow() : savedOptions(single::KurvexGlobals::instance()->options()) {}
     ~AxesAndLegendWindow() override { single::KurvexGlobals::instance()->options() = savedOptions; }
 
-    /*! A shown window of 900 x 640 pixels with the charts of \a paths. */
-    TChart2DForm & show(const std::vector<std::string> & paths) {
-        TChart2DForm * w = makeWindow();
-        std::vector<ZBL::Path> list;
-        for (const std::string & p : paths)
-            list.push_back(ZBL::Path(p));
-        EXPECT_EQ(0, w->ShowFiles(list, false));
-        w->resize(900, 640);
-        settleView(*w);
-        w->modified = false;
-        return *w;
-    }
+    TChart2DForm & show(const std::vector<std::string> & paths) { return showWindow(paths); }
     static void settleView(TChart2DForm & w) {
         QApplication::processEvents();
         currentView(w).replot();
@@ -143,6 +132,14 @@ protected:
             image.save(QString::fromLocal8Bit(keep) + QString("/%1_%2.png").arg(test->name()).arg(++n));
         }
         return image;
+    }
+    /*! The pixel rows (columns) of the ticks of \a axis as drawn, in order. */
+    static std::vector<int> tickPixels(const QCPAxis & axis) {
+        std::vector<int> ticks;
+        for (double t : axis.tickVector())
+            ticks.push_back(int(std::lround(axis.coordToPixel(t))));
+        std::sort(ticks.begin(), ticks.end());
+        return ticks;
     }
     static void trigger(TChart2DForm & w, const char * name) {
         QAction * a = w.Command(name);
@@ -298,10 +295,7 @@ TEST_F(AxesAndLegendWindow, EachPenOfTheAxisDialogIsDrawnWhereItBelongs) {
         });
         const QImage image = picture(w);
         const QRect plot = view.axisRect()->rect();
-        std::vector<int> ticks;
-        for (double t : view.yAxis->tickVector())
-            ticks.push_back(int(std::lround(view.yAxis->coordToPixel(t))));
-        std::sort(ticks.begin(), ticks.end());
+        const std::vector<int> ticks = tickPixels(*view.yAxis);
         ASSERT_GE(ticks.size(), 3u);
         const int n = int(ticks.size());
         const std::string name = c.name;
@@ -353,10 +347,7 @@ TEST_F(AxesAndLegendWindow, ALogarithmicAxisShowsItsMinorGridBetweenTheDecades) 
     const QImage image = picture(w);
     ASSERT_TRUE(current(w).axis(AxisKind::Left).logarithmic);
     const QRect plot = view.axisRect()->rect();
-    std::vector<int> decades;
-    for (double t : view.yAxis->tickVector())
-        decades.push_back(int(std::lround(view.yAxis->coordToPixel(t))));
-    std::sort(decades.begin(), decades.end());
+    const std::vector<int> decades = tickPixels(*view.yAxis);
     ASSERT_GE(decades.size(), 3u);
     // eight grey lines between each two decades (2 to 9 times the lower one)
     for (std::size_t k = 0; k + 1 < decades.size(); ++k)
