@@ -64,7 +64,7 @@ void extent(double & lo, double & hi, bool logarithmic) {
 const ChartSeries * firstDataSeries(const ChartModel & chart) {
     for (std::size_t i = 0; i < chart.seriesCount(); ++i) {
         const ChartSeries & s = chart.series(i);
-        if (s.active && s.yValueSource != "Line")
+        if (s.active && !Chart3DPainter::isChartLine(s))
             return &s;
     }
     return nullptr;
@@ -211,7 +211,8 @@ ChartBox3D ChartBox3D::of(const ChartModel & chart) {
         box.yMin = ay.minimum;
         box.yMax = ay.maximum;
         for (std::size_t i = 0; i < chart.seriesCount(); ++i)
-            if (chart.series(i).active && dynamic_cast<const LineSeries *>(&chart.series(i)) != nullptr) {
+            if (chart.series(i).active && dynamic_cast<const LineSeries *>(&chart.series(i)) != nullptr
+                && !Chart3DPainter::isChartLine(chart.series(i))) {
                 ++box.lineCount;
                 const AxisKind a = chart.series(i).vertAxis;
                 if (a != vert && (a == AxisKind::Left || a == AxisKind::Right))
@@ -289,6 +290,10 @@ int Chart3DHits::lineSeriesAt(const QPointF & at, double tolerance) const {
 
 bool Chart3DHits::onBox(const QPointF & at) const {
     return box.size() >= 3 && box.containsPoint(at, Qt::OddEvenFill);
+}
+
+bool Chart3DPainter::isChartLine(const ChartSeries & s) {
+    return s.yValueSource == "Line";
 }
 
 // --- ticks ------------------------------------------------------------------------------
@@ -761,7 +766,7 @@ void Chart3DPainter::drawLines() {
     std::vector<std::size_t> indices;
     for (std::size_t i = 0; i < m_chart.seriesCount(); ++i)
         if (const auto * l = dynamic_cast<const LineSeries *>(&m_chart.series(i)))
-            if (l->active) {
+            if (l->active && !isChartLine(*l)) {
                 lines.push_back(l);
                 indices.push_back(i);
             }

@@ -115,6 +115,11 @@ public:
         the chart's text zooms with it. */
     static QFont zoomed(const ChartModel & chart, QFont font);
 
+    /*! A line series that marks a chart line (a construction line): it
+        lies on the box's middle plane with the flat series and takes no
+        slice of the depth. */
+    static bool isChartLine(const ChartSeries & s);
+
     /*! The nice tick values of an axis range (the axis' increment when it
         gives at most 15 ticks; decades on logarithmic axes). */
     static std::vector<double> ticks(const ChartAxis & axis, double lo, double hi, bool logarithmic);

@@ -76,6 +76,18 @@ void leaveOutTouchingLabels(const QCPAxis & axis, const QVector<double> & ticks,
     }
 }
 
+/*! The text of \a value on \a axis: a date-time (days since 30 December
+    1899) in the axis' date-time format, or the axis' label. */
+QString axisValueText(const ChartAxis & axis, double value) {
+    if (axis.dateTime) {
+        const QDateTime t = QDateTime(QDate(1899, 12, 30), QTime(0, 0))
+                                .addMSecs(static_cast<qint64>(std::llround(value * 86400000.0)));
+        return axis.dateTimeFormat.empty() ? QLocale::system().toString(t.date(), QLocale::ShortFormat)
+                                           : t.toString(QString::fromStdString(axis.dateTimeFormat));
+    }
+    return QString::fromStdString(axis.label(value));
+}
+
 /*! A ticker of QCustomPlot whose labels come from a function; labels that
     would touch their neighbour on \a plotAxis are left out. */
 template <class Base>
@@ -92,14 +104,12 @@ protected:
         return labels;
     }
     QString getTickLabel(double tick, const QLocale &, QChar, int) override {
-        if (m_axis.dateTime) {
-            // days since 30 December 1899, in the axis' date-time format
-            const QDateTime t = QDateTime(QDate(1899, 12, 30), QTime(0, 0))
-                                    .addMSecs(static_cast<qint64>(std::llround(tick * 86400000.0)));
-            return m_axis.dateTimeFormat.empty() ? QLocale::system().toString(t.date(), QLocale::ShortFormat)
-                                                 : t.toString(QString::fromStdString(m_axis.dateTimeFormat));
-        }
-        return QString::fromStdString(m_axis.label(tick));
+        return axisValueText(m_axis, tick);
+    }
+    /*! The axis' minor tick count between two ticks (the kit's own choice
+        for a negative count). */
+    int getSubTickCount(double tickStep) override {
+        return m_axis.minorTickCount >= 0 ? m_axis.minorTickCount : Base::getSubTickCount(tickStep);
     }
 
 private:
@@ -209,6 +219,13 @@ private:
     missing value. */
 TColor pointColor(const PaletteSeries & s, int p) {
     return p < 0 ? clNone : s.getValueColor(static_cast<std::size_t>(p));
+}
+
+/*! The pen of an axis part; no pen for one hidden or cleared. */
+QPen axisPartPen(const ChartPen & p) {
+    if (!p.visible || p.style == psClear)
+        return QPen(Qt::NoPen);
+    return QPen(toQColor(p.color), std::max(1, p.width), qtPenStyle(p.style));
 }
 
 QPen seriesPen(const ChartSeries & s) {
@@ -461,6 +478,187 @@ private:
     QString m_text;
 };
 
+/*! An item of a line chart's legend: the line's symbol (its line and
+    pointer, or with continuous symbols a box of its colour that fills the
+    item's height) left or right of a text of the legend's text style. It
+    stays the line's legend item (check boxes, series colour texts). */
+class LineLegendItem : public QCPPlottableLegendItem {
+public:
+    LineLegendItem(QCPLegend * legend, QCPCurve * curve, const QString & text, const ChartLegend & looks)
+        : QCPPlottableLegendItem(legend, curve), m_curve(curve), m_text(text),
+          m_right(looks.symbolPosition == 1), m_continuous(looks.symbolContinuous) {}
+    const QString & text() const { return m_text; }
+
+protected:
+    void draw(QCPPainter * painter) override {
+        const QSize icon = mParentLegend->iconSize();
+        const QFontMetrics metrics(getFont());
+        const int textWidth = metrics.horizontalAdvance(m_text) + 2;
+        const int height = mRect.height();
+        const int pad = mParentLegend->iconTextPadding();
+        const int iconLeft = m_right ? mRect.x() + textWidth + pad : mRect.x();
+        const int textLeft = m_right ? mRect.x() : mRect.x() + icon.width() + pad;
+        painter->setFont(getFont());
+        painter->setPen(QPen(getTextColor()));
+        painter->drawText(QRect(textLeft, mRect.y(), textWidth, height), Qt::AlignLeft | Qt::AlignVCenter, m_text);
+        if (m_continuous) {
+            // boxes of the lines' colours that touch from item to item
+            const QRect box(iconLeft, mOuterRect.top(), icon.width(), mOuterRect.height() + mParentLegend->rowSpacing());
+            painter->fillRect(box, m_curve->pen().color());
+            return;
+        }
+        const QRect box(iconLeft, mRect.y() + (height - icon.height()) / 2, icon.width(), icon.height());
+        painter->save();
+        painter->setClipRect(box, Qt::IntersectClip);
+        painter->setPen(m_curve->pen());
+        painter->drawLine(QLineF(box.left(), box.center().y() + 0.5, box.right() + 1, box.center().y() + 0.5));
+        if (!m_curve->scatterStyle().isNone()) {
+            m_curve->scatterStyle().applyTo(painter, m_curve->pen());
+            m_curve->scatterStyle().drawShape(painter, QPointF(box.center()) + QPointF(0.5, 0.5));
+        }
+        painter->restore();
+    }
+    /*! The item's whole rectangle: the kit clips a row above the bottom,
+        which would leave a gap between continuous symbols. */
+    QRect clipRect() const override { return mOuterRect.adjusted(0, 0, 0, 1); }
+    QSize minimumOuterSizeHint() const override {
+        const QFontMetrics metrics(getFont());
+        const QSize icon = mParentLegend->iconSize();
+        return QSize(icon.width() + mParentLegend->iconTextPadding() + metrics.horizontalAdvance(m_text) + 2,
+                     std::max(icon.height(), metrics.height()))
+            + QSize(mMargins.left() + mMargins.right(), mMargins.top() + mMargins.bottom());
+    }
+
+private:
+    QCPCurve *  m_curve;
+    QString     m_text;
+    bool        m_right;
+    bool        m_continuous;
+};
+
+/*! The text of a legend item in the legend's text style: \a label plain,
+    the value left or right of it, the value's percent of the values' sum
+    left or right of it, or the x value alone. */
+QString legendItemText(int textStyle, const QString & label, const QString & value, const QString & percent,
+                       const QString & x) {
+    const auto join = [](const QString & a, const QString & b) {
+        return a.isEmpty() ? b : (b.isEmpty() ? a : a + " " + b);
+    };
+    switch (textStyle) {
+        case 1: return join(value, label);
+        case 2: return join(label, value);
+        case 3: return join(percent, label);
+        case 4: return join(label, percent);
+        case 5: return x;
+        default: return label.isEmpty() ? value : label;
+    }
+}
+
+/*! Point \a p of \a s in the legend's text style: its own label (or
+    \a title when it has none), its value on the series' vertical axis,
+    its percent of the sum of the series' values and its x value. */
+QString pointLegendText(const ChartModel & model, const ChartSeries & s, std::size_t p, const QString & title) {
+    double sum = 0.0;
+    for (std::size_t i = 0; i < s.count(); ++i)
+        if (std::isfinite(s.y(i)))
+            sum += std::fabs(s.y(i));
+    const QString label = s.label(p).empty() ? title : QString::fromStdString(s.label(p));
+    const QString percent = sum > 0.0 ? QString::fromStdString(FormatFloat("##0.##", 100.0 * std::fabs(s.y(p)) / sum)) + " %"
+                                      : QString();
+    return legendItemText(model.legend.textStyle, label, axisValueText(model.axis(s.vertAxis), s.y(p)), percent,
+                          axisValueText(model.axis(s.horizAxis), s.x(p)));
+}
+
+/*! Lists the lines of a chart in its legend by the legend's style: the
+    lines ("Auto", "Series"), the values of the first line ("Values"), each
+    line with its last value ("Last Values") or one item per group of lines
+    drawn on one vertical axis, named by its title ("Series Groups"). Items
+    of other series stay as they are. */
+void listLines(QCPLegend * legend, const ChartModel & model, const std::vector<QCPCurve *> & curves) {
+    const ChartLegend & looks = model.legend;
+    std::vector<std::pair<QCPAbstractLegendItem *, std::size_t>> lines;    // item, series index
+    for (int i = 0; i < legend->itemCount(); ++i) {
+        auto * entry = qobject_cast<QCPPlottableLegendItem *>(legend->item(i));
+        if (entry == nullptr)
+            continue;
+        const auto at = std::find(curves.begin(), curves.end(), entry->plottable());
+        if (at != curves.end())
+            lines.emplace_back(entry, static_cast<std::size_t>(at - curves.begin()));
+    }
+    if (lines.empty())
+        return;
+    std::vector<QCPAbstractLegendItem *> items;
+    const auto title = [&](std::size_t s) { return QString::fromStdString(model.series(s).title); };
+    switch (looks.style) {
+        case 2: {
+            // the values of the first line listed
+            const std::size_t s = lines.front().second;
+            const ChartSeries & series = model.series(s);
+            for (std::size_t p = 0; p < series.count(); ++p)
+                items.push_back(new LineLegendItem(legend, curves[s], pointLegendText(model, series, p, QString()), looks));
+            break;
+        }
+        case 3:
+            for (const auto & line : lines) {
+                const ChartSeries & series = model.series(line.second);
+                items.push_back(new LineLegendItem(
+                    legend, curves[line.second],
+                    series.count() > 0 ? pointLegendText(model, series, series.count() - 1, title(line.second))
+                                       : title(line.second),
+                    looks));
+            }
+            break;
+        case 4: {
+            // one item per vertical axis that lines are drawn on, in the
+            // colour of its first line
+            std::vector<AxisKind> axes;
+            for (const auto & line : lines) {
+                const AxisKind a = model.series(line.second).vertAxis;
+                if (std::find(axes.begin(), axes.end(), a) != axes.end())
+                    continue;
+                axes.push_back(a);
+                std::string name = model.axis(a).title;
+                if (name.empty())
+                    name = a == AxisKind::Right ? "Right axis" : "Left axis";
+                items.push_back(new LineLegendItem(legend, curves[line.second], QString::fromStdString(name), looks));
+            }
+            break;
+        }
+        default:
+            for (const auto & line : lines)
+                items.push_back(new LineLegendItem(legend, curves[line.second], title(line.second), looks));
+            break;
+    }
+    // one item for each line in its place; else the new items where the
+    // first line was listed; the others as they are
+    const bool oneForOne = items.size() == lines.size();
+    std::vector<QCPAbstractLegendItem *> kept;
+    std::size_t next = 0;
+    for (int i = 0; i < legend->itemCount(); ++i) {
+        QCPAbstractLegendItem * item = legend->item(i);
+        const bool line = std::any_of(lines.begin(), lines.end(), [item](const auto & l) { return l.first == item; });
+        if (!line)
+            kept.push_back(item);
+        else if (oneForOne)
+            kept.push_back(items[next++]);
+        else if (next == 0) {
+            kept.insert(kept.end(), items.begin(), items.end());
+            next = items.size();
+        }
+    }
+    std::vector<QCPAbstractLegendItem *> all;
+    for (int i = 0; i < legend->itemCount(); ++i)
+        all.push_back(legend->item(i));
+    for (QCPAbstractLegendItem * item : all)
+        legend->take(item);
+    legend->simplify();
+    for (const auto & line : lines)
+        delete line.first;
+    for (QCPAbstractLegendItem * item : kept)
+        legend->addItem(item);
+    legend->setRowSpacing(looks.symbolContinuous ? 0 : legend->rowSpacing());
+}
+
 /*! The title of a legend: its lines in its font, aligned, in its frame. */
 class LegendTitleItem : public QCPAbstractLegendItem {
 public:
@@ -571,6 +769,10 @@ protected:
             painter->setBrush(Qt::NoBrush);
             painter->drawRect(m_view.viewport().adjusted(0, 0, -1, -1));
         }
+        if (!model->view3D.view3D)
+            drawInnerTicks(*painter, *model);
+        else
+            drawChartLines3D(*painter, *model);
         if (model->frame.visible && model->frame.style != psClear && !model->view3D.view3D) {
             // the frame around the plot, over the series' edges (a 3D view
             // draws it on its box)
@@ -585,6 +787,60 @@ protected:
     }
 
 private:
+    /*! The ticks of each shown axis that point into the plot, in the
+        axis' inner ticks pen, from the axis line inwards. */
+    void drawInnerTicks(QCPPainter & painter, const ChartModel & model) const {
+        const QRect plot = m_view.axisRect()->rect();
+        for (int a = 0; a < 4; ++a) {
+            const AxisKind kind = static_cast<AxisKind>(a);
+            const ChartAxis & ax = model.axis(kind);
+            const QCPAxis * axis = m_view.plotAxis(kind);
+            const QPen pen = axisPartPen(ax.ticksInnerPen);
+            if (axis == nullptr || !axis->visible() || !axis->ticks() || ax.tickInnerLength <= 0
+                || pen.style() == Qt::NoPen)
+                continue;
+            painter.setPen(pen);
+            for (double tick : axis->tickVector()) {
+                const double p = axis->coordToPixel(tick);
+                if (!std::isfinite(p))
+                    continue;
+                switch (kind) {
+                    case AxisKind::Left: painter.drawLine(QLineF(plot.left(), p, plot.left() + ax.tickInnerLength, p)); break;
+                    case AxisKind::Right: painter.drawLine(QLineF(plot.right(), p, plot.right() - ax.tickInnerLength, p)); break;
+                    case AxisKind::Top: painter.drawLine(QLineF(p, plot.top(), p, plot.top() + ax.tickInnerLength)); break;
+                    default: painter.drawLine(QLineF(p, plot.bottom(), p, plot.bottom() - ax.tickInnerLength)); break;
+                }
+            }
+        }
+    }
+
+    /*! In a 3D view whose series lie flat: the chart lines (construction
+        lines) as thin lines on the box's middle plane, over the series
+        there. */
+    void drawChartLines3D(QCPPainter & painter, const ChartModel & model) const {
+        const Chart3DLayer * layer = m_view.layer3D();
+        if (layer == nullptr || !layer->active() || layer->box().valuesUp)
+            return;
+        painter.save();
+        painter.setTransform(layer->middlePlane(), true);
+        for (std::size_t i = 0; i < model.seriesCount(); ++i) {
+            const ChartSeries & s = model.series(i);
+            if (!s.active || !Chart3DPainter::isChartLine(s) || !s.pen.visible || s.pen.style == psClear)
+                continue;
+            const QCPAxis * h = m_view.plotAxis(s.horizAxis);
+            const QCPAxis * v = m_view.plotAxis(s.vertAxis);
+            if (h == nullptr || v == nullptr)
+                continue;
+            QPolygonF line;
+            for (std::size_t p = 0; p < s.count(); ++p)
+                if (std::isfinite(s.x(p)) && std::isfinite(s.y(p)))
+                    line << QPointF(h->coordToPixel(s.x(p)), v->coordToPixel(s.y(p)));
+            painter.setPen(seriesPen(s));
+            painter.drawPolyline(line);
+        }
+        painter.restore();
+    }
+
     ChartView & m_view;
 };
 
@@ -670,6 +926,10 @@ ChartView::ChartView(QWidget * parent)
     legend->setVisible(false);
     axisRect()->insetLayout()->addElement(legend, Qt::AlignRight | Qt::AlignTop);
     legend->setLayer(QLatin1String("legend"));
+    for (int a = 0; a < 4; ++a) {
+        m_basePadding[a] = plotAxis(static_cast<AxisKind>(a))->padding();
+        m_baseLabelPadding[a] = plotAxis(static_cast<AxisKind>(a))->labelPadding();
+    }
     m_overlay = new OverlayLayerable(*this);
     m_layer3D = new Chart3DLayer(*this);
     connect(this, &QCustomPlot::afterReplot, this, [this]() { updateAxisLayouts(); });
@@ -678,14 +938,57 @@ ChartView::ChartView(QWidget * parent)
 
 void ChartView::updateLayout() {
     // The tickers leave out touching labels by the plot's size as it was
-    // when they made their labels: while laying out changes that size, lay
-    // out again (a few times at most).
-    for (int pass = 0; pass < 3; ++pass) {
+    // when they made their labels, and the room of the labels follows the
+    // labels made: while laying out changes either, lay out again (a few
+    // times at most).
+    for (int pass = 0; pass < 4; ++pass) {
         const QRect before = axisRect()->rect();
         QCustomPlot::updateLayout();
-        if (axisRect()->rect() == before)
+        const bool roomChanged = fitLabelsSizes();
+        if (axisRect()->rect() == before && !roomChanged)
             break;
     }
+}
+
+int ChartView::labelsExtent(const QCPAxis & axis) {
+    if (!axis.tickLabels())
+        return 0;
+    const bool horizontal = axis.orientation() == Qt::Horizontal;
+    const QFontMetrics metrics(axis.tickLabelFont());
+    QTransform turn;
+    turn.rotate(axis.tickLabelRotation());
+    int extent = 0;
+    for (const QString & text : axis.tickVectorLabels()) {
+        if (text.isEmpty())
+            continue;
+        const QRect bounds = metrics.boundingRect(0, 0, 0, 0, Qt::TextDontClip | Qt::AlignHCenter, text);
+        const QRectF turned = turn.mapRect(QRectF(QPointF(0, 0), QSizeF(bounds.size())));
+        extent = std::max(extent, int(std::ceil(horizontal ? turned.height() : turned.width())));
+    }
+    return extent;
+}
+
+bool ChartView::fitLabelsSizes() {
+    if (m_model == nullptr || m_modelLife.expired())
+        return false;
+    bool changed = false;
+    for (int a = 0; a < 4; ++a) {
+        QCPAxis * axis = plotAxis(static_cast<AxisKind>(a));
+        const int size = m_model->axis(static_cast<AxisKind>(a)).labelsSize;
+        // A fixed room for the labels: the title (or, without one, the edge
+        // of the axis' band) lies that far beyond the labels' start, whatever
+        // room the labels drawn take themselves.
+        const int more = size > 0 && axis->visible() ? size - labelsExtent(*axis) : 0;
+        const bool titled = !axis->label().isEmpty();
+        const int labelPadding = m_baseLabelPadding[a] + (titled ? more : 0);
+        const int padding = m_basePadding[a] + (titled ? 0 : more);
+        if (axis->labelPadding() != labelPadding || axis->padding() != padding) {
+            axis->setLabelPadding(labelPadding);
+            axis->setPadding(padding);
+            changed = true;
+        }
+    }
+    return changed;
 }
 
 void ChartView::updateAxisLayouts() {
@@ -716,8 +1019,10 @@ void ChartView::updateAxisLayouts() {
         l.startPos = horizontal ? plot.left() : plot.top();
         l.endPos = horizontal ? plot.right() : plot.bottom();
         l.posLabels = l.posAxis + outward * (axis->tickLengthOut() + axis->tickLabelPadding());
+        if (m_model->axis(kind).labelsSize > 0)
+            labels = m_model->axis(kind).labelsSize;   // the fixed room of the labels
         l.labelsSize = labels;
-        l.posTitle = l.posLabels + outward * (labels + axis->labelPadding());
+        l.posTitle = l.posLabels + outward * (labels + m_baseLabelPadding[a]);
         l.titleSize = title;
     }
 }
@@ -762,6 +1067,8 @@ QCPCurve * ChartView::curveOf(std::size_t index) const {
     return index < m_curves.size() ? m_curves[index] : nullptr;
 }
 
+static bool placeLegendInset(QCPLegend * legend, const ChartLegend & l, QCPAxisRect * plot);
+
 /*! The legend's font, colours, frame, fill, order, first item, colour
     box width and custom place. */
 static void applyLegendLooks(QCPLegend * legend, const ChartLegend & l, QCPAxisRect * plot, bool valueSteps) {
@@ -803,10 +1110,16 @@ static void applyLegendLooks(QCPLegend * legend, const ChartLegend & l, QCPAxisR
         for (QCPAbstractLegendItem * item : items)
             legend->addItem(item);
     }
+    placeLegendInset(legend, l, plot);
+}
+
+/*! Places the legend over the plot: at its custom place, or at its side.
+    False when it is not over the plot. */
+static bool placeLegendInset(QCPLegend * legend, const ChartLegend & l, QCPAxisRect * plot) {
     QCPLayoutInset * inset = plot->insetLayout();
     const int index = inset->elements(false).indexOf(legend);
     if (index < 0)
-        return;
+        return false;
     const QRect room = inset->rect();
     if (l.customPosition && room.width() > 0 && room.height() > 0) {
         // chart pixels into parts of the plot, which the inset layout takes
@@ -814,9 +1127,42 @@ static void applyLegendLooks(QCPLegend * legend, const ChartLegend & l, QCPAxisR
         inset->setInsetRect(index, QRectF(double(l.left - room.left()) / room.width(),
                                           double(l.top - room.top()) / room.height(), 0.0, 0.0));
     }
+    else if (room.width() > 0 && room.height() > 0) {
+        // at its side of the plot: beside it the horizontal margin away from
+        // the side and the top position (percent of the plot's height) down,
+        // above or below it the vertical margin away and centred
+        // (in the plot's pixels; the inset layout's room lies a little inside)
+        const QRect area = plot->rect();
+        const QSize size = legend->minimumOuterSizeHint();
+        double x = 0.0, y = 0.0;
+        switch (l.alignment) {
+            case LegendAlignment::Left:
+                x = l.horizMargin;
+                y = area.height() * std::clamp(l.topPos, 0, 100) / 100.0;
+                break;
+            case LegendAlignment::Right:
+                x = area.width() - size.width() - l.horizMargin;
+                y = area.height() * std::clamp(l.topPos, 0, 100) / 100.0;
+                break;
+            case LegendAlignment::Top:
+                x = (area.width() - size.width()) / 2.0;
+                y = l.vertMargin;
+                break;
+            case LegendAlignment::Bottom:
+                x = (area.width() - size.width()) / 2.0;
+                y = area.height() - size.height() - l.vertMargin;
+                break;
+        }
+        x = std::max(0.0, x);
+        y = std::max(0.0, std::min(y, double(area.height() - size.height())));
+        inset->setInsetPlacement(index, QCPLayoutInset::ipFree);
+        inset->setInsetRect(index, QRectF((area.left() + x - room.left()) / room.width(),
+                                          (area.top() + y - room.top()) / room.height(), 0.0, 0.0));
+    }
     else {
         inset->setInsetPlacement(index, QCPLayoutInset::ipBorderAligned);
     }
+    return true;
 }
 
 void ChartView::refresh() {
@@ -972,14 +1318,20 @@ void ChartView::refresh() {
         axis->setVisible(ax.visible && (main || used[a]));
         axis->setLabel(QString::fromStdString(ax.title));
         axis->setRangeReversed(ax.inverted);
-        axis->setTickLength(ax.tickInnerLength, ax.tickLength);
+        // The ticks outside the axis and the minor ticks in their own pens;
+        // the ticks inside the plot in theirs (drawn over the plot by the
+        // overlay, as the kit's ticks share one pen on both sides).
+        axis->setTickLength(0, ax.tickLength);
         axis->setSubTickLength(0, ax.minorTickLength);
+        axis->setTickPen(axisPartPen(ax.ticksPen));
+        axis->setSubTickPen(axisPartPen(ax.minorTicksPen));
         axis->setTickLabelRotation(-ax.labelAngle);
-        axis->grid()->setVisible(ax.gridVisible && ax.gridPen.visible);
-        axis->grid()->setPen(QPen(toQColor(ax.gridPen.color), ax.gridPen.width, qtPenStyle(ax.gridPen.style)));
-        axis->setBasePen(ax.axisPen.visible ? QPen(toQColor(ax.axisPen.color), std::max(1, ax.axisPen.width),
-                                                   qtPenStyle(ax.axisPen.style))
-                                            : QPen(Qt::NoPen));
+        // The grid at the ticks and the minor grid at the minor ticks.
+        axis->grid()->setVisible(true);
+        axis->grid()->setPen(ax.gridVisible ? axisPartPen(ax.gridPen) : QPen(Qt::NoPen));
+        axis->grid()->setSubGridPen(axisPartPen(ax.minorGridPen));
+        axis->grid()->setSubGridVisible(ax.minorGridPen.visible && ax.minorGridPen.style != psClear);
+        axis->setBasePen(axisPartPen(ax.axisPen));
         axis->setTickLabelFont(toQFont(ax.labelFont));
         axis->setTickLabelColor(toQColor(ax.labelFont.color));
         axis->setLabelFont(toQFont(ax.titleFont));
@@ -1040,6 +1392,9 @@ void ChartView::refresh() {
             legend->addItem(new PaletteStepItem(legend, toQColor(step.second), QString::fromStdString(text)));
         }
     }
+    else {
+        listLines(legend, model, m_curves);
+    }
     // A legend above or below the plot lists its steps side by side, in as
     // many rows as the chart's width needs; else one under the other.
     legend->setWrap(0);
@@ -1094,7 +1449,12 @@ void ChartView::refresh() {
                 grid->setRowStretchFactor(row + 1, 0.001);
                 break;
         }
-        m_legendHolder->setMargins(QMargins(4, 4, 4, 4));
+        // the horizontal (vertical) margin away from the chart's side
+        const ChartLegend & l = model.legend;
+        m_legendHolder->setMargins(QMargins(4 + (l.alignment == LegendAlignment::Left ? l.horizMargin : 0),
+                                            4 + (l.alignment == LegendAlignment::Top ? l.vertMargin : 0),
+                                            4 + (l.alignment == LegendAlignment::Right ? l.horizMargin : 0),
+                                            4 + (l.alignment == LegendAlignment::Bottom ? l.vertMargin : 0)));
         if (beside) {
             m_legendHolder->addElement(0, 0, legend);
             m_legendHolder->addElement(1, 0, new QCPLayoutElement(this));
@@ -1131,6 +1491,10 @@ void ChartView::refresh() {
 }
 
 void ChartView::placeTitle() {
+    // the legend over the plot at its place for the plot's size as laid out
+    if (m_model != nullptr && !m_modelLife.expired() && legend->visible()
+        && placeLegendInset(legend, m_model->legend, axisRect()))
+        axisRect()->insetLayout()->update(QCPLayoutElement::upLayout);
     if (m_title == nullptr || m_model == nullptr || m_modelLife.expired() || !m_model->title.customPosition)
         return;
     QCPLayoutInset * inset = axisRect()->insetLayout();
@@ -1249,6 +1613,8 @@ std::vector<std::string> ChartView::legendTexts() const {
         QCPAbstractLegendItem * item = legend->item(i);
         if (const auto * step = dynamic_cast<const PaletteStepItem *>(item))
             texts.push_back(step->text().toStdString());
+        else if (const auto * line = dynamic_cast<const LineLegendItem *>(item))
+            texts.push_back(line->text().toStdString());
         else if (auto * entry = qobject_cast<QCPPlottableLegendItem *>(item))
             texts.push_back(entry->plottable()->name().toStdString());
     }

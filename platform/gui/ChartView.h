@@ -90,13 +90,20 @@ public:
 protected:
     /*! Stores where the axes were drawn in the model's axis layouts. */
     void updateAxisLayouts();
-    /*! Puts a title at a place of its own where the model says, over the plot. */
+    /*! Puts the legend over the plot at its place, and a title at a place
+        of its own where the model says, over the plot. */
     void placeTitle();
     /*! Keeps the model's width and height up to date. */
     void resizeEvent(QResizeEvent * event) override;
     /*! Lays out again while the plot's size changes, so that the labels
         the tickers leave out are those that would touch at the final size. */
     void updateLayout() override;
+    /*! Gives each axis with a fixed room for its labels (the model's
+        labelsSize) that room, whatever its labels drawn need; true when a
+        room changed (the plot must be laid out again). */
+    bool fitLabelsSizes();
+    /*! The room across \a axis that its labels as last made take. */
+    static int labelsExtent(const QCPAxis & axis);
 
 private:
     class OverlayLayerable;
@@ -109,6 +116,10 @@ private:
     std::vector<QCPCurve *> m_curves;       ///< per model series
     QCPTextElement *        m_title = nullptr;
     QCPLayoutGrid *         m_legendHolder = nullptr;   ///< the legend's cell beside the plot (null: over it)
+    /*! The kit's own padding beyond each axis' band and between its
+        labels and its title (left, right, top, bottom), in pixels. */
+    int                     m_basePadding[4] = {};
+    int                     m_baseLabelPadding[4] = {};
 };
 
 } // namespace PLATFORM

@@ -1,13 +1,11 @@
 #include "post_processor/chart_data/ChartUpdateTools.h"
 
-#include "platform/gui/AxisLabelWidth.h"
 #include "platform/gui/ChartModel.h"
 #include "post_processor/chart_data/DimDataManager.h"
 #include "post_processor/chart_model/ChartManager.h"
 #include "post_processor/chart_model/ChartSeriesHelpers.h"
 #include "post_processor/data/DimOutp.h"
 #include "post_processor/chart_model/AxisSetup.h"
-#include "post_processor/chart_model/KurvexGlobals.h"
 
 using PLATFORM::AxisKind;
 
@@ -16,12 +14,7 @@ void AdjustChartAxes(PLATFORM::ChartModel & chart, bool keepAutomatic) {
     chart.axis(AxisKind::Bottom).visible = true;
     AxisSetup::AdjustAxisScaling(chart, AxisKind::Bottom, keepAutomatic);
     AxisSetup::AdjustAxisScaling(chart, AxisKind::Left, keepAutomatic);
-    const OptionsStruct & options = single::KurvexGlobals::instance()->options();
-    PLATFORM::ChartAxis & left = chart.axis(AxisKind::Left);
-    if (options.ASizing == 2)
-        left.labelsSize = options.AxisLabelsSize;
-    else if (options.ASizing == 1)
-        left.labelsSize = PLATFORM::maxLabelsWidth(left);   // room for its widest label at the new scaling
+    AxisSetup::ApplyLabelSizing(chart.axis(AxisKind::Left));
     if (chart.view3D.view3D)
         AxisSetup::AdjustAxisScaling(chart, AxisKind::Depth, keepAutomatic);
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/gui/AxisLabelWidth.h"
 #include "post_processor/chart_model/CAxisInformation.h"
 #include "post_processor/chart_model/ChartInfos.h"
 #include "post_processor/chart_model/ChartSeriesError.h"
@@ -30,14 +31,6 @@ bool alongAxis(int x, int y, const AxisGeometry & g) {
 }
 
 using PLATFORM::AxisKind;
-
-/*! The label size option of the post-processor for a vertical axis:
-    fixed sizes are set, the other choices leave the axis as it is. */
-void applyLabelSizing(PLATFORM::ChartAxis & axis) {
-    const OptionsStruct & options = single::KurvexGlobals::instance()->options();
-    if (options.ASizing == 2)
-        axis.labelsSize = options.AxisLabelsSize;
-}
 
 /*! The single-axis set-up: \a record is the axis record index, \a fromTimeSeries
     the header title of a time series and approximation, \a fromProfile that
@@ -77,7 +70,7 @@ void setAxisFromData(DimOutp & data, ChartInfos & record, bool setTitle, std::si
     }
     AxisSetup::AdjustAxisScaling(*chart, kind, true);
     if (vertical)
-        applyLabelSizing(axis);
+        AxisSetup::ApplyLabelSizing(axis);
     if (kind != AxisKind::Right) {
         axis.gridVisible = true;
         axis.gridPen.visible = true;
@@ -85,6 +78,14 @@ void setAxisFromData(DimOutp & data, ChartInfos & record, bool setTitle, std::si
 }
 
 } // namespace
+
+void AxisSetup::ApplyLabelSizing(PLATFORM::ChartAxis & axis) {
+    const OptionsStruct & options = single::KurvexGlobals::instance()->options();
+    if (options.ASizing == 2)
+        axis.labelsSize = options.AxisLabelsSize;
+    else if (options.ASizing == 1)
+        axis.labelsSize = PLATFORM::maxLabelsWidth(axis);   // room for its widest label at its scaling
+}
 
 bool AxisSetup::AxisShowsData(ChartInfos & record, std::size_t index, const DimOutp & data) {
     return record.GetAxisInformation(index).ContainsData(&data);
@@ -125,7 +126,7 @@ void AxisSetup::Set3DAxesFromData(DimOutp & data, ChartInfos & record) {
         SetAxisTitle(chart->axis(AxisKind::Left), header.value(DimHeader::Y_TITLE));
         AdjustAxisScaling(*chart, AxisKind::Left, true);
     }
-    applyLabelSizing(chart->axis(AxisKind::Left));
+    ApplyLabelSizing(chart->axis(AxisKind::Left));
 }
 
 void AxisSetup::CheckLogarithmicRange(PLATFORM::ChartModel & chart, AxisKind kind, const DimValue & smallest,
@@ -209,8 +210,11 @@ void AxisSetup::AdjustAxisScaling(PLATFORM::ChartModel & chart, PLATFORM::AxisKi
     if (axis.minimum == axis.maximum)
         chart.adjustMaxMin();
     if (std::fabs(axis.minimum - axis.maximum) < 1e-40) {
+        // bounds set by hand are no longer automatic: the range found below
+        // would be empty again, and widened to a fifth and five times the value
         axis.maximum += 1.0;
         axis.minimum = axis.maximum - 1.0;
+        axis.automatic = axis.automaticMaximum = axis.automaticMinimum = false;
         keepAutomatic = false;
     }
     if (axis.automatic)

@@ -73,6 +73,11 @@ public:
         (in a 3D view left and depth) titles from the header and ranges
         repaired; stops at the first axis that does not show the data. */
     static void Set3DAxesFromData(DimOutp & data, ChartInfos & record);
+    /*! The label size option of the post-processor on a vertical axis:
+        "Fixed" gives the labels the fixed room, "MaxMinLabelsSize" the
+        width of the widest label at the axis' scaling, "Automatic (0)"
+        leaves the axis as it is. */
+    static void ApplyLabelSizing(PLATFORM::ChartAxis & axis);
     /*! True when axis record \a index (0 left, 1 right, 2 bottom, 4 depth)
         of \a record shows \a data (CAxisInformation::ContainsData); the
         axis record is read afresh first when it shows no data. */

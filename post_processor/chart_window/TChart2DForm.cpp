@@ -333,7 +333,9 @@ void TChart2DForm::FormResize() {
     }
     Command("mni__ProportionalMainItem")
         ->setChecked(charts.HasCurrentChart() && charts.GetCurrentChartInfos().IsProportional());
-    CaptionImage->setFixedWidth(std::max(0, width() - 161));
+    // at most the window's width less its frame: a fixed width would keep
+    // the window from growing narrower again (a layout's size, the user)
+    CaptionImage->setMaximumWidth(std::max(0, width() - 161));
     if (chart != nullptr && single::KurvexGlobals::instance()->options().HeightConstraint && ParentMain) {
         ChartInfos & infos = charts.GetCurrentChartInfos();
         const int W = chart->width;
@@ -385,6 +387,8 @@ PLATFORM::ChartView * TChart2DForm::CreateView(PLATFORM::ChartModel & chart) {
     PLATFORM::ChartView * view = new PLATFORM::ChartView(ChartArea);
     view->setObjectName(QString::fromStdString("Chart2D" + std::to_string(m_views.size() + 1)));
     view->setModel(&chart);
+    // every chart the window makes zooms as the window's setting says
+    view->setInteraction(QCP::iRangeZoom, GetChartManager().GetAllowZoom());
     ChartArea->addWidget(view);
     m_views[&chart] = view;
     AttachChartView(*view);

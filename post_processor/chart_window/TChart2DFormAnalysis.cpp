@@ -178,8 +178,13 @@ void TChart2DForm::act_SetLayoutExecute() {
         return;
     TFormChartLayouts dialog(nullptr, layoutManager, *chart, true, *m_boxes);
     m_modalRunner->run(dialog);
-    if (dialog.chartChanged())
-        SetModified();
+    if (!dialog.chartChanged())
+        return;
+    SetModified();
+    // the layout's window size becomes the window's
+    const int w = chart->windowWidth, h = chart->windowHeight;
+    if (w > 0 && h > 0 && (w != width() || h != height()))
+        resize(w, h);
 }
 
 void TChart2DForm::act_GetLayoutExecute() {

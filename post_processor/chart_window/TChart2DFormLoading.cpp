@@ -183,6 +183,14 @@ void TChart2DForm::CreateGroupChart(const std::vector<int> & ids, int chartType)
             ChartSeriesHelpers::InitSeriesPointer(line->pointer);
         }
     }
+    // Each line set the axes up as it came; a line without span (a profile
+    // of the start, all at one value) fixed them to its value. The new
+    // chart's axes hold every line.
+    for (PLATFORM::AxisKind kind : { PLATFORM::AxisKind::Left, PLATFORM::AxisKind::Bottom }) {
+        PLATFORM::ChartAxis & axis = chart->axis(kind);
+        axis.automatic = axis.automaticMinimum = axis.automaticMaximum = true;
+    }
+    AdjustChartAxes(*chart, true);
     if (first != nullptr)
         SetChartTitle(PathToANSI(folderOfPath(ZBL::Path(first->sourceText()))), *chart);
     SetupLegend(*chart, LineChartGrouping::LegendVisible(n));

@@ -110,20 +110,72 @@ bool AxisStyleSession::SetMinimum(double minimum) {
 bool AxisStyleSession::SetIncrement(double increment) {
     if (increment == m_record.increment)
         return true;
+    double lo = m_record.minimum;
+    double hi = m_record.maximum;
     if (m_record.logarithmic) {
         increment = m_record.minimum;
     } else if (!m_record.dateTime) {
         const double range = m_record.maximum - m_record.minimum;
-        if (increment > range / 2 || increment < range / 15) {
-            double lo = m_record.minimum;
-            double hi = m_record.maximum;
-            increment = CAxisInformation::NiceIncrement(lo, hi, false);
-        }
+        if (increment > range / 2 || increment < range / 15)
+            // bounds that are equal (constant values) move apart
+            increment = CAxisInformation::NiceIncrement(lo, hi, true);
     }
     m_record.increment = increment;
     m_axis->increment = increment;
+    if (lo != m_record.minimum || hi != m_record.maximum)
+        setMinMax(lo, hi);
     changedAxis();
     return true;
+}
+
+void AxisStyleSession::setMinMax(double minimum, double maximum) {
+    if (minimum != m_record.minimum) {
+        m_record.minimum = minimum;
+        m_record.automaticMinimum = m_axis->automaticMinimum = false;
+    }
+    if (maximum != m_record.maximum) {
+        m_record.maximum = maximum;
+        m_record.automaticMaximum = m_axis->automaticMaximum = false;
+    }
+    m_axis->automatic = m_axis->automaticMinimum && m_axis->automaticMaximum;
+    m_axis->minimum = m_record.minimum;
+    m_axis->maximum = m_record.maximum;
+    recomputeIncrement();
+}
+
+void AxisStyleSession::Rescale() {
+    if (!m_record.IsValid()) {
+        changedAxis();
+        return;
+    }
+    // automatic limits again, found from the series
+    m_record.automaticMinimum = m_record.automaticMaximum = true;
+    m_axis->automatic = m_axis->automaticMinimum = m_axis->automaticMaximum = true;
+    if (PLATFORM::ChartModel * chart = m_record.GetChart())
+        chart->adjustMaxMin();
+    m_record.minimum = m_axis->minimum;
+    m_record.maximum = m_axis->maximum;
+    if (m_record.dateTime) {
+        // the first date-time step that is not below the increment (an
+        // increment the view chooses counts as an eleventh of the range)
+        const double wanted = m_record.increment > 0.0 ? m_record.increment
+                                                       : (m_record.maximum - m_record.minimum) / 11.0;
+        const int step = DateTimeSteps::FirstAtLeast(wanted);
+        if (step != DateTimeSteps::None) {
+            SetIncrement(DateTimeSteps::Step(step));
+            if (m_record.autoMinorCount && DateTimeSteps::MinorCount(step) >= 0)
+                m_record.minorTickCount = m_axis->minorTickCount = DateTimeSteps::MinorCount(step);
+        }
+    } else if (m_record.logarithmic) {
+        SetIncrement(m_record.minimum);
+    } else {
+        double lo = m_record.minimum;
+        double hi = m_record.maximum;
+        const double increment = CAxisInformation::NiceIncrement(lo, hi, true);
+        SetIncrement(increment);
+        setMinMax(lo, hi);
+    }
+    changedAxis();
 }
 
 void AxisStyleSession::SetAutoMaximum(bool on) {
@@ -234,7 +286,7 @@ bool AxisStyleSession::SetDateTime(bool on) {
     }
     m_record.dateTime = on;
     m_axis->dateTime = on;
-    changedAxis();
+    Rescale();
     return true;
 }
 
@@ -262,7 +314,7 @@ void AxisStyleSession::SetSqrtTime(bool on) {
         return;
     m_record.sqrtTime = on;
     reloadSeries();
-    changedAxis();
+    Rescale();
 }
 
 void AxisStyleSession::SetZeroPoint(double dateTime) {
@@ -271,7 +323,7 @@ void AxisStyleSession::SetZeroPoint(double dateTime) {
     if (m_record.dateTime && (m_record.axisKind == 3 || m_record.axisKind == 4))
         shiftDates(dateTime - m_record.dateOrigin);
     m_record.dateOrigin = dateTime;
-    changedAxis();
+    Rescale();
 }
 
 void AxisStyleSession::reloadSeries() {
@@ -291,7 +343,7 @@ bool AxisStyleSession::SetUnit(const ZBL::Unit & unit) {
         return false;
     }
     reloadSeries();
-    changedAxis();
+    Rescale();
     return true;
 }
 

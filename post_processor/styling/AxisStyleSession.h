@@ -62,6 +62,13 @@ public:
     void SetSqrtTime(bool on);
     /*! On a horizontal date-time axis the series move with the zero point. */
     void SetZeroPoint(double dateTime);
+    /*! Automatic limits again, then the increment: on a date-time axis the
+        first date-time step not below it (with the automatic minor count,
+        the minor ticks of that step), on a logarithmic axis the minimum,
+        else the nice increment of the range, whose equal bounds (constant
+        values) move apart. Switching date-time or square-root time, a new
+        zero point or unit rescale. */
+    void Rescale();
     /*! A unit of the same quantity; the series follow. */
     bool SetUnit(const ZBL::Unit & unit);
     /*! The data set's global (field) or selection (profile) extremes as
@@ -105,6 +112,8 @@ private:
     void changedAxis();
     void refresh();
     void recomputeIncrement();
+    /*! Limits as given; a limit that changes is no longer automatic. */
+    void setMinMax(double minimum, double maximum);
     /*! The maximum (\a upper) or the minimum := \a value, unless refused. */
     bool setLimit(bool upper, double value);
     void reloadSeries();

@@ -35,3 +35,17 @@ int DateTimeSteps::IndexOfIncrement(double increment) {
 int DateTimeSteps::IndexOfName(const std::string & name) {
     return AxisSetup::DateTimeStepIndex(name);
 }
+
+int DateTimeSteps::FirstAtLeast(double increment) {
+    for (int i = 0; i < None; ++i)
+        if (StepDays[i] >= increment)
+            return i;
+    return None;
+}
+
+int DateTimeSteps::MinorCount(int index) {
+    // from "OneMinute" (7) to "OneYear" (26): the minor ticks that fall on
+    // whole sub-units (quarters of an hour, hours, days, weeks, months)
+    static const int counts[] = { 0, 4, 4, 2, 2, 0, 1, 5, 5, 0, 1, 2, 6, 2, 0, 1, 2, 3, 5, 3 };
+    return index >= 7 && index < None ? counts[index - 7] : -1;
+}

@@ -20,6 +20,13 @@ public:
     static int IndexOfIncrement(double increment);
     /*! Index of \a name among the 27 steps; None when it is none of them. */
     static int IndexOfName(const std::string & name);
+    /*! The first step of at least \a increment days; None when even a year
+        is less. */
+    static int FirstAtLeast(double increment);
+    /*! The minor ticks between two labels of step \a index (from one
+        minute up); -1 for the shorter steps and "None", which keep the
+        count they have. */
+    static int MinorCount(int index);
 };
 
 #endif // POST_PROCESSOR_STYLING_DATETIMESTEPS_H

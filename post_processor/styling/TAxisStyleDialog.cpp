@@ -241,6 +241,11 @@ QWidget * TAxisStyleDialog::buildScaleTab() {
         if (m_ready && !m_filling)
             m_session.SetMinorTickCount(n);
     });
+    // the record follows the minor count of a date-time step from now on
+    connect(AutoMinorCountCheck, &QCheckBox::clicked, this, [this](bool on) {
+        if (m_ready)
+            m_session.SetAutoMinorCount(on);
+    });
     connect(LogCheck, &QCheckBox::clicked, this, [this](bool on) {
         if (m_ready && !m_session.SetLogarithmic(on))
             UpdateView();

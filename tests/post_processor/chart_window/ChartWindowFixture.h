@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/gui/ChartView.h"
 #include "platform/gui/IniSettingsStore.h"
 #include "platform/gui/Printers.h"
 #include "platform/gui/ScriptedFileDialogs.h"
@@ -44,6 +46,23 @@ protected:
     TChart2DForm * makeWindow() {
         window = new TChart2DForm(nullptr, seams);
         return window.data();
+    }
+
+    /*! A new window showing the charts of \a paths at 900 x 640 pixels,
+        its current chart drawn, not modified. */
+    TChart2DForm & showWindow(const std::vector<std::string> & paths) {
+        TChart2DForm * w = makeWindow();
+        std::vector<ZBL::Path> list;
+        for (const std::string & p : paths)
+            list.push_back(ZBL::Path(p));
+        EXPECT_EQ(0, w->ShowFiles(list, false));
+        w->resize(900, 640);
+        QCoreApplication::processEvents();
+        if (PLATFORM::ChartView * view = w->ViewOf(w->GetChartManager().GetCurrentChart()))
+            view->replot();
+        QCoreApplication::processEvents();
+        w->modified = false;
+        return *w;
     }
 
     /*! Runs the deferred deletions (a closed window goes then). */

@@ -380,19 +380,7 @@ public:
 
 class MouseAndKeysWindow : public ChartWindowTest {
 protected:
-    TChart2DForm & show(const std::vector<std::string> & paths) {
-        TChart2DForm * w = makeWindow();
-        std::vector<ZBL::Path> list;
-        for (const std::string & p : paths)
-            list.push_back(ZBL::Path(p));
-        EXPECT_EQ(0, w->ShowFiles(list, false));
-        w->resize(900, 640);
-        QApplication::processEvents();
-        currentView(*w).replot();
-        QApplication::processEvents();
-        w->modified = false;
-        return *w;
-    }
+    TChart2DForm & show(const std::vector<std::string> & paths) { return showWindow(paths); }
     /*! Two lines in one chart with its legend and the title "Two walls",
         \a style changing the chart further. */
     TChart2DForm & showTitledLines(const std::function<void(PLATFORM::ChartModel &)> & style) {
