@@ -99,6 +99,31 @@ const TableButton TABLE_BUTTONS[] = {
     { "actNoBorders", "&No Borders", "None", false },
 };
 
+/*! A stretch of text of one format. */
+struct Run {
+    int             start;
+    int             end;
+    QTextCharFormat format;
+};
+
+/*! The runs of text of the characters [start, end) of \a document, in
+    their order; pictures are left out (a text style or case change would
+    turn them into text). */
+std::vector<Run> runsBetween(QTextDocument & document, int start, int end) {
+    std::vector<Run> runs;
+    for (QTextBlock block = document.findBlock(start); block.isValid() && block.position() < end;
+         block = block.next()) {
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const int from = std::max(fragment.position(), start);
+            const int to = std::min(fragment.position() + fragment.length(), end);
+            if (from < to && !fragment.charFormat().isImageFormat())
+                runs.push_back({ from, to, fragment.charFormat() });
+        }
+    }
+    return runs;
+}
+
 /*! \a text with its case changed; \a sentenceStart: the text begins a sentence. */
 QString changedCase(const QString & text, TRichViewEditForm::CaseChange change, bool & sentenceStart,
                     bool & wordStart) {
@@ -597,21 +622,7 @@ void TRichViewEditForm::ChangeCase(CaseChange change) {
             break;
     }
     // each run keeps its format
-    struct Run {
-        int             start;
-        int             end;
-        QTextCharFormat format;
-    };
-    std::vector<Run> runs;
-    for (QTextBlock block = document.findBlock(start); block.isValid() && block.position() < end; block = block.next()) {
-        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            const int from = std::max(fragment.position(), start);
-            const int to = std::min(fragment.position() + fragment.length(), end);
-            if (from < to && !fragment.charFormat().isImageFormat())
-                runs.push_back({ from, to, fragment.charFormat() });
-        }
-    }
+    const std::vector<Run> runs = runsBetween(document, start, end);
     QTextCursor edit(&document);
     edit.beginEditBlock();
     int shift = 0;
@@ -831,25 +842,8 @@ void TRichViewEditForm::ChangeStyles(const std::function<int(int)> & change) {
         FollowCaret();
         return;
     }
-    struct Run {
-        int             start;
-        int             end;
-        QTextCharFormat format;
-    };
-    std::vector<Run> runs;
-    const int start = cursor.selectionStart();
-    const int end = cursor.selectionEnd();
     QTextDocument & document = m_document.document();
-    for (QTextBlock block = document.findBlock(start); block.isValid() && block.position() < end;
-         block = block.next()) {
-        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            const int from = std::max(fragment.position(), start);
-            const int to = std::min(fragment.position() + fragment.length(), end);
-            if (from < to)
-                runs.push_back({ from, to, fragment.charFormat() });
-        }
-    }
+    const std::vector<Run> runs = runsBetween(document, cursor.selectionStart(), cursor.selectionEnd());
     QTextCursor edit(&document);
     edit.beginEditBlock();
     for (const Run & run : runs) {

@@ -668,6 +668,10 @@ TEST_F(ChartWithText, APictureFileIsInsertedAndKeptInTheStoredText) {
         form.actInsertPicture->trigger();   // not a picture: an error
         form.actInsertPicture->trigger();   // cancelled
         form.actInsertPicture->trigger();
+        // a style or case change over the picture leaves it a picture
+        select(form, 0, form.Document().document().characterCount() - 1);
+        form.actBold->trigger();
+        form.CharacterCaseMenu->actions().at(1)->trigger();
         form.ToolButtonOk->click();
     }));
     GuiServices::setFileDialogs(nullptr);
@@ -687,7 +691,7 @@ TEST_F(ChartWithText, APictureFileIsInsertedAndKeptInTheStoredText) {
         for (int x = 0; x < picture.width(); ++x)
             redPixels += picture.pixel(x, y) == qRgb(255, 0, 0);
     EXPECT_GE(redPixels, 12 * 10);
-    EXPECT_EQ(storedText(), "Hello chart\uFFFC");
+    EXPECT_EQ(storedText(), "HELLO CHART\uFFFC");
 }
 
 TEST_F(ChartWithText, ASymbolChosenInItsFormIsInsertedAtTheCaret) {
