@@ -53,4 +53,15 @@ QByteArray QtClipboard::data(const std::string & format) const {
     return data->data(ownMimeType(format));
 }
 
+QImage QtClipboard::image() const {
+    return QGuiApplication::clipboard()->image();
+}
+
+QByteArray QtClipboard::mimeData(const std::string & mimeType) const {
+    const QMimeData * data = QGuiApplication::clipboard()->mimeData();
+    if (data == nullptr)
+        return QByteArray();
+    return data->data(QString::fromStdString(mimeType));
+}
+
 } // namespace PLATFORM

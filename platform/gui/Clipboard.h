@@ -1,6 +1,7 @@
 #ifndef PLATFORM_GUI_CLIPBOARD_H
 #define PLATFORM_GUI_CLIPBOARD_H
 
+#include <map>
 #include <string>
 
 #include <QByteArray>
@@ -25,6 +26,10 @@ public:
     /*! The data of the program's own format \a format (empty when the
         clipboard holds none). */
     virtual QByteArray data(const std::string & format) const = 0;
+    /*! The clipboard's picture (null when it holds none). */
+    virtual QImage image() const = 0;
+    /*! The bytes the clipboard holds as the MIME type (empty when none). */
+    virtual QByteArray mimeData(const std::string & mimeType) const = 0;
 };
 
 /*! The Qt clipboard of the application. */
@@ -36,6 +41,8 @@ public:
     bool hasFormat(const std::string & mimeType) const override;
     void setData(const std::string & format, const QByteArray & bytes) override;
     QByteArray data(const std::string & format) const override;
+    QImage image() const override;
+    QByteArray mimeData(const std::string & mimeType) const override;
 };
 
 /*! A clipboard for tests that keeps what was put on it. */
@@ -51,14 +58,21 @@ public:
         return format == dataFormat ? dataBytes : QByteArray();
     }
     std::string text() const override { return m_text; }
-    void setPicture(const QImage & i, const QByteArray & s) override { clear(); image = i; svg = s; }
+    void setPicture(const QImage & i, const QByteArray & s) override { clear(); picture = i; svg = s; }
     bool hasFormat(const std::string & mimeType) const override {
-        return (mimeType == "text/plain" && hasText) || (mimeType == "image/png" && !image.isNull())
+        return (mimeType == "text/plain" && hasText) || (mimeType == "image/png" && !picture.isNull())
                || (mimeType == "image/svg+xml" && !svg.isEmpty())
-               || (!dataFormat.empty() && mimeType == dataFormat);
+               || (!dataFormat.empty() && mimeType == dataFormat) || mime.count(mimeType) != 0;
     }
+    QImage image() const override { return picture; }
+    QByteArray mimeData(const std::string & mimeType) const override {
+        const auto it = mime.find(mimeType);
+        return it == mime.end() ? QByteArray() : it->second;
+    }
+    /*! Adds data of a MIME type beside what the clipboard holds. */
+    void addMimeData(const std::string & mimeType, const QByteArray & bytes) { mime[mimeType] = bytes; }
 
-    QImage      image;
+    QImage      picture;
     QByteArray  svg;
     bool        hasText = false;
     std::string dataFormat;
@@ -68,12 +82,14 @@ private:
     void clear() {
         m_text.clear();
         hasText = false;
-        image = QImage();
+        picture = QImage();
         svg.clear();
+        mime.clear();
         dataFormat.clear();
         dataBytes.clear();
     }
     std::string m_text;
+    std::map<std::string, QByteArray> mime;
 };
 
 } // namespace PLATFORM

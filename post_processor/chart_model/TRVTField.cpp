@@ -2,10 +2,11 @@
 
 #include <QPainter>
 
-#include "base/Message.h"
+#include "base/Encoding.h"
 #include "platform/gui/ChartModel.h"
 #include "platform/gui/QtConversions.h"
 #include "platform/gui/RichDocument.h"
+#include "platform/gui/RvfTextReader.h"
 #include "post_processor/chart_model/GuiTools.h"
 #include "post_processor/chart_model/FieldReader.h"
 #include "post_processor/data/BinaryBuffer.h"
@@ -73,8 +74,23 @@ bool TRVTField::Contains(int x, int y) const {
 bool TRVTField::LoadInto(PLATFORM::RichDocument & document) const {
     if (document.fromBytes(m_documentBytes))
         return true;
-    document.setPlainText(std::string());
-    return false;
+    // a document of the former text engine: its plain text, as far as it reads
+    const PLATFORM::RvfTextReader::Result read = PLATFORM::RvfTextReader::Read(m_documentBytes);
+    document.setPlainText(ZBL::WstringToUTF8(read.text()));
+    return read.outcome != PLATFORM::RvfTextReader::Outcome::NotRvf;
+}
+
+TRVTField::DocumentForm TRVTField::FormOfDocument() const {
+    if (m_documentBytes.empty())
+        return DocumentForm::Empty;
+    if (PLATFORM::RichDocument::IsStoredForm(m_documentBytes))
+        return DocumentForm::Own;
+    const PLATFORM::RvfTextReader::Result read = PLATFORM::RvfTextReader::Read(m_documentBytes);
+    if (read.outcome == PLATFORM::RvfTextReader::Outcome::Complete)
+        return DocumentForm::FormerTextRead;
+    if (read.outcome == PLATFORM::RvfTextReader::Outcome::Partial && !read.text().empty())
+        return DocumentForm::FormerTextPartlyRead;
+    return DocumentForm::Unreadable;
 }
 
 void TRVTField::StoreFrom(const PLATFORM::RichDocument & document) {
@@ -199,18 +215,17 @@ int TRVTField::ReadFromStream(std::istream & stream, int chartFileVersion) {
         read.m_documentBytes.swap(bytes);
     }
     else {
-        // The document follows in the form of the former text engine, which
-        // this program cannot read: the text object keeps an empty text and
-        // the rest of its record is passed over.
+        // The document follows in the former text engine's own form, which
+        // delimits itself; the record holds nothing after it. It is kept as
+        // it is: LoadInto() reads what it can of it.
         const std::int64_t left = bytesLeft(stream);
-        if (left > 0) {
-            stream.seekg(static_cast<std::streamoff>(left), std::ios::cur);
-            r.count(static_cast<int>(left));
-        }
-        read.m_documentBytes.clear();
-        ZBL::message("A text object of an older chart file holds its text in a form that cannot be read; "
-                     "it is shown empty.",
-                     ZBL::MSG_WARNING, "[TRVTField::ReadFromStream]", 1);
+        if (left < 0 || static_cast<std::uint64_t>(left) > PLATFORM::RichDocument::MAX_BYTES)
+            return -1;
+        std::string bytes(static_cast<std::size_t>(left), '\0');
+        if (left > 0 && !stream.read(&bytes[0], static_cast<std::streamsize>(left)))
+            return -1;
+        r.count(static_cast<int>(left));
+        read.m_documentBytes.swap(bytes);
     }
     read.recomputeBounds();
     *this = read;

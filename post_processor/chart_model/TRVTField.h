@@ -58,8 +58,20 @@ public:
     const PLATFORM::ChartModel * Chart() const { return m_chart; }
 
     /*! Loads the document into \a document; false when the bytes are no
-        document (the document is then empty). */
+        document (the document is then empty). A document of the former
+        text engine (RVF, from older chart files) gives its plain text as
+        far as it can be read (PLATFORM::RvfTextReader). */
     bool LoadInto(PLATFORM::RichDocument & document) const;
+
+    /*! What LoadInto() makes of the held document. */
+    enum class DocumentForm {
+        Empty,                  ///< no document bytes
+        Own,                    ///< a document of this program
+        FormerTextRead,         ///< of the former text engine: its whole text, without formatting
+        FormerTextPartlyRead,   ///< of the former text engine: part of its text (objects or damage left out)
+        Unreadable,             ///< nothing could be read: the text object shows no text
+    };
+    DocumentForm FormOfDocument() const;
     /*! The document's bytes replace the held ones. */
     void StoreFrom(const PLATFORM::RichDocument & document);
     const std::string & documentBytes() const { return m_documentBytes; }
@@ -81,8 +93,8 @@ public:
     /*! Reads one record (the stream holds exactly one); returns the bytes
         read, or -1 for a record that is truncated, of a newer version or
         holds a document length beyond the bytes left. Records before
-        version 6 keep their document in a foreign form: it is read as an
-        empty text, with a warning. */
+        version 6 end with their document in the former text engine's form:
+        the rest of the record is kept as the document bytes. */
     int ReadFromStream(std::istream & stream, int chartFileVersion);
 
     int                 listIndex = -1;     ///< row in the text object list while it runs; not stored

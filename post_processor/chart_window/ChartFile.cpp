@@ -319,6 +319,7 @@ ChartFile::ReadResult ChartFile::LoadChartBytes(const std::string & bytes, const
     }
     if (!failed) {
         rememberChartFolder(path);
+        reportFormerTexts(result.firstChart, path);
         return result;
     }
 
@@ -347,6 +348,50 @@ ChartFile::ReadResult ChartFile::LoadChartBytes(const std::string & bytes, const
     else
         m_boxes.error(failure.caption, failure.text);
     return result;
+}
+
+void ChartFile::reportFormerTexts(int firstChart, const ZBL::Path & path) {
+    const std::size_t MaxListed = 20;
+    std::vector<std::string> lines;
+    std::size_t more = 0;
+    for (int c = firstChart; c < static_cast<int>(m_charts.GetChartCount()); ++c) {
+        ChartInfos & record = m_charts.GetChartInfos(c);
+        for (std::size_t t = 0; t < record.GetTextFieldCount(); ++t) {
+            const TRVTField & text = record.GetTextField(t);
+            std::string state;
+            switch (text.FormOfDocument()) {
+            case TRVTField::DocumentForm::FormerTextRead:
+                state = "its text was read without its formatting";
+                break;
+            case TRVTField::DocumentForm::FormerTextPartlyRead:
+                state = "only part of its text was read (pictures, tables and other objects are left out)";
+                break;
+            case TRVTField::DocumentForm::Unreadable:
+                state = "its text could not be read and is shown empty";
+                break;
+            default:
+                continue;
+            }
+            if (lines.size() == MaxListed) {
+                ++more;
+                continue;
+            }
+            // named as the text object list names it
+            lines.push_back("Chart " + std::to_string(c - firstChart + 1) + " \"" + record.GetName() + "\", text object " +
+                            std::to_string(t + 1) + " (PosX: " + std::to_string(text.Left()) +
+                            "  PosY: " + std::to_string(text.Top()) + "): " + state + ".");
+        }
+    }
+    if (lines.empty())
+        return;
+    std::string message = "The chart file '" + path.str() +
+                          "' holds texts in the form of an older text editor, which can be read only as plain text:\n";
+    for (const std::string & line : lines)
+        message += "\n" + line;
+    if (more > 0)
+        message += "\n... and " + std::to_string(more) + " more text objects.";
+    message += "\n\nSaving the chart file keeps these texts as they are until they are edited.";
+    m_boxes.warning("Warning", message);
 }
 
 void ChartFile::read(std::istream & in, bool adding, ReadResult & result) {

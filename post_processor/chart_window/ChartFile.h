@@ -114,6 +114,10 @@ private:
     void read(std::istream & in, bool adding, ReadResult & result);
     void readChartBlock(std::istream & in, int i, std::uint16_t & version);
     void readTitleBlock(std::istream & in, int index, std::uint16_t version);
+    /*! One warning naming the text objects of the charts from \a firstChart
+        on whose documents, of the former text engine, were read only as
+        plain text, in part or not at all. */
+    void reportFormerTexts(int firstChart, const ZBL::Path & path);
 
     ChartManager &              m_charts;
     DimDataManager &            m_data;

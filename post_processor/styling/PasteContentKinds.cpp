@@ -36,6 +36,8 @@ const FormatLine FORMATS[] = {
     { "text/plain;charset=utf-8", "Unicode Text" },
     { "text/rtf", "Rich Text Format" },
     { "application/rtf", "Rich Text Format" },
+    { "text/html", "RichView Text Format" },
+    { "image/png", "Bitmap" },
     { "application/x-qt-image", "Bitmap" },
     { "image/bmp", "Bitmap" },
     { "image/tiff", "TIF Format" },
@@ -67,7 +69,15 @@ std::vector<std::string> KnownFormats() {
 }
 
 bool EditorPastes(int kind) {
-    return kind == 1 || kind == 5;
+    return kind >= 1 && kind <= 6;
+}
+
+std::vector<std::string> MimeTypesOfKind(int kind) {
+    std::vector<std::string> types;
+    for (const FormatLine & f : FORMATS)
+        if (KindOfLine(f.line) == kind)
+            types.push_back(f.mimeType);
+    return types;
 }
 
 std::vector<std::string> LinesOfFormats(const std::vector<std::string> & mimeTypes) {

@@ -6,7 +6,8 @@
 
 /*! The lines of the "Paste Contents" list and the kind of paste each
     stands for: 0 nothing, 1 text, 2 formatted text (RTF), 3 the editor's
-    own document, 4 bitmap, 5 Unicode text, 6 metafile. */
+    own document (on this platform the HTML that its copy puts on the
+    clipboard), 4 bitmap, 5 Unicode text, 6 metafile. */
 namespace PasteContentKinds {
 
 /*! "Unformated Text" and "OEM Text" 1, "Rich Text Format" 2, "RichView
@@ -22,8 +23,11 @@ std::string LineOfFormat(const std::string & mimeType);
 /*! The MIME types that LineOfFormat() knows, in its order. */
 std::vector<std::string> KnownFormats();
 
-/*! True for the kinds the text editor pastes (the text kinds 1 and 5). */
+/*! True for the kinds the text editor pastes (1 to 6). */
 bool EditorPastes(int kind);
+
+/*! The MIME types whose lines stand for \a kind, in LineOfFormat()'s order. */
+std::vector<std::string> MimeTypesOfKind(int kind);
 
 /*! The lines for the clipboard's formats in their order, each once, only
     those whose kind the editor pastes. */

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <QAction>
+#include <QBuffer>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QFrame>
@@ -18,20 +19,28 @@
 #include <QStatusBar>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocumentWriter>
 #include <QTextFrame>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "base/Encoding.h"
 #include "base/Message.h"
+#include "base/SafeFileWriter.h"
 #include "platform/gui/Clipboard.h"
+#include "platform/gui/FileDialogs.h"
+#include "platform/gui/GuiServices.h"
+#include "platform/gui/MessageBoxes.h"
 #include "platform/gui/ModalRunner.h"
 #include "platform/gui/QtConversions.h"
 #include "platform/gui/RichTextView.h"
+#include "platform/gui/RtfTextReader.h"
 #include "post_processor/chart_model/TRVTField.h"
 #include "post_processor/styling/ColourBoxWithNone.h"
 #include "post_processor/styling/ColourChooser.h"
 #include "post_processor/styling/PasteContentKinds.h"
+#include "post_processor/styling/TInsertSymbolForm.h"
 #include "post_processor/styling/TPasteContentForm.h"
 #include "post_processor/styling/TRichViewEditOptionsForm.h"
 #include "post_processor/styling/TextEditSession.h"
@@ -64,6 +73,88 @@ QToolButton * toolButton(QToolBar * bar, const char * name, const QString & text
     return b;
 }
 
+/// the tag of the table buttons, which "Show Table Properties" shows or hides
+const int TABLE_BUTTON_TAG = 10;
+
+struct TableButton {
+    const char * name;
+    const char * caption;
+    const char * shortText;     ///< what the tool bar shows
+    bool         shownAtStart;
+};
+
+const TableButton TABLE_BUTTONS[] = {
+    { "actTableProperties", "Table &Properties...", "Props", true },
+    { "actDeleteTable", "&Delete Table", "Del Tbl", true },
+    { "actDeleteColumns", "Delete &Columns", "Del Col", true },
+    { "actDeleteRows", "Delete R&ows", "Del Row", false },
+    { "actInsertColumnLeft", "Insert Column &Left", "Col Left", false },
+    { "actInsertRowBelow", "Insert Row &Below", "Row Below", false },
+    { "actShowGridLines", "Show &Grid Lines", "Grid", false },
+    { "actAllBorders", "&All Borders", "All", false },
+    { "actBottomBorder", "&Bottom Border", "Bottom", false },
+    { "actLeftBorder", "&Left Border", "Left", false },
+    { "actRightBorder", "&Right Border", "Right", false },
+    { "actTopBorder", "&Top Border", "Top", false },
+    { "actNoBorders", "&No Borders", "None", false },
+};
+
+/*! A stretch of text of one format. */
+struct Run {
+    int             start;
+    int             end;
+    QTextCharFormat format;
+};
+
+/*! The runs of text of the characters [start, end) of \a document, in
+    their order; pictures are left out (a text style or case change would
+    turn them into text). */
+std::vector<Run> runsBetween(QTextDocument & document, int start, int end) {
+    std::vector<Run> runs;
+    for (QTextBlock block = document.findBlock(start); block.isValid() && block.position() < end;
+         block = block.next()) {
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const int from = std::max(fragment.position(), start);
+            const int to = std::min(fragment.position() + fragment.length(), end);
+            if (from < to && !fragment.charFormat().isImageFormat())
+                runs.push_back({ from, to, fragment.charFormat() });
+        }
+    }
+    return runs;
+}
+
+/*! \a text with its case changed; \a sentenceStart: the text begins a sentence. */
+QString changedCase(const QString & text, TRichViewEditForm::CaseChange change, bool & sentenceStart,
+                    bool & wordStart) {
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        QString piece(c);
+        switch (change) {
+        case TRichViewEditForm::LowerCase: piece = piece.toLower(); break;
+        case TRichViewEditForm::UpperCase: piece = piece.toUpper(); break;
+        case TRichViewEditForm::TitleCase: piece = wordStart ? piece.toUpper() : piece.toLower(); break;
+        case TRichViewEditForm::SentenceCase:
+            piece = sentenceStart && c.isLetter() ? piece.toUpper() : piece.toLower();
+            break;
+        case TRichViewEditForm::ToggleCase: piece = c.isUpper() ? piece.toLower() : piece.toUpper(); break;
+        }
+        out += piece;
+        if (c.isLetterOrNumber()) {
+            wordStart = false;
+            sentenceStart = false;
+        }
+        else {
+            wordStart = true;
+            if (c == QLatin1Char('.') || c == QLatin1Char('!') || c == QLatin1Char('?') ||
+                c == QChar::ParagraphSeparator)
+                sentenceStart = true;
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 TRichViewEditForm::TRichViewEditForm(QWidget * owner, ModalRunner & runner)
@@ -92,6 +183,33 @@ TRichViewEditForm::TRichViewEditForm(QWidget * owner, ModalRunner & runner)
     actSuperscript = action(this, "actSuperscript", "Superscript", {}, true);
     actSubscript = action(this, "actSubscript", "Subscript", {}, true);
     actBackgroundColor = action(this, "actBackgroundColor", "Background &Color...");
+    actInsertPicture = action(this, "actInsertPicture", "&Picture...");
+    actInsertSymbol = action(this, "actInsertSymbol", "&Symbol...");
+    actInsertTable = action(this, "actInsertTable", "Insert Table");
+    actInsertTable->setToolTip("Include table");
+    actInsertTable->setEnabled(false);
+    actCharacterCase = action(this, "actCharacterCase", "Character Case");
+    actExport = action(this, "actExport", "&Export...");
+    CharacterCaseMenu = new QMenu(this);
+    CharacterCaseMenu->setObjectName("CharacterCaseMenu");
+    const std::pair<const char *, CaseChange> cases[] = {
+        { "lower case", LowerCase }, { "UPPER CASE", UpperCase }, { "Title Case", TitleCase },
+        { "Sentence case", SentenceCase }, { "tOGGLE cASE", ToggleCase },
+    };
+    for (const auto & c : cases) {
+        const CaseChange change = c.second;
+        connect(CharacterCaseMenu->addAction(c.first), &QAction::triggered, this, [this, change]() { ChangeCase(change); });
+    }
+    actCharacterCase->setMenu(CharacterCaseMenu);
+    for (const TableButton & t : TABLE_BUTTONS) {
+        QAction * a = action(this, t.name, t.caption);
+        a->setIconText(t.shortText);
+        a->setToolTip(QString(t.caption).remove(QLatin1Char('&')));
+        a->setProperty("tag", TABLE_BUTTON_TAG);
+        a->setEnabled(false);
+        a->setVisible(t.shownAtStart);
+        TableButtons.push_back(a);
+    }
     // short texts for the tool bars
     actBold->setIconText("B");
     actItalic->setIconText("I");
@@ -113,6 +231,9 @@ TRichViewEditForm::TRichViewEditForm(QWidget * owner, ModalRunner & runner)
     actSuperscript->setIconText("x\u00B2");
     actSubscript->setIconText("x\u2082");
     actBackgroundColor->setIconText("Back");
+    actInsertPicture->setIconText("Picture");
+    actInsertTable->setIconText("Table");
+    actInsertSymbol->setIconText("Symbol");
 
     ToolBar1 = new QToolBar(this);
     ToolBar1->setObjectName("ToolBar1");
@@ -153,8 +274,15 @@ TRichViewEditForm::TRichViewEditForm(QWidget * owner, ModalRunner & runner)
     for (QAction * a : { actCopy, actCut, actPaste, actUndo, actRedo })
         ToolBar2->addAction(a);
     ToolBar2->addSeparator();
-    for (QAction * a : { actTextColor, actSuperscript, actSubscript, actBackgroundColor })
+    for (QAction * a : { actTextColor, actSuperscript, actSubscript })
         ToolBar2->addAction(a);
+    ToolBar2->addSeparator();
+    for (QAction * a : { actInsertPicture, actInsertTable, actInsertSymbol })
+        ToolBar2->addAction(a);
+    for (QAction * a : TableButtons)
+        ToolBar2->addAction(a);
+    ToolBar2->addSeparator();
+    ToolBar2->addAction(actBackgroundColor);
 
     Splitter1 = new QSplitter(Qt::Horizontal, this);
     Splitter1->setObjectName("Splitter1");
@@ -216,6 +344,9 @@ TRichViewEditForm::TRichViewEditForm(QWidget * owner, ModalRunner & runner)
     connect(actSubscript, &QAction::triggered, this, [this]() { ToggleShift(false); });
     connect(actTextColor, &QAction::triggered, this, &TRichViewEditForm::TextColorClick);
     connect(actBackgroundColor, &QAction::triggered, this, &TRichViewEditForm::BackgroundColorClick);
+    connect(actInsertPicture, &QAction::triggered, this, &TRichViewEditForm::InsertPictureClick);
+    connect(actInsertSymbol, &QAction::triggered, this, &TRichViewEditForm::InsertSymbolClick);
+    connect(actExport, &QAction::triggered, this, &TRichViewEditForm::ExportClick);
     connect(actAlignLeft, &QAction::triggered, this, [this]() { rchvedt_1->setAlignment(Qt::AlignLeft | Qt::AlignAbsolute); FollowCaret(); });
     connect(actAlignRight, &QAction::triggered, this, [this]() { rchvedt_1->setAlignment(Qt::AlignRight | Qt::AlignAbsolute); FollowCaret(); });
     connect(actAlignCenter, &QAction::triggered, this, [this]() { rchvedt_1->setAlignment(Qt::AlignHCenter); FollowCaret(); });
@@ -242,6 +373,12 @@ TRichViewEditForm::TRichViewEditForm(QWidget * owner, ModalRunner & runner)
         QMenu menu(rchvedt_1);
         menu.addAction(actCopy);
         menu.addAction(actPasteContents);
+        menu.addSeparator();
+        menu.addAction(actInsertPicture);
+        menu.addAction(actInsertSymbol);
+        menu.addAction(actCharacterCase);
+        menu.addSeparator();
+        menu.addAction(actExport);
         menu.exec(rchvedt_1->mapToGlobal(at));
     });
 }
@@ -366,8 +503,16 @@ void TRichViewEditForm::OptionsClick() {
     bool height = m_session->Field().optimalHeight;
     bool width = m_session->Field().optimalWidth;
     TRichViewEditOptionsForm options(this, m_runner);
-    if (options.Execute(height, width))
-        m_session->OptionsConfirmed(height, width);
+    if (!options.Execute(height, width, showTableButtons))
+        return;
+    m_session->OptionsConfirmed(height, width);
+    ShowTableButtons(showTableButtons);
+}
+
+void TRichViewEditForm::ShowTableButtons(bool visible) {
+    for (QAction * a : ToolBar2->actions())
+        if (a->property("tag").toInt() == TABLE_BUTTON_TAG)
+            a->setVisible(visible);
 }
 
 void TRichViewEditForm::PasteContentsClick() {
@@ -388,7 +533,149 @@ void TRichViewEditForm::PasteAs(int kind) {
         return;
     QtClipboard system;
     Clipboard & clipboard = m_clipboard != nullptr ? *m_clipboard : system;
-    rchvedt_1->insertPlainText(qtText(clipboard.text()));
+    // the clipboard's bytes of the first MIME type of the kind that it holds
+    QByteArray bytes;
+    for (const std::string & type : PasteContentKinds::MimeTypesOfKind(kind))
+        if (clipboard.hasFormat(type) && !(bytes = clipboard.mimeData(type)).isEmpty())
+            break;
+    QTextCursor cursor = rchvedt_1->textCursor();
+    switch (kind) {
+    case 2: {
+        std::wstring text;
+        if (RtfTextReader::Read(bytes.toStdString(), text))
+            cursor.insertText(qtText(ZBL::WstringToUTF8(text)));
+        break;
+    }
+    case 3:
+        m_document.insertHtml(cursor, bytes.toStdString());
+        break;
+    case 4:
+    case 6: {
+        QImage picture = QImage::fromData(bytes);
+        if (picture.isNull() && kind == 4)
+            picture = clipboard.image();
+        if (picture.isNull())
+            GuiServices::messageBoxes().error("Error", "The clipboard's picture cannot be read.");
+        else if (!m_document.insertPicture(cursor, picture))
+            GuiServices::messageBoxes().error("Error", "The clipboard's picture is too large to be inserted.");
+        break;
+    }
+    default:
+        cursor.insertText(qtText(clipboard.text()));
+        break;
+    }
+    rchvedt_1->setTextCursor(cursor);
+}
+
+void TRichViewEditForm::InsertPictureClick() {
+    FileDialogOptions options;
+    options.title = "Insert Picture";
+    options.filter = "Pictures (*.bmp;*.png;*.jpg;*.jpeg;*.gif)|*.bmp;*.png;*.jpg;*.jpeg;*.gif|All files (*.*)|*.*";
+    options.defaultExt = "bmp";
+    const FileDialogResult chosen = GuiServices::fileDialogs().openFile(options);
+    if (!chosen.accepted || chosen.file().empty())
+        return;
+    const QImage picture(QString::fromStdString(chosen.file()));
+    QTextCursor cursor = rchvedt_1->textCursor();
+    if (picture.isNull())
+        GuiServices::messageBoxes().error("Error", "Cannot read the picture '" + chosen.file() + "'.");
+    else if (!m_document.insertPicture(cursor, picture))
+        GuiServices::messageBoxes().error("Error", "The picture '" + chosen.file() + "' is too large to be inserted.");
+    else
+        rchvedt_1->setTextCursor(cursor);
+    FocusEditor();
+}
+
+void TRichViewEditForm::InsertSymbolClick() {
+    std::string font = modelText(rchvedt_1->currentCharFormat().font().family());
+    char32_t character = 0;
+    TInsertSymbolForm symbols(this, m_runner);
+    if (!symbols.Execute(font, character))
+        return;
+    QTextCharFormat format = rchvedt_1->currentCharFormat();
+    format.setFontFamilies({ qtText(font) });
+    rchvedt_1->textCursor().insertText(QString::fromUcs4(&character, 1), format);
+    FocusEditor();
+}
+
+void TRichViewEditForm::ChangeCase(CaseChange change) {
+    QTextCursor cursor = rchvedt_1->textCursor();
+    if (!cursor.hasSelection())
+        cursor.select(QTextCursor::WordUnderCursor);
+    if (!cursor.hasSelection())
+        return;
+    const int start = cursor.selectionStart();
+    const int end = cursor.selectionEnd();
+    QTextDocument & document = m_document.document();
+    // the text before the selection decides whether it starts a word or a sentence
+    bool sentenceStart = true;
+    bool wordStart = true;
+    for (int p = start - 1; p >= 0; --p) {
+        const QChar c = document.characterAt(p);
+        if (p == start - 1)
+            wordStart = !c.isLetterOrNumber();
+        if (c.isLetterOrNumber()) {
+            sentenceStart = false;
+            break;
+        }
+        if (c == QLatin1Char('.') || c == QLatin1Char('!') || c == QLatin1Char('?') || c == QChar::ParagraphSeparator)
+            break;
+    }
+    // each run keeps its format
+    const std::vector<Run> runs = runsBetween(document, start, end);
+    QTextCursor edit(&document);
+    edit.beginEditBlock();
+    int shift = 0;
+    int last = start;
+    for (const Run & run : runs) {
+        QTextCursor part(&document);
+        part.setPosition(run.start + shift);
+        part.setPosition(run.end + shift, QTextCursor::KeepAnchor);
+        // the paragraph ends between runs start sentences and words
+        if (run.start > last) {
+            wordStart = true;
+            sentenceStart = true;
+        }
+        const QString changed = changedCase(part.selectedText(), change, sentenceStart, wordStart);
+        part.insertText(changed, run.format);
+        shift += changed.size() - (run.end - run.start);
+        last = run.end;
+    }
+    edit.endEditBlock();
+    QTextCursor selection(&document);
+    selection.setPosition(start);
+    selection.setPosition(end + shift, QTextCursor::KeepAnchor);
+    rchvedt_1->setTextCursor(selection);
+}
+
+void TRichViewEditForm::ExportClick() {
+    FileDialogOptions options;
+    options.title = "Export";
+    options.filter = "HTML Files (*.htm;*.html)|*.htm;*.html|Text Files (*.txt)|*.txt|OpenDocument Text (*.odt)|*.odt";
+    options.defaultExt = "htm";
+    const FileDialogResult chosen = GuiServices::fileDialogs().saveFile(options);
+    if (!chosen.accepted || chosen.file().empty())
+        return;
+    const std::string file = chosen.file();
+    const QString suffix = QString::fromStdString(file).section(QLatin1Char('.'), -1).toLower();
+    std::string bytes;
+    if (suffix == QLatin1String("txt")) {
+        bytes = m_document.plainText();
+    }
+    else if (suffix == QLatin1String("odt")) {
+        QByteArray odt;
+        QBuffer buffer(&odt);
+        buffer.open(QIODevice::WriteOnly);
+        QTextDocumentWriter writer(&buffer, "ODF");
+        writer.write(&m_document.document());
+        bytes = odt.toStdString();
+    }
+    else {
+        bytes = m_document.document().toHtml().toStdString();
+    }
+    ZBL::SafeFileWriter writer(file);
+    if (!writer.open() || !writer.write(bytes) || !writer.commit())
+        GuiServices::messageBoxes().error("Error", "Cannot write file '" + file + "'.");
 }
 
 void TRichViewEditForm::FollowCaret() {
@@ -555,25 +842,8 @@ void TRichViewEditForm::ChangeStyles(const std::function<int(int)> & change) {
         FollowCaret();
         return;
     }
-    struct Run {
-        int             start;
-        int             end;
-        QTextCharFormat format;
-    };
-    std::vector<Run> runs;
-    const int start = cursor.selectionStart();
-    const int end = cursor.selectionEnd();
     QTextDocument & document = m_document.document();
-    for (QTextBlock block = document.findBlock(start); block.isValid() && block.position() < end;
-         block = block.next()) {
-        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            const int from = std::max(fragment.position(), start);
-            const int to = std::min(fragment.position() + fragment.length(), end);
-            if (from < to)
-                runs.push_back({ from, to, fragment.charFormat() });
-        }
-    }
+    const std::vector<Run> runs = runsBetween(document, cursor.selectionStart(), cursor.selectionEnd());
     QTextCursor edit(&document);
     edit.beginEditBlock();
     for (const Run & run : runs) {

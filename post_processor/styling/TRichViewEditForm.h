@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/TColor.h"
 #include "platform/gui/ModalForm.h"
@@ -15,6 +16,7 @@ class QAction;
 class QComboBox;
 class QFrame;
 class QLabel;
+class QMenu;
 class QSplitter;
 class QStatusBar;
 class QToolBar;
@@ -38,7 +40,10 @@ class RichTextView;
     the text style collection, appending new styles as needed
     (TextStyleConversion). OK and closing the window keep the edit, Cancel
     (button or Escape) discards it; an emptied text leaves the object as it
-    was (TextEditSession). The options set the object's sizing at once. */
+    was (TextEditSession). The options set the object's sizing at once and
+    show or hide the table buttons. Pictures (files in the formats Qt reads)
+    and symbols are inserted at the caret; the table buttons have no
+    command yet and stay disabled. */
 class TRichViewEditForm : public PLATFORM::ModalForm {
     Q_OBJECT
 public:
@@ -59,8 +64,16 @@ public:
         or on the typing style when nothing is selected. */
     void ApplyConversion(int code);
     /*! Pastes the clipboard as \a kind (PasteContentKinds): 1 and 5 as
-        text; other kinds paste nothing. */
+        text, 2 the text of its RTF, 3 its HTML (the editor's own form on
+        this platform), 4 its bitmap, 6 its metafile as a picture (when Qt
+        reads it); 0 and other kinds paste nothing. */
     void PasteAs(int kind);
+    /*! Shows or hides every tool button tagged 10 (the table buttons). */
+    void ShowTableButtons(bool visible);
+    /*! The case changes of "Character Case" on the selection (or the word
+        at the caret). */
+    enum CaseChange { LowerCase, UpperCase, TitleCase, SentenceCase, ToggleCase };
+    void ChangeCase(CaseChange change);
 
     /*! The style number at the caret (as the status bar shows it). */
     int CaretStyle() const { return m_caretStyle; }
@@ -76,6 +89,9 @@ public:
     void CancelClick();
     void OptionsClick();
     void PasteContentsClick();
+    void InsertPictureClick();
+    void InsertSymbolClick();
+    void ExportClick();
 
     QToolBar *                  ToolBar1;
     QComboBox *                 FontStylesCombo;
@@ -114,6 +130,15 @@ public:
     QAction * actSuperscript;
     QAction * actSubscript;
     QAction * actBackgroundColor;
+    QAction * actInsertPicture;
+    QAction * actInsertTable;
+    QAction * actInsertSymbol;
+    QAction * actCharacterCase;
+    QAction * actExport;
+    QMenu *   CharacterCaseMenu;
+    /*! The thirteen table buttons of ToolBar2 (tag 10), in their order. */
+    std::vector<QAction *> TableButtons;
+    bool showTableButtons = false;  ///< "Show Table Properties"
 
     bool                boldFlag = false;
     bool                italicFlag = false;

@@ -18,6 +18,8 @@ TRichViewEditOptionsForm::TRichViewEditOptionsForm(QWidget * owner, PLATFORM::Mo
     OptimalHeightCheck->setObjectName("OptimalHeightCheck");
     OptimalWidthCheck = new QCheckBox("Optimal Width", SizingGroup);
     OptimalWidthCheck->setObjectName("OptimalWidthCheck");
+    ShowTableButtonsCheck = new QCheckBox("Show Table Properties", SizingGroup);
+    ShowTableButtonsCheck->setObjectName("ShowTableButtonsCheck");
     OkButton = new QPushButton("OK", this);
     OkButton->setObjectName("OkButton");
     OkButton->setDefault(true);
@@ -27,6 +29,7 @@ TRichViewEditOptionsForm::TRichViewEditOptionsForm(QWidget * owner, PLATFORM::Mo
     QVBoxLayout * group = new QVBoxLayout(SizingGroup);
     group->addWidget(OptimalHeightCheck);
     group->addWidget(OptimalWidthCheck);
+    group->addWidget(ShowTableButtonsCheck);
     QHBoxLayout * buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(OkButton);
@@ -39,12 +42,14 @@ TRichViewEditOptionsForm::TRichViewEditOptionsForm(QWidget * owner, PLATFORM::Mo
     connect(CancelButton, &QPushButton::clicked, this, [this]() { closeWith(PLATFORM::mrCancel); });
 }
 
-bool TRichViewEditOptionsForm::Execute(bool & optimalHeight, bool & optimalWidth) {
+bool TRichViewEditOptionsForm::Execute(bool & optimalHeight, bool & optimalWidth, bool & showTableButtons) {
     OptimalHeightCheck->setChecked(optimalHeight);
     OptimalWidthCheck->setChecked(optimalWidth);
+    ShowTableButtonsCheck->setChecked(showTableButtons);
     if (m_runner.run(*this) != PLATFORM::mrOk)
         return false;
     optimalHeight = OptimalHeightCheck->isChecked();
     optimalWidth = OptimalWidthCheck->isChecked();
+    showTableButtons = ShowTableButtonsCheck->isChecked();
     return true;
 }

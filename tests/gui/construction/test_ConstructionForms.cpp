@@ -632,7 +632,7 @@ TEST_F(ConstructionView, WidthEditIsOneUndoStepAndExportGoesToTheClipboard) {
     EXPECT_EQ("Copied construction image to clipboard.", boxes.calls.back().text);
     EXPECT_TRUE(clipboard.hasFormat("image/png"));
     EXPECT_TRUE(clipboard.hasFormat("image/svg+xml"));
-    EXPECT_EQ(1001, clipboard.image.height());    // the row of 1 m is the longer side
+    EXPECT_EQ(1001, clipboard.picture.height());    // the row of 1 m is the longer side
 }
 
 TEST_F(ConstructionView, BoundaryConditionOverTheWholeRowAsksForTheSide) {

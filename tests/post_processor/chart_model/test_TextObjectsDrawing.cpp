@@ -96,7 +96,8 @@ TEST(TextObject, RecordRoundTripsByteForByte) {
 
 TEST(TextObject, OldRecordsAndForeignPictures) {
     // Version 1: no frame colour, relative placement, sizing flags or picture;
-    // the document in the former engine's form is read as an empty text.
+    // the rest of the record is the document in the former engine's form,
+    // kept as it is (here no document of that form: nothing reads).
     ChartModel chart;
     chart.width = 200;
     chart.height = 100;
@@ -112,8 +113,9 @@ TEST(TextObject, OldRecordsAndForeignPictures) {
     EXPECT_FALSE(old.optimalWidth);
     EXPECT_EQ(2, old.frameStyle);
     EXPECT_DOUBLE_EQ(0.25, old.RelativeLeft());
-    EXPECT_TRUE(old.documentBytes().empty());
-    EXPECT_EQ(1u, capture.ofType(ZBL::MSG_WARNING).size());
+    EXPECT_EQ("{\\rtf1 former document}", old.documentBytes());
+    EXPECT_EQ(TRVTField::DocumentForm::Unreadable, old.FormOfDocument());
+    EXPECT_TRUE(capture.ofType(ZBL::MSG_WARNING).empty());
 
     // Below chart-file version 0x0230 the record has no version of its own.
     TRVTField unversioned(&chart);
@@ -141,6 +143,49 @@ TEST(TextObject, OldRecordsAndForeignPictures) {
     std::istringstream smallIn(small);
     EXPECT_EQ(static_cast<int>(small.size()), smallRead.ReadFromStream(smallIn, 0x1400));
     EXPECT_EQ(std::string(104, 'd'), smallRead.documentBytes());
+}
+
+TEST(TextObject, FormerDocumentsGiveTheTextTheyHold) {
+    // the former engine's documents (RVF): in a version-6 record, and after
+    // the items of a version-1 record; each stays as it was read
+    const std::string rvf = "-8 1 3\r\n0 1 0 0 0 0\r\nHeat flux\r\n0 1 0 0 0 0\r\nq = 2 W/m\r\n3 1 0 1 0 0\r\n2\r\n";
+    const std::string good = recordOf(sampleField());
+    const std::string v6 = good.substr(0, 55) + le32(static_cast<std::int32_t>(rvf.size())) + rvf;
+    const std::string v1 = le32(1) + good.substr(4, 11) + good.substr(19, 17) + rvf;
+    const std::string withPicture = rvf + "-3 1 0 0 2 0\r\n\x01\x02\x03 picture";
+    const std::string partly = good.substr(0, 55) + le32(static_cast<std::int32_t>(withPicture.size())) + withPicture;
+    struct Case {
+        std::string                 record;
+        TRVTField::DocumentForm     form;
+    };
+    for (const Case & c : { Case{ v6, TRVTField::DocumentForm::FormerTextRead },
+                            Case{ v1, TRVTField::DocumentForm::FormerTextRead },
+                            Case{ partly, TRVTField::DocumentForm::FormerTextPartlyRead } }) {
+        TRVTField read;
+        std::istringstream in(c.record);
+        ASSERT_EQ(static_cast<int>(c.record.size()), read.ReadFromStream(in, 0x1400));
+        EXPECT_EQ(c.form, read.FormOfDocument());
+        RichDocument document;
+        EXPECT_TRUE(read.LoadInto(document));
+        EXPECT_EQ("Heat flux\nq = 2 W/m2", document.plainText());
+        EXPECT_EQ(c.record.substr(c.record.size() - read.documentBytes().size()), read.documentBytes());
+        // written back as a version-6 record holding the same bytes
+        TRVTField again;
+        std::istringstream back(recordOf(read));
+        again.ReadFromStream(back, 0x1400);
+        EXPECT_EQ(read.documentBytes(), again.documentBytes());
+        // and drawn: the picture holds dark text pixels
+        read.SetSize(160, 40);
+        read.Render();
+        const QImage & picture = read.Picture().picture();
+        int dark = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                dark += qGray(picture.pixel(x, y)) < 100;
+        EXPECT_GT(dark, 20);
+    }
+    EXPECT_EQ(TRVTField::DocumentForm::Own, sampleField().FormOfDocument());
+    EXPECT_EQ(TRVTField::DocumentForm::Empty, TRVTField().FormOfDocument());
 }
 
 TEST(TextObject, DamagedRecordsAreRefused) {

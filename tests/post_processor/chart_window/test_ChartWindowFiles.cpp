@@ -34,6 +34,10 @@
 #include "post_processor/data/DimOutp.h"
 #include "post_processor/data/FileCreatorBase.h"
 #include "post_processor/chart_window/TOptionsDialog.h"
+#include "platform/gui/RichDocument.h"
+#include "post_processor/chart_model/ChartInfos.h"
+#include "post_processor/chart_model/TRVTField.h"
+#include "tests/post_processor/chart_model/RecordChecks.h"
 #include "tests/post_processor/chart_window/ChartWindowFixture.h"
 #include "tests/support/GuiTestApplication.h"
 
@@ -342,6 +346,80 @@ TEST_F(ChartWindowFiles, OptionsMoveTheWindowAndSetTheTimers) {
     EXPECT_EQ(760, w->height());
     EXPECT_EQ(2500, w->UpdateCheckTimer->interval());
     EXPECT_TRUE(w->UpdateCheckTimer->isActive());
+}
+
+/*! A text object at (\a left, \a top) of \a chart whose document is \a document,
+    read from its record as from a chart file. */
+TRVTField textWithDocument(const PLATFORM::ChartModel * chart, const std::string & document, int left, int top) {
+    TRVTField field(chart);
+    field.SetPosition(left, top);
+    field.SetSize(150, 40);
+    std::ostringstream out;
+    field.WriteToStream(out);
+    const std::string record = out.str().substr(0, 55) +
+                               test_support::le32(static_cast<std::int32_t>(document.size())) + document;
+    TRVTField read(chart);
+    std::istringstream in(record);
+    EXPECT_EQ(static_cast<int>(record.size()), read.ReadFromStream(in, 0x1400));
+    return read;
+}
+
+TEST_F(ChartWindowFiles, TextsOfTheFormerEditorShowTheirTextAndAreNamedInOneWarning) {
+    const std::string rvf = "-8 1 3\r\n0 1 0 0 0 0\r\nHeat flux\r\n";
+    const std::string partly = rvf + "-3 1 0 0 2 0\r\n\x01\x02 picture\r\n";
+    const std::string path = folder.str() + "/older.cht";
+    {
+        TChart2DForm source(nullptr, seams);
+        ASSERT_EQ(0, source.LoadDataFiles({ ZBL::Path(files.temperatureSeries), ZBL::Path(files.humiditySeries) }));
+        ChartManager & charts = source.GetChartManager();
+        ChartInfos & first = charts.GetChartInfos(0);
+        first.AddTextField(textWithDocument(charts.GetChart(0), rvf, 40, 30));
+        first.AddTextField(textWithDocument(charts.GetChart(0), partly, 200, 30));
+        TRVTField own(charts.GetChart(0));
+        PLATFORM::RichDocument document;
+        document.setPlainText("own text");
+        own.StoreFrom(document);
+        first.AddTextField(own);
+        charts.GetChartInfos(1).AddTextField(textWithDocument(charts.GetChart(1), "\x05\x00garbage", 60, 80));
+        source.SaveChartFile(ZBL::Path(path));
+    }
+
+    // File > Open: one warning for the file, naming each such text object
+    TChart2DForm * w = makeWindow();
+    dialogs.choose({ path });
+    boxes.answer(mrOk);
+    trigger(w, "act_OpenChart");
+    ASSERT_EQ(2u, w->GetChartManager().GetChartCount());
+    ASSERT_EQ(1u, boxes.calls.size());
+    EXPECT_EQ("Warning", boxes.calls[0].caption);
+    EXPECT_EQ(PLATFORM::MsgDlgType::Warning, boxes.calls[0].type);
+    const std::string & text = boxes.calls[0].text;
+    const std::string name0 = "Chart 1 \"" + w->GetChartManager().GetChartInfos(0).GetName() + "\", ";
+    const std::string name1 = "Chart 2 \"" + w->GetChartManager().GetChartInfos(1).GetName() + "\", ";
+    EXPECT_NE(std::string::npos, text.find("'" + path + "'")) << text;
+    EXPECT_NE(std::string::npos,
+              text.find(name0 + "text object 1 (PosX: 40  PosY: 30): its text was read without its formatting."))
+        << text;
+    EXPECT_NE(std::string::npos, text.find(name0 + "text object 2 (PosX: 200  PosY: 30): only part of its text was "
+                                                   "read (pictures, tables and other objects are left out)."))
+        << text;
+    EXPECT_NE(std::string::npos,
+              text.find(name1 + "text object 1 (PosX: 60  PosY: 80): its text could not be read and is shown empty."))
+        << text;
+    EXPECT_EQ(std::string::npos, text.find("text object 3")) << "a text of this program is not named";
+
+    // the text objects show what was read, and a save keeps the documents as they were
+    PLATFORM::RichDocument shown;
+    EXPECT_TRUE(w->GetChartManager().GetChartInfos(0).GetTextField(1).LoadInto(shown));
+    EXPECT_EQ("Heat flux", shown.plainText());
+    ASSERT_TRUE(w->WriteChartFile(ZBL::Path(path)));
+    TChart2DForm * again = new TChart2DForm(nullptr, seams);
+    boxes.answer(mrOk);
+    ASSERT_TRUE(again->OpenChartFile(ZBL::Path(path), KX::KurvexCallBacks()));
+    EXPECT_EQ(partly, again->GetChartManager().GetChartInfos(0).GetTextField(1).documentBytes());
+    EXPECT_EQ(2u, boxes.calls.size());
+    again->close();
+    settle();
 }
 
 } // namespace

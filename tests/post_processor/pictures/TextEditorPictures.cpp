@@ -24,6 +24,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
+#include <QCheckBox>
+#include <QTableWidget>
+#include <QToolBar>
 #include <QToolButton>
 
 #include "platform/gui/ChartCanvas.h"
@@ -42,6 +45,7 @@
 #include "post_processor/styling/PasteContentKinds.h"
 #include "post_processor/styling/RichTextFieldEditor.h"
 #include "post_processor/styling/ScriptedColourChooser.h"
+#include "post_processor/styling/TInsertSymbolForm.h"
 #include "post_processor/styling/TPasteContentForm.h"
 #include "post_processor/styling/TRichViewEditForm.h"
 #include "post_processor/styling/TRichViewEditOptionsForm.h"
@@ -185,6 +189,47 @@ int textEditorPictures(const QString & folder) {
         view.replot();
         QApplication::processEvents();
         save(view.grab().toImage(), folder + "/text_editor_chart_new_text.png");
+        // the tool bars with the table buttons shown by the options: every
+        // table button and the insert-table button there and disabled, the
+        // picture and symbol buttons enabled
+        runner.steps.push_back({ "text_editor_table_buttons", [&](ModalForm & f) {
+            auto & form = dynamic_cast<TRichViewEditForm &>(f);
+            form.resize(1720, form.height());
+            form.ToolButtonOptions->click();
+            QApplication::processEvents();
+            auto button = [&](QAction * a) {
+                return qobject_cast<QToolButton *>(form.ToolBar2->widgetForAction(a));
+            };
+            if (form.TableButtons.size() != 13)
+                throw std::runtime_error("the editor has " + std::to_string(form.TableButtons.size()) +
+                                         " table buttons");
+            for (QAction * a : form.TableButtons)
+                if (button(a) == nullptr || !button(a)->isVisible() || button(a)->isEnabled())
+                    throw std::runtime_error("the table button '" + a->text().toStdString() +
+                                             "' is not shown disabled");
+            if (!button(form.actInsertPicture)->isEnabled() || !button(form.actInsertSymbol)->isEnabled() ||
+                button(form.actInsertTable)->isEnabled() || !button(form.actInsertTable)->isVisible())
+                throw std::runtime_error("the insert buttons are not as they should be");
+            form.actInsertSymbol->trigger();
+            return int(mrCancel);
+        } });
+        runner.steps.push_back({ "", [&](ModalForm & f) {
+            dynamic_cast<TRichViewEditOptionsForm &>(f).ShowTableButtonsCheck->setChecked(true);
+            return int(mrOk);
+        } });
+        // the symbol table with the degree sign chosen
+        runner.steps.push_back({ "text_editor_insert_symbol", [&](ModalForm & f) {
+            auto & symbols = dynamic_cast<TInsertSymbolForm &>(f);
+            const QList<QTableWidgetItem *> degree = symbols.SymbolGrid->findItems(QStringLiteral("\u00B0"),
+                                                                                   Qt::MatchExactly);
+            if (degree.isEmpty())
+                throw std::runtime_error("the symbol table lacks the degree sign");
+            symbols.SymbolGrid->setCurrentItem(degree.front());
+            symbols.SymbolGrid->scrollToItem(degree.front());
+            return int(mrCancel);
+        } });
+        editor.EditField(record.GetTextField(0), false);
+
         ColourChooser::install(nullptr);
         if (!runner.ok)
             return 1;

@@ -4,18 +4,26 @@
 // the window and an emptied text do to the object, the editor's size over
 // an existing text, and style changes on the text's runs.
 
+#include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include <QApplication>
+#include <QBuffer>
 #include <QComboBox>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QMenu>
 #include <QSplitter>
+#include <QTableWidget>
+#include <QToolBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -31,6 +39,9 @@
 #include "platform/gui/QtConversions.h"
 #include "platform/gui/RichDocument.h"
 #include "platform/gui/RichTextView.h"
+#include "platform/gui/GuiServices.h"
+#include "platform/gui/ScriptedFileDialogs.h"
+#include "platform/gui/ScriptedMessageBoxes.h"
 #include "platform/gui/ScriptedModalRunner.h"
 #include "post_processor/chart_model/ChartInfos.h"
 #include "post_processor/chart_model/TRVTField.h"
@@ -38,6 +49,7 @@
 #include "post_processor/styling/PasteContentKinds.h"
 #include "post_processor/styling/RichTextFieldEditor.h"
 #include "post_processor/styling/ScriptedColourChooser.h"
+#include "post_processor/styling/TInsertSymbolForm.h"
 #include "post_processor/styling/TPasteContentForm.h"
 #include "post_processor/styling/TRichViewEditForm.h"
 #include "post_processor/styling/TRichViewEditOptionsForm.h"
@@ -45,6 +57,7 @@
 #include "post_processor/styling/TextStyleConversion.h"
 #include "post_processor/styling/TextStyleFormats.h"
 #include "tests/support/GuiTestApplication.h"
+#include "tests/support/TempFolder.h"
 
 using namespace PLATFORM;
 namespace Conv = TextStyleConversion;
@@ -187,11 +200,14 @@ TEST(PasteContentKinds, ListsTheTextFormatsOnceInClipboardOrder) {
     const std::vector<std::string> lines = PasteContentKinds::LinesOfFormats(
         { "text/html", "text/plain;charset=utf-8", "image/png", "application/x-qt-image", "text/rtf",
           "text/plain", "text/plain;charset=utf-8" });
-    EXPECT_EQ(lines, (std::vector<std::string>{ "Unicode Text", "Unformated Text" }))
-        << "pictures and formatted text are not pasted, so not offered";
+    EXPECT_EQ(lines, (std::vector<std::string>{ "RichView Text Format", "Unicode Text", "Bitmap", "Rich Text Format",
+                                                "Unformated Text" }));
     EXPECT_EQ(PasteContentKinds::LineOfFormat("text/rtf"), "Rich Text Format");
     EXPECT_EQ(PasteContentKinds::LineOfFormat("image/x-emf"), "Enhanced Metafile");
-    EXPECT_EQ(PasteContentKinds::LineOfFormat("text/html"), "");
+    EXPECT_EQ(PasteContentKinds::LineOfFormat("text/csv"), "");
+    for (int kind = 0; kind <= 7; ++kind)
+        EXPECT_EQ(PasteContentKinds::EditorPastes(kind), kind >= 1 && kind <= 6) << kind;
+    EXPECT_EQ(PasteContentKinds::MimeTypesOfKind(6), (std::vector<std::string>{ "image/x-wmf", "image/x-emf" }));
 }
 
 TEST(PasteContentForm, OkAnswersTheSelectedLinesKindCancelAnswersNothing) {
@@ -221,26 +237,32 @@ TEST(PasteContentForm, OkAnswersTheSelectedLinesKindCancelAnswersNothing) {
 TEST(EditOptionsForm, OkWritesTheFlagsBackCancelDoesNot) {
     ScriptedModalRunner runner;
     TRichViewEditOptionsForm form(nullptr, runner);
-    bool height = true, width = false;
+    bool height = true, width = false, table = false;
     runner.script([&](ModalForm &) {
         EXPECT_TRUE(form.OptimalHeightCheck->isChecked());
         EXPECT_FALSE(form.OptimalWidthCheck->isChecked());
+        EXPECT_FALSE(form.ShowTableButtonsCheck->isChecked());
+        EXPECT_EQ(form.ShowTableButtonsCheck->text(), "Show Table Properties");
         form.OptimalHeightCheck->click();
         form.OptimalWidthCheck->click();
+        form.ShowTableButtonsCheck->click();
         form.CancelButton->click();
     });
-    EXPECT_FALSE(form.Execute(height, width));
+    EXPECT_FALSE(form.Execute(height, width, table));
     EXPECT_TRUE(height);
     EXPECT_FALSE(width);
+    EXPECT_FALSE(table);
 
     runner.script([&](ModalForm &) {
         form.OptimalHeightCheck->click();
         form.OptimalWidthCheck->click();
+        form.ShowTableButtonsCheck->click();
         form.OkButton->click();
     });
-    EXPECT_TRUE(form.Execute(height, width));
+    EXPECT_TRUE(form.Execute(height, width, table));
     EXPECT_FALSE(height);
     EXPECT_TRUE(width);
+    EXPECT_TRUE(table);
 }
 
 // ---- the editor on a chart's text object -----------------------------------------------------
@@ -550,6 +572,246 @@ TEST_F(ChartWithText, PasteContentsPastesTheClipboardsText) {
         form.ToolButtonOk->click();
     }));
     EXPECT_EQ(storedText(), "Hello chart pasted");
+}
+
+// ---- tool bars, pictures, symbols, character case, export and the paste kinds -----------------
+
+/*! The editor's tool button of \a action. */
+QToolButton * buttonOf(TRichViewEditForm & form, QAction * action) {
+    return qobject_cast<QToolButton *>(form.ToolBar2->widgetForAction(action));
+}
+
+TEST_F(ChartWithText, TheToolBarsOfferInsertionAndTheOptionsShowOrHideTheTableButtons) {
+    const std::vector<std::string> captions = {
+        "Table &Properties...", "&Delete Table", "Delete &Columns", "Delete R&ows", "Insert Column &Left",
+        "Insert Row &Below", "Show &Grid Lines", "&All Borders", "&Bottom Border", "&Left Border", "&Right Border",
+        "&Top Border", "&No Borders",
+    };
+    std::vector<bool> shownAtStart, shownAfterOn, shownAfterOff;
+    auto shown = [](TRichViewEditForm & form) {
+        std::vector<bool> v;
+        for (QAction * a : form.TableButtons) {
+            QToolButton * b = buttonOf(form, a);
+            v.push_back(b != nullptr && b->isVisible());
+        }
+        return v;
+    };
+    EXPECT_FALSE(edit([&](TRichViewEditForm & form) {
+        form.resize(1700, 300);
+        form.show();
+        QApplication::processEvents();
+        for (QAction * a : { form.actInsertPicture, form.actInsertSymbol, form.actInsertTable }) {
+            QToolButton * b = buttonOf(form, a);
+            ASSERT_NE(b, nullptr) << a->text().toStdString();
+            EXPECT_TRUE(b->isVisible()) << a->text().toStdString();
+            EXPECT_EQ(b->isEnabled(), a != form.actInsertTable) << a->text().toStdString();
+        }
+        EXPECT_EQ(form.actInsertPicture->text(), "&Picture...");
+        EXPECT_EQ(form.actInsertSymbol->text(), "&Symbol...");
+        EXPECT_EQ(form.actInsertTable->toolTip(), "Include table");
+        EXPECT_EQ(form.actCharacterCase->text(), "Character Case");
+        EXPECT_EQ(form.actExport->text(), "&Export...");
+        ASSERT_EQ(form.TableButtons.size(), captions.size());
+        for (std::size_t i = 0; i < captions.size(); ++i) {
+            EXPECT_EQ(form.TableButtons[i]->text().toStdString(), captions[i]);
+            EXPECT_EQ(form.TableButtons[i]->property("tag").toInt(), 10);
+            EXPECT_FALSE(form.TableButtons[i]->isEnabled()) << captions[i];
+        }
+        shownAtStart = shown(form);
+
+        // Options > "Show Table Properties": all thirteen shown, still disabled; off: all hidden
+        runner.script([](ModalForm & f) {
+            auto & options = dynamic_cast<TRichViewEditOptionsForm &>(f);
+            EXPECT_FALSE(options.ShowTableButtonsCheck->isChecked());
+            options.ShowTableButtonsCheck->click();
+            options.OkButton->click();
+        });
+        form.ToolButtonOptions->click();
+        QApplication::processEvents();
+        shownAfterOn = shown(form);
+        for (QAction * a : form.TableButtons)
+            EXPECT_FALSE(buttonOf(form, a)->isEnabled());
+        runner.script([](ModalForm & f) {
+            auto & options = dynamic_cast<TRichViewEditOptionsForm &>(f);
+            EXPECT_TRUE(options.ShowTableButtonsCheck->isChecked()) << "the form keeps the choice";
+            options.ShowTableButtonsCheck->click();
+            options.OkButton->click();
+        });
+        form.ToolButtonOptions->click();
+        QApplication::processEvents();
+        shownAfterOff = shown(form);
+        form.ToolButtonCancel->click();
+    }));
+    EXPECT_EQ(std::count(shownAtStart.begin(), shownAtStart.end(), true), 3) << "ten of thirteen hidden at start";
+    EXPECT_EQ(shownAfterOn, std::vector<bool>(13, true));
+    EXPECT_EQ(shownAfterOff, std::vector<bool>(13, false));
+    expectUnchanged();
+}
+
+TEST_F(ChartWithText, APictureFileIsInsertedAndKeptInTheStoredText) {
+    test_support::TempFolder folder{ "text_editor_picture" };
+    const std::string file = folder.str() + "/red.png";
+    QImage red(12, 10, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(QString::fromStdString(file)));
+    ScriptedFileDialogs dialogs;
+    ScriptedMessageBoxes boxes;
+    GuiServices::setFileDialogs(&dialogs);
+    GuiServices::setMessageBoxes(&boxes);
+    dialogs.choose({ folder.str() + "/missing.png" });
+    boxes.answer(mrOk);
+    dialogs.cancel();
+    dialogs.choose({ file });
+    EXPECT_TRUE(edit([](TRichViewEditForm & form) {
+        form.show();
+        form.rchvedt_1->moveCursor(QTextCursor::End);
+        form.actInsertPicture->trigger();   // not a picture: an error
+        form.actInsertPicture->trigger();   // cancelled
+        form.actInsertPicture->trigger();
+        // a style or case change over the picture leaves it a picture
+        select(form, 0, form.Document().document().characterCount() - 1);
+        form.actBold->trigger();
+        form.CharacterCaseMenu->actions().at(1)->trigger();
+        form.ToolButtonOk->click();
+    }));
+    GuiServices::setFileDialogs(nullptr);
+    GuiServices::setMessageBoxes(nullptr);
+    ASSERT_EQ(dialogs.calls.size(), 3u);
+    EXPECT_EQ(dialogs.calls[0].first, FileDialogs::Kind::OpenFile);
+    EXPECT_EQ(dialogs.calls[0].second.defaultExt, "bmp");
+    ASSERT_EQ(boxes.calls.size(), 1u);
+    EXPECT_EQ(boxes.calls[0].text, "Cannot read the picture '" + folder.str() + "/missing.png'.");
+
+    // the picture is part of the stored text: read back and drawn in red
+    TRVTField copy = text();
+    copy.Render();
+    const QImage & picture = copy.Picture().picture();
+    int redPixels = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            redPixels += picture.pixel(x, y) == qRgb(255, 0, 0);
+    EXPECT_GE(redPixels, 12 * 10);
+    EXPECT_EQ(storedText(), "HELLO CHART\uFFFC");
+}
+
+TEST_F(ChartWithText, ASymbolChosenInItsFormIsInsertedAtTheCaret) {
+    EXPECT_TRUE(edit([this](TRichViewEditForm & form) {
+        form.show();
+        form.rchvedt_1->moveCursor(QTextCursor::End);
+        runner.script([](ModalForm & f) {
+            auto & symbols = dynamic_cast<TInsertSymbolForm &>(f);
+            const QList<QTableWidgetItem *> degree = symbols.SymbolGrid->findItems(QStringLiteral("\u00B0"),
+                                                                                   Qt::MatchExactly);
+            ASSERT_FALSE(degree.isEmpty());
+            symbols.SymbolGrid->setCurrentItem(degree.front());
+            EXPECT_EQ(symbols.CodeLabel->text(), "U+00B0");
+            symbols.OkButton->click();
+        });
+        form.actInsertSymbol->trigger();
+        runner.script([](ModalForm & f) { dynamic_cast<TInsertSymbolForm &>(f).CancelButton->click(); });
+        form.actInsertSymbol->trigger();
+        form.ToolButtonOk->click();
+    }));
+    EXPECT_EQ(storedText(), "Hello chart\u00B0");
+}
+
+TEST_F(ChartWithText, CharacterCaseChangesTheSelectionKeepingItsRuns) {
+    const std::vector<std::pair<int, std::string>> table = {
+        { 0, "hello chart. next one" }, { 1, "HELLO CHART. NEXT ONE" }, { 2, "Hello Chart. Next One" },
+        { 3, "Hello chart. Next one" }, { 4, "hELLO CHART. NEXT one" },
+    };
+    for (const auto & row : table) {
+        SetUp();
+        EXPECT_TRUE(edit([&row](TRichViewEditForm & form) {
+            typeAtEnd(form, ". next ONE");
+            select(form, 0, 6);
+            form.actBold->trigger();
+            select(form, 0, form.Document().document().characterCount() - 1);
+            form.CharacterCaseMenu->actions().at(row.first)->trigger();
+            EXPECT_TRUE(form.rchvedt_1->textCursor().hasSelection()) << "the changed text stays selected";
+            form.ToolButtonOk->click();
+        })) << row.second;
+        EXPECT_EQ(storedText(), row.second);
+        RichDocument document;
+        ASSERT_TRUE(text().LoadInto(document));
+        QTextCursor at(&document.document());
+        at.setPosition(2);
+        EXPECT_EQ(at.charFormat().fontWeight(), QFont::Bold) << "the bold run stays bold";
+        at.setPosition(9);
+        EXPECT_NE(at.charFormat().fontWeight(), QFont::Bold);
+    }
+}
+
+TEST_F(ChartWithText, ExportWritesTheTextAsHtmlPlainTextOrOpenDocument) {
+    test_support::TempFolder folder{ "text_editor_export" };
+    ScriptedFileDialogs dialogs;
+    ScriptedMessageBoxes boxes;
+    GuiServices::setFileDialogs(&dialogs);
+    GuiServices::setMessageBoxes(&boxes);
+    for (const char * name : { "/t.htm", "/t.txt", "/t.odt" })
+        dialogs.choose({ folder.str() + name });
+    dialogs.choose({ folder.str() + "/missing/t.txt" });
+    boxes.answer(mrOk);
+    EXPECT_FALSE(edit([](TRichViewEditForm & form) {
+        for (int i = 0; i < 4; ++i)
+            form.actExport->trigger();
+        form.ToolButtonCancel->click();
+    }));
+    GuiServices::setFileDialogs(nullptr);
+    GuiServices::setMessageBoxes(nullptr);
+    EXPECT_EQ(dialogs.calls[0].second.defaultExt, "htm");
+    EXPECT_EQ(dialogs.calls[0].first, FileDialogs::Kind::SaveFile);
+    auto read = [&](const char * name) {
+        std::ifstream in(folder.str() + name, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    EXPECT_NE(read("/t.htm").find("Hello chart</span>"), std::string::npos) << read("/t.htm");
+    EXPECT_EQ(read("/t.txt"), "Hello chart");
+    EXPECT_EQ(read("/t.odt").substr(0, 2), "PK");
+    ASSERT_EQ(boxes.calls.size(), 1u);
+    EXPECT_EQ(boxes.calls[0].text, "Cannot write file '" + folder.str() + "/missing/t.txt'.");
+}
+
+TEST_F(ChartWithText, PasteContentsOffersEveryKindTheClipboardHoldsAndPastesIt) {
+    RecordingClipboard clipboard;
+    clipboard.setText(" plain");
+    clipboard.addMimeData("text/rtf", "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}} from {\\b RTF} 20 \\'b0C}");
+    clipboard.addMimeData("text/html", "<b>bold</b> html");
+    QImage blue(6, 4, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    blue.save(&buffer, "PNG");
+    clipboard.addMimeData("image/png", png);
+    const std::vector<std::pair<std::string, std::string>> table = {
+        { "Unformated Text", "Hello chart plain" },
+        { "Rich Text Format", "Hello chart from RTF 20 \u00B0C" },
+        { "RichView Text Format", "Hello chartbold html" },
+        { "Bitmap", "Hello chart\uFFFC" },
+    };
+    for (const auto & row : table) {
+        SetUp();
+        EXPECT_TRUE(edit([&](TRichViewEditForm & form) {
+            form.SetClipboard(&clipboard);
+            form.show();
+            form.rchvedt_1->moveCursor(QTextCursor::End);
+            runner.script([&row](ModalForm & f) {
+                auto & paste = dynamic_cast<TPasteContentForm &>(f);
+                std::vector<std::string> lines;
+                for (int i = 0; i < paste.FormatListBox->count(); ++i)
+                    lines.push_back(paste.FormatListBox->item(i)->text().toStdString());
+                EXPECT_EQ(lines, (std::vector<std::string>{ "Unformated Text", "Rich Text Format",
+                                                            "RichView Text Format", "Bitmap" }));
+                paste.FormatListBox->setCurrentRow(
+                    static_cast<int>(std::find(lines.begin(), lines.end(), row.first) - lines.begin()));
+                paste.OkButton->click();
+            });
+            form.actPasteContents->trigger();
+            form.ToolButtonOk->click();
+        })) << row.first;
+        EXPECT_EQ(storedText(), row.second) << row.first;
+    }
 }
 
 TEST(TextEditor, ANewTextTakesTheEditorsWidthAndTheRecordAddsIt) {
