@@ -760,6 +760,25 @@ const ZBL::Path & MorProject::relocationBase() const {
 }
 
 
+std::string MorProject::commentProblem(const std::string & comment) {
+    std::istringstream lines(comment);
+    std::string line;
+    unsigned int n = 0;
+    while (std::getline(lines, line)) {
+        ++n;
+        if (line.find(';') != std::string::npos)
+            return ZBL::FormatString("Cannot store line %1 of the project comment ('%2'): "
+                                     "';' begins a comment in the project file.").arg(n).arg(line).str();
+        std::string keyword = ZBL::trim_copy(line);
+        ZBL::strip_brackets(keyword);
+        if (!keyword.empty() && KeywordList::KeywordExists(PARTS_TYPE, keyword))
+            return ZBL::FormatString("Cannot store line %1 of the project comment ('%2'): "
+                                     "it would start the section [%3].").arg(n).arg(line).arg(keyword).str();
+    }
+    return std::string();
+}
+
+
 void MorProject::writeProjectInfo(std::ostream & out) const {
     const char * const FUNC_ID = "[MorProject::writeProjectInfo]";
     try {
@@ -774,24 +793,9 @@ void MorProject::writeProjectInfo(std::ostream & out) const {
                                      .arg(t.first).arg(*t.second).arg(why), FUNC_ID);
         }
         const bool hasComment = comment.find_first_not_of('\n') != std::string::npos;
-        if (hasComment) {
-            std::istringstream lines(comment);
-            std::string line;
-            unsigned int n = 0;
-            while (std::getline(lines, line)) {
-                ++n;
-                if (line.find(';') != std::string::npos)
-                    throw ZBL::Exception(ZBL::FormatString("Cannot store line %1 of the project comment ('%2'): "
-                                                           "';' begins a comment in the project file.")
-                                         .arg(n).arg(line), FUNC_ID);
-                std::string keyword = ZBL::trim_copy(line);
-                ZBL::strip_brackets(keyword);
-                if (!keyword.empty() && KeywordList::KeywordExists(PARTS_TYPE, keyword))
-                    throw ZBL::Exception(ZBL::FormatString("Cannot store line %1 of the project comment ('%2'): "
-                                                           "it would start the section [%3].")
-                                         .arg(n).arg(line).arg(keyword), FUNC_ID);
-            }
-        }
+        const std::string problem = commentProblem(comment);
+        if (!problem.empty())
+            throw ZBL::Exception(problem, FUNC_ID);
 
         out << '[' << sectionKeyword(PP_PROJECT_INFO) << "]\n\n";
         writeKeywordLine(out, 2, "FILE_VERSION", FILE_VERSION);

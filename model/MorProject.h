@@ -117,6 +117,12 @@ public:
         the save fails instead of losing text. */
     void writeProjectInfo(std::ostream & out) const;
 
+    /*! Why \a comment cannot be stored in the project file, naming its first
+        line that would not read back ("Cannot store line 2 of the project
+        comment ('a;b'): ';' begins a comment in the project file."), or empty
+        when it can be stored. */
+    static std::string commentProblem(const std::string & comment);
+
     // --- version-6 export -----------------------------------------------------
 
     /*! Writes the project, as it is, as a version-6 XML project document to

@@ -316,6 +316,7 @@ void TMorClimateImportForm::buttonCreateAssignClick(bool assign) {
 void TMorClimateImportForm::browseButtonClick() {
     PLATFORM::FileDialogOptions options;
     options.title = "Climate Data Selection";
+    options.description = "Select Directory with Climate Data";
     options.initialDir = PLATFORM::modelText(EditCCDir->text());
     const PLATFORM::FileDialogResult chosen = PLATFORM::GuiServices::fileDialogs().browseForFolder(options);
     if (chosen.accepted && !chosen.file().empty())

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <vector>
 
 #include <QAction>
 #include <QCheckBox>
@@ -867,7 +868,16 @@ void TMorMainForm::writeProject(const ZBL::Path & path) {
     }
     catch (const std::exception & e) {
         ZBL::message(e.what(), ZBL::MSG_ERROR, "TMorMainForm::writeProject", -1);
-        boxes().messageBox(std::string(e.what()) + " Error writing project file: '" + path.absolutePath().str() + "'",
+        // the box names the causes too (the section, the line of the comment
+        // that cannot be stored), from the general to the first one
+        std::string causes;
+        if (const auto * chain = dynamic_cast<const ZBL::Exception *>(&e)) {
+            const std::vector<ZBL::Exception::MsgInfo> & msgs = chain->messages();
+            for (std::size_t i = msgs.size() > 0 ? msgs.size() - 1 : 0; i-- > 0;)
+                causes += "\n" + msgs[i].text;
+        }
+        boxes().messageBox(std::string(e.what()) + " Error writing project file: '" + path.absolutePath().str() + "'"
+                               + causes,
                            "Morvena Error", PLATFORM::MB_OK | PLATFORM::MB_ICONERROR);
         if (currentProject != nullptr)
             currentProject->setModified(true);
@@ -1298,7 +1308,8 @@ void TMorMainForm::buildPluginsMenu() {
             m_plugins.run(i, context, boxes());
         });
     }
-    PluginsMenu->setEnabled(m_plugins.count() > 0);
+    // without a plug-in the menu would only be an empty title: it is left out
+    PluginsMenu->menuAction()->setVisible(m_plugins.count() > 0);
 }
 
 } // namespace MORVENA

@@ -23,6 +23,7 @@
 #include "gui/outputs/TMorOutputGridEditForm.h"
 #include "model/KeywordList.h"
 #include "model/MorProject.h"
+#include "platform/gui/EnterKeyFocus.h"
 #include "platform/gui/GuiServices.h"
 #include "platform/gui/MessageBoxes.h"
 #include "platform/gui/ModalRunner.h"
@@ -120,6 +121,10 @@ TMorOutputFileEditForm::TMorOutputFileEditForm(QWidget * parent) :
     });
     connect(filenameEdit, &QLineEdit::textEdited, this, [this]() { keepFileName = true; });
     connect(filenameEdit, &QLineEdit::editingFinished, this, [this]() { filenameEditExit(); });
+    // Enter in the file name takes the focus to the format button and back,
+    // so that the name is corrected as on leaving the field; it does not close
+    // the dialog through its default button
+    PLATFORM::EnterKeyFocus::install(filenameEdit, fmtEditBtn);
     connect(fmtEditBtn, &QPushButton::clicked, this, [this]() { fmtEditBtnClick(); });
     connect(gridEditBtn, &QPushButton::clicked, this, [this]() { gridEditBtnClick(); });
 }

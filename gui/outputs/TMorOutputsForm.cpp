@@ -115,17 +115,17 @@ TMorOutputsForm::TMorOutputsForm(QWidget * parent) :
         connect(a, &QAction::triggered, this, [this, handler]() { (this->*handler)(); });
         return a;
     };
-    ActionNew = makeAction("ActionNew", "New output...", "New", "Creates a new output definition",
+    ActionNew = makeAction("ActionNew", "New output...", "New", "Creates a new output specification",
                            &TMorOutputsForm::ActionNewExecute);
-    ActionRemove = makeAction("ActionRemove", "Remove output", "Remove", "Removes the selected output definitions",
+    ActionRemove = makeAction("ActionRemove", "Remove output", "Remove", "Removes the selected output specifications",
                               &TMorOutputsForm::ActionRemoveExecute);
     ActionRemove->setShortcut(QKeySequence(Qt::Key_Delete));
     ActionRemove->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     addAction(ActionRemove);
-    ActionCopy = makeAction("ActionCopy", "Copy output definition", "Copy",
-                            "Creates a copy of the selected output definition", &TMorOutputsForm::ActionCopyExecute);
-    ActionEdit = makeAction("ActionEdit", "Edit output definition", "Edit",
-                            "Opens the editor dialog for the output definition", &TMorOutputsForm::ActionEditExecute);
+    ActionCopy = makeAction("ActionCopy", "Copy output specification", "Copy",
+                            "Creates a copy of the selected output specification", &TMorOutputsForm::ActionCopyExecute);
+    ActionEdit = makeAction("ActionEdit", "Edit output specification", "Edit",
+                            "Opens the editor dialog for the output specification", &TMorOutputsForm::ActionEditExecute);
     ActionAssign = makeAction("ActionAssign", "Assign output definition", "Assign",
                               "Assigns output format(s) to current selection in construction view",
                               &TMorOutputsForm::ActionAssignExecute);

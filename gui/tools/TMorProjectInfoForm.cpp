@@ -4,6 +4,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -22,6 +23,7 @@ TMorProjectInfoForm::TMorProjectInfoForm(QWidget * parent) :
     createdEdit(new QLineEdit),
     lasteditEdit(new QLineEdit),
     commentMemo(new QPlainTextEdit),
+    commentProblemLabel(new QLabel),
     okButton(new QPushButton("&Ok", this)),
     cancelButton(new QPushButton("&Cancel", this))
 {
@@ -33,6 +35,11 @@ TMorProjectInfoForm::TMorProjectInfoForm(QWidget * parent) :
     createdEdit->setEnabled(false);
     lasteditEdit->setEnabled(false);
     commentMemo->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    commentProblemLabel->setObjectName("commentProblemLabel");
+    commentProblemLabel->setWordWrap(true);
+    commentProblemLabel->setStyleSheet("color: #c00000;");
+    commentProblemLabel->setVisible(false);
+    connect(commentMemo, &QPlainTextEdit::textChanged, this, [this]() { checkComment(); });
     okButton->setObjectName("okButton");
     okButton->setDefault(true);
     cancelButton->setObjectName("cancelButton");
@@ -46,6 +53,7 @@ TMorProjectInfoForm::TMorProjectInfoForm(QWidget * parent) :
     QGroupBox * comments = new QGroupBox("Comments on the project", this);
     QVBoxLayout * c = new QVBoxLayout(comments);
     c->addWidget(commentMemo);
+    c->addWidget(commentProblemLabel);
     QHBoxLayout * buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(okButton);
@@ -62,10 +70,15 @@ bool TMorProjectInfoForm::editProject(MorProject & project, PLATFORM::ModalRunne
     createdEdit->setText(PLATFORM::qtText(project.created.empty() ? std::string("unknown") : project.created));
     lasteditEdit->setText(PLATFORM::qtText(project.lastEdited.empty() ? std::string("unknown") : project.lastEdited));
     commentMemo->setPlainText(PLATFORM::qtText(project.comment));
+    checkComment();
     if (runner.run(*this) != PLATFORM::mrOk)
         return false;
-    // the memo's lines, each ended by a line feed (a last line feed ends the
-    // last line, it does not start another)
+    project.comment = memoComment();
+    project.setModified(true);
+    return true;
+}
+
+std::string TMorProjectInfoForm::memoComment() const {
     std::string comment;
     std::string text = PLATFORM::modelText(commentMemo->toPlainText());
     if (!text.empty()) {
@@ -80,9 +93,17 @@ bool TMorProjectInfoForm::editProject(MorProject & project, PLATFORM::ModalRunne
             start = end + 1;
         }
     }
-    project.comment = comment;
-    project.setModified(true);
-    return true;
+    return comment;
+}
+
+void TMorProjectInfoForm::checkComment() {
+    // said while the user types, so that a comment that would make every
+    // save fail is seen before Ok
+    const std::string problem = MorProject::commentProblem(memoComment());
+    commentProblemLabel->setText(problem.empty() ? QString()
+                                                 : PLATFORM::qtText(problem + "\nThe project cannot be saved "
+                                                                              "with this comment."));
+    commentProblemLabel->setVisible(!problem.empty());
 }
 
 } // namespace MORVENA

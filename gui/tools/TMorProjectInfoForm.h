@@ -1,8 +1,11 @@
 #ifndef GUI_TMORPROJECTINFOFORM_H
 #define GUI_TMORPROJECTINFOFORM_H
 
+#include <string>
+
 #include "platform/gui/ModalForm.h"
 
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -30,8 +33,17 @@ public:
     QLineEdit *         createdEdit;
     QLineEdit *         lasteditEdit;
     QPlainTextEdit *    commentMemo;
+    /*! Below the memo while its text cannot be stored in the project file:
+        the line and the reason; hidden otherwise. */
+    QLabel *            commentProblemLabel;
     QPushButton *       okButton;
     QPushButton *       cancelButton;
+
+private:
+    /*! The memo's lines, each ended by a line feed (a last line feed ends the
+        last line, it does not start another). */
+    std::string memoComment() const;
+    void checkComment();
 };
 
 /*! The one instance; null before the main window's first show. */

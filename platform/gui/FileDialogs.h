@@ -11,6 +11,9 @@ namespace PLATFORM {
     '|', patterns separated by ';' ("Salt database (*.sdb)|*.sdb|All files (*.*)|*.*"). */
 struct FileDialogOptions {
     std::string title;
+    /*! A line of text above the dialog's folders that tells what to choose
+        ("Select Directory with Climate Data"); none when empty. */
+    std::string description;
     std::string filter;
     int         filterIndex = 1;    ///< 1-based entry of the filter selected at first
     std::string initialDir;         ///< UTF-8
@@ -49,7 +52,8 @@ public:
     virtual FileDialogResult openFiles(const FileDialogOptions & options) = 0;
     /*! A file to write; defaultExt is appended to a name without extension. */
     virtual FileDialogResult saveFile(const FileDialogOptions & options) = 0;
-    /*! An existing folder (title and initialDir of the options are used). */
+    /*! An existing folder (title, description and initialDir of the options
+        are used). */
     virtual FileDialogResult browseForFolder(const FileDialogOptions & options) = 0;
 };
 

@@ -2,10 +2,45 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QGridLayout>
+#include <QLabel>
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace PLATFORM {
+
+namespace {
+
+/*! Puts \a text as a line of its own above the controls of Qt's own file
+    dialog (its grid layout moves one row down). */
+void addDescription(QFileDialog & dialog, const std::string & text) {
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    auto * grid = qobject_cast<QGridLayout *>(dialog.layout());
+    if (grid == nullptr)
+        return;
+    struct Placed {
+        QLayoutItem * item;
+        int row, column, rows, columns;
+    };
+    std::vector<Placed> placed;
+    const int columns = std::max(1, grid->columnCount());
+    while (grid->count() > 0) {
+        Placed p{ nullptr, 0, 0, 1, 1 };
+        grid->getItemPosition(0, &p.row, &p.column, &p.rows, &p.columns);
+        p.item = grid->takeAt(0);
+        placed.push_back(p);
+    }
+    auto * label = new QLabel(QString::fromStdString(text), &dialog);
+    label->setObjectName("descriptionLabel");
+    label->setWordWrap(true);
+    grid->addWidget(label, 0, 0, 1, columns);
+    for (const Placed & p : placed)
+        grid->addItem(p.item, p.row + 1, p.column, p.rows, p.columns);
+}
+
+} // namespace
 
 FileDialogResult QtFileDialogs::openFile(const FileDialogOptions & options) { return run(Kind::OpenFile, options); }
 FileDialogResult QtFileDialogs::openFiles(const FileDialogOptions & options) { return run(Kind::OpenFiles, options); }
@@ -48,6 +83,9 @@ FileDialogResult QtFileDialogs::run(Kind kind, const FileDialogOptions & options
     for (const auto & label : labels)
         if (!label.second->empty())
             dialog.setLabelText(label.first, QString::fromStdString(*label.second));
+
+    if (!options.description.empty())
+        addDescription(dialog, options.description);
 
     FileDialogResult result;
     if (dialog.exec() != QDialog::Accepted)

@@ -14,10 +14,10 @@
 
 #include "base/Exception.h"
 #include "base/StringUtils.h"
+#include "grid/TXRStringGrid.h"
 #include "platform/NumberText.h"
 #include "platform/gui/ModalRunner.h"
 #include "platform/gui/QtConversions.h"
-#include "platform/gui/StringGrid.h"
 #include "post_processor/data/Dim2DOutp.h"
 #include "post_processor/styling/NamedWidget.h"
 
@@ -46,12 +46,15 @@ TFormLineLength::TFormLineLength(QWidget * owner, DimDataManager & data, PLATFOR
     setObjectName("FormLineLength");
     setWindowTitle("Line Length Calculation");
 
-    xrstrngrd_Data = named(new PLATFORM::StringGrid(this), "xrstrngrd_Data");
+    xrstrngrd_Data = named(new TXRStringGrid(this), "xrstrngrd_Data");
     xrstrngrd_Data->SetColCount(5);
     xrstrngrd_Data->SetRowCount(2);
     xrstrngrd_Data->SetFixedCols(0);
     xrstrngrd_Data->SetFixedRows(1);
-    xrstrngrd_Data->SetOptions(PLATFORM::StringGrid::DEFAULT_OPTIONS | PLATFORM::StringGrid::bit(PLATFORM::StringGrid::goRowSelect));
+    // whole rows, one at a time
+    xrstrngrd_Data->SetOptions((PLATFORM::StringGrid::DEFAULT_OPTIONS
+                                & ~PLATFORM::StringGrid::bit(PLATFORM::StringGrid::goRangeSelect))
+                               | PLATFORM::StringGrid::bit(PLATFORM::StringGrid::goRowSelect));
     const char * headers[] = {"Series Name", "Data name", "Data Number", "norm. Length", "full Length"};
     for (int c = 0; c < 5; ++c) {
         xrstrngrd_Data->SetCells(c, 0, headers[c]);

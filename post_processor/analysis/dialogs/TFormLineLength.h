@@ -11,11 +11,11 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
+class TXRStringGrid;
 
 namespace PLATFORM {
 class ChartModel;
 class ModalRunner;
-class StringGrid;
 }
 
 /*! "Line Length Calculation": the lengths of the time series of a chart
@@ -43,7 +43,7 @@ public:
 
     const LineLengthEvaluation & evaluation() const { return m_evaluation; }
 
-    PLATFORM::StringGrid *  xrstrngrd_Data;
+    TXRStringGrid *         xrstrngrd_Data;
     QPushButton *           btn_Ok;
     QGroupBox *             grp_SelectionBox;
     QSpinBox *              spedt_Start;

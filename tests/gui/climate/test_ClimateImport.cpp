@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -37,6 +38,7 @@
 #include "platform/gui/GuiServices.h"
 #include "platform/gui/IniSettingsStore.h"
 #include "platform/gui/MessageBoxes.h"
+#include "platform/gui/ScriptedFileDialogs.h"
 #include "platform/gui/ScriptedModalRunner.h"
 #include "tests/support/GuiTestApplication.h"
 #include "tests/support/MessageCapture.h"
@@ -488,6 +490,28 @@ TEST_F(ImportDialogTest, CreateAndAssignOnANewOneDimensionalProject) {
     EXPECT_EQ(corners(project->assignments[3].range), corners(back.assignments[3].range));
     EXPECT_EQ("$(CLIMATE_DIR)/Synthetic_Temperate/outdoor_relhum.ccd",
               back.conditions.climateConditions[3].filename.str());
+}
+
+// The browse button asks for a folder with the dialog's title and the line
+// that says what to choose; the chosen folder goes into the directory field.
+TEST_F(ImportDialogTest, BrowseAsksForTheClimateFolderWithItsDescription) {
+    PLATFORM::ScriptedFileDialogs dialogs;
+    PLATFORM::GuiServices::setFileDialogs(&dialogs);
+    TMorClimateImportForm form;
+    form.oneDimensional = true;
+    dialogs.choose({ SYNTHETIC.string() });
+    runner.script([](PLATFORM::ModalForm & f) {
+        auto & d = dynamic_cast<TMorClimateImportForm &>(f);
+        QTest::mouseClick(d.browseButton, Qt::LeftButton);
+        EXPECT_EQ(SYNTHETIC.string(), d.EditCCDir->text().toStdString());
+        f.closeWith(PLATFORM::mrCancel);
+    });
+    SimServices::runner().run(form);
+    PLATFORM::GuiServices::setFileDialogs(nullptr);
+    ASSERT_EQ(1u, dialogs.calls.size());
+    EXPECT_EQ(PLATFORM::FileDialogs::Kind::BrowseForFolder, dialogs.calls[0].first);
+    EXPECT_EQ("Climate Data Selection", dialogs.calls[0].second.title);
+    EXPECT_EQ("Select Directory with Climate Data", dialogs.calls[0].second.description);
 }
 
 TEST_F(ImportDialogTest, CreateOnlyLeavesTheAssignmentsAndCliLocationsAreRefused) {

@@ -10,8 +10,11 @@
 #include <string>
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolBar>
@@ -30,6 +33,7 @@
 #include "gui/materials/TMorMaterialsForm.h"
 #include "platform/gui/StringGrid.h"
 #include "gui/tools/TMorNewProjectForm.h"
+#include "gui/tools/TMorProjectInfoForm.h"
 #include "gui/tools/TMorSplashForm.h"
 #include "gui/commands/UndoAction.h"
 #include "gui/commands/UndoListManager.h"
@@ -231,6 +235,73 @@ TEST_F(MainWindow, OpenSaveAndSaveAsKeepBackupsAndTheTitle) {
     EXPECT_TRUE(currentProject->isModified());
 }
 
+// A comment line that the project file cannot hold: the project information
+// dialog says so while it is typed, and File > Save names the line and the
+// reason in its error box and keeps the old file.
+TEST_F(MainWindow, AnUnstorableCommentIsNamedInTheDialogAndInTheSaveError) {
+    TMorMainForm & w = started();
+    const std::string file = copyOf("BrickWall_InteriorInsulation.qpj");
+    const std::string original = readFile(file);
+    w.openProject(ZBL::Path(file), false);
+    ASSERT_NE(nullptr, currentProject);
+    ASSERT_NE(nullptr, MorProjectInfoForm);
+
+    struct Case {
+        const char * typed;
+        const char * cause;
+    };
+    const Case cases[] = {
+        { "Insulated inside; checked", "Cannot store line 1 of the project comment ('Insulated inside; checked'): "
+                                       "';' begins a comment in the project file." },
+        { "Walls\n[MATERIALS]", "Cannot store line 2 of the project comment ('[MATERIALS]'): "
+                                 "it would start the section [MATERIALS]." },
+    };
+    for (const Case & c : cases) {
+        runner.script([&c](PLATFORM::ModalForm & f) {
+            auto & info = dynamic_cast<TMorProjectInfoForm &>(f);
+            info.show();
+            info.commentMemo->setFocus();
+            info.commentMemo->selectAll();
+            QTest::keyClicks(info.commentMemo, QString::fromUtf8(c.typed).replace("\n", "\r"));
+            EXPECT_EQ(c.typed, info.commentMemo->toPlainText().replace(QChar(0x2029), "\n").toStdString());
+            EXPECT_TRUE(info.commentProblemLabel->isVisible());
+            EXPECT_EQ(std::string(c.cause) + "\nThe project cannot be saved with this comment.",
+                      info.commentProblemLabel->text().toStdString());
+            f.closeWith(PLATFORM::mrOk);
+        });
+        w.action("ActionEditProjectInfo")->trigger();
+        ASSERT_EQ(0u, runner.pendingScripts());
+
+        boxes.calls.clear();
+        boxes.answer(PLATFORM::mrOk);
+        w.action("ActionFileSave")->trigger();
+        ASSERT_EQ(1u, boxes.calls.size()) << c.typed;
+        EXPECT_EQ("Morvena Error", boxes.calls[0].caption);
+        EXPECT_EQ("Error writing project data to file '" + file + "'! Error writing project file: '" + file + "'"
+                      + "\nError writing section [PROJECT_INFO]!\n" + c.cause,
+                  boxes.calls[0].text);
+        EXPECT_EQ(original, readFile(file));
+        EXPECT_TRUE(currentProject->isModified());
+    }
+
+    // mended in the dialog: the line goes, the save goes through
+    runner.script([](PLATFORM::ModalForm & f) {
+        auto & info = dynamic_cast<TMorProjectInfoForm &>(f);
+        info.show();
+        EXPECT_TRUE(info.commentProblemLabel->isVisible());
+        info.commentMemo->selectAll();
+        QTest::keyClicks(info.commentMemo, "Insulated inside, checked");
+        EXPECT_FALSE(info.commentProblemLabel->isVisible());
+        f.closeWith(PLATFORM::mrOk);
+    });
+    w.action("ActionEditProjectInfo")->trigger();
+    boxes.calls.clear();
+    w.action("ActionFileSave")->trigger();
+    EXPECT_TRUE(boxes.calls.empty());
+    EXPECT_FALSE(currentProject->isModified());
+    EXPECT_NE(std::string::npos, readFile(file).find("COMMENTS:\nInsulated inside, checked\n"));
+}
+
 TEST_F(MainWindow, ExternalChangesAreAskedAboutAtEveryActivation) {
     TMorMainForm & w = started();
     const std::string file = copyOf("WallCorner_2D.qpj");
@@ -351,6 +422,29 @@ TEST_F(MainWindow, RecentEntriesOfDeletedFilesCanBeRemoved) {
     w.recentProjectClick(w.MRUlist->actions()[0]);
     EXPECT_TRUE(w.MRUlist->actions().isEmpty());
     EXPECT_FALSE(w.MRUlist->isEnabled());
+}
+
+// The "Plugins" menu is in the menu bar only when the installation's
+// "plugins" folder holds a plug-in.
+TEST_F(MainWindow, PluginsMenuOnlyWithAPlugin) {
+    auto inMenuBar = [this]() {
+        for (QAction * a : form->menuBar()->actions())
+            if (a->menu() == form->PluginsMenu)
+                return a->isVisible();
+        return false;
+    };
+    started();
+    EXPECT_FALSE(inMenuBar());
+    fs::create_directories(install / "plugins");
+    started();
+    EXPECT_FALSE(inMenuBar());   // an empty folder
+
+    fs::copy_file(fs::path(MORVENA_FAKE_DIR) / "install" / "plugins" / "liba_full.so",
+                  install / "plugins" / "liba_full.so");
+    started();
+    EXPECT_TRUE(inMenuBar());
+    ASSERT_EQ(1, form->PluginsMenu->actions().size());
+    EXPECT_EQ("Full (2.0)", form->PluginsMenu->actions().front()->text().toStdString());
 }
 
 TEST_F(MainWindow, ExamplesOpenAndOfferASaveAs) {

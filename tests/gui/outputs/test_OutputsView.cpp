@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -19,8 +20,12 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QMenu>
+#include <QToolBar>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -746,6 +751,35 @@ TEST_F(OutputsViewOffscreen, PagesStatesAndWidths) {
         EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
 }
 
+// The grids' popup menu in order, with the hints its commands show in the
+// tool bar and the status bar.
+TEST_F(OutputsViewOffscreen, PopupCaptionsAndHints) {
+    struct Entry {
+        const char * caption;
+        const char * hint;
+    };
+    const Entry expected[] = {
+        { "New output...", "Creates a new output specification" },
+        { "Copy output specification", "Creates a copy of the selected output specification" },
+        { "Remove output", "Removes the selected output specifications" },
+        { "Edit output specification", "Opens the editor dialog for the output specification" },
+        { "Assign output definition", "Assigns output format(s) to current selection in construction view" },
+        { "Visualize results ...", "Visualizes outputs in charts" },
+    };
+    std::vector<QAction *> entries;
+    for (QAction * a : form->gridPopup->actions())
+        if (!a->isSeparator())
+            entries.push_back(a);
+    ASSERT_EQ(std::size(expected), entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        EXPECT_EQ(expected[i].caption, entries[i]->text().toStdString()) << i;
+        EXPECT_EQ(expected[i].hint, entries[i]->statusTip().toStdString()) << i;
+        QWidget * button = form->ToolBar1->widgetForAction(entries[i]);
+        ASSERT_NE(nullptr, button) << i;
+        EXPECT_EQ(expected[i].hint, button->toolTip().toStdString()) << i;
+    }
+}
+
 TEST_F(OutputsViewOffscreen, SelectionKeptAcrossRefillsAndCommandsOnIt) {
     TMorOutputsForm & v = *form;
     v.selectRows(3, 3);
@@ -910,6 +944,47 @@ TEST_F(OutputsInMainWindow, NewFileWithNewFormatAndGridAssignedToTheInnerSurface
     undoListManager->redo();
     EXPECT_EQ(made.name, view.StringGridFiles->Cells(1, 6));
     EXPECT_TRUE(boxes.unscripted.empty());
+}
+
+// Enter in the file name of the file dialog corrects the name as on leaving
+// the field and keeps the dialog open; its Ok button then takes the name.
+TEST_F(OutputsInMainWindow, EnterInTheFileNameCorrectsItAndKeepsTheDialogOpen) {
+    ASSERT_NE(nullptr, currentProject);
+    TMorOutputsForm & view = *MorOutputsForm;
+    window->ActionViewOutputsExecute();
+    view.setActivePage(Model::FILES);
+    view.selectRows(1, 1);
+    runner.script([](PLATFORM::ModalForm & form) {
+        auto & d = dynamic_cast<TMorOutputFileEditForm &>(form);
+        // the dialog in front with the focus in the file name, as the user
+        // has it (the views shown before it are activated first)
+        QApplication::processEvents();
+        d.show();
+        d.activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&d]() { return QApplication::activeWindow() == &d; }));
+        d.filenameEdit->setFocus();
+        ASSERT_TRUE(d.filenameEdit->hasFocus());
+        d.filenameEdit->selectAll();
+        QTest::keyClicks(d.filenameEdit, "moisture_new");
+        EXPECT_TRUE(d.keepFileName);
+        QTest::keyClick(d.filenameEdit, Qt::Key_Return);
+        EXPECT_EQ(PLATFORM::mrNone, d.modalResult());
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ("moisture_new.out", d.filenameEdit->text().toStdString());
+        EXPECT_FALSE(d.keepFileName);
+        EXPECT_TRUE(d.filenameEdit->hasFocus());
+        // the keypad's Enter does the same
+        d.filenameEdit->selectAll();
+        QTest::keyClicks(d.filenameEdit, "inside.txt");
+        QTest::keyClick(d.filenameEdit, Qt::Key_Enter, Qt::KeypadModifier);
+        EXPECT_EQ("inside.out", d.filenameEdit->text().toStdString());
+        EXPECT_TRUE(d.isVisible());
+        QTest::mouseClick(d.findChild<QPushButton *>("okBtn"), Qt::LeftButton);
+    });
+    view.ActionEdit->trigger();
+    EXPECT_EQ(0u, runner.pendingScripts());
+    EXPECT_EQ("inside.out", currentProject->outputs.files.at(0).name);
+    EXPECT_EQ("inside.out", view.StringGridFiles->Cells(1, 1));
 }
 
 TEST_F(OutputsInMainWindow, FormatsGridsTimeUnitAndWizardThroughTheProgramsDialogs) {

@@ -2,7 +2,8 @@
 # Installs the build into a temporary prefix and checks the layout that the
 # installed programs rely on: the programs linked into bin/, and beside the
 # real programs (where they look, through the link) the databases with the
-# six example materials and the example climate location. Then the installed
+# six example materials, the example climate location, the plug-ins and the
+# shared grid library the programs load. Then the installed
 # console solver runs the one-dimensional example for one day from there.
 # Arguments: cmake program, build folder.
 set -e
@@ -25,6 +26,18 @@ test -f "$folder/DB_climate_data/Synthetic_Temperate/outdoor_temperature.ccd" ||
 test -f "$folder/DB_VOC_data/voc_data.vdb" || { echo "no pollutant database" >&2; exit 1; }
 for plugin in libResultconv.so libProjconv.so libNetreq.so; do
   test -f "$folder/$plugin" || { echo "$plugin missing in $folder" >&2; exit 1; }
+done
+# the shared grid library: in the build's program folder and beside the
+# installed programs, which load it from there (through the links too)
+test -f "$build/bin/libXRGrids.so" || { echo "libXRGrids.so missing in $build/bin" >&2; exit 1; }
+test -f "$folder/libXRGrids.so" || { echo "libXRGrids.so missing in $folder" >&2; exit 1; }
+for program in Morvena5 Kurvex; do
+  for path in "$folder/$program" "$prefix/bin/$program"; do
+    found=$(ldd "$path" | sed -n 's/^[[:space:]]*libXRGrids\.so => \([^ ]*\) .*/\1/p')
+    test -n "$found" || { echo "$path is not linked to libXRGrids.so" >&2; exit 1; }
+    test "$(readlink -f "$found")" = "$(readlink -f "$folder/libXRGrids.so")" \
+      || { echo "$path loads libXRGrids.so from '$found', not from $folder" >&2; exit 1; }
+  done
 done
 # the installed solver on a copy of the installed example
 cp -r "$folder/examples" "$prefix/run"

@@ -8,10 +8,13 @@
 #include <thread>
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -27,6 +30,7 @@
 #include "platform/gui/MessageTarget.h"
 #include "platform/gui/PopupMenu.h"
 #include "platform/gui/PosixProcessLauncher.h"
+#include "platform/gui/QtFileDialogs.h"
 #include "platform/gui/ScriptedFileDialogs.h"
 #include "platform/gui/ScriptedMessageBoxes.h"
 #include "platform/gui/ScriptedModalRunner.h"
@@ -147,6 +151,56 @@ TEST(FileFilter, ConvertsToQtFilters) {
     EXPECT_EQ("/p/x.qpj", withDefaultExtension("/p/x", "qpj"));
     EXPECT_EQ("/p/x.txt", withDefaultExtension("/p/x.txt", "qpj"));
     EXPECT_EQ("/p.d/.hidden.qpj", withDefaultExtension("/p.d/.hidden", "qpj"));
+}
+
+// The folder dialog on the screen: its description stands above the folder
+// list; without one the dialog has no such line.
+TEST(QtFileDialogs, TheFolderDialogShowsItsDescriptionAboveTheFolders) {
+    test_support::TempFolder tmp{ "folder_dialog" };
+    struct Seen {
+        bool shown = false;
+        std::string title, description;
+        bool above = false;
+    };
+    auto look = [](Seen & seen) {
+        QTimer * poll = new QTimer;
+        QObject::connect(poll, &QTimer::timeout, [poll, &seen]() {
+            auto * d = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (d == nullptr || !d->isVisible())
+                return;
+            seen.shown = true;
+            seen.title = d->windowTitle().toStdString();
+            if (auto * label = d->findChild<QLabel *>("descriptionLabel")) {
+                seen.description = label->text().toStdString();
+                const QWidget * folders = d->findChild<QWidget *>("lookInCombo");
+                seen.above = label->isVisible() && folders != nullptr
+                    && label->mapTo(d, QPoint(0, label->height())).y() <= folders->mapTo(d, QPoint(0, 0)).y();
+            }
+            poll->stop();
+            poll->deleteLater();
+            d->reject();
+        });
+        poll->start(10);
+    };
+    QtFileDialogs dialogs;
+    FileDialogOptions options;
+    options.title = "Climate Data Selection";
+    options.description = "Select Directory with Climate Data";
+    options.initialDir = tmp.str();
+    Seen seen;
+    look(seen);
+    EXPECT_FALSE(dialogs.browseForFolder(options).accepted);
+    EXPECT_TRUE(seen.shown);
+    EXPECT_EQ("Climate Data Selection", seen.title);
+    EXPECT_EQ("Select Directory with Climate Data", seen.description);
+    EXPECT_TRUE(seen.above);
+
+    options.description.clear();
+    Seen plain;
+    look(plain);
+    EXPECT_FALSE(dialogs.browseForFolder(options).accepted);
+    EXPECT_TRUE(plain.shown);
+    EXPECT_EQ("", plain.description);
 }
 
 TEST(ScriptedSeams, AnswerInOrderRecordAndRefuseUnscriptedCalls) {

@@ -11,9 +11,11 @@
 #include <QAction>
 #include <QComboBox>
 #include <QMenu>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
+#include "grid/TXRStringGrid.h"
 #include "platform/gui/ChartModel.h"
 #include "platform/gui/GuiServices.h"
 #include "post_processor/chart_data/AnalysisDialogs.h"
@@ -255,6 +257,53 @@ TEST_F(AnalysisCommandsTest, WithoutAnAnalysisSeamTheWindowOpensTheToolsOwnDialo
     runner.closeWith(PLATFORM::mrOk);
     w.Command("act_LengthCalculation")->trigger();
     EXPECT_EQ((std::vector<std::string>{"frm_analyzeSmoothing", "FormLineLength"}), runner.forms);
+    EXPECT_TRUE(boxes.calls.empty());
+    PLATFORM::GuiServices::setMessageBoxes(nullptr);
+}
+
+// The table of "Length Calculation" is the extended string grid of the
+// shared grid library: a string grid to the dialog, with a record of
+// attributes for each cell and a selection of its own that a click makes.
+TEST_F(AnalysisCommandsTest, TheLineLengthTableIsTheExtendedStringGrid) {
+    seams.analysisDialogs = nullptr;
+    PLATFORM::GuiServices::setMessageBoxes(&boxes);
+    TChart2DForm & w = *temperatureWindow();
+    const int humidity = addFile(w, files.humiditySeries);
+    std::string error;
+    ASSERT_GE(w.dataManager.Add2DDataToChart(w.GetChartManager().GetCurrentChartIndex(), humidity, true, false, error),
+              0) << error;
+    runner.script([](ModalForm & form) {
+        QWidget * table = form.findChild<QWidget *>("xrstrngrd_Data");
+        ASSERT_NE(nullptr, table);
+        EXPECT_STREQ("TXRStringGrid", table->metaObject()->className());
+        ASSERT_NE(nullptr, qobject_cast<PLATFORM::StringGrid *>(table));
+        auto * grid = dynamic_cast<TXRStringGrid *>(table);
+        ASSERT_NE(nullptr, grid);
+        ASSERT_EQ(3, grid->RowCount());
+        // a record for every cell
+        ASSERT_EQ(5u, grid->model().CellAttrs.size());
+        EXPECT_EQ(3u, grid->model().CellAttrs[0].size());
+        EXPECT_EQ(0, grid->FixedCols());
+        EXPECT_TRUE(grid->Options() & PLATFORM::StringGrid::bit(PLATFORM::StringGrid::goRowSelect));
+        EXPECT_FALSE(grid->Options() & PLATFORM::StringGrid::bit(PLATFORM::StringGrid::goRangeSelect));
+        for (int row = 0; row < 3; ++row)
+            EXPECT_EQ(0xFFFFFFu, static_cast<unsigned>(grid->GetCellColor(4, static_cast<unsigned>(row)))) << row;
+
+        form.resize(900, 500);
+        form.show();
+        QApplication::processEvents();
+        const QRect cell = grid->CellRect(1, 2);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+        EXPECT_EQ(2, grid->currentRow());
+        std::vector<GridCoord> selected;
+        EXPECT_TRUE(grid->getSelections(selected));
+        ASSERT_FALSE(selected.empty());
+        for (const GridCoord & c : selected)
+            EXPECT_EQ(2, c.Row);
+        form.closeWith(PLATFORM::mrOk);
+    });
+    w.Command("act_LengthCalculation")->trigger();
+    EXPECT_EQ(0u, runner.pendingScripts());
     EXPECT_TRUE(boxes.calls.empty());
     PLATFORM::GuiServices::setMessageBoxes(nullptr);
 }

@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include "grid/TXRStringGrid.h"
 #include "platform/gui/ContourSeries.h"
 #include "platform/gui/GuiServices.h"
 #include "platform/gui/IniSettingsStore.h"
