@@ -15,7 +15,11 @@ option(MORVENA_PCH "Precompile the common headers of each target" ON)
 # Precompiled headers are made once per group of targets that compile them
 # alike, and reused by every target of the group (REUSE_FROM): the group is
 # the kind of target (library or program: -fPIC or -fPIE), the sanitizer,
-# whether Qt's widgets are included and whether GoogleTest is. Each group's
+# under clang the symbol visibility (a target with CXX_VISIBILITY_PRESET
+# hidden, set before this call, gets a header made with hidden visibility:
+# clang refuses a header made with other visibility flags; GCC takes it, so
+# its builds make no header more), whether Qt's widgets are included and
+# whether GoogleTest is. Each group's
 # header is made by a target of its own with an empty source, so that the
 # targets of a group wait for nothing else. The compiler checks that a target
 # may use the header (CMake passes -Winvalid-pch: a warning where it may not,
@@ -56,6 +60,18 @@ function(morvena_pch_ target)
   if(ARG_SANITIZER)
     string(APPEND donor _${ARG_SANITIZER})
   endif()
+  set(visibility "")
+  set(inlines_hidden OFF)
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    get_target_property(visibility ${target} CXX_VISIBILITY_PRESET)
+    get_target_property(inlines_hidden ${target} VISIBILITY_INLINES_HIDDEN)
+  endif()
+  if(visibility)
+    string(APPEND donor _${visibility})
+  endif()
+  if(inlines_hidden)
+    string(APPEND donor _inlines_hidden)
+  endif()
   if(uses_qt)
     string(APPEND donor _qt)
   endif()
@@ -69,6 +85,12 @@ function(morvena_pch_ target)
       add_library(${donor} STATIC ${CMAKE_BINARY_DIR}/morvena_pch/pch_library.cpp)
     endif()
     set_target_properties(${donor} PROPERTIES UNITY_BUILD OFF)
+    if(visibility)
+      set_target_properties(${donor} PROPERTIES CXX_VISIBILITY_PRESET ${visibility})
+    endif()
+    if(inlines_hidden)
+      set_target_properties(${donor} PROPERTIES VISIBILITY_INLINES_HIDDEN ON)
+    endif()
     if(uses_qt)
       find_package(Qt6 REQUIRED COMPONENTS Widgets)
       target_link_libraries(${donor} PRIVATE Qt6::Widgets)

@@ -1,5 +1,9 @@
 #include "projconv/lib_keywords.h"
 
+#include <map>
+#include <mutex>
+#include <tuple>
+
 #include "projconv/lib_text.h"
 
 namespace projconv {
@@ -172,11 +176,81 @@ KeywordPtr readKey(const std::string & ctx, Log log, int listMode, const std::st
 
 } // namespace
 
+namespace {
+
+/*! A keyword list as parsed from the text of its file. A conversion looks
+    up the same few lists of the same file hundreds of times; parsing the
+    list again means scanning the file from its top for the list's name.
+    Parsed lists are kept with the file's whole text, and a look-up that
+    finds the file's text unchanged takes a copy of the kept list: what the
+    parse would give again. Parses that raised a warning are not kept, so
+    that every look-up warns as before. */
+class KeyListCache {
+public:
+    /*! A copy of the list kept for these arguments and this file text;
+        \a found false when none is kept. */
+    std::unique_ptr<KeyList> find(const std::string & path, const std::string & text, const std::string & listName,
+                                  int listMode, int numLanguages, bool withUnit, bool & found) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const auto it = m_entries.find(Key(path, listName, listMode, numLanguages, withUnit));
+        found = it != m_entries.end() && it->second.text == text;
+        if (!found || !it->second.list)
+            return nullptr;
+        return copy(*it->second.list);
+    }
+
+    void keep(const std::string & path, const std::string & text, const std::string & listName, int listMode,
+              int numLanguages, bool withUnit, const KeyList * list) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_entries.size() >= MaxEntries)
+            m_entries.clear();
+        Entry & e = m_entries[Key(path, listName, listMode, numLanguages, withUnit)];
+        e.text = text;
+        e.list = list != nullptr ? copy(*list) : nullptr;
+    }
+
+private:
+    using Key = std::tuple<std::string, std::string, int, int, bool>;
+    struct Entry {
+        std::string                 text;
+        std::unique_ptr<KeyList>    list;   ///< null: the list holds no entry
+    };
+    /// Far more lists than the data files hold: a bound on the memory.
+    static constexpr std::size_t MaxEntries = 512;
+
+    /*! A deep copy: the callers number and mark the entries of their list. */
+    static std::unique_ptr<KeyList> copy(const KeyList & from) {
+        std::unique_ptr<KeyList> to(new KeyList);
+        to->offset = from.offset;
+        to->numLanguages = from.numLanguages;
+        to->list = makeList<KeyDef>(from.list->Name);
+        for (ListNode<KeyDef> * p = from.list->Head; p != nullptr; p = p->Next)
+            makeNode(std::string(), nullptr, to->list.get(), 0, std::make_shared<KeyDef>(*p->Data));
+        return to;
+    }
+
+    std::mutex              m_mutex;
+    std::map<Key, Entry>    m_entries;
+};
+
+KeyListCache & keyListCache() {
+    static KeyListCache cache;
+    return cache;
+}
+
+} // namespace
+
 std::unique_ptr<KeyList> readKeyWordDefs(const std::string & ctx, Log log, int listMode,
                                          const std::string & enumsFile, const std::string & listName,
                                          int numLanguages, bool withUnit)
 {
     FilePtr f = openConfigFile(ctx, log, enumsFile);
+    bool cached = false;
+    std::unique_ptr<KeyList> kept =
+        keyListCache().find(f->path, f->data, listName, listMode, numLanguages, withUnit, cached);
+    if (cached)
+        return kept;
+    const std::size_t warningsBefore = library().warnings.size();
     std::unique_ptr<KeyList> kl(new KeyList);
     kl->numLanguages = numLanguages;
     kl->list = makeList<KeyDef>(listName);
@@ -187,6 +261,9 @@ std::unique_ptr<KeyList> readKeyWordDefs(const std::string & ctx, Log log, int l
             return readKeyWordDef(ctx, log, ref, listName, withUnit, file, def);
         }, 0, *f, std::string(), 0);
     }
+    if (library().warnings.size() == warningsBefore)
+        keyListCache().keep(f->path, f->data, listName, listMode, numLanguages, withUnit,
+                            kl->list->Num == 0 ? nullptr : kl.get());
     closeFile(std::move(f));
     if (kl->list->Num == 0)
         return nullptr;

@@ -296,10 +296,12 @@ private:
     /*! One section of a chart file of data sets of \a kind. */
     bool LoadSection(std::istream & in, ProgressBarWrap * progress, bool append, int chartOffset, unsigned version,
                      int kind, clib::NotificationSink * sink, IdMap & ids, std::string & errorText);
-    /*! After the parents are bound again: when a data set read (\a ids)
-        is its own ancestor, removes every data set read and answers false
-        with the error text of the record that closes the cycle. */
-    bool RefuseParentCycles(const IdMap & ids, std::string & errorText);
+    /*! Binds the parents of the data sets read (\a ids) again, and of
+        those alone. When a link
+        would make a data set its own ancestor (relinkParents() refuses it),
+        removes every data set read and answers false with the error text
+        of the first record of the cycle. */
+    bool RelinkOrRefuseParentCycles(const IdMap & ids, std::string & errorText);
     /*! Reads the connection list; false, binding nothing, when it is damaged. */
     bool ReadConnections(std::istream & in, const IdMap & ids);
     void RebuildConnections(bool append, unsigned version, const IdMap & ids);

@@ -3,6 +3,7 @@
 
 #include "post_processor/chart_data/DimDataManager.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "base/Exception.h"
@@ -182,8 +183,7 @@ bool DimDataManager::LoadData(std::istream & in, ProgressBarWrap * progress, int
         return false;
     if (!Load4DData(in, progress, append, chartOffset, version, sink, ids, errorText))
         return false;
-    relinkParents(ids);
-    if (!RefuseParentCycles(ids, errorText))
+    if (!RelinkOrRefuseParentCycles(ids, errorText))
         return false;
     if (version >= ConnectionVersion) {
         if (!ReadConnections(in, ids)) {
@@ -196,11 +196,15 @@ bool DimDataManager::LoadData(std::istream & in, ProgressBarWrap * progress, int
     return true;
 }
 
-bool DimDataManager::RefuseParentCycles(const IdMap & ids, std::string & errorText) {
+bool DimDataManager::RelinkOrRefuseParentCycles(const IdMap & ids, std::string & errorText) {
+    // the data sets held before keep their parents: their parent ids are
+    // ids of this run, which the file's stored ids may equal
+    std::vector<int> cycle;
+    relinkParents(ids, &cycle, true);
     for (std::size_t k = 0; k < ids.size(); ++k) {
-        if (!inParentCycle(ids[k].second))
+        if (std::find(cycle.begin(), cycle.end(), ids[k].second) == cycle.end())
             continue;
-        // the record that closes the cycle, numbered within its section
+        // the first record of the cycle, numbered within its section
         const int kind = data(ids[k].second)->outputType();
         std::size_t index = 0;
         for (std::size_t j = 0; j < k; ++j)

@@ -34,9 +34,15 @@ void ChartManager::ReadProperties() {
 }
 
 void ChartManager::WriteProperties() {
-    PLATFORM::IniFileView ini(m_store);
-    ini.WriteBool(PropertiesSection, "AllowZoom", m_allowZoom);
-    ini.WriteInteger(PropertiesSection, "AllowPanning", static_cast<signed char>(m_allowPanning));
+    // every write replaces the whole settings file: a value the store holds
+    // already is not written again
+    const auto write = [this](const char * name, int value) {
+        if (m_store.valueType(PropertiesSection, name) != PLATFORM::SettingsStore::ValueType::Integer ||
+            m_store.readInteger(PropertiesSection, name) != value)
+            PLATFORM::IniFileView(m_store).WriteInteger(PropertiesSection, name, value);
+    };
+    write("AllowZoom", m_allowZoom ? 1 : 0);
+    write("AllowPanning", static_cast<signed char>(m_allowPanning));
 }
 
 int ChartManager::AddChart(const std::string & name, int chartType) {

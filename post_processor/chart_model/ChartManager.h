@@ -27,7 +27,8 @@ public:
     /*! Reads the zoom and panning defaults from \a store (kept, not owned;
         it must outlive the manager). */
     explicit ChartManager(PLATFORM::SettingsStore & store);
-    /*! Writes the zoom and panning defaults back. */
+    /*! Writes the zoom and panning defaults back (those the store does not
+        hold already). */
     ~ChartManager();
     ChartManager(const ChartManager &) = delete;
     ChartManager & operator=(const ChartManager &) = delete;

@@ -117,6 +117,22 @@ PLATFORM::PaletteSeries * firstPaletteSeries(ChartModel & chart) {
     return dynamic_cast<PLATFORM::PaletteSeries *>(ChartSeriesHelpers::GetDataSeries(chart, 0));
 }
 
+/*! The palette record of \a series: its palette; for a series coloured by
+    its colour range alone, whose palette may hold fewer than the two
+    entries a reader takes (a colour map whose palette the user did not
+    choose), the two ends of that range, which read back as they are. */
+ColorPalette paletteRecordOf(const PLATFORM::PaletteSeries & series) {
+    if (series.palette.size() >= static_cast<std::size_t>(MIN_PALETTE_ENTRIES))
+        return series.palette;
+    double low = series.rangeMinimum();
+    double high = series.rangeMaximum();
+    if (!(high > low)) {
+        low = 0;
+        high = 1;
+    }
+    return { { (low + high) / 2, series.startColor() }, { high, series.endColor() } };
+}
+
 bool isFieldKind(SeriesEnums::TSeriesType kind) {
     return kind >= SeriesEnums::stSurface && kind <= SeriesEnums::stColorGrid;
 }
@@ -175,7 +191,7 @@ void ChartFile::writeChartBlock(std::ostream & out, int index) {
         throw ZBL::Exception("Cannot write the chart '" + record.GetName() + "'.", "[ChartFile::writeChartBlock]");
     if (isFieldKind(ChartSeriesHelpers::GetChartKind(chart)))
         if (PLATFORM::PaletteSeries * series = firstPaletteSeries(chart))
-            writePaletteBlock(series->palette, out);
+            writePaletteBlock(paletteRecordOf(*series), out);
     record.Write(out);
     writeI32(out, chart.marginTop);
     writeI32(out, chart.marginLeft);

@@ -566,14 +566,17 @@ int DataManager::addFromBuffer(std::istream & buffer, int /*flag*/) {
     return add(dataSet.release());
 }
 
-bool DataManager::inParentCycle(int id) const {
-    Lock lock(m_mutex);
-    const DimOutp * start = findLocked(id);
-    if (start == nullptr)
-        return false;
-    // depth first over the parent links, each data set visited once
+namespace {
+
+/*! The data sets of a cycle of parent links through \a start, \a start
+    first; empty when the parent links from \a start never lead back to it.
+    Each data set is visited once, so a cycle elsewhere among the ancestors
+    ends the walk too. */
+std::vector<const DimOutp *> parentCycleThrough(const DimOutp * start) {
+    // depth first over the parent links, with the child each data set was
+    // reached from: the way back from the parent that closes the cycle
+    std::vector<std::pair<const DimOutp *, const DimOutp *>> reached;   // (data set, reached from)
     std::vector<const DimOutp *> pending{start};
-    std::vector<const DimOutp *> seen;
     while (!pending.empty()) {
         const DimOutp * d = pending.back();
         pending.pop_back();
@@ -583,26 +586,60 @@ bool DataManager::inParentCycle(int id) const {
         for (const DimOutp * parent : creator->parents()) {
             if (parent == nullptr)
                 continue;
-            if (parent == start)
-                return true;
-            if (std::find(seen.begin(), seen.end(), parent) == seen.end()) {
-                seen.push_back(parent);
+            if (parent == start) {
+                std::vector<const DimOutp *> cycle;
+                for (const DimOutp * c = d; c != start;) {
+                    cycle.push_back(c);
+                    c = std::find_if(reached.begin(), reached.end(),
+                                     [c](const auto & r) { return r.first == c; })->second;
+                }
+                cycle.push_back(start);
+                std::reverse(cycle.begin(), cycle.end());
+                return cycle;
+            }
+            if (std::none_of(reached.begin(), reached.end(), [parent](const auto & r) { return r.first == parent; })) {
+                reached.emplace_back(parent, d);
                 pending.push_back(parent);
             }
         }
     }
-    return false;
+    return {};
 }
 
-bool DataManager::relinkParents(const std::vector<std::pair<int, int>> & idTable) {
+} // namespace
+
+bool DataManager::inParentCycle(int id) const {
+    Lock lock(m_mutex);
+    const DimOutp * start = findLocked(id);
+    return start != nullptr && !parentCycleThrough(start).empty();
+}
+
+bool DataManager::relinkParents(const std::vector<std::pair<int, int>> & idTable, std::vector<int> * cycle,
+                                bool onlyReRead) {
     Lock lock(m_mutex);
     bool all = true;
     for (DimOutp * d : m_data) {
+        if (onlyReRead && std::none_of(idTable.begin(), idTable.end(),
+                                       [d](const std::pair<int, int> & e) { return e.second == d->id(); }))
+            continue;
         morvena_data::CreatorBase * creator = d->creator();
         if (creator == nullptr || creator->creatorKind() != 3)
             continue;
-        if (auto * dataCreator = dynamic_cast<morvena_data::DataCreatorBase *>(creator))
-            all = dataCreator->reconnectParents(m_data, idTable) && all;
+        auto * dataCreator = dynamic_cast<morvena_data::DataCreatorBase *>(creator);
+        if (dataCreator == nullptr)
+            continue;
+        all = dataCreator->reconnectParents(m_data, idTable) && all;
+        // a link that closes a cycle is taken back at once: an update of
+        // any data set of the cycle would recurse without end
+        const std::vector<const DimOutp *> closed = parentCycleThrough(d);
+        if (closed.empty())
+            continue;
+        dataCreator->clearParents();
+        all = false;
+        if (cycle != nullptr)
+            for (const DimOutp * c : closed)
+                if (std::find(cycle->begin(), cycle->end(), c->id()) == cycle->end())
+                    cycle->push_back(c->id());
     }
     return all;
 }

@@ -128,8 +128,18 @@ public:
     int addFromBuffer(std::istream & buffer, int flag);
     /*! Binds the parents of every derived data set again after a read from
         buffers: \a idTable maps stored ids to the ids of the re-read data
-        sets. True when every derived data set found its parents. */
-    bool relinkParents(const std::vector<std::pair<int, int>> & idTable);
+        sets. True when every derived data set found its parents.
+        A link that would close a cycle of parent links (a data set its own
+        parent, or a parent of one of its ancestors: a damaged file) is not
+        kept: that data set stays without parents (update status 2), the
+        result is false, and the ids of the data sets of the cycle go to
+        \a cycle (when given).
+        With \a onlyReRead, only the data sets the table names as re-read
+        are bound again: the parent ids the others keep are ids of this
+        run, which the stored ids of a file written in another run may
+        equal. */
+    bool relinkParents(const std::vector<std::pair<int, int>> & idTable, std::vector<int> * cycle = nullptr,
+                       bool onlyReRead = false);
     /*! True when the parent links of the derived data sets lead from data
         set \a id back to itself (a damaged file can bind a data set to
         itself or to its own descendants; updating such a set never ends). */

@@ -3,7 +3,6 @@
 #include <fstream>
 #include <vector>
 
-#include "base/SafeFileWriter.h"
 
 unsigned int cleanTextFile(const ZBL::Path & input, const ZBL::Path & output,
                            unsigned int lineLimit, unsigned int chunkSize)
@@ -11,10 +10,11 @@ unsigned int cleanTextFile(const ZBL::Path & input, const ZBL::Path & output,
     std::ifstream in(input.str(), std::ios::binary);
     if (!in)
         return 0;
-    ZBL::SafeFileWriter writer(output.str());
-    if (!writer.open())
+    // the output is a private temporary copy that only its maker reads:
+    // written in place, without a sync to disk or a rename
+    std::ofstream out(output.str(), std::ios::binary | std::ios::trunc);
+    if (!out)
         return 0;
-    std::ostream & out = writer.stream();
 
     std::vector<char> chunk(chunkSize > 0 ? chunkSize : 4096);
     std::string line;
@@ -46,7 +46,8 @@ unsigned int cleanTextFile(const ZBL::Path & input, const ZBL::Path & output,
         out << line << '\n';
         ++lines;
     }
-    if (!writer.commit())
-        return 0;
+    out.close();
+    if (!out)
+        return 0;   // a copy written in part is never read
     return lines;
 }

@@ -12,9 +12,12 @@
     With \a lineLimit above 0 the copy stops once more than \a lineLimit
     lines were written (lineLimit + 1 lines).
 
+    The output is meant to be a private temporary copy (its reader made it
+    and deletes it): it is written in place, without a sync to disk.
+
     Returns the number of lines written; 0 when the input cannot be opened
-    (the output is not touched then) or the output cannot be written (the
-    output is then left as it was).
+    (the output is not touched then) or the output cannot be written whole
+    (what was written of it must not be read).
 */
 unsigned int cleanTextFile(const ZBL::Path & input, const ZBL::Path & output,
                            unsigned int lineLimit, unsigned int chunkSize);

@@ -407,6 +407,41 @@ TEST_F(KeywordLists, DamagedListAndListEntries) {
     }).find("Keyword not found"));
 }
 
+/*! A list read again comes from a copy kept of the first read while the
+    file's text stays the same: a changed file is read anew (also when it
+    keeps its size), and what a caller does to its list does not reach the
+    next caller's. */
+TEST_F(KeywordLists, AChangedListFileIsReadAgain) {
+    const std::string file = tmp.file("kw_enums.h");
+    std::unique_ptr<KeyList> first = readKeyWordDefs("c", nullptr, 7, file, "Colours", 3, false);
+    ASSERT_TRUE(first);
+    ASSERT_EQ(6, first->list->Num);
+    first->list->Head->Data->words[0] = "changed by the caller";
+    first->list->Head->Data->used = 1;
+    std::unique_ptr<KeyList> again = readKeyWordDefs("c", nullptr, 7, file, "Colours", 3, false);
+    ASSERT_TRUE(again);
+    EXPECT_EQ("red", again->list->Head->Data->words[0]);
+    EXPECT_EQ(0, again->list->Head->Data->used);
+    EXPECT_EQ(10, again->offset);
+
+    // the same size, another word and another offset
+    std::string text = test_support::readFile(file);
+    text.replace(text.find("C_RED   10, /*= red "), 20, "C_RED   20, /*= pink");
+    tmp.write("kw_enums.h", text);
+    std::unique_ptr<KeyList> changed = readKeyWordDefs("c", nullptr, 7, file, "Colours", 3, false);
+    ASSERT_TRUE(changed);
+    EXPECT_EQ("pink", changed->list->Head->Data->words[0]);
+    EXPECT_EQ(20, changed->offset);
+    EXPECT_EQ("blue", readKeyWord("c", nullptr, 7, file, "Colours", nullptr, 3, textFile("Colour= bleu\n").get(),
+                                  "Colour", nullptr, true, false, 3, 0)->languageWords[0]);
+
+    // a damaged list warns at every read
+    for (std::size_t reads = 1; reads <= 2; ++reads) {
+        readKeyWordDefs("c", nullptr, 7, file, "Broken", 1, false);
+        EXPECT_EQ(2 * reads, library().warnings.size());
+    }
+}
+
 TEST_F(KeywordLists, ShippedVersionsAndSplineTypes) {
     part = textFile("Title= x\nVersion= 51\n", "/p/mat.txt");
     KeywordPtr v = Versions("c", nullptr, 2, ENUMS_FILE, *part, 0, "Version", nullptr);

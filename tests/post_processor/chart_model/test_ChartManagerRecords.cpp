@@ -1,6 +1,7 @@
 // The chart manager's bookkeeping and the chart record with its stream form.
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -145,6 +146,25 @@ TEST_F(ChartManagerTest, ZoomAndPanningDefaultsComeFromAndGoBackToTheStore) {
     ChartManager again(store);
     EXPECT_TRUE(again.GetAllowZoom());
     EXPECT_EQ(3, again.GetAllowPanning());
+}
+
+/// The settings file is written whole for every value: a manager whose
+/// defaults the store holds already writes nothing; one that changed one
+/// writes it (and the file again holds both).
+TEST_F(ChartManagerTest, DefaultsTheStoreHoldsAreNotWrittenAgain) {
+    { ChartManager m(store); }
+    ASSERT_TRUE(std::filesystem::exists(store.fileName()));
+    std::filesystem::remove(store.fileName());
+    { ChartManager m(store); }
+    EXPECT_FALSE(std::filesystem::exists(store.fileName()));
+    {
+        ChartManager m(store);
+        m.SetAllowPanning(2);
+    }
+    PLATFORM::IniSettingsStore reread(kurvexRegistryKey(), folder.str());
+    PLATFORM::IniFileView ini(reread);
+    EXPECT_EQ(2, ini.ReadInteger("ChartProperties", "AllowPanning", 0));
+    EXPECT_TRUE(ini.ValueExists("ChartProperties", "AllowZoom"));
 }
 
 TEST_F(ChartManagerTest, AxisNumberFormatsPerAxisPosition) {

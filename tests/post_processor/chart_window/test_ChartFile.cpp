@@ -22,6 +22,7 @@
 #include "post_processor/chart_model/ChartInfos.h"
 #include "post_processor/chart_model/ChartManager.h"
 #include "post_processor/chart_model/ChartStream.h"
+#include "post_processor/chart_model/ChartSeriesHelpers.h"
 #include "post_processor/chart_model/ColorPalette.h"
 #include "post_processor/chart_model/CountedText.h"
 #include "post_processor/chart_model/KurvexGlobals.h"
@@ -365,6 +366,34 @@ std::string oneChartFile(Window & w, const std::string & folder) {
     w.charts.AddChart("One", 1);
     w.chart(0).addSeries("s").addXY(1, 2);
     return w.file.WriteBytes(ZBL::Path(folder + "/one.cht"), Geometry);
+}
+
+/*! A palette series coloured by its colour range alone has no palette of
+    two entries (a colour map whose palette the user did not choose): its
+    file holds the two ends of the range as its palette, and the window
+    opens it again with the series still coloured by the range. */
+TEST_F(ChartFileTest, ASeriesColouredByItsRangeIsReadAgain) {
+    std::string bytes;
+    {
+        Window w(folder.str());
+        w.charts.AddChart("Map", 2);
+        auto & s = w.chart(0).addSeriesOf<PLATFORM::SurfaceSeries>("range");
+        s.addXYZ(0, 1, 0);
+        s.addXYZ(1, 3, 0);
+        s.usePalette = false;
+        s.useColorRange = true;
+        ASSERT_TRUE(s.palette.empty());
+        bytes = w.file.WriteBytes(ZBL::Path(folder.str() + "/m.cht"), Geometry);
+    }
+    Window again(folder.str());
+    const ChartFile::ReadResult read = again.file.LoadChartBytes(bytes, ZBL::Path(folder.str() + "/m.cht"), false);
+    ASSERT_NE(0, read.version) << read.error;
+    ASSERT_EQ(1u, again.charts.GetChartCount());
+    auto * s = dynamic_cast<PLATFORM::SurfaceSeries *>(ChartSeriesHelpers::GetDataSeries(again.chart(0), 0));
+    ASSERT_NE(nullptr, s);
+    EXPECT_FALSE(s->usePalette);
+    EXPECT_TRUE(s->useColorRange);
+    EXPECT_EQ(2u, s->palette.size());
 }
 
 TEST_F(ChartFileTest, DamagedFilesFailWithTheirTexts) {

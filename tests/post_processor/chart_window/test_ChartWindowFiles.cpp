@@ -31,6 +31,9 @@
 #include "platform/gui/RadioGroupBox.h"
 #include "post_processor/chart_model/ChartSeriesHelpers.h"
 #include "post_processor/chart_model/OptionsStruct.h"
+#include "post_processor/data/Calculate.h"
+#include "post_processor/data/DataCreator2DCalcFromDim2D.h"
+#include "post_processor/data/Dim2DOutp.h"
 #include "post_processor/data/DimOutp.h"
 #include "post_processor/data/FileCreatorBase.h"
 #include "post_processor/chart_window/TOptionsDialog.h"
@@ -189,6 +192,58 @@ TEST_F(ChartWindowFiles, AddChartAppendsAndAFailedAddKeepsTheWindowAsItWas) {
     trigger(w, "act_SaveChart");
     EXPECT_EQ(3u, dialogs.calls.size());
     EXPECT_EQ(PLATFORM::FileDialogs::Kind::SaveFile, dialogs.calls.back().first);
+}
+
+/*! A chart file whose data section binds two calculated series to each
+    other (a damaged file: every update of either would recurse without
+    end) is refused with the text of the first record of the cycle, and
+    nothing of its data section stays. The window keeps its own charts and
+    data sets as they were: its calculated series stays bound to its own
+    parent although the file's stored ids are the ids of this run (as the
+    ids of a file written in another run may be). */
+TEST_F(ChartWindowFiles, AFileWhoseSeriesAreEachOthersParentsAddsNothing) {
+    TChart2DForm * w = windowWithCharts();
+    DimDataManager & data = w->GetDataManager();
+    const int t = data.dataIds(1).front();
+    std::string error;
+    const int own = data.addCalcFromDim2D(t, morvena_data::Calculate::Plus, 1.0, true, error);
+    ASSERT_GT(own, 0) << error;
+    const int a = data.addCalcFromDim2D(t, morvena_data::Calculate::Plus, 1.0, true, error);
+    ASSERT_GT(a, 0) << error;
+    const int b = data.addCalcFromDim2D(a, morvena_data::Calculate::Plus, 1.0, true, error);
+    ASSERT_GT(b, 0) << error;
+    // a names b as its parent (the id is stored, nothing is bound)
+    data.data(a)->setCreator(
+        new morvena_data::DataCreator2DCalcFromDim2D(b, data.data(a), morvena_data::Calculate::Plus, 1.0, true));
+    const std::string cyclic = folder.str() + "/cyclic.cht";
+    w->SaveChartFile(ZBL::Path(cyclic));
+    data.RemoveData(b);
+    data.RemoveData(a);
+    const std::vector<int> before = data.dataIds();
+
+    dialogs.choose({ cyclic });
+    boxes.answer(mrOk);
+    trigger(w, "act_AddChart");
+    settle();
+    ASSERT_FALSE(window.isNull()) << "a failed add keeps the window";
+    ASSERT_EQ(1u, boxes.calls.size());
+    // the records: two files, the window's calculated series, then a and b
+    EXPECT_EQ("Error while loading Dim2DOutp data No. 3\n", boxes.calls[0].text);
+    EXPECT_EQ(before, data.dataIds());
+    EXPECT_EQ(2u, w->GetChartManager().GetChartCount());
+    for (int id : data.dataIds()) {
+        std::string update;
+        EXPECT_TRUE(data.updateData(id, update, nullptr)) << update;
+    }
+    EXPECT_NEAR(data.data2D(t)->value(3).value() + 1, data.data2D(own)->value(3).value(), 1e-9);
+
+    // opened into a window of its own: refused with the same text
+    delete window.data();
+    makeWindow();
+    boxes.answer(mrOk);
+    EXPECT_FALSE(window->OpenChartFile(ZBL::Path(cyclic), KX::KurvexCallBacks()));
+    ASSERT_EQ(2u, boxes.calls.size());
+    EXPECT_EQ("Error while loading Dim2DOutp data No. 3\n", boxes.calls[1].text);
 }
 
 TEST_F(ChartWindowFiles, AFailedOpenClosesTheWindowWithoutOfferingToSave) {

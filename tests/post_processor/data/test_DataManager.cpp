@@ -3,6 +3,7 @@
 // derived data sets and isopleths, and the approximation's text and binary
 // forms (this file also runs under AddressSanitizer).
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <filesystem>
@@ -17,6 +18,7 @@
 #include "base/UnitVector.h"
 #include "post_processor/data/ApproxiOutp.h"
 #include "post_processor/data/BinaryBuffer.h"
+#include "post_processor/data/Calculate.h"
 #include "post_processor/data/CreatorBase.h"
 #include "post_processor/data/DataCreator2DFromDim3D.h"
 #include "post_processor/data/DataManager.h"
@@ -440,6 +442,80 @@ TEST(DataManagerBuffers, ChainIsReadBackRelinkedAndRebuilt) {
     EXPECT_DOUBLE_EQ(92.5, second.data2D(newId(smooth))->value(1).value());
 }
 
+
+/*! Relinking never binds a cycle of parent links (a buffer or file may
+    name any stored ids): a calculated series named as its own parent, or
+    two named as each other's, are refused where the links are made. The
+    refused one stays without parents, the cycle's data sets are named, and
+    every data set updates (a cycle left bound would recurse without end). */
+TEST(DataManagerBuffers, RelinkingRefusesParentCycles) {
+    DataManager first;
+    std::string text;
+    const int t = first.addFromArrays(vec("s", {0, 3600, 7200}), vec("C", {20, 21, 22}), "T", text);
+    ASSERT_GT(t, 0) << text;
+    const int a = first.addCalcFromDim2D(t, morvena_data::Calculate::Plus, 1.0, true, text);
+    const int b = first.addCalcFromDim2D(a, morvena_data::Calculate::Plus, 1.0, true, text);
+    const int c = first.addCalcFromDim2D(b, morvena_data::Calculate::Plus, 1.0, true, text);
+    ASSERT_GT(c, 0) << text;
+    const std::string records = serialized(*first.data(t)) + serialized(*first.data(a)) +
+                                serialized(*first.data(b)) + serialized(*first.data(c));
+    struct Case {
+        const char *                        what;
+        std::vector<std::pair<int, int>>    stored;     // (stored id, id it reads as)
+        std::vector<int>                    cycle;      // positions of the records of the cycle
+    };
+    // the records name their parents by stored id (a names t, b names a,
+    // c names b); the table says which re-read set each stored id is
+    const Case cases[] = {
+        { "a chain", {{t, 0}, {a, 1}, {b, 2}, {c, 3}}, {} },
+        { "a its own parent", {{t, 1}, {a, 1}, {b, 2}, {c, 3}}, {1} },
+        { "a and b each other's", {{t, 2}, {a, 1}, {b, 2}, {c, 3}}, {1, 2} },
+        { "a, b and c in a ring", {{t, 3}, {a, 1}, {b, 2}, {c, 3}}, {1, 2, 3} },
+    };
+    for (const Case & k : cases) {
+        DataManager second;
+        std::istringstream in(records, std::ios::binary);
+        std::vector<int> read;
+        for (int i = 0; i < 4; ++i)
+            read.push_back(second.addFromBuffer(in, 0));
+        std::vector<std::pair<int, int>> table;
+        for (const auto & e : k.stored)
+            table.emplace_back(e.first, read[static_cast<std::size_t>(e.second)]);
+        std::vector<int> cycle;
+        EXPECT_EQ(k.cycle.empty(), second.relinkParents(table, &cycle)) << k.what;
+        std::vector<int> expected;
+        for (int position : k.cycle)
+            expected.push_back(read[static_cast<std::size_t>(position)]);
+        std::sort(cycle.begin(), cycle.end());
+        EXPECT_EQ(expected, cycle) << k.what;
+        int unbound = 0;
+        for (int id : read) {
+            EXPECT_FALSE(second.inParentCycle(id)) << k.what;
+            unbound += second.data(id)->updateStatus() == 2 ? 1 : 0;
+            std::string update;
+            second.updateData(id, update, nullptr);
+        }
+        EXPECT_EQ(k.cycle.empty() ? 0 : 1, unbound) << k.what;
+    }
+
+    // a derived data set held before keeps its parent when a stored id of
+    // the table equals that parent's id (ids of another run may)
+    DataManager held;
+    const int own = held.addFromArrays(vec("s", {0, 3600}), vec("C", {5, 6}), "own", text);
+    const int ownDerived = held.addCalcFromDim2D(own, morvena_data::Calculate::Plus, 1.0, true, text);
+    ASSERT_GT(ownDerived, 0) << text;
+    std::istringstream in(records, std::ios::binary);
+    std::vector<int> read;
+    for (int i = 0; i < 4; ++i)
+        read.push_back(held.addFromBuffer(in, 0));
+    const std::vector<std::pair<int, int>> table{{own, read[0]}, {t, read[0]}, {a, read[1]}, {b, read[2]}, {c, read[3]}};
+    EXPECT_TRUE(held.relinkParents(table, nullptr, true));
+    std::string update;
+    ASSERT_TRUE(held.updateData(ownDerived, update, nullptr)) << update;
+    EXPECT_DOUBLE_EQ(6.0, held.data2D(ownDerived)->value(0).value());
+    ASSERT_TRUE(held.updateData(read[3], update, nullptr)) << update;
+    EXPECT_DOUBLE_EQ(23.0, held.data2D(read[3])->value(0).value());
+}
 TEST(DataManagerBuffers, DamagedBuffersAddNothing) {
     DataManager m;
     Dim2DOutp s;

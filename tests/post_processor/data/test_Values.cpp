@@ -1,7 +1,10 @@
 // Values, containers, numeric vectors, titles, selections and small helpers
 // of the post-processor's data layer.
 
+#include <sys/resource.h>
+
 #include <cmath>
+#include <csignal>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -545,6 +548,19 @@ TEST(CleanTextFile, CleansLines) {
     EXPECT_EQ("a b\nq\n   \nlast\n", test_support::readFile(out));
     EXPECT_EQ(0u, cleanTextFile(folder.file("missing"), out, 0, 4096));
     EXPECT_EQ("a b\nq\n   \nlast\n", test_support::readFile(out));
+    // a copy that cannot be written whole (here: beyond the process's file
+    // size limit, as on a full disk) is no copy
+    struct rlimit limit;
+    ASSERT_EQ(0, ::getrlimit(RLIMIT_FSIZE, &limit));
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = limit;
+    small.rlim_cur = 8;
+    ASSERT_EQ(0, ::setrlimit(RLIMIT_FSIZE, &small));
+    const unsigned int cut = cleanTextFile(in, folder.file("cut.dat"), 0, 4096);
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(0u, cut);
+    EXPECT_EQ(0u, cleanTextFile(in, folder.file("no folder/out.dat"), 0, 4096));
 }
 
 TEST(CleanTextFile, LineLimitAndLongFiles) {
