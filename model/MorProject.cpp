@@ -647,7 +647,7 @@ void MorProject::renameMaterialReferences() {
 
 // --- writing ----------------------------------------------------------------------
 
-void MorProject::write(const ZBL::Path & file) {
+void MorProject::write(const ZBL::Path & file, std::string * backupFailure) {
     const char * const FUNC_ID = "[MorProject::write]";
     const ZBL::FormatString failure = ZBL::FormatString("Error writing project data to file '%1'!").arg(file);
 
@@ -730,7 +730,17 @@ void MorProject::write(const ZBL::Path & file) {
         });
         writeSection(PP_ASSIGNMENTS, [&]() { assignments.write(out); });
 
-        keepBackup(target);
+        if (backupFailure == nullptr)
+            keepBackup(target);
+        else {
+            backupFailure->clear();
+            try {
+                keepBackup(target);
+            }
+            catch (ZBL::Exception & ex) {
+                *backupFailure = ex.what();
+            }
+        }
         if (!writer.write(out.str()) || !writer.commit())
             throw ZBL::Exception(ZBL::FormatString("Cannot replace '%1' by the new project file.").arg(target), FUNC_ID);
     }

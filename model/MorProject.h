@@ -102,8 +102,12 @@ public:
         write(), as long as the project file member still holds what it held
         then, otherwise the project file member. So saving one project object
         into several folders in turn keeps every stored path naming the same
-        file, whether or not the caller sets the project file member. */
-    void write(const ZBL::Path & file);
+        file, whether or not the caller sets the project file member.
+        With \a backupFailure, a backup that cannot be made does not stop
+        the save: the text of its failure goes into \a backupFailure (empty
+        when the backup was made or none was needed) and \a file is written
+        all the same. */
+    void write(const ZBL::Path & file, std::string * backupFailure = nullptr);
 
     /*! Reads the body of "[PROJECT_INFO]". Throws ZBL::Exception
         "Unexpected data in this section: '<line>'!" for a line that is

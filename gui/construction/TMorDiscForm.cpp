@@ -16,6 +16,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "gui/common/DialogParts.h"
 #include "platform/NumberText.h"
 #include "platform/gui/GuiHelpers.h"
 #include "platform/gui/GuiServices.h"
@@ -60,7 +61,8 @@ TMorDiscForm::TMorDiscForm(QWidget * parent) :
     PLATFORM::ModalForm(parent)
 {
     setObjectName("MorDiscForm");
-    setWindowTitle("Discretisation");
+    setWindowTitle("Discretization");
+    setProperty("helpKeyword", "DlgMorDiscForm");
     discGroup = new QGroupBox("Discretization in X direction", this);
     discPages = new QTabWidget(discGroup);
     QWidget * equiPage = new QWidget;
@@ -127,15 +129,10 @@ TMorDiscForm::TMorDiscForm(QWidget * parent) :
     QVBoxLayout * group = new QVBoxLayout(discGroup);
     group->addWidget(discPages);
 
-    okBtn = new QPushButton("&Ok", this);
-    okBtn->setDefault(true);
-    cancelBtn = new QPushButton("&Cancel", this);
-    connect(okBtn, &QPushButton::clicked, this, [this]() { closeWith(PLATFORM::mrOk); });
-    connect(cancelBtn, &QPushButton::clicked, this, [this]() { closeWith(PLATFORM::mrCancel); });
-    QHBoxLayout * buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(okBtn);
-    buttons->addWidget(cancelBtn);
+    QHBoxLayout * buttons = DialogParts::okCancelRow(this, true, "helpBtn");
+    okBtn = findChild<QPushButton *>("okBtn");
+    cancelBtn = findChild<QPushButton *>("cancelBtn");
+    helpBtn = findChild<QPushButton *>("helpBtn");
     QVBoxLayout * layout = new QVBoxLayout(this);
     layout->addWidget(discGroup);
     layout->addWidget(info, 1);

@@ -71,6 +71,7 @@ public:
     QLabel *        maxLabel;
     QPushButton *   okBtn;
     QPushButton *   cancelBtn;
+    QPushButton *   helpBtn;
 
 private:
     void updateDiscretisation();

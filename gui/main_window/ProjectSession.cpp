@@ -99,13 +99,22 @@ void ProjectSession::write(const ZBL::Path & path) {
                                           empty ? ZBL::Path() : dirs[i]);
     };
     setDirectories(kept, true);
+    // A backup that cannot be made is reported; the save goes on.
+    std::string backupFailure;
+    auto reportBackupFailure = [&backupFailure]() {
+        if (!backupFailure.empty())
+            ZBL::message("Error while creating project backup" + backupFailure, ZBL::MSG_ERROR,
+                         "TMorMainForm::writeProject", -1);
+    };
     try {
-        p.write(path);
+        p.write(path, &backupFailure);
     }
     catch (...) {
+        reportBackupFailure();
         setDirectories(kept, false);
         throw;
     }
+    reportBackupFailure();
     setDirectories(kept, false);
     p.projectFile = path.absolutePath();
     recordFileTime();

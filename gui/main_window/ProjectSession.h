@@ -58,7 +58,9 @@ public:
     /*! Saves the open project as \a path: the last-edit time, the results
         folder "$(PROJECT_DIR)/<name>.results", PROJECT_DIR of project and
         settings, the model's write (which keeps the previous file as
-        "<path>.bak"), the project's file name and its file time. The data
+        "<path>.bak"; a backup that cannot be made is reported as an error
+        message and the save goes on), the project's file name and its file
+        time. The data
         directories that the reader filled in for a file without a
         "[DIRECTORIES]" section are not written while they are unchanged, so
         that saving a project without changes gives back its file. Throws

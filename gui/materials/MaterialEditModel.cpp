@@ -734,7 +734,7 @@ bool MaterialEditModel::applyFunction(const std::string & nodeText,
     if (rescale && (row == 3 || row == 4)) {
         double v = 0;
         if (!PLATFORM::strToDouble(parameterText, v)) {
-            questions.error("'" + parameterText + "' is not a valid floating point value");
+            questions.captionedError("Convert error", "'" + parameterText + "' is not a valid floating point value");
             return false;
         }
         if (!(v > 0)) {

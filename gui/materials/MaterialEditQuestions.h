@@ -14,6 +14,8 @@ public:
     virtual bool confirm(const std::string & text) = 0;
     /*! An error box with an OK button. */
     virtual void error(const std::string & text) = 0;
+    /*! An error box with its own caption and an OK button. */
+    virtual void captionedError(const std::string & caption, const std::string & text) = 0;
     /*! An information box with a caption and an OK button. */
     virtual void information(const std::string & caption, const std::string & text) = 0;
 };

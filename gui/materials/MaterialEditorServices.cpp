@@ -19,6 +19,9 @@ public:
     void error(const std::string & text) override {
         PLATFORM::GuiServices::messageBoxes().messageDlg(text, PLATFORM::MsgDlgType::Error, PLATFORM::mbOK);
     }
+    void captionedError(const std::string & caption, const std::string & text) override {
+        PLATFORM::GuiServices::messageBoxes().error(caption, text);
+    }
     void information(const std::string & caption, const std::string & text) override {
         PLATFORM::GuiServices::messageBoxes().information(caption, text);
     }

@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSpinBox>
 
 #include <gtest/gtest.h>
 
@@ -227,5 +228,45 @@ TEST_F(Help, HelpButtonsOfTheConstructionSimulationAndMaterialDialogsOpenTheirTo
                                          "DlgMorSolverSetupForm.htm", "DlgMorWallEditForm.htm",
                                          "MaterialPropertiesTopic.htm", "MaterialPropertiesTopic.htm" }),
               pages);
+    EXPECT_TRUE(boxes.calls.empty());
+}
+
+TEST_F(Help, TheDiscretizationDialogOpensItsTopicFromHelpAndF1) {
+    form->openProject(ZBL::Path((tmp.path() / "work" / "projects" / "BrickWall_InteriorInsulation.qpj").string()),
+                      false);
+    ASSERT_NE(nullptr, currentProject);
+    std::vector<std::string> pages;
+    std::string caption;
+    runner.script([&](PLATFORM::ModalForm & f) {
+        caption = f.windowTitle().toStdString();
+        QPushButton * help = f.findChild<QPushButton *>("helpBtn");
+        if (help == nullptr)
+            ADD_FAILURE() << "the dialog has no Help button";
+        else {
+            EXPECT_EQ("&Help", help->text().toStdString());
+            help->click();
+            pages.push_back(shownPage());
+            if (viewer.window() != nullptr) {
+                EXPECT_EQ(&f, viewer.window()->parentWidget());
+                viewer.window()->contentsButton()->click();
+            }
+        }
+        // F1 in the dialog, with the focus on one of its edits
+        f.findChild<QSpinBox *>()->setFocus();
+        QShortcut * key = f.findChild<QShortcut *>("helpKey");
+        if (key == nullptr)
+            ADD_FAILURE() << "the dialog has no F1 key";
+        else {
+            EXPECT_EQ(QKeySequence(Qt::Key_F1), key->key());
+            emit key->activated();
+        }
+        pages.push_back(shownPage());
+        f.closeWith(PLATFORM::mrCancel);
+    });
+    MorConstructionForm->setSelection(ZBL::rectangle<int>(0, 0, 0, 0));
+    MorConstructionForm->action("discretiseX")->trigger();
+    EXPECT_EQ(0u, runner.pendingScripts());
+    EXPECT_EQ("Discretization", caption);
+    EXPECT_EQ((std::vector<std::string>{ "DlgMorDiscForm.htm", "DlgMorDiscForm.htm" }), pages);
     EXPECT_TRUE(boxes.calls.empty());
 }

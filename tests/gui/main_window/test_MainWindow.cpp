@@ -46,6 +46,7 @@
 #include "platform/gui/ScriptedMessageBoxes.h"
 #include "platform/gui/ScriptedModalRunner.h"
 #include "tests/support/GuiTestApplication.h"
+#include "tests/support/MessageCapture.h"
 #include "tests/gui/NamedUndoAction.h"
 #include "tests/support/TempFolder.h"
 
@@ -300,6 +301,37 @@ TEST_F(MainWindow, AnUnstorableCommentIsNamedInTheDialogAndInTheSaveError) {
     EXPECT_TRUE(boxes.calls.empty());
     EXPECT_FALSE(currentProject->isModified());
     EXPECT_NE(std::string::npos, readFile(file).find("COMMENTS:\nInsulated inside, checked\n"));
+}
+
+TEST_F(MainWindow, SavingGoesOnWhenTheBackupCannotBeMade) {
+    TMorMainForm & w = started();
+    const std::string file = copyOf("BrickWall_InteriorInsulation.qpj");
+    w.openProject(ZBL::Path(file), false);
+    ASSERT_NE(nullptr, currentProject);
+    // a folder with content stands where the backup would go
+    fs::create_directories(file + ".bak/kept");
+    currentProject->comment = "Saved without a backup";
+    currentProject->setModified(true);
+
+    test_support::MessageCapture messages;
+    w.action("ActionFileSave")->trigger();
+    EXPECT_TRUE(boxes.calls.empty());
+    const std::vector<test_support::MessageCapture::Entry> errors = messages.ofType(ZBL::MSG_ERROR);
+    ASSERT_EQ(1u, errors.size());
+    EXPECT_EQ(0u, errors[0].text.find("Error while creating project backupCannot keep the previous project file "
+                                      "as backup '" + file + ".bak'"))
+        << errors[0].text;
+    EXPECT_EQ("TMorMainForm::writeProject", errors[0].functionId);
+    // the project file is written all the same, the folder is left alone
+    EXPECT_NE(std::string::npos, readFile(file).find("Saved without a backup"));
+    EXPECT_TRUE(fs::is_directory(file + ".bak/kept"));
+    EXPECT_FALSE(currentProject->isModified());
+    EXPECT_EQ("Morvena 5 - [" + file + "]", title());
+    std::vector<std::string> left;
+    for (const auto & entry : fs::directory_iterator(fs::path(file).parent_path()))
+        if (entry.path().filename().string().find(".tmp") != std::string::npos)
+            left.push_back(entry.path().filename().string());
+    EXPECT_TRUE(left.empty()) << left.front();
 }
 
 TEST_F(MainWindow, ExternalChangesAreAskedAboutAtEveryActivation) {

@@ -23,6 +23,9 @@ public:
         return a;
     }
     void error(const std::string & text) override { errors.push_back(text); }
+    void captionedError(const std::string & caption, const std::string & text) override {
+        errors.push_back(caption + ": " + text);
+    }
     void information(const std::string & caption, const std::string & text) override {
         infos.push_back(caption + ": " + text);
     }

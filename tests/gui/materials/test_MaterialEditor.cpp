@@ -253,6 +253,31 @@ TEST_F(MaterialDialogs, EditingTheBrickChangesTheProjectAndUndoRestoresIt) {
     EXPECT_EQ(after, bytes());
 }
 
+TEST_F(MaterialDialogs, RescalingWithAParameterThatIsNoNumberShowsAConvertErrorAndWritesNothing) {
+    const std::string before = bytes();
+    TMorMatEditForm form;
+    runner.script([&](PLATFORM::ModalForm &) {
+        ASSERT_TRUE(form.selectNode("Kl(Thetal)"));
+        Tfrm_materialEditFunctionsEdit * page = form.frm_functions;
+        EXPECT_EQ(page, form.currentPage());
+        ASSERT_TRUE(page->chk_formula->isEnabled());
+        page->chk_formula->click();
+        EXPECT_TRUE(page->edt_parameter->isEnabled());
+        page->edt_parameter->setText("abc");
+        boxes.answer(PLATFORM::mrOk);
+        form.modify();
+        ASSERT_EQ(1u, boxes.calls.size());
+        EXPECT_EQ("Convert error", boxes.calls[0].caption);
+        EXPECT_EQ("'abc' is not a valid floating point value", boxes.calls[0].text);
+        EXPECT_EQ(PLATFORM::mbOK, boxes.calls[0].buttons);
+        EXPECT_FALSE(form.ButtonOk->isEnabled());  // nothing applied
+        form.closeWith(PLATFORM::mrCancel);
+    });
+    EXPECT_EQ(0, form.showMaterial(project.materials[1], true));
+    EXPECT_EQ(0u, runner.pendingScripts());
+    EXPECT_EQ(before, bytes());
+}
+
 TEST_F(MaterialDialogs, EditorAnswersColourAndNameChanges) {
     TMorMatEditForm form;
     runner.script([&](PLATFORM::ModalForm &) {
