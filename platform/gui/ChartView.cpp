@@ -715,7 +715,7 @@ protected:
             painter->setPen(framed ? QPen(toQColor(m_title.frame.color), std::max(1, m_title.frame.width),
                                           qtPenStyle(m_title.frame.style))
                                    : QPen(Qt::NoPen));
-            painter->setBrush(toQColor(m_title.color));
+            painter->setBrush(toQColor(m_title.color, m_title.transparency));
             painter->drawRect(box);
         }
         QCPTextElement::draw(painter);
@@ -1082,9 +1082,7 @@ static void applyLegendLooks(QCPLegend * legend, const ChartLegend & l, QCPAxisR
         legend->setBrush(Qt::NoBrush);
     }
     else {
-        QColor fill = toQColor(l.color);
-        fill.setAlphaF(1.0 - std::clamp(l.transparency, 0, 100) / 100.0);
-        legend->setBrush(fill);
+        legend->setBrush(toQColor(l.color, l.transparency));
     }
     if (!valueSteps)
         legend->setIconSize(QSize(std::max(1, l.symbolWidth), legend->iconSize().height()));

@@ -61,6 +61,7 @@
 #include "post_processor/styling/TColorPaletteSelection.h"
 #include "post_processor/styling/TLineSeriesDialog.h"
 #include "post_processor/styling/TPointStyleDialog.h"
+#include "post_processor/styling/TTitleEditDlg.h"
 #include "tests/post_processor/chart_window/ChartWindowFixture.h"
 #include "tests/support/GuiTestApplication.h"
 
@@ -254,6 +255,54 @@ TEST_F(ChartDataWiring, LineColourAndTitleBackgroundShowWithoutAnotherChange) {
         for (int x = 0; x < picture.width(); ++x)
             titleBackground += picture.pixelColor(x, y) == QColor(0x30, 0xC0, 0x40);
     EXPECT_GT(titleBackground, 100) << "the title's new background is drawn";
+}
+
+TEST_F(ChartDataWiring, AHalfTransparentTitleShowsTheChartThroughItsBackground) {
+    TChart2DForm * w = windowOf(files.temperatureSeries);
+    PLATFORM::ChartModel & chart = current(w);
+    chart.title.text = {"Brick wall"};
+    chart.title.visible = true;
+    chart.title.transparent = false;
+    chart.title.transparency = 0;
+    chart.title.color = 0xFF0000;                   // TColor is BGR: blue
+    chart.changed();
+    PLATFORM::ChartView & view = shown(w);
+    const QColor blue(0, 0, 255);
+    const QImage opaque = view.toPixmap().toImage();
+    // the pixels of the title's background
+    std::vector<QPoint> box;
+    for (int y = 0; y < opaque.height() / 5; ++y)
+        for (int x = 0; x < opaque.width(); ++x)
+            if (opaque.pixelColor(x, y) == blue)
+                box.emplace_back(x, y);
+    ASSERT_GT(box.size(), 100u);
+    chart.title.transparent = true;
+    chart.changed();
+    view.replot();
+    const QImage below = view.toPixmap().toImage();
+
+    chart.title.transparent = false;
+    chart.changed();
+    runner.script([](ModalForm & form) {
+        auto & dialog = dynamic_cast<TTitleEditDlg &>(form);
+        EXPECT_FALSE(dialog.TransparentCheck->isChecked());
+        dialog.TransparencyTrack->setValue(50);
+        EXPECT_EQ("50", dialog.TransparencyEdit->text().toStdString());
+        QTest::mouseClick(dialog.OkButton, Qt::LeftButton);
+    });
+    trigger(w, "TitleMItem");
+    EXPECT_EQ(50, chart.title.transparency);
+    view.replot();
+    const QImage half = view.toPixmap().toImage();
+    std::size_t between = 0;
+    for (const QPoint & p : box) {
+        const QColor under = below.pixelColor(p);
+        const QColor shown = half.pixelColor(p);
+        const auto halfway = [](int a, int b, int c) { return std::abs(2 * c - a - b) <= 6; };
+        between += under != blue && halfway(under.red(), 0, shown.red()) && halfway(under.green(), 0, shown.green())
+                   && halfway(under.blue(), 255, shown.blue());
+    }
+    EXPECT_GT(between, box.size() * 9 / 10) << "the title's background is half way between blue and the chart below";
 }
 
 // --- the output files of a closing window -----------------------------------------------------
