@@ -349,6 +349,21 @@ void drawContour(const ContourSeries & s, const SeriesGrid & grid, ChartCanvas &
     }
 }
 
+/*! The curve of a line or point series: clipped to the plot, or, when the
+    chart does not clip its points, reaching over the plot's edges as far as
+    its lines and pointers go beyond the axes' range. */
+class SeriesCurve : public QCPCurve {
+public:
+    SeriesCurve(QCPAxis * keyAxis, QCPAxis * valueAxis, bool clipped)
+        : QCPCurve(keyAxis, valueAxis), m_clipped(clipped) {}
+
+protected:
+    QRect clipRect() const override { return m_clipped ? QCPCurve::clipRect() : mParentPlot->viewport(); }
+
+private:
+    bool m_clipped;
+};
+
 /*! Draws a series of the chart that QCustomPlot has no curve for: the
     series draws itself, or is drawn flat by its kind. It finds its series
     again at each drawing, so that a series removed from the model is never
@@ -1257,13 +1272,13 @@ void ChartView::refresh() {
             }
             for (int p = 0; p < ax.size(); ++p)
                 at.push_back(p);
-            QCPCurve * area = new QCPCurve(plotAxis(s.horizAxis), plotAxis(s.vertAxis));
+            QCPCurve * area = new SeriesCurve(plotAxis(s.horizAxis), plotAxis(s.vertAxis), model.display.clipPoints);
             area->setData(at, ax, ay, true);
             area->setPen(Qt::NoPen);
             area->setBrush(toQColor(s.penColor()));
             area->removeFromLegend();
         }
-        QCPCurve * curve = new QCPCurve(plotAxis(s.horizAxis), plotAxis(s.vertAxis));
+        QCPCurve * curve = new SeriesCurve(plotAxis(s.horizAxis), plotAxis(s.vertAxis), model.display.clipPoints);
         QVector<double> t, x, y;
         for (std::size_t p = 0; p < s.count(); ++p) {
             t.push_back(static_cast<double>(p));
@@ -1293,7 +1308,7 @@ void ChartView::refresh() {
             const TColor fill = s.pointer.brushColor == clDefault ? s.penColor() : s.pointer.brushColor;
             QCPCurve * points = curve;
             if (stairs != nullptr) {
-                points = new QCPCurve(plotAxis(s.horizAxis), plotAxis(s.vertAxis));
+                points = new SeriesCurve(plotAxis(s.horizAxis), plotAxis(s.vertAxis), model.display.clipPoints);
                 points->setData(t, x, y, true);
                 points->setLineStyle(QCPCurve::lsNone);
                 points->removeFromLegend();

@@ -61,6 +61,7 @@
 #include "post_processor/styling/TColorPaletteSelection.h"
 #include "post_processor/styling/TLineSeriesDialog.h"
 #include "post_processor/styling/TPointStyleDialog.h"
+#include "post_processor/styling/TChartDlgForm.h"
 #include "post_processor/styling/TTitleEditDlg.h"
 #include "tests/post_processor/chart_window/ChartWindowFixture.h"
 #include "tests/support/GuiTestApplication.h"
@@ -303,6 +304,51 @@ TEST_F(ChartDataWiring, AHalfTransparentTitleShowsTheChartThroughItsBackground) 
                    && halfway(under.blue(), 255, shown.blue());
     }
     EXPECT_GT(between, box.size() * 9 / 10) << "the title's background is half way between blue and the chart below";
+}
+
+TEST_F(ChartDataWiring, PointsAtTheEdgeReachOverThePlotOnlyWhenClippingIsOff) {
+    TChart2DForm * w = windowOf(files.temperatureSeries);
+    PLATFORM::ChartModel & chart = current(w);
+    PLATFORM::ChartSeries * series = first(w);
+    ASSERT_GT(series->count(), 2u);
+    std::size_t top = 0;
+    for (std::size_t p = 0; p < series->count(); ++p)
+        if (series->y(p) > series->y(top))
+            top = p;
+    series->pointer.visible = true;
+    series->pointer.size = 6;
+    series->pointer.brushColor = 0x00C000;          // TColor is BGR: green
+    series->pointer.frame.color = 0x00C000;
+    series->pen.visible = false;
+    // the highest point lies on the plot's upper edge
+    PLATFORM::ChartAxis & left = chart.axis(PLATFORM::AxisKind::Left);
+    left.automatic = left.automaticMinimum = left.automaticMaximum = false;
+    left.maximum = series->y(top);
+    left.minimum = series->y(top) - 10.0;
+    chart.changed();
+    PLATFORM::ChartView & view = shown(w);
+    const auto overTheEdge = [&view]() {
+        view.replot();
+        const QImage picture = view.toPixmap().toImage();
+        const QRect plot = view.axisRect()->rect();
+        int count = 0;
+        for (int y = std::max(0, plot.top() - 5); y < plot.top() - 1; ++y)
+            for (int x = plot.left(); x <= plot.right(); ++x)
+                count += picture.pixelColor(x, y) == QColor(0, 0xC0, 0);
+        return count;
+    };
+    ASSERT_TRUE(chart.display.clipPoints);
+    EXPECT_EQ(0, overTheEdge()) << "clipped at the plot's edge";
+
+    runner.script([](ModalForm & form) {
+        auto & dialog = dynamic_cast<TChartDlgForm &>(form);
+        EXPECT_TRUE(dialog.ClipPointsCheck->isChecked());
+        dialog.ClipPointsCheck->click();
+        QTest::mouseClick(dialog.OkBtn, Qt::LeftButton);
+    });
+    trigger(w, "ChartMItem");
+    EXPECT_FALSE(chart.display.clipPoints);
+    EXPECT_GT(overTheEdge(), 5) << "the pointer's upper half shows above the plot";
 }
 
 // --- the output files of a closing window -----------------------------------------------------
