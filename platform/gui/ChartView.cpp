@@ -9,6 +9,7 @@
 
 #include <QBuffer>
 #include <QDateTime>
+#include <QFontMetricsF>
 #include <QLocale>
 #include <QPainterPath>
 #include <QPdfWriter>
@@ -308,6 +309,43 @@ void drawSurface(const SurfaceSeries & s, const SeriesGrid & grid, ChartCanvas &
     });
 }
 
+/*! The level marks: each level's value written once on its line, on the
+    piece of the line in the middle of the pieces found, in black on a white
+    box so that it reads on any band, and whole inside the plot. */
+void drawContourMarks(const ContourSeries & s, const SeriesGrid & grid, ChartCanvas & canvas, QCPPainter & painter) {
+    const std::vector<ContourLevel> & levels = s.levels;
+    std::vector<std::vector<QLineF>> pieces(levels.size());
+    forEachQuad(s, grid, canvas, [&](const ContourGeometry::Corner c[4]) {
+        const ContourGeometry::Corner triangles[2][3] = { { c[0], c[1], c[2] }, { c[0], c[2], c[3] } };
+        for (const auto & t : triangles)
+            for (std::size_t k = 0; k + 1 < levels.size(); ++k) {
+                ContourGeometry::Corner a, b;
+                if (ContourGeometry::levelLine(t, levels[k].upToValue, a, b))
+                    pieces[k].emplace_back(QPointF(a.x, a.y), QPointF(b.x, b.y));
+            }
+    });
+    const QFontMetricsF metrics(painter.font());
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
+        if (pieces[k].empty())
+            continue;
+        const QString text = QString::number(levels[k].upToValue, 'g', 6);
+        QRectF box = metrics.boundingRect(text);
+        box.moveCenter(pieces[k][pieces[k].size() / 2].center());
+        box.adjust(-2, -1, 2, 1);
+        // kept whole inside the plot
+        if (painter.hasClipping()) {
+            const QRectF plot = painter.clipBoundingRect();
+            box.translate(std::max(0.0, plot.left() - box.left()) - std::max(0.0, box.right() - plot.right()),
+                          std::max(0.0, plot.top() - box.top()) - std::max(0.0, box.bottom() - plot.bottom()));
+        }
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::white);
+        painter.drawRect(box);
+        painter.setPen(QPen(Qt::black));
+        painter.drawText(box, Qt::AlignCenter, text);
+    }
+}
+
 /*! Filled bands between the levels and the level lines. */
 void drawContour(const ContourSeries & s, const SeriesGrid & grid, ChartCanvas & canvas, QCPPainter & painter) {
     const std::vector<ContourLevel> & levels = s.levels;
@@ -347,6 +385,8 @@ void drawContour(const ContourSeries & s, const SeriesGrid & grid, ChartCanvas &
             }
         });
     }
+    if (s.levelMarksVisible)
+        drawContourMarks(s, grid, canvas, painter);
 }
 
 /*! The curve of a line or point series: clipped to the plot, or, when the
