@@ -9,6 +9,7 @@
 
 #include <QBuffer>
 #include <QDateTime>
+#include <QFontMetricsF>
 #include <QLocale>
 #include <QPainterPath>
 #include <QPdfWriter>
@@ -308,6 +309,43 @@ void drawSurface(const SurfaceSeries & s, const SeriesGrid & grid, ChartCanvas &
     });
 }
 
+/*! The level marks: each level's value written once on its line, on the
+    piece of the line in the middle of the pieces found, in black on a white
+    box so that it reads on any band, and whole inside the plot. */
+void drawContourMarks(const ContourSeries & s, const SeriesGrid & grid, ChartCanvas & canvas, QCPPainter & painter) {
+    const std::vector<ContourLevel> & levels = s.levels;
+    std::vector<std::vector<QLineF>> pieces(levels.size());
+    forEachQuad(s, grid, canvas, [&](const ContourGeometry::Corner c[4]) {
+        const ContourGeometry::Corner triangles[2][3] = { { c[0], c[1], c[2] }, { c[0], c[2], c[3] } };
+        for (const auto & t : triangles)
+            for (std::size_t k = 0; k + 1 < levels.size(); ++k) {
+                ContourGeometry::Corner a, b;
+                if (ContourGeometry::levelLine(t, levels[k].upToValue, a, b))
+                    pieces[k].emplace_back(QPointF(a.x, a.y), QPointF(b.x, b.y));
+            }
+    });
+    const QFontMetricsF metrics(painter.font());
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
+        if (pieces[k].empty())
+            continue;
+        const QString text = QString::number(levels[k].upToValue, 'g', 6);
+        QRectF box = metrics.boundingRect(text);
+        box.moveCenter(pieces[k][pieces[k].size() / 2].center());
+        box.adjust(-2, -1, 2, 1);
+        // kept whole inside the plot
+        if (painter.hasClipping()) {
+            const QRectF plot = painter.clipBoundingRect();
+            box.translate(std::max(0.0, plot.left() - box.left()) - std::max(0.0, box.right() - plot.right()),
+                          std::max(0.0, plot.top() - box.top()) - std::max(0.0, box.bottom() - plot.bottom()));
+        }
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::white);
+        painter.drawRect(box);
+        painter.setPen(QPen(Qt::black));
+        painter.drawText(box, Qt::AlignCenter, text);
+    }
+}
+
 /*! Filled bands between the levels and the level lines. */
 void drawContour(const ContourSeries & s, const SeriesGrid & grid, ChartCanvas & canvas, QCPPainter & painter) {
     const std::vector<ContourLevel> & levels = s.levels;
@@ -347,7 +385,24 @@ void drawContour(const ContourSeries & s, const SeriesGrid & grid, ChartCanvas &
             }
         });
     }
+    if (s.levelMarksVisible)
+        drawContourMarks(s, grid, canvas, painter);
 }
+
+/*! The curve of a line or point series: clipped to the plot, or, when the
+    chart does not clip its points, reaching over the plot's edges as far as
+    its lines and pointers go beyond the axes' range. */
+class SeriesCurve : public QCPCurve {
+public:
+    SeriesCurve(QCPAxis * keyAxis, QCPAxis * valueAxis, bool clipped)
+        : QCPCurve(keyAxis, valueAxis), m_clipped(clipped) {}
+
+protected:
+    QRect clipRect() const override { return m_clipped ? QCPCurve::clipRect() : mParentPlot->viewport(); }
+
+private:
+    bool m_clipped;
+};
 
 /*! Draws a series of the chart that QCustomPlot has no curve for: the
     series draws itself, or is drawn flat by its kind. It finds its series
@@ -715,7 +770,7 @@ protected:
             painter->setPen(framed ? QPen(toQColor(m_title.frame.color), std::max(1, m_title.frame.width),
                                           qtPenStyle(m_title.frame.style))
                                    : QPen(Qt::NoPen));
-            painter->setBrush(toQColor(m_title.color));
+            painter->setBrush(toQColor(m_title.color, m_title.transparency));
             painter->drawRect(box);
         }
         QCPTextElement::draw(painter);
@@ -1082,9 +1137,7 @@ static void applyLegendLooks(QCPLegend * legend, const ChartLegend & l, QCPAxisR
         legend->setBrush(Qt::NoBrush);
     }
     else {
-        QColor fill = toQColor(l.color);
-        fill.setAlphaF(1.0 - std::clamp(l.transparency, 0, 100) / 100.0);
-        legend->setBrush(fill);
+        legend->setBrush(toQColor(l.color, l.transparency));
     }
     if (!valueSteps)
         legend->setIconSize(QSize(std::max(1, l.symbolWidth), legend->iconSize().height()));
@@ -1259,13 +1312,13 @@ void ChartView::refresh() {
             }
             for (int p = 0; p < ax.size(); ++p)
                 at.push_back(p);
-            QCPCurve * area = new QCPCurve(plotAxis(s.horizAxis), plotAxis(s.vertAxis));
+            QCPCurve * area = new SeriesCurve(plotAxis(s.horizAxis), plotAxis(s.vertAxis), model.display.clipPoints);
             area->setData(at, ax, ay, true);
             area->setPen(Qt::NoPen);
             area->setBrush(toQColor(s.penColor()));
             area->removeFromLegend();
         }
-        QCPCurve * curve = new QCPCurve(plotAxis(s.horizAxis), plotAxis(s.vertAxis));
+        QCPCurve * curve = new SeriesCurve(plotAxis(s.horizAxis), plotAxis(s.vertAxis), model.display.clipPoints);
         QVector<double> t, x, y;
         for (std::size_t p = 0; p < s.count(); ++p) {
             t.push_back(static_cast<double>(p));
@@ -1295,7 +1348,7 @@ void ChartView::refresh() {
             const TColor fill = s.pointer.brushColor == clDefault ? s.penColor() : s.pointer.brushColor;
             QCPCurve * points = curve;
             if (stairs != nullptr) {
-                points = new QCPCurve(plotAxis(s.horizAxis), plotAxis(s.vertAxis));
+                points = new SeriesCurve(plotAxis(s.horizAxis), plotAxis(s.vertAxis), model.display.clipPoints);
                 points->setData(t, x, y, true);
                 points->setLineStyle(QCPCurve::lsNone);
                 points->removeFromLegend();

@@ -1,5 +1,7 @@
 #include "platform/gui/QtConversions.h"
 
+#include <algorithm>
+
 #include <QGuiApplication>
 #include <QPalette>
 
@@ -10,6 +12,13 @@ QColor toQColor(TColor color) {
         return QColor();
     const TColor rgb = colorToRGB(color);
     return QColor(static_cast<int>(rgb & 0xFF), static_cast<int>((rgb >> 8) & 0xFF), static_cast<int>((rgb >> 16) & 0xFF));
+}
+
+QColor toQColor(TColor color, int transparency) {
+    QColor fill = toQColor(color);
+    if (fill.isValid())
+        fill.setAlphaF(1.0 - std::clamp(transparency, 0, 100) / 100.0);
+    return fill;
 }
 
 TColor fromQColor(const QColor & color) {

@@ -15,6 +15,9 @@ namespace PLATFORM {
 /*! The colour to draw with; system colours are resolved (colorToRGB()),
     clNone gives an invalid QColor. */
 QColor toQColor(TColor color);
+/*! The colour of a fill that lets \a transparency percent (0 to 100) of
+    what lies below show through. */
+QColor toQColor(TColor color, int transparency);
 /*! The plain TColor of a QColor (alpha is dropped). */
 TColor fromQColor(const QColor & color);
 

@@ -248,6 +248,10 @@ bool DimDataManager::FillLineSeries(ChartSeries & series, const Dim2DOutp & poin
         errorText = e.what();
         return false;
     }
+    catch (...) {
+        errorText = "Unknown error creates an exception in AddDim2DToLineSer";
+        return false;
+    }
 }
 
 bool DimDataManager::AddDim2DToLineSer(ChartSeries & series, int dataId, int chartIndex, std::string & errorText) {

@@ -3,6 +3,7 @@
 // profile cuts, mixed selections), updates of the shown data, the cut
 // commands and switching the window's commands while a cut runs.
 
+#include "post_processor/chart_window/FileDialogCaptions.h"
 #include "post_processor/chart_window/TChart2DForm.h"
 
 #include <QAction>
@@ -164,10 +165,12 @@ void TChart2DForm::SetCommandsEnabled(bool enabled) {
 void TChart2DForm::act_NewChartExecute() {
     timePointDialog.Close();
     PLATFORM::FileDialogOptions options;
+    options.title = "Open File";
     options.defaultExt = "dat";
     options.fileName = DataFileMask;
     options.filter = DataFileFilter;
     options.initialDir = single::KurvexGlobals::instance()->lastDataDirectory().str();
+    FileDialogCaptions::Apply("DataOpenDlg", options);
     const PLATFORM::FileDialogResult chosen = m_fileDialogs->openFiles(options);
     if (!chosen.accepted)
         return;

@@ -143,8 +143,21 @@ QAction * TChart2DForm::MenuItem(QMenu & menu, const std::string & caption, cons
                                  const std::string & name, const std::string & handler) {
     if (!action.empty()) {
         QAction * shared = m_actions.at(action);
-        menu.addAction(shared);
-        return shared;
+        if (caption.empty()) {
+            menu.addAction(shared);
+            return shared;
+        }
+        // The menu shows its own caption for a shared command: a menu-only item that runs the command
+        // and follows its enabled and visible state.
+        QAction * item = menu.addAction(QString::fromStdString(caption));
+        item->setEnabled(shared->isEnabled());
+        item->setVisible(shared->isVisible());
+        connect(shared, &QAction::changed, item, [item, shared]() {
+            item->setEnabled(shared->isEnabled());
+            item->setVisible(shared->isVisible());
+        });
+        connect(item, &QAction::triggered, shared, &QAction::trigger);
+        return item;
     }
     QAction * item = menu.addAction(QString::fromStdString(caption));
     if (!name.empty())
@@ -186,7 +199,7 @@ void TChart2DForm::BuildMenus() {
     };
 
     QMenu * file = top("&File", "File1", "");
-    MenuItem(*file, "", "act_NewChart");
+    MenuItem(*file, "New Chart...", "act_NewChart");
     MenuItem(*file, "", "act_OpenChart");
     MenuItem(*file, "", "act_AddChart");
     file->addSeparator();

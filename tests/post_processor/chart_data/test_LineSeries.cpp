@@ -145,6 +145,21 @@ TEST_F(LineSeriesTest, SelectionsAndInvalidValuesMakeThePoints) {
     EXPECT_EQ(2u, converted.count());
 }
 
+// A series whose points cannot be taken: it throws something that is no standard exception.
+class RefusingSeries : public LineSeries {
+public:
+    void pointsChanged() override { throw 42; }
+};
+
+TEST_F(LineSeriesTest, AFillEndedByAnExceptionOfNoStandardKindIsReportedAsUnknown) {
+    charts.AddChart("c", 1);
+    const int id = series({0, 1}, {20, 21}, "h", "C");
+    RefusingSeries refusing;
+    std::string error;
+    EXPECT_FALSE(data.AddDim2DToLineSer(refusing, id, 0, error));
+    EXPECT_EQ("Unknown error creates an exception in AddDim2DToLineSer", error);
+}
+
 TEST_F(LineSeriesTest, ValuesAreConvertedIntoTheAxesUnits) {
     charts.AddChart("c", 1);
     add(0, series({0, 24}, {20, 21}, "h", "C"));

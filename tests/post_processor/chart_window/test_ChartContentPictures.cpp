@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
@@ -33,6 +34,7 @@
 #include "post_processor/chart_model/KurvexGlobals.h"
 #include "post_processor/data/Dim4DOutp.h"
 #include "post_processor/styling/TChartTypeSelection.h"
+#include "post_processor/styling/TSeries3D_StyleDlg.h"
 #include "results/Morvena5OutputData.h"
 #include "tests/post_processor/chart_window/ChartWindowFixture.h"
 #include "tests/support/GuiTestApplication.h"
@@ -259,6 +261,59 @@ TEST_F(FieldChartPictureTest, ColourMapShowsTheGradientAndLeavesCellsWithoutElem
     // The axes are titled from the field's coordinates and span its cells.
     EXPECT_FALSE(chart.axis(PLATFORM::AxisKind::Bottom).title.empty());
     EXPECT_FALSE(chart.axis(PLATFORM::AxisKind::Left).title.empty());
+    w->modified = false;
+}
+
+TEST_F(FieldChartPictureTest, MarksVisibleOfTheSeriesStyleWritesTheLevelsOnTheirLines) {
+    TChart2DForm * w = makeWindow();
+    runner.script([](PLATFORM::ModalForm & form) {
+        auto & dialog = dynamic_cast<TChartTypeSelection &>(form);
+        QTest::mouseClick(dialog.imageOf(5), Qt::LeftButton);
+        QTest::mouseClick(dialog.OkButton, Qt::LeftButton);
+    });
+    ASSERT_EQ(0, w->ShowFiles({ZBL::Path(fieldFile)}, false));
+    PLATFORM::ChartModel & chart = *w->GetChartManager().GetCurrentChart();
+    auto * contour = dynamic_cast<PLATFORM::ContourSeries *>(ChartSeriesHelpers::GetDataSeries(chart, 0));
+    ASSERT_NE(nullptr, contour);
+    ASSERT_FALSE(contour->levelMarksVisible);
+    // dark pixels of the plot: the level lines and, with marks, their texts
+    const auto dark = [](const Drawn & drawn) {
+        const QRect plot = drawn.view.axisRect()->rect();
+        int n = 0;
+        for (int y = plot.top() + 1; y < plot.bottom(); ++y)
+            for (int x = plot.left() + 1; x < plot.right(); ++x) {
+                const QColor c = drawn.image.pixelColor(x, y);
+                n += c.red() < 80 && c.green() < 80 && c.blue() < 80;
+            }
+        return n;
+    };
+    int before = 0;
+    {
+        Drawn drawn(chart);
+        before = dark(drawn);
+    }
+    runner.script([](PLATFORM::ModalForm & form) {
+        auto & dialog = dynamic_cast<TSeries3D_StyleDlg &>(form);
+        ASSERT_TRUE(dialog.chk_ContourMarks->isEnabled());
+        EXPECT_FALSE(dialog.chk_ContourMarks->isChecked());
+        dialog.chk_ContourMarks->click();
+        QTest::mouseClick(dialog.OkBtn, Qt::LeftButton);
+    });
+    w->Command("act_Series3DStyle")->trigger();
+    EXPECT_TRUE(contour->levelMarksVisible);
+    Drawn drawn(chart);
+    // each level crossing the field carries its value: a few digits of text
+    std::size_t crossing = 0;
+    double lo = std::numeric_limits<double>::infinity(), hi = -lo;
+    for (std::size_t p = 0; p < contour->count(); ++p)
+        if (std::isfinite(contour->y(p))) {
+            lo = std::min(lo, contour->y(p));
+            hi = std::max(hi, contour->y(p));
+        }
+    for (std::size_t k = 0; k + 1 < contour->levels.size(); ++k)
+        crossing += contour->levels[k].upToValue > lo && contour->levels[k].upToValue < hi;
+    ASSERT_GT(crossing, 2u);
+    EXPECT_GT(dark(drawn) - before, static_cast<int>(crossing) * 15) << "texts on " << crossing << " levels";
     w->modified = false;
 }
 

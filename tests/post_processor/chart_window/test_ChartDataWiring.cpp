@@ -61,6 +61,8 @@
 #include "post_processor/styling/TColorPaletteSelection.h"
 #include "post_processor/styling/TLineSeriesDialog.h"
 #include "post_processor/styling/TPointStyleDialog.h"
+#include "post_processor/styling/TChartDlgForm.h"
+#include "post_processor/styling/TTitleEditDlg.h"
 #include "tests/post_processor/chart_window/ChartWindowFixture.h"
 #include "tests/support/GuiTestApplication.h"
 
@@ -254,6 +256,99 @@ TEST_F(ChartDataWiring, LineColourAndTitleBackgroundShowWithoutAnotherChange) {
         for (int x = 0; x < picture.width(); ++x)
             titleBackground += picture.pixelColor(x, y) == QColor(0x30, 0xC0, 0x40);
     EXPECT_GT(titleBackground, 100) << "the title's new background is drawn";
+}
+
+TEST_F(ChartDataWiring, AHalfTransparentTitleShowsTheChartThroughItsBackground) {
+    TChart2DForm * w = windowOf(files.temperatureSeries);
+    PLATFORM::ChartModel & chart = current(w);
+    chart.title.text = {"Brick wall"};
+    chart.title.visible = true;
+    chart.title.transparent = false;
+    chart.title.transparency = 0;
+    chart.title.color = 0xFF0000;                   // TColor is BGR: blue
+    chart.changed();
+    PLATFORM::ChartView & view = shown(w);
+    const QColor blue(0, 0, 255);
+    const QImage opaque = view.toPixmap().toImage();
+    // the pixels of the title's background
+    std::vector<QPoint> box;
+    for (int y = 0; y < opaque.height() / 5; ++y)
+        for (int x = 0; x < opaque.width(); ++x)
+            if (opaque.pixelColor(x, y) == blue)
+                box.emplace_back(x, y);
+    ASSERT_GT(box.size(), 100u);
+    chart.title.transparent = true;
+    chart.changed();
+    view.replot();
+    const QImage below = view.toPixmap().toImage();
+
+    chart.title.transparent = false;
+    chart.changed();
+    runner.script([](ModalForm & form) {
+        auto & dialog = dynamic_cast<TTitleEditDlg &>(form);
+        EXPECT_FALSE(dialog.TransparentCheck->isChecked());
+        dialog.TransparencyTrack->setValue(50);
+        EXPECT_EQ("50", dialog.TransparencyEdit->text().toStdString());
+        QTest::mouseClick(dialog.OkButton, Qt::LeftButton);
+    });
+    trigger(w, "TitleMItem");
+    EXPECT_EQ(50, chart.title.transparency);
+    view.replot();
+    const QImage half = view.toPixmap().toImage();
+    std::size_t between = 0;
+    for (const QPoint & p : box) {
+        const QColor under = below.pixelColor(p);
+        const QColor shown = half.pixelColor(p);
+        const auto halfway = [](int a, int b, int c) { return std::abs(2 * c - a - b) <= 6; };
+        between += under != blue && halfway(under.red(), 0, shown.red()) && halfway(under.green(), 0, shown.green())
+                   && halfway(under.blue(), 255, shown.blue());
+    }
+    EXPECT_GT(between, box.size() * 9 / 10) << "the title's background is half way between blue and the chart below";
+}
+
+TEST_F(ChartDataWiring, PointsAtTheEdgeReachOverThePlotOnlyWhenClippingIsOff) {
+    TChart2DForm * w = windowOf(files.temperatureSeries);
+    PLATFORM::ChartModel & chart = current(w);
+    PLATFORM::ChartSeries * series = first(w);
+    ASSERT_GT(series->count(), 2u);
+    std::size_t top = 0;
+    for (std::size_t p = 0; p < series->count(); ++p)
+        if (series->y(p) > series->y(top))
+            top = p;
+    series->pointer.visible = true;
+    series->pointer.size = 6;
+    series->pointer.brushColor = 0x00C000;          // TColor is BGR: green
+    series->pointer.frame.color = 0x00C000;
+    series->pen.visible = false;
+    // the highest point lies on the plot's upper edge
+    PLATFORM::ChartAxis & left = chart.axis(PLATFORM::AxisKind::Left);
+    left.automatic = left.automaticMinimum = left.automaticMaximum = false;
+    left.maximum = series->y(top);
+    left.minimum = series->y(top) - 10.0;
+    chart.changed();
+    PLATFORM::ChartView & view = shown(w);
+    const auto overTheEdge = [&view]() {
+        view.replot();
+        const QImage picture = view.toPixmap().toImage();
+        const QRect plot = view.axisRect()->rect();
+        int count = 0;
+        for (int y = std::max(0, plot.top() - 5); y < plot.top() - 1; ++y)
+            for (int x = plot.left(); x <= plot.right(); ++x)
+                count += picture.pixelColor(x, y) == QColor(0, 0xC0, 0);
+        return count;
+    };
+    ASSERT_TRUE(chart.display.clipPoints);
+    EXPECT_EQ(0, overTheEdge()) << "clipped at the plot's edge";
+
+    runner.script([](ModalForm & form) {
+        auto & dialog = dynamic_cast<TChartDlgForm &>(form);
+        EXPECT_TRUE(dialog.ClipPointsCheck->isChecked());
+        dialog.ClipPointsCheck->click();
+        QTest::mouseClick(dialog.OkBtn, Qt::LeftButton);
+    });
+    trigger(w, "ChartMItem");
+    EXPECT_FALSE(chart.display.clipPoints);
+    EXPECT_GT(overTheEdge(), 5) << "the pointer's upper half shows above the plot";
 }
 
 // --- the output files of a closing window -----------------------------------------------------

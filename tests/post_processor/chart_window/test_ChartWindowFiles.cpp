@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <QAction>
+#include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
 #include <QClipboard>
@@ -560,16 +561,34 @@ TEST_F(ChartManagement, SwitchingCommandsOffKeepsThePopupsStateForSwitchingOn) {
         EXPECT_TRUE(item->isEnabled());
 }
 
-TEST_F(ChartManagement, NewChartLoadsTheChosenFiles) {
+TEST_F(ChartManagement, NewChartOfTheFileMenuLoadsTheFilesChosenInTheOpenFileDialog) {
     TChart2DForm * w = windowWithCharts();
+    QMenu * file = w->ChartMainMenu->findChild<QMenu *>("File1");
+    ASSERT_NE(nullptr, file);
+    ASSERT_FALSE(file->actions().isEmpty());
+    QAction * item = file->actions().front();
+    EXPECT_EQ("New Chart...", item->text().toStdString());
+    // the tool bar keeps the command's own caption
+    EXPECT_EQ("New Chart", w->Command("act_NewChart")->text().toStdString());
+
     dialogs.choose({ files.humiditySeries });
-    w->Command("act_NewChart")->trigger();
+    item->trigger();
     EXPECT_EQ(3u, w->GetChartManager().GetChartCount());
     ASSERT_EQ(1u, dialogs.calls.size());
-    EXPECT_EQ("*.dat; *.txt; *.out; *.q6o; *.q6b; *.ccd; *.cli", dialogs.calls[0].second.fileName);
+    const PLATFORM::FileDialogOptions & shown = dialogs.calls[0].second;
+    EXPECT_EQ("Open File", shown.title);
+    EXPECT_EQ("*.dat; *.txt; *.out; *.q6o; *.q6b; *.ccd; *.cli", shown.fileName);
+    EXPECT_EQ("Open", shown.acceptLabel);
+    EXPECT_EQ("Search in:", shown.lookInLabel);
     dialogs.cancel();
-    w->Command("act_NewChart")->trigger();
+    item->trigger();
     EXPECT_EQ(3u, w->GetChartManager().GetChartCount());
+
+    // the menu item follows the command's state
+    w->Command("act_NewChart")->setEnabled(false);
+    EXPECT_FALSE(item->isEnabled());
+    w->Command("act_NewChart")->setEnabled(true);
+    EXPECT_TRUE(item->isEnabled());
 }
 
 TEST_F(ChartManagement, AddDataPutsTheChosenSeriesOnItsAxisAndMarksTheWindowChanged) {
