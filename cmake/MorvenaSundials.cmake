@@ -35,59 +35,68 @@ endif()
 
 if(MORVENA_SUNDIALS_BUILT)
   include(ExternalProject)
-  set(bin "${CMAKE_BINARY_DIR}/sundials")
-  get_filename_component(klu_lib_dir "${MORVENA_KLU_LIBRARY}" DIRECTORY)
+  set(sundials_bin "${CMAKE_BINARY_DIR}/sundials")
+  # The unpacked package's version (written by install-deps): a new version re-runs CMake, which
+  # passes it on to SUNDIALS' configuration and so configures and builds that again.
+  set(sundials_version_file "${MORVENA_SUNDIALS_SOURCE_DIR}/.debian-version")
+  set(sundials_source_version "unknown")
+  if(EXISTS "${sundials_version_file}")
+    file(STRINGS "${sundials_version_file}" sundials_source_version LIMIT_COUNT 1)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${sundials_version_file}")
+  endif()
+  get_filename_component(sundials_klu_lib_dir "${MORVENA_KLU_LIBRARY}" DIRECTORY)
   # Link order: each archive before the archives it uses.
-  set(modules cvode sunlinsolklu sunlinsolband sunmatrixsparse sunmatrixband nvecserial)
-  set(archives)
-  set(build_targets)
-  foreach(m IN LISTS modules)
-    list(APPEND archives "${bin}/lib/${CMAKE_STATIC_LIBRARY_PREFIX}sundials_${m}${CMAKE_STATIC_LIBRARY_SUFFIX}")
-    list(APPEND build_targets --target sundials_${m}_static)
+  set(sundials_modules cvode sunlinsolklu sunlinsolband sunmatrixsparse sunmatrixband nvecserial)
+  set(sundials_archives)
+  set(sundials_build_targets)
+  foreach(m IN LISTS sundials_modules)
+    list(APPEND sundials_archives "${sundials_bin}/lib/${CMAKE_STATIC_LIBRARY_PREFIX}sundials_${m}${CMAKE_STATIC_LIBRARY_SUFFIX}")
+    list(APPEND sundials_build_targets --target sundials_${m}_static)
   endforeach()
-  set(launcher)
+  set(sundials_launcher)
   if(MORVENA_CCACHE)
-    set(launcher "-DCMAKE_C_COMPILER_LAUNCHER=${MORVENA_CCACHE}")
+    set(sundials_launcher "-DCMAKE_C_COMPILER_LAUNCHER=${MORVENA_CCACHE}")
   endif()
   ExternalProject_Add(sundials_optimised
     SOURCE_DIR "${MORVENA_SUNDIALS_SOURCE_DIR}"
-    BINARY_DIR "${bin}"
+    BINARY_DIR "${sundials_bin}"
     CMAKE_ARGS
-      "-DCMAKE_C_COMPILER=${CMAKE_C_COMPILER}" ${launcher}
+      "-DCMAKE_C_COMPILER=${CMAKE_C_COMPILER}" ${sundials_launcher}
       -DCMAKE_BUILD_TYPE=Release
       -DCMAKE_C_FLAGS=-fcommon
       -DCMAKE_POSITION_INDEPENDENT_CODE=ON
-      "-DCMAKE_ARCHIVE_OUTPUT_DIRECTORY=${bin}/lib"
+      "-DCMAKE_ARCHIVE_OUTPUT_DIRECTORY=${sundials_bin}/lib"
       -DBUILD_SHARED_LIBS=OFF -DBUILD_STATIC_LIBS=ON
       -DBUILD_CVODE=ON -DBUILD_ARKODE=OFF -DBUILD_CVODES=OFF -DBUILD_IDA=OFF -DBUILD_IDAS=OFF
       -DBUILD_KINSOL=OFF -DBUILD_FORTRAN_MODULE_INTERFACE=OFF
       -DSUNDIALS_PRECISION=double -DSUNDIALS_INDEX_SIZE=64
-      -DENABLE_KLU=ON "-DKLU_INCLUDE_DIR=${MORVENA_KLU_INCLUDE_DIR}" "-DKLU_LIBRARY_DIR=${klu_lib_dir}"
+      -DENABLE_KLU=ON "-DKLU_INCLUDE_DIR=${MORVENA_KLU_INCLUDE_DIR}" "-DKLU_LIBRARY_DIR=${sundials_klu_lib_dir}"
       -DENABLE_MPI=OFF -DENABLE_OPENMP=OFF -DENABLE_PTHREAD=OFF -DENABLE_LAPACK=OFF
       -DEXAMPLES_ENABLE_C=OFF -DEXAMPLES_ENABLE_CXX=OFF -DEXAMPLES_INSTALL=OFF
-    BUILD_COMMAND "${CMAKE_COMMAND}" --build "${bin}" ${build_targets}
+      "-DMORVENA_SOURCE_VERSION=${sundials_source_version}"
+    BUILD_COMMAND "${CMAKE_COMMAND}" --build "${sundials_bin}" ${sundials_build_targets}
     INSTALL_COMMAND ""
-    BUILD_BYPRODUCTS ${archives}
+    BUILD_BYPRODUCTS ${sundials_archives}
     LOG_CONFIGURE ON
     LOG_BUILD ON
     LOG_OUTPUT_ON_FAILURE ON)
 
-  # sundials_config.h is generated into ${bin}/include; imported targets need the folder now.
-  file(MAKE_DIRECTORY "${bin}/include")
-  set(klu_libs)
+  # sundials_config.h is generated there; an imported target's include folder must exist now.
+  file(MAKE_DIRECTORY "${sundials_bin}/include")
+  set(sundials_klu_libs)
   foreach(l klu amd colamd btf suitesparseconfig)
-    find_library(MORVENA_SUITESPARSE_${l} ${l} HINTS "${klu_lib_dir}")
+    find_library(MORVENA_SUITESPARSE_${l} ${l} HINTS "${sundials_klu_lib_dir}")
     if(MORVENA_SUITESPARSE_${l})
-      list(APPEND klu_libs "${MORVENA_SUITESPARSE_${l}}")
+      list(APPEND sundials_klu_libs "${MORVENA_SUITESPARSE_${l}}")
     endif()
   endforeach()
   add_library(morvena_sundials INTERFACE)
   target_include_directories(morvena_sundials SYSTEM BEFORE INTERFACE
-    "${bin}/include" "${MORVENA_SUNDIALS_SOURCE_DIR}/include" "${MORVENA_KLU_INCLUDE_DIR}")
-  target_link_libraries(morvena_sundials INTERFACE ${archives} ${klu_libs} m)
+    "${sundials_bin}/include" "${MORVENA_SUNDIALS_SOURCE_DIR}/include" "${MORVENA_KLU_INCLUDE_DIR}")
+  target_link_libraries(morvena_sundials INTERFACE ${sundials_archives} ${sundials_klu_libs} m)
   add_dependencies(morvena_sundials sundials_optimised)
   set(MORVENA_SUNDIALS_LIBS morvena_sundials)
-  message(STATUS "SUNDIALS: built at -O3 from ${MORVENA_SUNDIALS_SOURCE_DIR}, linked statically")
+  message(STATUS "SUNDIALS: ${sundials_source_version} built at -O3 from ${MORVENA_SUNDIALS_SOURCE_DIR}, linked statically")
 else()
   find_package(SUNDIALS 6 REQUIRED)
   set(MORVENA_SUNDIALS_LIBS SUNDIALS::cvode_shared SUNDIALS::nvecserial_shared
