@@ -219,6 +219,20 @@ protected:
         return *map;
     }
 
+    /*! The contour chart the window makes of the fixture's field, chosen in
+        the chart type dialog; null where none was made. */
+    PLATFORM::ContourSeries * openContour(TChart2DForm *& w) {
+        w = makeWindow();
+        runner.script([](PLATFORM::ModalForm & form) {
+            auto & dialog = dynamic_cast<TChartTypeSelection &>(form);
+            QTest::mouseClick(dialog.imageOf(5), Qt::LeftButton);
+            QTest::mouseClick(dialog.OkButton, Qt::LeftButton);
+        });
+        EXPECT_EQ(0, w->ShowFiles({ZBL::Path(fieldFile)}, false));
+        PLATFORM::ChartModel * chart = w->GetChartManager().GetCurrentChart();
+        return chart ? dynamic_cast<PLATFORM::ContourSeries *>(ChartSeriesHelpers::GetDataSeries(*chart, 0)) : nullptr;
+    }
+
     std::string fieldFile = folder.str() + "/corner_field.out";
 };
 
@@ -265,16 +279,10 @@ TEST_F(FieldChartPictureTest, ColourMapShowsTheGradientAndLeavesCellsWithoutElem
 }
 
 TEST_F(FieldChartPictureTest, MarksVisibleOfTheSeriesStyleWritesTheLevelsOnTheirLines) {
-    TChart2DForm * w = makeWindow();
-    runner.script([](PLATFORM::ModalForm & form) {
-        auto & dialog = dynamic_cast<TChartTypeSelection &>(form);
-        QTest::mouseClick(dialog.imageOf(5), Qt::LeftButton);
-        QTest::mouseClick(dialog.OkButton, Qt::LeftButton);
-    });
-    ASSERT_EQ(0, w->ShowFiles({ZBL::Path(fieldFile)}, false));
-    PLATFORM::ChartModel & chart = *w->GetChartManager().GetCurrentChart();
-    auto * contour = dynamic_cast<PLATFORM::ContourSeries *>(ChartSeriesHelpers::GetDataSeries(chart, 0));
+    TChart2DForm * w = nullptr;
+    PLATFORM::ContourSeries * contour = openContour(w);
     ASSERT_NE(nullptr, contour);
+    PLATFORM::ChartModel & chart = *w->GetChartManager().GetCurrentChart();
     ASSERT_FALSE(contour->levelMarksVisible);
     // dark pixels of the plot: the level lines and, with marks, their texts
     const auto dark = [](const Drawn & drawn) {
@@ -318,16 +326,10 @@ TEST_F(FieldChartPictureTest, MarksVisibleOfTheSeriesStyleWritesTheLevelsOnTheir
 }
 
 TEST_F(FieldChartPictureTest, ContourBandsFollowTheGradientAndLeaveTheRoomBlank) {
-    TChart2DForm * w = makeWindow();
-    runner.script([](PLATFORM::ModalForm & form) {
-        auto & dialog = dynamic_cast<TChartTypeSelection &>(form);
-        QTest::mouseClick(dialog.imageOf(5), Qt::LeftButton);
-        QTest::mouseClick(dialog.OkButton, Qt::LeftButton);
-    });
-    ASSERT_EQ(0, w->ShowFiles({ZBL::Path(fieldFile)}, false));
-    PLATFORM::ChartModel & chart = *w->GetChartManager().GetCurrentChart();
-    auto * contour = dynamic_cast<PLATFORM::ContourSeries *>(ChartSeriesHelpers::GetDataSeries(chart, 0));
+    TChart2DForm * w = nullptr;
+    PLATFORM::ContourSeries * contour = openContour(w);
     ASSERT_NE(nullptr, contour);
+    PLATFORM::ChartModel & chart = *w->GetChartManager().GetCurrentChart();
     Drawn drawn(chart);
     ASSERT_FALSE(contour->levels.empty());
     const auto bandColour = [&](double v) {
