@@ -383,6 +383,42 @@ TEST_F(Driver, ConvertingTwiceGivesTheSameFiles) {
     EXPECT_NE(std::string::npos, first.find("Added_Rec1"));
 }
 
+TEST_F(Driver, AProjectWithoutNotesSaysItWasProperlyConverted) {
+    // the fixture without its old climate kind and its field output that has no new form
+    auto drop = [this](const std::string & name, const std::string & from, const std::string & to) {
+        std::string text = test_support::readFile(project() + "/" + name);
+        const std::size_t start = text.find(from);
+        ASSERT_NE(std::string::npos, start) << name;
+        text.erase(start, to.empty() ? text.find('\n', start) + 1 - start : text.find(to, start) - start);
+        test_support::writeFile(project() + "/" + name, text);
+    };
+    drop("conditions.txt", "Climate= ExtTemperature Name= Old", "\n[BoundaryConditions]");
+    drop("outp.txt", "FieldOutput PWatSat", "");
+    drop("disc.txt", "Element 0 0 0 0 : PWatSat PS", "\n[FluxOutputFiles]");
+    const std::string NO_ENTRIES = "  \nNo entries! Project seems to be properly converted.\n";
+    ASSERT_EQ(1, convert(DATA_DIR, project() + "/old.qpj")) << _get_error_msg();
+    EXPECT_EQ(REPORT_WITHOUT_NOTES + NO_ENTRIES, test_support::readFile(project() + "/conversion.log"));
+
+    // warnings are listed, and do not count as notes
+    std::string disc = test_support::readFile(project() + "/disc.txt");
+    test_support::writeFile(project() + "/disc.txt", disc.substr(disc.find('\n') + 1));
+    ASSERT_EQ(1, convert(DATA_DIR, project() + "/old.qpj")) << _get_error_msg();
+    EXPECT_EQ(REPORT_WITHOUT_NOTES
+              + "-\tVersion specification not found or invalid file version\n"
+              + "\tVersion missing" + project() + "/disc.txt\n\n" + NO_ENTRIES,
+              test_support::readFile(project() + "/conversion.log"));
+}
+
+TEST_F(Driver, AFolderArgumentWritesTheProjectFileQ5Alone) {
+    // without an index the parts are found by their default names
+    std::filesystem::remove(project() + "/old.qpj");
+    std::filesystem::rename(project() + "/conditions.txt", project() + "/spec.txt");
+    ASSERT_EQ(1, convert(DATA_DIR, project() + "/")) << _get_error_msg();
+    EXPECT_TRUE(std::filesystem::is_regular_file(project() + "/Q5_"));
+    EXPECT_NE(std::string::npos, test_support::readFile(project() + "/Q5_").find("\n[INIT]\n"));
+    EXPECT_EQ(REPORT_WITHOUT_NOTES + FIXTURE_NOTES, test_support::readFile(project() + "/conversion.log"));
+}
+
 TEST_F(Driver, DamagedPartLeavesNoProjectFile) {
     std::string disc = test_support::readFile(project() + "/disc.txt");
     disc.replace(disc.find("Right 3 3 1 1 :"), 15, "Right 3 3 1 1 ;");
