@@ -802,6 +802,28 @@ std::vector<std::pair<double, TColor>> paletteSteps(const PaletteSeries & s) {
     return steps;
 }
 
+/*! The size of an axis title's text, level (lines of it one under the other). */
+QSizeF axisTitleTextSize(const ChartAxis & ax) {
+    const QFontMetricsF metrics(toQFont(ax.titleFont));
+    return metrics.boundingRect(QRectF(0, 0, 100000, 100000), Qt::AlignCenter, QString::fromStdString(ax.title)).size();
+}
+
+/*! The room across the axis of \a kind that its title takes: the title's
+    fixed size, else the extent of its text turned by its angle; 0 without
+    a title. */
+int axisTitleRoom(const ChartAxis & ax, AxisKind kind) {
+    if (ax.title.empty())
+        return 0;
+    if (ax.titleSize > 0)
+        return ax.titleSize;
+    const QSizeF text = axisTitleTextSize(ax);
+    const double angle = ax.titleAngle * 3.14159265358979323846 / 180.0;
+    const double c = std::fabs(std::cos(angle)), s = std::fabs(std::sin(angle));
+    const bool horizontal = kind == AxisKind::Top || kind == AxisKind::Bottom;
+    const double extent = horizontal ? text.width() * s + text.height() * c : text.width() * c + text.height() * s;
+    return int(std::ceil(extent - 1e-6));
+}
+
 } // namespace
 
 /*! Draws the chart's overlays over everything else. */
@@ -824,10 +846,13 @@ protected:
             painter->setBrush(Qt::NoBrush);
             painter->drawRect(m_view.viewport().adjusted(0, 0, -1, -1));
         }
-        if (!model->view3D.view3D)
+        if (!model->view3D.view3D) {
             drawInnerTicks(*painter, *model);
-        else
+            drawAxisTitles(*painter, *model);
+        }
+        else {
             drawChartLines3D(*painter, *model);
+        }
         if (model->frame.visible && model->frame.style != psClear && !model->view3D.view3D) {
             // the frame around the plot, over the series' edges (a 3D view
             // draws it on its box)
@@ -842,6 +867,28 @@ protected:
     }
 
 private:
+    /*! Each shown axis' title in its font, turned by its angle
+        (anticlockwise) about the middle of its band beyond the labels. */
+    void drawAxisTitles(QCPPainter & painter, const ChartModel & model) const {
+        for (int a = 0; a < 4; ++a) {
+            const AxisKind kind = static_cast<AxisKind>(a);
+            const ChartAxis & ax = model.axis(kind);
+            const QRect band = m_view.axisTitleBand(kind);
+            if (band.isEmpty())
+                continue;
+            const QSizeF text = axisTitleTextSize(ax);
+            painter.save();
+            painter.setRenderHint(QPainter::TextAntialiasing, true);
+            painter.setFont(toQFont(ax.titleFont));
+            painter.setPen(toQColor(ax.titleFont.color));
+            painter.translate(QRectF(band).center());
+            painter.rotate(-ax.titleAngle);
+            painter.drawText(QRectF(QPointF(-text.width() / 2, -text.height() / 2), text), Qt::AlignCenter,
+                             QString::fromStdString(ax.title));
+            painter.restore();
+        }
+    }
+
     /*! The ticks of each shown axis that point into the plot, in the
         axis' inner ticks pen, from the axis line inwards. */
     void drawInnerTicks(QCPPainter & painter, const ChartModel & model) const {
@@ -1034,9 +1081,12 @@ bool ChartView::fitLabelsSizes() {
         // of the axis' band) lies that far beyond the labels' start, whatever
         // room the labels drawn take themselves.
         const int more = size > 0 && axis->visible() ? size - labelsExtent(*axis) : 0;
-        const bool titled = !axis->label().isEmpty();
-        const int labelPadding = m_baseLabelPadding[a] + (titled ? more : 0);
-        const int padding = m_basePadding[a] + (titled ? 0 : more);
+        // The title is drawn by the view (turned by its angle) in a band of
+        // its room beyond the labels, which the axis' padding keeps free.
+        const int title = axis->visible() ? axisTitleRoom(m_model->axis(static_cast<AxisKind>(a)),
+                                                          static_cast<AxisKind>(a)) : 0;
+        const int labelPadding = m_baseLabelPadding[a];
+        const int padding = m_basePadding[a] + more + (title > 0 ? m_baseLabelPadding[a] + title : 0);
         if (axis->labelPadding() != labelPadding || axis->padding() != padding) {
             axis->setLabelPadding(labelPadding);
             axis->setPadding(padding);
@@ -1066,7 +1116,6 @@ void ChartView::updateAxisLayouts() {
             for (const QString & text : axis->tickVectorLabels())
                 labels = std::max(labels, horizontal ? metrics.height() : metrics.horizontalAdvance(text));
         }
-        const int title = axis->label().isEmpty() ? 0 : QFontMetrics(axis->labelFont()).height();
         const int outward = (kind == AxisKind::Left || kind == AxisKind::Top) ? -1 : 1;
         l.valid = true;
         l.posAxis = kind == AxisKind::Left ? plot.left() : kind == AxisKind::Right ? plot.right()
@@ -1078,7 +1127,40 @@ void ChartView::updateAxisLayouts() {
             labels = m_model->axis(kind).labelsSize;   // the fixed room of the labels
         l.labelsSize = labels;
         l.posTitle = l.posLabels + outward * (labels + m_baseLabelPadding[a]);
-        l.titleSize = title;
+        l.titleSize = 0;
+        if (a < 4) {
+            const QRect band = axisTitleBand(kind);
+            if (!band.isEmpty()) {
+                // the band's edge nearest the axis line and its extent across
+                l.titleSize = horizontal ? band.height() : band.width();
+                l.posTitle = kind == AxisKind::Left ? band.right() + 1 : kind == AxisKind::Right ? band.left()
+                           : kind == AxisKind::Top  ? band.bottom() + 1 : band.top();
+            }
+        }
+    }
+}
+
+QRect ChartView::axisTitleBand(AxisKind kind) const {
+    const QCPAxis * axis = plotAxis(kind);
+    if (m_model == nullptr || m_modelLife.expired() || axis == nullptr || !axis->visible()
+        || m_model->view3D.view3D)
+        return QRect();
+    const int room = axisTitleRoom(m_model->axis(kind), kind);
+    if (room <= 0)
+        return QRect();
+    // The title's band ends where the axis' own padding beyond it begins.
+    const QRect plot = axisRect()->rect();
+    const QMargins margins = axisRect()->margins();
+    const int base = m_basePadding[static_cast<int>(kind)];
+    switch (kind) {
+        case AxisKind::Left:
+            return QRect(plot.left() - margins.left() + base, plot.top(), room, plot.height());
+        case AxisKind::Right:
+            return QRect(plot.right() + 1 + margins.right() - base - room, plot.top(), room, plot.height());
+        case AxisKind::Top:
+            return QRect(plot.left(), plot.top() - margins.top() + base, plot.width(), room);
+        default:
+            return QRect(plot.left(), plot.bottom() + 1 + margins.bottom() - base - room, plot.width(), room);
     }
 }
 
@@ -1369,7 +1451,7 @@ void ChartView::refresh() {
         QCPAxis * axis = plotAxis(kind);
         const bool main = kind == AxisKind::Left || kind == AxisKind::Bottom;
         axis->setVisible(ax.visible && (main || used[a]));
-        axis->setLabel(QString::fromStdString(ax.title));
+        axis->setLabel(QString());              // drawn by the view, turned by its angle
         axis->setRangeReversed(ax.inverted);
         // The ticks outside the axis and the minor ticks in their own pens;
         // the ticks inside the plot in theirs (drawn over the plot by the
