@@ -309,44 +309,152 @@ void drawSurface(const SurfaceSeries & s, const SeriesGrid & grid, ChartCanvas &
     });
 }
 
-/*! The level marks: each level's value written once on its line, on the
-    piece of the line in the middle of the pieces found, in black on a white
-    box so that it reads on any band, and whole inside the plot. */
-void drawContourMarks(const ContourSeries & s, const SeriesGrid & grid, ChartCanvas & canvas, QCPPainter & painter) {
+/*! The level lines of a contour series in pixels, per level below the
+    last: each connected run of the line once (ContourGeometry::chain). */
+std::vector<std::vector<QPolygonF>> contourLevelLines(const ContourSeries & s, const SeriesGrid & grid,
+                                                      ChartCanvas & canvas) {
     const std::vector<ContourLevel> & levels = s.levels;
-    std::vector<std::vector<QLineF>> pieces(levels.size());
+    const std::size_t count = levels.empty() ? 0 : levels.size() - 1;
+    std::vector<std::vector<std::pair<ContourGeometry::Corner, ContourGeometry::Corner>>> segments(count);
     forEachQuad(s, grid, canvas, [&](const ContourGeometry::Corner c[4]) {
         const ContourGeometry::Corner triangles[2][3] = { { c[0], c[1], c[2] }, { c[0], c[2], c[3] } };
         for (const auto & t : triangles)
-            for (std::size_t k = 0; k + 1 < levels.size(); ++k) {
+            for (std::size_t k = 0; k < count; ++k) {
                 ContourGeometry::Corner a, b;
                 if (ContourGeometry::levelLine(t, levels[k].upToValue, a, b))
-                    pieces[k].emplace_back(QPointF(a.x, a.y), QPointF(b.x, b.y));
+                    segments[k].emplace_back(a, b);
             }
     });
+    std::vector<std::vector<QPolygonF>> lines(count);
+    for (std::size_t k = 0; k < count; ++k)
+        for (const auto & line : ContourGeometry::chain(segments[k]))
+            lines[k].push_back(polygonOf(line));
+    return lines;
+}
+
+/*! A level line drawn smoothed: through its points (a Catmull-Rom curve)
+    with \a interpolate, else a curve that only approximates them (a
+    quadratic B-spline whose control points they are; the ends of an open
+    line stay). */
+QPainterPath smoothedLine(const QPolygonF & line, bool interpolate) {
+    QPainterPath path;
+    const bool closed = line.size() > 3 && line.front() == line.back();
+    QPolygonF p = line;
+    if (closed)
+        p.removeLast();
+    const int n = p.size();
+    if (n < 3) {
+        path.addPolygon(line);
+        return path;
+    }
+    const auto at = [&](int i) {
+        return closed ? p[((i % n) + n) % n] : p[std::clamp(i, 0, n - 1)];
+    };
+    const int pieces = closed ? n : n - 1;
+    if (interpolate) {
+        path.moveTo(p[0]);
+        for (int i = 0; i < pieces; ++i)
+            path.cubicTo(at(i) + (at(i + 1) - at(i - 1)) / 6.0, at(i + 1) - (at(i + 2) - at(i)) / 6.0, at(i + 1));
+    }
+    else if (closed) {
+        path.moveTo((at(0) + at(1)) / 2.0);
+        for (int i = 1; i <= n; ++i)
+            path.quadTo(at(i), (at(i) + at(i + 1)) / 2.0);
+    }
+    else {
+        path.moveTo(p[0]);
+        for (int i = 1; i + 1 < n; ++i)
+            path.quadTo(p[i], i + 2 < n ? (p[i] + p[i + 1]) / 2.0 : p[i + 1]);
+    }
+    return path;
+}
+
+/*! The point \a distance pixels along \a line from its start. */
+QPointF pointAlong(const QPolygonF & line, double distance) {
+    for (int i = 0; i + 1 < line.size(); ++i) {
+        const double step = QLineF(line[i], line[i + 1]).length();
+        if (distance <= step && step > 0)
+            return line[i] + (line[i + 1] - line[i]) * (distance / step);
+        distance -= step;
+    }
+    return line.isEmpty() ? QPointF() : line.back();
+}
+
+double lengthOf(const QPolygonF & line) {
+    double length = 0;
+    for (int i = 0; i + 1 < line.size(); ++i)
+        length += QLineF(line[i], line[i + 1]).length();
+    return length;
+}
+
+/*! The level marks: each level's value written on its line in black on a
+    white box, which keeps the mark's margin free around the text (the line
+    and bands are broken there), whole inside the plot. Where they go
+    follows the series' mark settings: with density 0 one mark per level,
+    in the middle of its longest run, or with "at segments" one in the
+    middle of every run; a density of 1 to 100 puts marks along every run
+    at a spacing that shrinks from about 600 pixels beyond the mark's width
+    to the width itself (at segments, a run too short for that still gets
+    one). Marks that would overlap one already placed are left out. */
+void drawContourMarks(const ContourSeries & s, const std::vector<std::vector<QPolygonF>> & lines,
+                      QCPPainter & painter) {
+    const std::vector<ContourLevel> & levels = s.levels;
+    const ContourMarks & marks = s.levelMarks;
+    const int density = std::clamp(marks.density, 0, 100);
+    const double margin = std::clamp(marks.margin, 0, 100);
     const QFontMetricsF metrics(painter.font());
-    for (std::size_t k = 0; k < pieces.size(); ++k) {
-        if (pieces[k].empty())
+    std::vector<QRectF> placed;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        if (lines[k].empty())
             continue;
         const QString text = QString::number(levels[k].upToValue, 'g', 6);
-        QRectF box = metrics.boundingRect(text);
-        box.moveCenter(pieces[k][pieces[k].size() / 2].center());
-        box.adjust(-2, -1, 2, 1);
-        // kept whole inside the plot
-        if (painter.hasClipping()) {
-            const QRectF plot = painter.clipBoundingRect();
-            box.translate(std::max(0.0, plot.left() - box.left()) - std::max(0.0, box.right() - plot.right()),
-                          std::max(0.0, plot.top() - box.top()) - std::max(0.0, box.bottom() - plot.bottom()));
+        const QRectF textBox = metrics.boundingRect(text);
+        std::vector<QPointF> at;
+        if (density == 0) {
+            std::size_t longest = 0;
+            for (std::size_t r = 0; r < lines[k].size(); ++r) {
+                if (marks.atSegments)
+                    at.push_back(pointAlong(lines[k][r], lengthOf(lines[k][r]) / 2));
+                else if (lengthOf(lines[k][r]) > lengthOf(lines[k][longest]))
+                    longest = r;
+            }
+            if (!marks.atSegments)
+                at.push_back(pointAlong(lines[k][longest], lengthOf(lines[k][longest]) / 2));
         }
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(Qt::white);
-        painter.drawRect(box);
-        painter.setPen(QPen(Qt::black));
-        painter.drawText(box, Qt::AlignCenter, text);
+        else {
+            const double spacing = textBox.width() + 2 * margin + 4 + 6.0 * (100 - density);
+            for (const QPolygonF & run : lines[k]) {
+                const double length = lengthOf(run);
+                if (length < spacing / 2 && marks.atSegments)
+                    at.push_back(pointAlong(run, length / 2));
+                for (double d = spacing / 2; d < length; d += spacing)
+                    at.push_back(pointAlong(run, d));
+            }
+        }
+        for (const QPointF & centre : at) {
+            QRectF box = textBox;
+            box.moveCenter(centre);
+            box.adjust(-2 - margin, -1 - margin, 2 + margin, 1 + margin);
+            // kept whole inside the plot
+            if (painter.hasClipping()) {
+                const QRectF plot = painter.clipBoundingRect();
+                box.translate(std::max(0.0, plot.left() - box.left()) - std::max(0.0, box.right() - plot.right()),
+                              std::max(0.0, plot.top() - box.top()) - std::max(0.0, box.bottom() - plot.bottom()));
+            }
+            if (std::any_of(placed.begin(), placed.end(), [&](const QRectF & r) { return r.intersects(box); }))
+                continue;
+            placed.push_back(box);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(Qt::white);
+            painter.drawRect(box);
+            painter.setPen(QPen(Qt::black));
+            painter.drawText(box, Qt::AlignCenter, text);
+        }
     }
 }
 
-/*! Filled bands between the levels and the level lines. */
+/*! Filled bands between the levels, the level lines (smoothed when the
+    series' smoothing is active) and the level marks. */
 void drawContour(const ContourSeries & s, const SeriesGrid & grid, ChartCanvas & canvas, QCPPainter & painter) {
     const std::vector<ContourLevel> & levels = s.levels;
     if (levels.empty())
@@ -354,39 +462,41 @@ void drawContour(const ContourSeries & s, const SeriesGrid & grid, ChartCanvas &
     const double inf = std::numeric_limits<double>::infinity();
     const bool lines = s.pen.visible && s.pen.style != psClear;
     // The bands first, then the lines, so that no band covers a line.
-    for (bool bands : {true, false}) {
-        if ((bands && !s.filled) || (!bands && !lines))
-            continue;
+    if (s.filled)
         forEachQuad(s, grid, canvas, [&](const ContourGeometry::Corner c[4]) {
             const ContourGeometry::Corner triangles[2][3] = { { c[0], c[1], c[2] }, { c[0], c[2], c[3] } };
-            for (const auto & t : triangles) {
-                if (bands) {
-                    for (std::size_t k = 0; k < levels.size(); ++k) {
-                        const double lo = k == 0 ? -inf : levels[k - 1].upToValue;
-                        const double hi = k + 1 == levels.size() ? inf : levels[k].upToValue;
-                        const auto piece = ContourGeometry::clipToBand(std::vector<ContourGeometry::Corner>(t, t + 3), lo, hi);
-                        if (piece.empty())
-                            continue;
-                        const QColor colour = toQColor(levels[k].color);
-                        QPen edge(colour, 1);
-                        edge.setCosmetic(true);
-                        painter.setPen(edge);             // closes the hairlines between pieces
-                        painter.setBrush(colour);
-                        painter.drawPolygon(polygonOf(piece));
-                    }
-                    continue;
+            for (const auto & t : triangles)
+                for (std::size_t k = 0; k < levels.size(); ++k) {
+                    const double lo = k == 0 ? -inf : levels[k - 1].upToValue;
+                    const double hi = k + 1 == levels.size() ? inf : levels[k].upToValue;
+                    const auto piece = ContourGeometry::clipToBand(std::vector<ContourGeometry::Corner>(t, t + 3), lo, hi);
+                    if (piece.empty())
+                        continue;
+                    const QColor colour = toQColor(levels[k].color);
+                    QPen edge(colour, 1);
+                    edge.setCosmetic(true);
+                    painter.setPen(edge);             // closes the hairlines between pieces
+                    painter.setBrush(colour);
+                    painter.drawPolygon(polygonOf(piece));
                 }
-                painter.setPen(seriesPen(s));
-                for (std::size_t k = 0; k + 1 < levels.size(); ++k) {
-                    ContourGeometry::Corner a, b;
-                    if (ContourGeometry::levelLine(t, levels[k].upToValue, a, b))
-                        painter.drawLine(QPointF(a.x, a.y), QPointF(b.x, b.y));
-                }
-            }
         });
+    if (!lines && !s.levelMarksVisible)
+        return;
+    const std::vector<std::vector<QPolygonF>> levelLines = contourLevelLines(s, grid, canvas);
+    if (lines) {
+        const bool smooth = s.smoothing && s.smoothing->active;
+        painter.setPen(seriesPen(s));
+        painter.setBrush(Qt::NoBrush);
+        for (const auto & runs : levelLines)
+            for (const QPolygonF & run : runs) {
+                if (smooth)
+                    painter.drawPath(smoothedLine(run, s.smoothing->interpolate));
+                else
+                    painter.drawPolyline(run);
+            }
     }
     if (s.levelMarksVisible)
-        drawContourMarks(s, grid, canvas, painter);
+        drawContourMarks(s, levelLines, painter);
 }
 
 /*! The curve of a line or point series: clipped to the plot, or, when the
