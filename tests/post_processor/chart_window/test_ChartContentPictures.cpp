@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
 #include <QTest>
@@ -25,6 +26,8 @@
 #include "base/SafeFileWriter.h"
 #include "platform/NumberText.h"
 #include "platform/gui/ChartModel.h"
+#include "platform/gui/Chart3DLayer.h"
+#include "platform/gui/Chart3DPainter.h"
 #include "platform/gui/ChartView.h"
 #include "platform/gui/ContourSeries.h"
 #include "platform/gui/ModalForm.h"
@@ -723,4 +726,77 @@ TEST_F(FieldChartPictureTest, MarkDensityMarginAndAtSegmentPlaceTheLevelLabels) 
         EXPECT_NEAR(perLevel[i].height() + 20, margined[i].height(), 2) << "label " << i;
     }
     w->modified = false;
+}
+
+TEST_F(FieldChartPictureTest, EveryTickOfThe3DAxesKeepsItsLabelInSmallWindows) {
+    // a field 0.36 m wide: its bottom labels crowd a small window's box
+    const std::string narrow = folder.str() + "/narrow.out";
+    writeFieldOf(narrow, std::vector<double>(12, 0.03), std::vector<double>(6, 0.05), [](int, int) { return true; },
+                 [](double x, double y, double t) { return 20 + 10 * x + y + t / 24; });
+    for (int type : {4, 6}) {              // surface, colour map
+        for (const QSize size : {QSize(640, 480), QSize(700, 500), QSize(800, 600), QSize(1024, 768),
+                                 QSize(1600, 1000)}) {
+            const std::string where = "chart type " + std::to_string(type) + " in "
+                                      + std::to_string(size.width()) + " x " + std::to_string(size.height());
+            TChart2DForm * w = makeWindow();
+            runner.script([type](PLATFORM::ModalForm & form) {
+                auto & dialog = dynamic_cast<TChartTypeSelection &>(form);
+                QTest::mouseClick(dialog.imageOf(type), Qt::LeftButton);
+                QTest::mouseClick(dialog.OkButton, Qt::LeftButton);
+            });
+            ASSERT_EQ(0, w->ShowFiles({ZBL::Path(narrow)}, false));
+            w->show();
+            w->resize(size);
+            QApplication::processEvents();
+            w->Command("View3DMainItem")->trigger();
+            PLATFORM::ChartModel & chart = *w->GetChartManager().GetCurrentChart();
+            ASSERT_TRUE(chart.view3D.view3D);
+            PLATFORM::ChartView & view = *w->ViewOf(&chart);
+            view.replot();
+            QApplication::processEvents();
+            const QImage image = view.toPixmap().toImage().convertToFormat(QImage::Format_RGB32);
+            bool bottom = false;
+            for (const auto & axis : view.layer3D()->hits().axes) {
+                if (axis.kind == PLATFORM::AxisKind::Bottom) {
+                    bottom = true;
+                    // the tick marks drawn below the edge (in the grey ticks
+                    // pen), each with its label
+                    const QLineF edge = axis.line;
+                    int marks = 0;
+                    bool inMark = false;
+                    for (int x = int(std::ceil(std::min(edge.x1(), edge.x2()))) + 1;
+                         x < int(std::max(edge.x1(), edge.x2())) - 1; ++x) {
+                        const double y = edge.y1() + (edge.y2() - edge.y1()) * (x - edge.x1()) / (edge.x2() - edge.x1());
+                        const QColor c = image.pixelColor(x, int(std::lround(y)) + 3);
+                        const bool mark = std::abs(c.red() - 128) < 30 && c.red() == c.green() && c.green() == c.blue();
+                        marks += mark && !inMark ? 1 : 0;
+                        inMark = mark;
+                    }
+                    EXPECT_EQ(int(axis.labelRects.size()), marks) << where << ": tick marks without labels";
+                }
+                // every tick drawn has its label, the labels apart, at one step
+                ASSERT_EQ(axis.tickValues.size(), axis.labelRects.size());
+                // (the depth axis is short: its ends at least)
+                EXPECT_GE(axis.tickValues.size(), axis.kind == PLATFORM::AxisKind::Depth ? 2u : 3u)
+                    << where << ", axis " << int(axis.kind);
+                for (std::size_t i = 1; i < axis.labelRects.size(); ++i)
+                    EXPECT_FALSE(axis.labelRects[i - 1].intersects(axis.labelRects[i])) << where;
+                for (std::size_t i = 2; i < axis.tickValues.size(); ++i)
+                    EXPECT_NEAR(axis.tickValues[1] - axis.tickValues[0], axis.tickValues[i] - axis.tickValues[i - 1],
+                                1e-9) << where << ", axis " << int(axis.kind);
+                // the labelled ticks span the box: none of the step left out at its ends
+                const PLATFORM::ChartBox3D & box = view.layer3D()->box();
+                if (axis.kind == PLATFORM::AxisKind::Bottom && axis.tickValues.size() > 1) {
+                    const double step = axis.tickValues[1] - axis.tickValues[0];
+                    EXPECT_GE(axis.tickValues.front(), box.xMin - 1e-9) << where;
+                    EXPECT_LT(axis.tickValues.front(), box.xMin + step) << where;
+                    EXPECT_LE(axis.tickValues.back(), box.xMax + 1e-9) << where;
+                    EXPECT_GT(axis.tickValues.back(), box.xMax - step) << where;
+                }
+            }
+            EXPECT_TRUE(bottom) << where;
+            w->modified = false;
+            delete w;
+        }
+    }
 }
