@@ -129,6 +129,18 @@ protected:
 
     static OptionsStruct & options() { return single::KurvexGlobals::instance()->options(); }
 
+    /*! The window's data sheets are the analysis tools' own, run by
+        \a runner in a real modal loop. */
+    void sheetsRunBy(ExecModalRunner & runner) {
+        SheetSeams sheetSeams;
+        sheetSeams.runner = &runner;
+        sheetSeams.boxes = &boxes;
+        sheetSeams.clipboard = &sheetClipboard;
+        sheetSeams.fileDialogs = &dialogs;
+        sheets = std::make_unique<AnalysisSheets>(sheetSeams);
+        seams.sheets = sheets.get();
+    }
+
     TChart2DForm * windowOf(const std::string & path) {
         TChart2DForm * w = makeWindow();
         EXPECT_EQ(0, w->LoadDataFiles({ZBL::Path(path)}));
@@ -171,6 +183,8 @@ protected:
 
     ScriptedColourChooser   colours;
     OptionsStruct           savedOptions = options();
+    PLATFORM::RecordingClipboard    sheetClipboard;
+    std::unique_ptr<AnalysisSheets> sheets;     ///< see sheetsRunBy
 };
 
 // --- the data menu's series dialog and the series list's buttons ------------------------------
@@ -421,14 +435,7 @@ TEST_F(ChartDataWiring, SavingAFieldChartShowsTheProgressOfEveryTimeStep) {
 
 TEST_F(ChartDataWiring, TheProfileSheetsCutListTakesInputWhileTheSheetRunsModally) {
     ExecModalRunner sheetRunner;
-    PLATFORM::RecordingClipboard clipboard;
-    SheetSeams sheetSeams;
-    sheetSeams.runner = &sheetRunner;
-    sheetSeams.boxes = &boxes;
-    sheetSeams.clipboard = &clipboard;
-    sheetSeams.fileDialogs = &dialogs;
-    AnalysisSheets sheets(sheetSeams);
-    seams.sheets = &sheets;
+    sheetsRunBy(sheetRunner);
     chooseChartType(6);
     TChart2DForm * w = windowOf(files.temperatureProfile);
     ChartManager & charts = w->GetChartManager();
@@ -463,14 +470,7 @@ TEST_F(ChartDataWiring, TheProfileSheetsCutListTakesInputWhileTheSheetRunsModall
 
 TEST_F(ChartDataWiring, TheFieldSheetsCutListTakesInputWhileTheSheetRunsModally) {
     ExecModalRunner sheetRunner;
-    PLATFORM::RecordingClipboard clipboard;
-    SheetSeams sheetSeams;
-    sheetSeams.runner = &sheetRunner;
-    sheetSeams.boxes = &boxes;
-    sheetSeams.clipboard = &clipboard;
-    sheetSeams.fileDialogs = &dialogs;
-    AnalysisSheets sheets(sheetSeams);
-    seams.sheets = &sheets;
+    sheetsRunBy(sheetRunner);
     chooseChartType(6);
     TChart2DForm * w = windowOf(files.temperatureField);
     ChartManager & charts = w->GetChartManager();
