@@ -298,6 +298,25 @@ bool Chart3DPainter::isChartLine(const ChartSeries & s) {
 
 // --- ticks ------------------------------------------------------------------------------
 
+namespace {
+
+/*! The multiples of \a step from \a lo to \a hi (at most 100). */
+std::vector<double> ticksOfStep(double lo, double hi, double step) {
+    std::vector<double> t;
+    const double first = std::ceil(lo / step - 1e-9) * step;
+    for (int k = 0; k < 100; ++k) {
+        double value = first + k * step;
+        if (value > hi + step * 1e-9)
+            break;
+        if (std::fabs(value) < step * 1e-9)
+            value = 0;
+        t.push_back(value);
+    }
+    return t;
+}
+
+} // namespace
+
 std::vector<double> Chart3DPainter::ticks(const ChartAxis & axis, double lo, double hi, bool logarithmic) {
     std::vector<double> t;
     if (!(hi > lo) || !std::isfinite(lo) || !std::isfinite(hi))
@@ -316,16 +335,23 @@ std::vector<double> Chart3DPainter::ticks(const ChartAxis & axis, double lo, dou
         const double r = raw / magnitude;
         step = (r < 1.5 ? 1 : r < 3 ? 2 : r < 7 ? 5 : 10) * magnitude;
     }
-    const double first = std::ceil(lo / step - 1e-9) * step;
-    for (int k = 0; k < 100; ++k) {
-        double value = first + k * step;
-        if (value > hi + step * 1e-9)
-            break;
-        if (std::fabs(value) < step * 1e-9)
-            value = 0;
-        t.push_back(value);
+    return ticksOfStep(lo, hi, step);
+}
+
+std::vector<double> Chart3DPainter::coarserTicks(const std::vector<double> & shown, double lo, double hi,
+                                                 bool logarithmic) {
+    if (shown.size() < 2)
+        return shown;
+    if (logarithmic) {
+        std::vector<double> t;
+        for (std::size_t i = 0; i < shown.size(); i += 2)
+            t.push_back(shown[i]);
+        return t;
     }
-    return t;
+    const double step = shown[1] - shown[0];
+    const double magnitude = std::pow(10.0, std::floor(std::log10(step) + 1e-9));
+    const double r = step / magnitude;
+    return ticksOfStep(lo, hi, (r < 1.5 ? 2 : r < 3 ? 5 : 10) * magnitude);
 }
 
 // --- painter ----------------------------------------------------------------------------
@@ -411,6 +437,8 @@ void Chart3DPainter::draw() {
     if (!m_projection.valid())
         return;
     m_hits = Chart3DHits();
+    for (std::vector<double> & t : m_shownTicks)
+        t.clear();
     {
         std::vector<QPointF> corners;
         for (int k = 0; k < 8; ++k)
@@ -420,8 +448,8 @@ void Chart3DPainter::draw() {
     m_painter.save();
     m_painter.setRenderHint(QPainter::Antialiasing, false);
     drawWalls();
+    drawAxes();     // first: the grid follows the ticks the labels leave room for
     drawGrid();
-    drawAxes();
     m_painter.setClipRect(m_area, Qt::IntersectClip);   // values beyond fixed ends stay in the plot
     for (std::size_t i = 0; i < m_chart.seriesCount(); ++i) {
         const auto * s = dynamic_cast<const SurfaceSeries *>(&m_chart.series(i));
@@ -470,6 +498,13 @@ void Chart3DPainter::drawGrid() {
     const bool side = leftWall || rightWall;
     const auto line = [this](const BoxPoint & a, const BoxPoint & b) {
         m_painter.drawLine(m_projection.map(a), m_projection.map(b));
+    };
+    // the ticks the axis' labels took
+    const auto ticks = [this](const ChartAxis & axis, double lo, double hi, bool logarithmic) {
+        for (int k = 0; k < 5; ++k)
+            if (&m_chart.axis(static_cast<AxisKind>(k)) == &axis && !m_shownTicks[k].empty())
+                return m_shownTicks[k];
+        return Chart3DPainter::ticks(axis, lo, hi, logarithmic);
     };
     const ChartAxis & horiz = m_chart.axis(AxisKind::Bottom);
     if (horiz.visible && horiz.gridVisible && drawn(horiz.gridPen)) {
@@ -560,34 +595,45 @@ void Chart3DPainter::drawAxes() {
         const QFontMetrics metrics(font);
         m_painter.setFont(font);
         double extentOut = 0;
-        QRectF last;    // a label that would overlap the one before is left out
-        for (double t : ticks(a, e.lo, e.hi, e.logarithmic)) {
+        // where the label of tick t goes, beyond the tick's end
+        const auto labelRect = [&](double t) {
+            const QPointF anchor = p.map(e.at(t)) + e.outward * (a.tickLength + 3);
+            const QString text = QString::fromStdString(a.label(t));
+            const int width = metrics.horizontalAdvance(text), height = metrics.height();
+            if (e.outward.y() > 0)
+                return QRectF(anchor.x() - width / 2.0, anchor.y(), width, height);
+            if (e.outward.x() < 0)
+                return QRectF(anchor.x() - width, anchor.y() - height / 2.0, width, height);
+            return QRectF(anchor.x(), anchor.y() - height / 2.0, width, height);
+        };
+        // Labels that would run into each other take a coarser step, so that
+        // every tick keeps its label however small the box is drawn.
+        std::vector<double> shown = ticks(a, e.lo, e.hi, e.logarithmic);
+        for (int coarser = 0; coarser < 12 && shown.size() > 2; ++coarser) {
+            bool apart = true;
+            for (std::size_t i = 1; i < shown.size() && apart; ++i)
+                apart = !labelRect(shown[i - 1]).intersects(labelRect(shown[i]));
+            if (apart)
+                break;
+            shown = coarserTicks(shown, e.lo, e.hi, e.logarithmic);
+        }
+        m_shownTicks[static_cast<int>(e.kind)] = shown;
+        QRectF last;    // a label that would still overlap the one before is left out
+        for (double t : shown) {
             const QPointF at = p.map(e.at(t));
             const QPointF tickEnd = at + e.outward * a.tickLength;
+            const QRectF r = labelRect(t);
+            extentOut = std::max(extentOut, e.outward.y() > 0 ? r.height() : r.width());
+            if (!last.isNull() && last.intersects(r))
+                continue;
             if (drawn(a.ticksPen)) {
                 m_painter.setPen(qpen(a.ticksPen, clDefault));
                 m_painter.drawLine(at, tickEnd);
             }
             const QString text = QString::fromStdString(a.label(t));
-            const QPointF anchor = tickEnd + e.outward * 3;
-            const int width = metrics.horizontalAdvance(text), height = metrics.height();
-            QRectF r;
-            if (e.outward.y() > 0) {
-                r = QRectF(anchor.x() - width / 2.0, anchor.y(), width, height);
-                extentOut = std::max(extentOut, double(height));
-            }
-            else if (e.outward.x() < 0) {
-                r = QRectF(anchor.x() - width, anchor.y() - height / 2.0, width, height);
-                extentOut = std::max(extentOut, double(width));
-            }
-            else {
-                r = QRectF(anchor.x(), anchor.y() - height / 2.0, width, height);
-                extentOut = std::max(extentOut, double(width));
-            }
-            if (!last.isNull() && last.intersects(r))
-                continue;
             last = r;
             hit.labelRects.push_back(r);
+            hit.tickValues.push_back(t);
             m_painter.setPen(toQColor(a.labelFont.color));
             m_painter.drawText(r, Qt::AlignCenter, text);
         }

@@ -59,6 +59,7 @@ struct Chart3DHits {
         QLineF              line;           ///< the edge the axis lies on
         QPolygonF           labels;         ///< the band from the edge to the labels' outer edge
         std::vector<QRectF> labelRects;     ///< each label drawn
+        std::vector<double> tickValues;     ///< the ticks drawn, each with its label
         QPolygonF           title;          ///< the title's outline (turned with it); empty without one
     };
     struct Line {
@@ -123,6 +124,10 @@ public:
     /*! The nice tick values of an axis range (the axis' increment when it
         gives at most 15 ticks; decades on logarithmic axes). */
     static std::vector<double> ticks(const ChartAxis & axis, double lo, double hi, bool logarithmic);
+    /*! Ticks further apart than \a shown in the same range: every other
+        decade on a logarithmic axis, else the next nice step (1, 2, 5 times
+        a power of ten) above the step of \a shown. */
+    static std::vector<double> coarserTicks(const std::vector<double> & shown, double lo, double hi, bool logarithmic);
 
     /*! The most cells a surface is drawn with along x or z; larger grids
         are drawn through every n-th node. */
@@ -141,6 +146,9 @@ private:
     ChartBox3D          m_box;
     ChartProjection3D   m_projection;
     Chart3DHits         m_hits;
+    /*! Per axis kind, the ticks its labels took (drawAxes), which the grid
+        follows; empty: the axis' own ticks. */
+    std::vector<double> m_shownTicks[5];
 };
 
 } // namespace PLATFORM

@@ -43,6 +43,11 @@ bool ChartView3DOptions::operator==(const ChartView3DOptions & o) const {
         && vertOffset == o.vertOffset && zoomText == o.zoomText;
 }
 
+ChartModel::ChartModel() {
+    axis(AxisKind::Left).titleAngle = 90;
+    axis(AxisKind::Right).titleAngle = 270;
+}
+
 LineSeries & ChartModel::addSeries(const std::string & seriesTitle) {
     return addSeriesOf<LineSeries>(seriesTitle);
 }

@@ -140,9 +140,9 @@ struct ChartAxis {
     ChartPen    minorTicksPen;
     FontRecord  titleFont;
     FontRecord  labelFont;
-    int         titleAngle = 0;             ///< degrees
+    int         titleAngle = 0;             ///< degrees anticlockwise (a new chart's left axis 90, right 270)
     int         labelsSize = 0;             ///< room for the labels in pixels (0: as they need)
-    int         titleSize = 0;              ///< room for the title in pixels (0: as it needs)
+    int         titleSize = 0;              ///< room across the axis for the title in pixels (0: as it needs)
     ChartAxisLayout layout;                 ///< filled by the view
 
     ChartAxis();
@@ -178,6 +178,10 @@ class ChartCanvas;
     of widgets; a view shows it and redraws on changed(). */
 class ChartModel {
 public:
+    /*! Titles of the vertical axes read upwards on the left and downwards
+        on the right; the others are level. */
+    ChartModel();
+
     ChartTitle  title;
     ChartTitle  foot;
     ChartLegend legend;

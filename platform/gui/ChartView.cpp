@@ -309,44 +309,152 @@ void drawSurface(const SurfaceSeries & s, const SeriesGrid & grid, ChartCanvas &
     });
 }
 
-/*! The level marks: each level's value written once on its line, on the
-    piece of the line in the middle of the pieces found, in black on a white
-    box so that it reads on any band, and whole inside the plot. */
-void drawContourMarks(const ContourSeries & s, const SeriesGrid & grid, ChartCanvas & canvas, QCPPainter & painter) {
+/*! The level lines of a contour series in pixels, per level below the
+    last: each connected run of the line once (ContourGeometry::chain). */
+std::vector<std::vector<QPolygonF>> contourLevelLines(const ContourSeries & s, const SeriesGrid & grid,
+                                                      ChartCanvas & canvas) {
     const std::vector<ContourLevel> & levels = s.levels;
-    std::vector<std::vector<QLineF>> pieces(levels.size());
+    const std::size_t count = levels.empty() ? 0 : levels.size() - 1;
+    std::vector<std::vector<std::pair<ContourGeometry::Corner, ContourGeometry::Corner>>> segments(count);
     forEachQuad(s, grid, canvas, [&](const ContourGeometry::Corner c[4]) {
         const ContourGeometry::Corner triangles[2][3] = { { c[0], c[1], c[2] }, { c[0], c[2], c[3] } };
         for (const auto & t : triangles)
-            for (std::size_t k = 0; k + 1 < levels.size(); ++k) {
+            for (std::size_t k = 0; k < count; ++k) {
                 ContourGeometry::Corner a, b;
                 if (ContourGeometry::levelLine(t, levels[k].upToValue, a, b))
-                    pieces[k].emplace_back(QPointF(a.x, a.y), QPointF(b.x, b.y));
+                    segments[k].emplace_back(a, b);
             }
     });
+    std::vector<std::vector<QPolygonF>> lines(count);
+    for (std::size_t k = 0; k < count; ++k)
+        for (const auto & line : ContourGeometry::chain(segments[k]))
+            lines[k].push_back(polygonOf(line));
+    return lines;
+}
+
+/*! A level line drawn smoothed: through its points (a Catmull-Rom curve)
+    with \a interpolate, else a curve that only approximates them (a
+    quadratic B-spline whose control points they are; the ends of an open
+    line stay). */
+QPainterPath smoothedLine(const QPolygonF & line, bool interpolate) {
+    QPainterPath path;
+    const bool closed = line.size() > 3 && line.front() == line.back();
+    QPolygonF p = line;
+    if (closed)
+        p.removeLast();
+    const int n = p.size();
+    if (n < 3) {
+        path.addPolygon(line);
+        return path;
+    }
+    const auto at = [&](int i) {
+        return closed ? p[((i % n) + n) % n] : p[std::clamp(i, 0, n - 1)];
+    };
+    const int pieces = closed ? n : n - 1;
+    if (interpolate) {
+        path.moveTo(p[0]);
+        for (int i = 0; i < pieces; ++i)
+            path.cubicTo(at(i) + (at(i + 1) - at(i - 1)) / 6.0, at(i + 1) - (at(i + 2) - at(i)) / 6.0, at(i + 1));
+    }
+    else if (closed) {
+        path.moveTo((at(0) + at(1)) / 2.0);
+        for (int i = 1; i <= n; ++i)
+            path.quadTo(at(i), (at(i) + at(i + 1)) / 2.0);
+    }
+    else {
+        path.moveTo(p[0]);
+        for (int i = 1; i + 1 < n; ++i)
+            path.quadTo(p[i], i + 2 < n ? (p[i] + p[i + 1]) / 2.0 : p[i + 1]);
+    }
+    return path;
+}
+
+/*! The point \a distance pixels along \a line from its start. */
+QPointF pointAlong(const QPolygonF & line, double distance) {
+    for (int i = 0; i + 1 < line.size(); ++i) {
+        const double step = QLineF(line[i], line[i + 1]).length();
+        if (distance <= step && step > 0)
+            return line[i] + (line[i + 1] - line[i]) * (distance / step);
+        distance -= step;
+    }
+    return line.isEmpty() ? QPointF() : line.back();
+}
+
+double lengthOf(const QPolygonF & line) {
+    double length = 0;
+    for (int i = 0; i + 1 < line.size(); ++i)
+        length += QLineF(line[i], line[i + 1]).length();
+    return length;
+}
+
+/*! The level marks: each level's value written on its line in black on a
+    white box, which keeps the mark's margin free around the text (the line
+    and bands are broken there), whole inside the plot. Where they go
+    follows the series' mark settings: with density 0 one mark per level,
+    in the middle of its longest run, or with "at segments" one in the
+    middle of every run; a density of 1 to 100 puts marks along every run
+    at a spacing that shrinks from about 600 pixels beyond the mark's width
+    to the width itself (at segments, a run too short for that still gets
+    one). Marks that would overlap one already placed are left out. */
+void drawContourMarks(const ContourSeries & s, const std::vector<std::vector<QPolygonF>> & lines,
+                      QCPPainter & painter) {
+    const std::vector<ContourLevel> & levels = s.levels;
+    const ContourMarks & marks = s.levelMarks;
+    const int density = std::clamp(marks.density, 0, 100);
+    const double margin = std::clamp(marks.margin, 0, 100);
     const QFontMetricsF metrics(painter.font());
-    for (std::size_t k = 0; k < pieces.size(); ++k) {
-        if (pieces[k].empty())
+    std::vector<QRectF> placed;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        if (lines[k].empty())
             continue;
         const QString text = QString::number(levels[k].upToValue, 'g', 6);
-        QRectF box = metrics.boundingRect(text);
-        box.moveCenter(pieces[k][pieces[k].size() / 2].center());
-        box.adjust(-2, -1, 2, 1);
-        // kept whole inside the plot
-        if (painter.hasClipping()) {
-            const QRectF plot = painter.clipBoundingRect();
-            box.translate(std::max(0.0, plot.left() - box.left()) - std::max(0.0, box.right() - plot.right()),
-                          std::max(0.0, plot.top() - box.top()) - std::max(0.0, box.bottom() - plot.bottom()));
+        const QRectF textBox = metrics.boundingRect(text);
+        std::vector<QPointF> at;
+        if (density == 0) {
+            std::size_t longest = 0;
+            for (std::size_t r = 0; r < lines[k].size(); ++r) {
+                if (marks.atSegments)
+                    at.push_back(pointAlong(lines[k][r], lengthOf(lines[k][r]) / 2));
+                else if (lengthOf(lines[k][r]) > lengthOf(lines[k][longest]))
+                    longest = r;
+            }
+            if (!marks.atSegments)
+                at.push_back(pointAlong(lines[k][longest], lengthOf(lines[k][longest]) / 2));
         }
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(Qt::white);
-        painter.drawRect(box);
-        painter.setPen(QPen(Qt::black));
-        painter.drawText(box, Qt::AlignCenter, text);
+        else {
+            const double spacing = textBox.width() + 2 * margin + 4 + 6.0 * (100 - density);
+            for (const QPolygonF & run : lines[k]) {
+                const double length = lengthOf(run);
+                if (length < spacing / 2 && marks.atSegments)
+                    at.push_back(pointAlong(run, length / 2));
+                for (double d = spacing / 2; d < length; d += spacing)
+                    at.push_back(pointAlong(run, d));
+            }
+        }
+        for (const QPointF & centre : at) {
+            QRectF box = textBox;
+            box.moveCenter(centre);
+            box.adjust(-2 - margin, -1 - margin, 2 + margin, 1 + margin);
+            // kept whole inside the plot
+            if (painter.hasClipping()) {
+                const QRectF plot = painter.clipBoundingRect();
+                box.translate(std::max(0.0, plot.left() - box.left()) - std::max(0.0, box.right() - plot.right()),
+                              std::max(0.0, plot.top() - box.top()) - std::max(0.0, box.bottom() - plot.bottom()));
+            }
+            if (std::any_of(placed.begin(), placed.end(), [&](const QRectF & r) { return r.intersects(box); }))
+                continue;
+            placed.push_back(box);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(Qt::white);
+            painter.drawRect(box);
+            painter.setPen(QPen(Qt::black));
+            painter.drawText(box, Qt::AlignCenter, text);
+        }
     }
 }
 
-/*! Filled bands between the levels and the level lines. */
+/*! Filled bands between the levels, the level lines (smoothed when the
+    series' smoothing is active) and the level marks. */
 void drawContour(const ContourSeries & s, const SeriesGrid & grid, ChartCanvas & canvas, QCPPainter & painter) {
     const std::vector<ContourLevel> & levels = s.levels;
     if (levels.empty())
@@ -354,39 +462,41 @@ void drawContour(const ContourSeries & s, const SeriesGrid & grid, ChartCanvas &
     const double inf = std::numeric_limits<double>::infinity();
     const bool lines = s.pen.visible && s.pen.style != psClear;
     // The bands first, then the lines, so that no band covers a line.
-    for (bool bands : {true, false}) {
-        if ((bands && !s.filled) || (!bands && !lines))
-            continue;
+    if (s.filled)
         forEachQuad(s, grid, canvas, [&](const ContourGeometry::Corner c[4]) {
             const ContourGeometry::Corner triangles[2][3] = { { c[0], c[1], c[2] }, { c[0], c[2], c[3] } };
-            for (const auto & t : triangles) {
-                if (bands) {
-                    for (std::size_t k = 0; k < levels.size(); ++k) {
-                        const double lo = k == 0 ? -inf : levels[k - 1].upToValue;
-                        const double hi = k + 1 == levels.size() ? inf : levels[k].upToValue;
-                        const auto piece = ContourGeometry::clipToBand(std::vector<ContourGeometry::Corner>(t, t + 3), lo, hi);
-                        if (piece.empty())
-                            continue;
-                        const QColor colour = toQColor(levels[k].color);
-                        QPen edge(colour, 1);
-                        edge.setCosmetic(true);
-                        painter.setPen(edge);             // closes the hairlines between pieces
-                        painter.setBrush(colour);
-                        painter.drawPolygon(polygonOf(piece));
-                    }
-                    continue;
+            for (const auto & t : triangles)
+                for (std::size_t k = 0; k < levels.size(); ++k) {
+                    const double lo = k == 0 ? -inf : levels[k - 1].upToValue;
+                    const double hi = k + 1 == levels.size() ? inf : levels[k].upToValue;
+                    const auto piece = ContourGeometry::clipToBand(std::vector<ContourGeometry::Corner>(t, t + 3), lo, hi);
+                    if (piece.empty())
+                        continue;
+                    const QColor colour = toQColor(levels[k].color);
+                    QPen edge(colour, 1);
+                    edge.setCosmetic(true);
+                    painter.setPen(edge);             // closes the hairlines between pieces
+                    painter.setBrush(colour);
+                    painter.drawPolygon(polygonOf(piece));
                 }
-                painter.setPen(seriesPen(s));
-                for (std::size_t k = 0; k + 1 < levels.size(); ++k) {
-                    ContourGeometry::Corner a, b;
-                    if (ContourGeometry::levelLine(t, levels[k].upToValue, a, b))
-                        painter.drawLine(QPointF(a.x, a.y), QPointF(b.x, b.y));
-                }
-            }
         });
+    if (!lines && !s.levelMarksVisible)
+        return;
+    const std::vector<std::vector<QPolygonF>> levelLines = contourLevelLines(s, grid, canvas);
+    if (lines) {
+        const bool smooth = s.smoothing && s.smoothing->active;
+        painter.setPen(seriesPen(s));
+        painter.setBrush(Qt::NoBrush);
+        for (const auto & runs : levelLines)
+            for (const QPolygonF & run : runs) {
+                if (smooth)
+                    painter.drawPath(smoothedLine(run, s.smoothing->interpolate));
+                else
+                    painter.drawPolyline(run);
+            }
     }
     if (s.levelMarksVisible)
-        drawContourMarks(s, grid, canvas, painter);
+        drawContourMarks(s, levelLines, painter);
 }
 
 /*! The curve of a line or point series: clipped to the plot, or, when the
@@ -802,6 +912,28 @@ std::vector<std::pair<double, TColor>> paletteSteps(const PaletteSeries & s) {
     return steps;
 }
 
+/*! The size of an axis title's text, level (lines of it one under the other). */
+QSizeF axisTitleTextSize(const ChartAxis & ax) {
+    const QFontMetricsF metrics(toQFont(ax.titleFont));
+    return metrics.boundingRect(QRectF(0, 0, 100000, 100000), Qt::AlignCenter, QString::fromStdString(ax.title)).size();
+}
+
+/*! The room across the axis of \a kind that its title takes: the title's
+    fixed size, else the extent of its text turned by its angle; 0 without
+    a title. */
+int axisTitleRoom(const ChartAxis & ax, AxisKind kind) {
+    if (ax.title.empty())
+        return 0;
+    if (ax.titleSize > 0)
+        return ax.titleSize;
+    const QSizeF text = axisTitleTextSize(ax);
+    const double angle = ax.titleAngle * 3.14159265358979323846 / 180.0;
+    const double c = std::fabs(std::cos(angle)), s = std::fabs(std::sin(angle));
+    const bool horizontal = kind == AxisKind::Top || kind == AxisKind::Bottom;
+    const double extent = horizontal ? text.width() * s + text.height() * c : text.width() * c + text.height() * s;
+    return int(std::ceil(extent - 1e-6));
+}
+
 } // namespace
 
 /*! Draws the chart's overlays over everything else. */
@@ -824,10 +956,13 @@ protected:
             painter->setBrush(Qt::NoBrush);
             painter->drawRect(m_view.viewport().adjusted(0, 0, -1, -1));
         }
-        if (!model->view3D.view3D)
+        if (!model->view3D.view3D) {
             drawInnerTicks(*painter, *model);
-        else
+            drawAxisTitles(*painter, *model);
+        }
+        else {
             drawChartLines3D(*painter, *model);
+        }
         if (model->frame.visible && model->frame.style != psClear && !model->view3D.view3D) {
             // the frame around the plot, over the series' edges (a 3D view
             // draws it on its box)
@@ -842,6 +977,28 @@ protected:
     }
 
 private:
+    /*! Each shown axis' title in its font, turned by its angle
+        (anticlockwise) about the middle of its band beyond the labels. */
+    void drawAxisTitles(QCPPainter & painter, const ChartModel & model) const {
+        for (int a = 0; a < 4; ++a) {
+            const AxisKind kind = static_cast<AxisKind>(a);
+            const ChartAxis & ax = model.axis(kind);
+            const QRect band = m_view.axisTitleBand(kind);
+            if (band.isEmpty())
+                continue;
+            const QSizeF text = axisTitleTextSize(ax);
+            painter.save();
+            painter.setRenderHint(QPainter::TextAntialiasing, true);
+            painter.setFont(toQFont(ax.titleFont));
+            painter.setPen(toQColor(ax.titleFont.color));
+            painter.translate(QRectF(band).center());
+            painter.rotate(-ax.titleAngle);
+            painter.drawText(QRectF(QPointF(-text.width() / 2, -text.height() / 2), text), Qt::AlignCenter,
+                             QString::fromStdString(ax.title));
+            painter.restore();
+        }
+    }
+
     /*! The ticks of each shown axis that point into the plot, in the
         axis' inner ticks pen, from the axis line inwards. */
     void drawInnerTicks(QCPPainter & painter, const ChartModel & model) const {
@@ -1034,9 +1191,12 @@ bool ChartView::fitLabelsSizes() {
         // of the axis' band) lies that far beyond the labels' start, whatever
         // room the labels drawn take themselves.
         const int more = size > 0 && axis->visible() ? size - labelsExtent(*axis) : 0;
-        const bool titled = !axis->label().isEmpty();
-        const int labelPadding = m_baseLabelPadding[a] + (titled ? more : 0);
-        const int padding = m_basePadding[a] + (titled ? 0 : more);
+        // The title is drawn by the view (turned by its angle) in a band of
+        // its room beyond the labels, which the axis' padding keeps free.
+        const int title = axis->visible() ? axisTitleRoom(m_model->axis(static_cast<AxisKind>(a)),
+                                                          static_cast<AxisKind>(a)) : 0;
+        const int labelPadding = m_baseLabelPadding[a];
+        const int padding = m_basePadding[a] + more + (title > 0 ? m_baseLabelPadding[a] + title : 0);
         if (axis->labelPadding() != labelPadding || axis->padding() != padding) {
             axis->setLabelPadding(labelPadding);
             axis->setPadding(padding);
@@ -1066,7 +1226,6 @@ void ChartView::updateAxisLayouts() {
             for (const QString & text : axis->tickVectorLabels())
                 labels = std::max(labels, horizontal ? metrics.height() : metrics.horizontalAdvance(text));
         }
-        const int title = axis->label().isEmpty() ? 0 : QFontMetrics(axis->labelFont()).height();
         const int outward = (kind == AxisKind::Left || kind == AxisKind::Top) ? -1 : 1;
         l.valid = true;
         l.posAxis = kind == AxisKind::Left ? plot.left() : kind == AxisKind::Right ? plot.right()
@@ -1078,7 +1237,40 @@ void ChartView::updateAxisLayouts() {
             labels = m_model->axis(kind).labelsSize;   // the fixed room of the labels
         l.labelsSize = labels;
         l.posTitle = l.posLabels + outward * (labels + m_baseLabelPadding[a]);
-        l.titleSize = title;
+        l.titleSize = 0;
+        if (a < 4) {
+            const QRect band = axisTitleBand(kind);
+            if (!band.isEmpty()) {
+                // the band's edge nearest the axis line and its extent across
+                l.titleSize = horizontal ? band.height() : band.width();
+                l.posTitle = kind == AxisKind::Left ? band.right() + 1 : kind == AxisKind::Right ? band.left()
+                           : kind == AxisKind::Top  ? band.bottom() + 1 : band.top();
+            }
+        }
+    }
+}
+
+QRect ChartView::axisTitleBand(AxisKind kind) const {
+    const QCPAxis * axis = plotAxis(kind);
+    if (m_model == nullptr || m_modelLife.expired() || axis == nullptr || !axis->visible()
+        || m_model->view3D.view3D)
+        return QRect();
+    const int room = axisTitleRoom(m_model->axis(kind), kind);
+    if (room <= 0)
+        return QRect();
+    // The title's band ends where the axis' own padding beyond it begins.
+    const QRect plot = axisRect()->rect();
+    const QMargins margins = axisRect()->margins();
+    const int base = m_basePadding[static_cast<int>(kind)];
+    switch (kind) {
+        case AxisKind::Left:
+            return QRect(plot.left() - margins.left() + base, plot.top(), room, plot.height());
+        case AxisKind::Right:
+            return QRect(plot.right() + 1 + margins.right() - base - room, plot.top(), room, plot.height());
+        case AxisKind::Top:
+            return QRect(plot.left(), plot.top() - margins.top() + base, plot.width(), room);
+        default:
+            return QRect(plot.left(), plot.bottom() + 1 + margins.bottom() - base - room, plot.width(), room);
     }
 }
 
@@ -1369,7 +1561,7 @@ void ChartView::refresh() {
         QCPAxis * axis = plotAxis(kind);
         const bool main = kind == AxisKind::Left || kind == AxisKind::Bottom;
         axis->setVisible(ax.visible && (main || used[a]));
-        axis->setLabel(QString::fromStdString(ax.title));
+        axis->setLabel(QString());              // drawn by the view, turned by its angle
         axis->setRangeReversed(ax.inverted);
         // The ticks outside the axis and the minor ticks in their own pens;
         // the ticks inside the plot in theirs (drawn over the plot by the

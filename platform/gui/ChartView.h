@@ -84,6 +84,10 @@ public:
         -1 when none (no check boxes, or none there). A series switched off
         stays listed with its box cleared, so that a click brings it back. */
     int legendCheckBoxAt(const QPoint & pos) const;
+    /*! Where the title of an axis (not the depth axis) was last drawn in a
+        flat view: the band across the axis of its room, along the plot, in
+        which it is centred; empty when no title is drawn. */
+    QRect axisTitleBand(AxisKind kind) const;
     /*! What draws the chart's 3D view (owned by the plot). */
     const Chart3DLayer * layer3D() const { return m_layer3D; }
 

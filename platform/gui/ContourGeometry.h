@@ -1,6 +1,7 @@
 #ifndef PLATFORM_GUI_CONTOURGEOMETRY_H
 #define PLATFORM_GUI_CONTOURGEOMETRY_H
 
+#include <utility>
 #include <vector>
 
 namespace PLATFORM {
@@ -21,6 +22,11 @@ public:
     /*! The line where v = level crosses the triangle; false when it does
         not (or only touches a corner). */
     static bool levelLine(const Corner triangle[3], double level, Corner & a, Corner & b);
+    /*! Joins level-line pieces that share end points (exactly, as the
+        pieces of triangles sharing an edge do) into lines: each connected
+        run of pieces once, from one end to the other; a closed line ends
+        where it starts. */
+    static std::vector<std::vector<Corner>> chain(const std::vector<std::pair<Corner, Corner>> & segments);
     /*! Area of a polygon (positive, any orientation). */
     static double area(const std::vector<Corner> & polygon);
 };

@@ -5,6 +5,7 @@ class ApproxiOutp;
 class ChartWindowServices;
 class DimDataManager;
 class Dim2DOutp;
+class TCutSelect3DDlg;
 
 /*! Opens the sheets of the analysis tools on data sets, for the data
     dialogs, which sit below them. Each call shows its sheet modally and
@@ -29,8 +30,11 @@ public:
     /*! The profile sheet of profile \a profileId, with the chart window for
         its cuts; true when data were changed. */
     virtual bool ShowProfileSheet(DimDataManager & data, int profileId, ChartWindowServices * window) = 0;
-    /*! The field sheet of field \a fieldId; true when data were changed. */
-    virtual bool ShowFieldSheet(DimDataManager & data, int fieldId, ChartWindowServices * window) = 0;
+    /*! The field sheet of field \a fieldId, whose cuts go to \a cutList (the
+        chart window's; null: the sheet makes no cuts); true when data were
+        changed. */
+    virtual bool ShowFieldSheet(DimDataManager & data, int fieldId, ChartWindowServices * window,
+                                TCutSelect3DDlg * cutList) = 0;
 };
 
 #endif // POST_PROCESSOR_CHART_DATA_DATASHEETFACTORY_H

@@ -674,4 +674,12 @@ void ChartComponentRecord::Read(std::istream & in, ChartModel & chart) {
     }
     if (!body.atEnd())
         throw WrongTeeFileFormat(Invalid);
+    if (version < 5) {
+        // the vertical axes' titles were drawn turned then, whatever angle
+        // they held (0 unless chosen)
+        if (chart.axis(AxisKind::Left).titleAngle == 0)
+            chart.axis(AxisKind::Left).titleAngle = 90;
+        if (chart.axis(AxisKind::Right).titleAngle == 0)
+            chart.axis(AxisKind::Right).titleAngle = 270;
+    }
 }

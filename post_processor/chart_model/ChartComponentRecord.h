@@ -25,10 +25,13 @@
     than the stream and bodies whose parts do not add up to n. Written and
     read again, a chart gives the same bytes. Version 2 also keeps the
     legend's looks, after the series; version 4 the background gradient
-    at the very end. */
+    at the very end. Version 5 has the form of version 4; records before it were
+    written while the vertical axes' titles were drawn turned whatever
+    their angle: a left (right) axis title angle of 0 there reads as 90
+    (270), so that such charts look as they did. */
 class ChartComponentRecord {
 public:
-    static constexpr std::int32_t Version = 4;
+    static constexpr std::int32_t Version = 5;
     static const char Signature[4];
 
     /*! Writes the record of \a chart in record version \a version (1 to

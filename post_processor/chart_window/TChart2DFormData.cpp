@@ -342,7 +342,7 @@ void TChart2DForm::ShowSheetOf(ChartModel & chart, ChartSeries & series, DimOutp
         }
         break;
     case 3:
-        changed = sheetFactory->ShowFieldSheet(dataManager, id, this);
+        changed = sheetFactory->ShowFieldSheet(dataManager, id, this, cutSelectDialog.get());
         if (changed) {
             dataManager.Refill3DSeries(chart, id);
             AxisSetup::Set3DAxesFromData(data, record);

@@ -42,7 +42,8 @@ bool AnalysisSheets::ShowProfileSheet(DimDataManager & data, int profileId, Char
     return sheet.ShowData(profileId, nullptr, 0, 0, window);
 }
 
-bool AnalysisSheets::ShowFieldSheet(DimDataManager & data, int fieldId, ChartWindowServices * window) {
-    TSpreadsh4DForm sheet(nullptr, m_seams, nullptr, data);
+bool AnalysisSheets::ShowFieldSheet(DimDataManager & data, int fieldId, ChartWindowServices * window,
+                                    TCutSelect3DDlg * cutList) {
+    TSpreadsh4DForm sheet(nullptr, m_seams, cutList, data);
     return sheet.ShowData(nullptr, fieldId, window, nullptr);
 }

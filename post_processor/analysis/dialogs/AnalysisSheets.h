@@ -16,7 +16,8 @@ public:
     int ShowTimeSeriesSheet(Dim2DOutp & series) override;
     bool ShowApproximationSheet(ApproxiOutp & approximation) override;
     bool ShowProfileSheet(DimDataManager & data, int profileId, ChartWindowServices * window) override;
-    bool ShowFieldSheet(DimDataManager & data, int fieldId, ChartWindowServices * window) override;
+    bool ShowFieldSheet(DimDataManager & data, int fieldId, ChartWindowServices * window,
+                        TCutSelect3DDlg * cutList) override;
 
     /*! The time-series sheet's kinds of change as the data dialogs take
         them: values or selection → ckValues, titles and other header texts

@@ -92,6 +92,18 @@ bool TSpreadsh4DForm::ShowData(ChartInfos * record, int id, ChartWindowServices 
                                PLATFORM::ChartSeries * series) {
     if (!Prepare(record, id, window, series))
         return false;
+    // The window's cut list belongs to the sheet while it runs, so that the
+    // list takes input beside the modal sheet; the window keeps it after.
+    struct ListOwner {
+        TCutSelect3DDlg * list;
+        QWidget *         before;
+        ~ListOwner() {
+            if (list != nullptr)
+                list->SetOwner(before);
+        }
+    } owner{m_cutList, m_cutList != nullptr ? m_cutList->parentWidget() : nullptr};
+    if (m_cutList != nullptr)
+        m_cutList->SetOwner(this);
     Run();
     return m_model->changed;
 }

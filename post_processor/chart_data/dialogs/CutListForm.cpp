@@ -25,6 +25,18 @@ CutListForm::CutListForm(const char * name, DimDataManager * data, PLATFORM::Fil
     connect(SaveAsBtn, &QPushButton::clicked, this, [this]() { SaveAsBtnClick(); });
 }
 
+void CutListForm::SetOwner(QWidget * owner) {
+    if (parentWidget() == owner)
+        return;
+    const bool shown = isVisible();
+    const QRect at = geometry();
+    setParent(owner, windowFlags() | Qt::Dialog);   // setParent hides a window
+    if (shown) {
+        setGeometry(at);
+        show();
+    }
+}
+
 void CutListForm::LayOut(QWidget * list) {
     QGridLayout * layout = new QGridLayout(this);
     layout->addWidget(Label1, 0, 0, 1, 2);

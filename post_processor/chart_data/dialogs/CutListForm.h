@@ -28,6 +28,12 @@ public:
     /*! Cancel, Esc and the frame end here: the list is emptied. */
     void done(int result) override;
 
+    /*! Makes the list a window of its own that belongs to \a owner (null:
+        to none): it takes input while its owner runs modally. A shown list
+        stays shown. An owner that goes must give the list back first
+        (SetOwner(nullptr)) when the list outlives it. */
+    void SetOwner(QWidget * owner);
+
     QLabel *        Label1;
     QPushButton *   SpreadBtn;
     QPushButton *   CreateChartBtn;

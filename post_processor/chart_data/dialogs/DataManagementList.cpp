@@ -94,7 +94,7 @@ bool DataManagementList::OpenSheet(int id, DataSheetFactory * sheets, ChartWindo
         case 2:
             return sheets->ShowProfileSheet(m_data, id, window);
         case 3:
-            return sheets->ShowFieldSheet(m_data, id, window);
+            return sheets->ShowFieldSheet(m_data, id, window, nullptr);
         case 5:
             if (ApproxiOutp * approximation = m_data.dataApproximation(id))
                 return sheets->ShowApproximationSheet(*approximation);

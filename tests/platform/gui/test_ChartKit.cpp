@@ -291,6 +291,34 @@ TEST(ChartKitContourGeometry, BandsOfALinearFieldHaveTheirExactAreas) {
     EXPECT_FALSE(ContourGeometry::levelLine(t1, 2.0, a, b));
 }
 
+TEST(ChartKitContourGeometry, LevelPiecesOfNeighbouringTrianglesJoinIntoRuns) {
+    using C = ContourGeometry::Corner;
+    // v = distance from the middle of a 3 x 3 grid of unit cells (a cone):
+    // the level 0.9 is one closed ring, the level 1.6 crosses only the four
+    // corner cells: four separate runs.
+    std::vector<std::pair<C, C>> ring, corners;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) {
+            const auto at = [](double x, double y) { return C{x, y, std::hypot(x - 1.5, y - 1.5)}; };
+            const C c[4] = { at(i, j), at(i + 1, j), at(i + 1, j + 1), at(i, j + 1) };
+            const C triangles[2][3] = { { c[0], c[1], c[2] }, { c[0], c[2], c[3] } };
+            for (const auto & t : triangles) {
+                C a, b;
+                if (ContourGeometry::levelLine(t, 0.9, a, b))
+                    ring.emplace_back(a, b);
+                if (ContourGeometry::levelLine(t, 1.6, a, b))
+                    corners.emplace_back(a, b);
+            }
+        }
+    const auto runs = ContourGeometry::chain(ring);
+    ASSERT_EQ(1u, runs.size());
+    EXPECT_EQ(ring.size() + 1, runs[0].size()) << "every piece once";
+    EXPECT_EQ(runs[0].front().x, runs[0].back().x) << "closed";
+    EXPECT_EQ(runs[0].front().y, runs[0].back().y);
+    EXPECT_EQ(4u, ContourGeometry::chain(corners).size());
+    EXPECT_TRUE(ContourGeometry::chain({}).empty());
+}
+
 TEST(ChartKitContourGeometry, GridOfDistinctCoordinatesAndCellBoundaries) {
     SurfaceSeries s;
     s.addXYZ(2, 0, 5);

@@ -1325,6 +1325,40 @@ TEST(ChartComponentRecord, VersionOneRecordsReadWithDefaultLooksAndDamagedOnesAr
     EXPECT_THROW(ChartComponentRecord::Write(chart, out, 0), std::invalid_argument);
 }
 
+TEST(ChartComponentRecord, VerticalAxisTitlesOfEarlierRecordsStayTurnedAsTheyWereDrawn) {
+    // Records before version 5 were written while the left and right axis
+    // titles were drawn turned whatever angle they held (0 unless chosen).
+    struct Case {
+        std::int32_t version;
+        int leftAngle, rightAngle, bottomAngle;
+        int readLeft, readRight, readBottom;
+    };
+    const Case cases[] = {
+        {4, 0, 0, 0, 90, 270, 0},               // the stored default: drawn turned
+        {4, 180, 90, 0, 180, 90, 0},            // an angle chosen is kept
+        {ChartComponentRecord::Version, 0, 0, 90, 0, 0, 90},  // angles as stored
+    };
+    for (const Case & c : cases) {
+        ChartModel chart;
+        chart.axis(AxisKind::Left).titleAngle = c.leftAngle;
+        chart.axis(AxisKind::Right).titleAngle = c.rightAngle;
+        chart.axis(AxisKind::Bottom).titleAngle = c.bottomAngle;
+        std::ostringstream out;
+        ChartComponentRecord::Write(chart, out, c.version);
+        std::istringstream in(out.str());
+        ChartModel back;
+        ChartComponentRecord::Read(in, back);
+        EXPECT_EQ(c.readLeft, back.axis(AxisKind::Left).titleAngle) << "version " << c.version;
+        EXPECT_EQ(c.readRight, back.axis(AxisKind::Right).titleAngle) << "version " << c.version;
+        EXPECT_EQ(c.readBottom, back.axis(AxisKind::Bottom).titleAngle) << "version " << c.version;
+    }
+    // a new chart's vertical titles read upwards on the left, downwards on the right
+    const ChartModel fresh;
+    EXPECT_EQ(90, fresh.axis(AxisKind::Left).titleAngle);
+    EXPECT_EQ(270, fresh.axis(AxisKind::Right).titleAngle);
+    EXPECT_EQ(0, fresh.axis(AxisKind::Bottom).titleAngle);
+}
+
 // --- hit tests on a shown chart ---------------------------------------------------
 
 TEST(AxisGeometry, HitTestsFollowTheViewsLayout) {

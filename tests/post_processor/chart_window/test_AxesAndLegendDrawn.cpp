@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -52,6 +53,7 @@
 #include "post_processor/styling/TAxisStyleDialog.h"
 #include "post_processor/styling/TChartTypeSelection.h"
 #include "post_processor/styling/TFormChartLayouts.h"
+#include "post_processor/styling/TFrame_Font.h"
 #include "post_processor/styling/TFrame_TChartPen.h"
 #include "post_processor/styling/TLegendDlgForm.h"
 #include "tests/post_processor/chart_window/ChartWindowFixture.h"
@@ -354,6 +356,81 @@ TEST_F(AxesAndLegendWindow, ALogarithmicAxisShowsItsMinorGridBetweenTheDecades) 
         EXPECT_EQ(8, rowsWith(image, grey, plot.left() + 3, plot.right() - 3, decades[k] + 1, decades[k + 1] - 1,
                               plot.width() / 8))
             << "decade " << k;
+    w.modified = false;
+}
+
+// --- axis titles ------------------------------------------------------------------------
+
+/*! The box around the dark pixels inside \a area (empty when none). */
+QRect darkBox(const QImage & image, const QRect & area) {
+    QRect box;
+    for (int y = std::max(0, area.top()); y <= std::min(area.bottom(), image.height() - 1); ++y)
+        for (int x = std::max(0, area.left()); x <= std::min(area.right(), image.width() - 1); ++x)
+            if (qGray(image.pixel(x, y)) < 128)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+TEST_F(AxesAndLegendWindow, AxisTitlesAreDrawnAtTheirAngleAndSizeBeyondTheLabels) {
+    TChart2DForm & w = show({ files.temperatureSeries });
+    ChartView & view = currentView(w);
+    const PLATFORM::ChartAxis & left = current(w).axis(AxisKind::Left);
+    ASSERT_FALSE(left.title.empty());
+    /*! The left title as drawn: the dark pixels of the picture left of
+        the labels, where the view keeps the title's band. */
+    const auto titleBox = [&]() {
+        const QImage image = picture(w);
+        const QRect band = view.axisTitleBand(AxisKind::Left);
+        EXPECT_FALSE(band.isEmpty());
+        EXPECT_EQ(band.width(), left.layout.titleSize);
+        // nothing of the labels in the band and nothing of the title beside it
+        EXPECT_LT(band.right(), view.axisRect()->rect().left() - 10);
+        return darkBox(image, band);
+    };
+    const auto chooseAngle = [&](int index) {
+        editAxis(w, "Left1MAItem", [index](TAxisStyleDialog & d) {
+            d.rg_TitleAngle->findChildren<QRadioButton *>().at(index)->click();
+        });
+    };
+
+    // a new chart's left title reads upwards: taller than wide
+    EXPECT_EQ(90, left.titleAngle);
+    const QRect upright = titleBox();
+    EXPECT_GT(upright.height(), 2 * upright.width()) << "at 90 degrees";
+    const int plotLeftTurned = view.axisRect()->rect().left();
+
+    chooseAngle(0);
+    EXPECT_EQ(0, left.titleAngle);
+    const QRect level = titleBox();
+    EXPECT_GT(level.width(), 2 * level.height()) << "at 0 degrees";
+    EXPECT_NEAR(upright.height(), level.width(), 3) << "the same text turned";
+    EXPECT_GT(view.axisRect()->rect().left(), plotLeftTurned + level.width() / 2) << "the plot gives way to it";
+
+    chooseAngle(3);      // 270: reads downwards, again taller than wide
+    const QRect down = titleBox();
+    EXPECT_GT(down.height(), 2 * down.width()) << "at 270 degrees";
+
+    // a bigger font makes the level title taller
+    chooseAngle(0);
+    editAxis(w, "Left1MAItem", [](TAxisStyleDialog & d) {
+        d.frm_fnt_Title->cbb_FontSize->setEditText("20");
+        emit d.frm_fnt_Title->cbb_FontSize->lineEdit()->textEdited("20");
+    });
+    EXPECT_EQ(20, left.titleFont.size);
+    const QRect big = titleBox();
+    EXPECT_GT(big.height(), level.height() + level.height() / 4) << "font size 20";
+
+    // a fixed title size is the room of the title's band, the title centred in it
+    const int plotLeftAuto = view.axisRect()->rect().left();
+    const int roomAuto = left.layout.titleSize;
+    editAxis(w, "Left1MAItem", [](TAxisStyleDialog & d) { d.TitleSizeSpin->setValue(400); });
+    EXPECT_EQ(400, left.titleSize);
+    const QRect roomy = titleBox();
+    EXPECT_EQ(400, left.layout.titleSize);
+    EXPECT_EQ(plotLeftAuto + 400 - roomAuto, view.axisRect()->rect().left());
+    const QRect band = view.axisTitleBand(AxisKind::Left);
+    EXPECT_NEAR(band.center().x(), roomy.center().x(), 2);
+    EXPECT_NEAR(big.width(), roomy.width(), 2);
     w.modified = false;
 }
 

@@ -8,12 +8,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <sstream>
 #include <limits>
 #include <set>
 #include <string>
 #include <vector>
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
 #include <QTest>
@@ -24,6 +26,8 @@
 #include "base/SafeFileWriter.h"
 #include "platform/NumberText.h"
 #include "platform/gui/ChartModel.h"
+#include "platform/gui/Chart3DLayer.h"
+#include "platform/gui/Chart3DPainter.h"
 #include "platform/gui/ChartView.h"
 #include "platform/gui/ContourSeries.h"
 #include "platform/gui/ModalForm.h"
@@ -109,8 +113,13 @@ void addSides(Output & out) {
             side((xLines[c] + xLines[c + 1]) / 2, yLines[j], int(c), int(j), false);
 }
 
-/*! Writes the field (0 h and 24 h) as a version-5 result file. */
-void writeField(const std::string & path) {
+/*! Writes a field over a grid of \a columns and \a rows (widths, rows
+    from the top) as a version-5 result file: elements where \a has says,
+    the value of each at its centre (x, height above the lower edge) and
+    each time from \a value. */
+void writeFieldOf(const std::string & path, const std::vector<double> & columns, const std::vector<double> & rows,
+                  const std::function<bool(int column, int row)> & has,
+                  const std::function<double(double x, double y, double hours)> & value) {
     Output out;
     out.m_binary = false;
     out.m_type = Output::OT_FIELD;
@@ -121,31 +130,39 @@ void writeField(const std::string & path) {
     out.m_valueUnit = "C";
     out.m_timeUnit = "h";
     out.m_materials.emplace_back(1, ZBL::Color(176, 80, 44, 255), "Brick");
-    out.m_grid.xWidths = COLUMNS;
-    out.m_grid.yWidths = ROWS;
+    out.m_grid.xWidths = columns;
+    out.m_grid.yWidths = rows;
     out.m_grid.zWidths.assign(1, 1.0);
-    std::vector<double> xs;
-    for (int r = 0; r < int(ROWS.size()); ++r)
-        for (int c = 0; c < int(COLUMNS.size()); ++c) {
-            if (!hasElement(c, r))
-                continue;
-            MORVENA5_OUTPUT_FILE_FILTERS::ElementGeometry e;
-            e.number = int(out.m_elementGeometry.size());
-            e.x = centreX(c);
-            e.y = centreY(r);
-            e.i = c;
-            e.j = r;
-            e.material = 1;
-            out.m_elementGeometry.push_back(e);
-            out.m_nums.push_back(e.number);
-            xs.push_back(e.x);
+    double height = 0;
+    for (double h : rows)
+        height += h;
+    std::vector<std::pair<double, double>> centres;
+    double top = height;
+    for (int r = 0; r < int(rows.size()); ++r) {
+        double left = 0;
+        for (int c = 0; c < int(columns.size()); ++c) {
+            if (has(c, r)) {
+                MORVENA5_OUTPUT_FILE_FILTERS::ElementGeometry e;
+                e.number = int(out.m_elementGeometry.size());
+                e.x = left + columns[std::size_t(c)] / 2;
+                e.y = top - rows[std::size_t(r)] / 2;
+                e.i = c;
+                e.j = r;
+                e.material = 1;
+                out.m_elementGeometry.push_back(e);
+                out.m_nums.push_back(e.number);
+                centres.emplace_back(e.x, e.y);
+            }
+            left += columns[std::size_t(c)];
         }
+        top -= rows[std::size_t(r)];
+    }
     addSides(out);
     for (double t : {0.0, 24.0}) {
         out.m_timePoints.push_back(t);
         std::vector<double> record;
-        for (double x : xs)
-            record.push_back(temperature(x, t));
+        for (const auto & c : centres)
+            record.push_back(value(c.first, c.second, t));
         out.m_values.push_back(record);
     }
     std::ostringstream text;
@@ -154,6 +171,22 @@ void writeField(const std::string & path) {
     ASSERT_TRUE(out.write(text, error)) << error;
     ZBL::SafeFileWriter writer(path);
     ASSERT_TRUE(writer.open() && writer.write(text.str()) && writer.commit());
+}
+
+/*! Writes the field (0 h and 24 h) as a version-5 result file. */
+void writeField(const std::string & path) {
+    writeFieldOf(path, COLUMNS, ROWS, hasElement, [](double x, double, double t) { return temperature(x, t); });
+}
+
+/*! Writes two round hills on a plain, 1 m by 1 m in cells of 0.1 m, whose
+    level lines are two separate rings each, coarse enough that the rings
+    show their corners. */
+void writeHills(const std::string & path) {
+    const std::vector<double> cells(10, 0.1);
+    writeFieldOf(path, cells, cells, [](int, int) { return true; }, [](double x, double y, double) {
+        const auto hill = [&](double cx) { return std::exp(-((x - cx) * (x - cx) + (y - 0.45) * (y - 0.45)) / 0.03); };
+        return 20.0 + 10.0 * (hill(0.25) + hill(0.75));
+    });
 }
 
 void chooseColourMap(PLATFORM::ScriptedModalRunner & runner) {
@@ -204,6 +237,7 @@ protected:
         single::KurvexGlobals::instance()->options().ColorPaletteDlg = false;
         single::KurvexGlobals::instance()->options().IntPaletteEntries = true;
         writeField(fieldFile);
+        writeHills(hillsFile);
     }
 
     /*! The colour map the window makes of the fixture's field. */
@@ -221,20 +255,92 @@ protected:
 
     /*! The contour chart the window makes of the fixture's field, chosen in
         the chart type dialog; null where none was made. */
-    PLATFORM::ContourSeries * openContour(TChart2DForm *& w) {
+    PLATFORM::ContourSeries * openContour(TChart2DForm *& w) { return openContour(w, fieldFile); }
+    PLATFORM::ContourSeries * openContour(TChart2DForm *& w, const std::string & path) {
         w = makeWindow();
         runner.script([](PLATFORM::ModalForm & form) {
             auto & dialog = dynamic_cast<TChartTypeSelection &>(form);
             QTest::mouseClick(dialog.imageOf(5), Qt::LeftButton);
             QTest::mouseClick(dialog.OkButton, Qt::LeftButton);
         });
-        EXPECT_EQ(0, w->ShowFiles({ZBL::Path(fieldFile)}, false));
+        EXPECT_EQ(0, w->ShowFiles({ZBL::Path(path)}, false));
         PLATFORM::ChartModel * chart = w->GetChartManager().GetCurrentChart();
         return chart ? dynamic_cast<PLATFORM::ContourSeries *>(ChartSeriesHelpers::GetDataSeries(*chart, 0)) : nullptr;
     }
 
+    /*! Edits the current chart's field series in the "Series Style..."
+        dialog by \a edit, then OK. */
+    void styleSeries(TChart2DForm & w, const std::function<void(TSeries3D_StyleDlg &)> & edit) {
+        runner.script([edit](PLATFORM::ModalForm & form) {
+            auto & dialog = dynamic_cast<TSeries3D_StyleDlg &>(form);
+            edit(dialog);
+            QTest::mouseClick(dialog.OkBtn, Qt::LeftButton);
+        });
+        w.Command("act_Series3DStyle")->trigger();
+        EXPECT_EQ(0u, runner.pendingScripts());
+    }
+
     std::string fieldFile = folder.str() + "/corner_field.out";
+    std::string hillsFile = folder.str() + "/hills.out";
 };
+
+/*! The dark pixels (the level lines and texts) inside the plot. */
+std::set<std::pair<int, int>> darkPixels(const Drawn & drawn) {
+    const QRect plot = drawn.view.axisRect()->rect();
+    std::set<std::pair<int, int>> dark;
+    for (int y = plot.top() + 1; y < plot.bottom(); ++y)
+        for (int x = plot.left() + 1; x < plot.right(); ++x) {
+            const QColor c = drawn.image.pixelColor(x, y);
+            if (c.red() < 80 && c.green() < 80 && c.blue() < 80)
+                dark.emplace(x, y);
+        }
+    return dark;
+}
+
+/*! The pixels of \a a farther than \a reach (in x and y) from every pixel of \a b. */
+int pixelsAwayFrom(const std::set<std::pair<int, int>> & a, const std::set<std::pair<int, int>> & b, int reach) {
+    int away = 0;
+    for (const auto & p : a) {
+        bool near = false;
+        for (int dx = -reach; dx <= reach && !near; ++dx)
+            for (int dy = -reach; dy <= reach && !near; ++dy)
+                near = b.count({p.first + dx, p.second + dy}) > 0;
+        away += near ? 0 : 1;
+    }
+    return away;
+}
+
+/*! The white boxes of the level marks inside the plot: the bounds of each
+    connected area of white pixels (the bands are coloured). */
+std::vector<QRect> markBoxes(const Drawn & drawn) {
+    const QRect plot = drawn.view.axisRect()->rect().adjusted(1, 1, -1, -1);
+    std::vector<QRect> boxes;
+    std::vector<char> seen(std::size_t(drawn.image.width() * drawn.image.height()), 0);
+    const auto white = [&](int x, int y) {
+        return plot.contains(x, y) && (drawn.image.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF;
+    };
+    for (int y = plot.top(); y <= plot.bottom(); ++y)
+        for (int x = plot.left(); x <= plot.right(); ++x) {
+            if (!white(x, y) || seen[std::size_t(y * drawn.image.width() + x)])
+                continue;
+            QRect box;
+            std::vector<QPoint> todo{QPoint(x, y)};
+            seen[std::size_t(y * drawn.image.width() + x)] = 1;
+            while (!todo.empty()) {
+                const QPoint p = todo.back();
+                todo.pop_back();
+                box |= QRect(p, QSize(1, 1));
+                for (const QPoint & n : {p + QPoint(1, 0), p - QPoint(1, 0), p + QPoint(0, 1), p - QPoint(0, 1)})
+                    if (white(n.x(), n.y()) && !seen[std::size_t(n.y() * drawn.image.width() + n.x())]) {
+                        seen[std::size_t(n.y() * drawn.image.width() + n.x())] = 1;
+                        todo.push_back(n);
+                    }
+            }
+            if (box.width() >= 8 && box.height() >= 8)
+                boxes.push_back(box);
+        }
+    return boxes;
+}
 
 } // namespace
 
@@ -514,4 +620,183 @@ TEST_F(ChartWindowTest, TimeAxisLabelsOfTwentyYearsHourlyNeverTouch) {
         }
     }
     w->modified = false;
+}
+
+TEST_F(FieldChartPictureTest, SmoothingOfTheSeriesStyleDrawsTheLevelLinesAsCurves) {
+    TChart2DForm * w = nullptr;
+    PLATFORM::ContourSeries * contour = openContour(w, hillsFile);
+    ASSERT_NE(nullptr, contour);
+    PLATFORM::ChartModel & chart = *w->GetChartManager().GetCurrentChart();
+    const auto straight = darkPixels(Drawn(chart));
+    ASSERT_GT(straight.size(), 500u);
+
+    // "Smoothing" on, "Interpolation" off: curves that round the rings'
+    // corners, near the straight lines but not on them
+    styleSeries(*w, [](TSeries3D_StyleDlg & d) { d.chk_ContourSmoothing->click(); });
+    ASSERT_TRUE(contour->smoothing && contour->smoothing->active);
+    EXPECT_FALSE(contour->smoothing->interpolate);
+    const auto approximating = darkPixels(Drawn(chart));
+    EXPECT_GT(pixelsAwayFrom(approximating, straight, 0), 200) << "the lines are redrawn as curves";
+    EXPECT_EQ(0, pixelsAwayFrom(approximating, straight, 8)) << "near the level lines";
+
+    // "Interpolation" on: curves through the lines' points, another picture
+    styleSeries(*w, [](TSeries3D_StyleDlg & d) {
+        ASSERT_TRUE(d.chk_ContourSmoothInterpol->isVisible() || !d.isVisible());
+        d.chk_ContourSmoothInterpol->click();
+    });
+    EXPECT_TRUE(contour->smoothing->interpolate);
+    const auto interpolating = darkPixels(Drawn(chart));
+    EXPECT_GT(pixelsAwayFrom(interpolating, approximating, 0), 100);
+    EXPECT_EQ(0, pixelsAwayFrom(interpolating, straight, 8));
+    // through the points: on the row through the hills' tops every level
+    // line crosses at one of its points (a ring's corner on the grid's
+    // row), where the interpolating curve crosses too and the
+    // approximating one, cutting the corner, does not
+    const auto crossings = [&](const Drawn & drawn) {
+        std::set<int> xs;
+        const int row = int(std::lround(drawn.view.yAxis->coordToPixel(0.45)));
+        for (const auto & p : darkPixels(drawn))
+            if (p.second == row)
+                xs.insert(p.first);
+        return xs;
+    };
+    const auto missed = [](const std::set<int> & a, const std::set<int> & b) {
+        int n = 0;
+        for (int x : a)
+            n += b.count(x - 1) + b.count(x) + b.count(x + 1) == 0 ? 1 : 0;
+        return n;
+    };
+    styleSeries(*w, [](TSeries3D_StyleDlg & d) { d.chk_ContourSmoothing->click(); });
+    const std::set<int> straightRow = crossings(Drawn(chart));
+    styleSeries(*w, [](TSeries3D_StyleDlg & d) { d.chk_ContourSmoothing->click(); });
+    const std::set<int> interpolatingRow = crossings(Drawn(chart));
+    styleSeries(*w, [](TSeries3D_StyleDlg & d) { d.chk_ContourSmoothInterpol->click(); });
+    EXPECT_FALSE(contour->smoothing->interpolate);
+    const std::set<int> approximatingRow = crossings(Drawn(chart));
+    ASSERT_GT(straightRow.size(), 20u);
+    EXPECT_LE(missed(straightRow, interpolatingRow), int(straightRow.size() / 10));
+    EXPECT_GT(missed(straightRow, approximatingRow), int(straightRow.size() / 3));
+    styleSeries(*w, [](TSeries3D_StyleDlg & d) { d.chk_ContourSmoothInterpol->click(); });
+
+    // "Smoothing" off again: the straight lines
+    styleSeries(*w, [](TSeries3D_StyleDlg & d) { d.chk_ContourSmoothing->click(); });
+    EXPECT_EQ(straight, darkPixels(Drawn(chart)));
+    w->modified = false;
+}
+
+TEST_F(FieldChartPictureTest, MarkDensityMarginAndAtSegmentPlaceTheLevelLabels) {
+    TChart2DForm * w = nullptr;
+    PLATFORM::ContourSeries * contour = openContour(w, hillsFile);
+    ASSERT_NE(nullptr, contour);
+    PLATFORM::ChartModel & chart = *w->GetChartManager().GetCurrentChart();
+    // three levels: two level lines, each two rings (one round each hill)
+    styleSeries(*w, [](TSeries3D_StyleDlg & d) {
+        d.PalLevelSpin->setValue(3);
+        d.chk_ContourMarks->click();
+    });
+    ASSERT_EQ(3, contour->numLevels);
+    ASSERT_TRUE(contour->levelMarksVisible);
+    const std::vector<QRect> perLevel = markBoxes(Drawn(chart));
+    EXPECT_EQ(2u, perLevel.size()) << "one label per level";
+
+    styleSeries(*w, [](TSeries3D_StyleDlg & d) { d.chk_ContMarksAtSegment->click(); });
+    EXPECT_TRUE(contour->levelMarks.atSegments);
+    EXPECT_EQ(4u, markBoxes(Drawn(chart)).size()) << "one label per ring";
+
+    styleSeries(*w, [](TSeries3D_StyleDlg & d) { d.spedt_ContourMarksDensity->setValue(100); });
+    EXPECT_EQ(100, contour->levelMarks.density);
+    const std::size_t dense = markBoxes(Drawn(chart)).size();
+    EXPECT_GE(dense, 12u) << "labels all along the rings";
+    styleSeries(*w, [](TSeries3D_StyleDlg & d) { d.spedt_ContourMarksDensity->setValue(60); });
+    const std::size_t sparser = markBoxes(Drawn(chart)).size();
+    EXPECT_LT(sparser, dense);
+    EXPECT_GE(sparser, 4u);
+
+    // the margin: free room around each text, the line broken there
+    styleSeries(*w, [](TSeries3D_StyleDlg & d) {
+        d.spedt_ContourMarksDensity->setValue(0);
+        d.chk_ContMarksAtSegment->click();
+        d.spedt_ContourMarksMargins->setValue(10);
+    });
+    EXPECT_EQ(10, contour->levelMarks.margin);
+    const std::vector<QRect> margined = markBoxes(Drawn(chart));
+    ASSERT_EQ(2u, margined.size());
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_NEAR(perLevel[i].width() + 20, margined[i].width(), 2) << "label " << i;
+        EXPECT_NEAR(perLevel[i].height() + 20, margined[i].height(), 2) << "label " << i;
+    }
+    w->modified = false;
+}
+
+TEST_F(FieldChartPictureTest, EveryTickOfThe3DAxesKeepsItsLabelInSmallWindows) {
+    // a field 0.36 m wide: its bottom labels crowd a small window's box
+    const std::string narrow = folder.str() + "/narrow.out";
+    writeFieldOf(narrow, std::vector<double>(12, 0.03), std::vector<double>(6, 0.05), [](int, int) { return true; },
+                 [](double x, double y, double t) { return 20 + 10 * x + y + t / 24; });
+    for (int type : {4, 6}) {              // surface, colour map
+        for (const QSize size : {QSize(640, 480), QSize(700, 500), QSize(800, 600), QSize(1024, 768),
+                                 QSize(1600, 1000)}) {
+            const std::string where = "chart type " + std::to_string(type) + " in "
+                                      + std::to_string(size.width()) + " x " + std::to_string(size.height());
+            TChart2DForm * w = makeWindow();
+            runner.script([type](PLATFORM::ModalForm & form) {
+                auto & dialog = dynamic_cast<TChartTypeSelection &>(form);
+                QTest::mouseClick(dialog.imageOf(type), Qt::LeftButton);
+                QTest::mouseClick(dialog.OkButton, Qt::LeftButton);
+            });
+            ASSERT_EQ(0, w->ShowFiles({ZBL::Path(narrow)}, false));
+            w->show();
+            w->resize(size);
+            QApplication::processEvents();
+            w->Command("View3DMainItem")->trigger();
+            PLATFORM::ChartModel & chart = *w->GetChartManager().GetCurrentChart();
+            ASSERT_TRUE(chart.view3D.view3D);
+            PLATFORM::ChartView & view = *w->ViewOf(&chart);
+            view.replot();
+            QApplication::processEvents();
+            const QImage image = view.toPixmap().toImage().convertToFormat(QImage::Format_RGB32);
+            bool bottom = false;
+            for (const auto & axis : view.layer3D()->hits().axes) {
+                if (axis.kind == PLATFORM::AxisKind::Bottom) {
+                    bottom = true;
+                    // the tick marks drawn below the edge (in the grey ticks
+                    // pen), each with its label
+                    const QLineF edge = axis.line;
+                    int marks = 0;
+                    bool inMark = false;
+                    for (int x = int(std::ceil(std::min(edge.x1(), edge.x2()))) + 1;
+                         x < int(std::max(edge.x1(), edge.x2())) - 1; ++x) {
+                        const double y = edge.y1() + (edge.y2() - edge.y1()) * (x - edge.x1()) / (edge.x2() - edge.x1());
+                        const QColor c = image.pixelColor(x, int(std::lround(y)) + 3);
+                        const bool mark = std::abs(c.red() - 128) < 30 && c.red() == c.green() && c.green() == c.blue();
+                        marks += mark && !inMark ? 1 : 0;
+                        inMark = mark;
+                    }
+                    EXPECT_EQ(int(axis.labelRects.size()), marks) << where << ": tick marks without labels";
+                }
+                // every tick drawn has its label, the labels apart, at one step
+                ASSERT_EQ(axis.tickValues.size(), axis.labelRects.size());
+                // (the depth axis is short: its ends at least)
+                EXPECT_GE(axis.tickValues.size(), axis.kind == PLATFORM::AxisKind::Depth ? 2u : 3u)
+                    << where << ", axis " << int(axis.kind);
+                for (std::size_t i = 1; i < axis.labelRects.size(); ++i)
+                    EXPECT_FALSE(axis.labelRects[i - 1].intersects(axis.labelRects[i])) << where;
+                for (std::size_t i = 2; i < axis.tickValues.size(); ++i)
+                    EXPECT_NEAR(axis.tickValues[1] - axis.tickValues[0], axis.tickValues[i] - axis.tickValues[i - 1],
+                                1e-9) << where << ", axis " << int(axis.kind);
+                // the labelled ticks span the box: none of the step left out at its ends
+                const PLATFORM::ChartBox3D & box = view.layer3D()->box();
+                if (axis.kind == PLATFORM::AxisKind::Bottom && axis.tickValues.size() > 1) {
+                    const double step = axis.tickValues[1] - axis.tickValues[0];
+                    EXPECT_GE(axis.tickValues.front(), box.xMin - 1e-9) << where;
+                    EXPECT_LT(axis.tickValues.front(), box.xMin + step) << where;
+                    EXPECT_LE(axis.tickValues.back(), box.xMax + 1e-9) << where;
+                    EXPECT_GT(axis.tickValues.back(), box.xMax - step) << where;
+                }
+            }
+            EXPECT_TRUE(bottom) << where;
+            w->modified = false;
+            delete w;
+        }
+    }
 }

@@ -36,8 +36,10 @@
 #include "platform/gui/SurfaceSeries.h"
 #include "post_processor/analysis/dialogs/AnalysisSheets.h"
 #include "post_processor/analysis/dialogs/TSpreadsh3DForm.h"
+#include "post_processor/analysis/dialogs/TSpreadsh4DForm.h"
 #include "post_processor/chart_data/dialogs/DataGrid.h"
 #include "post_processor/chart_data/dialogs/TClimaHeaderForm.h"
+#include "post_processor/chart_data/dialogs/TCutSelect3DDlg.h"
 #include "post_processor/chart_data/dialogs/TCutSelectDlg.h"
 #include "post_processor/chart_data/dialogs/TDataFilesDlg.h"
 #include "post_processor/chart_data/dialogs/TDataManagementDialog.h"
@@ -127,6 +129,18 @@ protected:
 
     static OptionsStruct & options() { return single::KurvexGlobals::instance()->options(); }
 
+    /*! The window's data sheets are the analysis tools' own, run by
+        \a runner in a real modal loop. */
+    void sheetsRunBy(ExecModalRunner & runner) {
+        SheetSeams sheetSeams;
+        sheetSeams.runner = &runner;
+        sheetSeams.boxes = &boxes;
+        sheetSeams.clipboard = &sheetClipboard;
+        sheetSeams.fileDialogs = &dialogs;
+        sheets = std::make_unique<AnalysisSheets>(sheetSeams);
+        seams.sheets = sheets.get();
+    }
+
     TChart2DForm * windowOf(const std::string & path) {
         TChart2DForm * w = makeWindow();
         EXPECT_EQ(0, w->LoadDataFiles({ZBL::Path(path)}));
@@ -169,6 +183,8 @@ protected:
 
     ScriptedColourChooser   colours;
     OptionsStruct           savedOptions = options();
+    PLATFORM::RecordingClipboard    sheetClipboard;
+    std::unique_ptr<AnalysisSheets> sheets;     ///< see sheetsRunBy
 };
 
 // --- the data menu's series dialog and the series list's buttons ------------------------------
@@ -419,14 +435,7 @@ TEST_F(ChartDataWiring, SavingAFieldChartShowsTheProgressOfEveryTimeStep) {
 
 TEST_F(ChartDataWiring, TheProfileSheetsCutListTakesInputWhileTheSheetRunsModally) {
     ExecModalRunner sheetRunner;
-    PLATFORM::RecordingClipboard clipboard;
-    SheetSeams sheetSeams;
-    sheetSeams.runner = &sheetRunner;
-    sheetSeams.boxes = &boxes;
-    sheetSeams.clipboard = &clipboard;
-    sheetSeams.fileDialogs = &dialogs;
-    AnalysisSheets sheets(sheetSeams);
-    seams.sheets = &sheets;
+    sheetsRunBy(sheetRunner);
     chooseChartType(6);
     TChart2DForm * w = windowOf(files.temperatureProfile);
     ChartManager & charts = w->GetChartManager();
@@ -457,6 +466,53 @@ TEST_F(ChartDataWiring, TheProfileSheetsCutListTakesInputWhileTheSheetRunsModall
     EXPECT_FALSE(listBlocked) << "the list's button did nothing";
     EXPECT_EQ(before + 1, charts.GetChartCount()) << "a line chart of the cut";
     EXPECT_TRUE(list.isNull()) << "the list goes with its sheet";
+}
+
+TEST_F(ChartDataWiring, TheFieldSheetsCutListTakesInputWhileTheSheetRunsModally) {
+    ExecModalRunner sheetRunner;
+    sheetsRunBy(sheetRunner);
+    chooseChartType(6);
+    TChart2DForm * w = windowOf(files.temperatureField);
+    ChartManager & charts = w->GetChartManager();
+    const std::size_t before = charts.GetChartCount();
+
+    QPointer<TCutSelect3DDlg> list;
+    bool listBlocked = true;
+    bool erased = false;
+    sheetRunner.script([&](ModalForm & form) {
+        auto * sheet = dynamic_cast<TSpreadsh4DForm *>(&form);
+        ASSERT_NE(nullptr, sheet);
+        EXPECT_EQ(sheet, QApplication::activeModalWidget()) << "the sheet runs modally";
+        ASSERT_TRUE(sheet->XTCutItem->isEnabled()) << "the window hands its cut list to the sheet";
+        sheet->SelectBlock(SheetBlock{1, 3, 1, 3});
+        sheet->XTCutItem->trigger();        // "2D-Cut" > "XT-Cut"
+        sheet->YTCutItem->trigger();        // "2D-Cut" > "YT-Cut"
+        list = sheet->findChild<TCutSelect3DDlg *>();
+        ASSERT_FALSE(list.isNull());
+        ASSERT_TRUE(list->isVisible());
+        ASSERT_EQ(3, list->strngrd_data->RowCount()) << "head row and two cuts";
+        // the user clicks in the list while the sheet is open (through the
+        // list's window, where a modal window may block it)
+        QWindow * window = list->windowHandle();
+        ASSERT_NE(nullptr, window);
+        const auto click = [&](QPushButton * button) {
+            QTest::mouseClick(window, Qt::LeftButton, {}, button->mapTo(list.data(), button->rect().center()));
+        };
+        list->strngrd_data->selectRow(2);
+        click(list->EraseBtn);                      // "Erase from List"
+        erased = list->strngrd_data->RowCount() == 2;
+        click(list->CreateChartBtn);                // "Create Chart"
+        listBlocked = charts.GetChartCount() == before;
+        QTest::mouseClick(sheet->CancelBtn1, Qt::LeftButton);
+    });
+    trigger(w, "SpreadsheetDataItem");
+    EXPECT_EQ(std::vector<std::string>{"TSpreadsh4DForm"}, sheetRunner.forms);
+    EXPECT_TRUE(erased) << "\"Erase from List\" did nothing";
+    EXPECT_FALSE(listBlocked) << "\"Create Chart\" did nothing";
+    EXPECT_EQ(before + 1, charts.GetChartCount()) << "a line chart of the remaining cut";
+    ASSERT_FALSE(list.isNull()) << "the list is the window's and outlives the sheet";
+    EXPECT_EQ(nullptr, list->parentWidget());
+    EXPECT_FALSE(list->isVisible());
 }
 
 // --- walls of new charts ----------------------------------------------------------------------

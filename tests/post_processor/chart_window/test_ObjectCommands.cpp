@@ -107,7 +107,7 @@ public:
         opened.push_back("profile " + std::to_string(id));
         return false;
     }
-    bool ShowFieldSheet(DimDataManager &, int id, ChartWindowServices *) override {
+    bool ShowFieldSheet(DimDataManager &, int id, ChartWindowServices *, TCutSelect3DDlg *) override {
         opened.push_back("field " + std::to_string(id));
         return false;
     }

@@ -909,7 +909,7 @@ TEST(AnalysisSheets, OpensEverySheetModally) {
     seams.runner.closeWith(mrOk);
     EXPECT_EQ(sheets.ShowTimeSeriesSheet(*data.data2D(s)), DataSheetFactory::ckValues);
     EXPECT_FALSE(sheets.ShowProfileSheet(data, p, nullptr));
-    EXPECT_FALSE(sheets.ShowFieldSheet(data, f, nullptr));
+    EXPECT_FALSE(sheets.ShowFieldSheet(data, f, nullptr, nullptr));
     EXPECT_EQ(seams.runner.forms, (std::vector<std::string>{"TSpreadsheetForm", "TSpreadsh3DForm", "TSpreadsh4DForm"}));
 }
 

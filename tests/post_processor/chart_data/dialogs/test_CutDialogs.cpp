@@ -91,7 +91,7 @@ public:
         profileWindow = window;
         return false;
     }
-    bool ShowFieldSheet(DimDataManager &, int, ChartWindowServices *) override { return false; }
+    bool ShowFieldSheet(DimDataManager &, int, ChartWindowServices *, TCutSelect3DDlg *) override { return false; }
 
     std::vector<int>        shown;
     ChartWindowServices *   profileWindow = nullptr;

@@ -327,7 +327,7 @@ public:
     int ShowTimeSeriesSheet(Dim2DOutp &) override { opened.push_back(1); return answer; }
     bool ShowApproximationSheet(ApproxiOutp &) override { opened.push_back(5); return answer != 0; }
     bool ShowProfileSheet(DimDataManager &, int, ChartWindowServices *) override { opened.push_back(2); return false; }
-    bool ShowFieldSheet(DimDataManager &, int, ChartWindowServices *) override { opened.push_back(3); return false; }
+    bool ShowFieldSheet(DimDataManager &, int, ChartWindowServices *, TCutSelect3DDlg *) override { opened.push_back(3); return false; }
     std::vector<int> opened;
     int answer = ckNone;
 };
