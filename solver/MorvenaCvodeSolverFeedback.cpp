@@ -12,6 +12,8 @@
 #include "base/Exception.h"
 #include "base/FormatString.h"
 #include "base/Message.h"
+#include "base/NumberFormat.h"
+#include "base/StringUtils.h"
 #include "base/Time.h"
 
 namespace MORVENA_SOLVER_LIB {
@@ -22,22 +24,22 @@ namespace {
     decimals and followed by a blank, and a newline (the text of an ostream
     with std::fixed, without its cost per number). */
 void writeLine(std::string & out, const std::vector<double> & values, int precision) {
-    char buffer[400];
+    char buffer[ZBL::NUMBER_TEXT_SIZE + 1];
     for (double v : values) {
-        const std::to_chars_result r = std::to_chars(buffer, buffer + sizeof(buffer), v, std::chars_format::fixed,
-                                                     precision);
-        if (r.ec == std::errc())
-            out.append(buffer, r.ptr);
-        else
-            out += std::to_string(v);       // not reached: a double has at most 309 integer digits
-        out += ' ';
+        char * end = ZBL::format_double(buffer, buffer + ZBL::NUMBER_TEXT_SIZE, v, std::chars_format::fixed,
+                                        precision).ptr;
+        *end++ = ' ';
+        out.append(buffer, end);
     }
     out += '\n';
 }
 
-/*! \a text left-aligned in \a width characters. */
-std::string leftAligned(const std::string & text, std::size_t width) {
-    return text.size() >= width ? text : text + std::string(width - text.size(), ' ');
+/*! Appends \a text left-aligned in \a width characters and a blank. */
+void appendColumn(std::string & out, const std::string & text, std::size_t width) {
+    out += text;
+    if (text.size() < width)
+        out.append(width - text.size(), ' ');
+    out += ' ';
 }
 
 } // namespace
@@ -49,10 +51,9 @@ void MorvenaCvodeSolver::writeRestartFile() {
     std::string & text = m_restartText;
     text.clear();
     {
-        char buffer[400];
-        const std::to_chars_result r = std::to_chars(buffer, buffer + sizeof(buffer), m_nextOutputTime,
-                                                     std::chars_format::fixed, 3);
-        text.append(buffer, r.ec == std::errc() ? r.ptr : buffer);
+        char buffer[ZBL::NUMBER_TEXT_SIZE];
+        text.append(buffer, ZBL::format_double(buffer, buffer + sizeof(buffer), m_nextOutputTime,
+                                               std::chars_format::fixed, 3).ptr);
         text += '\n';
     }
     writeLine(text, m_U, 2);
@@ -101,7 +102,9 @@ double MorvenaCvodeSolver::writeFeedback(double t, const std::string & suffix) {
     m_lastFeedbackElapsed = m_elapsedMs;
 
     if (m_verbosity != 0) {
-        std::string text;
+        // composed in one string that keeps its capacity between lines
+        std::string & text = m_feedbackText;
+        text.clear();
         --m_headerCountdown;
         if (m_headerCountdown % 20 == 0) {
             if (m_headerCountdown == 0)
@@ -113,13 +116,18 @@ double MorvenaCvodeSolver::writeFeedback(double t, const std::string & suffix) {
                     text += "Simtime     Simdate           Realtime    MeanSp       CurrentSp    ETC\n";
             }
         }
-        text += leftAligned(ZBL::Time::durationString(t), 11) + " ";
-        text += ZBL::Time(0, t + m_startTimeOffset).shortDateTimeString() + " ";
-        text += leftAligned(m_stopWatch.diffString(4), 11) + " ";
-        text += leftAligned(ZBL::Time::durationString(m_meanSpeed) + "/s", 12) + " ";
-        text += leftAligned(ZBL::Time::durationString(m_currentSpeed) + "/s", 12) + " ";
-        text += m_timeToCompletion == -1 ? std::string("---") : ZBL::Time::durationString(m_timeToCompletion);
-        text += suffix + "\n";
+        appendColumn(text, ZBL::Time::durationString(t), 11);
+        text += ZBL::Time(0, t + m_startTimeOffset).shortDateTimeString();
+        text += ' ';
+        appendColumn(text, m_stopWatch.diffString(4), 11);
+        appendColumn(text, ZBL::Time::durationString(m_meanSpeed) += "/s", 12);
+        appendColumn(text, ZBL::Time::durationString(m_currentSpeed) += "/s", 12);
+        if (m_timeToCompletion == -1)
+            text += "---";
+        else
+            text += ZBL::Time::durationString(m_timeToCompletion);
+        text += suffix;
+        text += '\n';
         ZBL::message(text, ZBL::MSG_PROGRESS, nullptr, -1);
     }
     else

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 #include <cmath>
+#include <iomanip>
 #include <limits>
 #include <list>
 #include <random>
@@ -724,6 +725,40 @@ TEST(NumberFormat, ShortBufferAndNegativePrecisionAsToChars) {
     EXPECT_EQ(std::string(c, ra.ptr), std::string(d, rb.ptr));
 }
 
+
+// The progress line and the restart file compose their numbers without a
+// stream: the same text as a classic-locale stream with std::fixed and a
+// width (right-aligned), and as integers with std::setw and std::setfill.
+TEST(StringUtils, AppendedFixedAndIntegerTextsAsAClassicStream) {
+    const double values[] = { 0.0, -0.0, 0.0005, 0.0015, 2.5e-4, -5.0, 59.9996, 123456.78951, 1e17, -1e-9,
+                              std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                              std::numeric_limits<double>::max() };
+    for (double v : values)
+        for (int precision : { 0, 2, 3, 8 })
+            for (int width : { 0, 6, 11, 40 }) {
+                std::ostringstream expected;
+                expected.imbue(std::locale::classic());
+                expected << std::fixed << std::setprecision(precision) << std::setw(width) << v;
+                std::string text = "x";
+                appendFixed(text, v, precision, width);
+                EXPECT_EQ(text, "x" + expected.str()) << v << " precision " << precision << " width " << width;
+            }
+    std::string nan;
+    appendFixed(nan, std::nan(""), 3, 9);
+    EXPECT_EQ(nan, "  1.#QNAN");
+
+    const long long integers[] = { 0, 7, -7, 42, -42, 123, 1234567890123LL, std::numeric_limits<long long>::min() };
+    for (long long v : integers)
+        for (int width : { 0, 2, 3, 25 })
+            for (char fill : { ' ', '0' }) {
+                std::ostringstream expected;
+                expected.imbue(std::locale::classic());
+                expected << std::right << std::setfill(fill) << std::setw(width) << v;
+                std::string text;
+                appendInteger(text, v, width, fill);
+                EXPECT_EQ(text, expected.str()) << v << " width " << width << " fill " << fill;
+            }
+}
 
 // writeNumber must write what a classic-locale stream writes, with the
 // stream's notation, precision, width, fill and alignment.
