@@ -617,8 +617,18 @@ private:
     unsigned long pressureFieldUpdates() const;
     /*! Index of the output grid of \a file in m_outputGrids. */
     std::size_t gridIndex(const MORVENA::MorOutputFile & file) const;
-    /*! Derived per-element output quantities. */
-    void calculateDerivedOutputs();
+    /*! The derived quantities that cost material-function look-ups or
+        powers per element, each computed only where a field output due at
+        the current output time shows it. */
+    struct DerivedOutputs {
+        bool overhygroscopic = false;   ///< OVHWATCONT, OVHWATMASS
+        bool hygricExpansion = false;   ///< HYGRIC_EXPANSION, TOTAL_EXPANSION
+        bool dewPoint = false;          ///< DEW_POINT
+    };
+    /*! The costly derived quantities that the output files due now (m_gridDue) show. */
+    DerivedOutputs derivedOutputsDue() const;
+    /*! Derived per-element output quantities; the costly ones of \a due only. */
+    void calculateDerivedOutputs(const DerivedOutputs & due);
     /*! Converts \a values (base SI) into the format's value unit in place. */
     void convertToOutputUnit(const MORVENA::MorOutputFile & file, std::vector<double> & values) const;
     /*! One field record of \a values. */
