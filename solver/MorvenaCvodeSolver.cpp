@@ -150,7 +150,7 @@ void MorvenaCvodeSolver::reset() {
     m_outputStreams.clear();
     m_projectFile.clear();
     m_disc.clear();
-    m_restartWriter.removeSpare();
+    m_restartWriter.close();
     m_overfillingMargin = 0;
     if (m_cvodeMem != nullptr)
         CVodeFree(&m_cvodeMem);
