@@ -325,6 +325,11 @@ TEST(RotatingFileWriter, KilledWriterAlwaysLeavesAWholeTarget) {
     std::vector<std::string> contents;
     for (int k = 0; k < 4; ++k)
         contents.push_back(std::string(9000 + 1500 * k, static_cast<char>('a' + k)) + "\n");
+    {
+        // the target exists before the first kill
+        MORVENA_SOLVER_LIB::RotatingFileWriter w;
+        ASSERT_TRUE(w.write(target, backup, contents[0]));
+    }
     std::mt19937 rng(1234);
     int wholeBackups = 0;
     for (int round = 0; round < 40; ++round) {
