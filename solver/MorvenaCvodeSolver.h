@@ -379,6 +379,7 @@ public:
     bool                                        m_abortRequested;       ///< Set by the caller: stop after the current step (with an exception).
     int                                         m_verbosity;            ///< Verbosity of the run (0: "*" instead of table lines).
     bool                                        m_integrateFluxes;      ///< Side fluxes are integrated over each step.
+    bool                                        m_collectLocalErrors;   ///< An output shows the steps' local error maxima.
 
     // --- calculation model (filled by the calculation set-up)
     std::vector<MORVENA::MorElement>            m_elements;
