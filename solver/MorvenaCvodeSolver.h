@@ -370,6 +370,9 @@ public:
         comparisons of the two). Kept by reset() and init(). */
     LinearSolverKind                            m_linearSolverKind = LS_AUTOMATIC;
     std::string                                 m_restartText;          ///< Text of the restart file (buffer kept between writes).
+    std::string                                 m_restartFolder;        ///< Output folder of m_restartPath and m_restartBackupPath.
+    std::string                                 m_restartPath;          ///< Restart file in m_restartFolder.
+    std::string                                 m_restartBackupPath;    ///< Its backup.
     std::string                                 m_feedbackText;         ///< Text of the progress line (buffer kept between lines).
     ZBL::StopWatch                              m_stopWatch;            ///< Wall clock of the run, started at the end of initStep().
     ProgressCallback                            m_progressCallback;     ///< Called at each feedback; null for none.

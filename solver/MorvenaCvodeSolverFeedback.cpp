@@ -24,14 +24,19 @@ namespace {
     decimals and followed by a blank, and a newline (the text of an ostream
     with std::fixed, without its cost per number). */
 void writeLine(std::string & out, const std::vector<double> & values, int precision) {
-    char buffer[ZBL::NUMBER_TEXT_SIZE + 1];
+    // numbers are collected in a block on the stack, appended a block at a time
+    char block[8192];
+    char * p = block;
     for (double v : values) {
-        char * end = ZBL::format_double(buffer, buffer + ZBL::NUMBER_TEXT_SIZE, v, std::chars_format::fixed,
-                                        precision).ptr;
-        *end++ = ' ';
-        out.append(buffer, end);
+        if (block + sizeof(block) - p < static_cast<std::ptrdiff_t>(ZBL::NUMBER_TEXT_SIZE + 2)) {
+            out.append(block, p);
+            p = block;
+        }
+        p = ZBL::format_double(p, p + ZBL::NUMBER_TEXT_SIZE, v, std::chars_format::fixed, precision).ptr;
+        *p++ = ' ';
     }
-    out += '\n';
+    *p++ = '\n';
+    out.append(block, p);
 }
 
 /*! Appends \a text left-aligned in \a width characters and a blank. */
@@ -72,11 +77,16 @@ void MorvenaCvodeSolver::writeRestartFile() {
         writeLine(text, m_vocSorbedMass, 8);
     }
 
-    const ZBL::Path restartFile = m_outputDir / "restart.txt";
-    const ZBL::Path backupFile = m_outputDir / "restart.txt.backup";
-    if (!m_restartWriter.write(restartFile.str(), backupFile.str(), text))
+    // the paths are joined once per output folder
+    std::string folder = m_outputDir.str();
+    if (folder != m_restartFolder || m_restartPath.empty()) {
+        m_restartPath = (m_outputDir / "restart.txt").str();
+        m_restartBackupPath = (m_outputDir / "restart.txt.backup").str();
+        m_restartFolder.swap(folder);
+    }
+    if (!m_restartWriter.write(m_restartPath, m_restartBackupPath, text))
         ZBL::message(ZBL::FormatString("Could not write restart file '%1'; the previous restart point is kept.\n")
-                     .arg(restartFile), ZBL::MSG_WARNING, "[MorvenaCvodeSolver::writeRestartFile]", -1);
+                     .arg(m_restartPath), ZBL::MSG_WARNING, "[MorvenaCvodeSolver::writeRestartFile]", -1);
 }
 
 double MorvenaCvodeSolver::writeFeedback(double t, const std::string & suffix) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <locale>
+#include <iomanip>
 #include <unistd.h>
 #include <sys/wait.h>
 #include <csignal>
@@ -192,6 +194,32 @@ TEST(DriverRestartFile, TextAndBackupOfThePreviousFile) {
     const std::string second = fileText(tmp.file("restart.txt"));
     EXPECT_EQ(std::count(second.begin(), second.end(), '\n'), 5);
     EXPECT_EQ(second.substr(second.size() - 23), "0.00000000 1.00000000 \n");
+}
+
+// Lines of many elements (longer than the block the numbers are collected
+// in) hold every value as a classic stream with std::fixed writes it.
+TEST(DriverRestartFile, LongLinesOfManyElements) {
+    TempFolder tmp("morvena_restart");
+    MorvenaCvodeSolver s;
+    s.m_outputDir = ZBL::Path(tmp.str());
+    s.m_nElements = 3000;
+    s.m_combination = 3;
+    std::ostringstream expected;
+    expected.imbue(std::locale::classic());
+    expected << std::fixed << std::setprecision(3) << 86400.0 << '\n' << std::setprecision(2);
+    for (int i = 0; i < s.m_nElements; ++i) {
+        s.m_U.push_back(4.4e8 + 12345.678 * i - (i % 7 == 0 ? 9e8 : 0));
+        expected << s.m_U.back() << ' ';
+    }
+    expected << '\n' << std::setprecision(8);
+    for (int i = 0; i < s.m_nElements; ++i) {
+        s.m_wv.push_back(0.000123456789 * i * i);
+        expected << s.m_wv.back() << ' ';
+    }
+    expected << '\n';
+    s.m_nextOutputTime = 86400;
+    s.writeRestartFile();
+    EXPECT_EQ(fileText(tmp.file("restart.txt")), expected.str());
 }
 
 TEST(DriverRestartFile, FailedWriteKeepsThePreviousRestartPoint) {
