@@ -173,6 +173,7 @@ void MorvenaCvodeSolver::reset() {
     m_headerCountdown = 1;
     m_integrateFluxes = false;
     m_collectLocalErrors = false;
+    m_integratedColumns.clear();
     m_nEquations = 0;
     m_combination = 0;
     m_nElements = 0;
@@ -374,6 +375,7 @@ bool MorvenaCvodeSolver::init(const MORVENA::MorProject & project) {
             s_lastFreezeThawTime = m_t;
             m_integrateFluxes = true;
         }
+        selectIntegratedColumns();
         // the local error maxima of the steps are collected for their outputs only
         m_collectLocalErrors = false;
         for (const MORVENA::MorOutputFile & file : m_outputFiles) {

@@ -383,6 +383,12 @@ public:
     int                                         m_verbosity;            ///< Verbosity of the run (0: "*" instead of table lines).
     bool                                        m_integrateFluxes;      ///< Side fluxes are integrated over each step.
     bool                                        m_collectLocalErrors;   ///< An output shows the steps' local error maxima.
+    /*! A column of a side flux table whose time integral an output reads. */
+    struct IntegratedColumn {
+        int          table;                     ///< 0 heat, 1 moisture, 2 pollutant, 3 rain
+        unsigned int column;
+    };
+    std::vector<IntegratedColumn>               m_integratedColumns;    ///< The columns integrateFluxes() integrates.
 
     // --- calculation model (filled by the calculation set-up)
     std::vector<MORVENA::MorElement>            m_elements;
@@ -629,6 +635,8 @@ private:
         bool hygricExpansion = false;   ///< HYGRIC_EXPANSION, TOTAL_EXPANSION
         bool dewPoint = false;          ///< DEW_POINT
     };
+    /*! The flux columns that the time-averaged and time-integrated outputs read, into m_integratedColumns. */
+    void selectIntegratedColumns();
     /*! The costly derived quantities that the output files due now (m_gridDue) show. */
     DerivedOutputs derivedOutputsDue() const;
     /*! Derived per-element output quantities; the costly ones of \a due only. */

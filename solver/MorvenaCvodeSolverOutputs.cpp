@@ -2,6 +2,7 @@
 
 #include "solver/MorvenaCvodeSolver.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/Exception.h"
@@ -81,6 +82,25 @@ std::size_t MorvenaCvodeSolver::gridIndex(const MORVENA::MorOutputFile & file) c
             return g;
     throw ZBL::Exception("Output grid '" + grid->name + "' of output file '" + file.name + "' is not used in this run!",
                          WRITE_ID);
+}
+
+void MorvenaCvodeSolver::selectIntegratedColumns() {
+    m_integratedColumns.clear();
+    for (const MORVENA::MorOutputFile & file : m_outputFiles) {
+        const MorOutputFormat * fmt = file.fmt();
+        if (fmt == nullptr || fmt->type != MorOutputFormat::FLUX || fmt->quantity < 0 ||
+            fmt->quantity >= MorOutputFormat::NUM_FX ||
+            (fmt->timeType != MorOutputFormat::TT_MEAN && fmt->timeType != MorOutputFormat::TT_INTEGRAL))
+            continue;
+        const FluxColumn & c = FLUX_COLUMNS[fmt->quantity];
+        if (c.table == FluxColumn::AIR)
+            continue;       // no time mean or integral of the air flux
+        const IntegratedColumn column{ static_cast<int>(c.table), c.column };
+        if (std::none_of(m_integratedColumns.begin(), m_integratedColumns.end(), [&column](const IntegratedColumn & k) {
+                return k.table == column.table && k.column == column.column;
+            }))
+            m_integratedColumns.push_back(column);
+    }
 }
 
 MorvenaCvodeSolver::DerivedOutputs MorvenaCvodeSolver::derivedOutputsDue() const {
