@@ -282,6 +282,62 @@ char * formatShort(char * out, double value, bool scientific, int precision) {
     return out + 1 - x + n;
 }
 
+/*! Fixed notation with up to 8 decimals (the restart file's and the
+    progress line's numbers) for a normal, finite, non-zero \a value below
+    10^16 whose scaled value \a value * 10^precision still has a fraction in
+    the binary: the rounded scaled value is the upper part of one 128-bit
+    product, and its digits are written eight at a time. The same text as
+    formatDirect(); nullptr when out of reach. */
+char * formatFixedShort(char * out, double value, int precision) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    const int biased = static_cast<int>((bits >> 52) & 0x7ff);
+    if (biased == 0 || biased == 0x7ff || precision > 8)
+        return nullptr;
+    const std::uint64_t m = (bits & ((1ull << 52) - 1)) | (1ull << 52);
+    const int t = -(biased - 1075 + precision);     // bits of the fraction of m * 5^p * 2^(k+p)
+    if (t <= 0 || t >= 64)
+        return nullptr;
+    const u128 num = static_cast<u128>(m) * POW5[precision];
+    const std::uint64_t low = static_cast<std::uint64_t>(num);
+    const std::uint64_t high = static_cast<std::uint64_t>(num >> 64);
+    if ((high >> t) != 0)
+        return nullptr;
+    const std::uint64_t whole = (high << (64 - t)) | (low >> t);
+    const std::uint64_t rest = low & ((1ull << t) - 1);
+    const std::uint64_t half = 1ull << (t - 1);
+    const std::uint64_t q = whole + ((rest > half || (rest == half && (whole & 1) != 0)) ? 1 : 0);
+    const std::uint64_t integral = q / POW10[precision];
+    if (integral >= POW10[16])
+        return nullptr;
+    *out = '-';
+    out += bits >> 63;
+    // the integer digits: sixteen places, the leading zeros skipped (one digit at least)
+    const std::uint64_t zeros = digit_words::repeat('0');
+    const std::uint64_t hi = integral >= 100000000u
+                           ? digit_words::characters(static_cast<std::uint32_t>(integral / 100000000u)) : zeros;
+    const std::uint64_t lo = digit_words::characters(static_cast<std::uint32_t>(integral % 100000000u));
+    char buf[32];       // the digits, then room for the copy of 16 from the first one
+    std::memcpy(buf, &hi, 8);
+    std::memcpy(buf + 8, &lo, 8);
+    std::memset(buf + 16, '0', 16);
+    const std::uint64_t hiZeros = hi ^ zeros, loZeros = lo ^ zeros;
+    // (the first byte is the lowest: trailing zero bits count leading '0' characters)
+    int skip = hiZeros ? (__builtin_ctzll(hiZeros) >> 3) : 8 + (loZeros ? (__builtin_ctzll(loZeros) >> 3) : 7);
+    std::memcpy(out, buf + skip, 16);
+    out += 16 - skip;
+    if (precision > 0) {
+        const std::uint64_t fraction = digit_words::characters(static_cast<std::uint32_t>(q % POW10[precision]));
+        char f[16];
+        std::memcpy(f, &fraction, 8);
+        std::memset(f + 8, '0', 8);
+        *out++ = '.';
+        std::memcpy(out, f + 8 - precision, 8);
+        out += precision;
+    }
+    return out;
+}
+
 /*! The direct conversion of a normal, finite, non-zero \a value; nullptr when
     it is out of reach (the caller then uses std::to_chars). */
 char * formatDirect(char * out, double value, std::chars_format fmt, int precision) {
@@ -372,6 +428,8 @@ std::to_chars_result format_double(char * first, char * last, double value, std:
             if (char * end = formatShort(first, value, fmt == std::chars_format::scientific, precision))
                 return std::to_chars_result{end, std::errc()};
         }
+        else if (char * end = formatFixedShort(first, value, precision))
+            return std::to_chars_result{end, std::errc()};
         if (char * end = formatDirect(first, value, fmt, precision))
             return std::to_chars_result{end, std::errc()};
     }
