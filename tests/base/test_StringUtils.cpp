@@ -708,6 +708,8 @@ TEST(NumberFormat, GeneralScientificAndFixedUpToSixteenDigitsAsToChars) {
                 const std::to_chars_result ra = format_double(a, a + sizeof(a), v, f, precision);
                 const std::to_chars_result rb = std::to_chars(b, b + sizeof(b), v, f, precision);
                 ASSERT_EQ(ra.ec, rb.ec);
+                if (ra.ec != std::errc())
+                    continue;       // a huge number in fixed notation does not fit: no text to compare
                 const std::string got(a, ra.ptr), expected(b, rb.ptr);
                 if (got != expected && ++differences <= 10)
                     ADD_FAILURE() << "value " << std::hexfloat << v << ", format " << static_cast<int>(f)
