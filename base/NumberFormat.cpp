@@ -192,6 +192,23 @@ bool significantDigits(double v, std::uint64_t m, int k, int binaryExponent, int
     return false;
 }
 
+/*! m * 5^s / 2^t for 0 <= s <= MAX_SCALE and 0 < t < 64: its integer part
+    \a whole, the upper bits of one 128-bit product, and whether rounding to
+    the nearest integer (ties to even) goes up, which the bits below decide.
+    False when the integer part does not fit 64 bits. */
+inline bool shortScaled(std::uint64_t m, int s, int t, std::uint64_t & whole, bool & roundUp) {
+    const u128 num = static_cast<u128>(m) * POW5[s];
+    const std::uint64_t low = static_cast<std::uint64_t>(num);
+    const std::uint64_t high = static_cast<std::uint64_t>(num >> 64);
+    if ((high >> t) != 0)
+        return false;
+    whole = (high << (64 - t)) | (low >> t);
+    const std::uint64_t rest = low & ((1ull << t) - 1);
+    const std::uint64_t half = 1ull << (t - 1);
+    roundUp = rest > half || (rest == half && (whole & 1) != 0);
+    return true;
+}
+
 /*! significantDigits() for the usual case, where \a v times the power of
     ten that gives it \a digits integer digits still has a fraction: then the
     digits are the upper bits of one 128-bit product and the bits below decide
@@ -205,17 +222,11 @@ inline bool shortDigits(double v, std::uint64_t m, int k, int binaryExponent, in
     const int t = -(k + s);             // bits of the fraction
     if (s < 0 || s > MAX_SCALE || t <= 0 || t >= 64)
         return false;
-    const u128 num = static_cast<u128>(m) * POW5[s];
-    const std::uint64_t low = static_cast<std::uint64_t>(num);
-    const std::uint64_t high = static_cast<std::uint64_t>(num >> 64);
-    if ((high >> t) != 0)
+    std::uint64_t whole;
+    bool up;
+    if (!shortScaled(m, s, t, whole, up) || whole < POW10[digits - 1] || whole >= POW10[digits])
         return false;
-    const std::uint64_t whole = (high << (64 - t)) | (low >> t);
-    if (whole < POW10[digits - 1] || whole >= POW10[digits])
-        return false;
-    const std::uint64_t rest = low & ((1ull << t) - 1);
-    const std::uint64_t half = 1ull << (t - 1);
-    q = whole + ((rest > half || (rest == half && (whole & 1) != 0)) ? 1 : 0);
+    q = whole + (up ? 1 : 0);
     exponent = e;
     if (q == POW10[digits]) {           // rounded up to the next power of ten
         q = POW10[digits - 1];
@@ -298,15 +309,11 @@ char * formatFixedShort(char * out, double value, int precision) {
     const int t = -(biased - 1075 + precision);     // bits of the fraction of m * 5^p * 2^(k+p)
     if (t <= 0 || t >= 64)
         return nullptr;
-    const u128 num = static_cast<u128>(m) * POW5[precision];
-    const std::uint64_t low = static_cast<std::uint64_t>(num);
-    const std::uint64_t high = static_cast<std::uint64_t>(num >> 64);
-    if ((high >> t) != 0)
+    std::uint64_t whole;
+    bool up;
+    if (!shortScaled(m, precision, t, whole, up))
         return nullptr;
-    const std::uint64_t whole = (high << (64 - t)) | (low >> t);
-    const std::uint64_t rest = low & ((1ull << t) - 1);
-    const std::uint64_t half = 1ull << (t - 1);
-    const std::uint64_t q = whole + ((rest > half || (rest == half && (whole & 1) != 0)) ? 1 : 0);
+    const std::uint64_t q = whole + (up ? 1 : 0);
     const std::uint64_t integral = q / POW10[precision];
     if (integral >= POW10[16])
         return nullptr;
