@@ -192,6 +192,23 @@ bool significantDigits(double v, std::uint64_t m, int k, int binaryExponent, int
     return false;
 }
 
+/*! m * 5^s / 2^t for 0 <= s <= MAX_SCALE and 0 < t < 64: its integer part
+    \a whole, the upper bits of one 128-bit product, and whether rounding to
+    the nearest integer (ties to even) goes up, which the bits below decide.
+    False when the integer part does not fit 64 bits. */
+inline bool shortScaled(std::uint64_t m, int s, int t, std::uint64_t & whole, bool & roundUp) {
+    const u128 num = static_cast<u128>(m) * POW5[s];
+    const std::uint64_t low = static_cast<std::uint64_t>(num);
+    const std::uint64_t high = static_cast<std::uint64_t>(num >> 64);
+    if ((high >> t) != 0)
+        return false;
+    whole = (high << (64 - t)) | (low >> t);
+    const std::uint64_t rest = low & ((1ull << t) - 1);
+    const std::uint64_t half = 1ull << (t - 1);
+    roundUp = rest > half || (rest == half && (whole & 1) != 0);
+    return true;
+}
+
 /*! significantDigits() for the usual case, where \a v times the power of
     ten that gives it \a digits integer digits still has a fraction: then the
     digits are the upper bits of one 128-bit product and the bits below decide
@@ -205,17 +222,11 @@ inline bool shortDigits(double v, std::uint64_t m, int k, int binaryExponent, in
     const int t = -(k + s);             // bits of the fraction
     if (s < 0 || s > MAX_SCALE || t <= 0 || t >= 64)
         return false;
-    const u128 num = static_cast<u128>(m) * POW5[s];
-    const std::uint64_t low = static_cast<std::uint64_t>(num);
-    const std::uint64_t high = static_cast<std::uint64_t>(num >> 64);
-    if ((high >> t) != 0)
+    std::uint64_t whole;
+    bool up;
+    if (!shortScaled(m, s, t, whole, up) || whole < POW10[digits - 1] || whole >= POW10[digits])
         return false;
-    const std::uint64_t whole = (high << (64 - t)) | (low >> t);
-    if (whole < POW10[digits - 1] || whole >= POW10[digits])
-        return false;
-    const std::uint64_t rest = low & ((1ull << t) - 1);
-    const std::uint64_t half = 1ull << (t - 1);
-    q = whole + ((rest > half || (rest == half && (whole & 1) != 0)) ? 1 : 0);
+    q = whole + (up ? 1 : 0);
     exponent = e;
     if (q == POW10[digits]) {           // rounded up to the next power of ten
         q = POW10[digits - 1];
@@ -280,6 +291,58 @@ char * formatShort(char * out, double value, bool scientific, int precision) {
     std::memcpy(out, "0.000000", 8);
     std::memcpy(out + 1 - x, d, 16);
     return out + 1 - x + n;
+}
+
+/*! Fixed notation with up to 8 decimals (the restart file's and the
+    progress line's numbers) for a normal, finite, non-zero \a value below
+    10^16 whose scaled value \a value * 10^precision still has a fraction in
+    the binary: the rounded scaled value is the upper part of one 128-bit
+    product, and its digits are written eight at a time. The same text as
+    formatDirect(); nullptr when out of reach. */
+char * formatFixedShort(char * out, double value, int precision) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    const int biased = static_cast<int>((bits >> 52) & 0x7ff);
+    if (biased == 0 || biased == 0x7ff || precision > 8)
+        return nullptr;
+    const std::uint64_t m = (bits & ((1ull << 52) - 1)) | (1ull << 52);
+    const int t = -(biased - 1075 + precision);     // bits of the fraction of m * 5^p * 2^(k+p)
+    if (t <= 0 || t >= 64)
+        return nullptr;
+    std::uint64_t whole;
+    bool up;
+    if (!shortScaled(m, precision, t, whole, up))
+        return nullptr;
+    const std::uint64_t q = whole + (up ? 1 : 0);
+    const std::uint64_t integral = q / POW10[precision];
+    if (integral >= POW10[16])
+        return nullptr;
+    *out = '-';
+    out += bits >> 63;
+    // the integer digits: sixteen places, the leading zeros skipped (one digit at least)
+    const std::uint64_t zeros = digit_words::repeat('0');
+    const std::uint64_t hi = integral >= 100000000u
+                           ? digit_words::characters(static_cast<std::uint32_t>(integral / 100000000u)) : zeros;
+    const std::uint64_t lo = digit_words::characters(static_cast<std::uint32_t>(integral % 100000000u));
+    char buf[32];       // the digits, then room for the copy of 16 from the first one
+    std::memcpy(buf, &hi, 8);
+    std::memcpy(buf + 8, &lo, 8);
+    std::memset(buf + 16, '0', 16);
+    const std::uint64_t hiZeros = hi ^ zeros, loZeros = lo ^ zeros;
+    // (the first byte is the lowest: trailing zero bits count leading '0' characters)
+    int skip = hiZeros ? (__builtin_ctzll(hiZeros) >> 3) : 8 + (loZeros ? (__builtin_ctzll(loZeros) >> 3) : 7);
+    std::memcpy(out, buf + skip, 16);
+    out += 16 - skip;
+    if (precision > 0) {
+        const std::uint64_t fraction = digit_words::characters(static_cast<std::uint32_t>(q % POW10[precision]));
+        char f[16];
+        std::memcpy(f, &fraction, 8);
+        std::memset(f + 8, '0', 8);
+        *out++ = '.';
+        std::memcpy(out, f + 8 - precision, 8);
+        out += precision;
+    }
+    return out;
 }
 
 /*! The direct conversion of a normal, finite, non-zero \a value; nullptr when
@@ -372,6 +435,8 @@ std::to_chars_result format_double(char * first, char * last, double value, std:
             if (char * end = formatShort(first, value, fmt == std::chars_format::scientific, precision))
                 return std::to_chars_result{end, std::errc()};
         }
+        else if (char * end = formatFixedShort(first, value, precision))
+            return std::to_chars_result{end, std::errc()};
         if (char * end = formatDirect(first, value, fmt, precision))
             return std::to_chars_result{end, std::errc()};
     }

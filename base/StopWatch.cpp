@@ -1,5 +1,7 @@
 #include "base/StopWatch.h"
 
+#include "base/StringUtils.h"
+
 #include <chrono>
 #include <iomanip>
 #include <locale>
@@ -57,18 +59,26 @@ std::string StopWatch::diffString() const {
 
 
 std::string StopWatch::diffString(int width) const {
+    // composed directly: the progress line at every output time shows it
     const double x = difference();
-    std::ostringstream os;
-    os.imbue(std::locale::classic());
-    if (x < 1000)
-        os << std::setw(width - 3) << static_cast<long long>(x) << " ms";
-    else if (x < 60000)
-        os << std::fixed << std::setprecision(3) << std::setw(width - 2) << x / 1000 << " s";
-    else if (x < 3600000)
-        os << std::fixed << std::setprecision(3) << std::setw(width - 4) << x / 60000 << " min";
-    else
-        os << std::fixed << std::setprecision(3) << std::setw(width - 2) << x / 3600000 << " h";
-    return os.str();
+    std::string text;
+    if (x < 1000) {
+        appendInteger(text, static_cast<long long>(x), width - 3, ' ');
+        text += " ms";
+    }
+    else if (x < 60000) {
+        appendFixed(text, x / 1000, 3, width - 2);
+        text += " s";
+    }
+    else if (x < 3600000) {
+        appendFixed(text, x / 60000, 3, width - 4);
+        text += " min";
+    }
+    else {
+        appendFixed(text, x / 3600000, 3, width - 2);
+        text += " h";
+    }
+    return text;
 }
 
 

@@ -735,6 +735,56 @@ bool readNumber(std::istream & in, double & value) {
 }
 
 
+bool plainNumberFormat(const std::ios_base & format, std::chars_format & notation, int & precision) {
+    const std::ios_base::fmtflags flags = format.flags();
+    const std::ios_base::fmtflags floatField = flags & std::ios_base::floatfield;
+    if ((flags & (std::ios_base::showpoint | std::ios_base::showpos | std::ios_base::uppercase)) != 0 ||
+        floatField == (std::ios_base::fixed | std::ios_base::scientific) || format.precision() < 0 ||
+        format.precision() > 100)
+        return false;
+    notation = floatField == std::ios_base::fixed ? std::chars_format::fixed
+             : floatField == std::ios_base::scientific ? std::chars_format::scientific
+             : std::chars_format::general;
+    precision = static_cast<int>(format.precision());
+    return true;
+}
+
+
+char * numberText(char * out, double value, std::chars_format notation, int precision) {
+    if (std::isnan(value)) {
+        std::memcpy(out, "1.#QNAN", 7);
+        return out + 7;
+    }
+    // a double has at most 309 integer digits: 512 characters always suffice
+    return format_double(out, out + NUMBER_TEXT_SIZE, value, notation, precision).ptr;
+}
+
+
+namespace {
+
+/*! Appends [text, end) right-aligned in \a width characters. */
+void appendRightAligned(std::string & out, const char * text, const char * end, int width, char fill) {
+    const std::ptrdiff_t n = end - text;
+    if (n < width)
+        out.append(static_cast<std::size_t>(width - n), fill);
+    out.append(text, end);
+}
+
+} // namespace
+
+
+void appendFixed(std::string & out, double value, int precision, int width) {
+    char buffer[NUMBER_TEXT_SIZE];
+    appendRightAligned(out, buffer, numberText(buffer, value, std::chars_format::fixed, precision), width, ' ');
+}
+
+
+void appendInteger(std::string & out, long long value, int width, char fill) {
+    char buffer[24];
+    appendRightAligned(out, buffer, std::to_chars(buffer, buffer + sizeof(buffer), value).ptr, width, fill);
+}
+
+
 void writeNumber(std::ostream & out, double value) {
     if (std::isnan(value)) {
         out << "1.#QNAN";
@@ -743,22 +793,13 @@ void writeNumber(std::ostream & out, double value) {
     // Fast path (result files write hundreds of thousands of numbers): the
     // text std::to_chars gives is the classic-locale text of the stream for
     // the plain, fixed and scientific notations without extra flags.
-    const std::ios_base::fmtflags flags = out.flags();
-    const std::ios_base::fmtflags floatField = flags & std::ios_base::floatfield;
-    if ((flags & (std::ios_base::showpoint | std::ios_base::showpos | std::ios_base::uppercase)) == 0 &&
-        floatField != (std::ios_base::fixed | std::ios_base::scientific) && out.precision() >= 0 &&
-        out.precision() <= 100)
-    {
-        const std::chars_format format = floatField == std::ios_base::fixed ? std::chars_format::fixed
-                                       : floatField == std::ios_base::scientific ? std::chars_format::scientific
-                                       : std::chars_format::general;
-        char buffer[512];
-        const std::to_chars_result r = std::to_chars(buffer, buffer + sizeof(buffer), value, format,
-                                                     static_cast<int>(out.precision()));
-        if (r.ec == std::errc()) {
-            out << std::string_view(buffer, static_cast<std::size_t>(r.ptr - buffer));
-            return;
-        }
+    std::chars_format notation;
+    int precision;
+    if (plainNumberFormat(out, notation, precision)) {
+        char buffer[NUMBER_TEXT_SIZE];
+        const char * end = numberText(buffer, value, notation, precision);
+        out << std::string_view(buffer, static_cast<std::size_t>(end - buffer));
+        return;
     }
     std::ostringstream s;
     s.imbue(std::locale::classic());

@@ -1,6 +1,8 @@
 #ifndef BASE_STRINGUTILS_H
 #define BASE_STRINGUTILS_H
 
+#include <charconv>
+#include <ios>
 #include <iosfwd>
 #include <list>
 #include <locale>
@@ -245,6 +247,32 @@ bool readNumber(std::istream & in, double & value);
 /*! Writes \a value with the flags, precision, width and fill of \a out, but
     always with the classic locale. A not-a-number is written "1.#QNAN". */
 void writeNumber(std::ostream & out, double value);
+
+/*! Room that numberText() needs at most. */
+const std::size_t NUMBER_TEXT_SIZE = 512;
+
+/*! The notation and precision with which std::to_chars writes a number as a
+    classic-locale stream with the flags and precision of \a format does
+    (its width and fill aside): true for the plain, fixed and scientific
+    notations with a precision of 0 to 100; false when the flags ask for
+    more (a shown point or sign, upper case, hexadecimal notation). */
+bool plainNumberFormat(const std::ios_base & format, std::chars_format & notation, int & precision);
+
+/*! Writes \a value at \a out (room for NUMBER_TEXT_SIZE characters) as
+    std::to_chars with \a notation and \a precision (0 to 100) does, a
+    not-a-number as "1.#QNAN"; returns the end of the text. With the
+    notation and precision of plainNumberFormat() this is the text
+    writeNumber() writes, without the stream's cost per number. */
+char * numberText(char * out, double value, std::chars_format notation, int precision);
+
+/*! Appends \a value to \a out as a classic-locale stream with std::fixed,
+    \a precision (0 to 100) and width \a width writes it: right-aligned,
+    blanks before; a not-a-number as "1.#QNAN". */
+void appendFixed(std::string & out, double value, int precision, int width);
+
+/*! Appends \a value to \a out right-aligned in \a width characters, \a fill
+    before it (as a stream with std::right, std::setw and std::setfill). */
+void appendInteger(std::string & out, long long value, int width, char fill);
 
 } // namespace ZBL
 

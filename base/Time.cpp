@@ -9,6 +9,7 @@
 
 #include "base/Exception.h"
 #include "base/FormatString.h"
+#include "base/StringUtils.h"
 #include "base/Unit.h"
 #include "base/UnitList.h"
 
@@ -46,13 +47,28 @@ void splitYears(double seconds, double & wholeYears, double & rest) {
 /*! Number in fixed notation with 3 decimals, right-aligned in width places;
     a not-a-number is written "1.#QNAN". */
 std::string fixed3(double value, int width) {
-    std::ostringstream os;
-    os.imbue(std::locale::classic());
-    if (std::isnan(value))
-        os << std::setw(width) << "1.#QNAN";
-    else
-        os << std::fixed << std::setprecision(3) << std::setw(width) << value;
-    return os.str();
+    std::string text;
+    appendFixed(text, value, 3, width);
+    return text;
+}
+
+/*! Appends "hh:mm:ss" of \a t whole seconds of a day, the hours
+    right-aligned in two places with a blank. */
+void appendTimeOfDay(std::string & out, long long t) {
+    appendInteger(out, t / 3600, 2, ' ');
+    out += ':';
+    appendInteger(out, (t % 3600) / 60, 2, '0');
+    out += ':';
+    appendInteger(out, t % 60, 2, '0');
+}
+
+/*! Whole seconds of \a seconds modulo one day, in [0, 86400). */
+long long secondsOfTheDay(double seconds) {
+    // fmod keeps huge values in range
+    long long t = static_cast<long long>(std::trunc(std::fmod(seconds, SECONDS_PER_DAY)));
+    if (t < 0)
+        t += Time::SECONDS_PER_DAY;
+    return t;
 }
 
 /*! Number of characters of a UTF-8 text. */
@@ -144,16 +160,9 @@ void Time::decomposeDate(int & year, unsigned int & month, unsigned int & day, d
 
 
 std::string Time::timeOfDayString() const {
-    // whole seconds modulo one day; fmod keeps huge values in range
-    long long t = static_cast<long long>(std::trunc(std::fmod(m_seconds, SECONDS_PER_DAY)));
-    if (t < 0)
-        t += Time::SECONDS_PER_DAY;
-    std::ostringstream os;
-    os.imbue(std::locale::classic());
-    os << std::setw(2) << std::setfill(' ') << t / 3600 << ':'
-       << std::setw(2) << std::setfill('0') << (t % 3600) / 60 << ':'
-       << std::setw(2) << std::setfill('0') << t % 60;
-    return os.str();
+    std::string text;
+    appendTimeOfDay(text, secondsOfTheDay(m_seconds));
+    return text;
 }
 
 
@@ -175,14 +184,17 @@ std::string Time::shortDateTimeString() const {
     unsigned int month, day;
     double secondsOfDay;
     decomposeDate(year, month, day, secondsOfDay);
-    std::ostringstream os;
-    os.imbue(std::locale::classic());
-    os << std::setfill('0') << std::right
-       << std::setw(2) << day + 1 << '.'
-       << std::setw(2) << month + 1 << '.'
-       << std::setw(2) << year % 100 << ' '
-       << Time(0, secondsOfDay).timeOfDayString();
-    return os.str();
+    // composed directly: the progress line at every output time shows it
+    std::string text;
+    text.reserve(24);
+    appendInteger(text, day + 1, 2, '0');
+    text += '.';
+    appendInteger(text, month + 1, 2, '0');
+    text += '.';
+    appendInteger(text, year % 100, 2, '0');
+    text += ' ';
+    appendTimeOfDay(text, secondsOfTheDay(Time(0, secondsOfDay).m_seconds));
+    return text;
 }
 
 

@@ -54,6 +54,96 @@ void writeSingleValue(std::ostream & out, double v) {
     out << ' ';
 }
 
+/*! Composes the text of a SINGLE record in blocks on the stack and hands
+    them to the stream a block at a time: the stream's formatting per value
+    (width, alignment, its number conversion) costs several times the number
+    text itself. The same characters as writeTimeColumn() and
+    writeSingleValue() write (the stream's precision, notation and fill,
+    classic locale), for the notations std::to_chars follows (usable()). */
+class SingleRecordText {
+public:
+    explicit SingleRecordText(std::ostream & out) :
+        m_out(out), m_fill(out.fill()), m_usable(ZBL::plainNumberFormat(out, m_notation, m_precision))
+    {}
+    ~SingleRecordText() { flush(); }
+
+    bool usable() const { return m_usable; }
+
+    /*! The time column: the time left-aligned in 12 characters, " \t". */
+    void time(double timeInUnit) {
+        m_out.setf(std::ios_base::left, std::ios_base::adjustfield);    // as std::left on the stream
+        char * const start = reserve();
+        char * p = ZBL::numberText(start, timeInUnit, std::chars_format::general, 6);
+        p = pad(start, p, 12);
+        *p++ = ' ';
+        *p++ = '\t';
+        m_used = static_cast<std::size_t>(p - m_buf);
+    }
+
+    /*! One value left-aligned in 15 characters, then a blank. */
+    void value(double v) {
+        char * const start = reserve();
+        char * p = pad(start, ZBL::numberText(start, v, m_notation, m_precision), 15);
+        *p++ = ' ';
+        m_used = static_cast<std::size_t>(p - m_buf);
+    }
+
+    void endLine() {
+        reserve();
+        m_buf[m_used++] = '\n';
+        flush();
+    }
+
+private:
+    /*! Room for one more column: the block goes to the stream first when
+        a number might not fit. */
+    char * reserve() {
+        if (sizeof(m_buf) - m_used < ZBL::NUMBER_TEXT_SIZE + 4)
+            flush();
+        return m_buf + m_used;
+    }
+
+    /*! Fills up to \a width characters after the text [start, end). */
+    char * pad(char * start, char * end, std::ptrdiff_t width) const {
+        if (end - start < width) {
+            std::memset(end, m_fill, static_cast<std::size_t>(width - (end - start)));
+            end = start + width;
+        }
+        return end;
+    }
+
+    void flush() {
+        if (m_used > 0)
+            m_out.write(m_buf, static_cast<std::streamsize>(m_used));
+        m_used = 0;
+    }
+
+    std::ostream &      m_out;
+    char                m_fill;
+    std::chars_format   m_notation = std::chars_format::general;
+    int                 m_precision = 6;
+    bool                m_usable;
+    std::size_t         m_used = 0;
+    char                m_buf[8192];
+};
+
+/*! Writes a SINGLE text record of \a count values, \a valueOf(k) the k-th. */
+template <typename ValueOf>
+void writeSingleRecord(std::ostream & out, double timeInUnit, std::size_t count, ValueOf valueOf) {
+    SingleRecordText text(out);
+    if (!text.usable()) {
+        writeTimeColumn(out, timeInUnit);
+        for (std::size_t k = 0; k < count; ++k)
+            writeSingleValue(out, valueOf(k));
+        out << '\n';
+        return;
+    }
+    text.time(timeInUnit);
+    for (std::size_t k = 0; k < count; ++k)
+        text.value(valueOf(k));
+    text.endLine();
+}
+
 /*! Flushes and turns a failed stream into an exception: a result file that
     can no longer be written must stop the run, not lose its records. */
 void finishRecord(std::ostream & out, const MorOutputFormat & fmt, const char * funcId) {
@@ -179,10 +269,9 @@ void writeFieldRecord(std::ostream & out, const MorOutputFormat & fmt, double t,
     else {
         for (OutputElementIterator it = begin; it != end; ++it)
             valueAt(values, (*it)->number, FUNC_ID);
-        writeTimeColumn(out, time);
-        for (OutputElementIterator it = begin; it != end; ++it)
-            writeSingleValue(out, values[static_cast<std::size_t>((*it)->number)]);
-        out << '\n';
+        writeSingleRecord(out, time, count, [&](std::size_t k) {
+            return values[static_cast<std::size_t>(begin[static_cast<std::ptrdiff_t>(k)]->number)];
+        });
     }
     finishRecord(out, fmt, FUNC_ID);
 }
@@ -250,10 +339,7 @@ void writeFluxRecord(std::ostream & out, const MorOutputFormat & fmt, double t, 
                 writeDouble(out, v);
         }
         else {
-            writeTimeColumn(out, time);
-            for (double v : single)
-                writeSingleValue(out, v);
-            out << '\n';
+            writeSingleRecord(out, time, single.size(), [&](std::size_t k) { return single[k]; });
         }
     }
     finishRecord(out, fmt, FUNC_ID);

@@ -70,6 +70,7 @@ MorvenaCvodeSolver::MorvenaCvodeSolver() :
     m_abortRequested(false),
     m_verbosity(1),
     m_integrateFluxes(false),
+    m_collectLocalErrors(false),
     m_bandWidth(0),
     m_preventOverfilling(false),
     m_strictRangeChecking(false),
@@ -150,7 +151,7 @@ void MorvenaCvodeSolver::reset() {
     m_outputStreams.clear();
     m_projectFile.clear();
     m_disc.clear();
-    m_restartWriter.removeSpare();
+    m_restartWriter.close();
     m_overfillingMargin = 0;
     if (m_cvodeMem != nullptr)
         CVodeFree(&m_cvodeMem);
@@ -171,6 +172,8 @@ void MorvenaCvodeSolver::reset() {
     m_gridNextOutputTime.clear();
     m_headerCountdown = 1;
     m_integrateFluxes = false;
+    m_collectLocalErrors = false;
+    m_integratedColumns.clear();
     m_nEquations = 0;
     m_combination = 0;
     m_nElements = 0;
@@ -371,6 +374,16 @@ bool MorvenaCvodeSolver::init(const MORVENA::MorProject & project) {
         if (m_init.balanceEquations[MORVENA::MorInit::BE_ICE]) {
             s_lastFreezeThawTime = m_t;
             m_integrateFluxes = true;
+        }
+        selectIntegratedColumns();
+        // the local error maxima of the steps are collected for their outputs only
+        m_collectLocalErrors = false;
+        for (const MORVENA::MorOutputFile & file : m_outputFiles) {
+            const MORVENA::MorOutputFormat & fmt = *file.fmt();
+            if (fmt.type == MORVENA::MorOutputFormat::FIELD &&
+                (fmt.quantity == MORVENA::MorOutputFormat::F_LOCALERROR_U ||
+                 fmt.quantity == MORVENA::MorOutputFormat::F_LOCALERROR_MWV))
+                m_collectLocalErrors = true;
         }
 
         // 20: output grids
@@ -660,7 +673,8 @@ void MorvenaCvodeSolver::runStep(double tEnd, bool restoreCheckpoint) {
 
             if (cvode.useMonitorsFile && cvode.useOneStepMonitors)
                 writeMonitorRow();
-            updateLocalErrorMaxima();
+            if (m_collectLocalErrors)
+                updateLocalErrorMaxima();
             integrateFluxes();
             while (m_nextOutputTime <= m_t) {
                 const int dky = CVodeGetDky(m_cvodeMem, m_nextOutputTime, 0, m_yOutput);

@@ -370,6 +370,10 @@ public:
         comparisons of the two). Kept by reset() and init(). */
     LinearSolverKind                            m_linearSolverKind = LS_AUTOMATIC;
     std::string                                 m_restartText;          ///< Text of the restart file (buffer kept between writes).
+    std::string                                 m_restartFolder;        ///< Output folder of m_restartPath and m_restartBackupPath.
+    std::string                                 m_restartPath;          ///< Restart file in m_restartFolder.
+    std::string                                 m_restartBackupPath;    ///< Its backup.
+    std::string                                 m_feedbackText;         ///< Text of the progress line (buffer kept between lines).
     ZBL::StopWatch                              m_stopWatch;            ///< Wall clock of the run, started at the end of initStep().
     ProgressCallback                            m_progressCallback;     ///< Called at each feedback; null for none.
 
@@ -378,6 +382,13 @@ public:
     bool                                        m_abortRequested;       ///< Set by the caller: stop after the current step (with an exception).
     int                                         m_verbosity;            ///< Verbosity of the run (0: "*" instead of table lines).
     bool                                        m_integrateFluxes;      ///< Side fluxes are integrated over each step.
+    bool                                        m_collectLocalErrors;   ///< An output shows the steps' local error maxima.
+    /*! A column of a side flux table whose time integral an output reads. */
+    struct IntegratedColumn {
+        int          table;                     ///< 0 heat, 1 moisture, 2 pollutant, 3 rain
+        unsigned int column;
+    };
+    std::vector<IntegratedColumn>               m_integratedColumns;    ///< The columns integrateFluxes() integrates.
 
     // --- calculation model (filled by the calculation set-up)
     std::vector<MORVENA::MorElement>            m_elements;
@@ -616,8 +627,20 @@ private:
     unsigned long pressureFieldUpdates() const;
     /*! Index of the output grid of \a file in m_outputGrids. */
     std::size_t gridIndex(const MORVENA::MorOutputFile & file) const;
-    /*! Derived per-element output quantities. */
-    void calculateDerivedOutputs();
+    /*! The derived quantities that cost material-function look-ups or
+        powers per element, each computed only where a field output due at
+        the current output time shows it. */
+    struct DerivedOutputs {
+        bool overhygroscopic = false;   ///< OVHWATCONT, OVHWATMASS
+        bool hygricExpansion = false;   ///< HYGRIC_EXPANSION, TOTAL_EXPANSION
+        bool dewPoint = false;          ///< DEW_POINT
+    };
+    /*! The flux columns that the time-averaged and time-integrated outputs read, into m_integratedColumns. */
+    void selectIntegratedColumns();
+    /*! The costly derived quantities that the output files due now (m_gridDue) show. */
+    DerivedOutputs derivedOutputsDue() const;
+    /*! Derived per-element output quantities; the costly ones of \a due only. */
+    void calculateDerivedOutputs(const DerivedOutputs & due);
     /*! Converts \a values (base SI) into the format's value unit in place. */
     void convertToOutputUnit(const MORVENA::MorOutputFile & file, std::vector<double> & values) const;
     /*! One field record of \a values. */

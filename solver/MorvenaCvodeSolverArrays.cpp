@@ -103,17 +103,17 @@ void MorvenaCvodeSolver::updateLocalErrorMaxima() {
 void MorvenaCvodeSolver::integrateFluxes() {
     double h = 0;
     CVodeGetLastStep(m_cvodeMem, &h);
-    if (m_integrateFluxes) {
-        auto integrate = [this, h](std::size_t begin, std::size_t end) {
-            for (std::size_t s = begin; s < end; ++s) {
-                for (int k = 0; k < NUM_HEAT_FLUX_COMPONENTS; ++k)
-                    m_heatFluxIntegral[s][k] += h * m_heatFlux[s][k];
-                for (int k = 0; k < NUM_MOISTURE_FLUX_COMPONENTS; ++k)
-                    m_moistureFluxIntegral[s][k] += h * m_moistureFlux[s][k];
-                for (int k = 0; k < NUM_VOC_FLUX_COMPONENTS; ++k)
-                    m_vocFluxIntegral[s][k] += h * m_vocFlux[s][k];
-                m_rainFluxIntegral[s][5] += h * m_rainFlux[s][5];
-                m_rainFluxIntegral[s][6] += h * m_rainFlux[s][6];
+    if (m_integrateFluxes && !m_integratedColumns.empty()) {
+        // only the columns that time-averaged or time-integrated outputs read
+        std::vector<std::vector<double> > * const flows[4] = { &m_heatFlux, &m_moistureFlux, &m_vocFlux, &m_rainFlux };
+        std::vector<std::vector<double> > * const integrals[4] = { &m_heatFluxIntegral, &m_moistureFluxIntegral,
+                                                                   &m_vocFluxIntegral, &m_rainFluxIntegral };
+        auto integrate = [this, h, &flows, &integrals](std::size_t begin, std::size_t end) {
+            for (const IntegratedColumn & c : m_integratedColumns) {
+                const std::vector<std::vector<double> > & flow = *flows[c.table];
+                std::vector<std::vector<double> > & integral = *integrals[c.table];
+                for (std::size_t s = begin; s < end; ++s)
+                    integral[s][c.column] += h * flow[s][c.column];
             }
         };
         // every side adds to its own integrals only

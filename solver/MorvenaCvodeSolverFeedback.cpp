@@ -12,6 +12,8 @@
 #include "base/Exception.h"
 #include "base/FormatString.h"
 #include "base/Message.h"
+#include "base/NumberFormat.h"
+#include "base/StringUtils.h"
 #include "base/Time.h"
 
 namespace MORVENA_SOLVER_LIB {
@@ -22,22 +24,27 @@ namespace {
     decimals and followed by a blank, and a newline (the text of an ostream
     with std::fixed, without its cost per number). */
 void writeLine(std::string & out, const std::vector<double> & values, int precision) {
-    char buffer[400];
+    // numbers are collected in a block on the stack, appended a block at a time
+    char block[8192];
+    char * p = block;
     for (double v : values) {
-        const std::to_chars_result r = std::to_chars(buffer, buffer + sizeof(buffer), v, std::chars_format::fixed,
-                                                     precision);
-        if (r.ec == std::errc())
-            out.append(buffer, r.ptr);
-        else
-            out += std::to_string(v);       // not reached: a double has at most 309 integer digits
-        out += ' ';
+        if (block + sizeof(block) - p < static_cast<std::ptrdiff_t>(ZBL::NUMBER_TEXT_SIZE + 2)) {
+            out.append(block, p);
+            p = block;
+        }
+        p = ZBL::format_double(p, p + ZBL::NUMBER_TEXT_SIZE, v, std::chars_format::fixed, precision).ptr;
+        *p++ = ' ';
     }
-    out += '\n';
+    *p++ = '\n';
+    out.append(block, p);
 }
 
-/*! \a text left-aligned in \a width characters. */
-std::string leftAligned(const std::string & text, std::size_t width) {
-    return text.size() >= width ? text : text + std::string(width - text.size(), ' ');
+/*! Appends \a text left-aligned in \a width characters and a blank. */
+void appendColumn(std::string & out, const std::string & text, std::size_t width) {
+    out += text;
+    if (text.size() < width)
+        out.append(width - text.size(), ' ');
+    out += ' ';
 }
 
 } // namespace
@@ -49,10 +56,9 @@ void MorvenaCvodeSolver::writeRestartFile() {
     std::string & text = m_restartText;
     text.clear();
     {
-        char buffer[400];
-        const std::to_chars_result r = std::to_chars(buffer, buffer + sizeof(buffer), m_nextOutputTime,
-                                                     std::chars_format::fixed, 3);
-        text.append(buffer, r.ec == std::errc() ? r.ptr : buffer);
+        char buffer[ZBL::NUMBER_TEXT_SIZE];
+        text.append(buffer, ZBL::format_double(buffer, buffer + sizeof(buffer), m_nextOutputTime,
+                                               std::chars_format::fixed, 3).ptr);
         text += '\n';
     }
     writeLine(text, m_U, 2);
@@ -71,11 +77,16 @@ void MorvenaCvodeSolver::writeRestartFile() {
         writeLine(text, m_vocSorbedMass, 8);
     }
 
-    const ZBL::Path restartFile = m_outputDir / "restart.txt";
-    const ZBL::Path backupFile = m_outputDir / "restart.txt.backup";
-    if (!m_restartWriter.write(restartFile.str(), backupFile.str(), text))
+    // the paths are joined once per output folder
+    std::string folder = m_outputDir.str();
+    if (folder != m_restartFolder || m_restartPath.empty()) {
+        m_restartPath = (m_outputDir / "restart.txt").str();
+        m_restartBackupPath = (m_outputDir / "restart.txt.backup").str();
+        m_restartFolder.swap(folder);
+    }
+    if (!m_restartWriter.write(m_restartPath, m_restartBackupPath, text))
         ZBL::message(ZBL::FormatString("Could not write restart file '%1'; the previous restart point is kept.\n")
-                     .arg(restartFile), ZBL::MSG_WARNING, "[MorvenaCvodeSolver::writeRestartFile]", -1);
+                     .arg(m_restartPath), ZBL::MSG_WARNING, "[MorvenaCvodeSolver::writeRestartFile]", -1);
 }
 
 double MorvenaCvodeSolver::writeFeedback(double t, const std::string & suffix) {
@@ -101,7 +112,9 @@ double MorvenaCvodeSolver::writeFeedback(double t, const std::string & suffix) {
     m_lastFeedbackElapsed = m_elapsedMs;
 
     if (m_verbosity != 0) {
-        std::string text;
+        // composed in one string that keeps its capacity between lines
+        std::string & text = m_feedbackText;
+        text.clear();
         --m_headerCountdown;
         if (m_headerCountdown % 20 == 0) {
             if (m_headerCountdown == 0)
@@ -113,13 +126,18 @@ double MorvenaCvodeSolver::writeFeedback(double t, const std::string & suffix) {
                     text += "Simtime     Simdate           Realtime    MeanSp       CurrentSp    ETC\n";
             }
         }
-        text += leftAligned(ZBL::Time::durationString(t), 11) + " ";
-        text += ZBL::Time(0, t + m_startTimeOffset).shortDateTimeString() + " ";
-        text += leftAligned(m_stopWatch.diffString(4), 11) + " ";
-        text += leftAligned(ZBL::Time::durationString(m_meanSpeed) + "/s", 12) + " ";
-        text += leftAligned(ZBL::Time::durationString(m_currentSpeed) + "/s", 12) + " ";
-        text += m_timeToCompletion == -1 ? std::string("---") : ZBL::Time::durationString(m_timeToCompletion);
-        text += suffix + "\n";
+        appendColumn(text, ZBL::Time::durationString(t), 11);
+        text += ZBL::Time(0, t + m_startTimeOffset).shortDateTimeString();
+        text += ' ';
+        appendColumn(text, m_stopWatch.diffString(4), 11);
+        appendColumn(text, ZBL::Time::durationString(m_meanSpeed) += "/s", 12);
+        appendColumn(text, ZBL::Time::durationString(m_currentSpeed) += "/s", 12);
+        if (m_timeToCompletion == -1)
+            text += "---";
+        else
+            text += ZBL::Time::durationString(m_timeToCompletion);
+        text += suffix;
+        text += '\n';
         ZBL::message(text, ZBL::MSG_PROGRESS, nullptr, -1);
     }
     else

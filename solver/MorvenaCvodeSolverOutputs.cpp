@@ -2,6 +2,7 @@
 
 #include "solver/MorvenaCvodeSolver.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/Exception.h"
@@ -83,7 +84,55 @@ std::size_t MorvenaCvodeSolver::gridIndex(const MORVENA::MorOutputFile & file) c
                          WRITE_ID);
 }
 
-void MorvenaCvodeSolver::calculateDerivedOutputs() {
+void MorvenaCvodeSolver::selectIntegratedColumns() {
+    m_integratedColumns.clear();
+    for (const MORVENA::MorOutputFile & file : m_outputFiles) {
+        const MorOutputFormat * fmt = file.fmt();
+        if (fmt == nullptr || fmt->type != MorOutputFormat::FLUX || fmt->quantity < 0 ||
+            fmt->quantity >= MorOutputFormat::NUM_FX ||
+            (fmt->timeType != MorOutputFormat::TT_MEAN && fmt->timeType != MorOutputFormat::TT_INTEGRAL))
+            continue;
+        const FluxColumn & c = FLUX_COLUMNS[fmt->quantity];
+        if (c.table == FluxColumn::AIR)
+            continue;       // no time mean or integral of the air flux
+        const IntegratedColumn column{ static_cast<int>(c.table), c.column };
+        if (std::none_of(m_integratedColumns.begin(), m_integratedColumns.end(), [&column](const IntegratedColumn & k) {
+                return k.table == column.table && k.column == column.column;
+            }))
+            m_integratedColumns.push_back(column);
+    }
+}
+
+MorvenaCvodeSolver::DerivedOutputs MorvenaCvodeSolver::derivedOutputsDue() const {
+    // the files writeOutput() writes now (an open stream, the grid due)
+    DerivedOutputs due;
+    ZBL::ptr_list<std::ofstream>::const_iterator streamIt = m_outputStreams.begin();
+    for (std::size_t i = 0; i < m_outputFiles.size() && streamIt != m_outputStreams.end(); ++i, ++streamIt) {
+        const MORVENA::MorOutputFile & file = m_outputFiles[i];
+        const MorOutputFormat * fmt = file.fmt();
+        if (*streamIt == nullptr || fmt == nullptr || fmt->type != MorOutputFormat::FIELD ||
+            fmt->timeType != MorOutputFormat::TT_NONE || !m_gridDue[gridIndex(file)])
+            continue;
+        switch (fmt->quantity) {
+            case MorOutputFormat::F_OVHWATCONT:
+            case MorOutputFormat::F_OVHWATMASS:
+                due.overhygroscopic = true;
+                break;
+            case MorOutputFormat::F_HYGRIC_EXPANSION:
+            case MorOutputFormat::F_TOTAL_EXPANSION:
+                due.hygricExpansion = true;
+                break;
+            case MorOutputFormat::F_DEW_POINT:
+                due.dewPoint = true;
+                break;
+            default:
+                break;
+        }
+    }
+    return due;
+}
+
+void MorvenaCvodeSolver::calculateDerivedOutputs(const DerivedOutputs & due) {
     const bool energy = m_init.balanceEquations[MORVENA::MorInit::BE_ENERGY];
     const bool moisture = m_init.balanceEquations[MORVENA::MorInit::BE_MOISTURE];
     const bool air = m_init.balanceEquations[MORVENA::MorInit::BE_AIR];
@@ -110,21 +159,26 @@ void MorvenaCvodeSolver::calculateDerivedOutputs() {
                 m_hygricExpansion[i] = 0;
             }
             else {
+                // the two storage-function look-ups only where a file due now shows them
                 const MM::MoistureStorage & mst = mat->m_moistureStorage;
-                const double thetaHyg = mst.Thetal_pl(capillaryPressure(m_maxHygRelHum.value, T), T);
-                m_ovhWaterContent[i] = std::max(thetal - thetaHyg, 0.0);
+                if (due.overhygroscopic) {
+                    const double thetaHyg = mst.Thetal_pl(capillaryPressure(m_maxHygRelHum.value, T), T);
+                    m_ovhWaterContent[i] = std::max(thetal - thetaHyg, 0.0);
+                    m_ovhWaterMass[i] = RHO_W * m_ovhWaterContent[i];
+                }
                 m_uLiqu[i] = rho > 0 ? RHO_W * thetal / rho : 0;
-                m_ovhWaterMass[i] = RHO_W * m_ovhWaterContent[i];
-                m_hygricExpansion[i] = (thetal - mst.Thetal_pl(capillaryPressure(m_expRefRelHum.value, T), T)) *
-                                       mat->m_paraMechanical[MM::Material::MP_BETA_THETA_L].value;
+                if (due.hygricExpansion)
+                    m_hygricExpansion[i] = (thetal - mst.Thetal_pl(capillaryPressure(m_expRefRelHum.value, T), T)) *
+                                           mat->m_paraMechanical[MM::Material::MP_BETA_THETA_L].value;
             }
         }
         if (moisture) {
             const double porosity = mat != nullptr ? mat->m_paraStorage[MM::Material::MP_THETA_POR].value : 0;
             m_satDegree[i] = porosity > 0 ? thetal / porosity : 0;
             const double phi = m_rh[i];
-            m_dewPoint[i] = T >= 273.15 ? std::pow(phi, 1 / 8.02) * (T - 163.35) + 163.35
-                                        : std::pow(phi, 1 / 12.3) * (T - 124.55) + 124.55;
+            if (due.dewPoint)
+                m_dewPoint[i] = T >= 273.15 ? std::pow(phi, 1 / 8.02) * (T - 163.35) + 163.35
+                                            : std::pow(phi, 1 / 12.3) * (T - 124.55) + 124.55;
             m_waterMass[i] = m_wv[i] - m_rhoIce[i] - m_vaporMass[i];
             m_moistureSource[i] = m_moistureSources[i][0];
         }
@@ -237,11 +291,11 @@ const std::vector<double> & MorvenaCvodeSolver::integralsAt(double t,
 }
 
 void MorvenaCvodeSolver::writeOutput(double t) {
-    calculateDerivedOutputs();
     for (std::size_t g = 0; g < m_outputGrids.size(); ++g)
         m_gridDue[g] = std::fabs(m_gridNextOutputTime[g] - t) < 0.001;
     if (m_outputFiles.size() != m_outputStreams.size())
         throw ZBL::Exception("Size mismatch between output file vector and output stream list!", WRITE_ID);
+    calculateDerivedOutputs(derivedOutputsDue());
 
     const std::bitset<MORVENA::MorInit::NUM_BE> & be = m_init.balanceEquations;
     const bool H = be[MORVENA::MorInit::BE_ENERGY];

@@ -110,73 +110,50 @@ void keepAsBackup(const std::string & from, const std::string & backup) {
 } // namespace
 
 RotatingFileWriter::~RotatingFileWriter() {
-    removeSpare();
-    closeFiles();
+    close();
 }
 
-void RotatingFileWriter::closeFiles() {
-    closeFd(m_spareFd);
+void RotatingFileWriter::close() {
     closeFd(m_targetFd);
     closeFd(m_backupFd);
-}
-
-void RotatingFileWriter::removeSpare() {
-    closeFiles();
-    if (m_spare.empty())
-        return;
-    std::remove(m_spare.c_str());
-    m_spare.clear();
 }
 
 bool RotatingFileWriter::write(const std::string & target, const std::string & backup, const std::string & text) {
     if (m_exchangeUnsupported)
         return writeWithTemporaryFile(target, backup, text);
-    const std::string spare = spareFile(target);
-    if (m_spare != spare)
-        removeSpare();      // a writer serves one target at a time
-    if (m_backup != backup) {
-        closeFiles();
+    if (m_target != target || m_backup != backup) {
+        close();
+        m_target = target;
         m_backup = backup;
     }
-    m_spare = spare;
-    if (!overwrite(spare, text, m_spareFd))
+    // The backup's content (the one before the target's) is not needed once
+    // the new one is ready: the new content is written into that file in
+    // place. Meanwhile the target is untouched and whole.
+    if (!overwrite(backup, text, m_backupFd))
         return false;
-    // the new content becomes the target, the spare holds the previous one
-    int err = exchangeNames(spare, target);
+    // one atomic step: the target names the new content, the backup the previous
+    int err = exchangeNames(backup, target);
+    if (err == 0) {
+        std::swap(m_targetFd, m_backupFd);
+        return true;
+    }
     if (err == ENOENT) {
-        // no target yet: the spare becomes it, the backup stays as it is
-        if (std::rename(spare.c_str(), target.c_str()) != 0) {
-            closeFd(m_spareFd);
+        // no target yet: the new file becomes it, and there is no backup
+        if (std::rename(backup.c_str(), target.c_str()) != 0) {
+            closeFd(m_backupFd);
             return false;
         }
         closeFd(m_targetFd);
-        m_targetFd = m_spareFd;
-        m_spareFd = -1;
-        m_spare.clear();
+        m_targetFd = m_backupFd;
+        m_backupFd = -1;
         return true;
     }
-    if (err != 0) {
-        closeFd(m_spareFd);
-        if (!exchangeUnsupported(err))
-            return false;
-        removeSpare();
-        m_exchangeUnsupported = true;
-        return writeWithTemporaryFile(target, backup, text);
-    }
-    std::swap(m_spareFd, m_targetFd);
-    // the previous content becomes the backup, the spare the one before
-    err = exchangeNames(spare, backup);
-    if (err == ENOENT) {
-        if (std::rename(spare.c_str(), backup.c_str()) == 0) {
-            closeFd(m_backupFd);
-            m_backupFd = m_spareFd;
-            m_spareFd = -1;
-            m_spare.clear();
-        }
-    }
-    else if (err == 0)
-        std::swap(m_spareFd, m_backupFd);
-    return true;
+    closeFd(m_backupFd);
+    if (!exchangeUnsupported(err))
+        return false;
+    close();
+    m_exchangeUnsupported = true;
+    return writeWithTemporaryFile(target, backup, text);
 }
 
 bool RotatingFileWriter::writeWithTemporaryFile(const std::string & target, const std::string & backup,

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 #include <cmath>
+#include <iomanip>
 #include <limits>
 #include <list>
 #include <random>
@@ -671,15 +672,18 @@ TEST(NumberFormat, SameTextAsToCharsForEveryKindOfValue) {
     EXPECT_EQ(differences, 0);
 }
 
-TEST(NumberFormat, GeneralAndScientificUpToSixteenDigitsAsToChars) {
-    // the precisions of the result and climate files, on the kinds of values
-    // they hold: every layout of the general notation (0.000ddd, integer and
-    // fraction digits, exponent), trailing zeros in either half of the digits,
-    // exact ties of the rounding, carries into the next power of ten, and
+TEST(NumberFormat, GeneralScientificAndFixedUpToSixteenDigitsAsToChars) {
+    // the precisions of the result, climate and restart files, on the kinds
+    // of values they hold: every layout of the general notation (0.000ddd,
+    // integer and fraction digits, exponent), trailing zeros in either half of
+    // the digits, exact ties of the rounding, carries into the next power of
+    // ten, fixed numbers around 10^16 (where the short fixed path ends), and
     // values out of the direct conversion's reach (subnormals, huge numbers)
     std::mt19937_64 rng(815);
     std::vector<double> values = { 9.9999995, 0.00099999995, 999999.5, 1234567.5, 0.0001, 0.00001, 1e15, 1e16,
-                                   123456789012345678.0, 5e-324, 1e-310, 1e300, 0.5, 2.5, -0.000125 };
+                                   123456789012345678.0, 5e-324, 1e-310, 1e300, 0.5, 2.5, -0.000125,
+                                   9999999999999999.0, 9999999999999998.0, 1e16 - 0.5, 445211313.545, 0.005, 0.015,
+                                   -0.0049999999, 99999999.995, 0.12345678949999999 };
     for (int i = 0; i < 60000; ++i) {
         // decimal values as the solver writes them
         values.push_back(-10.0 + static_cast<double>(rng() % 4000000) / 100000.0);
@@ -692,15 +696,20 @@ TEST(NumberFormat, GeneralAndScientificUpToSixteenDigitsAsToChars) {
         const double m = std::ldexp(1.0 + static_cast<double>(rng() >> 12) / 4503599627370496.0,
                                     static_cast<int>(rng() % 140) - 70);
         values.push_back((rng() & 1) ? -m : m);
+        // energy densities and moisture contents as the restart file holds them
+        values.push_back(2e8 + static_cast<double>(rng() % 400000000000ull) / 100.0);
     }
     int differences = 0;
     for (double v : values) {
         for (int precision = 0; precision <= 16; ++precision) {
-            for (std::chars_format f : { std::chars_format::general, std::chars_format::scientific }) {
+            for (std::chars_format f : { std::chars_format::general, std::chars_format::scientific,
+                                         std::chars_format::fixed }) {
                 char a[128], b[128];
                 const std::to_chars_result ra = format_double(a, a + sizeof(a), v, f, precision);
                 const std::to_chars_result rb = std::to_chars(b, b + sizeof(b), v, f, precision);
                 ASSERT_EQ(ra.ec, rb.ec);
+                if (ra.ec != std::errc())
+                    continue;       // a huge number in fixed notation does not fit: no text to compare
                 const std::string got(a, ra.ptr), expected(b, rb.ptr);
                 if (got != expected && ++differences <= 10)
                     ADD_FAILURE() << "value " << std::hexfloat << v << ", format " << static_cast<int>(f)
@@ -724,6 +733,40 @@ TEST(NumberFormat, ShortBufferAndNegativePrecisionAsToChars) {
     EXPECT_EQ(std::string(c, ra.ptr), std::string(d, rb.ptr));
 }
 
+
+// The progress line and the restart file compose their numbers without a
+// stream: the same text as a classic-locale stream with std::fixed and a
+// width (right-aligned), and as integers with std::setw and std::setfill.
+TEST(StringUtils, AppendedFixedAndIntegerTextsAsAClassicStream) {
+    const double values[] = { 0.0, -0.0, 0.0005, 0.0015, 2.5e-4, -5.0, 59.9996, 123456.78951, 1e17, -1e-9,
+                              std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                              std::numeric_limits<double>::max() };
+    for (double v : values)
+        for (int precision : { 0, 2, 3, 8 })
+            for (int width : { 0, 6, 11, 40 }) {
+                std::ostringstream expected;
+                expected.imbue(std::locale::classic());
+                expected << std::fixed << std::setprecision(precision) << std::setw(width) << v;
+                std::string text = "x";
+                appendFixed(text, v, precision, width);
+                EXPECT_EQ(text, "x" + expected.str()) << v << " precision " << precision << " width " << width;
+            }
+    std::string nan;
+    appendFixed(nan, std::nan(""), 3, 9);
+    EXPECT_EQ(nan, "  1.#QNAN");
+
+    const long long integers[] = { 0, 7, -7, 42, -42, 123, 1234567890123LL, std::numeric_limits<long long>::min() };
+    for (long long v : integers)
+        for (int width : { 0, 2, 3, 25 })
+            for (char fill : { ' ', '0' }) {
+                std::ostringstream expected;
+                expected.imbue(std::locale::classic());
+                expected << std::right << std::setfill(fill) << std::setw(width) << v;
+                std::string text;
+                appendInteger(text, v, width, fill);
+                EXPECT_EQ(text, expected.str()) << v << " width " << width << " fill " << fill;
+            }
+}
 
 // writeNumber must write what a classic-locale stream writes, with the
 // stream's notation, precision, width, fill and alignment.

@@ -151,6 +151,62 @@ TEST(OutputReductionTest, ValuesFollowTheStreamsNumberFormatInAnyLocale) {
     EXPECT_EQ(pad("1.5", 12) + " \t" + pad("10.000", 15) + " " + pad("1.#QNAN", 15) + " \n", out.str());
 }
 
+// A SINGLE record is composed in blocks apart from the stream: it must be
+// what the stream itself writes value by value (left-aligned in 15 places
+// with the stream's fill, its notation and precision, classic locale), also
+// for records longer than a block, for numbers longer than the column and for
+// flags the block composition cannot follow (then the stream writes them).
+TEST(OutputReductionTest, LongSingleRecordsAsTheStreamWritesThem) {
+    std::vector<double> values;
+    for (int i = 0; i < 1500; ++i)
+        values.push_back(std::ldexp(static_cast<double>(i * 7919 % 2003) - 1000.5, i % 60 - 30));
+    values.insert(values.end(), { 0.0, -0.0, std::nan(""), HUGE_VAL, -HUGE_VAL, 1e300, -123456789.125, 5e-324 });
+    std::vector<double> volumes(values.size(), 1.0);
+    Elements e(volumes);
+    struct Case { std::ios_base::fmtflags flags; int precision; char fill; };
+    const Case cases[] = {
+        { std::ios_base::fmtflags(), 6, ' ' },
+        { std::ios_base::fmtflags(), 12, ' ' },
+        { std::ios_base::fixed, 3, ' ' },
+        { std::ios_base::scientific, 8, '*' },
+        { std::ios_base::showpos, 6, ' ' },                            // written by the stream
+        { std::ios_base::scientific | std::ios_base::uppercase, 4, ' ' },
+    };
+    for (const Case & c : cases) {
+        std::ostringstream expected, written;
+        for (std::ostringstream * s : { &expected, &written }) {
+            s->imbue(std::locale::classic());
+            s->setf(c.flags);
+            s->precision(c.precision);
+            s->fill(c.fill);
+        }
+        expected << std::left << std::setw(12) << "2" << " \t";
+        for (double v : values) {
+            expected << std::setw(15);
+            if (std::isnan(v))
+                expected << "1.#QNAN";
+            else
+                expected << v;
+            expected << ' ';
+        }
+        expected << '\n';
+        MORVENA::writeFieldRecord(written, format(MorOutputFormat::FIELD, MorOutputFormat::ST_SINGLE), 7200, values,
+                                  e.list.begin(), e.list.end());
+        EXPECT_EQ(written.str(), expected.str()) << "flags " << c.flags << " precision " << c.precision;
+
+        // flux records: the same columns, here of flow / area with area 1
+        Sides sides(volumes, std::vector<bool>(values.size(), false));
+        std::ostringstream flux;
+        flux.imbue(std::locale::classic());
+        flux.setf(c.flags);
+        flux.precision(c.precision);
+        flux.fill(c.fill);
+        MORVENA::writeFluxRecord(flux, format(MorOutputFormat::FLUX, MorOutputFormat::ST_SINGLE), 7200, values,
+                                 sides.list.begin(), sides.list.end(), false);
+        EXPECT_EQ(flux.str(), expected.str()) << "flags " << c.flags << " precision " << c.precision;
+    }
+}
+
 TEST(OutputReductionTest, FluxRecordLines) {
     Sides one({2}, {true});
     const std::vector<double> flow = {4};

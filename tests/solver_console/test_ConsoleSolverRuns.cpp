@@ -223,6 +223,55 @@ TEST(ConsoleSolverProgram, OneDimensionalWallGivesPlausibleResults) {
 }
 
 
+// Derived quantities that cost material functions or powers per element are
+// computed only at the output times of files that show them: a dew point file
+// on a six-hourly grid beside the hourly files still holds, at each of its
+// times, the dew point of that time's temperature and humidity (within 0.5 K
+// of the Magnus formula over water, a = 17.625, b = 243.04 C).
+TEST(ConsoleSolverProgram, DewPointFileOnItsOwnGridFollowsTheState) {
+    TempFolder dir;
+    const std::string project = prepareExample(dir, "BrickWall_InteriorInsulation.qpj", "2 d");
+    std::string text = readFile(project);
+    const auto insertAfter = [&text](const std::string & marker, const std::string & block) {
+        const std::size_t at = text.find(marker);
+        ASSERT_NE(at, std::string::npos) << marker;
+        text.insert(at + marker.size(), block);
+    };
+    insertAfter("[GRIDS]\n", "\n    [OUTPUT_GRID]\n      NAME = sixhourly\n      INTERVAL = 730 d 6 h\n");
+    insertAfter("[FORMATS]\n", "\n    [OUTPUT_FORMAT]\n      NAME = Dew point\n      TYPE = FIELD\n"
+                               "      FIELD_TYPE = DEW_POINT\n      SPACE_TYPE = SINGLE\n      TIME_TYPE = NONE\n"
+                               "      TIME_UNIT = h\n      VALUE_UNIT = C\n      PRECISION = 9\n      WIDTH = 12\n"
+                               "      FORMAT = DEFAULT\n      BINARY = no\n");
+    insertAfter("[FILES]\n", "\n    [OUTPUT_FILE]\n      NAME = dewpoint.out\n      OUTPUT_GRID = sixhourly\n"
+                             "      OUTPUT_FORMAT = Dew point\n");
+    insertAfter("[ASSIGNMENTS]\n", "\n  [SELECTION]\n    TYPE = FIELDOUTPUT\n    RANGE = 0 0 21 0\n"
+                                   "    NAME = dewpoint.out\n    LOCATION = ELEMENT\n");
+    writeFile(project, text);
+    const RunResult r = run(dir, {"-v0", project});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+
+    const std::string results = dir.file("projects/BrickWall_InteriorInsulation.results");
+    const Morvena5OutputData dew = readResult(results + "/dewpoint.out");
+    const Morvena5OutputData temperature = readResult(results + "/temperature.out");
+    const Morvena5OutputData relhum = readResult(results + "/relhum.out");
+    ASSERT_EQ(dew.m_timePoints.size(), 9u);     // 0, 6, ..., 48 h
+    ASSERT_EQ(temperature.m_timePoints.size(), 49u);
+    for (std::size_t k = 0; k < dew.m_timePoints.size(); ++k) {
+        const std::size_t hour = 6 * k;
+        ASSERT_DOUBLE_EQ(dew.m_timePoints[k], static_cast<double>(hour));
+        ASSERT_EQ(dew.m_values[k].size(), 22u);
+        for (std::size_t e = 0; e < 22; ++e) {
+            const double T = temperature.m_values[hour][e];
+            const double phi = relhum.m_values[hour][e] / 100;
+            if (T < 0)
+                continue;       // the approximations differ more over ice
+            const double g = std::log(phi) + 17.625 * T / (243.04 + T);
+            EXPECT_NEAR(dew.m_values[k][e], 243.04 * g / (17.625 - g), 0.5) << "hour " << hour << " element " << e;
+        }
+    }
+}
+
+
 TEST(ConsoleSolverProgram, TwoDimensionalCornerGivesPlausibleResults) {
     TempFolder dir;
     const std::string project = prepareExample(dir, "WallCorner_2D.qpj", "2 d");

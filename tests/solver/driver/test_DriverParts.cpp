@@ -4,6 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <locale>
+#include <iomanip>
+#include <unistd.h>
+#include <sys/wait.h>
+#include <csignal>
+#include <chrono>
+#include <thread>
+#include <random>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -188,6 +196,32 @@ TEST(DriverRestartFile, TextAndBackupOfThePreviousFile) {
     EXPECT_EQ(second.substr(second.size() - 23), "0.00000000 1.00000000 \n");
 }
 
+// Lines of many elements (longer than the block the numbers are collected
+// in) hold every value as a classic stream with std::fixed writes it.
+TEST(DriverRestartFile, LongLinesOfManyElements) {
+    TempFolder tmp("morvena_restart");
+    MorvenaCvodeSolver s;
+    s.m_outputDir = ZBL::Path(tmp.str());
+    s.m_nElements = 3000;
+    s.m_combination = 3;
+    std::ostringstream expected;
+    expected.imbue(std::locale::classic());
+    expected << std::fixed << std::setprecision(3) << 86400.0 << '\n' << std::setprecision(2);
+    for (int i = 0; i < s.m_nElements; ++i) {
+        s.m_U.push_back(4.4e8 + 12345.678 * i - (i % 7 == 0 ? 9e8 : 0));
+        expected << s.m_U.back() << ' ';
+    }
+    expected << '\n' << std::setprecision(8);
+    for (int i = 0; i < s.m_nElements; ++i) {
+        s.m_wv.push_back(0.000123456789 * i * i);
+        expected << s.m_wv.back() << ' ';
+    }
+    expected << '\n';
+    s.m_nextOutputTime = 86400;
+    s.writeRestartFile();
+    EXPECT_EQ(fileText(tmp.file("restart.txt")), expected.str());
+}
+
 TEST(DriverRestartFile, FailedWriteKeepsThePreviousRestartPoint) {
     TempFolder tmp("morvena_restart");
     MessageCapture messages;
@@ -216,8 +250,8 @@ TEST(DriverLinearSolver, SparseWhereTheBandIsWideAndTheJacobianLocal) {
     }
 }
 
-// The restart file is rewritten at every output time through a spare file
-// that swaps names with the file and its backup.
+// The restart file is rewritten at every output time: the new content goes
+// into the backup's file, then the two names are exchanged.
 TEST(RotatingFileWriter, EachWriteKeepsThePreviousContentAsBackup) {
     TempFolder tmp("morvena_rotate");
     const std::string target = tmp.file("restart.txt"), backup = tmp.file("restart.txt.backup");
@@ -227,7 +261,8 @@ TEST(RotatingFileWriter, EachWriteKeepsThePreviousContentAsBackup) {
         EXPECT_EQ(fileText(target), "first\n");
         EXPECT_EQ(tmp.entries(), std::vector<std::string>({ "restart.txt" }));
         // contents of falling and rising lengths: no tail of a longer one stays
-        const std::vector<std::string> texts = { "second, longer\n", "3\n", "fourth text\n", "fifth\n" };
+        const std::vector<std::string> texts = { "second, longer\n", "3\n", "fourth text\n", "fifth\n",
+                                                 std::string(9000, 'a') + "\n", "7\n" };
         std::string previous = "first\n";
         for (const std::string & text : texts) {
             ASSERT_TRUE(w.write(target, backup, text));
@@ -236,51 +271,49 @@ TEST(RotatingFileWriter, EachWriteKeepsThePreviousContentAsBackup) {
             previous = text;
         }
     }
-    // the spare goes with the writer
+    // no third file, also after the writer
     EXPECT_EQ(tmp.entries(), std::vector<std::string>({ "restart.txt", "restart.txt.backup" }));
 }
 
 TEST(RotatingFileWriter, LeftoversOfAKilledRunAreReusedWithoutHarm) {
     TempFolder tmp("morvena_rotate");
     const std::string target = tmp.write("restart.txt", "old restart\n");
-    const std::string backup = tmp.write("restart.txt.backup", "older restart\n");
-    const std::string spare = MORVENA_SOLVER_LIB::RotatingFileWriter::spareFile(target);
-    // a spare that is a second name of the target must not be written into
-    std::filesystem::create_hard_link(target, spare);
+    const std::string backup = tmp.file("restart.txt.backup");
+    // a backup that is a second name of the target must not be written into
+    std::filesystem::create_hard_link(target, backup);
     MORVENA_SOLVER_LIB::RotatingFileWriter w;
     ASSERT_TRUE(w.write(target, backup, "new\n"));
     EXPECT_EQ(fileText(target), "new\n");
     EXPECT_EQ(fileText(backup), "old restart\n");
-    // a longer stale spare is cut to the new length
-    tmp.write("restart.txt.spare~", std::string(5000, 'x'));
-    ASSERT_TRUE(w.write(target, backup, "newer\n"));
+    // a longer backup (left incomplete by a killed write, say) is cut to the new length
+    MORVENA_SOLVER_LIB::RotatingFileWriter other;
+    tmp.write("restart.txt.backup", std::string(5000, 'x'));
+    ASSERT_TRUE(other.write(target, backup, "newer\n"));
     EXPECT_EQ(fileText(target), "newer\n");
     EXPECT_EQ(fileText(backup), "new\n");
 }
 
 // The writer keeps its files open between writes: files changed from outside
-// in between (the spare removed or given a second name, the target replaced)
-// are noticed, and the next write is still right and touches no other name.
+// in between (the backup removed or given a second name, the target
+// replaced) are noticed, and the next write is still right and touches no
+// other name.
 TEST(RotatingFileWriter, FilesChangedBetweenWritesAreNoticed) {
     TempFolder tmp("morvena_rotate");
     const std::string target = tmp.file("restart.txt"), backup = tmp.file("restart.txt.backup");
-    const std::string spare = MORVENA_SOLVER_LIB::RotatingFileWriter::spareFile(target);
     MORVENA_SOLVER_LIB::RotatingFileWriter w;
     for (const char * text : { "1\n", "22\n", "333\n", "4\n" })
         ASSERT_TRUE(w.write(target, backup, text));
-    std::filesystem::remove(spare);
+    std::filesystem::remove(backup);
     ASSERT_TRUE(w.write(target, backup, "5\n"));
     EXPECT_EQ(fileText(target), "5\n");
     EXPECT_EQ(fileText(backup), "4\n");
-    ASSERT_TRUE(w.write(target, backup, "6\n"));
-    // a second name of the spare keeps its content
+    // a second name of the backup keeps its content
     const std::string other = tmp.file("other.txt");
-    std::filesystem::create_hard_link(spare, other);
-    const std::string otherText = fileText(other);
-    ASSERT_TRUE(w.write(target, backup, "7\n"));
-    EXPECT_EQ(fileText(other), otherText);
-    EXPECT_EQ(fileText(target), "7\n");
-    EXPECT_EQ(fileText(backup), "6\n");
+    std::filesystem::create_hard_link(backup, other);
+    ASSERT_TRUE(w.write(target, backup, "6\n"));
+    EXPECT_EQ(fileText(other), "4\n");
+    EXPECT_EQ(fileText(target), "6\n");
+    EXPECT_EQ(fileText(backup), "5\n");
     // the target replaced from outside becomes the backup
     tmp.write("replacement.txt", "from outside\n");
     std::filesystem::rename(tmp.file("replacement.txt"), target);
@@ -293,21 +326,62 @@ TEST(RotatingFileWriter, FilesChangedBetweenWritesAreNoticed) {
         EXPECT_EQ(fileText(target), text);
         EXPECT_EQ(fileText(backup), previous);
     }
-    EXPECT_EQ(fileText(other), otherText);
+    EXPECT_EQ(fileText(other), "4\n");
 }
 
-TEST(RotatingFileWriter, FailedWriteChangesNothing) {
+TEST(RotatingFileWriter, FailedWriteLeavesTheTarget) {
     TempFolder tmp("morvena_rotate");
     const std::string target = tmp.write("restart.txt", "restart\n");
-    const std::string backup = tmp.write("restart.txt.backup", "backup\n");
-    // the spare cannot be written (a folder is in its place)
-    std::filesystem::create_directory(MORVENA_SOLVER_LIB::RotatingFileWriter::spareFile(target));
+    const std::string backup = tmp.file("restart.txt.backup");
+    // the backup cannot be written (a folder is in its place)
+    std::filesystem::create_directory(backup);
     MORVENA_SOLVER_LIB::RotatingFileWriter w;
     EXPECT_FALSE(w.write(target, backup, "new\n"));
     EXPECT_EQ(fileText(target), "restart\n");
-    EXPECT_EQ(fileText(backup), "backup\n");
+    EXPECT_TRUE(std::filesystem::is_directory(backup));
     // a missing folder
     EXPECT_FALSE(w.write(tmp.file("missing/restart.txt"), tmp.file("missing/restart.txt.backup"), "x"));
+}
+
+// A program killed (SIGKILL) at any moment of its writes leaves a whole
+// target: one of the contents written, never a mix or a part of one. The
+// contents span several pages and differ in length, so a torn or unfinished
+// write would show.
+TEST(RotatingFileWriter, KilledWriterAlwaysLeavesAWholeTarget) {
+    TempFolder tmp("morvena_rotate");
+    const std::string target = tmp.file("restart.txt"), backup = tmp.file("restart.txt.backup");
+    std::vector<std::string> contents;
+    for (int k = 0; k < 4; ++k)
+        contents.push_back(std::string(9000 + 1500 * k, static_cast<char>('a' + k)) + "\n");
+    {
+        // the target exists before the first kill
+        MORVENA_SOLVER_LIB::RotatingFileWriter w;
+        ASSERT_TRUE(w.write(target, backup, contents[0]));
+    }
+    std::mt19937 rng(1234);
+    int wholeBackups = 0;
+    for (int round = 0; round < 40; ++round) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            MORVENA_SOLVER_LIB::RotatingFileWriter w;
+            for (unsigned long i = 0;; ++i)
+                if (!w.write(target, backup, contents[i % contents.size()]))
+                    ::_exit(2);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(200 + rng() % 3000));
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer failed (exit " << WEXITSTATUS(status) << ")";
+        const std::string t = fileText(target);
+        ASSERT_NE(std::find(contents.begin(), contents.end(), t), contents.end())
+            << "round " << round << ": target of " << t.size() << " bytes is not a whole content";
+        if (std::find(contents.begin(), contents.end(), fileText(backup)) != contents.end())
+            ++wholeBackups;
+    }
+    // the backup is incomplete only while the new content is written into it
+    EXPECT_GT(wholeBackups, 0);
 }
 
 TEST(DriverFeedback, HeaderAndProjectLinesEveryTwentyLines) {
