@@ -38,11 +38,14 @@
 #include "platform/gui/ChartView.h"
 #include "platform/gui/LineSeries.h"
 #include "platform/gui/RadioGroupBox.h"
+#include "platform/gui/RichDocument.h"
 #include "platform/gui/ScriptedModalRunner.h"
 #include "post_processor/chart_data/DimDataManager.h"
+#include "post_processor/chart_model/ChartInfos.h"
 #include "post_processor/chart_model/ChartManager.h"
 #include "post_processor/chart_model/ChartSeriesHelpers.h"
 #include "post_processor/chart_model/KurvexGlobals.h"
+#include "post_processor/chart_model/TRVTField.h"
 #include "post_processor/chart_window/TOptionsDialog.h"
 #include "post_processor/chart_data/dialogs/TSelectCutLineForm.h"
 #include "post_processor/data/Dim2DOutp.h"
@@ -56,6 +59,7 @@
 #include "post_processor/styling/TFrame_Font.h"
 #include "post_processor/styling/TFrame_TChartPen.h"
 #include "post_processor/styling/TLegendDlgForm.h"
+#include "post_processor/styling/TTextObjectListDialog.h"
 #include "tests/post_processor/chart_window/ChartWindowFixture.h"
 #include "tests/support/GuiTestApplication.h"
 
@@ -882,6 +886,47 @@ TEST_F(AxesAndLegendWindow, ConstructionLinesLieOnTheColourMapOfA3DView) {
             PLATFORM::Chart3DPainter::ticks(chart.axis(AxisKind::Bottom), box.xMin, box.xMax, box.xLog);
         EXPECT_EQ(ticks.size(), axis.labelRects.size());
     }
+    w.modified = false;
+}
+
+// --- text objects ---------------------------------------------------------------------
+
+/*! The window's own view as it shows now, without a forced replot. */
+QImage asShown(TChart2DForm & w) {
+    QApplication::processEvents();
+    return w.ViewOf(w.GetChartManager().GetCurrentChart())->toPixmap().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+/*! Text > "List Text Objects": "Edit" opens the text editor on the chosen
+    object, and a deletion confirmed with OK is drawn and marks the window modified. */
+TEST_F(AxesAndLegendWindow, TheWindowsTextObjectListEditsAndDeletes) {
+    TChart2DForm & w = show({ files.temperatureSeries });
+    ChartInfos & infos = w.GetChartManager().GetCurrentChartInfos();
+    for (int i = 0; i < 2; ++i) {
+        TRVTField field;
+        field.SetPosition(40 + 100 * i, 40);
+        field.SetSize(120, 30);
+        PLATFORM::RichDocument document;
+        document.setPlainText("object " + std::to_string(i));
+        field.StoreFrom(document);
+        infos.AddTextField(field);
+    }
+    current(w).changed();
+    const QImage before = picture(w);
+    openMenu(w, "TextItem");
+    bool editEnabled = false;
+    runner.script([&](ModalForm & form) {
+        auto & d = dynamic_cast<TTextObjectListDialog &>(form);
+        editEnabled = d.EditButton->isEnabled();
+        d.lst_TextObjects->setCurrentRow(0);
+        QTest::mouseClick(d.DeleteButton, Qt::LeftButton);
+        QTest::mouseClick(d.OkButton, Qt::LeftButton);
+    });
+    w.Command("ListTextObjectsItem")->trigger();
+    EXPECT_TRUE(editEnabled) << "\"Edit\" of the window's text object list";
+    EXPECT_EQ(1u, infos.GetTextFieldCount());
+    EXPECT_FALSE(asShown(w) == before);
+    EXPECT_TRUE(w.IsModified());
     w.modified = false;
 }
 
