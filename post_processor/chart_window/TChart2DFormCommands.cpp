@@ -31,6 +31,7 @@
 #include "post_processor/styling/TChartOverviewForm.h"
 #include "platform/gui/TEditOneString.h"
 #include "post_processor/styling/TInsertLineForm.h"
+#include "post_processor/styling/RichTextFieldEditor.h"
 #include "post_processor/styling/TTextObjectListDialog.h"
 
 using PLATFORM::AxisKind;
@@ -275,8 +276,16 @@ void TChart2DForm::ListTextObjectsItemClick() {
     ChartModel * chart = charts.GetCurrentChart();
     if (chart == nullptr)
         return;
-    TTextObjectListDialog dialog(nullptr, ModalRunner(), charts.GetCurrentChartInfos());
-    if (dialog.Execute() == PLATFORM::mrOk) {
+    // An edit takes effect at once, so it is drawn and saved also when the
+    // list is cancelled afterwards; deletions only on OK.
+    RichTextFieldEditor ownEditor(this, *m_modalRunner, *RVStyle1);
+    TextFieldEditor & editor = textFieldEditor != nullptr ? *textFieldEditor : ownEditor;
+    bool edited = false;
+    TTextObjectListDialog dialog(nullptr, ModalRunner(), charts.GetCurrentChartInfos(),
+                                 [&editor, &edited](ChartInfos & record, std::size_t index) {
+                                     edited |= record.EditTextField(index, editor);
+                                 });
+    if (dialog.Execute() == PLATFORM::mrOk || edited) {
         chart->changed();
         modified = true;
     }

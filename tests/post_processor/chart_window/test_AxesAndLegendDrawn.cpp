@@ -39,6 +39,7 @@
 #include "platform/gui/LineSeries.h"
 #include "platform/gui/RadioGroupBox.h"
 #include "platform/gui/RichDocument.h"
+#include "platform/gui/RichTextView.h"
 #include "platform/gui/ScriptedModalRunner.h"
 #include "post_processor/chart_data/DimDataManager.h"
 #include "post_processor/chart_model/ChartInfos.h"
@@ -59,6 +60,7 @@
 #include "post_processor/styling/TFrame_Font.h"
 #include "post_processor/styling/TFrame_TChartPen.h"
 #include "post_processor/styling/TLegendDlgForm.h"
+#include "post_processor/styling/TRichViewEditForm.h"
 #include "post_processor/styling/TTextObjectListDialog.h"
 #include "tests/post_processor/chart_window/ChartWindowFixture.h"
 #include "tests/support/GuiTestApplication.h"
@@ -926,6 +928,32 @@ TEST_F(AxesAndLegendWindow, TheWindowsTextObjectListEditsAndDeletes) {
     EXPECT_TRUE(editEnabled) << "\"Edit\" of the window's text object list";
     EXPECT_EQ(1u, infos.GetTextFieldCount());
     EXPECT_FALSE(asShown(w) == before);
+    EXPECT_TRUE(w.IsModified());
+    w.modified = false;
+
+    // "Edit" opens the text editor on the chosen object; the edit stays and is
+    // drawn when the list is cancelled afterwards
+    const QImage beforeEdit = picture(w);
+    runner.script([&](ModalForm & form) {
+        auto & d = dynamic_cast<TTextObjectListDialog &>(form);
+        d.lst_TextObjects->setCurrentRow(0);
+        QTest::mouseClick(d.EditButton, Qt::LeftButton);
+        QTest::mouseClick(d.btn_cancel, Qt::LeftButton);
+    });
+    runner.script([&](ModalForm & form) {
+        auto & editor = dynamic_cast<TRichViewEditForm &>(form);
+        editor.show();
+        editor.rchvedt_1->selectAll();
+        QTest::keyClicks(editor.rchvedt_1, "edited WWWWWWWW");
+        editor.ToolButtonOk->click();
+    });
+    w.Command("ListTextObjectsItem")->trigger();
+    EXPECT_EQ(0u, runner.pendingScripts());
+    ASSERT_EQ(1u, infos.GetTextFieldCount());
+    PLATFORM::RichDocument edited;
+    infos.GetTextField(0).LoadInto(edited);
+    EXPECT_NE(std::string::npos, edited.plainText().find("edited WWWWWWWW"));
+    EXPECT_FALSE(asShown(w) == beforeEdit);
     EXPECT_TRUE(w.IsModified());
     w.modified = false;
 }
