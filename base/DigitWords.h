@@ -1,6 +1,7 @@
 #ifndef BASE_DIGITWORDS_H
 #define BASE_DIGITWORDS_H
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -119,6 +120,81 @@ inline const char * readShortDecimal(const char * p, double & value) {
         return nullptr;
     value = exactDouble(digit_words::value(x, n1));
     return p + n1;
+}
+
+/*! Bytes that readPaddedDecimal() may read after the end of its text. */
+const int READ_AHEAD = 16;
+
+/*! Eight characters from \a p as load() gives them, where those at \a end
+    and after it read as blanks: the text seen as if it ended at \a end,
+    whatever the bytes after it are. \a p <= \a end, and the eight bytes from
+    \a p must be readable. */
+inline std::uint64_t loadUpTo(const char * p, const char * end) {
+    const std::uint64_t w = load(p);
+    const std::ptrdiff_t n = end - p;
+    if (n >= 8)
+        return w;
+    const std::uint64_t keep = (std::uint64_t(1) << (8 * n)) - 1;   // n is 0 to 7
+    return (w & keep) | (repeat(' ') & ~keep);
+}
+
+/*! Reads the digits at \a p, up to \a end, eight at a time into \a mantissa
+    (times ten per digit, so that more than 19 digits wrap it around) and
+    adds their number to \a digits. Returns the position after them. Up to
+    eight bytes after \a end may be read. */
+inline const char * readDigitsUpTo(const char * p, const char * end, std::uint64_t & mantissa, int & digits) {
+    static const std::uint64_t SCALE[9] = { 1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000 };
+    for (;;) {
+        const std::uint64_t x = values(loadUpTo(p, end));
+        const int n = leadingDigits(x);
+        if (n == 0)
+            return p;
+        mantissa = mantissa * SCALE[n] + value(x, n);
+        digits += n;
+        p += n;
+        if (n < 8)
+            return p;
+    }
+}
+
+/*! Reads the common form of a number in a text file at \a p < \a end: an
+    optional sign, digits, and a point with at least one digit after it (or
+    digits alone), at most 19 digits in all, not followed by an exponent, of
+    a value that the digits give exactly (a whole number up to 2^53 and a
+    power of ten up to 10^22). The value is then the one correctly rounded
+    quotient of these two exact doubles: the same as std::from_chars gives
+    for the text after the sign, negated for a minus. Returns the position
+    after the number, or nullptr for any other text (which is left to the
+    general reader: "5.", "1.#QNAN", exponents, long numbers).
+
+    Digits are loaded eight at a time, and the bytes after \a end read as
+    if the text ended there: up to READ_AHEAD bytes after \a end must be
+    readable (a padded buffer), their content does not matter. */
+inline const char * readPaddedDecimal(const char * p, const char * end, double & value) {
+    static const double POW10[23] = { 1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                      1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22 };
+    const bool negative = *p == '-';
+    if (negative || *p == '+')
+        ++p;
+    std::uint64_t mantissa = 0;
+    int whole = 0;
+    p = readDigitsUpTo(p, end, mantissa, whole);
+    int fraction = 0;
+    if (p != end && *p == '.') {
+        p = readDigitsUpTo(p + 1, end, mantissa, fraction);
+        if (fraction == 0)
+            return nullptr;
+    }
+    else if (whole == 0) {
+        return nullptr;
+    }
+    if (p != end && (*p == 'e' || *p == 'E'))
+        return nullptr;
+    if (whole + fraction > 19 || mantissa > (std::uint64_t(1) << 53))
+        return nullptr;
+    const double v = exactDouble(mantissa) / POW10[fraction];
+    value = negative ? -v : v;
+    return p;
 }
 
 } // namespace digit_words

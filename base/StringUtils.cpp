@@ -562,7 +562,6 @@ std::size_t parseDoubles(const char * first, const char * last, double * out, st
     return count;
 }
 
-
 // ---------------------------------------------------------------------------
 // Replacement and case
 // ---------------------------------------------------------------------------
