@@ -42,7 +42,11 @@ function(morvena_sanitizer_test_ label flags options name)
   target_link_options(${name} PRIVATE ${flags})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  # MORVENA_SANITIZER_ASAN or _TSAN: lets a test check that its program
+  # was built with the sanitizer it is named after
+  string(TOUPPER ${label} upper_label)
   target_compile_definitions(${name} PRIVATE
+    MORVENA_SANITIZER_${upper_label}
     MORVENA_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"
     MORVENA_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     ${ARG_DEFINITIONS})
