@@ -1,9 +1,12 @@
 #ifndef BASE_DIGITWORDS_H
 #define BASE_DIGITWORDS_H
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+
+#include "base/StringUtils.h"
 
 /*! Decimal digits eight at a time in one 64-bit word: the characters of a
     text loaded into a word (the first character in the lowest byte), tested
@@ -195,6 +198,93 @@ inline const char * readPaddedDecimal(const char * p, const char * end, double &
     const double v = exactDouble(mantissa) / POW10[fraction];
     value = negative ? -v : v;
     return p;
+}
+
+/*! Reads at \a p a number of the shape "\a whole digits, a point, \a
+    fraction digits" (1 to 8 of each, at most 15 in all) that a blank, a tab
+    or \a end follows: the number as readPaddedDecimal() reads it, checked
+    and converted in one piece from the sixteen bytes at \a p. Returns the
+    position after it, or nullptr for a text of any other shape. Sixteen
+    bytes from \a p must be readable (READ_AHEAD after \a end). */
+inline const char * readDecimalOfShape(const char * p, const char * end, int whole, int fraction, double & value) {
+    typedef unsigned __int128 Bytes16;
+    static const std::uint64_t SCALE[9] = { 1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000 };
+    static const double POW10[9] = { 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8 };
+    const int length = whole + 1 + fraction;
+    if (end - p < length)
+        return nullptr;
+    const char next = p[length];
+    if (end - p != length && next != ' ' && next != '\t')
+        return nullptr;
+    // every byte of the number a digit but the point
+    const Bytes16 digits = Bytes16(values(load(p))) | (Bytes16(values(load(p + 8))) << 64);
+    const Bytes16 other = Bytes16(otherBytes(std::uint64_t(digits))) | (Bytes16(otherBytes(std::uint64_t(digits >> 64))) << 64);
+    const Bytes16 inNumber = length == 16 ? ~Bytes16(0) : (Bytes16(1) << (8 * length)) - 1;
+    if ((other & inNumber) != (Bytes16(0x80) << (8 * whole)) || p[whole] != '.')
+        return nullptr;
+    // the digits without the point, joined
+    const Bytes16 beforePoint = (Bytes16(1) << (8 * whole)) - 1;
+    const Bytes16 joined = (digits & beforePoint) | ((digits >> 8) & ~beforePoint);
+    const int n = whole + fraction;
+    const std::uint64_t mantissa = n <= 8 ? digit_words::value(std::uint64_t(joined), n)
+                                          : std::uint64_t(digit_words::value(std::uint64_t(joined))) * SCALE[n - 8]
+                                                + digit_words::value(std::uint64_t(joined >> 64), n - 8);
+    value = exactDouble(mantissa) / POW10[fraction];
+    return p + length;
+}
+
+/*! The shape (see readDecimalOfShape()) of the number [\a first, \a end)
+    that readPaddedDecimal() has read: true with \a whole and \a fraction
+    set for digits, a point and digits (1 to 8 of each, at most 15 in all),
+    false for any other. Out of line: it runs once for a column of numbers. */
+__attribute__((noinline)) inline bool decimalShape(const char * first, const char * end, int & whole, int & fraction) {
+    const char * point = first;
+    while (point != end && *point >= '0' && *point <= '9')
+        ++point;
+    const int w = static_cast<int>(point - first), f = static_cast<int>(end - point) - 1;
+    if (point == end || *point != '.' || w < 1 || f < 1 || w > 8 || f > 8 || w + f > 15)
+        return false;
+    whole = w;
+    fraction = f;
+    return true;
+}
+
+/*! ZBL::parseDoubles() for a text in a padded buffer: the same numbers, count
+    and values, where up to READ_AHEAD (16) bytes after \a last are
+    readable (their content does not matter). Numbers of the common form
+    (see readPaddedDecimal()) separated by blanks and tabs are
+    read eight digits at a time also at the end of the text; from the first
+    other text on, ZBL::parseDoubles() reads the rest. Inline, so that the
+    reading of a line's values is one loop in its caller. */
+inline std::size_t parseDoublesPadded(const char * first, const char * last, double * out, std::size_t max) {
+    std::size_t count = 0;
+    // Value columns mostly repeat one shape of number (digits, a point,
+    // digits): the shape of the second number of the text is kept, and a
+    // number of that shape is read in one piece.
+    int whole = 0, fraction = 0;
+    for (;;) {
+        while (first != last && (*first == ' ' || *first == '\t'))
+            ++first;
+        if (first == last)
+            return count;
+        double val;
+        const char * end = whole != 0 ? readDecimalOfShape(first, last, whole, fraction, val) : nullptr;
+        if (end == nullptr) {
+            end = readPaddedDecimal(first, last, val);
+            if (end == nullptr)
+                break;
+            if (count != 0 && whole == 0)
+                decimalShape(first, end, whole, fraction);
+        }
+        if (count < max)
+            out[count] = val;
+        ++count;
+        first = end;
+    }
+    // the general reader goes on where the common form ends: it would have
+    // read the numbers so far the same way and ended at the same place
+    const std::size_t stored = std::min(count, max);
+    return count + ZBL::parseDoubles(first, last, out + stored, max - stored);
 }
 
 } // namespace digit_words

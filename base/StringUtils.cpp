@@ -562,6 +562,7 @@ std::size_t parseDoubles(const char * first, const char * last, double * out, st
     return count;
 }
 
+
 // ---------------------------------------------------------------------------
 // Replacement and case
 // ---------------------------------------------------------------------------

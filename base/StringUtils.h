@@ -1,7 +1,6 @@
 #ifndef BASE_STRINGUTILS_H
 #define BASE_STRINGUTILS_H
 
-#include <algorithm>
 #include <iosfwd>
 #include <list>
 #include <locale>
@@ -9,8 +8,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "base/DigitWords.h"
 
 /*! String utilities on which all keyword/section text readers rest.
 
@@ -207,35 +204,6 @@ void string2vector(const std::string & str, std::vector<double> & vec);
     reads them: the first \a max of them go to \a out; returns how many
     there are (also those beyond \a max). */
 std::size_t parseDoubles(const char * first, const char * last, double * out, std::size_t max);
-
-/*! parseDoubles() for a text in a padded buffer: the same numbers, count and
-    values, where up to digit_words::READ_AHEAD (16) bytes after \a last are
-    readable (their content does not matter). Numbers of the common form
-    (see digit_words::readPaddedDecimal()) separated by blanks and tabs are
-    read eight digits at a time also at the end of the text; from the first
-    other text on, parseDoubles() reads the rest. Inline, so that the
-    reading of a line's values is one loop in its caller. */
-inline std::size_t parseDoublesPadded(const char * first, const char * last, double * out, std::size_t max) {
-    std::size_t count = 0;
-    for (;;) {
-        while (first != last && (*first == ' ' || *first == '\t'))
-            ++first;
-        if (first == last)
-            return count;
-        double val;
-        const char * end = digit_words::readPaddedDecimal(first, last, val);
-        if (end == nullptr)
-            break;
-        if (count < max)
-            out[count] = val;
-        ++count;
-        first = end;
-    }
-    // the general reader goes on where the common form ends: it would have
-    // read the numbers so far the same way and ended at the same place
-    const std::size_t stored = std::min(count, max);
-    return count + parseDoubles(first, last, out + stored, max - stored);
-}
 
 // ---------------------------------------------------------------------------
 // Replacement and case

@@ -138,7 +138,7 @@ public:
     }
     /*! The lines are read where the file reader holds them: no text is
         copied for a line, except into the texts of an error. Numbers are
-        read with the padding after the line (see parseDoublesPadded()). */
+        read with the padding after the line (see digit_words::parseDoublesPadded()). */
     bool takesLineViews() const override { return true; }
     void processLineView(const char * first, const char * last) override {
         try {
@@ -197,7 +197,7 @@ private:
             m_times->push_back(t);
         }
         if (!m_failed) {
-            const std::size_t got = ZBL::parseDoublesPadded(itemEnd, lineEnd, m_values.data() + m_inRun * m_perLine,
+            const std::size_t got = ZBL::digit_words::parseDoublesPadded(itemEnd, lineEnd, m_values.data() + m_inRun * m_perLine,
                                                             m_perLine);
             if (got != m_nValues) {
                 flush();

@@ -1,4 +1,5 @@
 #include "base/StringUtils.h"
+#include "base/DigitWords.h"
 #include "base/Exception.h"
 #include "base/NumberFormat.h"
 #include "tests/support/ExceptionChecks.h"
@@ -586,6 +587,12 @@ TEST(StringUtils, ParseDoublesPaddedReadsWhatParseDoublesReadsWhateverFollowsThe
         "5 1.#QNAN -1.#IND 1.#INF 1.#SNAN nan inf", "6 1 x 2", "6 1.5.3 1-2 1+-2 0x10", "12345678\t1", "123456789012 2",
         "\t \t", "", " 0.30000000000000004441\r", "9 99999999.99999999 0.00000000000000000000001",
         "8 " + std::string(40, '9') + "." + std::string(40, '1'),
+        // columns of one shape, and numbers that differ from it in one place
+        "1 20.013700 20.013700\t20.013700  20.0137001 2.0013700 20.01370 20.013700x 20.013700 -20.013700 20.013700.5 "
+        "20.013700e5 20.013700 20.0137 1.5 1.5 1.5 1.5e1 1.5 15 1.55 1.5 1.5-2 1.5",
+        "1 0.5 0.5 0.50 00.5 0.5\t0.5 .5 0.5 0. 0.5 0.5\v0.5 0.5 1.#5 0.5",
+        "2 12345678.1234567 12345678.1234567 1234567.12345678 12345678.1234567 99999999.9999999 99999999.9999999",
+        "3 0.30000000000000004 0.30000000000000004 9007199.25474099 9007199.25474099",
     };
     std::mt19937_64 rng(11);
     const char * const SEPARATORS[] = { " ", "\t", "  ", "\t\t", " \t" };
@@ -620,7 +627,7 @@ TEST(StringUtils, ParseDoublesPaddedReadsWhatParseDoublesReadsWhateverFollowsThe
                 padded.insert(padded.end(), padding.begin(), padding.end());
                 for (const std::size_t max : { std::size_t(3), std::size_t(8) }) {
                     std::vector<double> got(8, -1.0);
-                    ASSERT_EQ(count, ZBL::parseDoublesPadded(padded.data(), padded.data() + len, got.data(), max))
+                    ASSERT_EQ(count, ZBL::digit_words::parseDoublesPadded(padded.data(), padded.data() + len, got.data(), max))
                         << line.substr(0, len);
                     for (std::size_t k = 0; k < 8; ++k) {
                         const double want = k < max ? expected[k] : -1.0;

@@ -122,6 +122,15 @@ TextSeriesOutcome textSeriesThroughCreator(const std::string & path, TempFolder 
     return out;
 }
 
+/// Gives \a s a version-6 creator on a container that has read the header
+/// of \a path and reads the series, as the data manager does.
+bool textSeriesCreate(Dim2DOutp & s, const std::string & path, std::string & message) {
+    DATAIO::DataIO * io = new DATAIO::DataIO();
+    io->read(path, true, nullptr);
+    s.setCreator(morvena_data::createQ6FileCreator(&s, io, nullptr, ""));
+    return s.creator()->update(message, nullptr);
+}
+
 } // namespace
 
 TEST(TextSeriesReading, SameOutcomeAsThroughTheContainer) {
@@ -231,11 +240,8 @@ TEST(TextSeriesReading, PlainDecimalsAreTheNumbersTheyWrite) {
                                                          "0\t20.013700\n7.5 -3.25\n12345678 0.1\n"
                                                          "12345678.5\t0.30000000000000004441\r\n13\t9007199254740993");
     Dim2DOutp s;
-    DATAIO::DataIO * io = new DATAIO::DataIO();
-    io->read(path, true, nullptr);
-    s.setCreator(morvena_data::createQ6FileCreator(&s, io, nullptr, ""));
     std::string message;
-    ASSERT_TRUE(s.creator()->update(message, nullptr)) << message;
+    ASSERT_TRUE(textSeriesCreate(s, path, message)) << message;
     ASSERT_EQ(5u, s.size());
     const double times[] = { 0, 7.5, 12345678, 12345678.5, 13 };
     const double values[] = { 20.0137, -3.25, 0.1, 0.30000000000000004441, 9007199254740992.0 };
@@ -286,11 +292,8 @@ TEST(TextSeriesReading, ReReadSeesTheGrownFile) {
     const std::string head = textSeriesHead("h");
     const std::string path = dir.write("grow.q6o", head + "0 1\n1 2\n2 3");
     Dim2DOutp s;
-    DATAIO::DataIO * io = new DATAIO::DataIO();
-    io->read(path, true, nullptr);
-    s.setCreator(morvena_data::createQ6FileCreator(&s, io, nullptr, ""));
     std::string message;
-    ASSERT_TRUE(s.creator()->update(message, nullptr)) << message;
+    ASSERT_TRUE(textSeriesCreate(s, path, message)) << message;
     ASSERT_EQ(3u, s.size());
     EXPECT_DOUBLE_EQ(3, s.valueAsDouble(2));
     // the simulation finishes the line and writes more
