@@ -201,7 +201,9 @@ std::int64_t FileReader::readFunct(std::istream & in, AbstractFileReaderDataProc
 
     if (blockSize == 0)
         blockSize = 4096; // a block of nothing would never reach the end
-    std::vector<char> block(blockSize);
+    // the padding after the block lets a line view's processor read past
+    // the end of a line at the block's end too
+    std::vector<char> block(static_cast<std::size_t>(blockSize) + AbstractFileReaderDataProcessor::LINE_VIEW_PADDING);
     // Room for the longest line the rest of the file can hold, up to 20 MB
     // (longer lines grow the buffer as they come); an unknown size gets the
     // size of one block.
@@ -219,11 +221,16 @@ std::int64_t FileReader::readFunct(std::istream & in, AbstractFileReaderDataProc
     // Lines as byte ranges where the processor takes them so; a line that
     // runs over the end of a block is gathered in \a line first.
     const bool views = processor->takesLineViews();
-    auto deliver = [processor, views](const std::string & text) {
-        if (views)
-            processor->processLineView(text.data(), text.data() + text.size());
-        else
+    std::vector<char> padded;   // a gathered line with the padding after it
+    auto deliver = [processor, views, &padded](const std::string & text) {
+        if (views) {
+            padded.resize(text.size() + AbstractFileReaderDataProcessor::LINE_VIEW_PADDING);
+            std::memcpy(padded.data(), text.data(), text.size());
+            processor->processLineView(padded.data(), padded.data() + text.size());
+        }
+        else {
             processor->processLine(text);
+        }
     };
     // A line end that was the last character of a block and still waits for
     // its possible second character (CR of CR LF, LF of LF CR).

@@ -23,8 +23,14 @@ public:
         processLineView(); FileReader then builds no string for a line that
         lies within one block. False by default. */
     virtual bool takesLineViews() const { return false; }
+    /*! Readable bytes after the end of every line handed to
+        processLineView(): a processor may load a few bytes past a line's
+        end at once (numbers eight digits at a time), as long as what it
+        reads there does not count. */
+    static const int LINE_VIEW_PADDING = 16;
     /*! Receives one line, [\a first, \a last) without its line end, when
-        takesLineViews() is true. The bytes are valid during the call only. */
+        takesLineViews() is true; LINE_VIEW_PADDING bytes after \a last are
+        readable, of any content. The bytes are valid during the call only. */
     virtual void processLineView(const char * first, const char * last) {
         processLine(std::string(first, last));
     }

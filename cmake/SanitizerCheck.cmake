@@ -14,8 +14,12 @@ unset(CMAKE_REQUIRED_FLAGS)
 unset(CMAKE_REQUIRED_LINK_OPTIONS)
 
 # (GCC 12 reports false "may be used uninitialized" warnings inside std::regex at -O1.)
+# The flags are cache entries: the guard above runs this file once, for the
+# first folder that includes it, and a plain variable would be seen in that
+# folder only (the sanitizer programs of every other folder would be built
+# without their sanitizers).
 set(MORVENA_ASAN_FLAGS -O1 -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
-    -Wno-maybe-uninitialized)
+    -Wno-maybe-uninitialized CACHE INTERNAL "flags of the AddressSanitizer builds")
 
 # morvena_asan_test(<name> SOURCES <files...> [LIBS <targets...>]
 #                   [DEFINITIONS <defs...>] [ENVIRONMENT <text>] [TIMEOUT <s>])
@@ -38,7 +42,11 @@ function(morvena_sanitizer_test_ label flags options name)
   target_link_options(${name} PRIVATE ${flags})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  # MORVENA_SANITIZER_ASAN or _TSAN: lets a test check that its program
+  # was built with the sanitizer it is named after
+  string(TOUPPER ${label} upper_label)
   target_compile_definitions(${name} PRIVATE
+    MORVENA_SANITIZER_${upper_label}
     MORVENA_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"
     MORVENA_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     ${ARG_DEFINITIONS})
@@ -59,7 +67,8 @@ set(CMAKE_REQUIRED_LINK_OPTIONS "-fsanitize=thread")
 check_cxx_source_compiles("int main() { return 0; }" MORVENA_HAVE_TSAN)
 unset(CMAKE_REQUIRED_FLAGS)
 unset(CMAKE_REQUIRED_LINK_OPTIONS)
-set(MORVENA_TSAN_FLAGS -O1 -fsanitize=thread -fno-omit-frame-pointer -Wno-maybe-uninitialized)
+set(MORVENA_TSAN_FLAGS -O1 -fsanitize=thread -fno-omit-frame-pointer -Wno-maybe-uninitialized
+    CACHE INTERNAL "flags of the ThreadSanitizer builds")
 
 # morvena_tsan_test(<name> SOURCES <files...> [LIBS <targets...>]
 #                   [DEFINITIONS <defs...>] [ENVIRONMENT <text>] [TIMEOUT <s>])

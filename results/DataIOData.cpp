@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "base/DigitWords.h"
 #include "base/Exception.h"
 #include "base/LargeBlock.h"
 #include "base/FileReader.h"
@@ -125,15 +126,19 @@ public:
         // a run holds up to TEXT_SERIES_RUN lines and about a MiB of values
         m_runLines = std::max<std::size_t>(1, std::min<std::size_t>(TEXT_SERIES_RUN,
                                                                     (1u << 17) / std::max<std::size_t>(1, perLine)));
-        m_seconds.reserve(m_runLines);
+        m_seconds.resize(m_runLines);
         m_values.resize(m_runLines * perLine);
     }
 
     void processLine(const std::string & line) override {
-        processLineView(line.data(), line.data() + line.size());
+        // a line view needs its padding
+        m_padded.resize(line.size() + LINE_VIEW_PADDING);
+        std::memcpy(m_padded.data(), line.data(), line.size());
+        processLineView(m_padded.data(), m_padded.data() + line.size());
     }
     /*! The lines are read where the file reader holds them: no text is
-        copied for a line, except into the texts of an error. */
+        copied for a line, except into the texts of an error. Numbers are
+        read with the padding after the line (see digit_words::parseDoublesPadded()). */
     bool takesLineViews() const override { return true; }
     void processLineView(const char * first, const char * last) override {
         try {
@@ -160,16 +165,22 @@ private:
     static bool blankOrTab(char c) { return c == ' ' || c == '\t'; }
 
     void addLine(const char * line, const char * lineEnd) {
-        // the time item as addValueLine() finds it (without a library call per character)
+        // the blanks and tabs before the time item
         const char * first = line;
         while (first != lineEnd && blankOrTab(*first))
             ++first;
         if (first == lineEnd)
             return;
-        const char * itemEnd = first;
-        while (itemEnd != lineEnd && !blankOrTab(*itemEnd))
-            ++itemEnd;
-        double t = timeItem(line, itemEnd, lineEnd);
+        // the time item as addValueLine() finds it: a number of the common
+        // form up to a blank, a tab or the line's end is the item itself
+        double t = 0;
+        const char * itemEnd = ZBL::digit_words::readPaddedDecimal(first, lineEnd, t);
+        if (itemEnd == nullptr || (itemEnd != lineEnd && !blankOrTab(*itemEnd))) {
+            itemEnd = first;
+            while (itemEnd != lineEnd && !blankOrTab(*itemEnd))
+                ++itemEnd;
+            t = timeItem(line, itemEnd, lineEnd);
+        }
         if (m_convertEachLine)
             ZBL::UnitList::instance().convert(m_fromUnit, secondsUnitId(), t);
         else if (m_op == ZBL::UnitData::OP_ADD)
@@ -186,9 +197,8 @@ private:
             m_times->push_back(t);
         }
         if (!m_failed) {
-            const std::size_t inRun = m_seconds.size();
-            const std::size_t got = ZBL::parseDoubles(itemEnd, lineEnd, m_values.data() + inRun * m_perLine,
-                                                      m_perLine);
+            const std::size_t got = ZBL::digit_words::parseDoublesPadded(itemEnd, lineEnd, m_values.data() + m_inRun * m_perLine,
+                                                            m_perLine);
             if (got != m_nValues) {
                 flush();
                 m_failed = true;
@@ -196,8 +206,8 @@ private:
                 m_failedGot = got;
             }
             else {
-                m_seconds.push_back(t);
-                if (m_seconds.size() == m_runLines)
+                m_seconds[m_inRun++] = t;
+                if (m_inRun == m_runLines)
                     flush();
             }
         }
@@ -218,18 +228,18 @@ private:
     }
 
     void flush() {
-        if (m_seconds.empty())
+        if (m_inRun == 0)
             return;
         TextRun run;
         run.first = m_runFirst;
         run.seconds = m_seconds.data();
         run.values = m_values.data();
-        run.count = m_seconds.size();
+        run.count = m_inRun;
         const std::size_t lines = m_runFirst + run.count;
         run.expectedTotal = std::max(lines, expectedLines());
         m_take(run);
         m_runFirst = lines;
-        m_seconds.clear();
+        m_inRun = 0;
     }
 
     const std::function<void(const TextRun &)> & m_take;
@@ -242,7 +252,8 @@ private:
     ZBL::UnitData::operation_t  m_op = ZBL::UnitData::OP_NONE;
     bool                        m_convertEachLine = false;
     std::size_t                 m_runLines = 1;
-    std::vector<double>         m_seconds;
+    std::vector<double>         m_seconds;      ///< the times of the run (m_inRun of them)
+    std::size_t                 m_inRun = 0;
     std::vector<double>         m_values;
     std::size_t                 m_runFirst = 0;
     std::size_t                 m_count = 0;
@@ -252,7 +263,10 @@ private:
     std::size_t                 m_failedAt = 0;
     std::size_t                 m_failedGot = 0;
     std::vector<std::pair<double, double> > m_backwards;
+    std::vector<char>           m_padded;
 };
+static_assert(ZBL::AbstractFileReaderDataProcessor::LINE_VIEW_PADDING >= ZBL::digit_words::READ_AHEAD,
+              "the numbers of a line are read with the padding after it");
 
 /*! The data section of the text result \a io (header read) through
     \a lines, as read() reads it: the container is emptied of times,

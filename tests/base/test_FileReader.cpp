@@ -59,8 +59,15 @@ public:
     bool takesLineViews() const override { return views; }
     void processLineView(const char * first, const char * last) override {
         ++viewCalls;
+        // the padding after the line may be read (an address checker
+        // reports a read past the buffer)
+        unsigned sum = 0;
+        for (int k = 0; k < LINE_VIEW_PADDING; ++k)
+            sum += static_cast<unsigned char>(last[k]);
+        paddingSum += sum;
         processLine(std::string(first, last));
     }
+    unsigned paddingSum = 0;
     bool views = false;     ///< take the lines as byte ranges
     int viewCalls = 0;
     Lines lines;
@@ -132,7 +139,7 @@ TEST(FileReaderLines, LineEndsWhateverTheBlockSize) {
 TEST(FileReaderLines, LineViewsAreTheSameLines) {
     // a processor that takes byte ranges gets the lines a string processor
     // gets, whatever the block size: within a block where they lie, across
-    // blocks gathered first
+    // blocks gathered first; the padding after each line is readable
     const std::string longLine(10000, 'x');
     const std::string texts[] = { "a\r\nb\r\nc\r\n", "x\n\ny\n", "a\n\rb\n", "a\r\rb\r", "a\r\n\rb\n", "a\nb",
                                   "abc", "\n", "", "12\t20.5\n13\t21.25\r\n14\t22\n", "a\n" + longLine + "\r\nb\n" };

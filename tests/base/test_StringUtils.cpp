@@ -1,4 +1,5 @@
 #include "base/StringUtils.h"
+#include "base/DigitWords.h"
 #include "base/Exception.h"
 #include "base/NumberFormat.h"
 #include "tests/support/ExceptionChecks.h"
@@ -558,7 +559,8 @@ TEST(StringUtils, ParseDoublesGivesTheValuesOfTheGeneralParserBitForBit) {
         std::string line = std::to_string(i);
         for (int k = 0; k < 5; ++k) {
             const double v = std::ldexp(static_cast<double>(rng() >> 11), -53) * std::pow(10.0, static_cast<int>(rng() % 12) - 4);
-            const int n = std::snprintf(buf, sizeof buf, k % 2 ? "\t%.6f" : " %.*g", k % 2 ? 0 : 1 + static_cast<int>(rng() % 17), v);
+            const int n = k % 2 ? std::snprintf(buf, sizeof buf, "\t%.6f", v)
+                                : std::snprintf(buf, sizeof buf, " %.*g", 1 + static_cast<int>(rng() % 17), v);
             line.append(buf, static_cast<std::size_t>(n));
         }
         lines.push_back(line);
@@ -570,6 +572,71 @@ TEST(StringUtils, ParseDoublesGivesTheValuesOfTheGeneralParserBitForBit) {
         ASSERT_EQ(expected.size(), count) << line;
         for (std::size_t k = 0; k < count && k < got.size(); ++k)
             EXPECT_EQ(0, std::memcmp(&expected[k], &got[k], sizeof(double))) << line << " #" << k;
+    }
+}
+
+TEST(StringUtils, ParseDoublesPaddedReadsWhatParseDoublesReadsWhateverFollowsTheText) {
+    // The padded reader loads eight digits at a time past the end of its
+    // text. Every prefix of each line (so numbers cut at the text's end in
+    // every place) is put before padding that would continue a number
+    // (digits, a point, an exponent, a separator and a number) and read with
+    // room for fewer and for more numbers than it holds: the count and the
+    // values are those of parseDoubles() on the text alone, bit for bit.
+    std::vector<std::string> lines = {
+        "12\t20.013700", "1\t20.0137", "7 -3.25 +7 -0 0.000137 5. .5 . - +-1 --2", "3 1e-3 2.5E+2 7e+ 1.5e 1e400 1e-400",
+        "4 12345678901234567890.5 3.14159265358979323846 9007199254740993 9007199254740992 00012.50",
+        "5 1.#QNAN -1.#IND 1.#INF 1.#SNAN nan inf", "6 1 x 2", "6 1.5.3 1-2 1+-2 0x10", "12345678\t1", "123456789012 2",
+        "\t \t", "", " 0.30000000000000004441\r", "9 99999999.99999999 0.00000000000000000000001",
+        "8 " + std::string(40, '9') + "." + std::string(40, '1'),
+        // columns of one shape, and numbers that differ from it in one place
+        "1 20.013700 20.013700\t20.013700  20.0137001 2.0013700 20.01370 20.013700x 20.013700 -20.013700 20.013700.5 "
+        "20.013700e5 20.013700 20.0137 1.5 1.5 1.5 1.5e1 1.5 15 1.55 1.5 1.5-2 1.5",
+        "1 0.5 0.5 0.50 00.5 0.5\t0.5 .5 0.5 0. 0.5 0.5\v0.5 0.5 1.#5 0.5",
+        "2 12345678.1234567 12345678.1234567 1234567.12345678 12345678.1234567 99999999.9999999 99999999.9999999",
+        "3 0.30000000000000004 0.30000000000000004 9007199.25474099 9007199.25474099",
+    };
+    std::mt19937_64 rng(11);
+    const char * const SEPARATORS[] = { " ", "\t", "  ", "\t\t", " \t" };
+    char buf[48];
+    for (int i = 0; i < 2000; ++i) {
+        std::string line = std::to_string(rng() % 100000000);
+        for (int k = 0; k < 4; ++k) {
+            line += SEPARATORS[rng() % 5];
+            const double v = std::ldexp(static_cast<double>(rng() >> 11), -53) * std::pow(10.0, static_cast<int>(rng() % 14) - 5);
+            const char * sign = rng() % 4 == 0 ? "-" : "";
+            int n = 0;
+            switch (rng() % 5) {
+                case 0: n = std::snprintf(buf, sizeof buf, "%s%.6f", sign, v); break;
+                case 1: n = std::snprintf(buf, sizeof buf, "%s%.*g", sign, 1 + static_cast<int>(rng() % 17), v); break;
+                case 2: n = std::snprintf(buf, sizeof buf, "%s%llu", sign, static_cast<unsigned long long>(rng() >> (rng() % 64))); break;
+                case 3: n = std::snprintf(buf, sizeof buf, "%s%.*f", sign, static_cast<int>(rng() % 12), v * 1e6); break;
+                default: n = std::snprintf(buf, sizeof buf, "%s", rng() % 2 ? "1.#QNAN" : "0.5x"); break;
+            }
+            line.append(buf, static_cast<std::size_t>(n));
+        }
+        lines.push_back(line);
+    }
+    const std::string PADDINGS[] = { std::string(16, '9'), ".5e5.5e5.5e5.5e5", "\t1\t1\t1\t1\t1\t1\t1\t1", std::string(16, '\0') };
+    for (const std::string & line : lines) {
+        for (std::size_t len = 0; len <= line.size(); ++len) {
+            // the text alone, and the text with exactly 16 bytes after it
+            const std::vector<char> text(line.begin(), line.begin() + static_cast<std::ptrdiff_t>(len));
+            std::vector<double> expected(8, -1.0);
+            const std::size_t count = ZBL::parseDoubles(text.data(), text.data() + len, expected.data(), expected.size());
+            for (const std::string & padding : PADDINGS) {
+                std::vector<char> padded(text);
+                padded.insert(padded.end(), padding.begin(), padding.end());
+                for (const std::size_t max : { std::size_t(3), std::size_t(8) }) {
+                    std::vector<double> got(8, -1.0);
+                    ASSERT_EQ(count, ZBL::digit_words::parseDoublesPadded(padded.data(), padded.data() + len, got.data(), max))
+                        << line.substr(0, len);
+                    for (std::size_t k = 0; k < 8; ++k) {
+                        const double want = k < max ? expected[k] : -1.0;
+                        ASSERT_EQ(0, std::memcmp(&want, &got[k], sizeof(double))) << line.substr(0, len) << " #" << k;
+                    }
+                }
+            }
+        }
     }
 }
 

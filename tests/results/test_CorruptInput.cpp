@@ -82,6 +82,14 @@ std::size_t binaryDataStart(const std::string & file) {
 
 } // namespace
 
+TEST(CorruptBinary, TheSanitizerProgramIsBuiltWithItsSanitizer) {
+    // the checks of this file under AddressSanitizer mean nothing in a
+    // program that was built without it
+#if defined(MORVENA_SANITIZER_ASAN) && !defined(__SANITIZE_ADDRESS__)
+    FAIL() << "the AddressSanitizer program was built without AddressSanitizer";
+#endif
+}
+
 TEST(CorruptBinary, CutAtEveryByte) {
     TempDir dir;
     const std::string file = validBinaryFile();

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -232,6 +233,62 @@ TEST(DataIOText, DataLines) {
     ZBL::Exception ux = thrownBy([&] { r.read(unit, false, nullptr); });
     EXPECT_EQ("Unit 'fortnight' not found.", chainTexts(ux).front());
     EXPECT_EQ("Error reading ASCII data.", chainTexts(ux)[1]);
+}
+
+
+TEST(DataIOText, RecordsAcrossReadBlocksAsDataGivesThem) {
+    // The one-pass reader takes the section in blocks of 64 KiB and reads the
+    // numbers of a line eight digits at a time, also past the line's end:
+    // lines of many number forms shifted over the first block's end (and the
+    // file cut off right there) give the times and values, bit for bit, and
+    // the failure that read() and data() give.
+    const char * const FORMS[] = { "\t20.013700 -3.25\t1e-3", " 12345678901234567890.5\t.5 5.", "\t-1.#QNAN +7 0",
+                                   " 0.30000000000000004441 2.5E+2\t-0.000137", "\t7 8 9\r" };
+    const std::string head = "Q6OAZIZ! 006.000\nTYPE = FIELD\nSPACE_TYPE = SINGLE\nTIME_UNIT = h\nINDICES = 4 5 6\n";
+    TempDir dir;
+    for (std::size_t shift = 0; shift < 48; ++shift) {
+        std::string section(shift, ' ');
+        section += '\n';
+        for (int t = 0; section.size() < 70000; ++t)
+            section += std::to_string(t) + FORMS[t % 5] + "\n";
+        for (const bool cut : { false, true }) {
+            SCOPED_TRACE("shift " + std::to_string(shift) + (cut ? ", cut at the block end" : ""));
+            const std::string path = dir.write("r.q6o", head + (cut ? section.substr(0, 65536) : section));
+            DataIO whole;
+            whole.read(path, false, nullptr);
+            std::vector<double> expected;
+            std::string expectedError;
+            for (std::size_t t = 0; t < whole.timePoints.size() && expectedError.empty(); ++t) {
+                try {
+                    const std::vector<double> v = values(whole, t);
+                    expected.insert(expected.end(), v.begin(), v.end());
+                }
+                catch (ZBL::Exception & e) {
+                    expectedError = chainTexts(e).front();
+                }
+            }
+            DataIO once;
+            once.read(path, true, nullptr);
+            std::vector<double> got;
+            std::string error;
+            try {
+                once.readTextRecords([&](const DataIO::TextRecordRun & run) {
+                    EXPECT_EQ(got.size(), run.first * 3);
+                    got.insert(got.end(), run.values, run.values + run.count * 3);
+                }, nullptr);
+            }
+            catch (DATAIO::TextValuesError & e) {
+                error = chainTexts(e).front();
+            }
+            EXPECT_EQ(whole.timePoints, once.timePoints);
+            EXPECT_EQ(expectedError, error);
+            ASSERT_EQ(expected.size(), got.size());
+            EXPECT_EQ(0, std::memcmp(expected.data(), got.data(), expected.size() * sizeof(double)));
+            if (!cut) {
+                EXPECT_TRUE(expectedError.empty());
+            }
+        }
+    }
 }
 
 

@@ -264,6 +264,11 @@ std::vector<TextAreaCase> textAreaCases(const std::string & geometry, const std:
         three += " " + std::to_string(k + 1) + ".5";
     four = three + " 9";
     const std::string less = three.substr(0, three.rfind(' '));
+    // n values of the forms that the fast and the general number reading share out
+    const char * const FORMS[] = { " -3.25", "\t20.013700", " 1e-3", " 12345678901234567890.5", "\t.5", " 5.", " +7" };
+    std::string forms;
+    for (int k = 0; k < n; ++k)
+        forms += FORMS[k % 7];
     std::string badTime = textAreaLines(10000, n);
     badTime.replace(badTime.find("\n9000\t"), 5, "\nzz");
     return {
@@ -291,6 +296,7 @@ std::vector<TextAreaCase> textAreaCases(const std::string & geometry, const std:
         { "an element outside the grid", textAreaHead(geometry, outside, "h"), "0" + three + "\n", false },
         { "an element outside the grid, bad time", textAreaHead(geometry, outside, "h"), "0" + three + "\nzz\n",
           false, true },
+        { "number forms", head, "0" + forms + "\n1" + forms + "\r\n2" + forms, true },
         { "long section", head, textAreaLines(10000, n), true },
         { "long section, bad value in a later run", head, textAreaLines(10000, n, 7000, "x"), false },
         { "long section, a line of a time only", head, textAreaLines(10000, n, 9000, ""), false },

@@ -122,6 +122,15 @@ TextSeriesOutcome textSeriesThroughCreator(const std::string & path, TempFolder 
     return out;
 }
 
+/// Gives \a s a version-6 creator on a container that has read the header
+/// of \a path and reads the series, as the data manager does.
+bool textSeriesCreate(Dim2DOutp & s, const std::string & path, std::string & message) {
+    DATAIO::DataIO * io = new DATAIO::DataIO();
+    io->read(path, true, nullptr);
+    s.setCreator(morvena_data::createQ6FileCreator(&s, io, nullptr, ""));
+    return s.creator()->update(message, nullptr);
+}
+
 } // namespace
 
 TEST(TextSeriesReading, SameOutcomeAsThroughTheContainer) {
@@ -156,6 +165,16 @@ TEST(TextSeriesReading, SameOutcomeAsThroughTheContainer) {
         { "no lines", "h", "", false },
         { "only blank lines", "h", "\n \r\n\t\n", false },
         { "a time unit that is none", "C", "0 1\n", false, true },
+        { "number forms", "h", "0 -3.25\n1 +7\n2 -0\n3 0.000137\n4 5.\n5 .5\n6 1e-3\n7 2.5E+2\n8 20.013700\n"
+                               "9 12345678901234567890.5\n10 3.14159265358979323846\n11 9007199254740993\n"
+                               "12 00012.50\n13 0.30000000000000004441\n14 -1.#QNAN\n15 1.5e\n16 7e+\n", true },
+        { "time forms", "h", "12345678 1\n123456789012 2\n1e3 3\n-5 4\n+6.5 5\n7abc 6\n0007.250 7\n.5 8\n", true },
+        { "a sign without digits", "h", "0 1\n1 -\n", false },
+        { "a point without digits", "h", "0 1\n1 .\n", false },
+        { "a time of a sign only", "h", "0 1\n- 2\n", false, true },
+        { "a value of more digits than a block", "h", "0 0." + std::string(70000, '7') + "\n1 2\n", true },
+        { "cut-off last line in an exponent", "h", "0 1\n1 2.5e+", true },
+        { "cut-off last line after a sign", "h", "0 1\n1 -", false },
         { "long section", "h", longSection, true },
         { "long section, bad value in a later run", "h", longWithBadValue, false },
     };
@@ -179,6 +198,56 @@ TEST(TextSeriesReading, SameOutcomeAsThroughTheContainer) {
         if (std::string(c.name) == "decreasing times") {
             EXPECT_EQ(2u, now.messages.size());
         }
+    }
+}
+
+TEST(TextSeriesReading, NumbersAtTheEndsOfTheReadBlocksAsThroughTheContainer) {
+    // The section is read in blocks of 64 KiB, and the numbers of a line are
+    // read eight digits at a time, also past the line's end. Lines of many
+    // forms are shifted over the first block's end, so that each form ends
+    // at it, or is cut by it, in one of the files; the file is also cut off
+    // right there (its last line without a line end).
+    const char * const FORMS[] = { "\t20.013700", " -3.25", "\t1e-3", " 12345678901234567890.5", "\t.5", " 5.",
+                                   "\t-1.#QNAN", " 0.30000000000000004441", "\t+7", "\t2.5E+2\r" };
+    TempFolder dir;
+    for (std::size_t shift = 0; shift < 40; ++shift) {
+        std::string section(shift, ' ');
+        section += '\n';
+        for (int t = 0; section.size() < 70000; ++t)
+            section += std::to_string(t) + FORMS[t % (sizeof FORMS / sizeof FORMS[0])] + "\n";
+        for (const bool cut : { false, true }) {
+            SCOPED_TRACE("shift " + std::to_string(shift) + (cut ? ", cut at the block end" : ""));
+            const std::string head = textSeriesHead("h");
+            const std::string path = dir.write("series.q6o", head + (cut ? section.substr(0, 65536) : section));
+            const TextSeriesOutcome before = textSeriesThroughContainer(path, dir);
+            const TextSeriesOutcome now = textSeriesThroughCreator(path, dir);
+            if (!cut) {
+                ASSERT_TRUE(before.ok);
+            }
+            EXPECT_EQ(before.ok, now.ok);
+            EXPECT_EQ(before.thrown, now.thrown);
+            EXPECT_EQ(before.times, now.times);
+            EXPECT_EQ(before.values, now.values);
+            EXPECT_EQ(before.messages, now.messages);
+        }
+    }
+}
+
+TEST(TextSeriesReading, PlainDecimalsAreTheNumbersTheyWrite) {
+    // the common forms of value files, against the doubles they write
+    TempFolder dir;
+    const std::string path = dir.write("series.q6o", textSeriesHead("s") +
+                                                         "0\t20.013700\n7.5 -3.25\n12345678 0.1\n"
+                                                         "12345678.5\t0.30000000000000004441\r\n13\t9007199254740993");
+    Dim2DOutp s;
+    std::string message;
+    ASSERT_TRUE(textSeriesCreate(s, path, message)) << message;
+    ASSERT_EQ(5u, s.size());
+    const double times[] = { 0, 7.5, 12345678, 12345678.5, 13 };
+    const double values[] = { 20.0137, -3.25, 0.1, 0.30000000000000004441, 9007199254740992.0 };
+    for (std::uint32_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(times[i], s.xValueAsDouble(i)) << i;
+        EXPECT_EQ(values[i], s.valueAsDouble(i)) << i;
     }
 }
 
@@ -223,11 +292,8 @@ TEST(TextSeriesReading, ReReadSeesTheGrownFile) {
     const std::string head = textSeriesHead("h");
     const std::string path = dir.write("grow.q6o", head + "0 1\n1 2\n2 3");
     Dim2DOutp s;
-    DATAIO::DataIO * io = new DATAIO::DataIO();
-    io->read(path, true, nullptr);
-    s.setCreator(morvena_data::createQ6FileCreator(&s, io, nullptr, ""));
     std::string message;
-    ASSERT_TRUE(s.creator()->update(message, nullptr)) << message;
+    ASSERT_TRUE(textSeriesCreate(s, path, message)) << message;
     ASSERT_EQ(3u, s.size());
     EXPECT_DOUBLE_EQ(3, s.valueAsDouble(2));
     // the simulation finishes the line and writes more
