@@ -35,6 +35,7 @@
 #include "platform/gui/QtConversions.h"
 #include "platform/gui/SurfaceSeries.h"
 #include "post_processor/analysis/dialogs/AnalysisSheets.h"
+#include "post_processor/analysis/dialogs/ProfileSheetForm.h"
 #include "post_processor/analysis/dialogs/TSpreadsh3DForm.h"
 #include "post_processor/analysis/dialogs/TSpreadsh4DForm.h"
 #include "post_processor/chart_data/dialogs/DataGrid.h"
@@ -595,58 +596,46 @@ TEST_F(ChartDataWiring, TheFieldSheetOfTheDataMenuStepsTheChartsSeriesThroughThe
         EXPECT_NEAR(cornerTemperature(6.0 * step), coldest, 0.01) << "the chart follows the sheet to step " << step;
 }
 
-TEST_F(ChartDataWiring, AValueEditedInTheFieldSheetOfTheSeriesPopupIsChartedAfterOk) {
-    ExecModalRunner sheetRunner;
-    sheetsRunBy(sheetRunner);
-    chooseChartType(6);
-    TChart2DForm * w = windowOf(files.temperatureField);
-    PLATFORM::ChartView & view = shown(w);
-    ASSERT_LT(largestValue(*first(w)), 20.5);
+TEST_F(ChartDataWiring, AValueEditedInTheSheetOfTheSeriesPopupIsChartedAfterOk) {
+    struct Case {
+        const char *    what;
+        std::string     path;
+        std::string     sheet;
+        int             row, col;
+        double          value;
+    };
+    for (const Case & c : { Case{ "field", files.temperatureField, "TSpreadsh4DForm", 2, 2, 55.0 },
+                            Case{ "profile", files.temperatureProfile, "TSpreadsh3DForm", 1, 1, 77.0 } }) {
+        SCOPED_TRACE(c.what);
+        ExecModalRunner sheetRunner;
+        sheetsRunBy(sheetRunner);
+        chooseChartType(6);
+        TChart2DForm * w = windowOf(c.path);
+        PLATFORM::ChartView & view = shown(w);
+        const double coldest = smallestValue(*first(w));
+        ASSERT_LT(largestValue(*first(w)), 20.5);
 
-    bool editable = false;
-    sheetRunner.script([&](ModalForm & form) {
-        auto * sheet = dynamic_cast<TSpreadsh4DForm *>(&form);
-        ASSERT_NE(nullptr, sheet);
-        editable = sheet->EditItem->isEnabled();
-        if (!editable)
-            return;
-        sheet->EditItem->trigger();
-        sheet->DataGrid1->item(2, 2)->setText("55");
-        QTest::mouseClick(sheet->OkBtn1, Qt::LeftButton);
-    });
-    boxes.answer(PLATFORM::mrYes);      // "The values are changed! Do you want to change the chart?"
-    openSheetFromTheSeriesPopup(w, view);
-    ASSERT_EQ(std::vector<std::string>{"TSpreadsh4DForm"}, sheetRunner.forms);
-    ASSERT_TRUE(editable) << "\"Edit\" is enabled for the chart's series";
-    EXPECT_DOUBLE_EQ(55.0, largestValue(*first(w))) << "the edited value is charted";
-    EXPECT_NEAR(cornerTemperature(0), smallestValue(*first(w)), 0.01) << "at the same step";
-    EXPECT_TRUE(w->IsModified());
-}
-
-TEST_F(ChartDataWiring, TheProfileSheetOfTheSeriesPopupEditsTheChartsSeries) {
-    ExecModalRunner sheetRunner;
-    sheetsRunBy(sheetRunner);
-    chooseChartType(6);
-    TChart2DForm * w = windowOf(files.temperatureProfile);
-    PLATFORM::ChartView & view = shown(w);
-    ASSERT_LT(largestValue(*first(w)), 20.5);
-
-    bool editable = false;
-    sheetRunner.script([&](ModalForm & form) {
-        auto * sheet = dynamic_cast<TSpreadsh3DForm *>(&form);
-        ASSERT_NE(nullptr, sheet);
-        editable = sheet->EditItem->isEnabled();
-        if (!editable)
-            return;
-        sheet->EditItem->trigger();
-        sheet->DataGrid1->item(1, 1)->setText("77");
-        QTest::mouseClick(sheet->OkBtn1, Qt::LeftButton);
-    });
-    boxes.answer(PLATFORM::mrYes);
-    openSheetFromTheSeriesPopup(w, view);
-    ASSERT_EQ(std::vector<std::string>{"TSpreadsh3DForm"}, sheetRunner.forms);
-    ASSERT_TRUE(editable) << "\"Edit\" is enabled for the chart's series";
-    EXPECT_DOUBLE_EQ(77.0, largestValue(*first(w)));
+        bool editable = false;
+        sheetRunner.script([&](ModalForm & form) {
+            auto * sheet = dynamic_cast<ProfileSheetForm *>(&form);
+            ASSERT_NE(nullptr, sheet);
+            editable = sheet->EditItem->isEnabled();
+            if (!editable)
+                return;
+            sheet->EditItem->trigger();
+            sheet->DataGrid1->item(c.row, c.col)->setText(QString::number(c.value));
+            QTest::mouseClick(sheet->OkBtn1, Qt::LeftButton);
+        });
+        boxes.answer(PLATFORM::mrYes);      // "The values are changed! Do you want to change the chart?"
+        openSheetFromTheSeriesPopup(w, view);
+        ASSERT_EQ(std::vector<std::string>{c.sheet}, sheetRunner.forms);
+        ASSERT_TRUE(editable) << "\"Edit\" is enabled for the chart's series";
+        EXPECT_DOUBLE_EQ(c.value, largestValue(*first(w))) << "the edited value is charted";
+        // the others as the sheet lists them (to four decimals here)
+        EXPECT_NEAR(coldest, smallestValue(*first(w)), 1e-3) << "beside the others as they were";
+        EXPECT_TRUE(w->IsModified());
+        w->SetModified(false);
+    }
 }
 
 TEST_F(ChartDataWiring, TheProfileSheetOfALineKnowsTheCutTheLineShows) {
