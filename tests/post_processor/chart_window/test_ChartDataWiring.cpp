@@ -554,6 +554,7 @@ void openSheetFromTheSeriesPopup(TChart2DForm * w, PLATFORM::ChartView & view) {
         if (a->text() == "&Spreadsheet ...")
             sheet = a;
     w->Series3DPopup->hide();
+    QApplication::processEvents();
     ASSERT_NE(nullptr, sheet);
     sheet->trigger();
 }
@@ -635,6 +636,7 @@ TEST_F(ChartDataWiring, AValueEditedInTheSheetOfTheSeriesPopupIsChartedAfterOk) 
         EXPECT_NEAR(coldest, smallestValue(*first(w)), 1e-3) << "beside the others as they were";
         EXPECT_TRUE(w->IsModified());
         w->SetModified(false);
+        delete w;       // one window at a time
     }
 }
 
