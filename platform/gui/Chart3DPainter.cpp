@@ -11,6 +11,7 @@
 #include <QPolygonF>
 #include <QTransform>
 
+#include "platform/gui/AxisTitleText.h"
 #include "platform/gui/ChartModel.h"
 #include "platform/gui/LineSeries.h"
 #include "platform/gui/QtConversions.h"
@@ -371,12 +372,12 @@ Chart3DPainter::Chart3DPainter(const ChartModel & chart, QPainter & painter, con
             widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(left.label(t))));
         roomLeft += widest + left.tickLength + 4;
         if (!left.title.empty())
-            roomLeft += QFontMetrics(zoomed(chart, toQFont(left.titleFont))).height() + 4;
+            roomLeft += AxisTitleText(left, zoomed(chart, toQFont(left.titleFont))).room(false) + 4;
     }
     if (bottom.visible) {
         roomBottom += QFontMetrics(zoomed(chart, toQFont(bottom.labelFont))).height() + bottom.tickLength + 4;
         if (!bottom.title.empty())
-            roomBottom += QFontMetrics(zoomed(chart, toQFont(bottom.titleFont))).height() + 4;
+            roomBottom += AxisTitleText(bottom, zoomed(chart, toQFont(bottom.titleFont))).room(true) + 4;
     }
     if (m_box.valuesUp && depth.visible) {
         const QFontMetrics metrics(zoomed(chart, toQFont(depth.labelFont)));
@@ -385,7 +386,7 @@ Chart3DPainter::Chart3DPainter(const ChartModel & chart, QPainter & painter, con
             widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(depth.label(t))));
         roomRight += widest + depth.tickLength + 4;
         if (!depth.title.empty())
-            roomRight += QFontMetrics(zoomed(chart, toQFont(depth.titleFont))).height() + 4;
+            roomRight += AxisTitleText(depth, zoomed(chart, toQFont(depth.titleFont))).room(false) + 4;
     }
     const AxisKind otherKind = m_box.vertical == AxisKind::Left ? AxisKind::Right : AxisKind::Left;
     const ChartAxis & other = chart.axis(otherKind);
@@ -398,7 +399,7 @@ Chart3DPainter::Chart3DPainter(const ChartModel & chart, QPainter & painter, con
             widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(other.label(t))));
         roomRight += widest + other.tickLength + 4;
         if (!other.title.empty())
-            roomRight += QFontMetrics(zoomed(chart, toQFont(other.titleFont))).height() + 4;
+            roomRight += AxisTitleText(other, zoomed(chart, toQFont(other.titleFont))).room(false) + 4;
     }
     m_projection = ChartProjection3D(chart.view3D, area, roomLeft, 6, roomRight, roomBottom, depthFactor(chart, m_box));
 }
@@ -644,11 +645,9 @@ void Chart3DPainter::drawAxes() {
             m_hits.axes.push_back(hit);
             continue;
         }
-        // The title beyond the labels, at the middle of the edge; turned up
-        // along a vertical axis.
-        const QFont titleFont = zoomed(m_chart, toQFont(a.titleFont));
-        const QFontMetrics tm(titleFont);
-        const QString title = QString::fromStdString(a.title);
+        // The title in a band of its room beyond the labels, at the middle of
+        // the edge, turned by its angle.
+        const AxisTitleText title(a, zoomed(m_chart, toQFont(a.titleFont)));
         // beyond the outermost end of the edge, so that a slanted edge's
         // labels stay clear of it
         QPointF middle = (from + to) / 2;
@@ -658,38 +657,10 @@ void Chart3DPainter::drawAxes() {
             middle.setX(std::min(from.x(), to.x()));
         else
             middle.setY(std::max(from.y(), to.y()));
-        middle += e.outward * (a.tickLength + 3 + extentOut + 4);
-        m_painter.save();
-        m_painter.setFont(titleFont);
-        m_painter.setPen(toQColor(a.titleFont.color));
-        m_painter.translate(middle);
-        {
-            const double tw = tm.horizontalAdvance(title), th = tm.height();
-            QTransform turn;
-            turn.translate(middle.x(), middle.y());
-            if (e.outward.x() < 0)
-                turn.rotate(-90);
-            else if (e.outward.x() > 0)
-                turn.rotate(90);
-            const QRectF shape = e.outward.x() != 0 ? QRectF(-tw / 2.0, -th, tw, th) : QRectF(-tw / 2.0, 0, tw, th);
-            hit.title = turn.map(QPolygonF(shape));
-        }
+        middle += e.outward * (a.tickLength + 3 + extentOut + 4 + title.room(e.outward.x() == 0) / 2.0);
+        hit.title = title.outline(middle);
         m_hits.axes.push_back(hit);
-        if (e.outward.x() < 0) {
-            m_painter.rotate(-90);
-            m_painter.drawText(QRectF(-tm.horizontalAdvance(title) / 2.0, -tm.height(), tm.horizontalAdvance(title),
-                                      tm.height()), Qt::AlignCenter, title);
-        }
-        else if (e.outward.x() > 0) {
-            m_painter.rotate(90);
-            m_painter.drawText(QRectF(-tm.horizontalAdvance(title) / 2.0, -tm.height(), tm.horizontalAdvance(title),
-                                      tm.height()), Qt::AlignCenter, title);
-        }
-        else {
-            m_painter.drawText(QRectF(-tm.horizontalAdvance(title) / 2.0, 0, tm.horizontalAdvance(title), tm.height()),
-                               Qt::AlignCenter, title);
-        }
-        m_painter.restore();
+        title.draw(m_painter, middle);
     }
 }
 

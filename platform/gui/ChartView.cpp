@@ -1,5 +1,6 @@
 #include "platform/gui/QtStyles.h"
 #include "platform/gui/ChartView.h"
+#include "platform/gui/AxisTitleText.h"
 #include "platform/gui/GradientBrush.h"
 #include "platform/gui/PictureEncoder.h"
 
@@ -912,26 +913,9 @@ std::vector<std::pair<double, TColor>> paletteSteps(const PaletteSeries & s) {
     return steps;
 }
 
-/*! The size of an axis title's text, level (lines of it one under the other). */
-QSizeF axisTitleTextSize(const ChartAxis & ax) {
-    const QFontMetricsF metrics(toQFont(ax.titleFont));
-    return metrics.boundingRect(QRectF(0, 0, 100000, 100000), Qt::AlignCenter, QString::fromStdString(ax.title)).size();
-}
-
-/*! The room across the axis of \a kind that its title takes: the title's
-    fixed size, else the extent of its text turned by its angle; 0 without
-    a title. */
+/*! The room across the axis of \a kind that its title takes (0 without one). */
 int axisTitleRoom(const ChartAxis & ax, AxisKind kind) {
-    if (ax.title.empty())
-        return 0;
-    if (ax.titleSize > 0)
-        return ax.titleSize;
-    const QSizeF text = axisTitleTextSize(ax);
-    const double angle = ax.titleAngle * 3.14159265358979323846 / 180.0;
-    const double c = std::fabs(std::cos(angle)), s = std::fabs(std::sin(angle));
-    const bool horizontal = kind == AxisKind::Top || kind == AxisKind::Bottom;
-    const double extent = horizontal ? text.width() * s + text.height() * c : text.width() * c + text.height() * s;
-    return int(std::ceil(extent - 1e-6));
+    return AxisTitleText(ax, toQFont(ax.titleFont)).room(kind == AxisKind::Top || kind == AxisKind::Bottom);
 }
 
 } // namespace
@@ -986,16 +970,7 @@ private:
             const QRect band = m_view.axisTitleBand(kind);
             if (band.isEmpty())
                 continue;
-            const QSizeF text = axisTitleTextSize(ax);
-            painter.save();
-            painter.setRenderHint(QPainter::TextAntialiasing, true);
-            painter.setFont(toQFont(ax.titleFont));
-            painter.setPen(toQColor(ax.titleFont.color));
-            painter.translate(QRectF(band).center());
-            painter.rotate(-ax.titleAngle);
-            painter.drawText(QRectF(QPointF(-text.width() / 2, -text.height() / 2), text), Qt::AlignCenter,
-                             QString::fromStdString(ax.title));
-            painter.restore();
+            AxisTitleText(ax, toQFont(ax.titleFont)).draw(painter, QRectF(band).center());
         }
     }
 

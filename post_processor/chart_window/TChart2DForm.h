@@ -443,8 +443,11 @@ public:
     /*! Writes the data set of the current chart's series as a TecPlot file. */
     void ExportDataItemClick();
     /*! The sheet of \a data, shown by \a series of \a chart; refills and
-        axes follow a change. Nothing without a sheet factory. */
-    void ShowSheetOf(PLATFORM::ChartModel & chart, PLATFORM::ChartSeries & series, DimOutp & data);
+        axes follow a change. The sheet of a field gets the chart's record
+        and the series; that of a profile the series (from the Data menu
+        not a line series) with the cut its lines show. \a fromPopup: opened
+        from the series' popup. Nothing without a sheet factory. */
+    void ShowSheetOf(PLATFORM::ChartModel & chart, PLATFORM::ChartSeries & series, DimOutp & data, bool fromPopup);
 
     // view, chart and object commands (TChart2DFormCommands.cpp)
     void View1Click();

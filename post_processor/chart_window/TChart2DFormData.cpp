@@ -270,7 +270,7 @@ void TChart2DForm::SpreadsheetDataItemClick() {
             DimOutp * data = dataManager.GetDataOfSeries(chart, series);
             if (!isLine(series) || data == nullptr)
                 throw ChartSeriesError(WRONG_SERIES);
-            ShowSheetOf(*chart, *series, *data);
+            ShowSheetOf(*chart, *series, *data, false);
         } else {
             const ChangeSet changes = ShowSeriesListDialog("Spreadsheet - Select Data");
             if (!changes.empty()) {
@@ -298,7 +298,7 @@ void TChart2DForm::SpreadsheetDataItemClick() {
         throw ChartSeriesError(UNKNOWN_SERIES);
     ChartSeries * series = ChartSeriesHelpers::GetDataSeries(*chart, 0);
     if (DimOutp * data = dataManager.GetDataOfSeries(chart, series))
-        ShowSheetOf(*chart, *series, *data);
+        ShowSheetOf(*chart, *series, *data, false);
 }
 
 void TChart2DForm::SpreadsheetItemClick(QAction * sender) {
@@ -310,10 +310,10 @@ void TChart2DForm::SpreadsheetItemClick(QAction * sender) {
     if (chart == nullptr || series == nullptr || chart->indexOf(series) < 0)
         return;
     if (DimOutp * data = dataManager.GetDataOfSeries(chart, series))
-        ShowSheetOf(*chart, *series, *data);
+        ShowSheetOf(*chart, *series, *data, true);
 }
 
-void TChart2DForm::ShowSheetOf(ChartModel & chart, ChartSeries & series, DimOutp & data) {
+void TChart2DForm::ShowSheetOf(ChartModel & chart, ChartSeries & series, DimOutp & data, bool fromPopup) {
     if (sheetFactory == nullptr)
         return;
     ChartInfos & record = GetChartManager().GetChartInfosOf(&chart);
@@ -331,8 +331,16 @@ void TChart2DForm::ShowSheetOf(ChartModel & chart, ChartSeries & series, DimOutp
             }
         }
         break;
-    case 2:
-        changed = sheetFactory->ShowProfileSheet(dataManager, id, this);
+    case 2: {
+        // Lines of a profile carry their cut (kind and index) in their y
+        // value source; the sheet marks that row or column. From the Data
+        // menu of a line chart the sheet gets no series (so no editing).
+        int cutKind = 0, cutIndex = 0;
+        if ((fromPopup || isLine(&series))
+            && !ChartSeriesHelpers::StringToIntPair(series.yValueSource, cutKind, cutIndex))
+            cutKind = cutIndex = 0;
+        ChartSeries * shown = fromPopup || !isLine(&series) ? &series : nullptr;
+        changed = sheetFactory->ShowProfileSheet(dataManager, id, this, shown, cutIndex, cutKind);
         if (changed) {
             dataManager.RefillProfileSeries(chart, id);
             if (isLine(&series))
@@ -341,8 +349,10 @@ void TChart2DForm::ShowSheetOf(ChartModel & chart, ChartSeries & series, DimOutp
                 AxisSetup::Set3DAxesFromData(data, record);
         }
         break;
+    }
     case 3:
-        changed = sheetFactory->ShowFieldSheet(dataManager, id, this, cutSelectDialog.get());
+        // the sheet refills the chart's series at every time step it shows
+        changed = sheetFactory->ShowFieldSheet(dataManager, id, this, cutSelectDialog.get(), &record, &series);
         if (changed) {
             dataManager.Refill3DSeries(chart, id);
             AxisSetup::Set3DAxesFromData(data, record);

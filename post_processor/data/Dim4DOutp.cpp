@@ -157,6 +157,10 @@ bool Dim4DOutp::setValue(std::uint32_t xi, std::uint32_t yi, std::uint32_t ti, c
         return false;
     m_values[ti][xi].set(yi, v);
     computeExtremes();
+    // the profile of the shown time step holds the value too, as it is
+    // charted and listed from there
+    if (m_slice && m_sliceValid && static_cast<int>(ti) == m_timeIndex)
+        m_slice->setValue(xi, yi, v);
     return true;
 }
 

@@ -37,13 +37,14 @@ bool AnalysisSheets::ShowApproximationSheet(ApproxiOutp & approximation) {
     return sheet.ShowData(&approximation);
 }
 
-bool AnalysisSheets::ShowProfileSheet(DimDataManager & data, int profileId, ChartWindowServices * window) {
+bool AnalysisSheets::ShowProfileSheet(DimDataManager & data, int profileId, ChartWindowServices * window,
+                                      PLATFORM::ChartSeries * series, int cutIndex, int displayMode) {
     TSpreadsh3DForm sheet(nullptr, m_seams, data);
-    return sheet.ShowData(profileId, nullptr, 0, 0, window);
+    return sheet.ShowData(profileId, series, cutIndex, displayMode, window);
 }
 
 bool AnalysisSheets::ShowFieldSheet(DimDataManager & data, int fieldId, ChartWindowServices * window,
-                                    TCutSelect3DDlg * cutList) {
+                                    TCutSelect3DDlg * cutList, ChartInfos * record, PLATFORM::ChartSeries * series) {
     TSpreadsh4DForm sheet(nullptr, m_seams, cutList, data);
-    return sheet.ShowData(nullptr, fieldId, window, nullptr);
+    return sheet.ShowData(record, fieldId, window, series);
 }

@@ -15,9 +15,10 @@ public:
 
     int ShowTimeSeriesSheet(Dim2DOutp & series) override;
     bool ShowApproximationSheet(ApproxiOutp & approximation) override;
-    bool ShowProfileSheet(DimDataManager & data, int profileId, ChartWindowServices * window) override;
+    bool ShowProfileSheet(DimDataManager & data, int profileId, ChartWindowServices * window,
+                          PLATFORM::ChartSeries * series, int cutIndex, int displayMode) override;
     bool ShowFieldSheet(DimDataManager & data, int fieldId, ChartWindowServices * window,
-                        TCutSelect3DDlg * cutList) override;
+                        TCutSelect3DDlg * cutList, ChartInfos * record, PLATFORM::ChartSeries * series) override;
 
     /*! The time-series sheet's kinds of change as the data dialogs take
         them: values or selection → ckValues, titles and other header texts

@@ -50,7 +50,7 @@ bool CutList::ShowSheet(int position, DataSheetFactory * sheets, ChartWindowServ
         return true;
     }
     if (withProfiles && m_data->data3D(data->id()) != nullptr) {
-        sheets->ShowProfileSheet(*m_data, data->id(), window);
+        sheets->ShowProfileSheet(*m_data, data->id(), window, nullptr, 0, 0);
         return true;
     }
     return false;

@@ -92,9 +92,9 @@ bool DataManagementList::OpenSheet(int id, DataSheetFactory * sheets, ChartWindo
                 return sheets->ShowTimeSeriesSheet(*series) != DataSheetFactory::ckNone;
             return false;
         case 2:
-            return sheets->ShowProfileSheet(m_data, id, window);
+            return sheets->ShowProfileSheet(m_data, id, window, nullptr, 0, 0);
         case 3:
-            return sheets->ShowFieldSheet(m_data, id, window, nullptr);
+            return sheets->ShowFieldSheet(m_data, id, window, nullptr, nullptr, nullptr);
         case 5:
             if (ApproxiOutp * approximation = m_data.dataApproximation(id))
                 return sheets->ShowApproximationSheet(*approximation);

@@ -958,4 +958,80 @@ TEST_F(AxesAndLegendWindow, TheWindowsTextObjectListEditsAndDeletes) {
     w.modified = false;
 }
 
+TEST_F(AxesAndLegendWindow, AxisTitlesOfA3DViewAreDrawnAtTheirAngleAndSizeBeyondTheLabels) {
+    single::KurvexGlobals::instance()->options().ColorPaletteDlg = false;
+    runner.script([](ModalForm & form) {
+        auto & dialog = dynamic_cast<TChartTypeSelection &>(form);
+        QTest::mouseClick(dialog.imageOf(4), Qt::LeftButton);       // surface
+        QTest::mouseClick(dialog.OkButton, Qt::LeftButton);
+    });
+    TChart2DForm & w = show({ files.temperatureField });
+    ChartModel & chart = current(w);
+    ASSERT_TRUE(chart.view3D.view3D);
+    ChartView & view = currentView(w);
+    const PLATFORM::ChartAxis & left = chart.axis(AxisKind::Left);
+    ASSERT_FALSE(left.title.empty());
+    // where the left axis' labels were last drawn
+    const auto labelsOfLeft = [&]() {
+        for (const auto & axis : view.layer3D()->hits().axes)
+            if (axis.kind == AxisKind::Left)
+                return axis.labels.boundingRect().toAlignedRect();
+        ADD_FAILURE() << "no left axis drawn";
+        return QRect();
+    };
+    /*! The left title as drawn: the dark pixels left of the labels, beside
+        the axis' edge. */
+    QRect labels;
+    const auto titleBox = [&]() {
+        const QImage image = picture(w);
+        labels = labelsOfLeft();
+        return darkBox(image, QRect(0, labels.top() - 40, labels.left() - 1, labels.height() + 80));
+    };
+    const auto chooseAngle = [&](int index) {
+        editAxis(w, "Left1MAItem", [index](TAxisStyleDialog & d) {
+            d.rg_TitleAngle->findChildren<QRadioButton *>().at(index)->click();
+        });
+    };
+
+    // as before: the left title reads upwards beside its labels
+    EXPECT_EQ(90, left.titleAngle);
+    const QRect upright = titleBox();
+    ASSERT_FALSE(upright.isEmpty());
+    EXPECT_GT(upright.height(), 2 * upright.width()) << "at 90 degrees";
+    EXPECT_LT(labels.left() - upright.right(), 12) << "close to the labels";
+    const int labelsLeftTurned = labels.left();
+
+    chooseAngle(0);
+    EXPECT_EQ(0, left.titleAngle);
+    const QRect level = titleBox();
+    EXPECT_GT(level.width(), 2 * level.height()) << "at 0 degrees";
+    EXPECT_NEAR(upright.height(), level.width(), 3) << "the same text turned";
+    EXPECT_LT(labels.left() - level.right(), 12);
+    EXPECT_GT(level.left(), 2) << "the box gives way to it: nothing of it cut off";
+    EXPECT_GT(labels.left(), labelsLeftTurned);
+
+    chooseAngle(3);      // 270: reads downwards
+    const QRect down = titleBox();
+    EXPECT_GT(down.height(), 2 * down.width()) << "at 270 degrees";
+
+    // a fixed title size is the room of the title's band, the title centred in it
+    chooseAngle(0);
+    const int labelsLeftAuto = labelsOfLeft().left();
+    editAxis(w, "Left1MAItem", [](TAxisStyleDialog & d) { d.TitleSizeSpin->setValue(300); });
+    EXPECT_EQ(300, left.titleSize);
+    const QRect roomy = titleBox();
+    EXPECT_NEAR(labels.left() - 4 - 150, roomy.center().x(), 3) << "in the middle of 300 pixels beside the labels";
+    EXPECT_NEAR(level.width(), roomy.width(), 2);
+    EXPECT_GT(labels.left(), labelsLeftAuto + 50) << "the box gives way to the room";
+
+    // the bottom axis' title reads level below its labels
+    for (const auto & axis : view.layer3D()->hits().axes)
+        if (axis.kind == AxisKind::Bottom && !chart.axis(AxisKind::Bottom).title.empty()) {
+            const QRectF title = axis.title.boundingRect();
+            EXPECT_GT(title.width(), 2 * title.height());
+            EXPECT_GE(title.top(), axis.labels.boundingRect().bottom());
+        }
+    w.modified = false;
+}
+
 } // namespace axes_legend_drawn

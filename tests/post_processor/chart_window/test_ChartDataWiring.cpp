@@ -35,6 +35,7 @@
 #include "platform/gui/QtConversions.h"
 #include "platform/gui/SurfaceSeries.h"
 #include "post_processor/analysis/dialogs/AnalysisSheets.h"
+#include "post_processor/analysis/dialogs/ProfileSheetForm.h"
 #include "post_processor/analysis/dialogs/TSpreadsh3DForm.h"
 #include "post_processor/analysis/dialogs/TSpreadsh4DForm.h"
 #include "post_processor/chart_data/dialogs/DataGrid.h"
@@ -513,6 +514,162 @@ TEST_F(ChartDataWiring, TheFieldSheetsCutListTakesInputWhileTheSheetRunsModally)
     ASSERT_FALSE(list.isNull()) << "the list is the window's and outlives the sheet";
     EXPECT_EQ(nullptr, list->parentWidget());
     EXPECT_FALSE(list->isVisible());
+}
+
+// --- the chart's series in its data sheets ---------------------------------------------------
+
+namespace {
+
+/*! The temperature of the fixture field's corner element (left column, top
+    row: the one nearest both outer faces, so the coldest) at \a hours, as
+    the fixture writes it. */
+double cornerTemperature(double hours) {
+    const test_support::ExampleGrid grid = test_support::exampleGrid("WallCorner_2D.qpj");
+    const double pi = std::acos(-1.0);
+    const double outside = -5.0 + 5.0 * std::sin(2 * pi * (hours - 8) / 24);
+    const double s = std::min(grid.xWidths[0] / 2 / grid.width(), grid.yWidths[0] / 2 / grid.height());
+    return outside + (20.0 - outside) * std::pow(s, 0.6);
+}
+
+double smallestValue(const PLATFORM::ChartSeries & s) {
+    const std::vector<double> & v = s.values(1);
+    return v.empty() ? NAN : *std::min_element(v.begin(), v.end());
+}
+
+double largestValue(const PLATFORM::ChartSeries & s) {
+    const std::vector<double> & v = s.values(1);
+    return v.empty() ? NAN : *std::max_element(v.begin(), v.end());
+}
+
+/*! A right click on the field of the shown chart, then "Spreadsheet ..." of
+    the popup that opens. */
+void openSheetFromTheSeriesPopup(TChart2DForm * w, PLATFORM::ChartView & view) {
+    const QPoint p = view.axisRect()->rect().center();
+    QTest::mousePress(&view, Qt::RightButton, {}, p);
+    QTest::mouseRelease(&view, Qt::RightButton, {}, p);
+    QApplication::processEvents();
+    ASSERT_TRUE(w->Series3DPopup->isVisible());
+    QAction * sheet = nullptr;
+    for (QAction * a : w->Series3DPopup->actions())
+        if (a->text() == "&Spreadsheet ...")
+            sheet = a;
+    w->Series3DPopup->hide();
+    QApplication::processEvents();
+    ASSERT_NE(nullptr, sheet);
+    sheet->trigger();
+}
+
+} // namespace
+
+TEST_F(ChartDataWiring, TheFieldSheetOfTheDataMenuStepsTheChartsSeriesThroughTheTime) {
+    ExecModalRunner sheetRunner;
+    sheetsRunBy(sheetRunner);
+    chooseChartType(6);
+    TChart2DForm * w = windowOf(files.temperatureField);
+
+    // the steps of the fixture's field lie 6 hours apart
+    std::vector<std::pair<int, double>> shown;      // step, the chart's coldest value
+    bool editable = false;
+    sheetRunner.script([&](ModalForm & form) {
+        auto * sheet = dynamic_cast<TSpreadsh4DForm *>(&form);
+        ASSERT_NE(nullptr, sheet);
+        editable = sheet->EditItem->isEnabled();
+        const auto note = [&]() { shown.emplace_back(sheet->TimeStepEdit->text().toInt(), smallestValue(*first(w))); };
+        note();
+        QTest::mouseClick(sheet->BackButton, Qt::LeftButton);
+        note();
+        QTest::mouseClick(sheet->BackButton, Qt::LeftButton);
+        note();
+        sheet->TimeStepEdit->setText("3");
+        QTest::keyClick(sheet->TimeStepEdit, Qt::Key_Return);
+        note();
+        QTest::mouseClick(sheet->ForButton, Qt::LeftButton);
+        note();
+        QTest::mouseClick(sheet->CancelBtn1, Qt::LeftButton);
+    });
+    trigger(w, "SpreadsheetDataItem");
+    ASSERT_EQ(std::vector<std::string>{"TSpreadsh4DForm"}, sheetRunner.forms);
+    EXPECT_TRUE(editable) << "the sheet knows the chart's series, so its values can be edited";
+    ASSERT_EQ(5u, shown.size());
+    EXPECT_EQ(3, shown[3].first);
+    EXPECT_EQ(4, shown[4].first);
+    for (const auto & [step, coldest] : shown)
+        EXPECT_NEAR(cornerTemperature(6.0 * step), coldest, 0.01) << "the chart follows the sheet to step " << step;
+}
+
+TEST_F(ChartDataWiring, AValueEditedInTheSheetOfTheSeriesPopupIsChartedAfterOk) {
+    struct Case {
+        const char *    what;
+        std::string     path;
+        std::string     sheet;
+        int             row, col;
+        double          value;
+    };
+    for (const Case & c : { Case{ "field", files.temperatureField, "TSpreadsh4DForm", 2, 2, 55.0 },
+                            Case{ "profile", files.temperatureProfile, "TSpreadsh3DForm", 1, 1, 77.0 } }) {
+        SCOPED_TRACE(c.what);
+        ExecModalRunner sheetRunner;
+        sheetsRunBy(sheetRunner);
+        chooseChartType(6);
+        TChart2DForm * w = windowOf(c.path);
+        PLATFORM::ChartView & view = shown(w);
+        const double coldest = smallestValue(*first(w));
+        ASSERT_LT(largestValue(*first(w)), 20.5);
+
+        bool editable = false;
+        sheetRunner.script([&](ModalForm & form) {
+            auto * sheet = dynamic_cast<ProfileSheetForm *>(&form);
+            ASSERT_NE(nullptr, sheet);
+            editable = sheet->EditItem->isEnabled();
+            if (!editable)
+                return;
+            sheet->EditItem->trigger();
+            sheet->DataGrid1->item(c.row, c.col)->setText(QString::number(c.value));
+            QTest::mouseClick(sheet->OkBtn1, Qt::LeftButton);
+        });
+        boxes.answer(PLATFORM::mrYes);      // "The values are changed! Do you want to change the chart?"
+        openSheetFromTheSeriesPopup(w, view);
+        ASSERT_EQ(std::vector<std::string>{c.sheet}, sheetRunner.forms);
+        ASSERT_TRUE(editable) << "\"Edit\" is enabled for the chart's series";
+        EXPECT_DOUBLE_EQ(c.value, largestValue(*first(w))) << "the edited value is charted";
+        // the others as the sheet lists them (to four decimals here)
+        EXPECT_NEAR(coldest, smallestValue(*first(w)), 1e-3) << "beside the others as they were";
+        EXPECT_TRUE(w->IsModified());
+        w->SetModified(false);
+        delete w;       // one window at a time
+    }
+}
+
+TEST_F(ChartDataWiring, TheProfileSheetOfALineKnowsTheCutTheLineShows) {
+    ExecModalRunner sheetRunner;
+    sheetsRunBy(sheetRunner);
+    chooseChartType(7);         // lines
+    TChart2DForm * w = windowOf(files.temperatureProfile);
+    PLATFORM::ChartSeries * line = first(w);
+    ASSERT_NE(nullptr, dynamic_cast<PLATFORM::LineSeries *>(line));
+    int cutKind = 0, cutIndex = 0;
+    ASSERT_TRUE(ChartSeriesHelpers::StringToIntPair(line->yValueSource, cutKind, cutIndex)) << line->yValueSource;
+    ASSERT_TRUE(cutKind == 1 || cutKind == 2);
+    // the coordinate the line runs along is its x axis, the other one none
+    const std::string along = cutKind == 1 ? "XTitle (no Axis)" : "YTitle (no Axis)";
+    const int title = cutKind == 1 ? 10 : 11;
+
+    bool editable = true, cutShown = false;
+    std::string titleText;
+    sheetRunner.script([&](ModalForm & form) {
+        auto * sheet = dynamic_cast<TSpreadsh3DForm *>(&form);
+        ASSERT_NE(nullptr, sheet);
+        editable = sheet->EditItem->isEnabled();
+        cutShown = !sheet->CutLabel->isHidden();
+        titleText = sheet->HeaderLabels[title]->text().toStdString();
+        QTest::mouseClick(sheet->CancelBtn1, Qt::LeftButton);
+    });
+    w->SetPopupSeries(line);
+    trigger(w, "SpreadsheetItem");          // the line popup's "Spreadsheet ..."
+    ASSERT_EQ(std::vector<std::string>{"TSpreadsh3DForm"}, sheetRunner.forms);
+    EXPECT_TRUE(editable) << "the popup's sheet gets the series";
+    EXPECT_TRUE(cutShown);
+    EXPECT_EQ(along, titleText);
 }
 
 // --- walls of new charts ----------------------------------------------------------------------

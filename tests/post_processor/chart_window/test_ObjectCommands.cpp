@@ -103,11 +103,12 @@ public:
         opened.push_back("approximation");
         return false;
     }
-    bool ShowProfileSheet(DimDataManager &, int id, ChartWindowServices *) override {
+    bool ShowProfileSheet(DimDataManager &, int id, ChartWindowServices *, PLATFORM::ChartSeries *, int, int) override {
         opened.push_back("profile " + std::to_string(id));
         return false;
     }
-    bool ShowFieldSheet(DimDataManager &, int id, ChartWindowServices *, TCutSelect3DDlg *) override {
+    bool ShowFieldSheet(DimDataManager &, int id, ChartWindowServices *, TCutSelect3DDlg *, ChartInfos *,
+                        PLATFORM::ChartSeries *) override {
         opened.push_back("field " + std::to_string(id));
         return false;
     }

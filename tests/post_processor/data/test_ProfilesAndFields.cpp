@@ -413,6 +413,25 @@ TEST(Dim4DOutp, TimeIndexAndSlice) {
 }
 
 
+TEST(Dim4DOutp, AValueSetAtTheShownTimeStepReachesItsProfile) {
+    Dim4DOutp f;
+    fill(f, 2, 3, 4);
+    Dim3DOutp * slice = f.current3D();
+    ASSERT_NE(nullptr, slice);
+    slice->setName("kept");
+    ASSERT_TRUE(f.setValue(1, 2, 3, DimValue(55.0)));
+    EXPECT_EQ(slice, f.current3D()) << "the same profile, not rebuilt";
+    EXPECT_EQ("kept", slice->name());
+    EXPECT_EQ(55.0, slice->value(1, 2).value());
+    EXPECT_EQ(311.0, slice->value(1, 1).value()) << "the other values stay";
+
+    // a value of another step waits there
+    ASSERT_TRUE(f.setValue(1, 2, 1, DimValue(-7.0)));
+    EXPECT_EQ(55.0, f.current3D()->value(1, 2).value());
+    ASSERT_TRUE(f.setTimeIndex(1));
+    EXPECT_EQ(-7.0, f.current3D()->value(1, 2).value());
+}
+
 TEST(Dim4DOutp, SelectionAndExtremes) {
     Dim4DOutp f;
     fill(f, 3, 2, 2);

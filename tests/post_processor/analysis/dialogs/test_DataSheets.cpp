@@ -908,8 +908,8 @@ TEST(AnalysisSheets, OpensEverySheetModally) {
     seams.runner.closeWith(mrOk);
     seams.runner.closeWith(mrOk);
     EXPECT_EQ(sheets.ShowTimeSeriesSheet(*data.data2D(s)), DataSheetFactory::ckValues);
-    EXPECT_FALSE(sheets.ShowProfileSheet(data, p, nullptr));
-    EXPECT_FALSE(sheets.ShowFieldSheet(data, f, nullptr, nullptr));
+    EXPECT_FALSE(sheets.ShowProfileSheet(data, p, nullptr, nullptr, 0, 0));
+    EXPECT_FALSE(sheets.ShowFieldSheet(data, f, nullptr, nullptr, nullptr, nullptr));
     EXPECT_EQ(seams.runner.forms, (std::vector<std::string>{"TSpreadsheetForm", "TSpreadsh3DForm", "TSpreadsh4DForm"}));
 }
 

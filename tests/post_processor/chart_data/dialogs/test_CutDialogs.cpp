@@ -86,12 +86,16 @@ public:
         return ckNone;
     }
     bool ShowApproximationSheet(ApproxiOutp &) override { return false; }
-    bool ShowProfileSheet(DimDataManager &, int profileId, ChartWindowServices * window) override {
+    bool ShowProfileSheet(DimDataManager &, int profileId, ChartWindowServices * window, PLATFORM::ChartSeries *, int,
+                          int) override {
         shown.push_back(profileId);
         profileWindow = window;
         return false;
     }
-    bool ShowFieldSheet(DimDataManager &, int, ChartWindowServices *, TCutSelect3DDlg *) override { return false; }
+    bool ShowFieldSheet(DimDataManager &, int, ChartWindowServices *, TCutSelect3DDlg *, ChartInfos *,
+                        PLATFORM::ChartSeries *) override {
+        return false;
+    }
 
     std::vector<int>        shown;
     ChartWindowServices *   profileWindow = nullptr;

@@ -326,9 +326,19 @@ class FakeSheets : public DataSheetFactory {
 public:
     int ShowTimeSeriesSheet(Dim2DOutp &) override { opened.push_back(1); return answer; }
     bool ShowApproximationSheet(ApproxiOutp &) override { opened.push_back(5); return answer != 0; }
-    bool ShowProfileSheet(DimDataManager &, int, ChartWindowServices *) override { opened.push_back(2); return false; }
-    bool ShowFieldSheet(DimDataManager &, int, ChartWindowServices *, TCutSelect3DDlg *) override { opened.push_back(3); return false; }
+    bool ShowProfileSheet(DimDataManager &, int, ChartWindowServices *, PLATFORM::ChartSeries * series, int, int) override {
+        opened.push_back(2);
+        withChartParts |= series != nullptr;
+        return false;
+    }
+    bool ShowFieldSheet(DimDataManager &, int, ChartWindowServices *, TCutSelect3DDlg * cutList, ChartInfos * record,
+                        PLATFORM::ChartSeries * series) override {
+        opened.push_back(3);
+        withChartParts |= cutList != nullptr || record != nullptr || series != nullptr;
+        return false;
+    }
     std::vector<int> opened;
+    bool withChartParts = false;    ///< a sheet got a cut list, chart record or series
     int answer = ckNone;
 };
 
@@ -407,6 +417,14 @@ TEST_F(ChartWindowData, DataManagementSheetsByKind) {
     sheets.answer = DataSheetFactory::ckValues;
     EXPECT_TRUE(list.OpenSheet(id, &sheets, nullptr));
     EXPECT_EQ(std::vector<int>{1}, sheets.opened);
+
+    // profile and field sheets from here get no cut list, chart record or series
+    data.data(id)->setOutputType(2);
+    list.OpenSheet(id, &sheets, nullptr);
+    data.data(id)->setOutputType(3);
+    list.OpenSheet(id, &sheets, nullptr);
+    EXPECT_EQ((std::vector<int>{1, 2, 3}), sheets.opened);
+    EXPECT_FALSE(sheets.withChartParts);
 
     data.data(id)->setOutputType(6);
     boxes.answer(mrOk);
