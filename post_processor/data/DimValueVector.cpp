@@ -135,9 +135,28 @@ void DimValueVector::extremesInRange(std::uint32_t first, std::uint32_t last, Di
     }
     if (last < first || last == 0 || last >= m_size)
         last = m_size - 1;
-    const DimValue * e = m_storage.data();
-    DimValue mn = e[first], mx = e[first];
-    for (std::uint32_t i = first + 1; i <= last; ++i) {
+    extremesOf(m_storage.data() + first, last - first + 1, smallest, largest);
+}
+
+void DimValueVector::extremesOf(const DimValue * e, std::uint32_t n, DimValue & smallest, DimValue & largest) {
+    // Plain numbers first: a missing value's pattern is a NaN, so a run
+    // without NaN patterns holds valid numbers only, whose extremes are
+    // the plain ones (on equal values the first stays, as below).
+    double lo = e[0].storedNumber(), hi = lo;
+    bool nan = lo != lo;
+    for (std::uint32_t i = 1; i < n; ++i) {
+        const double x = e[i].storedNumber();
+        nan |= x != x;
+        hi = x > hi ? x : hi;
+        lo = x < lo ? x : lo;
+    }
+    if (!nan) {
+        smallest = DimValue(lo);
+        largest = DimValue(hi);
+        return;
+    }
+    DimValue mn = e[0], mx = e[0];
+    for (std::uint32_t i = 1; i < n; ++i) {
         if (!mx.isValid() || e[i] > mx)
             mx = e[i];
         if (!mn.isValid() || e[i] < mn)
