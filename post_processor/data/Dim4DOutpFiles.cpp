@@ -282,14 +282,21 @@ int Dim4DOutp::fromQ6Text(DATAIO::DataIO * result, const DATAIO::GeoFile * geome
                 // the step's extremes while it is in cache, combined as
                 // computeExtremes() combines the rows and the time steps
                 DimValue stepMin, stepMax;
-                DimValueVector::extremesOf(step, ny, stepMin, stepMax);
-                for (std::size_t i = 1; i < nx; ++i) {
-                    DimValue rowMin, rowMax;
-                    DimValueVector::extremesOf(step + i * ny, ny, rowMin, rowMax);
-                    if (!stepMax.isValid() || rowMax > stepMax)
-                        stepMax = rowMax;
-                    if (!stepMin.isValid() || rowMin < stepMin)
-                        stepMin = rowMin;
+                double lo, hi;
+                if (DimValueVector::plainExtremesOf(step, perStep, lo, hi)) {
+                    stepMin = DimValue(lo);
+                    stepMax = DimValue(hi);
+                }
+                else {
+                    DimValueVector::extremesOf(step, ny, stepMin, stepMax);
+                    for (std::size_t i = 1; i < nx; ++i) {
+                        DimValue rowMin, rowMax;
+                        DimValueVector::extremesOf(step + i * ny, ny, rowMin, rowMax);
+                        if (!stepMax.isValid() || rowMax > stepMax)
+                            stepMax = rowMax;
+                        if (!stepMin.isValid() || rowMin < stepMin)
+                            stepMin = rowMin;
+                    }
                 }
                 if (run.first + q == 0) {
                     read.valueMin = stepMin;

@@ -78,6 +78,11 @@ public:
         that is missing or that it lies beyond (a valid NaN, once taken,
         stays). */
     static void extremesOf(const DimValue * e, std::uint32_t n, DimValue & smallest, DimValue & largest);
+    /*! The extremes of the \a n > 0 values at \a e when they are all
+        valid numbers and neither extreme is a zero: then extremesOf() gives
+        them, also for the values of several rows together. False for
+        others, which need the value by value rule. */
+    static bool plainExtremesOf(const DimValue * e, std::size_t n, double & smallest, double & largest);
 
     /*! Cell widths: for coordinates of cell centres (first entry not 0) one
         width per entry, each entry the middle of its cell; for cell

@@ -319,6 +319,12 @@ TEST(DimValueVector, ExtremesOfPlainAndMissingValues) {
         { { MISSING, MISSING }, MISSING, MISSING },
         { { 4, MISSING, 9 }, 4, 9 },
         { { MISSING, nan, 1 }, nan, nan },
+        // runs long enough to be taken two numbers at a time
+        { { 1, 2, 3, 4, 5, nan, 6 }, 1, 6 },
+        { { nan, 1, 2, 3, 4, 5 }, nan, nan },
+        { { 2, 3, 4, 5, 6, 7, MISSING }, 2, 7 },
+        { { 2, 3, -0.0, 4, 0.0, 5 }, -0.0, 5 },
+        { { -2, 0.0, -3, -0.0, -1, -1, -4 }, -4, 0.0 },
     };
     for (const Case & c : cases) {
         std::vector<DimValue> v;
