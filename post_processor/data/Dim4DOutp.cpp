@@ -303,6 +303,11 @@ bool Dim4DOutp::passSelectionToSlice() {
 // --- extremes -------------------------------------------------------------------
 
 void Dim4DOutp::computeExtremes() {
+    computeExtremesWith(nullptr);
+}
+
+
+void Dim4DOutp::computeExtremesWith(const ReadSteps * read) {
     if (xCount() > 0) {
         m_xMax = m_xValues.maxInRange(0, xCount() - 1);
         m_xMin = m_xValues.minInRange(0, xCount() - 1);
@@ -323,6 +328,11 @@ void Dim4DOutp::computeExtremes() {
         s.tLast = timeCount() - 1;
     if (s.tFirst > timeCount() - 1)
         return;
+    if (read != nullptr && s.tFirst == 0 && s.tLast == timeCount() - 1) {
+        m_valueMin = read->valueMin;
+        m_valueMax = read->valueMax;
+        return;
+    }
     m_values[s.tFirst].extremesInBlock(0, xCount() - 1, 0, yCount() - 1, m_valueMin, m_valueMax);
     for (std::uint32_t k = s.tFirst + 1; k <= s.tLast; ++k) {
         DimValue mn, mx;

@@ -241,7 +241,12 @@ private:
         DimValue *          values;
         SharedValueBlock *  block;
         bool                failed;
+        DimValue            valueMin;   ///< the values' extremes as computeExtremes() takes them
+        DimValue            valueMax;
     };
+    /*! computeExtremes(), the values' extremes over all time steps taken
+        from \a read when given instead of a pass over the values. */
+    void computeExtremesWith(const ReadSteps * read);
     /*! fromQ6(), the values taken from \a read instead of the container
         when given. */
     bool fillFromQ6(DATAIO::DataIO * result, const DATAIO::GeoFile * geometry, const ReadSteps * read);

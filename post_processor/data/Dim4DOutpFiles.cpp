@@ -3,6 +3,7 @@
 
 #include "post_processor/data/Dim4DOutp.h"
 
+#include <algorithm>
 #include <limits>
 #include <sstream>
 #include <vector>
@@ -259,7 +260,11 @@ int Dim4DOutp::fromQ6Text(DATAIO::DataIO * result, const DATAIO::GeoFile * geome
         return -1;
     // every line's values straight into the time steps of the field, one block
     GrowingValueBlock steps;
-    ReadSteps read{ nullptr, nullptr, false };
+    ReadSteps read{ nullptr, nullptr, false, DimValue(), DimValue() };
+    const bool everyCellHasValue = std::find_if(positions.begin(), positions.end(),
+                                                [](int p) { return p < 0; }) == positions.end();
+    const std::uint32_t ny = ys.size();
+    const std::size_t nx = perStep / ny;
     try {
         result->readRecords([&](const DATAIO::DataIO::TextRecordRun & run) {
             const std::size_t end = (run.first + run.count) * perStep;
@@ -267,9 +272,43 @@ int Dim4DOutp::fromQ6Text(DATAIO::DataIO * result, const DATAIO::GeoFile * geome
             DimValue * step = steps.data + run.first * perStep;
             const double * d = run.values;
             const int * pos = positions.data();
-            for (std::size_t q = 0; q < run.count; ++q, step += perStep, d += run.stride)
-                for (std::size_t c = 0; c < perStep; ++c)
-                    step[c] = pos[c] >= 0 ? DimValue(d[pos[c]]) : DimValue();
+            for (std::size_t q = 0; q < run.count; ++q, step += perStep, d += run.stride) {
+                if (everyCellHasValue)
+                    for (std::size_t c = 0; c < perStep; ++c)
+                        step[c] = DimValue(d[pos[c]]);
+                else
+                    for (std::size_t c = 0; c < perStep; ++c)
+                        step[c] = pos[c] >= 0 ? DimValue(d[pos[c]]) : DimValue();
+                // the step's extremes while it is in cache, combined as
+                // computeExtremes() combines the rows and the time steps
+                DimValue stepMin, stepMax;
+                double lo, hi;
+                if (DimValueVector::plainExtremesOf(step, perStep, lo, hi)) {
+                    stepMin = DimValue(lo);
+                    stepMax = DimValue(hi);
+                }
+                else {
+                    DimValueVector::extremesOf(step, ny, stepMin, stepMax);
+                    for (std::size_t i = 1; i < nx; ++i) {
+                        DimValue rowMin, rowMax;
+                        DimValueVector::extremesOf(step + i * ny, ny, rowMin, rowMax);
+                        if (!stepMax.isValid() || rowMax > stepMax)
+                            stepMax = rowMax;
+                        if (!stepMin.isValid() || rowMin < stepMin)
+                            stepMin = rowMin;
+                    }
+                }
+                if (run.first + q == 0) {
+                    read.valueMin = stepMin;
+                    read.valueMax = stepMax;
+                }
+                else {
+                    if (stepMax > read.valueMax)
+                        read.valueMax = stepMax;
+                    if (stepMin < read.valueMin)
+                        read.valueMin = stepMin;
+                }
+            }
             steps.size = end;
         }, nullptr);
     }
@@ -359,7 +398,7 @@ bool Dim4DOutp::fillFromQ6(DATAIO::DataIO * result, const DATAIO::GeoFile * geom
     ensureSlice();
     m_sliceValid = false;
     selectAll();
-    computeExtremes();
+    computeExtremesWith(read);
 
     setName(result->filename.str());
     setSourceText(result->projectFileName);

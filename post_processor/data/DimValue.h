@@ -49,6 +49,13 @@ public:
         return x;
     }
     explicit operator double() const { return value(); }
+    /*! The 8 bytes held as a double: value() for a valid value, a NaN for
+        a missing one. */
+    double storedNumber() const {
+        double x;
+        std::memcpy(&x, &m_bits, sizeof x);
+        return x;
+    }
     bool isValid() const { return m_bits != INVALID_BITS; }
     /*! Stores \a x and marks the value valid. */
     void set(double x) { m_bits = bitsOf(x); }

@@ -1,6 +1,10 @@
 #include "post_processor/data/DimValueVector.h"
 
 #include <algorithm>
+#include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 DimValueVector::DimValueVector(std::uint32_t n) :
     m_storage(n),
@@ -135,9 +139,57 @@ void DimValueVector::extremesInRange(std::uint32_t first, std::uint32_t last, Di
     }
     if (last < first || last == 0 || last >= m_size)
         last = m_size - 1;
-    const DimValue * e = m_storage.data();
-    DimValue mn = e[first], mx = e[first];
-    for (std::uint32_t i = first + 1; i <= last; ++i) {
+    extremesOf(m_storage.data() + first, last - first + 1, smallest, largest);
+}
+
+bool DimValueVector::plainExtremesOf(const DimValue * e, std::size_t n, double & smallest, double & largest) {
+    // A missing value's pattern is a NaN, so values without NaN patterns
+    // are valid numbers, whose extremes are the plain ones. Equal values
+    // keep the first, which only tells apart where an extreme is a zero
+    // (0 and -0): that case is left to the value by value rule.
+    double lo = e[0].storedNumber(), hi = lo;
+    std::size_t i = 1;
+    bool nan = lo != lo;
+#ifdef __SSE2__
+    if (n >= 5) {
+        __m128d vlo = _mm_set1_pd(lo), vhi = vlo, unordered = _mm_setzero_pd();
+        for (; i + 2 <= n; i += 2) {
+            __m128d x;
+            std::memcpy(&x, e + i, sizeof x);
+            unordered = _mm_or_pd(unordered, _mm_cmpunord_pd(x, x));
+            vlo = _mm_min_pd(vlo, x);
+            vhi = _mm_max_pd(vhi, x);
+        }
+        double l[2], h[2];
+        _mm_storeu_pd(l, vlo);
+        _mm_storeu_pd(h, vhi);
+        nan = nan || _mm_movemask_pd(unordered) != 0;
+        lo = l[1] < l[0] ? l[1] : l[0];
+        hi = h[1] > h[0] ? h[1] : h[0];
+    }
+#endif
+    for (; i < n; ++i) {
+        const double x = e[i].storedNumber();
+        nan |= x != x;
+        hi = x > hi ? x : hi;
+        lo = x < lo ? x : lo;
+    }
+    if (nan || lo == 0.0 || hi == 0.0)
+        return false;
+    smallest = lo;
+    largest = hi;
+    return true;
+}
+
+void DimValueVector::extremesOf(const DimValue * e, std::uint32_t n, DimValue & smallest, DimValue & largest) {
+    double lo, hi;
+    if (plainExtremesOf(e, n, lo, hi)) {
+        smallest = DimValue(lo);
+        largest = DimValue(hi);
+        return;
+    }
+    DimValue mn = e[0], mx = e[0];
+    for (std::uint32_t i = 1; i < n; ++i) {
         if (!mx.isValid() || e[i] > mx)
             mx = e[i];
         if (!mn.isValid() || e[i] < mn)

@@ -73,6 +73,16 @@ public:
     DimValue minInRange(std::uint32_t first, std::uint32_t last) const;
     /*! minInRange() and maxInRange() in one pass. */
     void extremesInRange(std::uint32_t first, std::uint32_t last, DimValue & smallest, DimValue & largest) const;
+    /*! The extremes of the \a n > 0 values at \a e as extremesInRange()
+        takes them: from the first value on, a value replaces an extreme
+        that is missing or that it lies beyond (a valid NaN, once taken,
+        stays). */
+    static void extremesOf(const DimValue * e, std::uint32_t n, DimValue & smallest, DimValue & largest);
+    /*! The extremes of the \a n > 0 values at \a e when they are all
+        valid numbers and neither extreme is a zero: then extremesOf() gives
+        them, also for the values of several rows together. False for
+        others, which need the value by value rule. */
+    static bool plainExtremesOf(const DimValue * e, std::size_t n, double & smallest, double & largest);
 
     /*! Cell widths: for coordinates of cell centres (first entry not 0) one
         width per entry, each entry the middle of its cell; for cell

@@ -4,7 +4,9 @@
 // container first (DataIO::read, then the data set's fromQ6 through the
 // container), for a table of inputs; a grown file is seen on the next update.
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -98,6 +100,11 @@ void textAreaCollect(const Dim4DOutp & f, TextAreaOutcome & out, const std::stri
     for (const DimValueMatrix & step : f.values())
         for (std::uint32_t i = 0; i < step.rowCount(); ++i)
             textAreaBits(step[i], out.bits);
+    // the values' extremes, taken while reading or by a pass over the values
+    DimValueVector extremes(2);
+    extremes.set(0, f.globalMinValue());
+    extremes.set(1, f.globalMaxValue());
+    textAreaBits(extremes, out.bits);
     if (out.ok) {
         f.write(path);
         out.written = test_support::readFile(path);
@@ -314,6 +321,60 @@ TEST(TextAreaReading, ProfileSameOutcomeAsThroughTheContainer) {
 TEST(TextAreaReading, FieldSameOutcomeAsThroughTheContainer) {
     // five of the six cells of the plane, out of order; cell (1, 1) stays invalid
     textAreaCompare<Dim4DOutp>(textAreaCases("plane.g6a", "5 0 2 1 3", "5 0 6 1 3", 5));
+}
+
+TEST(TextAreaReading, FieldExtremesAreThoseOfThePassOverAllValues) {
+    // every cell of the plane, or all but cell (1, 1); the field's row x
+    // holds the values of elements x and x + 3
+    const std::string all = textAreaHead("plane.g6a", "0 1 2 3 4 5", "h");
+    const std::string five = textAreaHead("plane.g6a", "5 0 2 1 3", "h");
+    struct Case {
+        const char * name;
+        std::string text;
+        double min, max;        ///< NaN: a NaN extreme
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const std::vector<Case> cases = {
+        { "one time step", all + "0 3 -1 7 2 0.5 4\n", -1, 7 },
+        { "later steps beyond the first", all + "0 1 2 3 4 5 6\n1 -9 2 3 4 5 60\n", -9, 60 },
+        { "equal zeros keep the first", all + "0 -0 0 0 -0 -0 0\n1 0 -0 -0 0 0 -0\n", -0.0, -0.0 },
+        { "a NaN inside a row", all + "0 1 1.#QNAN 3 4 5 6\n1 2 3 4 1.#QNAN 5 0.5\n", 0.5, 6 },
+        // a NaN that opens a row stands for that row, and that row does not count (NaN compares false)
+        { "a NaN opening a row", all + "0 1 2 1.#QNAN 4 5 60\n", 1, 5 },
+        // a first step whose extremes are NaN keeps them over every later step
+        { "an all-NaN first step", all + "0" + std::string(6 * 8, ' ') + "\n1 1 2 3 4 5 6\n", nan, nan },
+        { "an all-NaN later step", all + "0 1 2 3 4 5 6\n1" + std::string(6 * 8, ' ') + "\n2 0 9 3 4 5 6\n", 0, 9 },
+        { "a missing cell", five + "0 1 2 3 4 5\n1 0.5 7 3 4 5\n", 0.5, 7 },
+        // the second step's first row opens with a NaN: that step's extremes are NaN and do not count
+        { "a missing cell and NaNs", five + "0 1.#QNAN 2 3 1.#QNAN 5\n1 -3 1.#QNAN 3 4 50\n", 2, 5 },
+    };
+    TempFolder dir;
+    dir.write("plane.g6a", textAreaPlane());
+    for (Case c : cases) {
+        SCOPED_TRACE(c.name);
+        // "1.#QNAN" fills the all-NaN lines
+        for (std::size_t p = c.text.find("        "); p != std::string::npos; p = c.text.find("        "))
+            c.text.replace(p, 8, " 1.#QNAN");
+        const std::string path = dir.write("extremes.q6o", c.text);
+        const TextAreaOutcome before = textAreaThroughContainer<Dim4DOutp>(path, dir);
+        const TextAreaOutcome now = textAreaThroughCreator<Dim4DOutp>(path, dir);
+        ASSERT_TRUE(now.ok) << now.thrown;
+        EXPECT_EQ(before.bits, now.bits);
+        // the known extremes: the last two entries collected
+        ASSERT_GE(now.bits.size(), 2u);
+        double got[2];
+        std::memcpy(&got[0], &now.bits[now.bits.size() - 2], 8);
+        std::memcpy(&got[1], &now.bits[now.bits.size() - 1], 8);
+        const double want[2] = { c.min, c.max };
+        for (int k = 0; k < 2; ++k) {
+            if (std::isnan(want[k]))
+                EXPECT_TRUE(std::isnan(got[k])) << k << ": " << got[k];
+            else {
+                EXPECT_EQ(want[k], got[k]) << k;
+                EXPECT_EQ(std::signbit(want[k]), std::signbit(got[k])) << k;
+            }
+        }
+    }
 }
 
 TEST(TextAreaReading, ValueFailureIsTheContainersAfterAllTimes) {

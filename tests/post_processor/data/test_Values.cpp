@@ -11,6 +11,7 @@
 #include <memory>
 #include <sstream>
 #include <stdexcept>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -296,6 +297,59 @@ TEST(DimValueMatrix, ExtremesInOnePassAreTheSeparateOnes) {
     // a valid NaN that starts a row keeps that row out (-8 and 9), as it always did
     EXPECT_EQ(DimValue(-2.0), mn);
     EXPECT_EQ(DimValue(7.0), mx);
+}
+
+TEST(DimValueVector, ExtremesOfPlainAndMissingValues) {
+    // a run of plain numbers and runs with NaN or missing values, which take
+    // the rule value by value; {} stands for a missing value
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double MISSING = -12345.0;
+    struct Case {
+        std::vector<double> values;
+        double min, max;            ///< NaN: a NaN extreme; MISSING: a missing extreme
+    };
+    const Case cases[] = {
+        { { 3, -1, 7, 2, 7, -1 }, -1, 7 },
+        { { 5 }, 5, 5 },
+        { { -0.0, 0.0, 0.0 }, -0.0, -0.0 },         // equal values: the first stays
+        { { 0.0, -0.0 }, 0.0, 0.0 },
+        { { 1, nan, 5, -2 }, -2, 5 },               // a NaN after the first value is passed over
+        { { nan, 5, -2 }, nan, nan },               // a first NaN stays
+        { { MISSING, 3, 2 }, 2, 3 },                // a missing first value gives way to the next
+        { { MISSING, MISSING }, MISSING, MISSING },
+        { { 4, MISSING, 9 }, 4, 9 },
+        { { MISSING, nan, 1 }, nan, nan },
+        // runs long enough to be taken two numbers at a time
+        { { 1, 2, 3, 4, 5, nan, 6 }, 1, 6 },
+        { { nan, 1, 2, 3, 4, 5 }, nan, nan },
+        { { 2, 3, 4, 5, 6, 7, MISSING }, 2, 7 },
+        { { 2, 3, -0.0, 4, 0.0, 5 }, -0.0, 5 },
+        { { -2, 0.0, -3, -0.0, -1, -1, -4 }, -4, 0.0 },
+    };
+    for (const Case & c : cases) {
+        std::vector<DimValue> v;
+        for (double x : c.values)
+            v.push_back(x == MISSING ? DimValue() : DimValue(x));
+        DimValue mn, mx;
+        DimValueVector::extremesOf(v.data(), static_cast<std::uint32_t>(v.size()), mn, mx);
+        const DimValue got[2] = { mn, mx };
+        const double want[2] = { c.min, c.max };
+        for (int k = 0; k < 2; ++k) {
+            SCOPED_TRACE(::testing::Message() << "case of " << c.values.size() << " values starting "
+                                              << c.values[0] << ", " << (k == 0 ? "min" : "max"));
+            if (want[k] == MISSING) {
+                EXPECT_FALSE(got[k].isValid());
+                continue;
+            }
+            ASSERT_TRUE(got[k].isValid());
+            if (std::isnan(want[k]))
+                EXPECT_TRUE(std::isnan(got[k].value()));
+            else {
+                EXPECT_EQ(want[k], got[k].value());
+                EXPECT_EQ(std::signbit(want[k]), std::signbit(got[k].value()));
+            }
+        }
+    }
 }
 
 TEST(DimValueMatrix, FieldTimeStepsShareOneBlock) {
