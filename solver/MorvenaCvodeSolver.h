@@ -501,6 +501,17 @@ public:
     std::vector<double>                         m_rhoIce;               ///< Ice mass density (RHO_ICE).
     std::vector<double>                         m_pc;                   ///< Capillary pressure (CAPILLARYPRESS).
     std::vector<double>                         m_pl;                   ///< Liquid pressure (LIQUIDPRESS).
+    /*! Per element: the intervals of the material tables found by the
+        element's last decomposition, where its next look-ups start (the
+        state moves little between evaluations). */
+    struct TableHints {
+        std::size_t storage = 0;        ///< moisture storage (pl of Theta_l)
+        std::size_t liquid = 0;         ///< liquid conductivity
+        std::size_t vapour = 0;         ///< vapour permeability
+        std::size_t potential = 0;      ///< Kirchhoff potential
+        std::size_t thermal[2] = {0, 0};///< thermal conductivity over Theta_l and over T
+    };
+    std::vector<TableHints>                     m_tableHints;
     std::vector<double>                         m_rh;                   ///< Relative humidity, 0..1 (RELHUM).
     std::vector<double>                         m_dewPoint;             ///< Dew point, K (DEW_POINT, output writing).
     std::vector<double>                         m_pv;                   ///< Vapour pressure (VAPPRESS).
