@@ -282,6 +282,10 @@ public:
     int decomposeH(unsigned int e);
     int decomposeM(unsigned int e);
     int decomposeHM(unsigned int e);
+    /*! Liquid conductivity Kl of element \a e at its decomposed state, for the
+        liquid flux across a side: m_Kl, or computed here for the Kirchhoff
+        runs, whose decomposition leaves it out. */
+    double liquidConductivity(unsigned int e) const;
     int decomposeHM_ice(unsigned int e);
     void decomposeAirMaterial(unsigned int e);
     int decomposeHP(unsigned int e);

@@ -102,7 +102,10 @@ int MorvenaCvodeSolver::decomposeHM(unsigned int e) {
         if (!hasFlag(mat, MaterialIdentification::WATER_TIGHT)) {
             switch (mt.liquidType()) {
                 case MM::MoistureTransport::LTM_KL:
-                    m_Kl[e] = mt.Kl_Thetal(m_waterMass[e] / ZBL::DENSITY_WATER, &hints.liquid);
+                    // with the Kirchhoff potential only sides with a liquid
+                    // contact resistance read Kl: they compute it themselves
+                    if (!m_init.useKirchhoff)
+                        m_Kl[e] = mt.Kl_Thetal(m_waterMass[e] / ZBL::DENSITY_WATER, &hints.liquid);
                     break;
                 case MM::MoistureTransport::LTM_DL:
                     if (!m_init.useKirchhoff)
