@@ -273,6 +273,9 @@ public:
     // =========================================================================
 
     int extractStateVariables(const double * y);
+    /*! Sets the source components of element \a e to 0 before its sources are
+        added up (those of the balance equations that are solved). */
+    void clearSources(unsigned int e);
     void calculateFlux(double t, MORVENA::MorSide & side);
     void calculateSources(double t, MORVENA::MorElement & element);
     void calculateDivergence(unsigned int elementIndex, double * ydot);
