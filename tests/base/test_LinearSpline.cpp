@@ -329,6 +329,15 @@ double freshStep(const LinearSpline & s, double x) {
     return copy.stepValue(x);
 }
 
+// 40 points with unequal intervals and a wavy y, into s, x and y.
+void wavyTable(LinearSpline & s, std::vector<double> & x, std::vector<double> & y) {
+    for (int i = 0; i < 40; ++i) {
+        x.push_back(0.1 * i + 0.001 * i * i);
+        y.push_back(std::sin(0.3 * i) + 0.01 * i);
+    }
+    s.setValues(x, y);
+}
+
 } // namespace
 
 // The look-up starts at the interval of the previous one: whatever the order
@@ -338,11 +347,7 @@ double freshStep(const LinearSpline & s, double x) {
 TEST(LinearSpline, RememberedIntervalGivesSameValues) {
     LinearSpline s;
     std::vector<double> x, y;
-    for (int i = 0; i < 40; ++i) {
-        x.push_back(0.1 * i + 0.001 * i * i);
-        y.push_back(std::sin(0.3 * i) + 0.01 * i);
-    }
-    s.setValues(x, y);
+    wavyTable(s, x, y);
     std::vector<double> args;
     for (double v = -0.2; v < 6; v += 0.013)      // forward, mostly within an interval or the next
         args.push_back(v);
@@ -379,11 +384,7 @@ TEST(LinearSpline, RememberedIntervalGivesSameValues) {
 TEST(LinearSpline, CallerIntervalsGiveSameValues) {
     LinearSpline s;
     std::vector<double> x, y;
-    for (int i = 0; i < 40; ++i) {
-        x.push_back(0.1 * i + 0.001 * i * i);
-        y.push_back(std::cos(0.4 * i) + 0.02 * i);
-    }
-    s.setValues(x, y);
+    wavyTable(s, x, y);
     for (LinearSpline::ExtrapolationMethod m : {LinearSpline::Constant, LinearSpline::Linear}) {
         s.extrapolationMethod = m;
         std::size_t up = 0, down = 0;
