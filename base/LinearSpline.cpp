@@ -178,30 +178,40 @@ std::size_t LinearSpline::lowerIndex(double x) const {
 }
 
 
-std::size_t LinearSpline::lowerIndexNear(double x) const {
+inline std::size_t LinearSpline::lowerIndexNear(double x, std::size_t & hint) const {
     // k (1 <= k < n) is the answer of lowerIndex() exactly when
     // m_x[k-1] < x <= m_x[k]
     const std::size_t n = m_x.size();
     const double * X = m_x.data();
-    std::size_t k = m_hint.index.load(std::memory_order_relaxed);
+    std::size_t k = hint;
     if (k >= 1 && k < n) {
         if (X[k - 1] < x) {
             if (x <= X[k])
                 return k;
             if (k + 1 < n && x <= X[k + 1]) {
-                m_hint.index.store(k + 1, std::memory_order_relaxed);
+                hint = k + 1;
                 return k + 1;
             }
         }
         else if (k >= 2 && X[k - 2] < x) {
             // here x <= X[k - 1]
-            m_hint.index.store(k - 1, std::memory_order_relaxed);
+            hint = k - 1;
             return k - 1;
         }
     }
     k = lowerIndex(x);
     if (k >= 1 && k < n)
-        m_hint.index.store(k, std::memory_order_relaxed);
+        hint = k;
+    return k;
+}
+
+
+std::size_t LinearSpline::lowerIndexNear(double x) const {
+    std::size_t hint = m_hint.index.load(std::memory_order_relaxed);
+    const std::size_t before = hint;
+    const std::size_t k = lowerIndexNear(x, hint);
+    if (hint != before)
+        m_hint.index.store(hint, std::memory_order_relaxed);
     return k;
 }
 
@@ -221,7 +231,7 @@ void checkPoints(std::size_t xCount, std::size_t yCount, const char * location) 
 } // namespace
 
 
-double LinearSpline::value(double x) const {
+inline double LinearSpline::interpolate(double x, std::size_t & hint) const {
     const std::size_t n = m_x.size();
     if (n <= 1 || m_y.size() != n) {
         checkPoints(n, m_y.size(), "[LinearSpline::value]");
@@ -237,7 +247,7 @@ double LinearSpline::value(double x) const {
         }
         return m_y[n - 1];
     }
-    const std::size_t k = lowerIndexNear(x);
+    const std::size_t k = lowerIndexNear(x, hint);
     if (k == 0) {
         if (extrapolationMethod == Linear) {
             const double firstSlope = (m_y[1] - m_y[0]) / (m_x[1] - m_x[0]);
@@ -248,6 +258,21 @@ double LinearSpline::value(double x) const {
     // weighted form, so that x == x[k] gives y[k] exactly
     const double t = (x - m_x[k - 1]) / (m_x[k] - m_x[k - 1]);
     return (1 - t) * m_y[k - 1] + t * m_y[k];
+}
+
+
+double LinearSpline::value(double x) const {
+    std::size_t hint = m_hint.index.load(std::memory_order_relaxed);
+    const std::size_t before = hint;
+    const double v = interpolate(x, hint);
+    if (hint != before)
+        m_hint.index.store(hint, std::memory_order_relaxed);
+    return v;
+}
+
+
+double LinearSpline::value(double x, std::size_t & hint) const {
+    return interpolate(x, hint);
 }
 
 

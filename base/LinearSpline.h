@@ -86,6 +86,13 @@ public:
 
     /*! Interpolated value with extrapolation; requires at least one point. */
     double value(double x) const;
+    /*! The same value, with the caller's own remembered interval \a hint
+        (start with 0) instead of the spline's: callers that evaluate one
+        spline at several slowly moving points (one per grid element) keep
+        one hint per point, so that each look-up starts next to its answer. */
+    double value(double x, std::size_t & hint) const;
+    /*! value(x, *hint), or value(x) when \a hint is null. */
+    double value(double x, std::size_t * hint) const { return hint != nullptr ? value(x, *hint) : value(x); }
     /*! Slope of the interval that holds x (nearest interval outside the
         table); throws when the spline is not valid. */
     double slope(double x) const;
@@ -112,6 +119,11 @@ private:
         of the previous look-up and its two neighbours (the solver asks for
         values that move little between calls), then searches. */
     std::size_t lowerIndexNear(double x) const;
+    /*! lowerIndexNear() starting from, and updating, the interval \a hint. */
+    std::size_t lowerIndexNear(double x, std::size_t & hint) const;
+    /*! value() with the look-up starting from, and updating, \a hint
+        (inlined into both forms of value()). */
+    double interpolate(double x, std::size_t & hint) const;
 
     /*! Interval of the last look-up (index of its right point; 0 none). Only
         a starting guess, checked before use: relaxed atomic, so that threads

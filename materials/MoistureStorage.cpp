@@ -371,7 +371,7 @@ double MoistureStorage::Thetal_pl(double pl, double T) const {
 }
 
 
-double MoistureStorage::pl_Thetal(double Thetal, double T, double plStart) const {
+double MoistureStorage::pl_Thetal(double Thetal, double T, double plStart, std::size_t * hint) const {
     if (storageType != MST_PC_SPLINE && storageType != MST_RH_SPLINE)
         throw ZBL::Exception("Unsupported type of moisture storage function or missing initialization.",
                              "[MoistureStorage::pl_Thetal]");
@@ -380,14 +380,14 @@ double MoistureStorage::pl_Thetal(double Thetal, double T, double plStart) const
     if (storageType == MST_PC_SPLINE) {
         const ZBL::LinearSpline & inverse = functions[F_PC_THETA_L_DE];
         if (!inverse.empty())
-            return -ZBL::f_pow10(inverse.value(Thetal));
+            return -ZBL::f_pow10(inverse.value(Thetal, hint));
         // a start value above -1 Pa counts as -1 Pa (pC 0)
         const double pC0 = std::log10(-std::min(plStart, -1.0));
         return -ZBL::f_pow10(pC_Thetal_iterative(Thetal, pC0));
     }
     if (rhInverse.empty())
         return 0;
-    const double rh = rhInverse.value(Thetal);
+    const double rh = rhInverse.value(Thetal, hint);
     const double rhoRT = ZBL::DENSITY_WATER * ZBL::GAS_CONSTANT_VAPOUR * T;
     // Kelvin relation, limited at both ends
     if (rh < ZBL::RELHUM_MIN)

@@ -83,8 +83,10 @@ public:
     /*! Liquid pressure (Pa) at the water content \a Thetal (m3/m3) and the
         temperature \a T (K). \a plStart seeds the iterative inversion when
         the inverse table is missing (-100 Pa, or the previous pressure).
+        The table look-up starts from the caller's remembered interval
+        \a hint when given (one per grid element), else from the table's own.
         Throws ZBL::Exception when no storage function is prepared. */
-    double pl_Thetal(double Thetal, double T, double plStart) const;
+    double pl_Thetal(double Thetal, double T, double plStart, std::size_t * hint = nullptr) const;
     /*! pC at which table 0 gives \a Thetal, by a secant iteration from
         \a pCStart. Never fails: after 49 iterations it warns and returns its
         last value. */

@@ -334,13 +334,13 @@ void MoistureTransport::prepareKichhoffPotential(const Material & mat) {
 // Evaluation
 // ---------------------------------------------------------------------------
 
-double MoistureTransport::Kv_Thetal(double Thetal, double RH) const {
+double MoistureTransport::Kv_Thetal(double Thetal, double RH, std::size_t * hint) const {
     double mew;
     switch (vaporModel) {
         case VTM_KV:
-            return ZBL::f_pow10(functions[F_LGKV_THETA_L].value(Thetal));
+            return ZBL::f_pow10(functions[F_LGKV_THETA_L].value(Thetal, hint));
         case VTM_MEW_RH:
-            mew = functions[F_MEW_RH].value(RH);
+            mew = functions[F_MEW_RH].value(RH, hint);
             break;
         case VTM_MEW:
             mew = mewConstant;

@@ -72,10 +72,11 @@ public:
     void prepareKichhoffPotential(const Material & mat);
 
     /*! Liquid water conductivity (s) at \a Thetal from the lgKl table; 0 when
-        the table is empty. */
-    double Kl_Thetal(double Thetal) const {
+        the table is empty. \a hint: the caller's remembered table interval
+        (see ZBL::LinearSpline::value()). */
+    double Kl_Thetal(double Thetal, std::size_t * hint = nullptr) const {
         const ZBL::LinearSpline & t = functions[F_LGKL_THETA_L];
-        return t.empty() ? 0 : ZBL::f_pow10(t.value(Thetal));
+        return t.empty() ? 0 : ZBL::f_pow10(t.value(Thetal, hint));
     }
     /*! Liquid water diffusivity (m2/s) at \a Thetal from the lgDl table; 0
         when the table is empty. */
@@ -84,11 +85,14 @@ public:
         return t.empty() ? 0 : ZBL::f_pow10(t.value(Thetal));
     }
     /*! Water vapour permeability (s) at \a Thetal and the relative humidity
-        \a RH by the vapour model in force; 0 without one. */
-    double Kv_Thetal(double Thetal, double RH) const;
-    /*! Kirchhoff potential (kg/ms) at \a Thetal; 0 when it was not built. */
-    double Psi_Thetal(double Thetal) const {
-        return psi.empty() ? 0 : psi.value(Thetal);
+        \a RH by the vapour model in force; 0 without one. \a hint: the
+        caller's remembered table interval (see ZBL::LinearSpline::value()). */
+    double Kv_Thetal(double Thetal, double RH, std::size_t * hint = nullptr) const;
+    /*! Kirchhoff potential (kg/ms) at \a Thetal; 0 when it was not built.
+        \a hint: the caller's remembered table interval (see
+        ZBL::LinearSpline::value()). */
+    double Psi_Thetal(double Thetal, std::size_t * hint = nullptr) const {
+        return psi.empty() ? 0 : psi.value(Thetal, hint);
     }
     /*! Liquid water conductivity (s) at the state (\a Thetal, \a pl): Kl_Thetal()
         under LTM_KL, else the backward difference of the Kirchhoff potential

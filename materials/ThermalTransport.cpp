@@ -31,8 +31,8 @@ const double T_NORM_C = 23;
 const double LAMBDA_PER_WATER = 0.56;
 
 /*! Value of a table that may have been emptied since the preparation. */
-inline double tableValue(const ZBL::LinearSpline & t, double x) {
-    return t.empty() ? 0 : t.value(x);
+inline double tableValue(const ZBL::LinearSpline & t, double x, std::size_t * hint) {
+    return t.empty() ? 0 : t.value(x, hint);
 }
 
 } // namespace
@@ -211,14 +211,17 @@ void ThermalTransport::checkLimits(const Material & mat) {
 }
 
 
-double ThermalTransport::lambda(double Thetal, double T, double Thetaice) const {
+double ThermalTransport::lambda(double Thetal, double T, double Thetaice, std::size_t * hints) const {
+    std::size_t * hintThetal = hints;
+    std::size_t * hintT = hints != nullptr ? hints + 1 : nullptr;
     switch (modelType) {
         case 0:
-            return tableValue(functions[F_LAMBDA_THETA_L], Thetal) + ZBL::CONDUCTIVITY_ICE * Thetaice;
+            return tableValue(functions[F_LAMBDA_THETA_L], Thetal, hintThetal) + ZBL::CONDUCTIVITY_ICE * Thetaice;
         case 1:
-            return tableValue(functions[F_LAMBDA_T], T - 273.15);
+            return tableValue(functions[F_LAMBDA_T], T - 273.15, hintT);
         case 2:
-            return tableValue(functions[F_LAMBDA_THETA_L], Thetal) * tableValue(functions[F_LAMBDA_T], T - 273.15)
+            return tableValue(functions[F_LAMBDA_THETA_L], Thetal, hintThetal)
+                   * tableValue(functions[F_LAMBDA_T], T - 273.15, hintT)
                    * lambdaDry + ZBL::CONDUCTIVITY_ICE * Thetaice;
         case 3:
             return LAMBDA_PER_WATER * Thetal + lambdaDry + ZBL::CONDUCTIVITY_ICE * Thetaice;

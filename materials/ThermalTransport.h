@@ -48,8 +48,11 @@ public:
 
     /*! Thermal conductivity (W/mK) at the liquid water content \a Thetal
         (m3/m3), the temperature \a T (K) and the ice content \a Thetaice
-        (m3/m3) by the model in force; 0 when not prepared. Never throws. */
-    double lambda(double Thetal, double T, double Thetaice) const;
+        (m3/m3) by the model in force; 0 when not prepared. Never throws.
+        \a hints, when given, are the caller's remembered intervals of the
+        lambda(Theta_l) and lambda(T) tables (two values, see
+        ZBL::LinearSpline::value()). */
+    double lambda(double Thetal, double T, double Thetaice, std::size_t * hints = nullptr) const;
 
     /*! The model in force (modelType). */
     int lambdaType() const { return modelType; }

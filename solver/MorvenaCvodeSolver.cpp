@@ -183,6 +183,7 @@ void MorvenaCvodeSolver::reset() {
     for (std::vector<double> * a : elementArrays())
         a->clear();
     m_pgas.clear();
+    m_tableHints.clear();
     m_airMassFlux.clear();
     for (std::vector<std::vector<double> > * a : componentTables())
         a->clear();

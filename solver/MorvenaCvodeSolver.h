@@ -273,6 +273,9 @@ public:
     // =========================================================================
 
     int extractStateVariables(const double * y);
+    /*! Sets the source components of element \a e to 0 before its sources are
+        added up (those of the balance equations that are solved). */
+    void clearSources(unsigned int e);
     void calculateFlux(double t, MORVENA::MorSide & side);
     void calculateSources(double t, MORVENA::MorElement & element);
     void calculateDivergence(unsigned int elementIndex, double * ydot);
@@ -282,6 +285,10 @@ public:
     int decomposeH(unsigned int e);
     int decomposeM(unsigned int e);
     int decomposeHM(unsigned int e);
+    /*! Liquid conductivity Kl of element \a e at its decomposed state, for the
+        liquid flux across a side: m_Kl, or computed here for the Kirchhoff
+        runs, whose decomposition leaves it out. */
+    double liquidConductivity(unsigned int e) const;
     int decomposeHM_ice(unsigned int e);
     void decomposeAirMaterial(unsigned int e);
     int decomposeHP(unsigned int e);
@@ -501,6 +508,17 @@ public:
     std::vector<double>                         m_rhoIce;               ///< Ice mass density (RHO_ICE).
     std::vector<double>                         m_pc;                   ///< Capillary pressure (CAPILLARYPRESS).
     std::vector<double>                         m_pl;                   ///< Liquid pressure (LIQUIDPRESS).
+    /*! Per element: the intervals of the material tables found by the
+        element's last decomposition, where its next look-ups start (the
+        state moves little between evaluations). */
+    struct TableHints {
+        std::size_t storage = 0;        ///< moisture storage (pl of Theta_l)
+        std::size_t liquid = 0;         ///< liquid conductivity
+        std::size_t vapour = 0;         ///< vapour permeability
+        std::size_t potential = 0;      ///< Kirchhoff potential
+        std::size_t thermal[2] = {0, 0};///< thermal conductivity over Theta_l and over T
+    };
+    std::vector<TableHints>                     m_tableHints;
     std::vector<double>                         m_rh;                   ///< Relative humidity, 0..1 (RELHUM).
     std::vector<double>                         m_dewPoint;             ///< Dew point, K (DEW_POINT, output writing).
     std::vector<double>                         m_pv;                   ///< Vapour pressure (VAPPRESS).

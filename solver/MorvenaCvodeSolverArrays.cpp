@@ -52,6 +52,7 @@ void MorvenaCvodeSolver::allocateArrays() {
     for (std::vector<double> * a : elementArrays())
         sizeArray(*a, nE);
     sizeArray(m_pgas, nE, 101325.0);
+    m_tableHints.assign(nE, TableHints());
 
     sizeTable(m_heatSources, nE, NUM_HEAT_SOURCE_COMPONENTS);
     sizeTable(m_moistureSources, nE, NUM_MOISTURE_SOURCE_COMPONENTS);

@@ -164,27 +164,31 @@ int MorvenaCvodeSolver::update(double t, const double * y) {
         auto sources = [this, t](std::size_t begin, std::size_t end) {
             for (std::size_t i = begin; i < end; ++i) {
                 const unsigned int e = static_cast<unsigned int>(i);
-                clearRow(m_heatSources, e);
-                clearRow(m_moistureSources, e);
-                clearRow(m_vocGasSources, e);
-                clearRow(m_vocSorbedSources, e);
+                clearSources(e);
                 calculateSources(t, m_elements[i]);
             }
         };
         m_threads->forEach(m_elements.size(), sources);
         return 0;
     }
-    for (unsigned int e = 0; e < static_cast<unsigned int>(m_nElements); ++e) {
-        clearRow(m_heatSources, e);
-        clearRow(m_moistureSources, e);
-        clearRow(m_vocGasSources, e);
-        clearRow(m_vocSorbedSources, e);
-    }
+    for (unsigned int e = 0; e < static_cast<unsigned int>(m_nElements); ++e)
+        clearSources(e);
     for (MorFieldCond & fc : m_fieldConds)
         fc.calculate(m_elements, m_thetal, m_T);
     for (MorElement & el : m_elements)
         calculateSources(t, el);
     return 0;
+}
+
+
+void MorvenaCvodeSolver::clearSources(unsigned int e) {
+    clearRow(m_heatSources, e);
+    clearRow(m_moistureSources, e);
+    // only the pollutant balance writes (and reads) the pollutant sources
+    if (m_combination & BE_P) {
+        clearRow(m_vocGasSources, e);
+        clearRow(m_vocSorbedSources, e);
+    }
 }
 
 

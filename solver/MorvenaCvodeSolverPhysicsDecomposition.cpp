@@ -47,6 +47,7 @@ int MorvenaCvodeSolver::decomposeHM(unsigned int e) {
     const Material & mat = *m_elements[e].material;
     const bool energy = (m_combination & BE_H) != 0;
     const bool ice = (m_combination & BE_ICE) != 0;
+    TableHints & hints = m_tableHints[e];
     try {
         if (m_wv[e] < 0)
             m_wv[e] = 0;
@@ -73,7 +74,7 @@ int MorvenaCvodeSolver::decomposeHM(unsigned int e) {
                 else
                     m_rhoIce[e] = 0;
                 const double T = m_T[e];
-                m_pl[e] = mat.m_moistureStorage.pl_Thetal(m_thetal[e], T, m_pl[e]);
+                m_pl[e] = mat.m_moistureStorage.pl_Thetal(m_thetal[e], T, m_pl[e], &hints.storage);
                 if (m_thetal[e] > thetaEff) {
                     m_pc[e] = -1;
                     m_rh[e] = 1;
@@ -101,7 +102,10 @@ int MorvenaCvodeSolver::decomposeHM(unsigned int e) {
         if (!hasFlag(mat, MaterialIdentification::WATER_TIGHT)) {
             switch (mt.liquidType()) {
                 case MM::MoistureTransport::LTM_KL:
-                    m_Kl[e] = mt.Kl_Thetal(m_waterMass[e] / ZBL::DENSITY_WATER);
+                    // with the Kirchhoff potential only sides with a liquid
+                    // contact resistance read Kl: they compute it themselves
+                    if (!m_init.useKirchhoff)
+                        m_Kl[e] = mt.Kl_Thetal(m_waterMass[e] / ZBL::DENSITY_WATER, &hints.liquid);
                     break;
                 case MM::MoistureTransport::LTM_DL:
                     if (!m_init.useKirchhoff)
@@ -120,14 +124,15 @@ int MorvenaCvodeSolver::decomposeHM(unsigned int e) {
             if (m_init.useKirchhoff) {
                 const double thetaK = m_init.useGravity ? mat.m_moistureStorage.Thetal_pl(m_pl[e], ZBL::T_REF_20C)
                                                         : m_thetal[e];
-                m_psi[e] = mt.Psi_Thetal(thetaK);
+                m_psi[e] = mt.Psi_Thetal(thetaK, &hints.potential);
             }
         }
         if (!hasFlag(mat, MaterialIdentification::VAPOR_TIGHT))
-            m_Kv[e] = mt.Kv_Thetal(m_thetal[e], m_rh[e]);
+            m_Kv[e] = mt.Kv_Thetal(m_thetal[e], m_rh[e], &hints.vapour);
         if (energy)
             m_lambda[e] = mat.m_thermalTransport[0].lambda(m_thetal[e], m_T[e],
-                                                           ice ? m_rhoIce[e] / ZBL::DENSITY_WATER : 0);
+                                                           ice ? m_rhoIce[e] / ZBL::DENSITY_WATER : 0,
+                                                           hints.thermal);
     }
     catch (ZBL::Exception & ex) {
         ZBL::message(ex.what(), ZBL::MSG_WARNING, ex.location(), 1);

@@ -156,6 +156,18 @@ void MorvenaCvodeSolver::fieldFluxHMP(MorSide & side) {
 }
 
 
+double MorvenaCvodeSolver::liquidConductivity(unsigned int e) const {
+    // the heat-and-moisture decomposition leaves Kl out when the Kirchhoff
+    // potential carries the liquid flux; the salt decomposition always sets it
+    if (!m_init.useKirchhoff || (m_combination & BE_S) != 0)
+        return m_Kl[e];
+    const MM::MoistureTransport & mt = m_elements[e].material->m_moistureTransport[0];
+    if (mt.liquidType() != MM::MoistureTransport::LTM_KL)
+        return m_Kl[e];
+    return mt.Kl_Thetal(m_waterMass[e] / ZBL::DENSITY_WATER);
+}
+
+
 void MorvenaCvodeSolver::fieldFluxMoisture(MorSide & side) {
     const unsigned int s = static_cast<unsigned int>(side.number);
     const unsigned int i1 = static_cast<unsigned int>(side.element1->number);
@@ -219,7 +231,7 @@ void MorvenaCvodeSolver::fieldFluxMoisture(MorSide & side) {
     const double Rl = contact[MorContactCond::CP_WATCONDRES];
     if (!((tight1 | tight2) & MaterialIdentification::WATER_TIGHT) && Rl < TIGHT_RESISTANCE) {
         if (!m_init.useKirchhoff || Rl > 0) {
-            double Kl = side.weight1 * m_Kl[i1] + side.weight2 * m_Kl[i2];
+            double Kl = side.weight1 * liquidConductivity(i1) + side.weight2 * liquidConductivity(i2);
             if (Rl > 0)
                 Kl = Kl / (Rl * Kl * invD + 1);
             moisture[3] = (m_pl[i1] - m_pl[i2]) * Kl * A * invD;

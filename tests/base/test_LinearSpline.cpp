@@ -329,6 +329,15 @@ double freshStep(const LinearSpline & s, double x) {
     return copy.stepValue(x);
 }
 
+// 40 points with unequal intervals and a wavy y, into s, x and y.
+void wavyTable(LinearSpline & s, std::vector<double> & x, std::vector<double> & y) {
+    for (int i = 0; i < 40; ++i) {
+        x.push_back(0.1 * i + 0.001 * i * i);
+        y.push_back(std::sin(0.3 * i) + 0.01 * i);
+    }
+    s.setValues(x, y);
+}
+
 } // namespace
 
 // The look-up starts at the interval of the previous one: whatever the order
@@ -338,11 +347,7 @@ double freshStep(const LinearSpline & s, double x) {
 TEST(LinearSpline, RememberedIntervalGivesSameValues) {
     LinearSpline s;
     std::vector<double> x, y;
-    for (int i = 0; i < 40; ++i) {
-        x.push_back(0.1 * i + 0.001 * i * i);
-        y.push_back(std::sin(0.3 * i) + 0.01 * i);
-    }
-    s.setValues(x, y);
+    wavyTable(s, x, y);
     std::vector<double> args;
     for (double v = -0.2; v < 6; v += 0.013)      // forward, mostly within an interval or the next
         args.push_back(v);
@@ -370,6 +375,41 @@ TEST(LinearSpline, RememberedIntervalGivesSameValues) {
             EXPECT_EQ(s.stepValue(a), freshStep(s, a)) << "x = " << a;
         }
     }
+}
+
+// Callers may keep their own remembered interval, one per evaluation point
+// (two points here, moving in opposite directions and evaluated in turn, and
+// hints left stale or out of range): every value is that of a fresh search,
+// to the bit, and each hint ends next to its own point's interval.
+TEST(LinearSpline, CallerIntervalsGiveSameValues) {
+    LinearSpline s;
+    std::vector<double> x, y;
+    wavyTable(s, x, y);
+    for (LinearSpline::ExtrapolationMethod m : {LinearSpline::Constant, LinearSpline::Linear}) {
+        s.extrapolationMethod = m;
+        std::size_t up = 0, down = 0;
+        for (int i = 0; i < 600; ++i) {
+            const double a = -0.2 + 0.011 * i;
+            const double b = 6.3 - 0.017 * i;
+            EXPECT_EQ(s.value(a, up), freshValue(s, a)) << "x = " << a;
+            EXPECT_EQ(s.value(b, down), freshValue(s, b)) << "x = " << b;
+            EXPECT_EQ(s.value(b, nullptr), freshValue(s, b)) << "x = " << b;
+        }
+        for (std::size_t stale : {std::size_t(1), std::size_t(20), std::size_t(39), std::size_t(40),
+                                  std::size_t(1000), static_cast<std::size_t>(-1)}) {
+            for (double a : {x[0], x[1], 0.5 * (x[20] + x[21]), x[39], x[39] + 1, x[0] - 1}) {
+                std::size_t hint = stale;
+                EXPECT_EQ(s.value(a, hint), freshValue(s, a)) << "x = " << a << ", hint " << stale;
+                std::size_t again = hint;
+                EXPECT_EQ(s.value(a, &again), freshValue(s, a));
+            }
+        }
+    }
+    // a hint stays in the table after its points were replaced by fewer
+    std::size_t hint = 0;
+    EXPECT_EQ(s.value(x[35], hint), y[35]);
+    s.setValues({0, 2}, {0, 1});
+    EXPECT_EQ(s.value(1, hint), 0.5);
 }
 
 // Points replaced after a look-up (fewer of them, read without preparation):

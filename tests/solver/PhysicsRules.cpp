@@ -334,6 +334,44 @@ TEST_F(Rules, conductionAndVapourDiffusionBetweenElements) {
     EXPECT_EQ(0, s.m_heatFlux[side.number][1]);
 }
 
+// Liquid flow across a contact resistance Rl between two brick elements of
+// different water content: the element conductance Kl/d and the contact in
+// series, g = (pl1 - pl2) A / (d/Kl + Rl), with Kl the brick's liquid
+// conductivity at each element's liquid content averaged over the side. The
+// Kirchhoff potential carries the flow elsewhere, but across a contact it
+// takes Kl as without it, so both runs give the same flow; a contact that
+// dominates leaves (pl1 - pl2) A / Rl.
+TEST_F(Rules, liquidFlowAcrossContactResistanceInSeries) {
+    for (const double Rl : {1e9, 1e12, 1e16}) {
+        double flow[2] = {0, 0};
+        for (const bool kirchhoff : {true, false}) {
+            SCOPED_TRACE(::testing::Message() << "Rl " << Rl << ", Kirchhoff " << kirchhoff);
+            s.reset();
+            wall({exampleMaterialText("Brick_1")}, ENERGY | MOISTURE, 2);
+            s.m_init.useKirchhoff = kirchhoff;
+            initialState();
+            const MORVENA::MorSide & side = *s.m_elements[0].rightSide;
+            s.m_sideContactParameters[side.number][MorContactCond::CP_WATCONDRES] = Rl;
+            y[1] = 120;
+            y[3] = 40;
+            ASSERT_EQ(0, s.update(0, y.data()));
+            const MM::MoistureTransport & mt = s.m_materials[0].m_moistureTransport[0];
+            const double Kl = side.weight1 * mt.Kl_Thetal(s.m_waterMass[0] / 1000)
+                              + side.weight2 * mt.Kl_Thetal(s.m_waterMass[1] / 1000);
+            ASSERT_GT(Kl, 0);
+            const double d = 1 / side.inverseDistance;
+            const double dp = s.m_pl[0] - s.m_pl[1];
+            ASSERT_GT(dp, 0);
+            const double g = s.m_moistureFlux[side.number][3];
+            EXPECT_NEAR(dp * side.area / (d / Kl + Rl), g, 1e-12 * std::fabs(g));
+            if (Rl * Kl / d > 1e3)
+                EXPECT_NEAR(dp * side.area / Rl, g, 1e-3 * std::fabs(g));
+            flow[kirchhoff ? 0 : 1] = g;
+        }
+        EXPECT_EQ(flow[0], flow[1]) << "Rl " << Rl;
+    }
+}
+
 TEST_F(Rules, airMaterialContact) {
     wall({materialText("Solid", 1000, 1000, 1, 0.1, 0.05), materialText("Air", 1.2, 1000, 0.025, 1, 1, "AIR")},
          ENERGY | MOISTURE, 2);
