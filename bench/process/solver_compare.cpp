@@ -2,9 +2,11 @@
 // on the shipped examples and reports, per case and build, the CPU time
 // (user + system) and wall time of the whole process, the user-space
 // instructions it retired, the integrator's steps, right-hand sides and
-// Jacobians (from the monitor file) and the largest deviation of every result
-// file from a reference run of the same case with REL_TOL 1e-7, with the
-// ratios b/a of CPU time, instructions and deviations.
+// Jacobians and the largest deviation of every result file from a reference
+// run of the same case with REL_TOL 1e-7, with the ratios b/a of CPU time,
+// instructions and deviations. The timed runs write no monitor file, as the
+// examples; the counters and deviations come from one untimed run per build
+// that writes it.
 //
 //   process_solver_compare --a <solver> [--b <solver>] [--runs N]
 //                          [--case wall|corner|large|all] [--days D]
@@ -426,11 +428,12 @@ std::string instructionsText(double n) {
 }
 
 /*! Prints one case's table: per build the medians of CPU, user, system and
-    wall time, the instructions and the integrator's counters; with two builds
+    wall time of the timed runs, the instructions and the integrator's
+    counters (from the run with the monitor file); with two builds
     the ratios b/a; then the largest deviation of each result file from the
     reference, per build, with its ratio b/a. Returns the failed runs. */
 int printCase(const std::string & name, const std::vector<std::vector<RunResult> > & results,
-              const std::vector<double> & instructions,
+              const std::vector<RunResult> & counters, const std::vector<double> & instructions,
               const std::vector<std::map<std::string, double> > & deviations) {
     int failures = 0;
     const std::size_t builds = results.size();
@@ -449,11 +452,10 @@ int printCase(const std::string & name, const std::vector<std::vector<RunResult>
             wall.push_back(rr.wall);
         }
         cpuMedian[s] = median(cpu);
-        const RunResult & last = results[s].back();
         std::printf("%-8s %-6s %9.3f %9.3f %9.3f %9.3f %10s %9ld %9ld %9ld   (median of %d; exit %d)\n",
                     name.c_str(), s == 0 ? "a" : "b", cpuMedian[s], median(user), median(sys), median(wall),
-                    instructionsText(instructions[s]).c_str(), last.steps, last.rhs, last.jacobians, runs,
-                    last.exitCode);
+                    instructionsText(instructions[s]).c_str(), counters[s].steps, counters[s].rhs,
+                    counters[s].jacobians, runs, results[s].back().exitCode);
     }
     if (builds == 2) {
         std::printf("%-8s %-6s %9s %9s %9s %9s %10s\n", name.c_str(), "b/a", ratioText(cpuMedian[0], cpuMedian[1]).c_str(),
@@ -563,38 +565,48 @@ int main(int argc, char * argv[]) {
     for (Case & c : cases) {
         if (days > 0)
             c.text = setKeyword(c.text, "DURATION", std::to_string(days) + " d");
-        c.text = setKeyword(c.text, "USE_MONITORS_FILE", "yes");
-        auto writeProject = [&](const std::string & run, const std::string & relTol) {
+        // The timed runs write no monitor file, as the examples; the
+        // reference and one untimed run per build write it for the
+        // integrator's counters.
+        auto writeProject = [&](const std::string & run, const std::string & relTol, bool monitors) {
             std::string text = setKeyword(c.text, "OUTPUT_FOLDER", "$(PROJECT_DIR)/" + c.name + "_" + run + ".results");
+            text = setKeyword(text, "USE_MONITORS_FILE", monitors ? "yes" : "no");
             if (!relTol.empty())
                 text = setKeyword(text, "REL_TOL", relTol);
             const fs::path file = root / "projects" / (c.name + "_" + run + ".qpj");
             std::ofstream(file) << text;
             return file;
         };
-        const fs::path refProject = writeProject("reference", "1e-07");
+        const fs::path refProject = writeProject("reference", "1e-07", true);
         const RunResult ref = runSolver(reference, refProject, root / (c.name + "_reference.log"), "", false);
         const fs::path refFolder = root / "projects" / (c.name + "_reference.results");
         std::printf("case %s: reference (REL_TOL 1e-7) exit %d, cpu %.2f s, steps %ld\n", c.name.c_str(),
                     ref.exitCode, ref.user + ref.sys, ref.steps);
 
-        std::vector<std::vector<RunResult> > results(solvers.size());
+        // per build one untimed run with the monitor file: the integrator's
+        // counters and the deviations of its result files
+        std::vector<RunResult> counters;
         std::vector<std::map<std::string, double> > deviations(solvers.size());
+        for (std::size_t s = 0; s < solvers.size(); ++s) {
+            const std::string run = std::string(1, static_cast<char>('a' + s)) + "_counters";
+            counters.push_back(runSolver(solvers[s], writeProject(run, "", true),
+                                         root / (c.name + "_" + run + ".log"), solverThreads[s], false));
+            if (counters.back().exitCode != 0)
+                ++failures;
+            const fs::path folder = root / "projects" / (c.name + "_" + run + ".results");
+            for (const std::string & f : resultFiles(refFolder))
+                deviations[s][f] = maxDeviation(folder / f, refFolder / f);
+        }
+
+        std::vector<std::vector<RunResult> > results(solvers.size());
         std::vector<fs::path> projects;
+        for (std::size_t s = 0; s < solvers.size(); ++s)
+            projects.push_back(writeProject(std::string(1, static_cast<char>('a' + s)), "", false));
         for (int r = 0; r < runs; ++r)
-            for (std::size_t s = 0; s < solvers.size(); ++s) {
-                const std::string run = std::string(1, static_cast<char>('a' + s));
-                const fs::path project = writeProject(run, "");
-                if (r == 0)
-                    projects.push_back(project);
-                results[s].push_back(runSolver(solvers[s], project, root / (c.name + "_" + run + ".log"),
+            for (std::size_t s = 0; s < solvers.size(); ++s)
+                results[s].push_back(runSolver(solvers[s], projects[s],
+                                               root / (c.name + "_" + static_cast<char>('a' + s) + ".log"),
                                                solverThreads[s], useCounter));
-                if (r == 0) {
-                    const fs::path folder = root / "projects" / (c.name + "_" + run + ".results");
-                    for (const std::string & f : resultFiles(refFolder))
-                        deviations[s][f] = maxDeviation(folder / f, refFolder / f);
-                }
-            }
 
         // instructions: the median count of the runs, or callgrind's count
         std::vector<double> instructions(solvers.size(), -1);
@@ -608,7 +620,7 @@ int main(int argc, char * argv[]) {
         } else if (useCallgrind) {
             instructions = callgrindInstructions(solvers, projects, root / c.name, solverThreads);
         }
-        failures += printCase(c.name, results, instructions, deviations);
+        failures += printCase(c.name, results, counters, instructions, deviations);
         std::fflush(stdout);
     }
     if (keep.empty()) {
