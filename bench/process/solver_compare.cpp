@@ -1,14 +1,27 @@
 // process_solver_compare: runs the console solver of two builds side by side
 // on the shipped examples and reports, per case and build, the CPU time
-// (user + system) and wall time of the whole process, the integrator's
-// steps, right-hand sides and Jacobians (from the monitor file) and the
-// largest deviation of every result file from a reference run of the same
-// case with REL_TOL 1e-7.
+// (user + system) and wall time of the whole process, the user-space
+// instructions it retired, the integrator's steps, right-hand sides and
+// Jacobians and the largest deviation of every result file from a reference
+// run of the same case with REL_TOL 1e-7, with the ratios b/a of CPU time,
+// instructions and deviations. The timed runs write no monitor file, as the
+// examples; the counters and deviations come from one untimed run per build
+// that writes it.
 //
 //   process_solver_compare --a <solver> [--b <solver>] [--runs N]
 //                          [--case wall|corner|large|all] [--days D]
 //                          [--reference <solver>] [--keep <folder>]
 //                          [--size N] [--threads-a T] [--threads-b T]
+//                          [--instructions]
+//
+// Instructions are counted by the processor's counter (perf_event_open on the
+// child from its exec on, all its threads, user space only) where the kernel
+// offers one. Where it does not (virtual machines often expose no hardware
+// counters), --instructions runs each build once more under valgrind's
+// callgrind and takes its total of executed instructions (about fifty times
+// slower than the native run; the runs of the two builds go side by side, as
+// they count instructions, not time); without it the column reads "n/a" and
+// a line says why.
 //
 // The runs of the two builds alternate (a, b, a, b, ...), so that a busy
 // machine slows both alike; the CPU times are those of each child process
@@ -22,11 +35,17 @@
 // threads of the right-hand side; unset: the solver's own choice), so that
 // one build can be compared with itself on 1 and N threads.
 
+#include <linux/perf_event.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/time.h>
 #include <sys/wait.h>
 #include <fcntl.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
 
 #include <algorithm>
 #include <chrono>
@@ -128,17 +147,82 @@ std::string largeProject(int size) {
 
 struct RunResult {
     double user = 0, sys = 0, wall = 0;
+    double instructions = -1;  // user-space instructions retired; < 0: not counted
     long steps = -1, rhs = -1, jacobians = -1;
     int exitCode = -1;
 };
 
-/*! Runs \a solver on \a project (stdout and stderr to \a logFile). */
-RunResult runSolver(const std::string & solver, const fs::path & project, const fs::path & logFile,
-                    const std::string & threads = std::string()) {
-    RunResult r;
-    const auto start = std::chrono::steady_clock::now();
+std::string perfEventParanoid() {
+    std::string v = readText("/proc/sys/kernel/perf_event_paranoid");
+    while (!v.empty() && std::isspace(static_cast<unsigned char>(v.back())))
+        v.pop_back();
+    return v.empty() ? "unknown" : v;
+}
+
+/*! Opens a counter of the user-space instructions retired by process \a pid
+    and every thread and process it starts afterwards; with \a fromExec it
+    starts counting at the process's next exec. Returns the descriptor, or -1
+    with errno set. */
+int openInstructionCounter(pid_t pid, bool fromExec) {
+    perf_event_attr attr;
+    std::memset(&attr, 0, sizeof(attr));
+    attr.size = sizeof(attr);
+    attr.type = PERF_TYPE_HARDWARE;
+    attr.config = PERF_COUNT_HW_INSTRUCTIONS;
+    attr.exclude_kernel = 1;
+    attr.exclude_hv = 1;
+    attr.inherit = 1;
+    attr.disabled = fromExec ? 1 : 0;
+    attr.enable_on_exec = fromExec ? 1 : 0;
+    attr.read_format = PERF_FORMAT_TOTAL_TIME_ENABLED | PERF_FORMAT_TOTAL_TIME_RUNNING;
+    return static_cast<int>(syscall(SYS_perf_event_open, &attr, pid, -1, -1, PERF_FLAG_FD_CLOEXEC));
+}
+
+/*! The count of a counter whose process has ended (the counts of its threads
+    are added in as they exit), scaled up where the kernel shared the counter
+    with other events; < 0 where it cannot be read or never ran. */
+double readInstructionCounter(int fd) {
+    std::uint64_t v[3] = {0, 0, 0};  // value, time enabled, time running
+    if (read(fd, v, sizeof(v)) != static_cast<ssize_t>(sizeof(v)) || v[2] == 0)
+        return -1;
+    return v[2] < v[1] ? static_cast<double>(v[0]) * static_cast<double>(v[1]) / static_cast<double>(v[2])
+                       : static_cast<double>(v[0]);
+}
+
+/*! Empty where the processor's instruction counter can be opened; otherwise
+    why not. */
+std::string instructionCounterUnavailable() {
+    const int fd = openInstructionCounter(0, false);
+    if (fd >= 0) {
+        close(fd);
+        return std::string();
+    }
+    const int err = errno;
+    std::string why = std::string("perf_event_open: ") + std::strerror(err);
+    if (err == ENOENT || err == EOPNOTSUPP || err == ENODEV)
+        why += ": the machine exposes no hardware instruction counter";
+    why += "; kernel.perf_event_paranoid = " + perfEventParanoid();
+    return why;
+}
+
+/*! Starts \a argv (looked up in PATH), stdout and stderr to \a logFile,
+    MORVENA_SOLVER_THREADS set to \a threads unless empty. With \a gate
+    (a pipe) the child waits until the parent has closed the write end
+    before it execs, so that a counter can be attached to it first. */
+pid_t startProcess(const std::vector<std::string> & argv, const fs::path & logFile, const std::string & threads,
+                   const int * gate = nullptr) {
+    std::vector<char *> args;
+    for (const std::string & a : argv)
+        args.push_back(const_cast<char *>(a.c_str()));
+    args.push_back(nullptr);
     const pid_t pid = fork();
     if (pid == 0) {
+        if (gate) {
+            close(gate[1]);  // else the child's own copy keeps the pipe open
+            char c;
+            while (read(gate[0], &c, 1) < 0 && errno == EINTR) {
+            }
+        }
         const int fd = ::open(logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (fd >= 0) {
             dup2(fd, 1);
@@ -146,19 +230,15 @@ RunResult runSolver(const std::string & solver, const fs::path & project, const 
         }
         if (!threads.empty())
             setenv("MORVENA_SOLVER_THREADS", threads.c_str(), 1);
-        execl(solver.c_str(), solver.c_str(), "-x", project.c_str(), static_cast<char *>(nullptr));
+        execvp(args[0], args.data());
         _exit(127);
     }
-    int status = 0;
-    struct rusage ru;
-    std::memset(&ru, 0, sizeof(ru));
-    if (pid < 0 || wait4(pid, &status, 0, &ru) < 0)
-        return r;
-    r.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    r.user = static_cast<double>(ru.ru_utime.tv_sec) + ru.ru_utime.tv_usec * 1e-6;
-    r.sys = static_cast<double>(ru.ru_stime.tv_sec) + ru.ru_stime.tv_usec * 1e-6;
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    // the last row of the monitor file: steps, time, RHS evaluations, Jacobians
+    return pid;
+}
+
+/*! The last row of the monitor file of \a project: steps, time, right-hand
+    sides, Jacobians. */
+void readMonitor(const fs::path & project, RunResult & r) {
     std::ifstream mon(project.string() + ".cvode_monitors");
     std::string line;
     while (std::getline(mon, line)) {
@@ -171,7 +251,98 @@ RunResult runSolver(const std::string & solver, const fs::path & project, const 
             r.jacobians = jac;
         }
     }
+}
+
+/*! Runs \a solver on \a project (stdout and stderr to \a logFile); with
+    \a countInstructions it counts the process's instructions by the
+    processor's counter. */
+RunResult runSolver(const std::string & solver, const fs::path & project, const fs::path & logFile,
+                    const std::string & threads, bool countInstructions) {
+    RunResult r;
+    int gate[2] = {-1, -1};
+    if (countInstructions && pipe2(gate, O_CLOEXEC) != 0)
+        countInstructions = false;
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t pid = startProcess({solver, "-x", project.string()}, logFile, threads,
+                                   countInstructions ? gate : nullptr);
+    int counter = -1;
+    if (countInstructions) {
+        close(gate[0]);
+        if (pid > 0)
+            counter = openInstructionCounter(pid, true);
+        close(gate[1]);  // the child goes on to exec, which starts the counter
+    }
+    int status = 0;
+    struct rusage ru;
+    std::memset(&ru, 0, sizeof(ru));
+    if (pid < 0 || wait4(pid, &status, 0, &ru) < 0) {
+        if (counter >= 0)
+            close(counter);
+        return r;
+    }
+    r.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    r.user = static_cast<double>(ru.ru_utime.tv_sec) + ru.ru_utime.tv_usec * 1e-6;
+    r.sys = static_cast<double>(ru.ru_stime.tv_sec) + ru.ru_stime.tv_usec * 1e-6;
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (counter >= 0) {
+        r.instructions = readInstructionCounter(counter);
+        close(counter);
+    }
+    readMonitor(project, r);
     return r;
+}
+
+/*! The total of executed instructions in a callgrind output file (its
+    "totals:" line, else its "summary:" line); < 0 where there is none. */
+double callgrindTotal(const fs::path & file) {
+    std::ifstream in(file);
+    std::string line;
+    double summary = -1;
+    while (std::getline(in, line)) {
+        for (const char * key : {"totals:", "summary:"}) {
+            const std::size_t n = std::strlen(key);
+            if (line.compare(0, n, key) == 0) {
+                std::istringstream v(line.substr(n));
+                double x;
+                if (v >> x) {
+                    if (key[0] == 't')
+                        return x;
+                    summary = x;
+                }
+            }
+        }
+    }
+    return summary;
+}
+
+/*! Runs every solver of \a runs (solver, project, log) under callgrind side
+    by side and returns the instructions each executed (< 0 where the run
+    failed). */
+std::vector<double> callgrindInstructions(const std::vector<std::string> & solvers,
+                                          const std::vector<fs::path> & projects, const fs::path & logStem,
+                                          const std::vector<std::string> & threads) {
+    std::vector<pid_t> pids;
+    std::vector<fs::path> outs;
+    for (std::size_t s = 0; s < solvers.size(); ++s) {
+        const std::string stem = logStem.string() + "_" + static_cast<char>('a' + s) + "_callgrind";
+        outs.push_back(stem + ".out");
+        std::error_code ec;
+        fs::remove(outs.back(), ec);
+        pids.push_back(startProcess({"valgrind", "--tool=callgrind", "--callgrind-out-file=" + outs.back().string(),
+                                     solvers[s], "-x", projects[s].string()},
+                                    stem + ".log", threads[s]));
+    }
+    std::vector<double> counts(solvers.size(), -1);
+    for (std::size_t s = 0; s < solvers.size(); ++s) {
+        int status = 0;
+        if (pids[s] > 0 && waitpid(pids[s], &status, 0) == pids[s] && WIFEXITED(status) &&
+            WEXITSTATUS(status) == 0)
+            counts[s] = callgrindTotal(outs[s]);
+        else
+            std::printf("callgrind run of %s failed: see %s_%c_callgrind.log\n", solvers[s].c_str(),
+                        logStem.string().c_str(), static_cast<char>('a' + s));
+    }
+    return counts;
 }
 
 /*! The records of a text result file: one vector of values per output time
@@ -230,7 +401,96 @@ std::vector<std::string> resultFiles(const fs::path & folder) {
 void usage() {
     std::cerr << "usage: process_solver_compare --a <solver> [--b <solver>] [--runs N] "
                  "[--case wall|corner|large|all] [--days D] [--reference <solver>] [--keep <folder>] "
-                 "[--size N] [--threads-a T] [--threads-b T]\n";
+                 "[--size N] [--threads-a T] [--threads-b T] [--instructions]\n";
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+/*! "b/a" with three decimals; "-" where either is missing or a is 0. */
+std::string ratioText(double a, double b) {
+    if (!(a > 0) || !(b >= 0))
+        return "-";
+    char text[32];
+    std::snprintf(text, sizeof(text), "%.3f", b / a);
+    return text;
+}
+
+/*! Instructions in units of 10^9, "n/a" where not counted. */
+std::string instructionsText(double n) {
+    if (n < 0)
+        return "n/a";
+    char text[32];
+    std::snprintf(text, sizeof(text), "%.3f", n * 1e-9);
+    return text;
+}
+
+/*! Prints one case's table: per build the medians of CPU, user, system and
+    wall time of the timed runs, the instructions and the integrator's
+    counters (from the run with the monitor file); with two builds
+    the ratios b/a; then the largest deviation of each result file from the
+    reference, per build, with its ratio b/a. Returns the failed runs. */
+int printCase(const std::string & name, const std::vector<std::vector<RunResult> > & results,
+              const std::vector<RunResult> & counters, const std::vector<double> & instructions,
+              const std::vector<std::map<std::string, double> > & deviations) {
+    int failures = 0;
+    const std::size_t builds = results.size();
+    const int runs = static_cast<int>(results[0].size());
+    std::printf("%-8s %-6s %9s %9s %9s %9s %10s %9s %9s %9s\n", "case", "build", "cpu[s]", "user[s]", "sys[s]",
+                "wall[s]", "instr[1e9]", "steps", "rhs", "jac");
+    std::vector<double> cpuMedian(builds);
+    for (std::size_t s = 0; s < builds; ++s) {
+        std::vector<double> cpu, user, sys, wall;
+        for (const RunResult & rr : results[s]) {
+            if (rr.exitCode != 0)
+                ++failures;
+            cpu.push_back(rr.user + rr.sys);
+            user.push_back(rr.user);
+            sys.push_back(rr.sys);
+            wall.push_back(rr.wall);
+        }
+        cpuMedian[s] = median(cpu);
+        std::printf("%-8s %-6s %9.3f %9.3f %9.3f %9.3f %10s %9ld %9ld %9ld   (median of %d; exit %d)\n",
+                    name.c_str(), s == 0 ? "a" : "b", cpuMedian[s], median(user), median(sys), median(wall),
+                    instructionsText(instructions[s]).c_str(), counters[s].steps, counters[s].rhs,
+                    counters[s].jacobians, runs, results[s].back().exitCode);
+    }
+    if (builds == 2) {
+        std::printf("%-8s %-6s %9s %9s %9s %9s %10s\n", name.c_str(), "b/a", ratioText(cpuMedian[0], cpuMedian[1]).c_str(),
+                    "", "", "", ratioText(instructions[0], instructions[1]).c_str());
+        std::printf("%-8s CPU b/a per pair of runs:", name.c_str());
+        for (int r = 0; r < runs; ++r)
+            std::printf(" %s", ratioText(results[0][r].user + results[0][r].sys,
+                                         results[1][r].user + results[1][r].sys).c_str());
+        std::printf("\n");
+    }
+    std::printf("%-8s %-40s %11s", name.c_str(), "largest |deviation| from the reference", "a");
+    if (builds == 2)
+        std::printf(" %11s %7s", "b", "b/a");
+    std::printf("\n");
+    double worst = -1;
+    for (const auto & d : deviations[0]) {
+        std::printf("%-8s %-40s %11.3e", name.c_str(), d.first.c_str(), d.second);
+        if (builds == 2) {
+            const auto other = deviations[1].find(d.first);
+            const double b = other == deviations[1].end() ? std::nan("") : other->second;
+            std::printf(" %11.3e %7s", b, ratioText(d.second, b).c_str());
+            // where a's file differs in shape there is nothing to compare b with
+            if (d.second > 0 && b >= 0)
+                worst = std::max(worst, b / d.second);
+            else if (d.second == 0 && b != 0)
+                worst = INFINITY;  // b's file differs in shape, or b deviates where a does not
+            else if (d.second > 0 && std::isnan(b))
+                worst = INFINITY;
+        }
+        std::printf("\n");
+    }
+    if (builds == 2 && !deviations[0].empty())
+        std::printf("%-8s largest deviation ratio b/a over the files: %s\n", name.c_str(),
+                    worst < 0 ? "-" : worst == INFINITY ? "inf" : ratioText(1, worst).c_str());
+    return failures;
 }
 
 } // namespace
@@ -240,6 +500,7 @@ int main(int argc, char * argv[]) {
     int runs = 3;
     int days = 0;
     int size = 100;
+    bool callgrindWanted = false;
     std::string threads[2];
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -254,6 +515,7 @@ int main(int argc, char * argv[]) {
         else if (a == "--size") size = std::atoi(next().c_str());
         else if (a == "--threads-a") threads[0] = next();
         else if (a == "--threads-b") threads[1] = next();
+        else if (a == "--instructions") callgrindWanted = true;
         else { usage(); return 2; }
     }
     if (solverA.empty() || runs < 1 || size < 2 || size > 1000) {
@@ -265,6 +527,20 @@ int main(int argc, char * argv[]) {
         solvers.push_back(fs::absolute(solverB).string());
     if (reference.empty())
         reference = solvers.back();
+    const std::vector<std::string> solverThreads(threads, threads + solvers.size());
+
+    // How instructions are counted: the processor's counter where there is
+    // one, else callgrind where asked for, else not at all.
+    const std::string noCounter = instructionCounterUnavailable();
+    const bool useCounter = noCounter.empty();
+    const bool useCallgrind = !useCounter && callgrindWanted;
+    if (useCounter)
+        std::printf("instructions: processor counter, user space, all threads, from exec on\n");
+    else if (useCallgrind)
+        std::printf("instructions: callgrind's total of one extra run per build and case (%s)\n", noCounter.c_str());
+    else
+        std::printf("instructions: n/a, %s; --instructions counts them under valgrind's callgrind "
+                    "(about fifty times the run time)\n", noCounter.c_str());
 
     fs::path root = keep.empty() ? fs::temp_directory_path() / ("morvena_solver_compare_" + std::to_string(getpid()))
                                  : fs::path(keep);
@@ -289,71 +565,62 @@ int main(int argc, char * argv[]) {
     for (Case & c : cases) {
         if (days > 0)
             c.text = setKeyword(c.text, "DURATION", std::to_string(days) + " d");
-        c.text = setKeyword(c.text, "USE_MONITORS_FILE", "yes");
-        auto writeProject = [&](const std::string & run, const std::string & relTol) {
+        // The timed runs write no monitor file, as the examples; the
+        // reference and one untimed run per build write it for the
+        // integrator's counters.
+        auto writeProject = [&](const std::string & run, const std::string & relTol, bool monitors) {
             std::string text = setKeyword(c.text, "OUTPUT_FOLDER", "$(PROJECT_DIR)/" + c.name + "_" + run + ".results");
+            text = setKeyword(text, "USE_MONITORS_FILE", monitors ? "yes" : "no");
             if (!relTol.empty())
                 text = setKeyword(text, "REL_TOL", relTol);
             const fs::path file = root / "projects" / (c.name + "_" + run + ".qpj");
             std::ofstream(file) << text;
             return file;
         };
-        const fs::path refProject = writeProject("reference", "1e-07");
-        const RunResult ref = runSolver(reference, refProject, root / (c.name + "_reference.log"));
+        const fs::path refProject = writeProject("reference", "1e-07", true);
+        const RunResult ref = runSolver(reference, refProject, root / (c.name + "_reference.log"), "", false);
         const fs::path refFolder = root / "projects" / (c.name + "_reference.results");
         std::printf("case %s: reference (REL_TOL 1e-7) exit %d, cpu %.2f s, steps %ld\n", c.name.c_str(),
                     ref.exitCode, ref.user + ref.sys, ref.steps);
 
-        std::vector<std::vector<RunResult> > results(solvers.size());
+        // per build one untimed run with the monitor file: the integrator's
+        // counters and the deviations of its result files
+        std::vector<RunResult> counters;
         std::vector<std::map<std::string, double> > deviations(solvers.size());
-        for (int r = 0; r < runs; ++r)
-            for (std::size_t s = 0; s < solvers.size(); ++s) {
-                const std::string run = std::string(1, static_cast<char>('a' + s));
-                const fs::path project = writeProject(run, "");
-                results[s].push_back(runSolver(solvers[s], project, root / (c.name + "_" + run + ".log"), threads[s]));
-                if (r == 0) {
-                    const fs::path folder = root / "projects" / (c.name + "_" + run + ".results");
-                    for (const std::string & f : resultFiles(refFolder))
-                        deviations[s][f] = maxDeviation(folder / f, refFolder / f);
-                }
-            }
-
-        std::printf("%-8s %-6s %9s %9s %9s %9s %9s %9s %9s\n", "case", "build", "cpu[s]", "user[s]", "sys[s]",
-                    "wall[s]", "steps", "rhs", "jac");
-        std::vector<double> medianCpu(solvers.size());
         for (std::size_t s = 0; s < solvers.size(); ++s) {
-            std::vector<double> cpu, user, sys, wall;
-            for (const RunResult & rr : results[s]) {
-                if (rr.exitCode != 0)
-                    ++failures;
-                cpu.push_back(rr.user + rr.sys);
-                user.push_back(rr.user);
-                sys.push_back(rr.sys);
-                wall.push_back(rr.wall);
-            }
-            auto median = [](std::vector<double> v) {
-                std::sort(v.begin(), v.end());
-                return v[v.size() / 2];
-            };
-            medianCpu[s] = median(cpu);
-            const RunResult & last = results[s].back();
-            std::printf("%-8s %-6s %9.3f %9.3f %9.3f %9.3f %9ld %9ld %9ld   (median of %d; exit %d)\n",
-                        c.name.c_str(), s == 0 ? "a" : "b", medianCpu[s], median(user), median(sys), median(wall),
-                        last.steps, last.rhs, last.jacobians, runs, last.exitCode);
-            for (const auto & d : deviations[s])
-                std::printf("%-8s %-6s   max deviation %-34s %.3e\n", c.name.c_str(), s == 0 ? "a" : "b",
-                            d.first.c_str(), d.second);
+            const std::string run = std::string(1, static_cast<char>('a' + s)) + "_counters";
+            counters.push_back(runSolver(solvers[s], writeProject(run, "", true),
+                                         root / (c.name + "_" + run + ".log"), solverThreads[s], false));
+            if (counters.back().exitCode != 0)
+                ++failures;
+            const fs::path folder = root / "projects" / (c.name + "_" + run + ".results");
+            for (const std::string & f : resultFiles(refFolder))
+                deviations[s][f] = maxDeviation(folder / f, refFolder / f);
         }
-        if (solvers.size() == 2)
-            std::printf("%-8s CPU ratio b/a (medians): %.3f; per pair:", c.name.c_str(), medianCpu[1] / medianCpu[0]);
-        if (solvers.size() == 2) {
-            for (int r = 0; r < runs; ++r) {
-                const double a = results[0][r].user + results[0][r].sys;
-                const double b = results[1][r].user + results[1][r].sys;
-                std::printf(" %.3f", b / a);
+
+        std::vector<std::vector<RunResult> > results(solvers.size());
+        std::vector<fs::path> projects;
+        for (std::size_t s = 0; s < solvers.size(); ++s)
+            projects.push_back(writeProject(std::string(1, static_cast<char>('a' + s)), "", false));
+        for (int r = 0; r < runs; ++r)
+            for (std::size_t s = 0; s < solvers.size(); ++s)
+                results[s].push_back(runSolver(solvers[s], projects[s],
+                                               root / (c.name + "_" + static_cast<char>('a' + s) + ".log"),
+                                               solverThreads[s], useCounter));
+
+        // instructions: the median count of the runs, or callgrind's count
+        std::vector<double> instructions(solvers.size(), -1);
+        if (useCounter) {
+            for (std::size_t s = 0; s < solvers.size(); ++s) {
+                std::vector<double> n;
+                for (const RunResult & rr : results[s])
+                    n.push_back(rr.instructions);
+                instructions[s] = median(n);
             }
-            std::printf("\n");
+        } else if (useCallgrind) {
+            instructions = callgrindInstructions(solvers, projects, root / c.name, solverThreads);
         }
+        failures += printCase(c.name, results, counters, instructions, deviations);
         std::fflush(stdout);
     }
     if (keep.empty()) {
