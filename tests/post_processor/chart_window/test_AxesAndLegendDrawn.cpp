@@ -29,7 +29,6 @@
 #include <gtest/gtest.h>
 
 #include "base/Color.h"
-#include "base/SafeFileWriter.h"
 #include "platform/TColor.h"
 #include "platform/gui/AxisLabelWidth.h"
 #include "platform/gui/Chart3DLayer.h"
@@ -51,7 +50,6 @@
 #include "post_processor/chart_data/dialogs/TSelectCutLineForm.h"
 #include "post_processor/data/Dim2DOutp.h"
 #include "post_processor/data/Dim3DOutp.h"
-#include "results/Morvena5OutputData.h"
 #include "post_processor/styling/ColourBoxWithNone.h"
 #include "post_processor/styling/KnownTextSpinBox.h"
 #include "post_processor/styling/TAxisStyleDialog.h"
@@ -63,6 +61,7 @@
 #include "post_processor/styling/TRichViewEditForm.h"
 #include "post_processor/styling/TTextObjectListDialog.h"
 #include "tests/post_processor/chart_window/ChartWindowFixture.h"
+#include "tests/post_processor/chart_window/FieldResultFile.h"
 #include "tests/support/GuiTestApplication.h"
 
 namespace axes_legend_drawn {
@@ -715,66 +714,17 @@ TEST_F(LineLegendWindow, MarginsAndTopPositionPlaceTheLegendBesideOrAboveThePlot
     the start, then a temperature that swings once a year between -5 C and
     35 C, a little later the deeper in. */
 void writeTwoYearProfile(const std::string & path) {
-    using Output = MORVENA5_OUTPUT_FILE_FILTERS::Morvena5OutputData;
     const double pi = std::acos(-1.0);
-    Output out;
-    out.m_binary = false;
-    out.m_type = Output::OT_FIELD;
-    out.m_projectFile = ZBL::Path("wall.qpj");
-    out.m_quantity = "Temperature";
-    out.m_spaceType = Output::ST_SINGLE;
-    out.m_timeType = Output::TT_NONE;
-    out.m_valueUnit = "C";
-    out.m_timeUnit = "h";
-    out.m_materials.emplace_back(1, ZBL::Color(176, 80, 44, 255), "Brick");
-    out.m_grid.xWidths.assign(10, 0.03);
-    out.m_grid.yWidths.assign(1, 1.0);
-    out.m_grid.zWidths.assign(1, 1.0);
-    for (int c = 0; c < 10; ++c) {
-        MORVENA5_OUTPUT_FILE_FILTERS::ElementGeometry e;
-        e.number = c;
-        e.x = 0.03 * c + 0.015;
-        e.y = 0.5;
-        e.i = c;
-        e.j = 0;
-        e.material = 1;
-        out.m_elementGeometry.push_back(e);
-        out.m_nums.push_back(c);
-    }
-    for (int i = 0; i <= 10; ++i) {
-        MORVENA5_OUTPUT_FILE_FILTERS::SidesGeometry side;
-        side.number = int(out.m_sidesGeometry.size());
-        side.x = 0.03 * i;
-        side.y = 0.5;
-        side.i = i;
-        side.j = 0;
-        side.vertical = true;
-        out.m_sidesGeometry.push_back(side);
-    }
-    for (int c = 0; c < 10; ++c)
-        for (int j = 0; j <= 1; ++j) {
-            MORVENA5_OUTPUT_FILE_FILTERS::SidesGeometry side;
-            side.number = int(out.m_sidesGeometry.size());
-            side.x = 0.03 * c + 0.015;
-            side.y = 1.0 - j;
-            side.i = c;
-            side.j = j;
-            side.vertical = false;
-            out.m_sidesGeometry.push_back(side);
-        }
-    for (int h = 0; h <= 2 * 8760; ++h) {
-        out.m_timePoints.push_back(h);
-        std::vector<double> record;
-        for (int c = 0; c < 10; ++c)
-            record.push_back(h == 0 ? 20.0 : 15.0 - 20.0 * std::cos(2 * pi * h / 8760.0 - 0.05 * c));
-        out.m_values.push_back(record);
-    }
-    std::ostringstream text;
-    text.precision(8);
-    std::string error;
-    ASSERT_TRUE(out.write(text, error)) << error;
-    ZBL::SafeFileWriter writer(path);
-    ASSERT_TRUE(writer.open() && writer.write(text.str()) && writer.commit());
+    std::vector<double> hours;
+    for (int h = 0; h <= 2 * 8760; ++h)
+        hours.push_back(h);
+    chart_window_test::writeFieldResult(
+        path, std::vector<double>(10, 0.03), {1.0}, [](int, int) { return true; },
+        [pi](double x, double, double h) {
+            const int column = static_cast<int>(std::lround((x - 0.015) / 0.03));
+            return h == 0 ? 20.0 : 15.0 - 20.0 * std::cos(2 * pi * h / 8760.0 - 0.05 * column);
+        },
+        hours);
 }
 
 TEST_F(AxesAndLegendWindow, ProfileLinesOfTheWholeYearAllShowOnTheLeftAxis) {

@@ -22,8 +22,6 @@
 
 #include <gtest/gtest.h>
 
-#include "base/Color.h"
-#include "base/SafeFileWriter.h"
 #include "platform/NumberText.h"
 #include "platform/gui/ChartModel.h"
 #include "platform/gui/Chart3DLayer.h"
@@ -39,13 +37,12 @@
 #include "post_processor/data/Dim4DOutp.h"
 #include "post_processor/styling/TChartTypeSelection.h"
 #include "post_processor/styling/TSeries3D_StyleDlg.h"
-#include "results/Morvena5OutputData.h"
 #include "tests/post_processor/chart_window/ChartWindowFixture.h"
+#include "tests/post_processor/chart_window/FieldResultFile.h"
 #include "tests/support/GuiTestApplication.h"
 
 namespace {
 
-using Output = MORVENA5_OUTPUT_FILE_FILTERS::Morvena5OutputData;
 
 /*! The grid of the fixture: uneven columns (left to right) and rows (top
     row first), one metre each way. Elements fill the left three columns
@@ -82,95 +79,11 @@ double temperature(double x, double hours) {
     return 20.0 * x + 2.0 * hours / 24.0;
 }
 
-/*! The sides on the grid lines of \a out: the vertical ones row by row,
-    then the horizontal ones column by column. */
-void addSides(Output & out) {
-    const std::vector<double> & columns = out.m_grid.xWidths;
-    const std::vector<double> & rows = out.m_grid.yWidths;
-    double height = 0;
-    for (double h : rows)
-        height += h;
-    std::vector<double> xLines(1, 0.0), yLines(1, height);
-    for (double w : columns)
-        xLines.push_back(xLines.back() + w);
-    for (double h : rows)
-        yLines.push_back(yLines.back() - h);
-    const auto side = [&out](double x, double y, int i, int j, bool vertical) {
-        MORVENA5_OUTPUT_FILE_FILTERS::SidesGeometry s;
-        s.number = int(out.m_sidesGeometry.size());
-        s.x = x;
-        s.y = y;
-        s.i = i;
-        s.j = j;
-        s.vertical = vertical;
-        out.m_sidesGeometry.push_back(s);
-    };
-    for (std::size_t r = 0; r < rows.size(); ++r)
-        for (std::size_t i = 0; i < xLines.size(); ++i)
-            side(xLines[i], (yLines[r] + yLines[r + 1]) / 2, int(i), int(r), true);
-    for (std::size_t c = 0; c < columns.size(); ++c)
-        for (std::size_t j = 0; j < yLines.size(); ++j)
-            side((xLines[c] + xLines[c + 1]) / 2, yLines[j], int(c), int(j), false);
-}
-
-/*! Writes a field over a grid of \a columns and \a rows (widths, rows
-    from the top) as a version-5 result file: elements where \a has says,
-    the value of each at its centre (x, height above the lower edge) and
-    each time from \a value. */
+/*! A field result over \a columns and \a rows at the times 0 and 24 h. */
 void writeFieldOf(const std::string & path, const std::vector<double> & columns, const std::vector<double> & rows,
                   const std::function<bool(int column, int row)> & has,
                   const std::function<double(double x, double y, double hours)> & value) {
-    Output out;
-    out.m_binary = false;
-    out.m_type = Output::OT_FIELD;
-    out.m_projectFile = ZBL::Path("corner.qpj");
-    out.m_quantity = "Temperature";
-    out.m_spaceType = Output::ST_SINGLE;
-    out.m_timeType = Output::TT_NONE;
-    out.m_valueUnit = "C";
-    out.m_timeUnit = "h";
-    out.m_materials.emplace_back(1, ZBL::Color(176, 80, 44, 255), "Brick");
-    out.m_grid.xWidths = columns;
-    out.m_grid.yWidths = rows;
-    out.m_grid.zWidths.assign(1, 1.0);
-    double height = 0;
-    for (double h : rows)
-        height += h;
-    std::vector<std::pair<double, double>> centres;
-    double top = height;
-    for (int r = 0; r < int(rows.size()); ++r) {
-        double left = 0;
-        for (int c = 0; c < int(columns.size()); ++c) {
-            if (has(c, r)) {
-                MORVENA5_OUTPUT_FILE_FILTERS::ElementGeometry e;
-                e.number = int(out.m_elementGeometry.size());
-                e.x = left + columns[std::size_t(c)] / 2;
-                e.y = top - rows[std::size_t(r)] / 2;
-                e.i = c;
-                e.j = r;
-                e.material = 1;
-                out.m_elementGeometry.push_back(e);
-                out.m_nums.push_back(e.number);
-                centres.emplace_back(e.x, e.y);
-            }
-            left += columns[std::size_t(c)];
-        }
-        top -= rows[std::size_t(r)];
-    }
-    addSides(out);
-    for (double t : {0.0, 24.0}) {
-        out.m_timePoints.push_back(t);
-        std::vector<double> record;
-        for (const auto & c : centres)
-            record.push_back(value(c.first, c.second, t));
-        out.m_values.push_back(record);
-    }
-    std::ostringstream text;
-    text.precision(9);
-    std::string error;
-    ASSERT_TRUE(out.write(text, error)) << error;
-    ZBL::SafeFileWriter writer(path);
-    ASSERT_TRUE(writer.open() && writer.write(text.str()) && writer.commit());
+    chart_window_test::writeFieldResult(path, columns, rows, has, value, {0.0, 24.0});
 }
 
 /*! Writes the field (0 h and 24 h) as a version-5 result file. */
@@ -534,40 +447,16 @@ namespace {
 /*! An hourly temperature over twenty years at one element, as a
     version-5 result file. */
 void writeTwentyYears(const std::string & path) {
-    Output out;
-    out.m_binary = false;
-    out.m_type = Output::OT_FIELD;
-    out.m_projectFile = ZBL::Path("wall.qpj");
-    out.m_quantity = "Temperature";
-    out.m_spaceType = Output::ST_SINGLE;
-    out.m_timeType = Output::TT_NONE;
-    out.m_valueUnit = "C";
-    out.m_timeUnit = "h";
-    out.m_materials.emplace_back(1, ZBL::Color(176, 80, 44, 255), "Brick");
-    out.m_grid.xWidths = {0.1};
-    out.m_grid.yWidths = {1.0};
-    out.m_grid.zWidths = {1.0};
-    MORVENA5_OUTPUT_FILE_FILTERS::ElementGeometry e;
-    e.number = 0;
-    e.x = 0.05;
-    e.y = 0.5;
-    e.i = 0;
-    e.j = 0;
-    e.material = 1;
-    out.m_elementGeometry.push_back(e);
-    out.m_nums.push_back(0);
-    addSides(out);
     const double pi = std::acos(-1.0);
-    for (int h = 0; h < 20 * 8760; ++h) {
-        out.m_timePoints.push_back(h);
-        out.m_values.push_back({10.0 + 8.0 * std::sin(2 * pi * h / 8760.0) + 4.0 * std::sin(2 * pi * h / 24.0)});
-    }
-    std::ostringstream text;
-    text.precision(6);
-    std::string error;
-    ASSERT_TRUE(out.write(text, error)) << error;
-    ZBL::SafeFileWriter writer(path);
-    ASSERT_TRUE(writer.open() && writer.write(text.str()) && writer.commit());
+    std::vector<double> hours;
+    for (int h = 0; h < 20 * 8760; ++h)
+        hours.push_back(h);
+    chart_window_test::writeFieldResult(path, {0.1}, {1.0}, [](int, int) { return true; },
+                                        [pi](double, double, double h) {
+                                            return 10.0 + 8.0 * std::sin(2 * pi * h / 8760.0)
+                                                   + 4.0 * std::sin(2 * pi * h / 24.0);
+                                        },
+                                        hours);
 }
 
 } // namespace
