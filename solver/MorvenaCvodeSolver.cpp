@@ -271,59 +271,14 @@ bool MorvenaCvodeSolver::init(const MORVENA::MorProject & project) {
         // 9
         m_overfillingMargin = m_init.useHydrostatic ? 0.02 : 0;
 
-        // 13 - 16: time frame, arrays, state vector and the initial state. A
-        // continued run reads its restart file before any result file is
-        // touched, so that a restart file that does not fit the project
-        // leaves the results of the earlier run as they are.
-        auto setUpState = [&]() {
-            // 13
-            ZBL::message("Setting up simulation time frame\n", ZBL::MSG_PROGRESS, INIT_ID, 1);
-            m_t = 0;
-            m_tEnd = m_duration = project.init.duration.value;
-            m_startTimeOffset = static_cast<double>(project.init.startTime);
-            m_tStart = 0;
-
-            // 14
-            allocateArrays();
-            for (int i = 0; i < m_nElements; ++i) {
-                const MORVENA::MaterialDescription * mat = m_elements[i].material;
-                if (mat != nullptr)
-                    m_rhoCe[i] = mat->m_paraStorage[MM::Material::MP_RHO].value *
-                                 mat->m_paraStorage[MM::Material::MP_CE].value;
-            }
-
-            // 15, 16: state vector and initial state
-            initSolutionVector();
-            initTolerances(project);
-            ZBL::message("Setting initial conditions\n", ZBL::MSG_PROGRESS, INIT_ID, 1);
-            if (m_solverFlags.restart) {
-                setRestartFields(nvData(m_y));
-                m_tStart = m_t;
-            }
-            else
-                setInitialFields(nvData(m_y));
-        };
-        if (m_solverFlags.restart)
-            setUpState();
-
-        // 10: result files; a continued run first cuts off the records its
-        // killed predecessor wrote after the restart point
-        try {
-            if (m_solverFlags.restart)
-                trimResultFilesForContinuation();
-            MORVENA::MorOutputs::initOutputFiles(m_outputFiles, project, m_materials, m_elements, m_sides,
-                                                 m_outputStreams, m_solverFlags.restart);
-        }
-        catch (ZBL::Exception & ex) {
-            ex.writeToMessageHandler();
-            ZBL::message("Error creating output files!", ZBL::MSG_ERROR, INIT_ID, -1);
-            return false;
-        }
-        catch (std::exception & ex) {
-            ZBL::message(ex.what(), ZBL::MSG_ERROR, INIT_ID, -1);
-            ZBL::message("Error creating output files!", ZBL::MSG_ERROR, INIT_ID, -1);
-            return false;
-        }
+        // The result files of an earlier run stay as they are until every
+        // check that can refuse the project has passed: the time frame and the
+        // state (a continued run reads its restart file here), the output
+        // formats, the output grids and the integrator are all set up first,
+        // and only then are the result files opened, cut back or emptied. So
+        // a start that fails leaves the earlier results unchanged and no new
+        // result file behind, at the price of creating the result files
+        // after the integrator (their progress messages come later in the log).
 
         // 11: output history
         m_outputHistory.assign(m_outputFiles.size(), MorOutputHistory());
@@ -349,13 +304,32 @@ bool MorvenaCvodeSolver::init(const MORVENA::MorProject & project) {
         m_thawBegin = project.outputs.thawBegin;
         m_freezeBegin = project.outputs.freezeBegin;
 
-        if (!m_solverFlags.restart)
-            setUpState();
+        // 13
+        ZBL::message("Setting up simulation time frame\n", ZBL::MSG_PROGRESS, INIT_ID, 1);
+        m_t = 0;
+        m_tEnd = m_duration = project.init.duration.value;
+        m_startTimeOffset = static_cast<double>(project.init.startTime);
+        m_tStart = 0;
 
-        // 17: integrator
-        ZBL::message("Initializing CVODE integrator\n", ZBL::MSG_PROGRESS, INIT_ID, 1);
-        if (!initCvode())
-            return false;
+        // 14
+        allocateArrays();
+        for (int i = 0; i < m_nElements; ++i) {
+            const MORVENA::MaterialDescription * mat = m_elements[i].material;
+            if (mat != nullptr)
+                m_rhoCe[i] = mat->m_paraStorage[MM::Material::MP_RHO].value *
+                             mat->m_paraStorage[MM::Material::MP_CE].value;
+        }
+
+        // 15, 16: state vector and initial state
+        initSolutionVector();
+        initTolerances(project);
+        ZBL::message("Setting initial conditions\n", ZBL::MSG_PROGRESS, INIT_ID, 1);
+        if (m_solverFlags.restart) {
+            setRestartFields(nvData(m_y));
+            m_tStart = m_t;
+        }
+        else
+            setInitialFields(nvData(m_y));
 
         // 18, 19: time integration of outputs
         m_integrateFluxes = false;
@@ -394,6 +368,33 @@ bool MorvenaCvodeSolver::init(const MORVENA::MorProject & project) {
             m_gridNextOutputTime[g] = m_outputGrids[g].nextOutputTime(m_t - 1);
         }
 
+        // 17: integrator
+        ZBL::message("Initializing CVODE integrator\n", ZBL::MSG_PROGRESS, INIT_ID, 1);
+        if (!initCvode())
+            return false;
+
+        // 10: result files; a continued run first cuts off the records its
+        // killed predecessor wrote after the restart point
+        try {
+            if (m_solverFlags.restart)
+                trimResultFilesForContinuation();
+            MORVENA::MorOutputs::initOutputFiles(m_outputFiles, project, m_materials, m_elements, m_sides,
+                                                 m_outputStreams, m_solverFlags.restart);
+            initSaltOutputFiles();
+        }
+        catch (ZBL::Exception & ex) {
+            ex.writeToMessageHandler();
+            ZBL::message("Error creating output files!", ZBL::MSG_ERROR, INIT_ID, -1);
+            return false;
+        }
+        catch (std::exception & ex) {
+            ZBL::message(ex.what(), ZBL::MSG_ERROR, INIT_ID, -1);
+            ZBL::message("Error creating output files!", ZBL::MSG_ERROR, INIT_ID, -1);
+            return false;
+        }
+        // the integrator's monitor file, once the run is sure to start
+        openMonitorFile();
+
         // 21: active periods of the conditions
         for (MORVENA::MorBoundaryCond & bc : m_boundaryConds)
             bc.initActivePeriod(m_tEnd);
@@ -430,18 +431,6 @@ bool MorvenaCvodeSolver::initCvode() {
         return false;
     useThreads(rightHandSideThreads());
 
-    // monitor file
-    if (cvode.useMonitorsFile) {
-        const std::string path = m_projectFile.str() + ".cvode_monitors";
-        if (m_solverFlags.restart) {
-            m_monitorStream = new std::ofstream(path, std::ios::out | std::ios::app);
-            *m_monitorStream << '\n';
-        }
-        else
-            m_monitorStream = new std::ofstream(path, std::ios::out | std::ios::trunc);
-    }
-    writeMonitorHeader();
-
     CVodeSetErrHandlerFn(m_cvodeMem, morvenaCvodeErrorHandler, this);
     CVodeSetFdata(m_cvodeMem, this);
     CVodeSetMaxOrd(m_cvodeMem, cvode.maxOrder);
@@ -461,6 +450,20 @@ bool MorvenaCvodeSolver::initCvode() {
         CVodeSetNonlinConvCoef(m_cvodeMem, coef);
     }
     return true;
+}
+
+void MorvenaCvodeSolver::openMonitorFile() {
+    // a continued run appends to the file of the run it continues
+    if (m_init.solverSettings.cvodeSettings.useMonitorsFile) {
+        const std::string path = m_projectFile.str() + ".cvode_monitors";
+        if (m_solverFlags.restart) {
+            m_monitorStream = new std::ofstream(path, std::ios::out | std::ios::app);
+            *m_monitorStream << '\n';
+        }
+        else
+            m_monitorStream = new std::ofstream(path, std::ios::out | std::ios::trunc);
+    }
+    writeMonitorHeader();
 }
 
 bool MorvenaCvodeSolver::initLinearSolver() {

@@ -244,6 +244,9 @@ public:
     static std::vector<std::string> pollutantNames(const std::string & vocIds);
     void initAirFlowModule(unsigned int bandWidth);
     bool initSaltModule(const MORVENA::MorProject & project, std::string & errmsg);
+    /*! Creates the predefined salt output files when the project asks for
+        them (with the other result files, after every check of init()). */
+    void initSaltOutputFiles();
     void writeSaltOutputs(double t, const MORVENA::MorOutputFile & file, std::ostream & out);
     void addSaltFieldOutput(const std::string & fileName, const std::string & quantity, const std::string & unit);
     void addSaltIntegralOutput(const std::string & fileName, const std::string & quantity, const std::string & unit);
@@ -639,6 +642,9 @@ private:
     /*! Creates and configures the integrator (part of init()); false after
         reporting a failure. */
     bool initCvode();
+    /*! Opens the integrator's monitor file when the project asks for it and
+        writes its header (part of init(), after the result files). */
+    void openMonitorFile();
     /*! Solves the air-pressure field when it is due at \a t (air-flow module). */
     void updatePressureField(double t);
     /*! Number of air-pressure field solutions so far (air-flow module). */

@@ -34,6 +34,10 @@ bool MorvenaCvodeSolver::initSaltModule(const MORVENA::MorProject &, std::string
     return false;
 }
 
+void MorvenaCvodeSolver::initSaltOutputFiles() {
+    // a salt project never gets this far (initSaltModule refuses it)
+}
+
 void MorvenaCvodeSolver::writeSaltOutputs(double, const MORVENA::MorOutputFile &, std::ostream &) {
     notAvailable("[MorvenaCvodeSolver::writeSaltOutputs]");
 }

@@ -376,28 +376,6 @@ bool MorvenaCvodeSolver::initSaltModule(const MORVENA::MorProject & project, std
         for (const std::shared_ptr<SaltSolution> & s : m_saltSolutions)
             initSaltSolutionComposition(*this, *s);
 
-        // predefined salt output files
-        if (m_init.saltSettings.useExtraSaltOutput) {
-            progress("      .Creating pre-defined salt output files\n");
-            addSaltFieldOutput("salt_eta.out", "Relative dynamic viscosity of solution versus pure water", "-");
-            addSaltFieldOutput("salt_rho.out", "Density of solution", "kg/m3");
-            addSaltFieldOutput("salt_aH2O.out", "Water activity", "-");
-            for (unsigned int k = 0; k < m_dissolvedSpeciesCount; ++k) {
-                const std::string & id = m_saltSpecies[k]->m_id;
-                addSaltFieldOutput("salt_Ds_" + id + ".out", "Diffusion coefficient", "m2/s");
-                addSaltFieldOutput("salt_m_" + id + ".out", "Molality", "mol/kg");
-                addSaltFieldOutput("salt_rhos_" + id + ".out", "Mass density", "kg/m3");
-            }
-            for (unsigned int j = 0; j < m_solidSpeciesCount; ++j) {
-                const std::string & id = m_saltSpecies[m_dissolvedSpeciesCount + j]->m_id;
-                addSaltFieldOutput("salt_U_" + id + ".out", "Saturation ratio", "-");
-                addSaltFieldOutput("salt_rhop_" + id + ".out", "Mass density", "kg/m3");
-                addSaltIntegralOutput("salt_mass_integral_" + id + ".out", "Mass integral", "kg");
-            }
-            addSaltFieldOutput("salt_Pe.out", "Peclet number for first dissolved solution species", "-");
-            if (!m_singleSaltModel)
-                addSaltFieldOutput("salt_charge.out", "Virtual 'Charge'", "-");
-        }
         return true;
     }
     catch (ZBL::Exception & ex) {
@@ -411,6 +389,33 @@ bool MorvenaCvodeSolver::initSaltModule(const MORVENA::MorProject & project, std
         errmsg += "\n";
     errmsg += "Error initializing salt library!";
     return false;
+}
+
+
+// The predefined salt output files are created with the other result files,
+// once every check of the set-up has passed (init()).
+void MorvenaCvodeSolver::initSaltOutputFiles() {
+    if (!m_init.balanceEquations[MORVENA::MorInit::BE_SALT] || !m_init.saltSettings.useExtraSaltOutput)
+        return;
+    progress("      .Creating pre-defined salt output files\n");
+    addSaltFieldOutput("salt_eta.out", "Relative dynamic viscosity of solution versus pure water", "-");
+    addSaltFieldOutput("salt_rho.out", "Density of solution", "kg/m3");
+    addSaltFieldOutput("salt_aH2O.out", "Water activity", "-");
+    for (unsigned int k = 0; k < m_dissolvedSpeciesCount; ++k) {
+        const std::string & id = m_saltSpecies[k]->m_id;
+        addSaltFieldOutput("salt_Ds_" + id + ".out", "Diffusion coefficient", "m2/s");
+        addSaltFieldOutput("salt_m_" + id + ".out", "Molality", "mol/kg");
+        addSaltFieldOutput("salt_rhos_" + id + ".out", "Mass density", "kg/m3");
+    }
+    for (unsigned int j = 0; j < m_solidSpeciesCount; ++j) {
+        const std::string & id = m_saltSpecies[m_dissolvedSpeciesCount + j]->m_id;
+        addSaltFieldOutput("salt_U_" + id + ".out", "Saturation ratio", "-");
+        addSaltFieldOutput("salt_rhop_" + id + ".out", "Mass density", "kg/m3");
+        addSaltIntegralOutput("salt_mass_integral_" + id + ".out", "Mass integral", "kg");
+    }
+    addSaltFieldOutput("salt_Pe.out", "Peclet number for first dissolved solution species", "-");
+    if (!m_singleSaltModel)
+        addSaltFieldOutput("salt_charge.out", "Virtual 'Charge'", "-");
 }
 
 

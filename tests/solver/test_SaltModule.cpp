@@ -265,6 +265,7 @@ public:
         s.m_solverFlags.restart = restart;
         project.init.saltSettings.useExtraSaltOutput = true;
         saltRun(species);
+        s.initSaltOutputFiles();
     }
     std::string read(const std::string & name) const {
         std::ifstream in(folder.file(name), std::ios::binary);

@@ -803,3 +803,50 @@ TEST(ConsoleSolverStart, DurationThatIsNotAFiniteTimeIsRefused) {
         EXPECT_TRUE(after == before) << "the results of the earlier run must stay as they were";
     }
 }
+
+
+// A project that is refused at the start leaves the results of the earlier
+// run as they were, to the byte, whichever check refuses it: the output
+// grids and the time integration of the output formats are checked before a
+// result file is opened.
+TEST(ConsoleSolverStart, RefusedProjectLeavesTheEarlierResults) {
+    TempFolder dir;
+    const std::string project = prepareExample(dir, "BrickWall_InteriorInsulation.qpj", "1 d");
+    const std::string results = dir.file("projects/BrickWall_InteriorInsulation.results");
+    ASSERT_EQ(run(dir, {"-v0", "-x", project}, "first").exitCode, 0);
+    const std::map<std::string, std::string> before = folderContent(results);
+    ASSERT_EQ(before.count("temperature.out"), 1u);
+    ASSERT_EQ(before.count("restart.txt"), 1u);
+    const std::string intact = readFile(project);
+
+    const struct {
+        const char * what;
+        const char * pattern;
+        const char * replacement;
+        const char * message;
+    } cases[] = {
+        {"output grid without INTERVAL", "\\n +INTERVAL +=[^\\n]*", "",
+         "Output duration not specified. Error in output grid 'hourly'!"},
+        {"time integral of a field output", "(TIME_TYPE +=) NONE", "$1 INTEGRAL",
+         "You can only integrate flux outputs in time. Output format 'Temperature' was defined with time "
+         "integration!"},
+    };
+    for (const auto & c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile(project, intact);
+        editProject(project, c.pattern, c.replacement);
+        const RunResult r = run(dir, {"-x", project}, "refused");
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("Cannot initialize solver. Program aborted."), std::string::npos) << r.err;
+        EXPECT_NE(readFile(project + ".output").find(c.message), std::string::npos);
+        const std::map<std::string, std::string> after = folderContent(results);
+        for (const auto & entry : before) {
+            SCOPED_TRACE(entry.first);
+            ASSERT_EQ(after.count(entry.first), 1u);
+            EXPECT_TRUE(after.at(entry.first) == entry.second) << "changed by the refused start";
+        }
+        EXPECT_EQ(after.size(), before.size()) << "no new file may stay behind";
+    }
+}
+
