@@ -157,6 +157,24 @@ void MorvenaCvodeSolver::setInitialConditions(unsigned int e) {
                                        : m_defaultConditions[MORVENA::MorConditions::DEFAULT_RELHUM].value;
 
     m_T[e] = T;
+    // A temperature at or below absolute zero is no physical state: the run
+    // is refused, naming the condition that gives it (a colder one above 0 K
+    // only earns the warning below).
+    if (!(T > 0)) {
+        const ZBL::Parameter & value = temperatureCond != nullptr
+                                           ? temperatureCond->value
+                                           : m_defaultConditions[MORVENA::MorConditions::DEFAULT_TEMPERATURE];
+        std::ostringstream text;
+        text.imbue(std::locale::classic());
+        text.precision(6);
+        text << "Initial temperature " << value.get_IO_value() << ' ' << value.IO_unit.name() << " of ";
+        if (temperatureCond != nullptr)
+            text << "initial condition '" << temperatureCond->name << "'";
+        else
+            text << "the default conditions (DEFAULT_TEMPERATURE)";
+        text << " is at or below absolute zero (0 K)!";
+        throw ZBL::Exception(text.str(), INITIAL_CONDITIONS_LOC);
+    }
     if (T < 223.15)
         initialWarning("Initial temperature below -50 degree C. Simulation results will probably be invalid!");
     m_wv[e] = 0;

@@ -807,8 +807,8 @@ TEST(ConsoleSolverStart, DurationThatIsNotAFiniteTimeIsRefused) {
 
 // A project that is refused at the start leaves the results of the earlier
 // run as they were, to the byte, whichever check refuses it: the output
-// grids and the time integration of the output formats are checked before a
-// result file is opened.
+// grids, the time integration of the output formats and the initial state
+// are all checked before a result file is opened.
 TEST(ConsoleSolverStart, RefusedProjectLeavesTheEarlierResults) {
     TempFolder dir;
     const std::string project = prepareExample(dir, "BrickWall_InteriorInsulation.qpj", "1 d");
@@ -830,6 +830,8 @@ TEST(ConsoleSolverStart, RefusedProjectLeavesTheEarlierResults) {
         {"time integral of a field output", "(TIME_TYPE +=) NONE", "$1 INTEGRAL",
          "You can only integrate flux outputs in time. Output format 'Temperature' was defined with time "
          "integration!"},
+        {"initial temperature below absolute zero", "(VALUE +=) 20 C", "$1 -300 C",
+         "Initial temperature -300 C of initial condition 'Start temperature' is at or below absolute zero (0 K)!"},
     };
     for (const auto & c : cases) {
         SCOPED_TRACE(c.what);
@@ -847,6 +849,45 @@ TEST(ConsoleSolverStart, RefusedProjectLeavesTheEarlierResults) {
             EXPECT_TRUE(after.at(entry.first) == entry.second) << "changed by the refused start";
         }
         EXPECT_EQ(after.size(), before.size()) << "no new file may stay behind";
+    }
+}
+
+
+// An initial temperature at or below absolute zero is refused, naming the
+// condition; a cold one above it (-60 C) only earns the warning and runs.
+TEST(ConsoleSolverStart, InitialTemperatureAtOrBelowAbsoluteZeroIsRefused) {
+    const struct {
+        const char * value;
+        const char * message;   // empty: the run goes on
+    } cases[] = {
+        {"-300 C", "Initial temperature -300 C of initial condition 'Start temperature' is at or below absolute zero "
+                   "(0 K)!"},
+        {"0 K", "Initial temperature 0 K of initial condition 'Start temperature' is at or below absolute zero (0 K)!"},
+        {"-60 C", ""},
+    };
+    for (const auto & c : cases) {
+        SCOPED_TRACE(c.value);
+        TempFolder dir;
+        const std::string project = prepareExample(dir, "BrickWall_InteriorInsulation.qpj", "2 h");
+        editProject(project, "(VALUE +=) 20 C", std::string("$1 ") + c.value);
+        const RunResult r = run(dir, {"-x", project});
+        const std::string log = readFile(project + ".output");
+        const std::string temperature = dir.file("projects/BrickWall_InteriorInsulation.results/temperature.out");
+        if (*c.message != '\0') {
+            EXPECT_EQ(r.exitCode, 1);
+            EXPECT_NE(log.find(c.message), std::string::npos) << log;
+            EXPECT_EQ(log.find("Initial temperature below -50 degree C"), std::string::npos)
+                << "refused, not warned of";
+            EXPECT_FALSE(fs::exists(temperature));
+            continue;
+        }
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_NE(log.find("Initial temperature below -50 degree C. Simulation results will probably be invalid!"),
+                  std::string::npos) << log;
+        const Morvena5OutputData T = readResult(temperature);
+        ASSERT_FALSE(T.m_values.empty());
+        for (double v : T.m_values.front())
+            EXPECT_NEAR(v, -60.0, 1e-6);
     }
 }
 
