@@ -1,5 +1,7 @@
 #include "solver/CalculationPreparation.h"
 
+#include <cmath>
+
 #include "base/Exception.h"
 #include "base/FormatString.h"
 #include "base/Message.h"
@@ -18,6 +20,7 @@ namespace {
 const char * const FUNC_ID = "[prepare_calculation]";
 
 // the project's balance-equation bits consulted here
+const unsigned long BALANCE_ENERGY = 1;
 const unsigned long BALANCE_MOISTURE = 2;
 const unsigned long BALANCE_AIR = 8;
 
@@ -76,6 +79,27 @@ void check_material_capabilities(unsigned long balanceEquations, const std::vect
         };
         if ((caps & MM::Material::BE_ENERGY) == 0)
             fail("energy balance equation");
+        // The heat storage of the dry material is RHO * CE. Its parametrization
+        // is not part of the capabilities (they follow from the thermal
+        // conductivity alone), but an energy balance with a missing or zero
+        // value would store no heat in the material and run on with wrong
+        // temperatures: such a material is refused by the parameter's name.
+        if ((balanceEquations & BALANCE_ENERGY) != 0) {
+            for (int para : {MM::Material::MP_RHO, MM::Material::MP_CE}) {
+                const ZBL::Parameter & p = m.m_paraStorage[para];
+                const char * const name = para == MM::Material::MP_RHO ? "RHO" : "CE";
+                if (p.name.empty())
+                    throw ZBL::Exception(ZBL::FormatString("Material '%1' misses the storage parameter %2, which "
+                                                           "the energy balance equation needs.\n%3")
+                                             .arg(m.name()).arg(name).arg(fileText),
+                                         FUNC_ID);
+                if (!(p.value > 0) || !std::isfinite(p.value))
+                    throw ZBL::Exception(ZBL::FormatString("Material '%1': the storage parameter %2 must be greater "
+                                                           "than 0 for the energy balance equation.\n%3")
+                                             .arg(m.name()).arg(name).arg(fileText),
+                                         FUNC_ID);
+            }
+        }
         if ((balanceEquations & BALANCE_MOISTURE) != 0) {
             const unsigned int tight = MM::MaterialIdentification::VAPOR_TIGHT | MM::MaterialIdentification::WATER_TIGHT;
             const bool passes = (flags & MM::MaterialIdentification::AIR) != 0 || (flags & tight) == tight

@@ -70,6 +70,9 @@ inline MORVENA::MaterialDescription material(const std::string & name,
     m.m_identification.flags = flags;
     if (thetaEff >= 0)
         m.m_paraStorage[MM::Material::MP_THETA_EFF] = ZBL::Parameter("THETA_EFF", thetaEff, "m3/m3");
+    // the heat storage an energy balance needs
+    m.m_paraStorage[MM::Material::MP_RHO] = ZBL::Parameter("RHO", 1000, "kg/m3");
+    m.m_paraStorage[MM::Material::MP_CE] = ZBL::Parameter("CE", 1000, "J/kgK");
     return m;
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/FormatString.h"
 #include "materials/MaterialIdentification.h"
 #include "model/MorProject.h"
 #include "solver/CalculationSetup.h"
@@ -462,6 +463,45 @@ TEST_F(ProjectSetup, MaterialChecksFollowTheBalanceEquations) {
         }
     }
     ASSERT_NE(rec.find("Checking material 'M'\nfrom file: internal Material"), nullptr);
+}
+
+// The heat storage RHO * CE is needed by the energy balance alone: a missing
+// or non-positive value is refused by name when ENERGY is switched on.
+TEST_F(ProjectSetup, HeatStorageParametersAreNeededByTheEnergyBalance) {
+    const unsigned long ENERGY = 1, MOISTURE = 2;
+    const std::string none = "<no exception>";
+    const std::string missing = "Material 'M' misses the storage parameter %1, which the energy balance equation "
+                                "needs.\ninternal Material";
+    const std::string zero = "Material 'M': the storage parameter %1 must be greater than 0 for the energy balance "
+                             "equation.\ninternal Material";
+    struct Case {
+        unsigned long   equations;
+        int             parameter;
+        bool            given;
+        double          value;
+        std::string     result;
+    };
+    const Case cases[] = {
+        {ENERGY, MM::Material::MP_RHO, false, 0, ZBL::FormatString(missing).arg("RHO").str()},
+        {ENERGY | MOISTURE, MM::Material::MP_CE, false, 0, ZBL::FormatString(missing).arg("CE").str()},
+        {ENERGY, MM::Material::MP_RHO, true, 0, ZBL::FormatString(zero).arg("RHO").str()},
+        {ENERGY, MM::Material::MP_CE, true, -5, ZBL::FormatString(zero).arg("CE").str()},
+        {ENERGY, MM::Material::MP_CE, true, 1, none},
+        {MOISTURE, MM::Material::MP_RHO, false, 0, none},
+    };
+    for (const Case & c : cases) {
+        MaterialDescription m = material("M");
+        ZBL::Parameter & p = m.m_paraStorage[c.parameter];
+        if (c.given)
+            p.value = c.value;
+        else
+            p.clear();
+        std::string location;
+        EXPECT_EQ(checkMaterial(c.equations, m, &location), c.result) << c.equations << " " << c.parameter;
+        if (c.result != none) {
+            EXPECT_EQ(location, "[prepare_calculation]");
+        }
+    }
 }
 
 TEST_F(ProjectSetup, ClimateConditionsArePreparedWithTheirDataCounted) {

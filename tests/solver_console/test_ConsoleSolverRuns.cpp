@@ -853,6 +853,37 @@ TEST(ConsoleSolverStart, RefusedProjectLeavesTheEarlierResults) {
 }
 
 
+// The dry material's heat storage is RHO * CE: a material file that lacks
+// either (here misspelt) is refused when the energy balance is solved,
+// naming the parameter and the material's file, instead of a run whose
+// material stores no heat.
+TEST(ConsoleSolverStart, MaterialWithoutHeatStorageIsRefused) {
+    for (const char * parameter : {"RHO", "CE"}) {
+        SCOPED_TRACE(parameter);
+        TempFolder dir;
+        const std::string project = prepareExample(dir, "BrickWall_InteriorInsulation.qpj", "1 d");
+        const std::string brick = dir.file("materials/Brick_1.m6");
+        std::string text = readFile(brick);
+        const std::string line = std::string("\n  ") + parameter + " ";
+        const std::size_t at = text.find(line);
+        ASSERT_NE(at, std::string::npos);
+        text.insert(at + line.size() - 1, "X");     // "RHOX", "CEX": a keyword the reader passes over
+        writeFile(brick, text);
+
+        const RunResult r = run(dir, {"-x", project});
+        EXPECT_EQ(r.exitCode, 1);
+        const std::string log = readFile(project + ".output");
+        const std::string message = std::string("Material 'Solid clay brick' misses the storage parameter ") +
+                                    parameter + ", which the energy balance equation needs.\n";
+        EXPECT_NE(log.find(message), std::string::npos) << log;
+        EXPECT_NE(log.find(fs::path(brick).filename().string()), std::string::npos) << log;
+        EXPECT_NE(log.find("Cannot initialize solver. Program aborted."), std::string::npos) << log;
+        EXPECT_FALSE(fs::exists(dir.file("projects/BrickWall_InteriorInsulation.results/temperature.out")))
+            << "no result of a refused run";
+    }
+}
+
+
 // An initial temperature at or below absolute zero is refused, naming the
 // condition; a cold one above it (-60 C) only earns the warning and runs.
 TEST(ConsoleSolverStart, InitialTemperatureAtOrBelowAbsoluteZeroIsRefused) {
