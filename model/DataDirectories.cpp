@@ -7,7 +7,7 @@
 #include <unistd.h>
 
 #include "base/Encoding.h"
-#include "platform/UserFolders.h"
+#include "base/FileReader.h"
 
 namespace MORVENA {
 
@@ -15,6 +15,9 @@ const char * const MAIN_PROGRAM_NAME = "Morvena5";
 const char * const INSTALLATION_MARKER = "DB_climate_data";
 
 namespace {
+
+/*! The program's folder below the user's application-data folder. */
+const char * const USER_DATA_FOLDER = "ZBL";
 
 /*! The running program's own file from /proc/self/exe; empty on failure. */
 std::string runningProgramFile() {
@@ -34,11 +37,24 @@ std::string runningProgramFile() {
 
 ZBL::Path userDataDirectory() {
     try {
-        return ZBL::Path(PLATFORM::userDataFolder());
+        return ZBL::appDataDirectory();
     }
     catch (...) {
         return ZBL::Path();
     }
+}
+
+ZBL::Path programUserDataDirectory() {
+    const ZBL::Path data = userDataDirectory();
+    return data.isValid() ? data / USER_DATA_FOLDER : ZBL::Path(USER_DATA_FOLDER);
+}
+
+ZBL::Path defaultUserMaterialsDirectory() {
+    return programUserDataDirectory() / "material_data";
+}
+
+ZBL::Path defaultUserClimateDirectory() {
+    return programUserDataDirectory() / "climate_data";
 }
 
 ZBL::Path installationDirectory(const std::string & programPath) {

@@ -10,7 +10,8 @@
     Below the installation directory lie "DB_material_data",
     "DB_climate_data" (its presence marks a folder as the installation
     directory), "DB_salt_data", "DB_VOC_data" and "examples"; below the user
-    data directory lie the user's "ZBL/material_data" and "ZBL/climate_data".
+    data directory (the user's application-data folder) lie the program's
+    folder "ZBL" and in it the user's "material_data" and "climate_data".
     Both lookups return an empty path when they fail and write no messages.
 */
 namespace MORVENA {
@@ -22,10 +23,22 @@ extern const char * const MAIN_PROGRAM_NAME;
 /*! Name of the folder whose presence marks the installation directory. */
 extern const char * const INSTALLATION_MARKER;
 
-/*! The current user's data folder of the program (the XDG data home's
-    program folder, see PLATFORM::userDataFolder()), or the empty path.
-    Only looked up: the folder may not exist yet, and nothing is created. */
+/*! The current user's application-data folder (ZBL::appDataDirectory():
+    the XDG data home), or the empty path. Only looked up: the folder may
+    not exist yet, and nothing is created. */
 ZBL::Path userDataDirectory();
+
+/*! The program's folder of user data: userDataDirectory() / "ZBL"; the
+    relative path "ZBL" when the application-data folder is not known. */
+ZBL::Path programUserDataDirectory();
+
+/*! The default folders of the user's own material and climate files:
+    programUserDataDirectory() / "material_data" and / "climate_data". The
+    project model's defaults and the editor's settings both take them, so
+    that the settings' folder and the one a project resolves
+    $(USER_MATERIALS_DIR) and $(USER_CLIMATE_DIR) to are one folder each. */
+ZBL::Path defaultUserMaterialsDirectory();
+ZBL::Path defaultUserClimateDirectory();
 
 /*! The installation directory, or the empty path.
 

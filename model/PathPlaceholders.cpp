@@ -235,16 +235,15 @@ bool PathPlaceholders::readFromString(const std::string & data, const ZBL::Path 
         return true;
 
     const ZBL::Path install = installDir();
-    const ZBL::Path userData = userDataDirectory();
     struct Default {
         data_directories_t index;
         ZBL::Path directory;
     };
     const Default defaults[] = {
         {MATERIALS, install / "DB_material_data"},
-        {USER_MATERIALS, userData.isValid() ? userData / "ZBL/material_data" : ZBL::Path("ZBL/material_data")},
+        {USER_MATERIALS, defaultUserMaterialsDirectory()},
         {CLIMATE, install / "DB_climate_data"},
-        {USER_CLIMATE, userData.isValid() ? userData / "ZBL/climate_data" : ZBL::Path("ZBL/climate_data")},
+        {USER_CLIMATE, defaultUserClimateDirectory()},
         {SALT, install / "DB_salt_data"},
         {VOC, install / "DB_VOC_data"}
     };

@@ -10,7 +10,7 @@
 #include "base/FileReader.h"
 #include "base/Message.h"
 #include "base/StringUtils.h"
-#include "platform/UserFolders.h"
+#include "model/DataDirectories.h"
 #include "platform/gui/GuiHelpers.h"
 #include "platform/gui/IniSettingsStore.h"
 #include "platform/gui/MessageBoxes.h"
@@ -109,7 +109,9 @@ void MorConfig::setDefaults() {
     catch (...) {
         m_systemTextEditor.clear();
     }
-    userDataDir = ZBL::Path(PLATFORM::userDataFolder());
+    // The user's folder of the program below the application-data folder;
+    // the project model's defaults name the same folders (one function each).
+    userDataDir = userDataDirectory().isValid() ? programUserDataDirectory() : ZBL::Path();
 
     placeholders.setPlaceholder(PathPlaceholders::PROJECT, ZBL::Path());
     const ZBL::Path install = m_commandLineInstallDir.isValid() ? m_commandLineInstallDir : m_programFolder;
@@ -119,11 +121,11 @@ void MorConfig::setDefaults() {
     placeholders.setPlaceholder(PathPlaceholders::VOC, install / "DB_VOC_data");
     placeholders.setPlaceholder(PathPlaceholders::SALT, install / "DB_salt_data");
     if (userDataDir.isValid()) {
-        placeholders.setPlaceholder(PathPlaceholders::USER_MATERIALS, userDataDir / "material_data");
-        placeholders.setPlaceholder(PathPlaceholders::USER_CLIMATE, userDataDir / "climate_data");
+        placeholders.setPlaceholder(PathPlaceholders::USER_MATERIALS, defaultUserMaterialsDirectory());
+        placeholders.setPlaceholder(PathPlaceholders::USER_CLIMATE, defaultUserClimateDirectory());
         for (const auto index : { PathPlaceholders::USER_MATERIALS, PathPlaceholders::USER_CLIMATE }) {
             const ZBL::Path dir = placeholders.directory(index);
-            if (!dir.isDirectory() && !PLATFORM::createUserDataFolder().empty())
+            if (!dir.isDirectory())
                 dir.makePath();
         }
     }

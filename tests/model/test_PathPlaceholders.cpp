@@ -47,7 +47,7 @@ protected:
         ASSERT_TRUE((install / "DB_climate_data").makePath());
         ASSERT_TRUE(userHome.makePath());
         setenv("XDG_DATA_HOME", userHome.str().c_str(), 1);
-        userData = userHome / "Morvena";
+        userData = userHome;
         ZBL::MessageHandlerRegistry::instance().setMessageHandler(&handler);
     }
     void TearDown() override {
@@ -368,7 +368,7 @@ TEST_F(PathPlaceholdersTest, UserDefaultsStayAbsoluteWhenTheDataHomeCannotBeWrit
     // a data home below a regular file: nothing can be created there
     touch(root / "readonly");
     setenv("XDG_DATA_HOME", (root / "readonly").str().c_str(), 1);
-    const Path data = root / "readonly/Morvena";
+    const Path data = root / "readonly";
     EXPECT_EQ(MORVENA::userDataDirectory(), data);
 
     PathPlaceholders p(0);
@@ -378,7 +378,7 @@ TEST_F(PathPlaceholdersTest, UserDefaultsStayAbsoluteWhenTheDataHomeCannotBeWrit
     // looking the folder up created nothing in a writable data home either
     setenv("XDG_DATA_HOME", userHome.str().c_str(), 1);
     ASSERT_TRUE(p.readFromString("", install, root / "project"));
-    EXPECT_FALSE(userData.exists());
+    EXPECT_FALSE((userData / "ZBL").exists());
 }
 
 TEST_F(PathPlaceholdersTest, UserDataDirectoryAndAnsiText) {

@@ -69,9 +69,13 @@ TEST_F(Settings, FirstStartWritesTheDefaultsAndReadsThemBack) {
               s->valueNames(std::string(KEY) + "\\MRU List"));
     EXPECT_EQ(std::vector<std::string>({ "HideInfo_RemoveAssignedClimate", "HideInfo_ChangeConstructionType", "" }),
               s->valueNames(std::string(KEY) + "\\InfoWins"));
-    // the user folders exist below the user's data folder
+    // the user folders exist in the program's folder "ZBL" of the user's
+    // application-data folder
+    EXPECT_EQ((tmp.path() / "data" / "ZBL").string(), c.userDataDir.str());
+    EXPECT_EQ((tmp.path() / "data" / "ZBL" / "material_data").string(), c.userMaterialsDir().str());
+    EXPECT_EQ((tmp.path() / "data" / "ZBL" / "climate_data").string(), c.userClimateDir().str());
     EXPECT_TRUE(c.userMaterialsDir().isDirectory());
-    EXPECT_EQ((tmp.path() / "data" / "Morvena" / "climate_data").string(), c.userClimateDir().str());
+    EXPECT_TRUE(c.userClimateDir().isDirectory());
 
     // the file itself, read by a fresh store, holds the same
     MorConfig again(store().get(), ZBL::Path(install.string()));

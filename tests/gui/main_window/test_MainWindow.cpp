@@ -1,21 +1,26 @@
 // The main window offscreen: the first show with its 42 forms, titles and
 // command states, the tool bar, the external-change question, opening,
 // saving and Save as, open errors, the recent list, the examples, a new
-// project through its dialog and the screen check.
+// project through its dialog, the screen check, and the user folders of the
+// preferences as projects resolve them.
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTableWidget>
+#include <QTextEdit>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -31,12 +36,17 @@
 #include "gui/construction/TMorConstructionForm.h"
 #include "gui/main_window/TMorMainForm.h"
 #include "gui/materials/TMorMaterialsForm.h"
+#include "gui/simulation/TMorRunMonitorForm.h"
+#include "gui/simulation/TMorSimStartForm.h"
 #include "platform/gui/StringGrid.h"
+#include "platform/gui/Tfrm_pathSelection.h"
 #include "gui/tools/TMorNewProjectForm.h"
+#include "gui/tools/TMorPreferencesForm.h"
 #include "gui/tools/TMorProjectInfoForm.h"
 #include "gui/tools/TMorSplashForm.h"
 #include "gui/commands/UndoAction.h"
 #include "gui/commands/UndoListManager.h"
+#include "materials/Material.h"
 #include "model/MorProject.h"
 #include "platform/gui/GuiServices.h"
 #include "platform/gui/IniSettingsStore.h"
@@ -599,4 +609,79 @@ TEST_F(MainWindow, FlipsAreUndoStepsAndTwiceRestoreTheProject) {
     w.action("ActionEditFlipX")->trigger();
     EXPECT_EQ(xs, currentProject->disc.xSteps.values);
     EXPECT_EQ(assignments, currentProject->assignments);
+}
+
+// The user's material and climate folders are those of the program's folder
+// "ZBL" in the user's application-data folder, in the settings (Preferences)
+// and in a project alike: a project referring to a material placed where
+// Preferences points opens with the material's data and runs to its end in
+// the internal solver.
+TEST_F(MainWindow, PreferencesUserMaterialFolderIsTheOneProjectsResolveAndRun) {
+    TMorMainForm & w = started();
+    const fs::path programData = tmp.path() / "data" / "ZBL";
+    auto shownFolders = [this, &w](bool project) {
+        std::vector<std::string> shown;
+        runner.script([&shown, project](PLATFORM::ModalForm & f) {
+            auto & preferences = dynamic_cast<TMorPreferencesForm &>(f);
+            for (const int kind : { 1, 3 }) {   // user materials, user climate
+                const PLATFORM::Tfrm_pathSelection * frame =
+                    project ? preferences.projectFrames[kind] : preferences.globalFrames[kind];
+                shown.push_back(frame->edit()->text().toStdString());
+            }
+            f.closeWith(PLATFORM::mrCancel);
+        });
+        w.action("ActionFilePreferences")->trigger();
+        EXPECT_EQ(0u, runner.pendingScripts());
+        return shown;
+    };
+    const std::vector<std::string> folders = shownFolders(false);
+    ASSERT_EQ(2u, folders.size());
+    EXPECT_EQ((programData / "material_data").string(), folders[0]);
+    EXPECT_EQ((programData / "climate_data").string(), folders[1]);
+    ASSERT_TRUE(fs::is_directory(folders[0]));
+
+    // the brick placed in that folder, the project refers to it there
+    fs::copy_file(install / "examples" / "materials" / "Brick_1.m6", fs::path(folders[0]) / "UserBrick_1.m6");
+    const std::string file = copyOf("BrickWall_InteriorInsulation.qpj");
+    std::string text = readFile(file);
+    const std::string brick = "$(PROJECT_DIR)/../materials/Brick_1.m6";
+    text.replace(text.find(brick), brick.size(), "$(USER_MATERIALS_DIR)/UserBrick_1.m6");
+    const std::string duration = "DURATION                 = 730 d";
+    ASSERT_NE(std::string::npos, text.find(duration));
+    text.replace(text.find(duration), duration.size(), "DURATION                 = 1 d");
+    std::ofstream(file) << text;
+
+    w.openProject(ZBL::Path(file), false);
+    ASSERT_NE(nullptr, currentProject);
+    EXPECT_TRUE(boxes.calls.empty());
+    EXPECT_EQ(folders, shownFolders(true));
+    EXPECT_EQ(folders[0] + "/UserBrick_1.m6",
+              ZBL::Path("$(USER_MATERIALS_DIR)/UserBrick_1.m6")
+                  .withReplacedPlaceholders(currentProject->placeholders.placeholders())
+                  .str());
+    ASSERT_EQ(4u, currentProject->materials.size());
+    EXPECT_EQ("Solid clay brick", currentProject->materials[1].name());
+    EXPECT_DOUBLE_EQ(1800, currentProject->materials[1].m_paraStorage[MM::Material::MP_RHO].value);
+
+    // Simulation > Run, internal solver, from the start
+    std::string messages;
+    runner.script([](PLATFORM::ModalForm & f) {
+        auto & start = dynamic_cast<TMorSimStartForm &>(f);
+        start.solverCombo->setCurrentIndex(0);
+        start.solverComboChange();
+        start.testInitCheck->setChecked(false);
+        start.runSimulation(false);
+        f.closeWith(PLATFORM::mrOk);
+    });
+    runner.script([&messages](PLATFORM::ModalForm & f) {
+        messages = dynamic_cast<TMorRunMonitorForm &>(f).outputMemo->toPlainText().toStdString();
+        f.closeWith(PLATFORM::mrOk);
+    });
+    w.action("ActionSimRun")->trigger();
+    EXPECT_EQ(0u, runner.pendingScripts());
+    EXPECT_EQ(std::string::npos, messages.find("Cannot find material file")) << messages;
+    EXPECT_NE(std::string::npos, messages.find(".Simulation finished after : ")) << messages;
+    EXPECT_TRUE(boxes.calls.empty());
+    EXPECT_TRUE(fs::is_regular_file(fs::path(file).parent_path() / "BrickWall_InteriorInsulation.results"
+                                    / "temperature.out"));
 }
