@@ -36,6 +36,23 @@ bool holdsLineBreakOrComment(const std::string & text) {
     return text.find_first_of(";\n\r") != std::string::npos;
 }
 
+/*! Why the material text \a text (as the material writer gives it) of the
+    embedded material \a name cannot be stored in a project file, naming the
+    first such line; empty when it can. */
+std::string embeddedTextProblem(const std::string & name, const std::string & text) {
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line)) {
+        const std::string trimmed = ZBL::trim_copy(line);
+        // a line that begins with ';' is a comment of the material text itself
+        const std::string::size_type pos = trimmed.find(';');
+        if (pos != std::string::npos && pos > 0)
+            return ZBL::FormatString("Cannot store embedded material '%1': its line '%2' holds a ';', which begins "
+                                     "a comment in the project file.").arg(name).arg(trimmed).str();
+    }
+    return std::string();
+}
+
 } // namespace
 
 
@@ -182,19 +199,13 @@ void MaterialDescription::write(std::ostream & out) {
         else {
             text = writeASCII(4, false);
         }
-        // Text behind a ';' inside a line is lost when the project is read.
-        std::istringstream lines(text);
-        std::string line;
-        while (std::getline(lines, line)) {
-            const std::string trimmed = ZBL::trim_copy(line);
-            const std::string::size_type pos = trimmed.find(';');
-            if (pos != std::string::npos && pos > 0) {
-                ZBL::message(ZBL::FormatString("The data of embedded material '%1' holds a ';' in the line '%2'; the "
-                                               "text behind it will be lost when the project is read again.")
-                                 .arg(m_name).arg(trimmed),
-                             ZBL::MSG_WARNING, FUNC_ID, 1);
-            }
-        }
+        // The project reader cuts every line at its first ';' (the text
+        // behind it is a comment there), while material files keep it: a
+        // material whose data hold one cannot be embedded as it is. Refuse it
+        // rather than write what would come back shortened.
+        const std::string problem = embeddedTextProblem(m_name, text);
+        if (!problem.empty())
+            throw ZBL::Exception(problem, FUNC_ID);
         block << text;
     }
     block << '\n';

@@ -109,8 +109,9 @@ public:
 
     /*! Writes the entry's "[MATERIAL]" block. Throws ZBL::Exception when the
         block could not be read back (a name or path with ';' or a line break,
-        a file reference without name) and when the material cannot be
-        written; nothing is written then. */
+        a file reference without name, an embedded material with a ';' inside
+        a line of its data, whose message names the line) and when the
+        material cannot be written; nothing is written then. */
     void write(std::ostream & out);
 
     /*! Writes the material part as a text material file at \a path (its

@@ -132,8 +132,10 @@ def section_text(m):
              "COLOUR = " + m["colour"],
              "CATEGORY = " + m["category"],
              "HATCHING = %d" % HATCHING[m["category"]],
+             # no ';' inside a value: a project file cuts its lines there, so
+             # such a text would not survive a copy of the material into one
              "COMMENTS = EN: Example material with typical values (design values of EN ISO 10456 type, "
-             "hygric values within published ranges); not data of a particular product."]
+             "hygric values within published ranges), not data of a particular product."]
     if m["flags"]:
         lines.append("FLAGS = " + m["flags"])
     lines += ["[STORAGE_BASE_PARAMETERS]",

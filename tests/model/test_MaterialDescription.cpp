@@ -281,16 +281,31 @@ TEST(MaterialDescription, embeddedDisplayNameAndColourSurviveSaving) {
     EXPECT_EQ(second, written(again));
 }
 
-TEST(MaterialDescription, embeddedSemicolonIsWarnedAbout) {
+TEST(MaterialDescription, embeddedMaterialWithSemicolonInALineIsNotWritten) {
+    // The project reader cuts every line at its first ';': such data would
+    // come back shortened, so the block is refused, naming the line.
     MaterialDescription m;
     m = makeMaterial("EN: Lime", ZBL::Color(1, 2, 3, 255));
     m.m_identification.comments.setEncodedString("EN: typical values; not a product");
     m.setName("Lime");
     m.makeEmbedded();
-    Capture capture;
-    written(m);
-    ASSERT_EQ(1u, capture.warnings().size());
-    EXPECT_NE(std::string::npos, capture.warnings()[0].find("typical values; not a product"));
+    std::ostringstream out;
+    try {
+        m.write(out);
+        FAIL() << "no exception";
+    }
+    catch (ZBL::Exception & ex) {
+        EXPECT_EQ("Cannot store embedded material 'Lime': its line 'COMMENTS                 = EN: typical values; "
+                  "not a product' holds a ';', which begins a comment in the project file.",
+                  ex.messages().back().text);
+        EXPECT_EQ("[MaterialDescription::write]", ex.messages().back().location);
+    }
+    EXPECT_TRUE(out.str().empty());
+    // without it the block is written and reads back with the text
+    m.m_identification.comments.setEncodedString("EN: typical values, not a product");
+    MaterialDescription back;
+    ASSERT_TRUE(back.readFromSection(written(m)));
+    EXPECT_EQ("EN: typical values, not a product", back.m_identification.comments.encodedString());
 }
 
 

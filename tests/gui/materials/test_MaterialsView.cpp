@@ -1,8 +1,9 @@
 // The project materials view: its grid model (rows, colours, states, copy
 // names, the material table), its commands with their undo steps on a copy
 // of the one-dimensional example (insert, copy, remove, edit, replace,
-// export, import, assign, text edit), the view offscreen and the edit of
-// the brick through the view in the main window.
+// export, import, assign, text edit), the view offscreen, the edit of the
+// brick through the view in the main window, and a copied material through
+// save, open and export (data that a project file cannot hold refused).
 
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include <locale>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -40,6 +42,7 @@
 #include "gui/materials/Tfrm_materialEditFunctionsEdit.h"
 #include "gui/materials/Tfrm_materialEditParameterEdit.h"
 #include "gui/commands/UndoListManager.h"
+#include "materials/Material.h"
 #include "model/MorProject.h"
 #include "model/MorSelection.h"
 #include "platform/gui/GuiHelpers.h"
@@ -826,4 +829,129 @@ TEST_F(MaterialsInMainWindow, DatabaseBrowserAndTextEditorReachedFromTheView) {
     const std::vector<std::string> & args = launcher.requests[0].arguments;
     ASSERT_FALSE(args.empty());
     EXPECT_EQ(fs::weakly_canonical(install / "examples" / "materials" / "Brick_1.m6").string(), args.back());
+}
+
+namespace {
+
+/*! The text of the first line of \a file that begins (after blanks) with
+    \a keyword, trimmed; empty when there is none. */
+std::string keywordLine(const std::string & file, const std::string & keyword) {
+    std::istringstream lines(test_support::readFile(file));
+    std::string line;
+    while (std::getline(lines, line)) {
+        const std::string::size_type first = line.find_first_not_of(" \t");
+        if (first != std::string::npos && line.compare(first, keyword.size(), keyword) == 0)
+            return line.substr(first, line.find_last_not_of(" \t\r") + 1 - first);
+    }
+    return std::string();
+}
+
+/*! The material of the open project named \a name, or null. */
+const MaterialDescription * projectMaterial(const std::string & name) {
+    for (const MaterialDescription & m : currentProject->materials)
+        if (m.name() == name)
+            return &m;
+    return nullptr;
+}
+
+/*! File dialogs answered by the test while it lives. */
+struct DialogsInstalled {
+    DialogsInstalled() { PLATFORM::GuiServices::setFileDialogs(&dialogs); }
+    ~DialogsInstalled() { PLATFORM::GuiServices::setFileDialogs(nullptr); }
+    PLATFORM::ScriptedFileDialogs dialogs;
+};
+
+} // namespace
+
+// A copy of a shipped material goes into the project file whole: File > Save,
+// open the file again, save once more, and export the copy; the comment of the
+// shipped file arrives unchanged everywhere.
+TEST_F(MaterialsInMainWindow, CopiedShippedMaterialKeepsItsTextThroughSaveOpenSaveAndExport) {
+    ASSERT_NE(nullptr, currentProject);
+    DialogsInstalled files;
+    const fs::path folder = install / "examples" / "projects";
+    const std::string file = (folder / "BrickWall_InteriorInsulation.qpj").string();
+    const std::string shipped = (install / "examples" / "materials" / "Brick_1.m6").string();
+    const std::string comments = keywordLine(shipped, "COMMENTS ");
+    ASSERT_NE(std::string::npos, comments.find("not data of a particular product."));
+    MM::Material brick;
+    brick.read(ZBL::Path(shipped));
+
+    MorMaterialsForm->selectRows(2, 1);
+    MorMaterialsForm->ActionCopyExecute();
+    ASSERT_EQ("Solid clay brick [2]", MorMaterialsForm->matListGrid->Cells(1, 5));
+    window->action("ActionFileSave")->trigger();
+    EXPECT_TRUE(boxes.calls.empty()) << (boxes.calls.empty() ? "" : boxes.calls[0].text);
+    EXPECT_FALSE(currentProject->isModified());
+    EXPECT_EQ(comments, keywordLine(file, "COMMENTS "));
+
+    window->action("ActionFileClose")->trigger();
+    ASSERT_EQ(nullptr, currentProject);
+    window->openProject(ZBL::Path(file), false);
+    ASSERT_NE(nullptr, currentProject);
+    const MaterialDescription * copy = projectMaterial("Solid clay brick [2]");
+    ASSERT_NE(nullptr, copy);
+    EXPECT_EQ(MaterialDescription::EMBEDDED, copy->external());
+    EXPECT_EQ(brick.m_identification.comments.encodedString(), copy->m_identification.comments.encodedString());
+    window->writeProject(ZBL::Path(file));
+    EXPECT_TRUE(boxes.calls.empty());
+    EXPECT_EQ(comments, keywordLine(file, "COMMENTS "));
+
+    // exported beside the project: the material file holds the shipped line
+    MorMaterialsForm->selectRows(5, 1);
+    files.dialogs.choose({ (folder / "copied_brick.m6").string() });
+    boxes.answer(PLATFORM::mrOk);
+    MorMaterialsForm->exportRelative->trigger();
+    ASSERT_TRUE(fs::is_regular_file(folder / "copied_brick.m6"));
+    EXPECT_EQ(comments, keywordLine((folder / "copied_brick.m6").string(), "COMMENTS "));
+}
+
+// A material whose data hold a ';' inside a line cannot be embedded: the
+// project file would cut the line there. File > Save names the material, the
+// line and the reason in its error box and keeps the old file; without the
+// embedded copy the save goes through.
+TEST_F(MaterialsInMainWindow, EmbeddedMaterialWithASemicolonInItsDataIsRefusedOnSave) {
+    ASSERT_NE(nullptr, currentProject);
+    DialogsInstalled files;
+    const std::string file = (install / "examples" / "projects" / "BrickWall_InteriorInsulation.qpj").string();
+    const std::string original = test_support::readFile(file);
+
+    // a user's material file whose comment holds a ';'
+    std::string text = test_support::readFile((install / "examples" / "materials" / "Brick_1.m6").string());
+    const std::string name = "EN: Solid clay brick |DE: Vollziegel";
+    text.replace(text.find(name), name.size(), "EN: Noted brick");
+    const std::string comments =
+        keywordLine((install / "examples" / "materials" / "Brick_1.m6").string(), "COMMENTS ");
+    const std::string noted = "COMMENTS                 = EN: Tested in 2024; see report 12";
+    text.replace(text.find(comments), comments.size(), noted);
+    const std::string userFile = (tmp.path() / "Noted_7.m6").string();
+    std::ofstream(userFile) << text;
+
+    files.dialogs.choose({ userFile });
+    MorMaterialsForm->ActionInsertExternalExecute();
+    ASSERT_EQ(6, MorMaterialsForm->matListGrid->RowCount());
+    ASSERT_EQ("Noted brick", MorMaterialsForm->matListGrid->Cells(1, 5));
+    MorMaterialsForm->selectRows(5, 1);
+    MorMaterialsForm->ActionCopyExecute();
+    ASSERT_EQ("Noted brick [2]", MorMaterialsForm->matListGrid->Cells(1, 6));
+
+    boxes.answer(PLATFORM::mrOk);
+    window->action("ActionFileSave")->trigger();
+    ASSERT_EQ(1u, boxes.calls.size());
+    EXPECT_EQ("Morvena Error", boxes.calls[0].caption);
+    EXPECT_NE(std::string::npos,
+              boxes.calls[0].text.find("\nCannot store embedded material 'Noted brick [2]': its line '" + noted
+                                       + "' holds a ';', which begins a comment in the project file."))
+        << boxes.calls[0].text;
+    EXPECT_EQ(original, test_support::readFile(file));
+    EXPECT_TRUE(currentProject->isModified());
+
+    // the copy undone: the reference to the file is stored, the file keeps its text
+    undoListManager->undo();
+    boxes.calls.clear();
+    window->action("ActionFileSave")->trigger();
+    EXPECT_TRUE(boxes.calls.empty()) << (boxes.calls.empty() ? "" : boxes.calls[0].text);
+    EXPECT_FALSE(currentProject->isModified());
+    EXPECT_NE(std::string::npos, test_support::readFile(file).find("Noted_7.m6"));
+    EXPECT_EQ(noted, keywordLine(userFile, "COMMENTS "));
 }
