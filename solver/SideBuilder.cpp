@@ -12,6 +12,27 @@ namespace MORVENA_SOLVER_LIB {
 
 namespace {
 
+/*! A heat pipe spreads its heat by the angles its elements' faces subtend at
+    the pipe's axis; the axis is found from the elements that have
+    neighbours on both sides or only on the left. Where every element of the
+    pipe touches the grid's edge or an empty cell on those sides, every
+    weight is 0 and the pipe exchanges no heat: the run goes on, but not
+    silently. */
+void warnOfIdleHeatPipe(const MorBoundaryCond & bc) {
+    if (!bc.isHeatPipe() || bc.elementNumbers.empty())
+        return;
+    double sum = 0;
+    for (const auto & w : bc.heatPipe.weights)
+        sum += w.second;
+    if (sum > 0)
+        return;
+    ZBL::message(ZBL::FormatString("Heat pipe '%1' exchanges no heat with the construction: the weights of all its "
+                                   "%2 elements are 0 (elements at the edge of the grid or beside empty cells do not "
+                                   "enclose the pipe).\n")
+                     .arg(bc.name).arg(static_cast<unsigned long>(bc.elementNumbers.size())),
+                 ZBL::MSG_WARNING, SETUP_FUNC_ID, -1);
+}
+
 /*! Pi of the side areas. */
 const double PI_AREA = 3.14159265359;
 
@@ -224,8 +245,10 @@ void build_sides(const GridGeometry & grid, const std::vector<MorSelection> & as
     setup_progress("Linking elements to sides\n");
     link_elements_to_sides(finalSides);
 
-    for (MorBoundaryCond & bc : boundaryConds)
+    for (MorBoundaryCond & bc : boundaryConds) {
         bc.computeHeatPipeWeights(elements);
+        warnOfIdleHeatPipe(bc);
+    }
 }
 
 } // namespace MORVENA_SOLVER_LIB

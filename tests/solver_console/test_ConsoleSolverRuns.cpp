@@ -922,3 +922,106 @@ TEST(ConsoleSolverStart, InitialTemperatureAtOrBelowAbsoluteZeroIsRefused) {
     }
 }
 
+
+namespace {
+
+/* A square construction of n x n brick elements of 10 cm without the centre
+   cell, heated by a heat pipe in that cell through the faces of the four
+   elements around it (40 C supply), for ten hours; no other boundary
+   condition. Returns the project file's path. */
+std::string heatPipeProject(const TempFolder & dir, int n) {
+    const fs::path examples = fs::path(MORVENA_SOURCE_DIR) / "examples";
+    fs::copy(examples / "materials", dir.path() / "materials", fs::copy_options::recursive);
+    fs::create_directories(dir.path() / "projects");
+    const int c = n / 2;
+    std::string steps;
+    for (int i = 0; i < n; ++i)
+        steps += "0.1 ";
+    const auto range = [](int c1, int r1, int c2, int r2) {
+        return std::to_string(c1) + " " + std::to_string(r1) + " " + std::to_string(c2) + " " + std::to_string(r2);
+    };
+    std::string assignments;
+    const auto assign = [&assignments](const std::string & type, const std::string & name, const std::string & r,
+                                       const std::string & extra) {
+        assignments += "\n  [SELECTION]\n    TYPE = " + type + "\n    RANGE = " + r + "\n    NAME = " + name + "\n" +
+                       extra;
+    };
+    // brick everywhere but in the centre cell
+    if (c > 0) {
+        assign("MATERIAL", "Solid clay brick", range(0, 0, n - 1, c - 1), "");
+        assign("MATERIAL", "Solid clay brick", range(0, c + 1, n - 1, n - 1), "");
+        assign("MATERIAL", "Solid clay brick", range(0, c, c - 1, c), "");
+        assign("MATERIAL", "Solid clay brick", range(c + 1, c, n - 1, c), "");
+    }
+    const std::string pipe = "    CONDITION_TYPE = HEATCOND\n";
+    assign("BOUNDARYCOND", "Pipe", range(c - 1, c, c - 1, c), "    LOCATION = RIGHT\n" + pipe);
+    assign("BOUNDARYCOND", "Pipe", range(c + 1, c, c + 1, c), "    LOCATION = LEFT\n" + pipe);
+    assign("BOUNDARYCOND", "Pipe", range(c, c - 1, c, c - 1), "    LOCATION = BOTTOM\n" + pipe);
+    assign("BOUNDARYCOND", "Pipe", range(c, c + 1, c, c + 1), "    LOCATION = TOP\n" + pipe);
+    assign("INITIALCOND", "Start temperature", range(0, 0, n - 1, n - 1), "    CONDITION_TYPE = TEMPER\n");
+    assign("FIELDOUTPUT", "temperature.out", range(0, 0, n - 1, n - 1), "    LOCATION = ELEMENT\n");
+
+    const std::string text =
+        "[PROJECT_INFO]\n  FILE_VERSION = 5.9.6\n\n"
+        "[INIT]\n  [GENERAL]\n    BALANCE_EQUATIONS = ENERGY\n    DURATION = 10 h\n\n"
+        "  [SOLVER_SETTINGS]\n    [CVODE_SOLVER_SETTINGS]\n      INITIAL_DT = 0.01 s\n      MAX_DT = 30 min\n"
+        "      MIN_DT = 1e-09 s\n      REL_TOL = 1e-05\n      ABS_TOL_ENERGY = 1\n      MAX_ORDER = 5\n"
+        "      MAX_STEPS = 1000000\n\n"
+        "[MATERIALS]\n  [MATERIAL]\n    EXTERNAL = $(PROJECT_DIR)/../materials/Brick_1.m6\n"
+        "    [IDENTIFICATION]\n      NAME = Solid clay brick\n      UNIQUE_ID = 1\n\n"
+        "[CONDITIONS]\n  [CLIMATE_CONDITIONS]\n"
+        "    [CLIMATE_COND]\n      TYPE = TEMPER\n      NAME = Supply\n      KIND = CONSTANT\n"
+        "      CONSTVALUE = 40 C\n"
+        "    [CLIMATE_COND]\n      TYPE = MASSFLUXDENS\n      NAME = Flow\n      KIND = CONSTANT\n"
+        "      CONSTVALUE = 1 kg/m2s\n"
+        "  [BOUNDARY_CONDITIONS]\n    [BOUND_COND]\n      TYPE = HEATCOND\n      NAME = Pipe\n"
+        "      KIND = HEATPIPE\n      HP_RADIUS = 1 cm\n      HP_LENGTH = 1 m\n      HP_CAPACITY = 4.18 kJ/kgK\n"
+        "      HP_TRANSFER = 10 W/m2K\n      TEMPER = Supply\n      MASSFLUX = Flow\n"
+        "  [INITIAL_CONDITIONS]\n    [INIT_COND]\n      NAME = Start temperature\n      TYPE = TEMPER\n"
+        "      VALUE = 20 C\n\n"
+        "[DISCRETISATION]\n  GEOMETRY = PLANE2D\n  X_STEPS = " + steps + "m\n  Y_STEPS = " + steps + "m\n"
+        "  Z_STEPS = 1 m\n\n"
+        "[OUTPUTS]\n  [GENERAL]\n    OUTPUT_FOLDER = $(PROJECT_DIR)/pipe.results\n"
+        "  [GRIDS]\n    [OUTPUT_GRID]\n      NAME = hourly\n      INTERVAL = 10 h 1 h\n"
+        "  [FORMATS]\n    [OUTPUT_FORMAT]\n      NAME = Temperature\n      TYPE = FIELD\n      FIELD_TYPE = TEMPER\n"
+        "      SPACE_TYPE = SINGLE\n      TIME_TYPE = NONE\n      TIME_UNIT = h\n      VALUE_UNIT = C\n"
+        "      PRECISION = 9\n      WIDTH = 12\n      FORMAT = DEFAULT\n      BINARY = no\n"
+        "  [FILES]\n    [OUTPUT_FILE]\n      NAME = temperature.out\n      OUTPUT_GRID = hourly\n"
+        "      OUTPUT_FORMAT = Temperature\n\n"
+        "[ASSIGNMENTS]\n" + assignments;
+    return dir.write("projects/pipe.qpj", text);
+}
+
+} // namespace
+
+
+// A heat pipe whose elements all lie at the grid's edge or beside empty cells
+// gets no element weights and exchanges no heat: the run says so at the
+// default verbosity. Enclosed by the construction, the same pipe heats and
+// earns no warning.
+TEST(ConsoleSolverProgram, HeatPipeThatExchangesNoHeatIsReported) {
+    const std::string warning = "Heat pipe 'Pipe' exchanges no heat with the construction: the weights of all its "
+                                "4 elements are 0";
+    for (int n : {3, 5}) {
+        SCOPED_TRACE(n);
+        TempFolder dir;
+        const std::string project = heatPipeProject(dir, n);
+        const RunResult r = run(dir, {"-x", project});
+        ASSERT_EQ(r.exitCode, 0) << r.err << readFile(project + ".output");
+        const std::string log = readFile(project + ".output");
+        const Morvena5OutputData T = readResult(dir.file("projects/pipe.results/temperature.out"));
+        ASSERT_EQ(T.m_values.size(), 11u);
+        double warmest = -1e9;
+        for (double v : T.m_values.back())
+            warmest = std::max(warmest, v);
+        if (n == 3) {
+            EXPECT_NE(r.out.find(warning), std::string::npos) << r.out;
+            EXPECT_NE(log.find(warning), std::string::npos) << log;
+            EXPECT_NEAR(warmest, 20.0, 1e-6) << "the pipe does nothing";
+        }
+        else {
+            EXPECT_EQ(log.find("Heat pipe 'Pipe'"), std::string::npos) << log;
+            EXPECT_GT(warmest, 21.0) << "the enclosed pipe heats";
+        }
+    }
+}
