@@ -309,6 +309,32 @@ TEST(MaterialDescription, embeddedMaterialWithSemicolonInALineIsNotWritten) {
 }
 
 
+TEST(MaterialDescription, everyShippedMaterialIsEmbeddedWhole) {
+    // A copy of a shipped material in a project file comes back as it went
+    // in: the material list writes it and reads it again unchanged.
+    const std::vector<std::string> files = { "Brick_1.m6",    "LimePlaster_2.m6", "MineralWool_3.m6",
+                                             "Spruce_4.m6",   "GypsumBoard_5.m6", "Concrete_6.m6" };
+    for (const std::string & file : files) {
+        SCOPED_TRACE(file);
+        MaterialDescription m;
+        m.setFilePath(ZBL::Path(std::string(MORVENA_SOURCE_DIR) + "/examples/materials/" + file));
+        ASSERT_TRUE(m.readMaterialFile(ZBL::Path::PlaceholderMap(), "en"));
+        m.makeEmbedded();
+        MorMaterials list;
+        list.push_back(m);
+        std::ostringstream out;
+        ASSERT_NO_THROW(list.write(out, PathPlaceholders(0)));
+        std::string section = out.str();
+        section.erase(0, section.find('\n') + 1);   // the section header goes, as the project reader does
+        MorMaterials back;
+        back.read(section);
+        ASSERT_EQ(1u, back.size());
+        EXPECT_EQ(m.name(), back[0].name());
+        EXPECT_EQ(m.writeASCII(0, false), back[0].writeASCII(0, false));
+    }
+}
+
+
 // ---------------------------------------------------------------------------
 // Storage states and texts that the project file can hold
 // ---------------------------------------------------------------------------
