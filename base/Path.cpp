@@ -183,7 +183,10 @@ void Path::removeRelativeParts() {
     std::vector<std::string> comps;
     explode(m_text, comps, '/');
     // A ".." never climbs above the root: "/" for rooted texts, the drive
-    // component ("C:") otherwise.
+    // component ("C:") otherwise. So "C:/../x" gives "C:/x" and
+    // "/a/../../b" gives "/b", as the file system resolves them, rather than
+    // dropping the drive ("x") or emptying the path, which would turn an
+    // absolute path into a relative or invalid one.
     const std::size_t rootCount = rooted ? 0 : 1;
     std::vector<std::string> kept;
     kept.reserve(comps.size());

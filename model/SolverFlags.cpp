@@ -37,7 +37,11 @@ void SolverFlags::readParams(int argc, const char * const * argv) {
                 else if (arg == "--testinit")       testInit = true;
                 else if (arg == "--help")           help = true;
                 else if (arg == "--disableheaders") disableHeaders = true;
-                else if (arg == "--wait")           { /* added by the editor's start dialog; no effect here */ }
+                // "--wait" is accepted and has no effect: the editor's start
+                // dialog and batch lines put it on the command line, and a
+                // run started from there must not end with the help text.
+                // Every other unknown long option is wrong.
+                else if (arg == "--wait")           { }
                 else                                wrongOptions = true;
                 break;
             case 'x': closeOnExit = true; break;

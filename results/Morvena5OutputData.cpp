@@ -305,7 +305,11 @@ bool Morvena5OutputData::writeHeader(std::ostream & out, bool withGeometry, std:
             out.setf(std::ios_base::left, std::ios_base::adjustfield);
         }
         // The numbers are always written, also without geometry, so that a
-        // file of one element or of a mean keeps its element list.
+        // file of one element or of a mean keeps its element list: a header
+        // without geometry ends like one with it, with the list line (each
+        // number followed by a blank) and one empty line, not with a bare
+        // "0" and two empty lines. Readers skip empty lines and take the
+        // numbers of the list line either way.
         header += (m_type == OT_FIELD) ? "ELEMENTS = " : "SIDES = ";
         for (int n : m_nums) {
             header += ZBL::val2string<int>(n);
