@@ -57,6 +57,16 @@ const char * const WATCONTC_LOC = "[MorvenaCvodeSolver::boundaryFluxWaterContact
 const char * const AIRPRESS_LOC = "[MorvenaCvodeSolver::boundaryFluxAirInfiltration]";
 const char * const SOLCONTC_LOC = "[MorvenaCvodeSolver::boundaryFluxSolutionContact]";
 
+// Content (m3/m3) at which the decompositions limit an element of \a mat:
+// the solution content of a salt run at THETA_EFF, the moisture content of
+// the others at THETA_EFF (an air cavity's at 1) plus the \a allowance.
+double contentLimit(const Material & mat, double allowance, bool salt) {
+    const double thetaEff = mat.m_paraStorage[Material::MP_THETA_EFF].value;
+    if (salt)
+        return thetaEff;
+    return (hasFlag(mat, MaterialIdentification::AIR) ? 1.0 : thetaEff) + allowance;
+}
+
 // The last contact condition of \a type in the side's list, or null.
 const MorContactCond * lastContact(const MorSide & side, int type) {
     const MorContactCond * found = nullptr;
@@ -537,6 +547,18 @@ void MorvenaCvodeSolver::boundaryFluxWaterContact(MorBoundaryCond & bc, MorSide 
         }
         case MorBoundaryCond::IMPFLUX:
             g = climateValue(bc, MorClimateCond::WATFLUXDENS, WATCONTC_LOC);
+            // The imposed inflow, too, would go on into an element whose
+            // content the decomposition no longer lets rise: water the
+            // results never show, and its enthalpy heating the state with
+            // nothing to carry it. The overfilling protection fades it over
+            // the last 0.08 kg/m3 of the element's free capacity; without the
+            // protection the contact fades it over the same band itself, so
+            // that it ends where the element is full and what enters is what
+            // the element stores.
+            if (g > 0 && !m_preventOverfilling) {
+                const double limit = contentLimit(mat, m_overfillingMargin, (m_combination & BE_S) != 0);
+                g *= ZBL::scale2(ZBL::DENSITY_WATER * (limit - m_thetal[e]), 0.08);
+            }
             break;
         default:
             throw ZBL::Exception(ZBL::FormatString("Invalid kind type for water contact boundary condition '%1'.")

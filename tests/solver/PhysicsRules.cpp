@@ -543,6 +543,53 @@ TEST_F(Rules, waterContactWithoutOverfillingProtectionEndsAtTheContentLimit) {
 }
 
 
+// An imposed water inflow enters in full while the element has room; without
+// the overfilling protection it fades over the last 0.08 kg/m3 below the
+// content limit (by 3x^2 - 2x^3 of the free share x of that band, the
+// protection's own factor) and ends at the limit, and its enthalpy goes with
+// it. With the protection the contact leaves it as it is (the protection
+// scales it); an outflow is never faded.
+TEST_F(Rules, imposedWaterFluxWithoutOverfillingProtectionFadesAtTheContentLimit) {
+    struct Case {
+        bool protection;
+        double allowance;     // USE_HYDROSTATIC's allowance, m3/m3
+        double flux;          // imposed, kg/(m2 s)
+        double moisture;      // kg/m3 of the element
+        double factor;        // expected share of the flux that enters
+    };
+    const Case cases[] = {
+        {false, 0, 1e-3, 50, 1},   {false, 0, 1e-3, 279.92, 1},  {false, 0, 1e-3, 279.96, 0.5},
+        {false, 0, 1e-3, 280, 0},  {false, 0, 1e-3, 281, 0},     // held at the limit like a full one
+        {false, 0.02, 1e-3, 280, 1}, {false, 0.02, 1e-3, 299.96, 0.5},
+        {true, 0, 1e-3, 280, 1},   {false, 0, -1e-3, 280, 1},
+    };
+    for (const Case & c : cases) {
+        SCOPED_TRACE(::testing::Message() << "protection " << c.protection << ", allowance " << c.allowance
+                                          << ", flux " << c.flux << ", moisture " << c.moisture);
+        s.reset();
+        wall({exampleMaterialText("Brick_1")}, ENERGY | MOISTURE, 1);
+        s.m_preventOverfilling = c.protection;
+        s.m_overfillingMargin = c.allowance;
+        initialState();
+        MORVENA::MorElement & el = s.m_elements[0];
+        MORVENA::MorSide & left = *el.leftSide;
+        MorBoundaryCond & wc = boundary(MorBoundaryCond::WATCONTC, MorBoundaryCond::IMPFLUX, {});
+        const double Tair = 283.15;
+        wc.climateConds[MorClimateCond::TEMPER] = &climate(MorClimateCond::TEMPER, Tair);
+        wc.climateConds[MorClimateCond::WATFLUXDENS] = &climate(MorClimateCond::WATFLUXDENS, c.flux);
+        y[1] = c.moisture;
+        ASSERT_EQ(0, s.update(0, y.data()));
+        s.m_moistureFlux[left.number][3] = 0;
+        s.m_heatFlux[left.number][8] = 0;
+        s.boundaryFluxWaterContact(wc, left, el);
+        const double g = s.m_moistureFlux[left.number][3] / left.area;
+        EXPECT_NEAR(c.factor * c.flux, g, 1e-9 * std::fabs(c.flux));
+        const double T = c.flux > 0 ? Tair : s.m_T[0];
+        EXPECT_NEAR(4180 * g * T, s.m_heatFlux[left.number][8] / left.area, 1e-12 * std::fabs(4180 * g * T));
+    }
+}
+
+
 // --- sources ---------------------------------------------------------------------------------
 
 TEST_F(Rules, longWaveRadiationAcrossACavity) {
