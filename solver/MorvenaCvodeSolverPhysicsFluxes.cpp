@@ -667,14 +667,28 @@ void MorvenaCvodeSolver::boundaryFluxSolutionContact(MorBoundaryCond & bc, MorSi
     if (bc.kind != MorBoundaryCond::SURFVAL)
         throw ZBL::Exception("Invalid kind type for water contact boundary condition '" + bc.name + "'!",
                              SOLCONTC_LOC);
-    const double p = ZBL::DENSITY_WATER * SOLUTION_COLUMN_GRAVITY
-                     * climateValue(bc, MorClimateCond::PREHEAD, SOLCONTC_LOC);
+    double p = ZBL::DENSITY_WATER * SOLUTION_COLUMN_GRAVITY * climateValue(bc, MorClimateCond::PREHEAD, SOLCONTC_LOC);
 
     // liquid flow of solution into the element, kg/(m2 s)
     const Material & mat = *element.material;
     const MM::MoistureTransport & mt = mat.m_moistureTransport[0];
     const unsigned int e = static_cast<unsigned int>(element.number);
-    const double thetaS = mat.m_moistureStorage.Thetal_pl(p, ZBL::T_REF_20C);
+    // The head stands for a solution content above THETA_EFF, where the salt
+    // decompositions limit the element's content: the contact would go on
+    // pushing solution into a full element whose content no longer rises,
+    // water and salt the results show as an ever higher moisture and salt
+    // mass. The overfilling protection cannot scale the salt the solution
+    // carries and stops such a run; without it the contact drives the
+    // element only up to that limit, where its flow ends, as the water
+    // contact does.
+    double thetaS = mat.m_moistureStorage.Thetal_pl(p, ZBL::T_REF_20C);
+    if (!m_preventOverfilling) {
+        const double limit = contentLimit(mat, m_overfillingMargin, true);
+        if (thetaS > limit) {
+            thetaS = limit;
+            p = mat.m_moistureStorage.pl_Thetal(limit, ZBL::T_REF_20C, p);
+        }
+    }
     const double thetaE = m_thetal[e];
     double g;
     if (m_init.useKirchhoff) {
