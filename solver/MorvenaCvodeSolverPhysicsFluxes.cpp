@@ -559,6 +559,13 @@ void MorvenaCvodeSolver::boundaryFluxWaterContact(MorBoundaryCond & bc, MorSide 
                 const double limit = contentLimit(mat, m_overfillingMargin, (m_combination & BE_S) != 0);
                 g *= ZBL::scale2(ZBL::DENSITY_WATER * (limit - m_thetal[e]), 0.08);
             }
+            // An imposed outflow likewise would go on drawing water from an
+            // element that has none left (its content is held at 0): water
+            // made from nothing. Neither the protection nor anything else
+            // stops it, so it fades over the element's last 0.08 kg/m3 of
+            // moisture, with or without the protection.
+            if (g < 0)
+                g *= ZBL::scale2(ZBL::DENSITY_WATER * m_thetal[e], 0.08);
             break;
         default:
             throw ZBL::Exception(ZBL::FormatString("Invalid kind type for water contact boundary condition '%1'.")

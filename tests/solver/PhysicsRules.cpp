@@ -548,8 +548,9 @@ TEST_F(Rules, waterContactWithoutOverfillingProtectionEndsAtTheContentLimit) {
 // content limit (by 3x^2 - 2x^3 of the free share x of that band, the
 // protection's own factor) and ends at the limit, and its enthalpy goes with
 // it. With the protection the contact leaves it as it is (the protection
-// scales it); an outflow is never faded.
-TEST_F(Rules, imposedWaterFluxWithoutOverfillingProtectionFadesAtTheContentLimit) {
+// scales it). An imposed outflow fades in the same way over the element's
+// last 0.08 kg/m3 of moisture, with the protection or without.
+TEST_F(Rules, imposedWaterFluxFadesWhereTheElementIsFullOrDry) {
     struct Case {
         bool protection;
         double allowance;     // USE_HYDROSTATIC's allowance, m3/m3
@@ -562,6 +563,8 @@ TEST_F(Rules, imposedWaterFluxWithoutOverfillingProtectionFadesAtTheContentLimit
         {false, 0, 1e-3, 280, 0},  {false, 0, 1e-3, 281, 0},     // held at the limit like a full one
         {false, 0.02, 1e-3, 280, 1}, {false, 0.02, 1e-3, 299.96, 0.5},
         {true, 0, 1e-3, 280, 1},   {false, 0, -1e-3, 280, 1},
+        {false, 0, -1e-3, 0.08, 1}, {false, 0, -1e-3, 0.04, 0.5}, {false, 0, -1e-3, 0, 0},
+        {false, 0, -1e-3, -1, 0},  {true, 0, -1e-3, 0.04, 0.5},
     };
     for (const Case & c : cases) {
         SCOPED_TRACE(::testing::Message() << "protection " << c.protection << ", allowance " << c.allowance

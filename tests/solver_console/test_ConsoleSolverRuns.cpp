@@ -808,11 +808,14 @@ TEST(ConsoleSolverStart, DurationThatIsNotAFiniteTimeIsRefused) {
 namespace {
 
 /* A brick column of six 5 mm elements (1 m2 in section) at 20 C and 80 %
-   relative humidity; water is imposed at its left face at 1e-3 kg/(m2 s)
-   while the face exchanges heat with air at 20 C. Hourly outputs: the
-   temperature and moisture of every element, the moisture of the column
-   and the moisture that crossed the left face since the start. */
-std::string imposedWaterFluxProject(const std::string & duration, bool preventOverfilling) {
+   relative humidity; water is imposed at its left face at \a flux (kg/(m2 s),
+   1e-3 when not given, negative for an outflow) while the face exchanges
+   heat with air at 20 C. Hourly outputs: the temperature and moisture of
+   every element, the moisture of the column and the moisture that crossed
+   the left face since the start. */
+std::string imposedWaterFluxProject(const std::string & duration, bool preventOverfilling,
+                                    const std::string & flux = "0.001")
+{
     const std::string examples = std::string(MORVENA_SOURCE_DIR) + "/examples";
     const std::string sixElements = "    RANGE                    = 0 0 5 0\n";
     auto format = [](const std::string & name, const std::string & body) {
@@ -863,7 +866,7 @@ std::string imposedWaterFluxProject(const std::string & duration, bool preventOv
         "      TYPE                     = WATFLUXDENS\n"
         "      NAME                     = Flux\n"
         "      KIND                     = CONSTANT\n"
-        "      CONSTVALUE               = 0.001 kg/m2s\n"
+        "      CONSTVALUE               = " + flux + " kg/m2s\n"
         "  [BOUNDARY_CONDITIONS]\n"
         "    [BOUND_COND]\n"
         "      TYPE                     = HEATCOND\n"
@@ -996,4 +999,31 @@ TEST(ConsoleSolverWaterBalance, ImposedWaterFluxFillsTheColumnAndNoMore) {
                 EXPECT_NEAR(a.m_values[k][e], b.m_values[k].at(e), 0.01) << "hour " << k << ", element " << e;
             }
     }
+}
+
+
+// An imposed outflow of 1e-4 kg/(m2 s) would draw 8.64 kg in a day from a
+// column that holds 0.15 kg: it ends where the column is dry, and the water
+// that left through the face is the water the column lost.
+TEST(ConsoleSolverWaterBalance, ImposedWaterOutflowEndsWhenTheColumnIsDry) {
+    TempFolder dir;
+    const std::string project = dir.write("column.qpj", imposedWaterFluxProject("1 d", false, "-0.0001"));
+    const RunResult r = run(dir, {"-v0", "-x", project});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const Morvena5OutputData inflow = readResult(dir.file("results/moisture_inflow.out"));
+    const Morvena5OutputData column = readResult(dir.file("results/moisture_column.out"));
+    ASSERT_EQ(inflow.m_values.size(), 25u);
+    ASSERT_EQ(column.m_values.size(), 25u);
+    const double initial = column.m_values.front().at(0);
+    ASSERT_GT(initial, 0.1);
+    for (std::size_t k = 1; k < inflow.m_values.size(); ++k) {
+        const double in = inflow.m_values[k].at(0);
+        const double gain = column.m_values[k].at(0) - initial;
+        EXPECT_LT(in, 0) << "hour " << k;
+        // the flux integral of the outputs sums the flow at the end of each
+        // step, which misses a little of an outflow that fades
+        EXPECT_NEAR(in, gain, 1e-3) << "hour " << k;
+    }
+    // the column is dry by the end of the day
+    EXPECT_LT(column.m_values.back().at(0), 0.01 * initial);
 }
