@@ -67,6 +67,19 @@ double contentLimit(const Material & mat, double allowance, bool salt) {
     return (hasFlag(mat, MaterialIdentification::AIR) ? 1.0 : thetaEff) + allowance;
 }
 
+// Share of an inflow that an element of \a mat with the content \a thetal
+// (m3/m3) still takes when nothing else stops it at its content limit: 1
+// while more than 0.08 kg/m3 of its capacity is free, falling to 0 where it
+// is full by 3x^2 - 2x^3 of the free share x of that band (the factor of the
+// overfilling protection). The inflow thus ends smoothly, with no kink for
+// the integrator to step across: a flow that ends abruptly at the limit lets
+// the integrator carry the element past it, and the state then holds water
+// that no face flux brought and that the results, held at the limit, never
+// show.
+double inflowShare(const Material & mat, double allowance, bool salt, double thetal) {
+    return ZBL::scale2(ZBL::DENSITY_WATER * (contentLimit(mat, allowance, salt) - thetal), 0.08);
+}
+
 // The last contact condition of \a type in the side's list, or null.
 const MorContactCond * lastContact(const MorSide & side, int type) {
     const MorContactCond * found = nullptr;
@@ -542,6 +555,11 @@ void MorvenaCvodeSolver::boundaryFluxWaterContact(MorBoundaryCond & bc, MorSide 
                     p = mat.m_moistureStorage.pl_Thetal(thetaLimit, m_T[e], p);
                 g = (p - m_pl[e]) * (mt.Kl_Thetal(thetaEff) + mt.Kl_Thetal(m_thetal[e])) * side.inverseDistance;
             }
+            // the drive alone ends the flow at the limit with a kink (with
+            // the Kirchhoff potential its slope there has no bound): fade it
+            // over the last 0.08 kg/m3, as the imposed flux
+            if (!m_preventOverfilling && g > 0)
+                g *= inflowShare(mat, m_overfillingMargin, (m_combination & BE_S) != 0, m_thetal[e]);
             g *= contactStartRamp(m_t, bc.activeBegin);
             break;
         }
@@ -555,10 +573,8 @@ void MorvenaCvodeSolver::boundaryFluxWaterContact(MorBoundaryCond & bc, MorSide 
             // protection the contact fades it over the same band itself, so
             // that it ends where the element is full and what enters is what
             // the element stores.
-            if (g > 0 && !m_preventOverfilling) {
-                const double limit = contentLimit(mat, m_overfillingMargin, (m_combination & BE_S) != 0);
-                g *= ZBL::scale2(ZBL::DENSITY_WATER * (limit - m_thetal[e]), 0.08);
-            }
+            if (g > 0 && !m_preventOverfilling)
+                g *= inflowShare(mat, m_overfillingMargin, (m_combination & BE_S) != 0, m_thetal[e]);
             // An imposed outflow likewise would go on drawing water from an
             // element that has none left (its content is held at 0): water
             // made from nothing. Neither the protection nor anything else
@@ -720,6 +736,11 @@ void MorvenaCvodeSolver::boundaryFluxSolutionContact(MorBoundaryCond & bc, MorSi
         g = (p - m_pl[e]) * (0.5 * mt.Kl_Thetal(thetaS) + 0.5 * mt.Kl_Thetal(thetaE)) * side.inverseDistance * 2;
     }
     g *= m_flowReductionFactor[e];
+    // the capped drive ends the flow at the limit with a kink (with the
+    // Kirchhoff potential its slope there has no bound): fade it over the
+    // last 0.08 kg/m3, as the water contact
+    if (!m_preventOverfilling && g > 0)
+        g *= inflowShare(mat, m_overfillingMargin, true, thetaE);
     // the contact starts like the water contact: nothing before the
     // integrator has reached its window, then a smooth rise over 2 s
     const double ramp = contactStartRamp(m_t, bc.activeBegin);

@@ -304,8 +304,15 @@ namespace {
     relative humidity without salt, whose left face is in contact with a
     2 mol/kg NaCl solution under a head of 0.01 m. Hourly outputs: the
     moisture of every element, the moisture of the column and the moisture
-    that crossed the left face since the start. */
-std::string solutionContactProject(bool preventOverfilling) {
+    that crossed the left face since the start. With \a solutionDensity the
+    solution takes the volume its density gives it (the salt setting
+    USE_DENSITY), else the volume of its water; \a maxStep is the
+    integrator's largest step and \a relTol its relative tolerance; the air
+    at the face and the solution are at \a airTemperature. */
+std::string solutionContactProject(bool preventOverfilling, bool solutionDensity = false,
+                                   const std::string & maxStep = "30 min", const std::string & airTemperature = "20 C",
+                                   const std::string & relTol = "1e-06")
+{
     const std::string examples = std::string(MORVENA_SOURCE_DIR) + "/examples";
     const std::string elements = "    RANGE                    = 0 0 11 0\n";
     auto format = [](const std::string & name, const std::string & body) {
@@ -332,12 +339,12 @@ std::string solutionContactProject(bool preventOverfilling) {
         "  [SALT_SETTINGS]\n"
         "    SALT_DATABASE            = " + examples + "/salt/salt.sdb\n"
         "    SALT_SPECIES_IDS         = NaCl(aq) NaCl\n"
-        "    USE_DENSITY              = no\n"
+        "    USE_DENSITY              = " + std::string(solutionDensity ? "yes" : "no") + "\n"
         "  [SOLVER_SETTINGS]\n"
         "    [CVODE_SOLVER_SETTINGS]\n"
         "      INITIAL_DT               = 0.01 s\n"
-        "      MAX_DT                   = 30 min\n"
-        "      REL_TOL                  = 1e-06\n"
+        "      MAX_DT                   = " + maxStep + "\n"
+        "      REL_TOL                  = " + relTol + "\n"
         "      ABS_TOL_ENERGY           = 1\n"
         "      ABS_TOL_MOISTURE         = 1e-06\n"
         "      ABS_TOL_SALT             = 1e-10\n"
@@ -356,7 +363,7 @@ std::string solutionContactProject(bool preventOverfilling) {
         "      TYPE                     = TEMPER\n"
         "      NAME                     = Air\n"
         "      KIND                     = CONSTANT\n"
-        "      CONSTVALUE               = 20 C\n"
+        "      CONSTVALUE               = " + airTemperature + "\n"
         "    [CLIMATE_COND]\n"
         "      TYPE                     = PREHEAD\n"
         "      NAME                     = Head\n"
@@ -500,4 +507,53 @@ TEST_F(SaltRunStop, solutionContactFillsTheColumnUpToItsLimitAndNoMore) {
         ASSERT_FALSE(errors.empty());
         EXPECT_EQ(SCALING_ERROR, errors[0]);
     }
+}
+
+
+// With the solution density the brine takes more volume than its water, so
+// an element is full (solution content THETA_EFF) with less than 280 kg/m3
+// of water; as the column cools towards the 10 C air, its solution shrinks
+// and takes up a little more. The uptake fades as an element nears its
+// limit: ended with a kink, the integrator's long steps at the tolerance of
+// the shipped examples carried elements past it, and the face let in 1 %
+// more water than the column came to show. Whatever the largest step, the
+// water that crossed the face is the water the column stores, no element
+// holds more water than its limit, and the full column holds the same water.
+TEST_F(SaltRunStop, solutionContactWithTheSolutionDensityKeepsItsWaterBalance) {
+    const double limit = 280.0;              // kg/m3 of water
+    const double columnLimit = 0.06 * limit; // kg in the 1 m2 column
+    std::vector<double> finalWater;
+    for (const char * maxStep : {"30 min", "1 h"}) {
+        SCOPED_TRACE(::testing::Message() << "largest step " << maxStep);
+        const std::string path = tmp.write("wall.qpj", solutionContactProject(false, true, maxStep, "10 C", "1e-05"));
+        MORVENA::MorProject p;
+        std::string err;
+        ASSERT_EQ(0, p.read(ZBL::Path(path), err)) << err;
+        p.solverFlags.verbosityLevel = 0;
+        MorvenaCvodeSolver s;
+        ASSERT_TRUE(s.init(p)) << ::testing::PrintToString(messages.errors());
+        ASSERT_NO_THROW(s.run()) << ::testing::PrintToString(messages.errors());
+        EXPECT_TRUE(messages.errors().empty()) << ::testing::PrintToString(messages.errors());
+
+        const Morvena5OutputData inflow = result("moisture_inflow.out");
+        const Morvena5OutputData column = result("moisture_column.out");
+        const Morvena5OutputData moisture = result("moisture.out");
+        ASSERT_EQ(49u, inflow.m_values.size());
+        ASSERT_EQ(49u, column.m_values.size());
+        for (std::size_t k = 1; k < inflow.m_values.size(); ++k) {
+            const double in = inflow.m_values[k].at(0);
+            const double gain = column.m_values[k].at(0) - column.m_values.front().at(0);
+            // the flux integral of the outputs sums the flow at the end of
+            // each step
+            EXPECT_NEAR(in, gain, 2e-3 * gain) << "hour " << k;
+        }
+        // the solution takes at least the volume of its water
+        for (std::size_t k = 0; k < moisture.m_values.size(); ++k)
+            for (std::size_t e = 0; e < moisture.m_values[k].size(); ++e)
+                ASSERT_LE(moisture.m_values[k][e], limit) << "hour " << k << ", element " << e;
+        EXPECT_GT(column.m_values.back().at(0), 0.95 * columnLimit);
+        finalWater.push_back(column.m_values.back().at(0));
+    }
+    ASSERT_EQ(2u, finalWater.size());
+    EXPECT_NEAR(finalWater[0], finalWater[1], 1e-4 * finalWater[0]);
 }

@@ -206,6 +206,46 @@ TEST_F(SolutionContact, fullElementTakesNoSolutionWithoutOverfillingProtection) 
     }
 }
 
+// Without the overfilling protection the solution's inflow ends at the
+// content limit with zero slope, not with a kink: ended abruptly, the
+// integrator's long steps carried the element past the limit, where its
+// content is held and no flow brings it back, and the column came to hold
+// water and salt that no flow through the face had brought. The drive alone
+// falls near the limit like the free capacity to a power of 1.5 at most (the
+// Kirchhoff potential's far more slowly): the last thousandth of a kg/m3
+// below the limit would take 3 % or more of what the last hundredth takes.
+// Faded, the inflow falls at least like the square of the free capacity, so
+// the last thousandth takes less than 1 %.
+TEST_F(SolutionContact, inflowEndsAtTheContentLimitWithZeroSlope) {
+    const double b = 2.0;
+    brick(1, 0.01);
+    solution("brine", MorSolutionDefinition::MOLALITY, {"NaCl(aq)"}, {b});
+    assignEverywhere(initial(MorInitialCond::SOLCONT, 0.1, "m3/m3", "brine"));
+    assignEverywhere(initial(MorInitialCond::TEMPER, 296.15, "K"));
+    contactRun(1, 0.01, 0.05, 296.15, "NaCl(aq)");
+    const double M = s.m_molarMasses[0];
+    s.m_preventOverfilling = false;
+    for (const bool kirchhoff : {true, false}) {
+        SCOPED_TRACE(::testing::Message() << "Kirchhoff " << kirchhoff);
+        s.m_init.useKirchhoff = kirchhoff;
+        auto inflowAt = [&](double water) {
+            // the element holds the brine's molality, so only the flow
+            // carries salt
+            y[1] = water;
+            y[2] = b * M * water;
+            const Flows in = flows(leftSide(), 10);
+            EXPECT_NEAR(in.salt / (in.salt + in.water), b * M / (1 + b * M), 1e-9);
+            return in.water;
+        };
+        const double limit = 280.0;   // Brick_1's THETA_EFF, kg/m3 of water
+        const double lastHundredth = inflowAt(limit - 0.01);
+        const double lastThousandth = inflowAt(limit - 0.001);
+        ASSERT_GT(lastHundredth, 0);
+        EXPECT_GE(lastThousandth, 0);
+        EXPECT_LT(lastThousandth, 0.01 * lastHundredth);
+    }
+}
+
 // An element without water has the molality its decomposition gives it
 // (with its smallest water mass), not a division by zero.
 TEST_F(SolutionContact, dryElementGivesFiniteFlows) {
