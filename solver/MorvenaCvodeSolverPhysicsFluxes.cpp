@@ -57,6 +57,29 @@ const char * const WATCONTC_LOC = "[MorvenaCvodeSolver::boundaryFluxWaterContact
 const char * const AIRPRESS_LOC = "[MorvenaCvodeSolver::boundaryFluxAirInfiltration]";
 const char * const SOLCONTC_LOC = "[MorvenaCvodeSolver::boundaryFluxSolutionContact]";
 
+// Content (m3/m3) at which the decompositions limit an element of \a mat:
+// the solution content of a salt run at THETA_EFF, the moisture content of
+// the others at THETA_EFF (an air cavity's at 1) plus the \a allowance.
+double contentLimit(const Material & mat, double allowance, bool salt) {
+    const double thetaEff = mat.m_paraStorage[Material::MP_THETA_EFF].value;
+    if (salt)
+        return thetaEff;
+    return (hasFlag(mat, MaterialIdentification::AIR) ? 1.0 : thetaEff) + allowance;
+}
+
+// Share of an inflow that an element of \a mat with the content \a thetal
+// (m3/m3) still takes when nothing else stops it at its content limit: 1
+// while more than 0.08 kg/m3 of its capacity is free, falling to 0 where it
+// is full by 3x^2 - 2x^3 of the free share x of that band (the factor of the
+// overfilling protection). The inflow thus ends smoothly, with no kink for
+// the integrator to step across: a flow that ends abruptly at the limit lets
+// the integrator carry the element past it, and the state then holds water
+// that no face flux brought and that the results, held at the limit, never
+// show.
+double inflowShare(const Material & mat, double allowance, bool salt, double thetal) {
+    return ZBL::scale2(ZBL::DENSITY_WATER * (contentLimit(mat, allowance, salt) - thetal), 0.08);
+}
+
 // The last contact condition of \a type in the side's list, or null.
 const MorContactCond * lastContact(const MorSide & side, int type) {
     const MorContactCond * found = nullptr;
@@ -532,11 +555,33 @@ void MorvenaCvodeSolver::boundaryFluxWaterContact(MorBoundaryCond & bc, MorSide 
                     p = mat.m_moistureStorage.pl_Thetal(thetaLimit, m_T[e], p);
                 g = (p - m_pl[e]) * (mt.Kl_Thetal(thetaEff) + mt.Kl_Thetal(m_thetal[e])) * side.inverseDistance;
             }
+            // the drive alone ends the flow at the limit with a kink (with
+            // the Kirchhoff potential its slope there has no bound): fade it
+            // over the last 0.08 kg/m3, as the imposed flux
+            if (!m_preventOverfilling && g > 0)
+                g *= inflowShare(mat, m_overfillingMargin, (m_combination & BE_S) != 0, m_thetal[e]);
             g *= contactStartRamp(m_t, bc.activeBegin);
             break;
         }
         case MorBoundaryCond::IMPFLUX:
             g = climateValue(bc, MorClimateCond::WATFLUXDENS, WATCONTC_LOC);
+            // The imposed inflow, too, would go on into an element whose
+            // content the decomposition no longer lets rise: water the
+            // results never show, and its enthalpy heating the state with
+            // nothing to carry it. The overfilling protection fades it over
+            // the last 0.08 kg/m3 of the element's free capacity; without the
+            // protection the contact fades it over the same band itself, so
+            // that it ends where the element is full and what enters is what
+            // the element stores.
+            if (g > 0 && !m_preventOverfilling)
+                g *= inflowShare(mat, m_overfillingMargin, (m_combination & BE_S) != 0, m_thetal[e]);
+            // An imposed outflow likewise would go on drawing water from an
+            // element that has none left (its content is held at 0): water
+            // made from nothing. Neither the protection nor anything else
+            // stops it, so it fades over the element's last 0.08 kg/m3 of
+            // moisture, with or without the protection.
+            if (g < 0)
+                g *= ZBL::scale2(ZBL::DENSITY_WATER * m_thetal[e], 0.08);
             break;
         default:
             throw ZBL::Exception(ZBL::FormatString("Invalid kind type for water contact boundary condition '%1'.")
@@ -645,14 +690,28 @@ void MorvenaCvodeSolver::boundaryFluxSolutionContact(MorBoundaryCond & bc, MorSi
     if (bc.kind != MorBoundaryCond::SURFVAL)
         throw ZBL::Exception("Invalid kind type for water contact boundary condition '" + bc.name + "'!",
                              SOLCONTC_LOC);
-    const double p = ZBL::DENSITY_WATER * SOLUTION_COLUMN_GRAVITY
-                     * climateValue(bc, MorClimateCond::PREHEAD, SOLCONTC_LOC);
+    double p = ZBL::DENSITY_WATER * SOLUTION_COLUMN_GRAVITY * climateValue(bc, MorClimateCond::PREHEAD, SOLCONTC_LOC);
 
     // liquid flow of solution into the element, kg/(m2 s)
     const Material & mat = *element.material;
     const MM::MoistureTransport & mt = mat.m_moistureTransport[0];
     const unsigned int e = static_cast<unsigned int>(element.number);
-    const double thetaS = mat.m_moistureStorage.Thetal_pl(p, ZBL::T_REF_20C);
+    // The head stands for a solution content above THETA_EFF, where the salt
+    // decompositions limit the element's content: the contact would go on
+    // pushing solution into a full element whose content no longer rises,
+    // water and salt the results show as an ever higher moisture and salt
+    // mass. The overfilling protection cannot scale the salt the solution
+    // carries and stops such a run; without it the contact drives the
+    // element only up to that limit, where its flow ends, as the water
+    // contact does.
+    double thetaS = mat.m_moistureStorage.Thetal_pl(p, ZBL::T_REF_20C);
+    if (!m_preventOverfilling) {
+        const double limit = contentLimit(mat, m_overfillingMargin, true);
+        if (thetaS > limit) {
+            thetaS = limit;
+            p = mat.m_moistureStorage.pl_Thetal(limit, ZBL::T_REF_20C, p);
+        }
+    }
     const double thetaE = m_thetal[e];
     double g;
     if (m_init.useKirchhoff) {
@@ -677,6 +736,11 @@ void MorvenaCvodeSolver::boundaryFluxSolutionContact(MorBoundaryCond & bc, MorSi
         g = (p - m_pl[e]) * (0.5 * mt.Kl_Thetal(thetaS) + 0.5 * mt.Kl_Thetal(thetaE)) * side.inverseDistance * 2;
     }
     g *= m_flowReductionFactor[e];
+    // the capped drive ends the flow at the limit with a kink (with the
+    // Kirchhoff potential its slope there has no bound): fade it over the
+    // last 0.08 kg/m3, as the water contact
+    if (!m_preventOverfilling && g > 0)
+        g *= inflowShare(mat, m_overfillingMargin, true, thetaE);
     // the contact starts like the water contact: nothing before the
     // integrator has reached its window, then a smooth rise over 2 s
     const double ramp = contactStartRamp(m_t, bc.activeBegin);

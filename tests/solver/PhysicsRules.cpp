@@ -543,6 +543,103 @@ TEST_F(Rules, waterContactWithoutOverfillingProtectionEndsAtTheContentLimit) {
 }
 
 
+// Without the overfilling protection the water contact's inflow ends at the
+// content limit with zero slope, not with a kink: ended abruptly, the
+// integrator's long steps carried the element past the limit, where its
+// content is held and no flow brings it back, while the face went on taking
+// water that the results never showed. The drive alone falls near the limit
+// like the free capacity to a power of 1.5 at most (the Kirchhoff potential's
+// far more slowly, with no bounded slope): the last thousandth of a kg/m3
+// below the limit would take 3 % or more of what the last hundredth takes.
+// Faded, the inflow falls at least like the square of the free capacity, so
+// the last thousandth takes less than 1 %.
+TEST_F(Rules, waterContactInflowEndsAtTheContentLimitWithZeroSlope) {
+    for (const bool kirchhoff : {true, false}) {
+        SCOPED_TRACE(::testing::Message() << "Kirchhoff " << kirchhoff);
+        s.reset();
+        wall({exampleMaterialText("Brick_1")}, ENERGY | MOISTURE, 1);
+        s.m_init.useKirchhoff = kirchhoff;
+        s.m_preventOverfilling = false;
+        s.m_overfillingMargin = 0;
+        initialState();
+        MORVENA::MorElement & el = s.m_elements[0];
+        MORVENA::MorSide & left = *el.leftSide;
+        MorBoundaryCond & wc = boundary(MorBoundaryCond::WATCONTC, MorBoundaryCond::SURFVAL, {});
+        wc.climateConds[MorClimateCond::TEMPER] = &climate(MorClimateCond::TEMPER, 293.15);
+        wc.climateConds[MorClimateCond::PREHEAD] = &climate(MorClimateCond::PREHEAD, 0.1);
+        s.m_t = 100;   // past the start ramp
+        auto flowAt = [&](double moistureDensity) {
+            y[1] = moistureDensity;
+            EXPECT_EQ(0, s.update(s.m_t, y.data()));
+            s.m_moistureFlux[left.number][3] = 0;
+            s.m_heatFlux[left.number][8] = 0;
+            s.boundaryFluxWaterContact(wc, left, el);
+            // the water's enthalpy goes with the water that enters
+            EXPECT_NEAR(4180 * 293.15 * s.m_moistureFlux[left.number][3], s.m_heatFlux[left.number][8],
+                        1e-9 * std::fabs(s.m_heatFlux[left.number][8]) + 1e-300);
+            return s.m_moistureFlux[left.number][3];
+        };
+        const double limit = 280.0;   // Brick_1's THETA_EFF, kg/m3
+        const double lastHundredth = flowAt(limit - 0.01);
+        const double lastThousandth = flowAt(limit - 0.001);
+        ASSERT_GT(lastHundredth, 0);
+        EXPECT_GE(lastThousandth, 0);
+        EXPECT_LT(lastThousandth, 0.01 * lastHundredth);
+        EXPECT_EQ(0, flowAt(limit));
+    }
+}
+
+
+// An imposed water inflow enters in full while the element has room; without
+// the overfilling protection it fades over the last 0.08 kg/m3 below the
+// content limit (by 3x^2 - 2x^3 of the free share x of that band, the
+// protection's own factor) and ends at the limit, and its enthalpy goes with
+// it. With the protection the contact leaves it as it is (the protection
+// scales it). An imposed outflow fades in the same way over the element's
+// last 0.08 kg/m3 of moisture, with the protection or without.
+TEST_F(Rules, imposedWaterFluxFadesWhereTheElementIsFullOrDry) {
+    struct Case {
+        bool protection;
+        double allowance;     // USE_HYDROSTATIC's allowance, m3/m3
+        double flux;          // imposed, kg/(m2 s)
+        double moisture;      // kg/m3 of the element
+        double factor;        // expected share of the flux that enters
+    };
+    const Case cases[] = {
+        {false, 0, 1e-3, 50, 1},   {false, 0, 1e-3, 279.92, 1},  {false, 0, 1e-3, 279.96, 0.5},
+        {false, 0, 1e-3, 280, 0},  {false, 0, 1e-3, 281, 0},     // held at the limit like a full one
+        {false, 0.02, 1e-3, 280, 1}, {false, 0.02, 1e-3, 299.96, 0.5},
+        {true, 0, 1e-3, 280, 1},   {false, 0, -1e-3, 280, 1},
+        {false, 0, -1e-3, 0.08, 1}, {false, 0, -1e-3, 0.04, 0.5}, {false, 0, -1e-3, 0, 0},
+        {false, 0, -1e-3, -1, 0},  {true, 0, -1e-3, 0.04, 0.5},
+    };
+    for (const Case & c : cases) {
+        SCOPED_TRACE(::testing::Message() << "protection " << c.protection << ", allowance " << c.allowance
+                                          << ", flux " << c.flux << ", moisture " << c.moisture);
+        s.reset();
+        wall({exampleMaterialText("Brick_1")}, ENERGY | MOISTURE, 1);
+        s.m_preventOverfilling = c.protection;
+        s.m_overfillingMargin = c.allowance;
+        initialState();
+        MORVENA::MorElement & el = s.m_elements[0];
+        MORVENA::MorSide & left = *el.leftSide;
+        MorBoundaryCond & wc = boundary(MorBoundaryCond::WATCONTC, MorBoundaryCond::IMPFLUX, {});
+        const double Tair = 283.15;
+        wc.climateConds[MorClimateCond::TEMPER] = &climate(MorClimateCond::TEMPER, Tair);
+        wc.climateConds[MorClimateCond::WATFLUXDENS] = &climate(MorClimateCond::WATFLUXDENS, c.flux);
+        y[1] = c.moisture;
+        ASSERT_EQ(0, s.update(0, y.data()));
+        s.m_moistureFlux[left.number][3] = 0;
+        s.m_heatFlux[left.number][8] = 0;
+        s.boundaryFluxWaterContact(wc, left, el);
+        const double g = s.m_moistureFlux[left.number][3] / left.area;
+        EXPECT_NEAR(c.factor * c.flux, g, 1e-9 * std::fabs(c.flux));
+        const double T = c.flux > 0 ? Tair : s.m_T[0];
+        EXPECT_NEAR(4180 * g * T, s.m_heatFlux[left.number][8] / left.area, 1e-12 * std::fabs(4180 * g * T));
+    }
+}
+
+
 // --- sources ---------------------------------------------------------------------------------
 
 TEST_F(Rules, longWaveRadiationAcrossACavity) {

@@ -3,7 +3,8 @@
 // run stops with the protection's error, and its result files and restart
 // file hold every output time before the stop, whole. A salt run whose
 // elements never come near saturation runs to its end with the protection
-// on, and keeps its water balance.
+// on, and keeps its water balance. Without the protection, solution taken up
+// at a face fills the elements up to their limit and no further.
 
 #include <gtest/gtest.h>
 
@@ -293,4 +294,266 @@ TEST_F(SaltRunStop, runThatNeverFillsAnElementEndsAndKeepsItsWater) {
     const double inflow = 1e-6 * 86400;     // kg through 1 m2 in one day
     EXPECT_NEAR(inflow, columnWater(24) - columnWater(0), 1e-3 * inflow);
     EXPECT_LT(moisture.m_values.back()[0], 100.0);
+}
+
+
+namespace {
+
+/*! A salt run (heat, moisture and salt, NaCl) of two days on a 60 mm brick
+    column of twelve 5 mm elements, 1 m2 in section, at 20 C and 50 %
+    relative humidity without salt, whose left face is in contact with a
+    2 mol/kg NaCl solution under a head of 0.01 m. Hourly outputs: the
+    moisture of every element, the moisture of the column and the moisture
+    that crossed the left face since the start. With \a solutionDensity the
+    solution takes the volume its density gives it (the salt setting
+    USE_DENSITY), else the volume of its water; \a maxStep is the
+    integrator's largest step and \a relTol its relative tolerance; the air
+    at the face and the solution are at \a airTemperature. */
+std::string solutionContactProject(bool preventOverfilling, bool solutionDensity = false,
+                                   const std::string & maxStep = "30 min", const std::string & airTemperature = "20 C",
+                                   const std::string & relTol = "1e-06")
+{
+    const std::string examples = std::string(MORVENA_SOURCE_DIR) + "/examples";
+    const std::string elements = "    RANGE                    = 0 0 11 0\n";
+    auto format = [](const std::string & name, const std::string & body) {
+        return "    [OUTPUT_FORMAT]\n      NAME                     = " + name + "\n" + body +
+               "      TIME_UNIT                = h\n      PRECISION                = 12\n"
+               "      WIDTH                    = 20\n";
+    };
+    auto file = [](const std::string & name, const std::string & fmt) {
+        return "    [OUTPUT_FILE]\n      NAME                     = " + name + "\n"
+               "      OUTPUT_GRID              = hourly\n      OUTPUT_FORMAT            = " + fmt + "\n";
+    };
+    auto selection = [](const std::string & body) { return "  [SELECTION]\n" + body; };
+    return
+        "[PROJECT_INFO]\n"
+        "  FILE_VERSION             = 5.9.6\n"
+        "\n"
+        "[INIT]\n"
+        "  [GENERAL]\n"
+        "    BALANCE_EQUATIONS        = ENERGY MOISTURE SALT\n"
+        "    USE_KIRCHHOFF            = yes\n"
+        "    START_YEAR               = 2000\n"
+        "    START_TIME               = 0\n"
+        "    DURATION                 = 2 d\n"
+        "  [SALT_SETTINGS]\n"
+        "    SALT_DATABASE            = " + examples + "/salt/salt.sdb\n"
+        "    SALT_SPECIES_IDS         = NaCl(aq) NaCl\n"
+        "    USE_DENSITY              = " + std::string(solutionDensity ? "yes" : "no") + "\n"
+        "  [SOLVER_SETTINGS]\n"
+        "    [CVODE_SOLVER_SETTINGS]\n"
+        "      INITIAL_DT               = 0.01 s\n"
+        "      MAX_DT                   = " + maxStep + "\n"
+        "      REL_TOL                  = " + relTol + "\n"
+        "      ABS_TOL_ENERGY           = 1\n"
+        "      ABS_TOL_MOISTURE         = 1e-06\n"
+        "      ABS_TOL_SALT             = 1e-10\n"
+        "      PREVENT_OVERFILLING      = " + (preventOverfilling ? "yes" : "no") + "\n"
+        "\n"
+        "[MATERIALS]\n"
+        "  [MATERIAL]\n"
+        "    EXTERNAL                 = " + examples + "/materials/Brick_1.m6\n"
+        "    [IDENTIFICATION]\n"
+        "      NAME                     = Brick\n"
+        "      UNIQUE_ID                = 1\n"
+        "\n"
+        "[CONDITIONS]\n"
+        "  [CLIMATE_CONDITIONS]\n"
+        "    [CLIMATE_COND]\n"
+        "      TYPE                     = TEMPER\n"
+        "      NAME                     = Air\n"
+        "      KIND                     = CONSTANT\n"
+        "      CONSTVALUE               = " + airTemperature + "\n"
+        "    [CLIMATE_COND]\n"
+        "      TYPE                     = PREHEAD\n"
+        "      NAME                     = Head\n"
+        "      KIND                     = CONSTANT\n"
+        "      CONSTVALUE               = 0.01 m\n"
+        "  [BOUNDARY_CONDITIONS]\n"
+        "    [BOUND_COND]\n"
+        "      TYPE                     = HEATCOND\n"
+        "      NAME                     = Heat\n"
+        "      KIND                     = EXCHANGE\n"
+        "      EXCOEFF                  = 8 W/m2K\n"
+        "      TEMPER                   = Air\n"
+        "    [BOUND_COND]\n"
+        "      TYPE                     = SOLCONTC\n"
+        "      NAME                     = Brine\n"
+        "      KIND                     = SURFVAL\n"
+        "      TEMPER                   = Air\n"
+        "      PREHEAD                  = Head\n"
+        "      SOLUTION                 = Sodium chloride\n"
+        "  [INITIAL_CONDITIONS]\n"
+        "    [INIT_COND]\n"
+        "      NAME                     = T0\n"
+        "      TYPE                     = TEMPER\n"
+        "      VALUE                    = 20 C\n"
+        "    [INIT_COND]\n"
+        "      NAME                     = RH0\n"
+        "      TYPE                     = RELHUM\n"
+        "      VALUE                    = 50 %\n"
+        "  [SOLUTION_DEFINITIONS]\n"
+        "    [SOLUTION_DEFINITION]\n"
+        "      NAME                     = Sodium chloride\n"
+        "      CONCENTRATION_TYPE       = MOLALITY\n"
+        "      SPECIES_NAMES            = NaCl(aq)\n"
+        "      SPECIES_CONCENTRATIONS   = 2\n"
+        "\n"
+        "[DISCRETISATION]\n"
+        "  GEOMETRY                 = PLANE2D\n"
+        "  X_STEPS                  = 0.005 0.005 0.005 0.005 0.005 0.005 0.005 0.005 0.005 0.005 0.005 0.005 m\n"
+        "  Y_STEPS                  = 1 m\n"
+        "  Z_STEPS                  = 1 m\n"
+        "\n"
+        "[OUTPUTS]\n"
+        "  [GENERAL]\n"
+        "    OUTPUT_FOLDER            = $(PROJECT_DIR)/results\n"
+        "  [GRIDS]\n"
+        "    [OUTPUT_GRID]\n"
+        "      NAME                     = hourly\n"
+        "      INTERVAL                 = 2 d  1 h\n"
+        "  [FORMATS]\n" +
+        format("Moisture", "      TYPE                     = FIELD\n      FIELD_TYPE               = MOISTURE\n"
+                           "      SPACE_TYPE               = SINGLE\n      TIME_TYPE                = NONE\n"
+                           "      VALUE_UNIT               = kg/m3\n") +
+        format("Column moisture", "      TYPE                     = FIELD\n      FIELD_TYPE               = MOISTURE\n"
+                                  "      SPACE_TYPE               = INTEGRAL\n      TIME_TYPE                = NONE\n"
+                                  "      VALUE_UNIT               = kg/m3\n") +
+        format("Moisture inflow", "      TYPE                     = FLUX\n      FLUX_TYPE                = MOISTFLUX\n"
+                                  "      SPACE_TYPE               = SINGLE\n      TIME_TYPE                = INTEGRAL\n"
+                                  "      VALUE_UNIT               = kg/m2s\n") +
+        "  [FILES]\n" +
+        file("moisture.out", "Moisture") + file("moisture_column.out", "Column moisture") +
+        file("moisture_inflow.out", "Moisture inflow") +
+        "\n"
+        "[ASSIGNMENTS]\n" +
+        selection("    TYPE                     = MATERIAL\n" + elements + "    NAME                     = Brick\n") +
+        selection("    TYPE                     = BOUNDARYCOND\n    RANGE                    = 0 0 0 0\n"
+                  "    NAME                     = Heat\n    LOCATION                 = LEFT\n"
+                  "    CONDITION_TYPE           = HEATCOND\n") +
+        selection("    TYPE                     = BOUNDARYCOND\n    RANGE                    = 0 0 0 0\n"
+                  "    NAME                     = Brine\n    LOCATION                 = LEFT\n"
+                  "    CONDITION_TYPE           = SOLCONTC\n") +
+        selection("    TYPE                     = INITIALCOND\n" + elements +
+                  "    NAME                     = T0\n    CONDITION_TYPE           = TEMPER\n") +
+        selection("    TYPE                     = INITIALCOND\n" + elements +
+                  "    NAME                     = RH0\n    CONDITION_TYPE           = RELHUM\n") +
+        selection("    TYPE                     = FIELDOUTPUT\n" + elements +
+                  "    NAME                     = moisture.out\n    LOCATION                 = ELEMENT\n") +
+        selection("    TYPE                     = FIELDOUTPUT\n" + elements +
+                  "    NAME                     = moisture_column.out\n    LOCATION                 = ELEMENT\n") +
+        selection("    TYPE                     = FLUXOUTPUT\n    RANGE                    = 0 0 0 0\n"
+                  "    NAME                     = moisture_inflow.out\n    LOCATION                 = LEFT\n");
+}
+
+} // namespace
+
+
+// Brine taken up by capillary suction without the overfilling protection:
+// the contact ends where the surface element's solution content reaches
+// THETA_EFF (0.28 m3/m3 of Brick_1), so no element holds more water than
+// that (without the solution density setting the solution takes the volume
+// of its water), and the water that crossed the face is the water the column
+// stores: in two days the 60 mm column fills, with 16.8 kg of water and no
+// more. With the protection the run stops as soon as it would scale the
+// salt-carrying inflow.
+TEST_F(SaltRunStop, solutionContactFillsTheColumnUpToItsLimitAndNoMore) {
+    const double limit = 280.0;             // kg/m3 of water
+    const double columnLimit = 0.06 * limit; // kg in the 1 m2 column
+    // The integrator's state may pass the limit within a step by a little
+    // (the content is then held at the limit, as the range restriction holds
+    // any excess below 1 %); the flux integral of the outputs sums the flow
+    // at the end of each step.
+    const double overshoot = 1e-3, quadrature = 1e-3;
+    {
+        SCOPED_TRACE("overfilling protection off");
+        const std::string path = tmp.write("wall.qpj", solutionContactProject(false));
+        MORVENA::MorProject p;
+        std::string err;
+        ASSERT_EQ(0, p.read(ZBL::Path(path), err)) << err;
+        p.solverFlags.verbosityLevel = 0;
+        MorvenaCvodeSolver s;
+        ASSERT_TRUE(s.init(p)) << ::testing::PrintToString(messages.errors());
+        ASSERT_NO_THROW(s.run()) << ::testing::PrintToString(messages.errors());
+        EXPECT_TRUE(messages.errors().empty()) << ::testing::PrintToString(messages.errors());
+        for (int e = 0; e < s.m_nElements; ++e)
+            EXPECT_LE(s.m_wv[e], limit * (1 + overshoot)) << "element " << e;
+
+        const Morvena5OutputData inflow = result("moisture_inflow.out");
+        const Morvena5OutputData column = result("moisture_column.out");
+        const Morvena5OutputData moisture = result("moisture.out");
+        ASSERT_EQ(49u, inflow.m_values.size());
+        ASSERT_EQ(49u, column.m_values.size());
+        for (std::size_t k = 0; k < moisture.m_values.size(); ++k)
+            for (std::size_t e = 0; e < moisture.m_values[k].size(); ++e)
+                ASSERT_LE(moisture.m_values[k][e], limit * (1 + overshoot)) << "hour " << k << ", element " << e;
+        const double in = inflow.m_values.back().at(0);
+        const double gain = column.m_values.back().at(0) - column.m_values.front().at(0);
+        EXPECT_GT(column.m_values.back().at(0), 0.99 * columnLimit);
+        EXPECT_LE(column.m_values.back().at(0), columnLimit * (1 + overshoot));
+        EXPECT_NEAR(in, gain, quadrature * gain);
+    }
+    {
+        SCOPED_TRACE("overfilling protection on");
+        const std::string path = tmp.write("wall.qpj", solutionContactProject(true));
+        MORVENA::MorProject p;
+        std::string err;
+        ASSERT_EQ(0, p.read(ZBL::Path(path), err)) << err;
+        p.solverFlags.verbosityLevel = 0;
+        MorvenaCvodeSolver s;
+        ASSERT_TRUE(s.init(p)) << ::testing::PrintToString(messages.errors());
+        EXPECT_THROW(s.run(), ZBL::Exception);
+        const std::vector<std::string> errors = messages.errors();
+        ASSERT_FALSE(errors.empty());
+        EXPECT_EQ(SCALING_ERROR, errors[0]);
+    }
+}
+
+
+// With the solution density the brine takes more volume than its water, so
+// an element is full (solution content THETA_EFF) with less than 280 kg/m3
+// of water; as the column cools towards the 10 C air, its solution shrinks
+// and takes up a little more. The uptake fades as an element nears its
+// limit: ended with a kink, the integrator's long steps at the tolerance of
+// the shipped examples carried elements past it, and the face let in 1 %
+// more water than the column came to show. Whatever the largest step, the
+// water that crossed the face is the water the column stores, no element
+// holds more water than its limit, and the full column holds the same water.
+TEST_F(SaltRunStop, solutionContactWithTheSolutionDensityKeepsItsWaterBalance) {
+    const double limit = 280.0;              // kg/m3 of water
+    const double columnLimit = 0.06 * limit; // kg in the 1 m2 column
+    std::vector<double> finalWater;
+    for (const char * maxStep : {"30 min", "1 h"}) {
+        SCOPED_TRACE(::testing::Message() << "largest step " << maxStep);
+        const std::string path = tmp.write("wall.qpj", solutionContactProject(false, true, maxStep, "10 C", "1e-05"));
+        MORVENA::MorProject p;
+        std::string err;
+        ASSERT_EQ(0, p.read(ZBL::Path(path), err)) << err;
+        p.solverFlags.verbosityLevel = 0;
+        MorvenaCvodeSolver s;
+        ASSERT_TRUE(s.init(p)) << ::testing::PrintToString(messages.errors());
+        ASSERT_NO_THROW(s.run()) << ::testing::PrintToString(messages.errors());
+        EXPECT_TRUE(messages.errors().empty()) << ::testing::PrintToString(messages.errors());
+
+        const Morvena5OutputData inflow = result("moisture_inflow.out");
+        const Morvena5OutputData column = result("moisture_column.out");
+        const Morvena5OutputData moisture = result("moisture.out");
+        ASSERT_EQ(49u, inflow.m_values.size());
+        ASSERT_EQ(49u, column.m_values.size());
+        for (std::size_t k = 1; k < inflow.m_values.size(); ++k) {
+            const double in = inflow.m_values[k].at(0);
+            const double gain = column.m_values[k].at(0) - column.m_values.front().at(0);
+            // the flux integral of the outputs sums the flow at the end of
+            // each step
+            EXPECT_NEAR(in, gain, 2e-3 * gain) << "hour " << k;
+        }
+        // the solution takes at least the volume of its water
+        for (std::size_t k = 0; k < moisture.m_values.size(); ++k)
+            for (std::size_t e = 0; e < moisture.m_values[k].size(); ++e)
+                ASSERT_LE(moisture.m_values[k][e], limit) << "hour " << k << ", element " << e;
+        EXPECT_GT(column.m_values.back().at(0), 0.95 * columnLimit);
+        finalWater.push_back(column.m_values.back().at(0));
+    }
+    ASSERT_EQ(2u, finalWater.size());
+    EXPECT_NEAR(finalWater[0], finalWater[1], 1e-4 * finalWater[0]);
 }

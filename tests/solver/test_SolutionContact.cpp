@@ -96,9 +96,15 @@ TEST_F(SolutionContact, inflowSplitsIntoWaterAndTheSaltOfTheSolution) {
     EXPECT_NEAR(w, in.salt / (in.salt + in.water), 1e-12);
     EXPECT_NEAR(4180 * (Tair - 296.15), in.heat / in.water, 1e-6);
 
+    // the head stands for a content above THETA_EFF; without the overfilling
+    // protection the contact drives the element only up to THETA_EFF
     const MM::Material & mat = *s.m_elements[0].material;
     const MM::MoistureTransport & mt = mat.m_moistureTransport[0];
-    const double thetaS = mat.m_moistureStorage.Thetal_pl(1000 * 9.81 * head, 293.15);
+    const double thetaEff = mat.m_paraStorage[MM::Material::MP_THETA_EFF].value;
+    const double thetaHead = mat.m_moistureStorage.Thetal_pl(1000 * 9.81 * head, 293.15);
+    ASSERT_GT(thetaHead, thetaEff);
+    ASSERT_FALSE(s.m_preventOverfilling);
+    const double thetaS = std::min(thetaHead, thetaEff);
     const double waterDriven = (mt.Psi_Thetal(thetaS) - mt.Psi_Thetal(s.m_thetal[0])) * 2 / dx
                                * s.m_flowReductionFactor[0];
     EXPECT_NEAR(waterDriven, in.water, 1e-12 * waterDriven);
@@ -158,6 +164,86 @@ TEST_F(SolutionContact, contactRampsUpFromTheStartOfItsWindow) {
     const Flows later = flows(leftSide(), 602);
     EXPECT_DOUBLE_EQ(full.salt, later.salt);
     EXPECT_DOUBLE_EQ(full.water, later.water);
+}
+
+// The head stands for a solution content above THETA_EFF (0.28 m3/m3 of
+// Brick_1), where the salt decomposition limits the element's content.
+// Without the overfilling protection a full element (also one the integrator
+// has pushed a little beyond the limit) takes no more solution, in either
+// form of the liquid flow; with the protection the contact is left as it is
+// (the protection stops the run before it would scale the salt).
+TEST_F(SolutionContact, fullElementTakesNoSolutionWithoutOverfillingProtection) {
+    const double b = 2.0;
+    brick(1, 0.01);
+    solution("brine", MorSolutionDefinition::MOLALITY, {"NaCl(aq)"}, {b});
+    assignEverywhere(initial(MorInitialCond::SOLCONT, 0.1, "m3/m3", "brine"));
+    assignEverywhere(initial(MorInitialCond::TEMPER, 296.15, "K"));
+    contactRun(1, 0.01, 0.05, 296.15, "NaCl(aq)");
+    const double M = s.m_molarMasses[0];
+    MORVENA::MorSide & left = s.m_sides[leftSide()];
+    for (const bool kirchhoff : {true, false}) {
+        s.m_init.useKirchhoff = kirchhoff;
+        for (const double water : {200.0, 280.0, 280.5}) {
+            SCOPED_TRACE(::testing::Message() << "Kirchhoff " << kirchhoff << ", water " << water << " kg/m3");
+            // the element holds the brine's molality
+            y[1] = water;
+            y[2] = b * M * water;
+            s.m_preventOverfilling = false;
+            const Flows in = flows(leftSide(), 10);
+            if (water < 280) {
+                EXPECT_GT(in.water, 1e-6);
+            }
+            else {
+                EXPECT_NEAR(0.0, in.water, 1e-12);
+                EXPECT_NEAR(0.0, in.salt, 1e-12);
+                EXPECT_NEAR(0.0, in.heat, 1e-6);
+            }
+            s.m_preventOverfilling = true;
+            std::fill(s.m_moistureFlux[left.number].begin(), s.m_moistureFlux[left.number].end(), 0.0);
+            s.boundaryFluxSolutionContact(*bc, left, s.m_elements[0]);
+            EXPECT_GT(s.m_moistureFlux[left.number][3], 1e-6);
+        }
+    }
+}
+
+// Without the overfilling protection the solution's inflow ends at the
+// content limit with zero slope, not with a kink: ended abruptly, the
+// integrator's long steps carried the element past the limit, where its
+// content is held and no flow brings it back, and the column came to hold
+// water and salt that no flow through the face had brought. The drive alone
+// falls near the limit like the free capacity to a power of 1.5 at most (the
+// Kirchhoff potential's far more slowly): the last thousandth of a kg/m3
+// below the limit would take 3 % or more of what the last hundredth takes.
+// Faded, the inflow falls at least like the square of the free capacity, so
+// the last thousandth takes less than 1 %.
+TEST_F(SolutionContact, inflowEndsAtTheContentLimitWithZeroSlope) {
+    const double b = 2.0;
+    brick(1, 0.01);
+    solution("brine", MorSolutionDefinition::MOLALITY, {"NaCl(aq)"}, {b});
+    assignEverywhere(initial(MorInitialCond::SOLCONT, 0.1, "m3/m3", "brine"));
+    assignEverywhere(initial(MorInitialCond::TEMPER, 296.15, "K"));
+    contactRun(1, 0.01, 0.05, 296.15, "NaCl(aq)");
+    const double M = s.m_molarMasses[0];
+    s.m_preventOverfilling = false;
+    for (const bool kirchhoff : {true, false}) {
+        SCOPED_TRACE(::testing::Message() << "Kirchhoff " << kirchhoff);
+        s.m_init.useKirchhoff = kirchhoff;
+        auto inflowAt = [&](double water) {
+            // the element holds the brine's molality, so only the flow
+            // carries salt
+            y[1] = water;
+            y[2] = b * M * water;
+            const Flows in = flows(leftSide(), 10);
+            EXPECT_NEAR(in.salt / (in.salt + in.water), b * M / (1 + b * M), 1e-9);
+            return in.water;
+        };
+        const double limit = 280.0;   // Brick_1's THETA_EFF, kg/m3 of water
+        const double lastHundredth = inflowAt(limit - 0.01);
+        const double lastThousandth = inflowAt(limit - 0.001);
+        ASSERT_GT(lastHundredth, 0);
+        EXPECT_GE(lastThousandth, 0);
+        EXPECT_LT(lastThousandth, 0.01 * lastHundredth);
+    }
 }
 
 // An element without water has the molality its decomposition gives it

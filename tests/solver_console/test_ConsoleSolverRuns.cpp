@@ -1025,3 +1025,226 @@ TEST(ConsoleSolverProgram, HeatPipeThatExchangesNoHeatIsReported) {
         }
     }
 }
+
+namespace {
+
+/* A brick column of six 5 mm elements (1 m2 in section) at 20 C and 80 %
+   relative humidity; water is imposed at its left face at \a flux (kg/(m2 s),
+   1e-3 when not given, negative for an outflow) while the face exchanges
+   heat with air at 20 C. Hourly outputs: the temperature and moisture of
+   every element, the moisture of the column and the moisture that crossed
+   the left face since the start. */
+std::string imposedWaterFluxProject(const std::string & duration, bool preventOverfilling,
+                                    const std::string & flux = "0.001")
+{
+    const std::string examples = std::string(MORVENA_SOURCE_DIR) + "/examples";
+    const std::string sixElements = "    RANGE                    = 0 0 5 0\n";
+    auto format = [](const std::string & name, const std::string & body) {
+        return "    [OUTPUT_FORMAT]\n      NAME                     = " + name + "\n" + body +
+               "      TIME_UNIT                = h\n      PRECISION                = 12\n"
+               "      WIDTH                    = 20\n";
+    };
+    auto file = [](const std::string & name, const std::string & fmt) {
+        return "    [OUTPUT_FILE]\n      NAME                     = " + name + "\n"
+               "      OUTPUT_GRID              = hourly\n      OUTPUT_FORMAT            = " + fmt + "\n";
+    };
+    auto selection = [](const std::string & body) { return "  [SELECTION]\n" + body; };
+    return
+        "[PROJECT_INFO]\n"
+        "  FILE_VERSION             = 5.9.6\n"
+        "\n"
+        "[INIT]\n"
+        "  [GENERAL]\n"
+        "    BALANCE_EQUATIONS        = ENERGY MOISTURE\n"
+        "    USE_KIRCHHOFF            = yes\n"
+        "    START_YEAR               = 2000\n"
+        "    START_TIME               = 0\n"
+        "    DURATION                 = " + duration + "\n"
+        "  [SOLVER_SETTINGS]\n"
+        "    [CVODE_SOLVER_SETTINGS]\n"
+        "      INITIAL_DT               = 0.01 s\n"
+        "      MAX_DT                   = 30 min\n"
+        "      REL_TOL                  = 1e-07\n"
+        "      ABS_TOL_ENERGY           = 1\n"
+        "      ABS_TOL_MOISTURE         = 1e-06\n"
+        "      PREVENT_OVERFILLING      = " + (preventOverfilling ? "yes" : "no") + "\n"
+        "\n"
+        "[MATERIALS]\n"
+        "  [MATERIAL]\n"
+        "    EXTERNAL                 = " + examples + "/materials/Brick_1.m6\n"
+        "    [IDENTIFICATION]\n"
+        "      NAME                     = Brick\n"
+        "      UNIQUE_ID                = 1\n"
+        "\n"
+        "[CONDITIONS]\n"
+        "  [CLIMATE_CONDITIONS]\n"
+        "    [CLIMATE_COND]\n"
+        "      TYPE                     = TEMPER\n"
+        "      NAME                     = Air\n"
+        "      KIND                     = CONSTANT\n"
+        "      CONSTVALUE               = 20 C\n"
+        "    [CLIMATE_COND]\n"
+        "      TYPE                     = WATFLUXDENS\n"
+        "      NAME                     = Flux\n"
+        "      KIND                     = CONSTANT\n"
+        "      CONSTVALUE               = " + flux + " kg/m2s\n"
+        "  [BOUNDARY_CONDITIONS]\n"
+        "    [BOUND_COND]\n"
+        "      TYPE                     = HEATCOND\n"
+        "      NAME                     = Heat\n"
+        "      KIND                     = EXCHANGE\n"
+        "      EXCOEFF                  = 8 W/m2K\n"
+        "      TEMPER                   = Air\n"
+        "    [BOUND_COND]\n"
+        "      TYPE                     = WATCONTC\n"
+        "      NAME                     = Water\n"
+        "      KIND                     = IMPFLUX\n"
+        "      TEMPER                   = Air\n"
+        "      WATFLUXDENS              = Flux\n"
+        "  [INITIAL_CONDITIONS]\n"
+        "    [INIT_COND]\n"
+        "      NAME                     = T0\n"
+        "      TYPE                     = TEMPER\n"
+        "      VALUE                    = 20 C\n"
+        "    [INIT_COND]\n"
+        "      NAME                     = RH0\n"
+        "      TYPE                     = RELHUM\n"
+        "      VALUE                    = 80 %\n"
+        "\n"
+        "[DISCRETISATION]\n"
+        "  GEOMETRY                 = PLANE2D\n"
+        "  X_STEPS                  = 0.005 0.005 0.005 0.005 0.005 0.005 m\n"
+        "  Y_STEPS                  = 1 m\n"
+        "  Z_STEPS                  = 1 m\n"
+        "\n"
+        "[OUTPUTS]\n"
+        "  [GENERAL]\n"
+        "    OUTPUT_FOLDER            = $(PROJECT_DIR)/results\n"
+        "  [GRIDS]\n"
+        "    [OUTPUT_GRID]\n"
+        "      NAME                     = hourly\n"
+        "      INTERVAL                 = 730 d  1 h\n"
+        "  [FORMATS]\n" +
+        format("Temperature", "      TYPE                     = FIELD\n      FIELD_TYPE               = TEMPER\n"
+                              "      SPACE_TYPE               = SINGLE\n      TIME_TYPE                = NONE\n"
+                              "      VALUE_UNIT               = C\n") +
+        format("Moisture", "      TYPE                     = FIELD\n      FIELD_TYPE               = MOISTURE\n"
+                           "      SPACE_TYPE               = SINGLE\n      TIME_TYPE                = NONE\n"
+                           "      VALUE_UNIT               = kg/m3\n") +
+        format("Column moisture", "      TYPE                     = FIELD\n      FIELD_TYPE               = MOISTURE\n"
+                                  "      SPACE_TYPE               = INTEGRAL\n      TIME_TYPE                = NONE\n"
+                                  "      VALUE_UNIT               = kg/m3\n") +
+        format("Moisture inflow", "      TYPE                     = FLUX\n      FLUX_TYPE                = MOISTFLUX\n"
+                                  "      SPACE_TYPE               = SINGLE\n      TIME_TYPE                = INTEGRAL\n"
+                                  "      VALUE_UNIT               = kg/m2s\n") +
+        "  [FILES]\n" +
+        file("temperature.out", "Temperature") + file("moisture.out", "Moisture") +
+        file("moisture_column.out", "Column moisture") + file("moisture_inflow.out", "Moisture inflow") +
+        "\n"
+        "[ASSIGNMENTS]\n" +
+        selection("    TYPE                     = MATERIAL\n" + sixElements + "    NAME                     = Brick\n") +
+        selection("    TYPE                     = BOUNDARYCOND\n    RANGE                    = 0 0 0 0\n"
+                  "    NAME                     = Heat\n    LOCATION                 = LEFT\n"
+                  "    CONDITION_TYPE           = HEATCOND\n") +
+        selection("    TYPE                     = BOUNDARYCOND\n    RANGE                    = 0 0 0 0\n"
+                  "    NAME                     = Water\n    LOCATION                 = LEFT\n"
+                  "    CONDITION_TYPE           = WATCONTC\n") +
+        selection("    TYPE                     = INITIALCOND\n" + sixElements +
+                  "    NAME                     = T0\n    CONDITION_TYPE           = TEMPER\n") +
+        selection("    TYPE                     = INITIALCOND\n" + sixElements +
+                  "    NAME                     = RH0\n    CONDITION_TYPE           = RELHUM\n") +
+        selection("    TYPE                     = FIELDOUTPUT\n" + sixElements +
+                  "    NAME                     = temperature.out\n    LOCATION                 = ELEMENT\n") +
+        selection("    TYPE                     = FIELDOUTPUT\n" + sixElements +
+                  "    NAME                     = moisture.out\n    LOCATION                 = ELEMENT\n") +
+        selection("    TYPE                     = FIELDOUTPUT\n" + sixElements +
+                  "    NAME                     = moisture_column.out\n    LOCATION                 = ELEMENT\n") +
+        selection("    TYPE                     = FLUXOUTPUT\n    RANGE                    = 0 0 0 0\n"
+                  "    NAME                     = moisture_inflow.out\n    LOCATION                 = LEFT\n");
+}
+
+// Brick_1 takes at most THETA_EFF = 0.28 m3/m3 of water: 280 kg/m3.
+const double BRICK_WATER_LIMIT = 280.0;
+
+} // namespace
+
+
+// Water imposed at a rate the brick cannot carry away fills the column. The
+// imposed flux ends where the surface element is full, with the overfilling
+// protection and without it: the water that crossed the face is the water
+// the column stores, no element holds more than its material's limit, and
+// the water's enthalpy stays with the water, so that a run continued from
+// its restart file at day 1 keeps the temperatures of the uninterrupted run.
+TEST(ConsoleSolverWaterBalance, ImposedWaterFluxFillsTheColumnAndNoMore) {
+    for (const bool protection : {false, true}) {
+        SCOPED_TRACE(protection ? "overfilling protection on" : "overfilling protection off");
+        TempFolder whole;
+        const std::string project = whole.write("column.qpj", imposedWaterFluxProject("2 d", protection));
+        const RunResult r = run(whole, {"-v0", "-x", project});
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        const std::string results = whole.file("results");
+
+        const Morvena5OutputData inflow = readResult(results + "/moisture_inflow.out");
+        const Morvena5OutputData column = readResult(results + "/moisture_column.out");
+        const Morvena5OutputData moisture = readResult(results + "/moisture.out");
+        ASSERT_EQ(inflow.m_values.size(), 49u);
+        ASSERT_EQ(column.m_values.size(), 49u);
+        for (std::size_t k : {std::size_t(24), std::size_t(48)}) {
+            SCOPED_TRACE(::testing::Message() << "hour " << k);
+            const double in = inflow.m_values[k].at(0);
+            const double gain = column.m_values[k].at(0) - column.m_values[0].at(0);
+            // the column (30 mm at 280 kg/m3 at most) is nearly full
+            EXPECT_GT(gain, 0.03 * 0.95 * BRICK_WATER_LIMIT);
+            EXPECT_LE(gain, 0.03 * BRICK_WATER_LIMIT);
+            EXPECT_NEAR(in, gain, 1e-3 * gain);
+        }
+        for (std::size_t k = 0; k < moisture.m_values.size(); ++k)
+            for (std::size_t e = 0; e < moisture.m_values[k].size(); ++e)
+                ASSERT_LE(moisture.m_values[k][e], BRICK_WATER_LIMIT * (1 + 1e-6))
+                    << "hour " << k << ", element " << e;
+
+        // the same project, run for one day, then continued to day 2
+        TempFolder broken;
+        const std::string projectB = broken.write("column.qpj", imposedWaterFluxProject("1 d", protection));
+        ASSERT_EQ(run(broken, {"-v0", "-x", projectB}, "first").exitCode, 0);
+        writeFile(projectB, imposedWaterFluxProject("2 d", protection));
+        const RunResult second = run(broken, {"-v0", "-x", "-r", projectB}, "second");
+        ASSERT_EQ(second.exitCode, 0) << second.err;
+        const Morvena5OutputData a = readResult(results + "/temperature.out");
+        const Morvena5OutputData b = readResult(broken.file("results/temperature.out"));
+        ASSERT_EQ(a.m_timePoints, b.m_timePoints);
+        for (std::size_t k = 0; k < a.m_values.size(); ++k)
+            for (std::size_t e = 0; e < a.m_values[k].size(); ++e) {
+                // the air and the water are at 20 C: so is the column
+                EXPECT_NEAR(20.0, a.m_values[k][e], 0.05) << "hour " << k << ", element " << e;
+                EXPECT_NEAR(a.m_values[k][e], b.m_values[k].at(e), 0.01) << "hour " << k << ", element " << e;
+            }
+    }
+}
+
+
+// An imposed outflow of 1e-4 kg/(m2 s) would draw 8.64 kg in a day from a
+// column that holds 0.15 kg: it ends where the column is dry, and the water
+// that left through the face is the water the column lost.
+TEST(ConsoleSolverWaterBalance, ImposedWaterOutflowEndsWhenTheColumnIsDry) {
+    TempFolder dir;
+    const std::string project = dir.write("column.qpj", imposedWaterFluxProject("1 d", false, "-0.0001"));
+    const RunResult r = run(dir, {"-v0", "-x", project});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const Morvena5OutputData inflow = readResult(dir.file("results/moisture_inflow.out"));
+    const Morvena5OutputData column = readResult(dir.file("results/moisture_column.out"));
+    ASSERT_EQ(inflow.m_values.size(), 25u);
+    ASSERT_EQ(column.m_values.size(), 25u);
+    const double initial = column.m_values.front().at(0);
+    ASSERT_GT(initial, 0.1);
+    for (std::size_t k = 1; k < inflow.m_values.size(); ++k) {
+        const double in = inflow.m_values[k].at(0);
+        const double gain = column.m_values[k].at(0) - initial;
+        EXPECT_LT(in, 0) << "hour " << k;
+        // the flux integral of the outputs sums the flow at the end of each
+        // step, which misses a little of an outflow that fades
+        EXPECT_NEAR(in, gain, 1e-3) << "hour " << k;
+    }
+    // the column is dry by the end of the day
+    EXPECT_LT(column.m_values.back().at(0), 0.01 * initial);
+}
