@@ -373,13 +373,18 @@ bool MorvenaCvodeSolver::init(const MORVENA::MorProject & project) {
         if (!initCvode())
             return false;
 
-        // 10: result files; a continued run first cuts off the records its
-        // killed predecessor wrote after the restart point
+        // 10: result files; a continued run cuts off the records its killed
+        // predecessor wrote after the restart point. Which records those are
+        // is found first and they are cut only once every result file is
+        // open, so that a file that cannot be read or opened refuses the
+        // start with all files as they were.
         try {
+            std::vector<std::pair<std::string, RecordCut>> cuts;
             if (m_solverFlags.restart)
-                trimResultFilesForContinuation();
+                cuts = recordsAfterRestartPoint();
             MORVENA::MorOutputs::initOutputFiles(m_outputFiles, project, m_materials, m_elements, m_sides,
                                                  m_outputStreams, m_solverFlags.restart);
+            trimResultFilesForContinuation(cuts);
             initSaltOutputFiles();
         }
         catch (ZBL::Exception & ex) {
@@ -717,23 +722,31 @@ void MorvenaCvodeSolver::runStep(double tEnd, bool restoreCheckpoint) {
 
 namespace MORVENA_SOLVER_LIB {
 
-void MorvenaCvodeSolver::trimResultFilesForContinuation() {
+std::vector<std::pair<std::string, RecordCut>> MorvenaCvodeSolver::recordsAfterRestartPoint() const {
+    std::vector<std::pair<std::string, RecordCut>> cuts;
     std::ifstream in((m_outputDir / "restart.txt").absolutePath().str().c_str());
     std::string line;
     if (!in || !std::getline(in, line))
-        return;     // reported when the restart state is read
+        return cuts;     // reported when the restart state is read
     std::vector<double> values;
     ZBL::string2vector(line, values);
     if (values.empty())
-        return;
+        return cuts;
     for (const MORVENA::MorOutputFile & file : m_outputFiles) {
         const MORVENA::MorOutputFormat & fmt = *file.fmt();
         const std::size_t count = fmt.type == MORVENA::MorOutputFormat::FLUX ? file.sides.size()
                                                                              : file.elements.size();
-        const std::size_t dropped = dropRecordsAfter(file.path.str(), fmt, count, values.front());
-        if (dropped > 0)
+        cuts.emplace_back(file.path.str(), recordsAfter(file.path.str(), fmt, count, values.front()));
+    }
+    return cuts;
+}
+
+void MorvenaCvodeSolver::trimResultFilesForContinuation(const std::vector<std::pair<std::string, RecordCut>> & cuts) {
+    for (const auto & cut : cuts) {
+        applyRecordCut(cut.first, cut.second);
+        if (cut.second.records > 0)
             ZBL::message(ZBL::FormatString("Removed %1 record(s) after the restart point from '%2'\n")
-                         .arg(static_cast<unsigned long>(dropped)).arg(file.path),
+                         .arg(static_cast<unsigned long>(cut.second.records)).arg(cut.first),
                          ZBL::MSG_PROGRESS, "[MorvenaCvodeSolver::init]", 2);
     }
 }

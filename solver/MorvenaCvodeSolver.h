@@ -73,6 +73,7 @@
 #include "solver/ElementThreadPool.h"
 #include "solver/MorOutputHistory.h"
 #include "solver/RecordBuffer.h"
+#include "solver/ResultFileContinuation.h"
 #include "solver/RotatingFileWriter.h"
 
 namespace MORVENA {
@@ -204,10 +205,13 @@ public:
     void initSolutionVector();
     /*! The absolute tolerance vector. */
     void initTolerances(const MORVENA::MorProject & project);
-    /*! In a continued run: removes from every result file the records written
-        after the time of the restart file (left by a run killed between
-        writing its records and its restart point). */
-    void trimResultFilesForContinuation();
+    /*! The records of a continued run's result files written after the time
+        of the restart file (left by a run killed between writing its records
+        and its restart point), file by file, found without changing a file;
+        throws naming a file that cannot be read. */
+    std::vector<std::pair<std::string, RecordCut>> recordsAfterRestartPoint() const;
+    /*! Removes the records found by recordsAfterRestartPoint(). */
+    void trimResultFilesForContinuation(const std::vector<std::pair<std::string, RecordCut>> & cuts);
     /*! Number of set bits of \a bits. */
     static unsigned int bitCount(unsigned long bits);
 

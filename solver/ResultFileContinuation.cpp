@@ -35,9 +35,28 @@ const char * const FUNC_ID = "[dropRecordsAfter]";
 std::size_t dropRecordsAfter(const std::string & path, const MORVENA::MorOutputFormat & fmt,
                              std::size_t count, double t)
 {
+    const RecordCut cut = recordsAfter(path, fmt, count, t);
+    applyRecordCut(path, cut);
+    return cut.records;
+}
+
+
+void applyRecordCut(const std::string & path, const RecordCut & cut) {
+    if (cut.records == 0)
+        return;
+    if (::truncate(path.c_str(), static_cast<off_t>(cut.size)) != 0)
+        fail(path, std::strerror(errno));
+}
+
+
+RecordCut recordsAfter(const std::string & path, const MORVENA::MorOutputFormat & fmt,
+                       std::size_t count, double t)
+{
+    RecordCut cut;
     struct stat st{};
     if (::stat(path.c_str(), &st) != 0 || st.st_size == 0)
-        return 0;
+        return cut;
+    cut.size = static_cast<long long>(st.st_size);
 
     MORVENA5_OUTPUT_FILE_FILTERS::Morvena5OutputData data;
     std::string err;
@@ -59,7 +78,7 @@ std::size_t dropRecordsAfter(const std::string & path, const MORVENA::MorOutputF
     while (drop < times.size() && times[times.size() - 1 - drop] > limit + tolerance)
         ++drop;
     if (drop == 0)
-        return 0;
+        return cut;
 
     off_t newSize = st.st_size;
     if (binary) {
@@ -87,9 +106,9 @@ std::size_t dropRecordsAfter(const std::string & path, const MORVENA::MorOutputF
     }
     if (newSize <= 0 || newSize > st.st_size)
         fail(path, "records do not match the file size");
-    if (::truncate(path.c_str(), newSize) != 0)
-        fail(path, std::strerror(errno));
-    return drop;
+    cut.records = drop;
+    cut.size = static_cast<long long>(newSize);
+    return cut;
 }
 
 } // namespace MORVENA_SOLVER_LIB

@@ -25,6 +25,21 @@ namespace MORVENA_SOLVER_LIB {
 std::size_t dropRecordsAfter(const std::string & path, const MORVENA::MorOutputFormat & fmt,
                              std::size_t count, double t);
 
+/*! What dropRecordsAfter() would remove from \a path, found without changing
+    the file: the number of records after \a t and the size the file keeps
+    (its whole size when nothing is removed). Throws as dropRecordsAfter()
+    when the file cannot be read. */
+struct RecordCut {
+    std::size_t records = 0;
+    long long size = 0;
+};
+RecordCut recordsAfter(const std::string & path, const MORVENA::MorOutputFormat & fmt,
+                       std::size_t count, double t);
+
+/*! Shortens \a path to the size of \a cut; throws ZBL::Exception naming the
+    file when that fails. Nothing to do when the cut removes no record. */
+void applyRecordCut(const std::string & path, const RecordCut & cut);
+
 } // namespace MORVENA_SOLVER_LIB
 
 #endif // SOLVER_RESULTFILECONTINUATION_H

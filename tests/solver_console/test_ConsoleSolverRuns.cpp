@@ -853,6 +853,71 @@ TEST(ConsoleSolverStart, RefusedProjectLeavesTheEarlierResults) {
 }
 
 
+// A refused continuation leaves the results of a killed run as they were, to
+// the byte, also the records written after its restart point (which only a
+// continuation that starts cuts off): here the restart file is the one of
+// the output time before the last, so every result file holds one record
+// more, and each case is refused at a different check.
+TEST(ConsoleSolverStart, RefusedContinuationLeavesTheKilledRunsResults) {
+    TempFolder dir;
+    const std::string project = prepareExample(dir, "BrickWall_InteriorInsulation.qpj", "2 d");
+    const std::string results = dir.file("projects/BrickWall_InteriorInsulation.results");
+    const std::string brick = dir.file("materials/Brick_1.m6");
+    ASSERT_EQ(run(dir, {"-v0", "-x", project}, "first").exitCode, 0);
+    writeFile(results + "/restart.txt", readFile(results + "/restart.txt.backup"));
+    ASSERT_NEAR(restartTime(results), 2 * 86400.0 - 3600, 1e-6) << "the restart point one output before the end";
+    const std::string intactProject = readFile(project);
+    const std::string intactBrick = readFile(brick);
+    const std::string moisture = readFile(results + "/moisture.out");
+
+    const struct {
+        const char * what;
+        void (*spoil)(const std::string & project, const std::string & brick, const std::string & results);
+        const char * message;
+    } cases[] = {
+        {"a result file that cannot be opened",
+         [](const std::string &, const std::string &, const std::string & results) {
+             fs::remove(results + "/moisture.out");
+             fs::create_directory(results + "/moisture.out");
+         },
+         "BrickWall_InteriorInsulation.results/moisture.out"},
+        {"output grid without INTERVAL",
+         [](const std::string & project, const std::string &, const std::string &) {
+             editProject(project, "\\n +INTERVAL +=[^\\n]*", "");
+         },
+         "Output duration not specified. Error in output grid 'hourly'!"},
+        {"material without RHO",
+         [](const std::string &, const std::string & brick, const std::string &) {
+             writeFile(brick, std::regex_replace(readFile(brick), std::regex("\\n( +)RHO "), "\n$1RHOX "));
+         },
+         "Material 'Solid clay brick' misses the storage parameter RHO"},
+    };
+    for (const auto & c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile(project, intactProject);
+        writeFile(brick, intactBrick);
+        c.spoil(project, brick, results);
+        const std::map<std::string, std::string> before = folderContent(results);
+        ASSERT_EQ(before.count("temperature.out"), 1u);
+        const RunResult r = run(dir, {"-x", "-r", project}, "continued");
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("Cannot initialize solver. Program aborted."), std::string::npos) << r.err;
+        const std::map<std::string, std::string> after = folderContent(results);
+        for (const auto & entry : before) {
+            SCOPED_TRACE(entry.first);
+            ASSERT_EQ(after.count(entry.first), 1u);
+            EXPECT_TRUE(after.at(entry.first) == entry.second) << "changed by the refused continuation";
+        }
+        EXPECT_EQ(after.size(), before.size()) << "no new file may stay behind";
+        if (fs::is_directory(results + "/moisture.out")) {
+            fs::remove(results + "/moisture.out");
+            writeFile(results + "/moisture.out", moisture);
+        }
+    }
+}
+
+
 // The dry material's heat storage is RHO * CE: a material file that lacks
 // either (here misspelt) is refused when the energy balance is solved,
 // naming the parameter and the material's file, instead of a run whose
