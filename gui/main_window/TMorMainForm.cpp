@@ -734,8 +734,15 @@ bool TMorMainForm::askSaveChanges() {
                                           PLATFORM::mbYes | PLATFORM::mbNo | PLATFORM::mbCancel);
     if (answer == PLATFORM::mrCancel)
         return false;
-    if (answer == PLATFORM::mrYes)
+    if (answer == PLATFORM::mrYes) {
         ActionFileSaveExecute();
+        // A save that failed (its error box has named the cause) or whose
+        // file dialog was cancelled leaves the project modified: going on
+        // would close it and lose the changes, so the caller stops as on
+        // Cancel and the project stays open.
+        if (currentProject != nullptr && currentProject->isModified())
+            return false;
+    }
     return true;
 }
 

@@ -946,6 +946,19 @@ TEST_F(MaterialsInMainWindow, EmbeddedMaterialWithASemicolonInItsDataIsRefusedOn
     EXPECT_EQ(original, test_support::readFile(file));
     EXPECT_TRUE(currentProject->isModified());
 
+    // File > Close, Yes to saving the changes: the save is refused as above
+    // and the project stays open with its changes, not closed without them
+    boxes.calls.clear();
+    boxes.answer(PLATFORM::mrYes);
+    boxes.answer(PLATFORM::mrOk);
+    window->action("ActionFileClose")->trigger();
+    ASSERT_EQ(2u, boxes.calls.size());
+    EXPECT_EQ("Morvena Error", boxes.calls[1].caption);
+    ASSERT_NE(nullptr, currentProject) << "closed although its changes could not be saved";
+    EXPECT_TRUE(currentProject->isModified());
+    EXPECT_EQ("Noted brick [2]", MorMaterialsForm->matListGrid->Cells(1, 6));
+    EXPECT_EQ(original, test_support::readFile(file));
+
     // the copy undone: the reference to the file is stored, the file keeps its text
     undoListManager->undo();
     boxes.calls.clear();
