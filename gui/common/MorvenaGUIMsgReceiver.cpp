@@ -3,8 +3,9 @@
 #include <fstream>
 #include <vector>
 
+#include "base/Path.h"
 #include "gui/common/ConsoleSink.h"
-#include "platform/UserFolders.h"
+#include "model/DataDirectories.h"
 
 namespace MORVENA {
 
@@ -28,19 +29,37 @@ std::vector<std::string> linesOf(const std::string & text) {
     return lines;
 }
 
+/*! The program's folder below the user's application-data folder, the one
+    that holds the user's material and climate folders too; created when
+    missing. False when it is not known or cannot be created. */
+bool makeProgramLogFolder() {
+    try {
+        if (!userDataDirectory().isValid())
+            return false;
+        const ZBL::Path folder = programUserDataDirectory();
+        if (!folder.isDirectory())
+            folder.makePath();
+        return folder.isDirectory();
+    }
+    catch (...) {
+        return false;
+    }
+}
+
 } // namespace
 
 MorvenaGUIMsgReceiver::MorvenaGUIMsgReceiver(int level) :
     verbosityLevel(level)
 {
-    if (!PLATFORM::createUserDataFolder().empty()) {
+    if (makeProgramLogFolder()) {
         std::ofstream log(programLogPath(), std::ios::binary | std::ios::trunc);
     }
 }
 
 std::string MorvenaGUIMsgReceiver::programLogPath() {
-    const std::string folder = PLATFORM::userDataFolder();
-    return folder.empty() ? std::string() : folder + "/Morvena_5_8.log";
+    if (!userDataDirectory().isValid())
+        return std::string();
+    return (programUserDataDirectory() / "Morvena_5_8.log").str();
 }
 
 void MorvenaGUIMsgReceiver::msg(const std::string & text, ZBL::msg_type_t type, const char *, int level) {
@@ -53,7 +72,7 @@ void MorvenaGUIMsgReceiver::msg(const std::string & text, ZBL::msg_type_t type, 
             const std::vector<std::string> lines = linesOf(text);
             const std::string prefix = type == ZBL::MSG_WARNING ? "WARNING: " : "ERROR: ";
             std::ofstream log;
-            if (!PLATFORM::createUserDataFolder().empty())
+            if (makeProgramLogFolder())
                 log.open(programLogPath(), std::ios::binary | std::ios::app);
             for (std::size_t i = 0; i < lines.size(); ++i) {
                 const std::string line = i == 0 ? prefix + lines[i] : lines[i];

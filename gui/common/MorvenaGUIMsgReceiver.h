@@ -11,18 +11,19 @@ class ConsoleSink;
 
 /*! The message handler of the main window while the user edits: warnings
     (up to its verbosity level) and errors go to the console view and to the
-    program log "Morvena_5_8.log" in the user's data folder ("WARNING: " or
-    "ERROR: " before the first line of a message, further lines as they
-    are). Any message that is not filtered out shows a hidden console view.
+    program log "Morvena_5_8.log" in the program's folder "ZBL" below the
+    user's application-data folder, beside the user's material and climate
+    folders ("WARNING: " or "ERROR: " before the first line of a message,
+    further lines as they are). Any message that is not filtered out shows a hidden console view.
     Messages before the console view exists are dropped. Never throws. */
 class MorvenaGUIMsgReceiver : public ZBL::MessageHandler {
 public:
-    /*! Stores the level and empties the program log (creating the user's
-        data folder when needed). */
+    /*! Stores the level and empties the program log (creating its folder
+        when needed). */
     explicit MorvenaGUIMsgReceiver(int verbosityLevel);
 
-    /*! The program log: "<user data folder>/Morvena_5_8.log"; empty when no
-        data folder is known. */
+    /*! The program log: "<application-data folder>/ZBL/Morvena_5_8.log";
+        empty when no application-data folder is known. */
     static std::string programLogPath();
 
     /*! The console view (not owned); null while it does not exist. */

@@ -255,8 +255,8 @@ protected:
 } // namespace
 
 TEST_F(Receivers, ProgramLogAndConsole) {
-    EXPECT_EQ(tmp.str() + "/Morvena/Morvena_5_8.log", MorvenaGUIMsgReceiver::programLogPath());
-    std::filesystem::create_directories(tmp.path() / "Morvena");
+    EXPECT_EQ(tmp.str() + "/ZBL/Morvena_5_8.log", MorvenaGUIMsgReceiver::programLogPath());
+    std::filesystem::create_directories(tmp.path() / "ZBL");
     test_support::writeFile(MorvenaGUIMsgReceiver::programLogPath(), "old run\n");
     MorvenaGUIMsgReceiver receiver(2);
     EXPECT_EQ("", log());

@@ -27,6 +27,8 @@
 #include "gui/main_window/TMorMainForm.h"
 #include "gui/materials/TMorMaterialsForm.h"
 #include "gui/tools/TMorSplashForm.h"
+#include "base/Message.h"
+#include "model/DataDirectories.h"
 #include "model/MorProject.h"
 #include "platform/gui/HelpWindow.h"
 #include "platform/gui/ModalResult.h"
@@ -163,4 +165,42 @@ TEST(Startup, OpensTheProjectOfTheCommandLineAndSavesItBack) {
     }
     EXPECT_EQ(original.size() - std::string("unknown").size() + std::string("Thu Jan  1 00:00:00 1970").size(),
               readFile(project).size());
+}
+
+// The program log lies in the program's folder "ZBL" below the user's
+// application-data folder, the folder that holds the user's material and
+// climate folders that Preferences shows: the start empties it there, and the
+// warnings and errors of the session are written to it.
+TEST(Startup, ProgramLogLiesBesideTheUsersMaterialAndClimateFolders) {
+    TempFolder tmp("startup_log");
+    ::setenv("XDG_CONFIG_HOME", (tmp.path() / "config").string().c_str(), 1);
+    ::setenv("XDG_DATA_HOME", (tmp.path() / "data").string().c_str(), 1);
+    const fs::path folder = tmp.path() / "data" / "ZBL";
+    fs::create_directories(folder);
+    std::ofstream(folder / "Morvena_5_8.log") << "ERROR: of the previous session\n";
+
+    std::string program = std::string(MORVENA_PROGRAM_FOLDER) + "/Morvena5";
+    std::string noSplash = "--no-splash";
+    std::string dir = std::string("--dir=") + MORVENA_PROGRAM_FOLDER;
+    char * argv[] = { &program[0], &noSplash[0], &dir[0], nullptr };
+
+    PLATFORM::ScriptedModalRunner runner;
+    runner.closeWith(PLATFORM::mrOk);   // the new-version information of a first start
+    bool checked = false;
+    Morvena5Start::Hooks hooks;
+    hooks.runner = &runner;
+    hooks.whenStarted = [&](TMorMainForm &) {
+        checked = true;
+        EXPECT_EQ("", readFile((folder / "Morvena_5_8.log").string())) << "emptied at the start";
+        EXPECT_EQ((folder / "material_data").string(), defaultUserMaterialsDirectory().str());
+        EXPECT_EQ((folder / "climate_data").string(), defaultUserClimateDirectory().str());
+        ZBL::message("Material file is damaged\nline 3", ZBL::MSG_ERROR, "[test]", -1);
+        ZBL::message("Climate data incomplete", ZBL::MSG_WARNING, "[test]", 1);
+        QCoreApplication::exit(0);
+    };
+    EXPECT_EQ(0, Morvena5Start::run(3, argv, hooks));
+    ASSERT_TRUE(checked);
+    EXPECT_EQ("ERROR: Material file is damaged\nline 3\nWARNING: Climate data incomplete\n",
+              readFile((folder / "Morvena_5_8.log").string()));
+    EXPECT_FALSE(fs::exists(tmp.path() / "data" / "Morvena" / "Morvena_5_8.log"));
 }
