@@ -6,6 +6,9 @@
 // program start per test.
 //   - "Add Climate" in the climate import dialog closes at once, without
 //     being shown, when the climate database holds no import configuration.
+//   - "Add to batch file..." in the simulation start dialog, before the batch
+//     window was ever opened: the chosen batch file is loaded and the job
+//     appended to its jobs.
 
 #include <cstdlib>
 #include <filesystem>
@@ -20,6 +23,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
 
@@ -31,6 +36,8 @@
 #include "gui/conditions/TMorConditionsForm.h"
 #include "gui/main_window/Morvena5Start.h"
 #include "gui/main_window/TMorMainForm.h"
+#include "gui/simulation/TMorBatchRunForm.h"
+#include "gui/simulation/TMorSimStartForm.h"
 #include "model/MorProject.h"
 #include "platform/gui/GuiServices.h"
 #include "platform/gui/MessageBoxes.h"
@@ -235,4 +242,51 @@ TEST_F(ProgramCommands, AddClimateClosesAtOnceWithoutImportConfigurations) {
                                                           { "MorClimateImportForm", PLATFORM::mrCancel } }),
               runner.runs);
     EXPECT_TRUE(boxes.texts.empty()) << boxes.texts.front();
+}
+
+TEST_F(ProgramCommands, AddToBatchBeforeTheBatchWindowWasOpenedKeepsTheFilesJobs) {
+    const std::vector<std::string> fileJobs = {
+        "\"/opt/morvena/morvena_solver\" --closeonexit -v1 \"/home/user/first.qpj\"",
+        "\"/opt/morvena/morvena_solver\" --closeonexit -v1 \"/home/user/second.qpj\"",
+    };
+    const std::string batch = tmp.write("jobs.bat", fileJobs[0] + "\r\n\r\npause\r\n" + fileJobs[1] + "\r\n");
+    dialogs.choose({ batch });
+    std::vector<std::string> listed;
+    std::string status, name;
+    std::vector<std::string> boxesAfterFirst;
+    std::vector<std::string> afterSecond;
+    EXPECT_EQ(0, run([&](TMorMainForm & w) -> std::vector<UserSteps::Step> {
+        EXPECT_FALSE(MorBatchRunForm->isVisible());
+        return {
+            { "main window: F3", []() { return QApplication::activeModalWidget() == nullptr; },
+              [&w]() { UserSteps::later([&w]() { w.action("ActionSimRun")->trigger(); }); } },
+            { "simulation start: Add to batch file...", modalIs(&MorSimStartForm),
+              [&]() {
+                  MorSimStartForm->addToBatchBtn->click();
+                  for (int i = 0; i < MorBatchRunForm->lstbox_batchLines->count(); ++i)
+                      listed.push_back(MorBatchRunForm->lstbox_batchLines->item(i)->text().toStdString());
+                  status = MorBatchRunForm->EditStatus->text().toStdString();
+                  name = MorBatchRunForm->edt_batchFileName->text().toStdString();
+                  boxesAfterFirst = boxes.texts;
+                  // once more, the window open: the same job is refused
+                  MorSimStartForm->addToBatchBtn->click();
+                  for (int i = 0; i < MorBatchRunForm->lstbox_batchLines->count(); ++i)
+                      afterSecond.push_back(MorBatchRunForm->lstbox_batchLines->item(i)->text().toStdString());
+                  MorSimStartForm->closeButton->click();
+              } },
+            { "main window", []() { return QApplication::activeModalWidget() == nullptr; }, []() {} },
+        };
+    }));
+    ASSERT_EQ(1u, dialogs.calls.size());
+    EXPECT_EQ("Select/enter new batch file name...", dialogs.calls[0].second.title);
+    EXPECT_EQ(batch, name);
+    ASSERT_EQ(3u, listed.size());
+    EXPECT_EQ(fileJobs[0], listed[0]);
+    EXPECT_EQ(fileJobs[1], listed[1]);
+    EXPECT_NE(std::string::npos, listed[2].find("--closeonexit"));
+    EXPECT_NE(std::string::npos, listed[2].find(project)) << listed[2];
+    EXPECT_EQ("modified", status);
+    EXPECT_TRUE(boxesAfterFirst.empty()) << boxesAfterFirst.front();
+    EXPECT_EQ(listed, afterSecond);
+    EXPECT_EQ((std::vector<std::string>{ "Project file is already in the batch." }), boxes.texts);
 }
