@@ -16,6 +16,12 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
@@ -219,6 +225,12 @@ TEST_F(RunMonitorTest, RunsToItsEndInTheMonitor) {
 }
 
 TEST_F(RunMonitorTest, StoppedAndContinuedRunEnds) {
+    // events at every report, so that Stop comes at the 25th
+    struct EveryReport {
+        EveryReport() : saved(TMorRunMonitorForm::eventIntervalNs) { TMorRunMonitorForm::eventIntervalNs = 0; }
+        ~EveryReport() { TMorRunMonitorForm::eventIntervalNs = saved; }
+        long long saved;
+    } everyReport;
     struct StoppingPump : PLATFORM::EventPump {
         bool stopped = false;
         void process() override {
@@ -249,6 +261,125 @@ TEST_F(RunMonitorTest, StoppedAndContinuedRunEnds) {
     std::istringstream(readAll(resultsFolder() / "restart.txt")) >> endedAt;
     EXPECT_DOUBLE_EQ(3 * 86400.0, endedAt);
     EXPECT_NE(std::string::npos, readAll(projectFile.string() + ".output").find("----------- continued -------------"));
+    EXPECT_TRUE(boxes.unscripted.empty());
+}
+
+// At verbose level 0 the solver reports each output with a star: the stars
+// go on the last line of the message box (".Starting solver:") until it
+// holds 40 characters, then on new lines of 40; one star per report.
+TEST_F(RunMonitorTest, StarsFillLinesOfForty) {
+    MorSimStartForm->verboseLevelCombo->setCurrentIndex(0);
+    const std::string messages = start(false, false);
+    MorSimStartForm->verboseLevelCombo->setCurrentIndex(1);
+
+    const std::size_t from = messages.find(".Starting solver:");
+    const std::size_t to = messages.find("\n.Simulation finished after : ");
+    ASSERT_NE(std::string::npos, from) << messages;
+    ASSERT_NE(std::string::npos, to) << messages;
+    std::istringstream in(messages.substr(from, to - from));
+    std::string line;
+    std::vector<std::string> lines;
+    while (std::getline(in, line))
+        lines.push_back(line);
+    ASSERT_GE(lines.size(), 2u) << messages;
+    std::size_t stars = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::size_t own = i == 0 ? std::string(".Starting solver:").size() : 0;
+        EXPECT_EQ(std::string::npos, lines[i].find_first_not_of('*', own)) << messages;
+        stars += lines[i].size() - own;
+        if (i + 1 < lines.size())
+            EXPECT_EQ(40u, lines[i].size()) << messages;
+        else
+            EXPECT_LE(lines[i].size(), 40u) << messages;
+    }
+    EXPECT_EQ(timeSteps, stars) << messages;
+}
+
+// Stop and Abort pressed as a user presses them: mouse clicks queued while
+// a run of 30 days goes, delivered by the monitor's own event processing
+// (a few milliseconds later); the run ends soon after, not at its end.
+TEST_F(RunMonitorTest, ButtonsClickedDuringTheRunTakeEffect) {
+    std::string text = readAll(projectFile);
+    const std::string duration = "DURATION                 = 3 d";
+    text.replace(text.find(duration), duration.size(), "DURATION                 = 30 d");
+    std::ofstream(projectFile) << text;
+
+    struct ClickingPump : PLATFORM::EventPump {
+        const char * button = nullptr;
+        bool clicked = false;
+        int clickedAt = 0;
+        void process() override {
+            if (!clicked && MorRunMonitorForm != nullptr && MorRunMonitorForm->model().updateCount > 24) {
+                clicked = true;
+                clickedAt = MorRunMonitorForm->model().updateCount;
+                auto * b = MorRunMonitorForm->findChild<QPushButton *>(button);
+                const QPointF at(b->width() / 2.0, b->height() / 2.0);
+                const QPointF global = b->mapToGlobal(at);
+                QCoreApplication::postEvent(b, new QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton,
+                                                               Qt::LeftButton, Qt::NoModifier));
+                QCoreApplication::postEvent(b, new QMouseEvent(QEvent::MouseButtonRelease, at, global,
+                                                               Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+            }
+            pump.process();
+        }
+        PLATFORM::QtEventPump pump;
+    };
+    for (const char * button : { "abortBtn", "stopBtn" }) {
+        SCOPED_TRACE(button);
+        fs::remove_all(resultsFolder());
+        ClickingPump clicking;
+        clicking.button = button;
+        SimServices::setPump(&clicking);
+        std::string abortColour;
+        bool abortBold = false;
+        // the error line's looks, read before start()'s own final wait
+        struct ErrorLooks {
+            static void read(std::string & colour, bool & bold) {
+                for (QTextBlock b = MorRunMonitorForm->outputMemo->document()->begin(); b.isValid(); b = b.next())
+                    if (b.text().contains("Aborting solver...")) {
+                        QTextCursor c(b);
+                        c.movePosition(QTextCursor::EndOfBlock);
+                        colour = c.charFormat().foreground().color().name().toStdString();
+                        bold = c.charFormat().fontWeight() == QFont::Bold;
+                    }
+            }
+        };
+        MorSimStartForm->beginModal();
+        MorSimStartForm->solverCombo->setCurrentIndex(0);
+        MorSimStartForm->solverComboChange();
+        MorSimStartForm->testInitCheck->setChecked(false);
+        std::string messages;
+        runner.script([&](PLATFORM::ModalForm & form) {
+            auto & monitor = dynamic_cast<TMorRunMonitorForm &>(form);
+            messages = monitor.outputMemo->toPlainText().toStdString();
+            timeSteps = monitor.model().timeSteps.series(0).count();
+            ErrorLooks::read(abortColour, abortBold);
+            form.closeWith(PLATFORM::mrOk);
+        });
+        MorSimStartForm->runSimulation(false);
+        SimServices::setPump(nullptr);
+        ASSERT_TRUE(clicking.clicked);
+        // the run ended soon after the click: 30 days are 720 hourly updates
+        EXPECT_LT(timeSteps, 600u) << messages;
+        const std::string log = readAll(projectFile.string() + ".output");
+        if (std::string(button) == "abortBtn") {
+            EXPECT_EQ(QColor(Qt::red).name().toStdString(), abortColour);      // the error in bold red
+            EXPECT_TRUE(abortBold);
+            EXPECT_NE(std::string::npos, messages.find("Aborting solver after next integration step.")) << messages;
+            EXPECT_NE(std::string::npos, messages.find("Aborting solver...")) << messages;
+            EXPECT_EQ(std::string::npos, messages.find(".Simulation finished after : ")) << messages;
+            EXPECT_NE(std::string::npos, log.find("Aborting solver...")) << log;
+        }
+        else {
+            EXPECT_NE(std::string::npos, messages.find("Stopping solver after next output.")) << messages;
+            EXPECT_NE(std::string::npos, messages.find(".Simulation finished after : ")) << messages;
+            double stoppedAt = -1;
+            std::istringstream(readAll(resultsFolder() / "restart.txt")) >> stoppedAt;
+            EXPECT_GT(stoppedAt, 0);
+            EXPECT_LT(stoppedAt, 25 * 86400.0);
+        }
+        EXPECT_EQ(nullptr, MorRunMonitorForm);
+    }
     EXPECT_TRUE(boxes.unscripted.empty());
 }
 
