@@ -40,6 +40,7 @@
 #include <vector>
 
 #include <QList>
+#include <QPlainTextEdit>
 
 #include "gui/common/MorConfig.h"
 #include "gui/common/SimServices.h"

@@ -15,7 +15,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
-#include <QTextEdit>
+#include <QPlainTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -83,7 +83,7 @@ PacedPump pacedPump;
     count as the box's last lines. flush() adds them at once. */
 class MemoOutputBox : public OutputBox {
 public:
-    explicit MemoOutputBox(QTextEdit * memo) : m_memo(memo) {
+    explicit MemoOutputBox(QPlainTextEdit * memo) : m_memo(memo) {
         m_timer.setSingleShot(true);
         QObject::connect(&m_timer, &QTimer::timeout, [this]() { flush(); });
     }
@@ -157,7 +157,7 @@ private:
         return m_memo->document()->isEmpty() ? 0 : m_memo->document()->blockCount();
     }
 
-    QTextEdit *         m_memo;
+    QPlainTextEdit *    m_memo;
     PLATFORM::TColor    m_color = PLATFORM::clWhite;
     bool                m_bold = false;
     std::vector<Line>   m_pending;
@@ -213,12 +213,12 @@ TMorRunMonitorForm::TMorRunMonitorForm(QWidget * parent) :
 
     m_panels[6] = new QGroupBox("Solver messages", this);
     m_panels[6]->setObjectName("outputGB");
-    outputMemo = new QTextEdit(m_panels[6]);
+    outputMemo = new QPlainTextEdit(m_panels[6]);
     outputMemo->setObjectName("outputMemo");
     outputMemo->setReadOnly(true);
-    outputMemo->setLineWrapMode(QTextEdit::NoWrap);
+    outputMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
     outputMemo->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    outputMemo->setStyleSheet("QTextEdit { background-color: black; color: white; }");
+    outputMemo->setStyleSheet("QPlainTextEdit { background-color: black; color: white; }");
     outputMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     outputMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     auto * memoLayout = new QVBoxLayout(m_panels[6]);

@@ -11,7 +11,7 @@
 class QCheckBox;
 class QGroupBox;
 class QPushButton;
-class QTextEdit;
+class QPlainTextEdit;
 
 namespace PLATFORM {
 class ChartView;
@@ -71,7 +71,10 @@ public:
     QPushButton *   stopBtn;
     QPushButton *   abortBtn;
     QPushButton *   closeBtn;
-    QTextEdit *     outputMemo;
+    /*! The messages: lines with their own colour and weight in a box that
+        lays out only the lines it shows (a long run sends tens of
+        thousands). */
+    QPlainTextEdit * outputMemo;
 
 protected:
     void resizeEvent(QResizeEvent * event) override;
