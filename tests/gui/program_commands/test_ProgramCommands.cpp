@@ -5,14 +5,17 @@
 // boxes and file dialogs through the interfaces the program asks. One
 // program start per test.
 //   - "Add Climate" in the climate import dialog closes at once, without
-//     being shown, when the climate database holds no import configuration.
+//     being shown, when the climate database holds no import configuration;
+//     with one it is shown and stays open until the chosen file is added.
 //   - "Add to batch file..." in the simulation start dialog, before the batch
 //     window was ever opened: the chosen batch file is loaded and the job
-//     appended to its jobs.
+//     appended to its jobs, and Save writes them all into the file.
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <string>
@@ -20,6 +23,7 @@
 #include <vector>
 
 #include <QAction>
+#include <QComboBox>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -30,6 +34,7 @@
 
 #include <gtest/gtest.h>
 
+#include "gui/climate/TMorClimateAddForm.h"
 #include "gui/climate/TMorClimateImportForm.h"
 #include "gui/common/MorConfig.h"
 #include "gui/commands/MorGlobals.h"
@@ -39,6 +44,7 @@
 #include "gui/simulation/TMorBatchRunForm.h"
 #include "gui/simulation/TMorSimStartForm.h"
 #include "model/MorProject.h"
+#include "model/PathPlaceholders.h"
 #include "platform/gui/GuiServices.h"
 #include "platform/gui/MessageBoxes.h"
 #include "platform/gui/ModalForm.h"
@@ -74,14 +80,20 @@ private:
     PLATFORM::QtModalRunner m_qt;
 };
 
-/*! Records every message box and answers it with OK. */
+/*! Records every message box and answers it with the next of answers, or
+    with OK when none is left. */
 class RecordingBoxes : public PLATFORM::MessageBoxes {
 public:
     int show(const PLATFORM::MessageBoxRequest & request) override {
         texts.push_back(request.text);
-        return PLATFORM::mrOk;
+        if (answers.empty())
+            return PLATFORM::mrOk;
+        const int answer = answers.front();
+        answers.erase(answers.begin());
+        return answer;
     }
     std::vector<std::string> texts;
+    std::vector<int> answers;
 };
 
 /*! Object names of the windows that were shown. */
@@ -244,6 +256,58 @@ TEST_F(ProgramCommands, AddClimateClosesAtOnceWithoutImportConfigurations) {
     EXPECT_TRUE(boxes.texts.empty()) << boxes.texts.front();
 }
 
+TEST_F(ProgramCommands, AddClimateWithAnImportConfigurationStaysOpenUntilTheFileIsAdded) {
+    // the climate database of the settings holds one import configuration
+    const fs::path climate = tmp.path() / "climate";
+    fs::create_directories(climate);
+    std::ofstream(climate / "station.cfg")
+        << "<Name>Station hourly\n<Extension>dat\n<HeaderBegin>1\nStation 20 - Station\n<Location>Station\n"
+           "<HeaderEnd>\n<Data>0\nTEMP 6 C10 Temper\nLeer 2\nRH 4 % RelHum\n";
+    const std::string foreign = tmp.write("berlin.dat", "Berlin-Tempelhof\n   215    65\n   198    70\n");
+    dialogs.choose({ foreign });
+    boxes.answers = { PLATFORM::mrYes };    // proceed in spite of the conversion's warnings
+    std::string kind, location, target;
+    bool addShown = false;
+    EXPECT_EQ(0, run([&](TMorMainForm & w) -> std::vector<UserSteps::Step> {
+        w.config().setPlaceholderPath(PathPlaceholders::CLIMATE, ZBL::Path(climate.string()));
+        return {
+            { "conditions view: Import climate data ...", []() { return QApplication::activeModalWidget() == nullptr; },
+              []() { UserSteps::later([]() { MorConditionsForm->importClimaConds->trigger(); }); } },
+            { "climate import dialog: Add Climate", modalIs(&MorClimateImportForm),
+              []() { UserSteps::later([]() { MorClimateImportForm->btn_addClimate->click(); }); } },
+            { "Add climate: choose the file, Add",
+              []() {
+                  QWidget * modal = QApplication::activeModalWidget();
+                  return modal != nullptr && modal->objectName() == "MorClimateAddForm";
+              },
+              [&]() {
+                  auto * add = static_cast<TMorClimateAddForm *>(QApplication::activeModalWidget());
+                  addShown = add->isVisible();
+                  add->btn_Browse->click();
+                  kind = add->cbb_climateKind->currentText().toStdString();
+                  location = add->edt_location->text().toStdString();
+                  target = add->edt_outputDir->text().toStdString();
+                  UserSteps::later([add]() { add->btn_Add->click(); });
+              } },
+            { "back in the climate import dialog: Cancel",
+              []() { return QApplication::activeModalWidget() == MorClimateImportForm; },
+              []() { MorClimateImportForm->ButtonCancel->click(); } },
+            { "main window", []() { return QApplication::activeModalWidget() == nullptr; }, []() {} },
+        };
+    }));
+    EXPECT_TRUE(addShown);
+    EXPECT_EQ("Station hourly", kind);
+    EXPECT_EQ("Berlin-Tempelhof", location);
+    EXPECT_EQ((std::vector<std::pair<std::string, int>>{ { "MorNewVersionInfoForm", PLATFORM::mrOk },
+                                                          { "MorClimateAddForm", PLATFORM::mrOk },
+                                                          { "MorClimateImportForm", PLATFORM::mrCancel } }),
+              runner.runs);
+    ASSERT_EQ(1u, boxes.texts.size());
+    EXPECT_EQ(0u, boxes.texts[0].find("Following warnings were found:\n"));
+    EXPECT_TRUE(fs::exists(fs::path(target) / "Berlin-Tempelhof" / "Temper.ccd")) << target;
+    EXPECT_TRUE(fs::exists(fs::path(target) / "Berlin-Tempelhof" / "RelHum.ccd")) << target;
+}
+
 TEST_F(ProgramCommands, AddToBatchBeforeTheBatchWindowWasOpenedKeepsTheFilesJobs) {
     const std::vector<std::string> fileJobs = {
         "\"/opt/morvena/morvena_solver\" --closeonexit -v1 \"/home/user/first.qpj\"",
@@ -255,6 +319,7 @@ TEST_F(ProgramCommands, AddToBatchBeforeTheBatchWindowWasOpenedKeepsTheFilesJobs
     std::string status, name;
     std::vector<std::string> boxesAfterFirst;
     std::vector<std::string> afterSecond;
+    std::string statusSaved;
     EXPECT_EQ(0, run([&](TMorMainForm & w) -> std::vector<UserSteps::Step> {
         EXPECT_FALSE(MorBatchRunForm->isVisible());
         return {
@@ -274,7 +339,12 @@ TEST_F(ProgramCommands, AddToBatchBeforeTheBatchWindowWasOpenedKeepsTheFilesJobs
                       afterSecond.push_back(MorBatchRunForm->lstbox_batchLines->item(i)->text().toStdString());
                   MorSimStartForm->closeButton->click();
               } },
-            { "main window", []() { return QApplication::activeModalWidget() == nullptr; }, []() {} },
+            { "batch window: Save, Close", []() { return QApplication::activeModalWidget() == nullptr; },
+              [&]() {
+                  MorBatchRunForm->btn_save->click();
+                  statusSaved = MorBatchRunForm->EditStatus->text().toStdString();
+                  MorBatchRunForm->ButtonClose->click();
+              } },
         };
     }));
     ASSERT_EQ(1u, dialogs.calls.size());
@@ -289,4 +359,11 @@ TEST_F(ProgramCommands, AddToBatchBeforeTheBatchWindowWasOpenedKeepsTheFilesJobs
     EXPECT_TRUE(boxesAfterFirst.empty()) << boxesAfterFirst.front();
     EXPECT_EQ(listed, afterSecond);
     EXPECT_EQ((std::vector<std::string>{ "Project file is already in the batch." }), boxes.texts);
+
+    // saved: the file holds its own jobs and the new one, one a line; its
+    // empty and "pause" lines were dropped when it was read
+    EXPECT_EQ("ready", statusSaved);
+    std::ifstream in(batch, std::ios::binary);
+    const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(fileJobs[0] + "\n" + fileJobs[1] + "\n" + listed[2] + "\n", written);
 }
