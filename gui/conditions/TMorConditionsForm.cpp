@@ -349,6 +349,8 @@ void TMorConditionsForm::conditionPagesChange() {
 }
 
 void TMorConditionsForm::FormResize() {
+    // the stored layout follows the window (kept on the screen and below the main window)
+    keepBelowMainWindow();
     // The type column takes 40 % of the view's width, at least 120 and at
     // most 200 pixels; a longer type reads whole in its cell's tool tip.
     const int w = Model::typeColumnWidth(width());

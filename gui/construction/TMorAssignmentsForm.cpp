@@ -330,8 +330,7 @@ void TMorAssignmentsForm::FormResize() {
         return;
     m_resizing = true;
     // the stored layout follows the window (kept below the main window)
-    if (MorMainWindow != nullptr)
-        MorMainWindow->config().layoutManager.moveFormTo(&layoutForm());
+    keepBelowMainWindow();
     const int clientWidth = width();
     const int clientHeight = height();
     const int left = assignGrid->x();

@@ -17,12 +17,19 @@
 //   1920 pixels).
 // - "Save view layout", then "Restore view layout" five times: every frame
 //   stays where it was.
-// - The project's refresh of all views five times: the assignments list
-//   (which keeps itself below the main window) does not move.
+// - The project's refresh of all views five times: no view (each keeps
+//   itself below the main window whenever it is laid out) moves.
+// - In "Default layout 1 (all views)", each of the construction,
+//   assignments, materials, conditions and outputs views whose top edge is
+//   dragged up into the main window's strip (the window manager resizing
+//   it, its bottom edge staying unless at the screen's bottom) is pushed
+//   down to the main window's lower edge at once, keeping its new height,
+//   its left edge and its width; its stored layout follows.
 // The screen with each layout is pictured ("<project>_layout<n>_<W>x<H>").
 // Arguments: examples folder, project file name, folder of the pictures.
 // Exit code 0 when both layouts were checked and pictured.
 
+#include <algorithm>
 #include <iostream>
 #include <map>
 #include <sstream>
@@ -262,6 +269,47 @@ void checkSaveAndRestore(TMorMainForm & main, const std::vector<PlacedWindow> & 
     }
 }
 
+/*! The views whose top edge is dragged into the main window's strip by
+    the window manager (as a user drags it) are pushed back below the main
+    window, each keeping the size the drag gave it. */
+void checkViewsKeptBelowMainWindow(TMorMainForm & main, const std::vector<PlacedWindow> & windows) {
+    const int strip = frame(main).bottom() + 1;
+    MorLayoutManager & manager = main.config().layoutManager;
+    const int into = 20;    // how far the top edge is dragged into the strip
+    const int screenBottom = QGuiApplication::primaryScreen()->geometry().bottom();
+    std::string failures;
+    for (const PlacedWindow & w : windows) {
+        if (w.window == &main || w.window == MorConsoleForm)
+            continue;
+        if (!w.window->isVisible() || w.window->windowHandle() == nullptr)
+            throw std::runtime_error(std::string(w.name) + " is not shown in \"Default layout 1 (all views)\"");
+        const QRect before = frame(*w.window);
+        // the top edge dragged up, the bottom edge where it was (a little
+        // higher for a view at the screen's bottom, so that pushed down by
+        // as much it stays on the screen, where the window manager keeps it)
+        const QRect dragged(QPoint(before.left(), strip - into),
+                            QPoint(before.right(), std::min(before.bottom(), screenBottom - into)));
+        const QRect expected(before.left(), strip, dragged.width(), dragged.height());
+        w.window->windowHandle()->setGeometry(dragged.marginsRemoved(w.window->windowHandle()->frameMargins()));
+        QDeadlineTimer deadline(3000);
+        screenshot_program::settle(200);
+        while (frame(*w.window) != expected && !deadline.hasExpired())
+            screenshot_program::settle(50);
+        screenshot_program::settle(200);
+        const QRect now = frame(*w.window);
+        const ZBL::rectangle<int> & r = manager.layout(w.name).rect;
+        const QRect stored(r.left, r.top, r.right - r.left, r.bottom - r.top);
+        if (now != expected || stored != expected)
+            failures += std::string(failures.empty() ? "" : "; ") + w.name + " dragged from " + text(before) + " to "
+                        + text(dragged) + " stands at " + text(now) + " (stored " + text(stored) + ") instead of "
+                        + text(expected);
+    }
+    if (!failures.empty())
+        throw std::runtime_error("views dragged over the main window (lower edge " + std::to_string(strip)
+                                 + "): " + failures);
+    std::cout << "the five views dragged over the main window were pushed back below it\n";
+}
+
 } // namespace
 
 int layoutScreens(int argc, char ** argv) {
@@ -291,6 +339,9 @@ int layoutScreens(int argc, char ** argv) {
             checkSaveAndRestore(main, windows, name);
             ++written;
         }
+        main.action("ActionViewDefaultLayout1")->trigger();
+        screenshot_program::settle(800);
+        checkViewsKeptBelowMainWindow(main, windows);
         return written;
     });
 }
