@@ -8,8 +8,11 @@
 // N runs of each (alternating, so that a busy machine slows both alike) and
 // the ratio monitor / console. After each monitor run it checks that the
 // charts hold every point: one time-step and two speed points per progress
-// update, in the model and in the drawn curves, and one profile point per
-// element; a run that misses one fails with exit code 1.
+// update, in the model and in the drawn curves, a drawn time-step point
+// after every output time of the run's temperature result file, and drawn
+// temperature and moisture profiles of one point per element, the
+// temperatures those of the file's last output time; a run that misses one
+// fails with exit code 1.
 //
 // Run it under a display as the program runs (xvfb-run -a); without one it
 // falls back to Qt's offscreen platform.
@@ -28,6 +31,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -102,6 +106,39 @@ fs::path prepare(const fs::path & folder, int days) {
     return project;
 }
 
+/*! The output times [h] and the values of the last output time of a
+    field result file with one value per element of a one-row construction. */
+struct FieldResults {
+    std::vector<double> hours;
+    std::vector<double> lastRow;
+};
+
+FieldResults readFieldResults(const fs::path & file) {
+    FieldResults r;
+    std::istringstream text(readText(file));
+    std::string line;
+    std::size_t elements = 0;
+    bool geometry = false;
+    while (std::getline(text, line)) {
+        if (line.rfind("TABLE", 0) == 0) {
+            geometry = line.find("ELEMENT_GEOMETRY") != std::string::npos;
+            continue;
+        }
+        std::istringstream in(line);
+        std::vector<double> v;
+        double x = 0;
+        while (in >> x)
+            v.push_back(x);
+        if (geometry && v.size() == 6)
+            ++elements;
+        else if (!geometry && elements > 0 && v.size() == elements + 1) {
+            r.hours.push_back(v[0]);
+            r.lastRow.assign(v.begin() + 1, v.end());
+        }
+    }
+    return r;
+}
+
 struct Timing {
     double  cpu = 0;
     double  wall = 0;
@@ -151,7 +188,8 @@ Timing runMonitor(const fs::path & project, PLATFORM::ScriptedModalRunner & runn
 
     std::string messages;
     std::size_t updates = 0, timeSteps = 0, speeds = 0, drawnTimeSteps = 0, drawnSpeeds = 0, temperatures = 0,
-                moistures = 0;
+                moistures = 0, drawnMoistures = 0;
+    std::vector<double> drawnStepTimes, drawnTemperatures;
     runner.script([&](PLATFORM::ModalForm & form) {
         auto & monitor = dynamic_cast<MORVENA::TMorRunMonitorForm &>(form);
         MORVENA::RunMonitorModel & m = monitor.model();
@@ -162,8 +200,16 @@ Timing runMonitor(const fs::path & project, PLATFORM::ScriptedModalRunner & runn
         temperatures = m.temperature.series(0).count();
         moistures = m.moisture.series(0).count();
         for (PLATFORM::ChartView * view : monitor.findChildren<PLATFORM::ChartView *>()) {
-            if (view->model() == &m.timeSteps && view->curveOf(0) != nullptr)
+            if (view->model() == &m.timeSteps && view->curveOf(0) != nullptr) {
                 drawnTimeSteps = static_cast<std::size_t>(view->curveOf(0)->dataCount());
+                for (auto it = view->curveOf(0)->data()->constBegin(); it != view->curveOf(0)->data()->constEnd(); ++it)
+                    drawnStepTimes.push_back(it->key);
+            }
+            if (view->model() == &m.temperature && view->curveOf(0) != nullptr)
+                for (auto it = view->curveOf(0)->data()->constBegin(); it != view->curveOf(0)->data()->constEnd(); ++it)
+                    drawnTemperatures.push_back(it->value);
+            if (view->model() == &m.moisture && view->curveOf(0) != nullptr)
+                drawnMoistures = static_cast<std::size_t>(view->curveOf(0)->dataCount());
             if (view->model() == &m.speed && view->curveOf(0) != nullptr && view->curveOf(1) != nullptr)
                 drawnSpeeds = static_cast<std::size_t>(
                     std::min(view->curveOf(0)->dataCount(), view->curveOf(1)->dataCount()));
@@ -183,17 +229,40 @@ Timing runMonitor(const fs::path & project, PLATFORM::ScriptedModalRunner & runn
     r.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
     const std::size_t outputs = static_cast<std::size_t>(days) * 24;
+    // the drawn charts against what the run wrote: a time-step point after
+    // every output time, the last output time's temperature profile
+    const FieldResults written =
+        readFieldResults(project.parent_path() / "BrickWall_InteriorInsulation.results" / "temperature.out");
+    // (the solver reports after each output time it wrote, from its own time,
+    // which may lie past it: for every output time after the start, at least
+    // as many drawn points at or after it as output times from it on)
+    std::size_t outputTimesDrawn = 0;
+    std::sort(drawnStepTimes.begin(), drawnStepTimes.end());
+    for (std::size_t k = 1; k < written.hours.size(); ++k) {
+        const double t = written.hours[k] * 3600;
+        const auto from = std::lower_bound(drawnStepTimes.begin(), drawnStepTimes.end(), t - 1e-6 * t);
+        if (static_cast<std::size_t>(drawnStepTimes.end() - from) >= written.hours.size() - k)
+            ++outputTimesDrawn;
+    }
+    bool lastProfileDrawn = written.lastRow.size() == 22 && drawnTemperatures.size() == 22;
+    for (std::size_t i = 0; lastProfileDrawn && i < 22; ++i)
+        lastProfileDrawn = std::abs(written.lastRow[i] - drawnTemperatures[i]) <= 1e-6;
     r.ok = messages.find(".Simulation finished after : ") != std::string::npos && updates >= outputs
            && timeSteps == updates && speeds == updates && drawnTimeSteps == updates && drawnSpeeds == updates
-           && temperatures == 22 && moistures == 22;
+           && temperatures == 22 && moistures == 22 && drawnMoistures == 22 && written.hours.size() == outputs + 1
+           && outputTimesDrawn == outputs && lastProfileDrawn;
     if (!r.ok)
         std::cerr << "monitor run incomplete: " << updates << " updates (" << outputs << " outputs), "
                   << timeSteps << " / " << drawnTimeSteps << " time-step points (model / drawn), " << speeds
-                  << " / " << drawnSpeeds << " speed points, " << temperatures << " temperature and " << moistures
-                  << " moisture points\n"
+                  << " / " << drawnSpeeds << " speed points, " << temperatures << " / " << drawnTemperatures.size()
+                  << " temperature and " << moistures << " / " << drawnMoistures << " moisture points, "
+                  << outputTimesDrawn << " of " << (written.hours.empty() ? 0 : written.hours.size() - 1)
+                  << " output times of temperature.out drawn, its last profile "
+                  << (lastProfileDrawn ? "drawn" : "not drawn") << "\n"
                   << messages.substr(messages.size() > 2000 ? messages.size() - 2000 : 0) << "\n";
     else
-        std::cout << "  monitor: " << updates << " progress updates, every point in the charts\n";
+        std::cout << "  monitor: " << updates << " progress updates, every point in the charts, the result file's "
+                  << outputs << " output times and last temperature profile drawn\n";
     return r;
 }
 

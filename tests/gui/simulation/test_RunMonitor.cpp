@@ -6,12 +6,15 @@
 // the monitor during and after the run and the start, set-up and solver
 // dialogs are pictured there.
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -36,6 +39,7 @@
 #include "gui/simulation/TMorSimStartForm.h"
 #include "gui/simulation/TMorSolverSetupForm.h"
 #include "model/MorProject.h"
+#include "platform/gui/ChartView.h"
 #include "platform/gui/EventPump.h"
 #include "platform/gui/GuiServices.h"
 #include "platform/gui/IniSettingsStore.h"
@@ -382,6 +386,115 @@ TEST_F(RunMonitorTest, ButtonsClickedDuringTheRunTakeEffect) {
         EXPECT_EQ(nullptr, MorRunMonitorForm);
     }
     EXPECT_TRUE(boxes.unscripted.empty());
+}
+
+// The charts as drawn at the end of a run hold what the run wrote: a
+// time-step point for every progress update, one after each output time of
+// the result files, and the temperature profile of the last output time, although they draw new values only a few times a second. The
+// statistics charts are hidden and shown again by their check box during
+// the run, and the profiles switched off and on again.
+TEST_F(RunMonitorTest, DrawnChartsEndWithTheResultFiles) {
+    struct TogglingPump : PLATFORM::EventPump {
+        int step = 0;
+        void process() override {
+            if (MorRunMonitorForm != nullptr) {
+                // update counts at which the boxes are clicked: statistics
+                // off and on, profiles off and on, statistics off to the end
+                static const int at[] = { 5, 15, 20, 25, 30 };
+                QCheckBox * boxes[] = { MorRunMonitorForm->solverMonitorCheck, MorRunMonitorForm->solverMonitorCheck,
+                                        MorRunMonitorForm->moistureMonitorCheck,
+                                        MorRunMonitorForm->moistureMonitorCheck,
+                                        MorRunMonitorForm->solverMonitorCheck };
+                if (step < 5 && MorRunMonitorForm->model().updateCount > at[step])
+                    boxes[step++]->click();
+            }
+            pump.process();
+        }
+        PLATFORM::QtEventPump pump;
+    } toggling;
+    SimServices::setPump(&toggling);
+    MorSimStartForm->beginModal();
+    MorSimStartForm->solverCombo->setCurrentIndex(0);
+    MorSimStartForm->solverComboChange();
+    MorSimStartForm->testInitCheck->setChecked(false);
+    std::size_t updates = 0, modelSteps = 0;
+    std::vector<double> stepTimes, speeds, locations, temperatures;
+    bool statisticsShown = true;
+    runner.script([&](PLATFORM::ModalForm & form) {
+        auto & monitor = dynamic_cast<TMorRunMonitorForm &>(form);
+        RunMonitorModel & m = monitor.model();
+        updates = static_cast<std::size_t>(m.updateCount);
+        modelSteps = m.timeSteps.series(0).count();
+        statisticsShown = monitor.solverMonitorCheck->isChecked();
+        for (PLATFORM::ChartView * view : monitor.findChildren<PLATFORM::ChartView *>()) {
+            if (view->curveOf(0) == nullptr)
+                continue;
+            const QCPCurveDataContainer & drawn = *view->curveOf(0)->data();
+            for (auto p = drawn.constBegin(); p != drawn.constEnd(); ++p) {
+                if (view->model() == &m.timeSteps)
+                    stepTimes.push_back(p->key);
+                if (view->model() == &m.speed)
+                    speeds.push_back(p->value);
+                if (view->model() == &m.temperature) {
+                    locations.push_back(p->key);
+                    temperatures.push_back(p->value);
+                }
+            }
+        }
+        form.closeWith(PLATFORM::mrOk);
+    });
+    MorSimStartForm->runSimulation(false);
+    SimServices::setPump(nullptr);
+    ASSERT_EQ(5, toggling.step);
+    EXPECT_FALSE(statisticsShown);
+
+    // the result file: element centres, then one row per output time (the
+    // time in hours and one temperature per element)
+    std::istringstream file(readAll(resultsFolder() / "temperature.out"));
+    std::vector<double> centres, outputHours, lastRow;
+    std::string line;
+    bool geometry = false;
+    while (std::getline(file, line)) {
+        if (line.rfind("TABLE", 0) == 0) {
+            geometry = line.find("ELEMENT_GEOMETRY") != std::string::npos;
+            continue;
+        }
+        std::istringstream in(line);
+        std::vector<double> v;
+        double x = 0;
+        while (in >> x)
+            v.push_back(x);
+        if (geometry && v.size() == 6)
+            centres.push_back(v[1]);
+        else if (!geometry && !centres.empty() && v.size() == centres.size() + 1) {
+            outputHours.push_back(v[0]);
+            lastRow.assign(v.begin() + 1, v.end());
+        }
+    }
+    ASSERT_EQ(22u, centres.size());
+    ASSERT_EQ(73u, outputHours.size());     // 3 days of hourly outputs and the start
+
+    // every update drawn; the solver reports after each output time it
+    // wrote (from its own time, which may lie past the output time): for
+    // every output time after the start, at least as many drawn points at or
+    // after it as there are output times from it on
+    EXPECT_GE(updates, outputHours.size() - 1);
+    EXPECT_EQ(updates, modelSteps);
+    EXPECT_EQ(updates, stepTimes.size());
+    EXPECT_EQ(updates, speeds.size());
+    std::sort(stepTimes.begin(), stepTimes.end());
+    for (std::size_t k = 1; k < outputHours.size(); ++k) {
+        const double t = outputHours[k] * 3600;
+        const auto from = std::lower_bound(stepTimes.begin(), stepTimes.end(), t - 1e-6 * t);
+        EXPECT_GE(static_cast<std::size_t>(stepTimes.end() - from), outputHours.size() - k)
+            << "reports missing after " << outputHours[k] << " h";
+    }
+    // the last temperature profile, as written at the last output time
+    ASSERT_EQ(centres.size(), temperatures.size());
+    for (std::size_t i = 0; i < centres.size(); ++i) {
+        EXPECT_NEAR(centres[i], locations[i], 1e-9) << "element " << i;
+        EXPECT_NEAR(lastRow[i], temperatures[i], 1e-6) << "element " << i;
+    }
 }
 
 TEST_F(RunMonitorTest, DialogPictures) {
