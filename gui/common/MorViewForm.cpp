@@ -3,6 +3,10 @@
 #include <QHeaderView>
 #include <QTableWidget>
 
+#include "gui/common/MainWindowLink.h"
+#include "gui/common/MorConfig.h"
+#include "gui/common/MorLayoutManager.h"
+
 namespace MORVENA {
 
 MorViewForm::MorViewForm(QWidget * parent, const char * layoutName, const char * caption, int minWidth,
@@ -14,6 +18,16 @@ MorViewForm::MorViewForm(QWidget * parent, const char * layoutName, const char *
     setWindowTitle(caption);
     setMinimumSize(minWidth, minHeight);
     hide();
+}
+
+void MorViewForm::keepBelowMainWindow() {
+    // Placing the window may resize it again (clipped to the screen), which
+    // comes back here: the outer call has placed it already.
+    if (m_placing || MorMainWindow == nullptr)
+        return;
+    m_placing = true;
+    MorMainWindow->config().layoutManager.moveFormTo(&m_layoutForm);
+    m_placing = false;
 }
 
 QTableWidget * MorViewForm::makeTable(QWidget * parent, const char * name, const QStringList & heads) {

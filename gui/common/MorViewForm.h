@@ -25,6 +25,13 @@ public:
     LayoutForm & layoutForm() { return m_layoutForm; }
 
 protected:
+    /*! Hands the window's bounds to the main window's layout manager, which
+        takes them into the window's stored layout (clipped to the screen)
+        and pushes a window that reaches into the main window's strip down
+        below it. The views call it first thing when they are resized, so
+        that no view is dragged or resized over the main window. */
+    void keepBelowMainWindow();
+
     /*! A read-only table named \a name with the column titles \a heads. */
     static QTableWidget * makeTable(QWidget * parent, const char * name, const QStringList & heads);
     /*! Fills \a table with \a rows (one list of cell texts per row). */
@@ -32,6 +39,7 @@ protected:
 
 private:
     QtLayoutForm m_layoutForm;
+    bool         m_placing = false;     ///< within keepBelowMainWindow()
 };
 
 } // namespace MORVENA

@@ -22,6 +22,12 @@ QMargins QtLayoutForm::ownMargins() const {
     return m_widget->windowHandle()->frameMargins();
 }
 
+QRect QtLayoutForm::geometry() const {
+    if (m_widget->isVisible() && m_widget->windowHandle() != nullptr)
+        return m_widget->windowHandle()->geometry();
+    return m_widget->geometry();
+}
+
 bool QtLayoutForm::framed() const {
     return !ownMargins().isNull();
 }
@@ -41,7 +47,13 @@ void QtLayoutForm::setBounds(int l, int t, int w, int h) {
     if (!m_widget)
         return;
     const QMargins m = margins();
-    m_widget->setGeometry(l + m.left(), t + m.top(), w - m.left() - m.right(), h - m.top() - m.bottom());
+    const QRect r(l + m.left(), t + m.top(), w - m.left() - m.right(), h - m.top() - m.bottom());
+    m_widget->setGeometry(r);
+    // Within the resize handler of a window that the window manager moved
+    // as well, the widget still has its old position and may find nothing
+    // to change: then the window itself is sent where it belongs.
+    if (m_widget->isVisible() && m_widget->windowHandle() != nullptr && m_widget->windowHandle()->geometry() != r)
+        m_widget->windowHandle()->setGeometry(r);
 }
 
 int QtLayoutForm::minimumWidth() const {

@@ -22,13 +22,11 @@ class QtLayoutForm : public LayoutForm {
 public:
     explicit QtLayoutForm(QWidget * widget) : m_widget(widget) {}
 
-    int left() const override { return m_widget ? m_widget->geometry().x() - margins().left() : 0; }
-    int top() const override { return m_widget ? m_widget->geometry().y() - margins().top() : 0; }
-    int width() const override {
-        return m_widget ? m_widget->width() + margins().left() + margins().right() : 0;
-    }
+    int left() const override { return m_widget ? geometry().x() - margins().left() : 0; }
+    int top() const override { return m_widget ? geometry().y() - margins().top() : 0; }
+    int width() const override { return m_widget ? geometry().width() + margins().left() + margins().right() : 0; }
     int height() const override {
-        return m_widget ? m_widget->height() + margins().top() + margins().bottom() : 0;
+        return m_widget ? geometry().height() + margins().top() + margins().bottom() : 0;
     }
     void setBounds(int l, int t, int w, int h) override;
     int minimumWidth() const override;
@@ -46,6 +44,12 @@ public:
     QWidget * widget() const { return m_widget; }
 
 private:
+    /*! The widget's bounds without the frame. Those of its window while it
+        is shown: when the window manager moves and resizes it at once (its
+        top edge dragged), the widget learns the new size before the new
+        position, and its resize handler must see both. */
+    QRect geometry() const;
+
     /*! The frame the window manager drew around the widget (none yet: 0). */
     QMargins ownMargins() const;
 

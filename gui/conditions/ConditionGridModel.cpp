@@ -120,14 +120,6 @@ std::string ConditionGridModel::typeText(Page page, int type) {
     }
 }
 
-std::vector<std::string> ConditionGridModel::allTypeTexts() {
-    std::vector<std::string> texts;
-    for (int page = 0; page < NUM_PAGES; ++page)
-        for (int type = 0; type < TABLE_SIZES[page]; ++type)
-            texts.push_back(typeText(static_cast<Page>(page), type));
-    return texts;
-}
-
 PLATFORM::TColor ConditionGridModel::typeColour(Page page, int type) {
     if (type < 0 || type >= TABLE_SIZES[page])
         return WHITE;

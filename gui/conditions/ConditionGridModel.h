@@ -42,9 +42,6 @@ public:
     static int typeValue(const MorProject & project, Page page, std::size_t index);
     /*! The description of a type, or its keyword in brackets. */
     static std::string typeText(Page page, int type);
-    /*! The descriptions of every type of every page, as the type column
-        shows them. */
-    static std::vector<std::string> allTypeTexts();
     /*! The colour of a type; white for a value outside the page's table. */
     static PLATFORM::TColor typeColour(Page page, int type);
     /*! The name of the condition at \a index. */

@@ -4,10 +4,8 @@
 #include <functional>
 
 #include <QAction>
-#include <QFontMetrics>
 #include <QMenu>
 #include <QTableWidgetItem>
-#include <QStyle>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -242,10 +240,6 @@ TMorConditionsForm::TMorConditionsForm(QWidget * parent) :
     layout->setSpacing(0);
     layout->addWidget(ToolBar1);
     layout->addWidget(conditionPages);
-    // The main window's arrangement gives this view no more than its least
-    // width on a wide screen: a type cut short could not be told from
-    // another one beginning alike.
-    setMinimumWidth(std::max(minimumWidth(), typeListWidth()));
 
     setProperty("helpKeyword", "ViewMorConditionsForm");
     QAction * help = new QAction(this);
@@ -355,33 +349,19 @@ void TMorConditionsForm::conditionPagesChange() {
 }
 
 void TMorConditionsForm::FormResize() {
+    // the stored layout follows the window (kept on the screen and below the main window)
+    keepBelowMainWindow();
+    // The type column takes 40 % of the view's width, at least 120 and at
+    // most 200 pixels; a longer type reads whole in its cell's tool tip.
+    const int w = Model::typeColumnWidth(width());
     for (int p = 0; p < Model::NUM_PAGES; ++p) {
         PLATFORM::StringGrid * g = grid(static_cast<Model::Page>(p));
         if (g == nullptr)
             continue;
-        // The type column widens to its longest text (a clipped type cannot
-        // be told from another one beginning alike), into the room that the
-        // names do not need.
-        const int room = g->viewport()->width() - 44 - ColouredStringGrid::textWidth(*g, 2);
-        const int w = std::max(Model::typeColumnWidth(width()), std::min(ColouredStringGrid::textWidth(*g, 1), room));
         g->SetColWidth(0, 20);
         g->SetColWidth(1, w);
-        g->SetColWidth(2, std::max(20, g->viewport()->width() - w - 24));
+        g->SetColWidth(2, std::max(0, g->viewport()->width() - w - 24));
     }
-}
-
-int TMorConditionsForm::typeListWidth() const {
-    const QFontMetrics metrics(StringGridClimateConds->font());
-    int type = 0;
-    for (const std::string & text : Model::allTypeTexts())
-        type = std::max(type, metrics.horizontalAdvance(PLATFORM::qtText(text)));
-    type += 5;   // as ColouredStringGrid::textWidth
-    const int names = 20 * metrics.averageCharWidth();
-    const int frame = StringGridClimateConds->frameWidth() * 2;
-    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, StringGridClimateConds);
-    // FormResize gives the type column its text's width while the grid's
-    // client width leaves 44 pixels and the names beside it
-    return 44 + type + names + frame + scrollBar;
 }
 
 void TMorConditionsForm::FormHelp() {

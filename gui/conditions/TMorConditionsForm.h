@@ -55,10 +55,6 @@ public:
 
     void updateActionStates();
     void FormResize();
-    /*! The least width of the view at which the type column shows the
-        longest type text in full (see FormResize) beside the number column,
-        a name column of twenty characters and a vertical scroll bar. */
-    int typeListWidth() const;
     void conditionPagesChange();
     /*! F1: the help topic of the focused control, else "ViewMorConditionsForm". */
     void FormHelp();

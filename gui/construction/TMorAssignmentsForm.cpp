@@ -77,6 +77,8 @@ int rowCount(const QTableWidget * grid) { return grid->rowCount(); }
 
 const int MARGIN = 8;   ///< the window's margins around its controls
 const int GAP = 6;      ///< between the filter, the grid and the info group
+/// the info group's designed width: the window's designed least width less its margins
+const int INFO_WIDTH = MorLayoutManager::designSize(486) - 2 * MARGIN;
 
 } // namespace
 
@@ -155,11 +157,18 @@ TMorAssignmentsForm::TMorAssignmentsForm(QWidget * parent) :
     info->addWidget(rangeTopLeftEdit, 3, 1);
     info->addWidget(rangeBottomRightEdit, 3, 2);
     info->addWidget(locationCaption, 4, 0);
-    QHBoxLayout * sides = new QHBoxLayout;
-    for (QCheckBox * c : { leftCheckBox, rightCheckBox, topCheckBox, bottomCheckBox })
-        sides->addWidget(c);
+    // the sides in two rows (left and right above top and bottom), so that
+    // the group keeps its designed width
+    QGridLayout * sides = new QGridLayout;
+    sides->addWidget(leftCheckBox, 0, 0);
+    sides->addWidget(rightCheckBox, 0, 1);
+    sides->addWidget(topCheckBox, 1, 0);
+    sides->addWidget(bottomCheckBox, 1, 1);
     info->addLayout(sides, 4, 1, 1, 2);
-    // the material list and the two text edits share one place
+    // the material list and the two text edits share one place; the list
+    // does not widen the group for long material names
+    materialNameCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    materialNameCombo->setMinimumContentsLength(8);
     QHBoxLayout * exchange = new QHBoxLayout;
     exchange->addWidget(materialNameCombo, 2);
     exchange->addWidget(renameSearchEdit, 1);
@@ -171,10 +180,12 @@ TMorAssignmentsForm::TMorAssignmentsForm(QWidget * parent) :
 
     // The window lays itself out (FormResize); here the design places: the
     // filter at the top, the grid below it, the info group at the bottom.
+    // The info group has its designed width (wider only where its controls
+    // need more than that), which makes the window's least width.
     m_filterLabel = new QLabel("Filter", this);
     const QSize label = m_filterLabel->sizeHint();
     const QSize combo = filterCombo->sizeHint();
-    const QSize infoSize = grp_info->sizeHint();
+    const QSize infoSize(std::max(INFO_WIDTH, grp_info->minimumSizeHint().width()), grp_info->sizeHint().height());
     m_infoHeight = infoSize.height();
     m_filterLabel->setGeometry(MARGIN, MARGIN + (combo.height() - label.height()) / 2, label.width(), label.height());
     filterCombo->setGeometry(MARGIN + label.width() + GAP, MARGIN, std::max(combo.width(), 120), combo.height());
@@ -319,8 +330,7 @@ void TMorAssignmentsForm::FormResize() {
         return;
     m_resizing = true;
     // the stored layout follows the window (kept below the main window)
-    if (MorMainWindow != nullptr)
-        MorMainWindow->config().layoutManager.moveFormTo(&layoutForm());
+    keepBelowMainWindow();
     const int clientWidth = width();
     const int clientHeight = height();
     const int left = assignGrid->x();

@@ -794,6 +794,8 @@ void TMorConstructionForm::processEvents() {
 
 void TMorConstructionForm::resizeEvent(QResizeEvent * event) {
     MorViewForm::resizeEvent(event);
+    // the stored layout follows the window (kept on the screen and below the main window)
+    keepBelowMainWindow();
     updatePanelWidths();
     layoutGrid();
 }

@@ -16,6 +16,7 @@
 #include "gui/materials/TMorMatEditForm.h"
 #include "gui/common/MorGuiHelpers.h"
 #include "platform/gui/ApplicationHelp.h"
+#include "platform/gui/FileDialogs.h"
 #include "platform/gui/GuiServices.h"
 #include "platform/gui/MessageBoxes.h"
 
@@ -68,8 +69,8 @@ TMorMatImportForm::TMorMatImportForm(QWidget * parent) :
     lbl_productIdS = new QLabel(this);
     EditMatFile = new QLineEdit(this);
     EditMatFile->setObjectName("EditMatFile");
-    QPushButton * ButtonBrowse = new QPushButton("...", this);
-    ButtonBrowse->setEnabled(false);
+    ButtonBrowse = new QPushButton("...", this);
+    ButtonBrowse->setObjectName("ButtonBrowse");
     ButtonEdit = new QPushButton("&Edit material...", this);
     ButtonEdit->setObjectName("ButtonEdit");
     ButtonTextEdit = new QPushButton("&Text-edit material...", this);
@@ -123,6 +124,7 @@ TMorMatImportForm::TMorMatImportForm(QWidget * parent) :
     connect(TreeView, &QTreeWidget::itemSelectionChanged, this, [this]() { selectionChanged(); });
     connect(TreeView, &QTreeWidget::itemDoubleClicked, this, [this]() { editClicked(); });
     connect(ButtonEdit, &QPushButton::clicked, this, [this]() { editClicked(); });
+    connect(ButtonBrowse, &QPushButton::clicked, this, [this]() { ButtonBrowseClick(); });
     connect(ButtonTextEdit, &QPushButton::clicked, this, [this]() {
         if (EditMatFile->text().trimmed().isEmpty()) {
             error("Please select material file!");
@@ -145,6 +147,21 @@ void TMorMatImportForm::formShow() {
         refresh();
     EditMatFile->setReadOnly(true);
     EditMatFile->setStyleSheet("background: palette(button)");
+    ButtonBrowse->setEnabled(false);
+}
+
+void TMorMatImportForm::ButtonBrowseClick() {
+    PLATFORM::FileDialogOptions options;
+    options.title = "Select Material File";
+    options.filter = "Morvena Material Files (*.mat)|*.mat|All Files|*.*";
+    options.defaultExt = "mat";   // the form names it "*.mat"; the dialogs take the extension alone
+    // the folder part of the path field, with its separator ("" without one)
+    const std::string path = EditMatFile->text().toStdString();
+    const std::string::size_type slash = path.find_last_of("/\\");
+    options.initialDir = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    const PLATFORM::FileDialogResult chosen = PLATFORM::GuiServices::fileDialogs().openFile(options);
+    if (chosen.accepted && !chosen.file().empty())
+        EditMatFile->setText(QString::fromStdString(chosen.file()));
 }
 
 void TMorMatImportForm::refresh() {

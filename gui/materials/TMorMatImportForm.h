@@ -30,6 +30,9 @@ public:
     void updateTreeView();
     void selectionChanged();
     void editClicked();
+    /*! Lets the user choose a material file (starting in the folder of the
+        path field) and writes the chosen file into the path field. */
+    void ButtonBrowseClick();
     void formShow() override;
     bool closeQuery(int result) override;
 
@@ -39,6 +42,7 @@ public:
     QComboBox *     ComboBoxMatDB;
     QTreeWidget *   TreeView;
     QLineEdit *     EditMatFile;
+    QPushButton *   ButtonBrowse;   ///< disabled from the first show on
     QPushButton *   ButtonEdit;
     QPushButton *   ButtonTextEdit;
     QLabel *        lbl_producerL;

@@ -310,6 +310,8 @@ void TMorMaterialsForm::updateView() {
 }
 
 void TMorMaterialsForm::FormResize() {
+    // the stored layout follows the window (kept on the screen and below the main window)
+    keepBelowMainWindow();
     if (matListGrid == nullptr)
         return;
     matListGrid->SetColWidth(0, 20);

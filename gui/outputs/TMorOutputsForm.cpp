@@ -328,6 +328,8 @@ void TMorOutputsForm::updateActionStates() {
 }
 
 void TMorOutputsForm::FormResize() {
+    // the stored layout follows the window (kept on the screen and below the main window)
+    keepBelowMainWindow();
     for (int p = 0; p < Model::NUM_PAGES; ++p) {
         PLATFORM::StringGrid * g = grid(static_cast<Page>(p));
         if (g == nullptr)

@@ -202,6 +202,8 @@ void RunMonitorModel::titleSaltSeries(const RunSnapshot & s) {
     saltSeries[6]->title.clear();
     for (unsigned int k = 0; k < 2 && k < s.solidCount && solid + k < s.speciesNames.size(); ++k)
         saltSeries[5 + k]->title = s.speciesNames[solid + k];
+    solution.changed();
+    molNumber.changed();
 }
 
 void RunMonitorModel::update(const RunSnapshot & s, bool profiles, bool saltProfiles) {
@@ -210,18 +212,25 @@ void RunMonitorModel::update(const RunSnapshot & s, bool profiles, bool saltProf
     timeStepMax = std::max(timeStepMax, 1.5 * s.step);
     timeStepMin = std::max(0.001, std::min(timeStepMin, 0.75 * s.step));
     fixAxis(timeSteps, AxisKind::Left, timeStepMin, timeStepMax);
-    timeSteps.changed();
+    // Each chart is redrawn once per update, with only its new values.
+    timeSteps.valuesChanged();
 
     speed.series(0).addXY(updateCount, s.meanSpeed / 3600);
     speed.series(1).addXY(updateCount, s.currentSpeed / 3600);
     ++updateCount;
-    speed.changed();
+    speed.valuesChanged();
 
     if (oneDimensional && profiles) {
-        if (s.energy && !s.T.empty())
+        const bool energy = s.energy && !s.T.empty();
+        const bool moist = s.moisture && !s.thetal.empty();
+        if (energy)
             updateTemperature(s);
-        if (s.moisture && !s.thetal.empty())
+        if (moist)
             updateMoisture(s);
+        if (energy || moist)
+            temperature.valuesChanged();
+        if (moist)
+            moisture.valuesChanged();
     }
     if (oneDimensional && saltProfiles && s.salt && s.singleSalt && s.firstSolid != 0)
         updateSalt(s);
@@ -250,7 +259,6 @@ void RunMonitorModel::updateTemperature(const RunSnapshot & s) {
     if (cmin <= cmax)
         widenTemperatureAxis(cmin, cmax, lo, hi);
     axis.setMinMax(lo, hi);
-    temperature.changed();
 }
 
 void RunMonitorModel::updateMoisture(const RunSnapshot & s) {
@@ -275,8 +283,6 @@ void RunMonitorModel::updateMoisture(const RunSnapshot & s) {
         pvAxisMin = pvAxisMin == 0 ? pmin : std::min(pvAxisMin, pmin);
         temperature.axis(AxisKind::Right).setMinMax(pvAxisMin, pvAxisMax == 0 ? 1 : pvAxisMax);
     }
-    temperature.changed();
-    moisture.changed();
 }
 
 void RunMonitorModel::updateSalt(const RunSnapshot & s) {
@@ -321,8 +327,8 @@ void RunMonitorModel::updateSalt(const RunSnapshot & s) {
     PLATFORM::ChartAxis & mol = molNumber.axis(AxisKind::Left);
     if (1.05 * molMax > mol.maximum)
         mol.setMinMax(mol.minimum, 1.05 * molMax);
-    solution.changed();
-    molNumber.changed();
+    solution.valuesChanged();
+    molNumber.valuesChanged();
 }
 
 PanelLayout RunMonitorModel::arrangePanels(int width, int height, int optionsHeight, int buttonHeight,

@@ -166,9 +166,12 @@ void TMorBatchRunForm::addJob(const std::string & line) {
 }
 
 void TMorBatchRunForm::addJobAndShow(const std::string & line) {
-    addJob(line);
+    // Showing asks for the batch file when none is named yet and loads it,
+    // which replaces the list: the job is appended after that, so that it is
+    // not lost and a job the file already holds is reported.
     show();
     raise();
+    addJob(line);
 }
 
 bool TMorBatchRunForm::selectBatchFile() {

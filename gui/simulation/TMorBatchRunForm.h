@@ -23,7 +23,8 @@ public:
 
     /*! Adds a job line unless it is empty or already listed. */
     void addJob(const std::string & line);
-    /*! addJob(), then shows the window. */
+    /*! Shows the window (which first asks for and loads the batch file
+        when none is named), then addJob(). */
     void addJobAndShow(const std::string & line);
 
     bool selectBatchFile();

@@ -2,9 +2,11 @@
 
 #include <exception>
 #include <stdexcept>
+#include <vector>
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -13,7 +15,8 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
-#include <QTextEdit>
+#include <QPlainTextEdit>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "base/Exception.h"
@@ -35,6 +38,8 @@ namespace MORVENA {
 
 TMorRunMonitorForm * MorRunMonitorForm = nullptr;
 
+long long TMorRunMonitorForm::eventIntervalNs = 5000000;
+
 namespace {
 
 const char * const RUN_ID = "TMorRunMonitorForm::run";
@@ -43,44 +48,121 @@ const int BUTTON_HEIGHT = 28;
 
 void progress(const std::string & text) { ZBL::message(text, ZBL::MSG_PROGRESS, nullptr, -1); }
 
+/*! The shortest time between two pictures of the charts and of new
+    messages during a run, ms. */
+const int FRAME_MS = 100;
+
+/*! The window events during a run: the program's pump, run at most once
+    per TMorRunMonitorForm::eventIntervalNs. The solver reports several
+    hundred times a second (a message and a chart update per output time);
+    events run at the first report after the interval, so that Stop, Abort
+    and the check boxes take effect within a few milliseconds without an
+    event loop pass for every report. */
+class PacedPump : public PLATFORM::EventPump {
+public:
+    void process() override {
+        if (m_clock.isValid() && m_clock.nsecsElapsed() < TMorRunMonitorForm::eventIntervalNs)
+            return;
+        m_clock.start();
+        SimServices::pump().process();
+    }
+
+private:
+    QElapsedTimer m_clock;
+};
+
+PacedPump pacedPump;
+
 } // namespace
 
-/*! The message box of the monitor: a rich-text box with black background. */
+/*! The message box of the monitor: a rich-text box with black background.
+    The lines that come within one frame (FRAME_MS) are added to the box
+    together when the frame is due, so that a run that sends hundreds of
+    lines a second does not lay out, scroll and paint the box for each;
+    until then they wait here, in their order and with their colours, and
+    count as the box's last lines. flush() adds them at once. */
 class MemoOutputBox : public OutputBox {
 public:
-    explicit MemoOutputBox(QTextEdit * memo) : m_memo(memo) {}
-    int lineCount() const override { return m_memo->document()->isEmpty() ? 0 : m_memo->document()->blockCount(); }
+    explicit MemoOutputBox(QPlainTextEdit * memo) : m_memo(memo) {
+        m_timer.setSingleShot(true);
+        QObject::connect(&m_timer, &QTimer::timeout, [this]() { flush(); });
+    }
+    int lineCount() const override { return documentLines() + static_cast<int>(m_pending.size()); }
     std::string lastLine() const override {
-        return m_memo->document()->isEmpty() ? std::string()
-                                             : PLATFORM::modelText(m_memo->document()->lastBlock().text());
+        if (!m_pending.empty())
+            return m_pending.back().text;
+        return documentLines() == 0 ? std::string() : PLATFORM::modelText(m_memo->document()->lastBlock().text());
     }
     void replaceLastLine(const std::string & line) override {
-        QTextCursor c(m_memo->document());
-        c.movePosition(QTextCursor::End);
-        c.select(QTextCursor::BlockUnderCursor);
-        c.removeSelectedText();
+        if (m_pending.empty() && documentLines() > 0) {
+            // the box's last line becomes a waiting one
+            QTextCursor c(m_memo->document());
+            c.movePosition(QTextCursor::End);
+            c.select(QTextCursor::BlockUnderCursor);
+            c.removeSelectedText();
+            addLine(line);
+            return;
+        }
+        if (!m_pending.empty())
+            m_pending.pop_back();
         addLine(line);
     }
     void addLine(const std::string & line) override {
-        QTextCursor c(m_memo->document());
-        c.movePosition(QTextCursor::End);
-        if (!m_memo->document()->isEmpty())
-            c.insertBlock();
-        QTextCharFormat f;
-        f.setForeground(PLATFORM::toQColor(m_color));
-        f.setFontWeight(m_bold ? QFont::Bold : QFont::Normal);
-        c.insertText(PLATFORM::qtText(line), f);
+        m_pending.push_back(Line{ line, m_color, m_bold });
         m_color = PLATFORM::clWhite;
         m_bold = false;
-        m_memo->verticalScrollBar()->setValue(m_memo->verticalScrollBar()->maximum());
+        const qint64 since = m_clock.isValid() ? m_clock.elapsed() : FRAME_MS;
+        if (since >= FRAME_MS)
+            flush();
+        else if (!m_timer.isActive())
+            m_timer.start(static_cast<int>(FRAME_MS - since));
     }
     void setSelectionColor(PLATFORM::TColor color) override { m_color = color; }
     void setSelectionBold(bool bold) override { m_bold = bold; }
 
+    /*! Adds the waiting lines to the box and shows its end. */
+    void flush() {
+        m_timer.stop();
+        m_clock.start();
+        if (m_pending.empty())
+            return;
+        QTextCursor c(m_memo->document());
+        c.beginEditBlock();
+        c.movePosition(QTextCursor::End);
+        for (const Line & l : m_pending) {
+            if (!m_memo->document()->isEmpty())
+                c.insertBlock();
+            QTextCharFormat f;
+            f.setForeground(PLATFORM::toQColor(l.color));
+            f.setFontWeight(l.bold ? QFont::Bold : QFont::Normal);
+            c.insertText(PLATFORM::qtText(l.text), f);
+        }
+        c.endEditBlock();
+        m_pending.clear();
+        m_memo->verticalScrollBar()->setValue(m_memo->verticalScrollBar()->maximum());
+    }
+    /*! Forgets the waiting lines (the box is emptied). */
+    void clear() {
+        m_timer.stop();
+        m_pending.clear();
+    }
+
 private:
-    QTextEdit *         m_memo;
+    struct Line {
+        std::string         text;
+        PLATFORM::TColor    color;
+        bool                bold;
+    };
+    int documentLines() const {
+        return m_memo->document()->isEmpty() ? 0 : m_memo->document()->blockCount();
+    }
+
+    QPlainTextEdit *    m_memo;
     PLATFORM::TColor    m_color = PLATFORM::clWhite;
     bool                m_bold = false;
+    std::vector<Line>   m_pending;
+    QElapsedTimer       m_clock;    ///< since the last lines were added to the box
+    QTimer              m_timer;    ///< adds the waiting lines when their frame is due
 };
 
 void runMonitorCallback(MORVENA_SOLVER_LIB::MorvenaCvodeSolver::FeedbackInfo) {
@@ -122,6 +204,8 @@ TMorRunMonitorForm::TMorRunMonitorForm(QWidget * parent) :
                              m_views[3]);
     m_panels[4] = chartPanel("grp_solution", "Solution composition", m_model.solution, m_views[4]);
     m_panels[5] = chartPanel("grp_molNumber", "Mol number profiles", m_model.molNumber, m_views[5]);
+    for (PLATFORM::ChartView * view : m_views)
+        view->setValuesFrameMs(FRAME_MS);
     for (int i = 0; i < 2; ++i) {
         m_views[i]->setInteraction(QCP::iRangeZoom, false);
         m_views[i]->setInteraction(QCP::iRangeDrag, false);
@@ -129,12 +213,12 @@ TMorRunMonitorForm::TMorRunMonitorForm(QWidget * parent) :
 
     m_panels[6] = new QGroupBox("Solver messages", this);
     m_panels[6]->setObjectName("outputGB");
-    outputMemo = new QTextEdit(m_panels[6]);
+    outputMemo = new QPlainTextEdit(m_panels[6]);
     outputMemo->setObjectName("outputMemo");
     outputMemo->setReadOnly(true);
-    outputMemo->setLineWrapMode(QTextEdit::NoWrap);
+    outputMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
     outputMemo->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    outputMemo->setStyleSheet("QTextEdit { background-color: black; color: white; }");
+    outputMemo->setStyleSheet("QPlainTextEdit { background-color: black; color: white; }");
     outputMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     outputMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     auto * memoLayout = new QVBoxLayout(m_panels[6]);
@@ -233,6 +317,7 @@ int TMorRunMonitorForm::execute(const MorProject & project, const SolverFlags & 
                   project.init.balanceEquations[MorInit::BE_MOISTURE]);
     for (int i = 2; i < 4; ++i)
         m_views[i]->setBackground(m_panels[i]->isEnabled() ? QBrush(Qt::white) : palette().button());
+    m_box->clear();
     outputMemo->clear();
     m_running = true;
     arrangePanels();
@@ -245,10 +330,14 @@ int TMorRunMonitorForm::execute(const MorProject & project, const SolverFlags & 
 
     ZBL::MessageHandler * previous = ZBL::MessageHandlerRegistry::instance().currentHandler;
     SolverGUIMsgReceiver receiver(flags.verbosityLevel, project.init.solverSettings.writeSolverOutputFile,
-                                  m_box.get(), &SimServices::pump());
+                                  m_box.get(), &pacedPump);
     receiver.openRunLog(ZBL::Path(flags.projectFile).absolutePath().str(), flags.restart);
     ZBL::MessageHandlerRegistry::instance().setMessageHandler(&receiver);
     run(flags);
+    // the last lines and values of the run, which may still wait for their frame
+    m_box->flush();
+    for (PLATFORM::ChartView * view : m_views)
+        view->flushValues();
     ZBL::MessageHandlerRegistry::instance().setMessageHandler(
         previous == &ZBL::MessageHandlerRegistry::instance().defaultHandler ? nullptr : previous);
     m_running = false;
@@ -318,7 +407,7 @@ void TMorRunMonitorForm::updateCharts() {
     m_model.update(RunSnapshot::of(*m_solver, m_model.profileAlongX), moistureMonitorCheck->isChecked(), salt);
     if (onUpdate)
         onUpdate();
-    SimServices::pump().process();
+    pacedPump.process();
 }
 
 void TMorRunMonitorForm::stopBtnClick() {

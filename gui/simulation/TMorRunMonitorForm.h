@@ -11,7 +11,7 @@
 class QCheckBox;
 class QGroupBox;
 class QPushButton;
-class QTextEdit;
+class QPlainTextEdit;
 
 namespace PLATFORM {
 class ChartView;
@@ -42,7 +42,12 @@ public:
     /*! Reads the project file, initialises and runs the solver; every
         failure is reported as an error message. */
     void run(const SolverFlags & flags);
-    /*! One progress update from the solver's state. */
+    /*! One progress update from the solver's state: every chart takes its
+        new values at once, its curves included; the pictures of the charts
+        and of new messages are drawn at most once per frame (100 ms) and
+        after the run, not at each update (a run of the 1D wall makes
+        several hundred updates a second, which drawing each would slow
+        down a hundredfold). */
     void updateCharts();
     void arrangePanels();
 
@@ -55,6 +60,10 @@ public:
 
     /*! Called after every chart update (tests take pictures there). */
     std::function<void()> onUpdate;
+    /*! During a run, window events run at most once per this many
+        nanoseconds (at the solver's next message or chart update after
+        it); 0: at each. */
+    static long long eventIntervalNs;
 
     QCheckBox *     solverMonitorCheck;
     QCheckBox *     moistureMonitorCheck;
@@ -62,7 +71,10 @@ public:
     QPushButton *   stopBtn;
     QPushButton *   abortBtn;
     QPushButton *   closeBtn;
-    QTextEdit *     outputMemo;
+    /*! The messages: lines with their own colour and weight in a box that
+        lays out only the lines it shows (a long run sends tens of
+        thousands). */
+    QPlainTextEdit * outputMemo;
 
 protected:
     void resizeEvent(QResizeEvent * event) override;

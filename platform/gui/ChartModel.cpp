@@ -177,11 +177,21 @@ void ChartModel::reportError(const std::string & text) {
 void ChartModel::changed() {
     const auto listeners = m_listeners;     // a listener may remove itself
     for (const auto & l : listeners)
-        l.second();
+        l.second.changed();
+}
+
+void ChartModel::valuesChanged() {
+    const auto listeners = m_listeners;     // a listener may remove itself
+    for (const auto & l : listeners)
+        (l.second.valuesChanged ? l.second.valuesChanged : l.second.changed)();
 }
 
 int ChartModel::addListener(const std::function<void()> & listener) {
-    m_listeners[m_nextListener] = listener;
+    return addListener(listener, std::function<void()>());
+}
+
+int ChartModel::addListener(const std::function<void()> & listener, const std::function<void()> & valuesListener) {
+    m_listeners[m_nextListener] = Listener{ listener, valuesListener };
     return m_nextListener++;
 }
 

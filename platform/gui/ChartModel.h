@@ -265,8 +265,16 @@ public:
 
     /*! Tells the views that the chart changed. */
     void changed();
+    /*! Tells the views that only the points of the series and the ranges
+        of the axes changed since the last changed(): a view may then redraw
+        the new values without building the chart again (a chart that is fed
+        point by point while it is shown). */
+    void valuesChanged();
     /*! Registers a view's redraw; returns the id for removeListener(). */
     int addListener(const std::function<void()> & listener);
+    /*! Registers a view's redraw and its cheaper redraw after
+        valuesChanged(). */
+    int addListener(const std::function<void()> & listener, const std::function<void()> & valuesListener);
     void removeListener(int id);
     /*! Expires when the chart is destroyed, so that views outliving it let
         it go. */
@@ -294,7 +302,11 @@ private:
     std::map<int, std::function<void(ChartCanvas &)>> m_overlays;
     int                                         m_nextOverlay = 1;
     std::string                                 m_lastError;
-    std::map<int, std::function<void()>>        m_listeners;
+    struct Listener {
+        std::function<void()>   changed;
+        std::function<void()>   valuesChanged;
+    };
+    std::map<int, Listener>                     m_listeners;
     int                                         m_nextListener = 1;
 };
 

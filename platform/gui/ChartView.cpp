@@ -1121,6 +1121,9 @@ ChartView::ChartView(QWidget * parent)
     m_layer3D = new Chart3DLayer(*this);
     connect(this, &QCustomPlot::afterReplot, this, [this]() { updateAxisLayouts(); });
     connect(this, &QCustomPlot::afterLayout, this, [this]() { placeTitle(); });
+    m_valuesTimer = new QTimer(this);
+    m_valuesTimer->setSingleShot(true);
+    connect(m_valuesTimer, &QTimer::timeout, this, [this]() { flushValues(); });
 }
 
 void ChartView::updateLayout() {
@@ -1270,7 +1273,7 @@ void ChartView::setModel(ChartModel * model) {
     m_modelLife.reset();
     if (m_model != nullptr) {
         m_modelLife = m_model->lifeToken();
-        m_listener = m_model->addListener([this]() { refresh(); });
+        m_listener = m_model->addListener([this]() { refresh(); }, [this]() { refreshValues(); });
     }
     refresh();
 }
@@ -1385,7 +1388,112 @@ static bool placeLegendInset(QCPLegend * legend, const ChartLegend & l, QCPAxisR
     return true;
 }
 
+/*! The range of the model's axis on the plot's axis. */
+static void setPlotRange(QCPAxis & axis, const ChartAxis & ax) {
+    double lo = ax.minimum, hi = ax.maximum;
+    if (!(hi > lo)) {
+        // No extent: a unit range around the value (a decade on log axes).
+        if (ax.logarithmic) {
+            lo = lo > 0 ? lo / std::sqrt(10.0) : 1.0;
+            hi = lo * 10.0;
+        }
+        else {
+            lo -= 0.5;
+            hi = lo + 1.0;
+        }
+    }
+    axis.setRange(lo, hi);
+}
+
+/*! Makes \a curve hold the points of \a s (numbered from 0): the points
+    past those it holds are appended when the ones it holds are unchanged,
+    else all of them are set again. */
+static void renewCurveData(QCPCurve & curve, const ChartSeries & s) {
+    QCPCurveDataContainer & data = *curve.data();
+    const std::size_t n = s.count();
+    std::size_t same = static_cast<std::size_t>(data.size());
+    if (same > n)
+        same = 0;
+    else {
+        auto it = data.constBegin();
+        for (std::size_t p = 0; p < same; ++p, ++it)
+            if (it->t != static_cast<double>(p) || !(it->key == s.x(p) || (std::isnan(it->key) && std::isnan(s.x(p))))
+                || !(it->value == s.y(p) || (std::isnan(it->value) && std::isnan(s.y(p))))) {
+                same = 0;
+                break;
+            }
+    }
+    QVector<QCPCurveData> points;
+    points.reserve(static_cast<int>(n - same));
+    for (std::size_t p = same; p < n; ++p)
+        points.push_back(QCPCurveData(static_cast<double>(p), s.x(p), s.y(p)));
+    if (same == 0)
+        data.set(points, true);
+    else
+        data.add(points, true);
+}
+
+/*! True when the curves as built still match the series: every series is
+    one plain curve, and the same series are switched on. */
+static bool curvesMatch(const ChartModel & model, const std::vector<QCPCurve *> & curves, bool curvesOnly) {
+    if (!curvesOnly || curves.size() != model.seriesCount())
+        return false;
+    for (std::size_t i = 0; i < model.seriesCount(); ++i)
+        if (model.series(i).active != (curves[i] != nullptr))
+            return false;
+    return true;
+}
+
+void ChartView::refreshValues() {
+    if (m_model != nullptr && m_modelLife.expired())
+        m_model = nullptr;
+    if (m_model == nullptr || !curvesMatch(*m_model, m_curves, m_curvesOnly)) {
+        refresh();
+        return;
+    }
+    m_valuesPending = true;
+    if (!isVisible())
+        return;                             // drawn when shown
+    const qint64 since = m_valuesClock.isValid() ? m_valuesClock.elapsed() : m_valuesFrameMs;
+    if (since >= m_valuesFrameMs)
+        flushValues();
+    else if (!m_valuesTimer->isActive())
+        m_valuesTimer->start(static_cast<int>(m_valuesFrameMs - since));
+}
+
+void ChartView::showEvent(QShowEvent * event) {
+    QCustomPlot::showEvent(event);
+    if (m_valuesPending)
+        flushValues();
+}
+
+void ChartView::flushValues() {
+    m_valuesTimer->stop();
+    if (!m_valuesPending)
+        return;
+    m_valuesPending = false;
+    if (m_model != nullptr && m_modelLife.expired())
+        m_model = nullptr;
+    if (m_model == nullptr || !curvesMatch(*m_model, m_curves, m_curvesOnly)) {
+        refresh();
+        return;
+    }
+    m_valuesClock.start();
+    ChartModel & model = *m_model;
+    for (std::size_t i = 0; i < model.seriesCount(); ++i)
+        if (m_curves[i] != nullptr)
+            renewCurveData(*m_curves[i], model.series(i));
+    model.adjustMaxMin();
+    for (int a = 0; a < 4; ++a)
+        setPlotRange(*plotAxis(static_cast<AxisKind>(a)), model.axis(static_cast<AxisKind>(a)));
+    replot();
+}
+
 void ChartView::refresh() {
+    m_curvesOnly = false;
+    m_valuesPending = false;
+    m_valuesTimer->stop();
+    m_valuesClock.start();
     clearPlottables();
     legend->clearItems();                   // value steps of an earlier drawing
     m_curves.clear();
@@ -1577,19 +1685,7 @@ void ChartView::refresh() {
                 axis->setTicker(QSharedPointer<QCPAxisTicker>(new LabelTicker<QCPAxisTicker>(ax, axis)));
             }
         }
-        double lo = ax.minimum, hi = ax.maximum;
-        if (!(hi > lo)) {
-            // No extent: a unit range around the value (a decade on log axes).
-            if (ax.logarithmic) {
-                lo = lo > 0 ? lo / std::sqrt(10.0) : 1.0;
-                hi = lo * 10.0;
-            }
-            else {
-                lo -= 0.5;
-                hi = lo + 1.0;
-            }
-        }
-        axis->setRange(lo, hi);
+        setPlotRange(*axis, ax);
     }
 
     // Legend: the series, or the value steps of the first palette series
@@ -1706,6 +1802,15 @@ void ChartView::refresh() {
         // over the plot at its own place (after the legend, which the inset
         // layout keeps first); placed once the plot's size is known
         axisRect()->insetLayout()->addElement(m_title, QRectF());
+    }
+    // New values alone change nothing but the curves and the ranges where
+    // each series is one plain curve and the legend lists no values.
+    m_curvesOnly = !model.view3D.view3D && model.legend.style != 2 && model.legend.style != 3;
+    for (std::size_t i = 0; i < model.seriesCount() && m_curvesOnly; ++i) {
+        const ChartSeries & s = model.series(i);
+        const LineSeries * line = dynamic_cast<const LineSeries *>(&s);
+        if (s.active && (line == nullptr || line->stairs || line->drawArea || line->stacked != LineStacking::None))
+            m_curvesOnly = false;
     }
     replot();
 }

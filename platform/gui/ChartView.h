@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include <QElapsedTimer>
+#include <QTimer>
+
 #include <qcustomplot.h>
 
 #include "platform/gui/Chart3DPainter.h"
@@ -44,6 +47,24 @@ public:
 
     /*! Rebuilds the plot from the model and redraws it. */
     void refresh();
+    /*! Redraws after ChartModel::valuesChanged(): the curves take the
+        series' points (appending where a series only grew) and the axes
+        their ranges, the rest of the plot stays as built. Builds the plot
+        again (refresh()) where a series is drawn by more than its curve
+        (stairs, stacking, areas, palette series, 3D views) or the series
+        were switched on or off since. The new values are taken and drawn
+        at most once per valuesFrameMs: values that come faster are drawn
+        together when the frame is due (a chart fed hundreds of times a
+        second by a running computation would else spend its time drawing
+        pictures no screen shows); a hidden chart draws them when shown. */
+    void refreshValues();
+    /*! Takes and draws values still waiting for their frame now. */
+    void flushValues();
+    /*! True while values wait for their frame. */
+    bool valuesPending() const { return m_valuesPending; }
+    /*! The shortest time between two pictures of new values, ms (0: a
+        picture for each). */
+    void setValuesFrameMs(int ms) { m_valuesFrameMs = ms; }
 
     /*! QCustomPlot's axis for one of the model's axes (null for the depth axis). */
     QCPAxis * plotAxis(AxisKind kind) const;
@@ -99,6 +120,8 @@ protected:
     void placeTitle();
     /*! Keeps the model's width and height up to date. */
     void resizeEvent(QResizeEvent * event) override;
+    /*! Draws values that came while the chart was hidden. */
+    void showEvent(QShowEvent * event) override;
     /*! Lays out again while the plot's size changes, so that the labels
         the tickers leave out are those that would touch at the final size. */
     void updateLayout() override;
@@ -118,6 +141,13 @@ private:
     std::weak_ptr<int>      m_modelLife;    ///< expired: the model is gone
     int                     m_listener = 0;
     std::vector<QCPCurve *> m_curves;       ///< per model series
+    /*! Every series as last built is drawn by its curve alone (or is
+        inactive), so that refreshValues() may renew the points only. */
+    bool                    m_curvesOnly = false;
+    int                     m_valuesFrameMs = 50;
+    bool                    m_valuesPending = false;
+    QElapsedTimer           m_valuesClock;          ///< since the last picture of new values
+    QTimer *                m_valuesTimer = nullptr;    ///< the picture of pending values when due
     QCPTextElement *        m_title = nullptr;
     QCPLayoutGrid *         m_legendHolder = nullptr;   ///< the legend's cell beside the plot (null: over it)
     /*! The kit's own padding beyond each axis' band and between its

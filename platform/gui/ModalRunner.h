@@ -11,7 +11,7 @@ class ModalRunner {
 public:
     virtual ~ModalRunner() = default;
     /*! Shows \a form modally (after ModalForm::beginModal()) and returns its
-        ModalResult. */
+        ModalResult. A form that closes itself in beginModal() is not shown. */
     virtual int run(ModalForm & form) = 0;
 };
 

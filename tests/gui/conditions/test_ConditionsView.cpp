@@ -27,7 +27,6 @@
 #include "gui/commands/ClimateCondReferences.h"
 #include "gui/conditions/ConditionDialogs.h"
 #include "gui/conditions/ConditionEntryServices.h"
-#include "gui/common/ColouredStringGrid.h"
 #include "gui/conditions/ConditionGridModel.h"
 #include "gui/conditions/ConditionListEditor.h"
 #include "gui/conditions/ConditionsViewHooks.h"
@@ -753,17 +752,35 @@ TEST_F(ConditionCommands, ViewFillsPagesKeepsSelectionsAndFollowsTabs) {
         TMorConditionsForm form;
         ConditionDialogs::setInstance(&dialogs);
         form.setHooks(&hooks);
-        form.resize(400, 300);   // narrower than the view may be
+        form.resize(400, 300);
         form.updateView();
         EXPECT_EQ(9, form.StringGridClimateConds->RowCount());
         EXPECT_EQ("Heat conduction", form.StringGridBoundaryConds->Cells(1, 1));
         EXPECT_EQ("No conditions yet", form.StringGridFieldConds->Cells(1, 1));
-        // the view keeps the width at which its longest type shows whole
-        EXPECT_EQ(form.typeListWidth(), form.width());
-        EXPECT_LT(300, form.typeListWidth());
-        EXPECT_GE(form.StringGridBoundaryConds->ColWidth(1),
-                  ColouredStringGrid::textWidth(*form.StringGridBoundaryConds, 1));
-        EXPECT_EQ(20, form.StringGridBoundaryConds->ColWidth(0));
+        // the least size is 300 x 200 whatever the types' texts; the type
+        // column takes 40 % of the width within 120..200 pixels in every
+        // grid, the names the rest
+        EXPECT_EQ(QSize(300, 200), form.minimumSize());
+        form.show();
+        for (const auto & c : std::vector<std::pair<int, int>>{ { 400, 160 }, { 300, 120 }, { 640, 200 } }) {
+            form.resize(c.first, 300);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(c.first, form.width());
+            for (int p = 0; p < Model::NUM_PAGES; ++p) {
+                const PLATFORM::StringGrid & g = *form.grid(static_cast<Model::Page>(p));
+                EXPECT_EQ(20, g.ColWidth(0)) << c.first;
+                EXPECT_EQ(c.second, g.ColWidth(1)) << c.first;
+                if (p == form.activePage())   // the other pages' grids are laid out when shown
+                    EXPECT_EQ(g.viewport()->width() - c.second - 24, g.ColWidth(2)) << c.first;
+            }
+        }
+        // a page shown later lays its names out in the rest as well
+        form.setActivePage(Model::BOUNDARY);
+        QCoreApplication::processEvents();
+        const PLATFORM::StringGrid & boundary = *form.StringGridBoundaryConds;
+        EXPECT_EQ(boundary.viewport()->width() - 200 - 24, boundary.ColWidth(2));
+        form.setActivePage(Model::CLIMATE);
+        form.resize(400, 300);
         EXPECT_TRUE(form.copyCondition->isEnabled());
         EXPECT_FALSE(form.assignCondition->isEnabled());
 

@@ -23,6 +23,7 @@
 #include "gui/commands/MorGlobals.h"
 #include "gui/construction/TMorAssignmentsForm.h"
 #include "gui/commands/UndoListManager.h"
+#include "gui/common/MorLayoutManager.h"
 #include "model/MorBoundaryCond.h"
 #include "model/MorContactCond.h"
 #include "model/KeywordList.h"
@@ -452,5 +453,32 @@ TEST_F(ListWindow, ResizeKeepsTheInfoGroupAtTheBottomAndGivesTheGridTheRest) {
     QCoreApplication::processEvents();
     expectLaidOut("shown");
     EXPECT_EQ(form.assignGrid->viewport()->width() - 2, form.assignGrid->columnWidth(0));
+    form.hide();
+}
+
+TEST_F(ListWindow, LeastWidthIsTheDesignedOneAndTheInfoPanelFitsIt) {
+    // designed at 486 pixels for 144 ppi: at most 324 at 96 dpi, so that the
+    // window's arrangements give it its column
+    EXPECT_LE(form.minimumWidth(), MorLayoutManager::designSize(486));
+    form.show();
+    form.resize(form.minimumSize());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(form.minimumSize(), form.size());
+    // at the least size every row kind's controls get their least widths
+    // inside the group: material row (list of materials), boundary row
+    // (sides and the two text edits), flux output (text edits only)
+    for (int row : { 0, 2, 5 }) {
+        clickRow(row);
+        QCoreApplication::processEvents();
+        const QRect group = form.grp_info->contentsRect();
+        EXPECT_LE(form.grp_info->minimumSizeHint().width(), form.grp_info->width()) << "row " << row;
+        for (QWidget * w : form.grp_info->findChildren<QWidget *>()) {
+            if (!w->isVisible())
+                continue;
+            EXPECT_TRUE(group.contains(w->geometry())) << w->objectName().toStdString() << " row " << row;
+            if (qobject_cast<QLabel *>(w) == nullptr)   // labels may clip a long name
+                EXPECT_GE(w->width(), w->minimumSizeHint().width()) << w->metaObject()->className() << " row " << row;
+        }
+    }
     form.hide();
 }

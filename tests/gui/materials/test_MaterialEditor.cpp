@@ -44,6 +44,7 @@
 #include "platform/gui/ChartView.h"
 #include "platform/gui/GuiServices.h"
 #include "platform/gui/IniSettingsStore.h"
+#include "platform/gui/ScriptedFileDialogs.h"
 #include "platform/gui/ScriptedMessageBoxes.h"
 #include "platform/gui/ScriptedModalRunner.h"
 #include "tests/support/GuiTestApplication.h"
@@ -550,6 +551,38 @@ TEST_F(MaterialDialogs, ImportDialogReturnsTheSelectedPaths) {
     ASSERT_EQ(1u, form.selectedFiles.size());
     EXPECT_EQ(0u, form.selectedFiles[0].find(EXAMPLES + "/materials/"));
     EXPECT_EQ("Please select material file!", boxes.calls[0].text);
+}
+
+TEST_F(MaterialDialogs, ImportDialogBrowseWritesTheChosenFileIntoThePathField) {
+    PLATFORM::ScriptedFileDialogs dialogs;
+    PLATFORM::GuiServices::setFileDialogs(&dialogs);
+    TMorMatImportForm form;
+    runner.script([&](PLATFORM::ModalForm &) {
+        EXPECT_FALSE(form.ButtonBrowse->isEnabled());   // from the first show on
+        form.EditMatFile->setText(QString::fromStdString(tmp.str() + "/old/brick.mat"));
+        const std::string chosen = EXAMPLES + "/materials/Spruce_4.m6";
+        dialogs.choose({ chosen });
+        form.ButtonBrowseClick();
+        ASSERT_EQ(1u, dialogs.calls.size());
+        EXPECT_EQ(PLATFORM::FileDialogs::Kind::OpenFile, dialogs.calls[0].first);   // existing files only
+        const PLATFORM::FileDialogOptions & o = dialogs.calls[0].second;
+        EXPECT_EQ("Select Material File", o.title);
+        EXPECT_EQ("Morvena Material Files (*.mat)|*.mat|All Files|*.*", o.filter);
+        EXPECT_EQ("mat", o.defaultExt);
+        EXPECT_EQ(tmp.str() + "/old/", o.initialDir);
+        EXPECT_EQ(chosen, form.EditMatFile->text().toStdString());
+
+        // cancelled: the field keeps its text; a bare name starts nowhere in particular
+        form.EditMatFile->setText("brick.mat");
+        dialogs.cancel();
+        form.ButtonBrowseClick();
+        ASSERT_EQ(2u, dialogs.calls.size());
+        EXPECT_EQ("", dialogs.calls[1].second.initialDir);
+        EXPECT_EQ("brick.mat", form.EditMatFile->text().toStdString());
+        form.closeWith(PLATFORM::mrCancel);
+    });
+    EXPECT_EQ(PLATFORM::mrCancel, runner.run(form));
+    PLATFORM::GuiServices::setFileDialogs(nullptr);
 }
 
 TEST_F(MaterialDialogs, ViewerChangesReachTheEditorOnlyWithOk) {

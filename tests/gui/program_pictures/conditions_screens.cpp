@@ -3,13 +3,18 @@
 // start-up and the view, where the main window's arrangement put it on the
 // screen of 1920 x 1080, is pictured on each of its five pages, with the
 // first two rows selected where the page has them. Each page's type column
-// shows its longest type in full, the names beside them show whole, and
-// all five page tabs show. Arguments: examples folder, project file
-// name, folder of the pictures. Exit code 0 when all five were written.
+// takes 40 % of the view's width within 120..200 pixels, a type cut short
+// there reads whole in its cell's tool tip, the names beside them show
+// whole, and all five page tabs show. Arguments: examples folder, project
+// file name, folder of the pictures. Exit code 0 when all five were
+// written.
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <QTableWidgetItem>
 
 #include "gui/conditions/ConditionGridModel.h"
 #include "gui/commands/MorGlobals.h"
@@ -53,12 +58,22 @@ int conditionsScreens(int argc, char ** argv) {
             picture_content::requireColours(path, types, std::string("the types of the ") + names[page] + " list");
             if (view.grid(p)->RowCount() < 2)
                 throw std::runtime_error(std::string("the ") + names[page] + " list has no row");
-            // no type cut short (the text begins one pixel into its cell),
-            // no page tab hidden
+            // the type column's width, every type whole in its tool tip, no
+            // name cut short (the text begins one pixel into its cell), no
+            // page tab hidden
             const PLATFORM::StringGrid & grid = *view.grid(p);
-            whole_texts::requireWholeColumn(
-                grid, 1, 1, [&grid](int row) { return PLATFORM::qtText(grid.Cells(1, row)); }, 1,
-                std::string("the ") + names[page] + " list's types");
+            const int typeWidth = std::max(120, std::min(static_cast<int>(view.width() * 2.0 * 0.2), 200));
+            if (grid.ColWidth(1) != typeWidth)
+                throw std::runtime_error(std::string("the ") + names[page] + " list's type column is "
+                                         + std::to_string(grid.ColWidth(1)) + " px wide in a view "
+                                         + std::to_string(view.width()) + " px wide, not "
+                                         + std::to_string(typeWidth) + " px");
+            for (int row = 1; row < grid.RowCount(); ++row) {
+                const QTableWidgetItem * type = grid.item(row, 1);
+                if (type == nullptr || type->toolTip() != PLATFORM::qtText(grid.Cells(1, row)))
+                    throw std::runtime_error(std::string("the ") + names[page] + " list's type \""
+                                             + grid.Cells(1, row) + "\" has no tool tip that shows it whole");
+            }
             whole_texts::requireWholeColumn(
                 grid, 2, 1, [&grid](int row) { return PLATFORM::qtText(grid.Cells(2, row)); }, 1,
                 std::string("the ") + names[page] + " list's names");

@@ -6,16 +6,26 @@
 // the monitor during and after the run and the start, set-up and solver
 // dialogs are pictured there.
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QPlainTextEdit>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
@@ -29,6 +39,7 @@
 #include "gui/simulation/TMorSimStartForm.h"
 #include "gui/simulation/TMorSolverSetupForm.h"
 #include "model/MorProject.h"
+#include "platform/gui/ChartView.h"
 #include "platform/gui/EventPump.h"
 #include "platform/gui/GuiServices.h"
 #include "platform/gui/IniSettingsStore.h"
@@ -219,6 +230,12 @@ TEST_F(RunMonitorTest, RunsToItsEndInTheMonitor) {
 }
 
 TEST_F(RunMonitorTest, StoppedAndContinuedRunEnds) {
+    // events at every report, so that Stop comes at the 25th
+    struct EveryReport {
+        EveryReport() : saved(TMorRunMonitorForm::eventIntervalNs) { TMorRunMonitorForm::eventIntervalNs = 0; }
+        ~EveryReport() { TMorRunMonitorForm::eventIntervalNs = saved; }
+        long long saved;
+    } everyReport;
     struct StoppingPump : PLATFORM::EventPump {
         bool stopped = false;
         void process() override {
@@ -250,6 +267,234 @@ TEST_F(RunMonitorTest, StoppedAndContinuedRunEnds) {
     EXPECT_DOUBLE_EQ(3 * 86400.0, endedAt);
     EXPECT_NE(std::string::npos, readAll(projectFile.string() + ".output").find("----------- continued -------------"));
     EXPECT_TRUE(boxes.unscripted.empty());
+}
+
+// At verbose level 0 the solver reports each output with a star: the stars
+// go on the last line of the message box (".Starting solver:") until it
+// holds 40 characters, then on new lines of 40; one star per report.
+TEST_F(RunMonitorTest, StarsFillLinesOfForty) {
+    MorSimStartForm->verboseLevelCombo->setCurrentIndex(0);
+    const std::string messages = start(false, false);
+    MorSimStartForm->verboseLevelCombo->setCurrentIndex(1);
+
+    const std::size_t from = messages.find(".Starting solver:");
+    const std::size_t to = messages.find("\n.Simulation finished after : ");
+    ASSERT_NE(std::string::npos, from) << messages;
+    ASSERT_NE(std::string::npos, to) << messages;
+    std::istringstream in(messages.substr(from, to - from));
+    std::string line;
+    std::vector<std::string> lines;
+    while (std::getline(in, line))
+        lines.push_back(line);
+    ASSERT_GE(lines.size(), 2u) << messages;
+    std::size_t stars = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::size_t own = i == 0 ? std::string(".Starting solver:").size() : 0;
+        EXPECT_EQ(std::string::npos, lines[i].find_first_not_of('*', own)) << messages;
+        stars += lines[i].size() - own;
+        if (i + 1 < lines.size())
+            EXPECT_EQ(40u, lines[i].size()) << messages;
+        else
+            EXPECT_LE(lines[i].size(), 40u) << messages;
+    }
+    EXPECT_EQ(timeSteps, stars) << messages;
+}
+
+// Stop and Abort pressed as a user presses them: mouse clicks queued while
+// a run of 30 days goes, delivered by the monitor's own event processing
+// (a few milliseconds later); the run ends soon after, not at its end.
+TEST_F(RunMonitorTest, ButtonsClickedDuringTheRunTakeEffect) {
+    std::string text = readAll(projectFile);
+    const std::string duration = "DURATION                 = 3 d";
+    text.replace(text.find(duration), duration.size(), "DURATION                 = 30 d");
+    std::ofstream(projectFile) << text;
+
+    struct ClickingPump : PLATFORM::EventPump {
+        const char * button = nullptr;
+        bool clicked = false;
+        int clickedAt = 0;
+        void process() override {
+            if (!clicked && MorRunMonitorForm != nullptr && MorRunMonitorForm->model().updateCount > 24) {
+                clicked = true;
+                clickedAt = MorRunMonitorForm->model().updateCount;
+                auto * b = MorRunMonitorForm->findChild<QPushButton *>(button);
+                const QPointF at(b->width() / 2.0, b->height() / 2.0);
+                const QPointF global = b->mapToGlobal(at);
+                QCoreApplication::postEvent(b, new QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton,
+                                                               Qt::LeftButton, Qt::NoModifier));
+                QCoreApplication::postEvent(b, new QMouseEvent(QEvent::MouseButtonRelease, at, global,
+                                                               Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+            }
+            pump.process();
+        }
+        PLATFORM::QtEventPump pump;
+    };
+    for (const char * button : { "abortBtn", "stopBtn" }) {
+        SCOPED_TRACE(button);
+        fs::remove_all(resultsFolder());
+        ClickingPump clicking;
+        clicking.button = button;
+        SimServices::setPump(&clicking);
+        std::string abortColour;
+        bool abortBold = false;
+        // the error line's looks, read before start()'s own final wait
+        struct ErrorLooks {
+            static void read(std::string & colour, bool & bold) {
+                for (QTextBlock b = MorRunMonitorForm->outputMemo->document()->begin(); b.isValid(); b = b.next())
+                    if (b.text().contains("Aborting solver...")) {
+                        QTextCursor c(b);
+                        c.movePosition(QTextCursor::EndOfBlock);
+                        colour = c.charFormat().foreground().color().name().toStdString();
+                        bold = c.charFormat().fontWeight() == QFont::Bold;
+                    }
+            }
+        };
+        MorSimStartForm->beginModal();
+        MorSimStartForm->solverCombo->setCurrentIndex(0);
+        MorSimStartForm->solverComboChange();
+        MorSimStartForm->testInitCheck->setChecked(false);
+        std::string messages;
+        runner.script([&](PLATFORM::ModalForm & form) {
+            auto & monitor = dynamic_cast<TMorRunMonitorForm &>(form);
+            messages = monitor.outputMemo->toPlainText().toStdString();
+            timeSteps = monitor.model().timeSteps.series(0).count();
+            ErrorLooks::read(abortColour, abortBold);
+            form.closeWith(PLATFORM::mrOk);
+        });
+        MorSimStartForm->runSimulation(false);
+        SimServices::setPump(nullptr);
+        ASSERT_TRUE(clicking.clicked);
+        // the run ended soon after the click: 30 days are 720 hourly updates
+        EXPECT_LT(timeSteps, 600u) << messages;
+        const std::string log = readAll(projectFile.string() + ".output");
+        if (std::string(button) == "abortBtn") {
+            EXPECT_EQ(QColor(Qt::red).name().toStdString(), abortColour);      // the error in bold red
+            EXPECT_TRUE(abortBold);
+            EXPECT_NE(std::string::npos, messages.find("Aborting solver after next integration step.")) << messages;
+            EXPECT_NE(std::string::npos, messages.find("Aborting solver...")) << messages;
+            EXPECT_EQ(std::string::npos, messages.find(".Simulation finished after : ")) << messages;
+            EXPECT_NE(std::string::npos, log.find("Aborting solver...")) << log;
+        }
+        else {
+            EXPECT_NE(std::string::npos, messages.find("Stopping solver after next output.")) << messages;
+            EXPECT_NE(std::string::npos, messages.find(".Simulation finished after : ")) << messages;
+            double stoppedAt = -1;
+            std::istringstream(readAll(resultsFolder() / "restart.txt")) >> stoppedAt;
+            EXPECT_GT(stoppedAt, 0);
+            EXPECT_LT(stoppedAt, 25 * 86400.0);
+        }
+        EXPECT_EQ(nullptr, MorRunMonitorForm);
+    }
+    EXPECT_TRUE(boxes.unscripted.empty());
+}
+
+// The charts as drawn at the end of a run hold what the run wrote: a
+// time-step point for every progress update, one after each output time of
+// the result files, and the temperature profile of the last output time, although they draw new values only a few times a second. The
+// statistics charts are hidden and shown again by their check box during
+// the run, and the profiles switched off and on again.
+TEST_F(RunMonitorTest, DrawnChartsEndWithTheResultFiles) {
+    struct TogglingPump : PLATFORM::EventPump {
+        int step = 0;
+        void process() override {
+            if (MorRunMonitorForm != nullptr) {
+                // update counts at which the boxes are clicked: statistics
+                // off and on, profiles off and on, statistics off to the end
+                static const int at[] = { 5, 15, 20, 25, 30 };
+                QCheckBox * boxes[] = { MorRunMonitorForm->solverMonitorCheck, MorRunMonitorForm->solverMonitorCheck,
+                                        MorRunMonitorForm->moistureMonitorCheck,
+                                        MorRunMonitorForm->moistureMonitorCheck,
+                                        MorRunMonitorForm->solverMonitorCheck };
+                if (step < 5 && MorRunMonitorForm->model().updateCount > at[step])
+                    boxes[step++]->click();
+            }
+            pump.process();
+        }
+        PLATFORM::QtEventPump pump;
+    } toggling;
+    SimServices::setPump(&toggling);
+    MorSimStartForm->beginModal();
+    MorSimStartForm->solverCombo->setCurrentIndex(0);
+    MorSimStartForm->solverComboChange();
+    MorSimStartForm->testInitCheck->setChecked(false);
+    std::size_t updates = 0, modelSteps = 0;
+    std::vector<double> stepTimes, speeds, locations, temperatures;
+    bool statisticsShown = true;
+    runner.script([&](PLATFORM::ModalForm & form) {
+        auto & monitor = dynamic_cast<TMorRunMonitorForm &>(form);
+        RunMonitorModel & m = monitor.model();
+        updates = static_cast<std::size_t>(m.updateCount);
+        modelSteps = m.timeSteps.series(0).count();
+        statisticsShown = monitor.solverMonitorCheck->isChecked();
+        for (PLATFORM::ChartView * view : monitor.findChildren<PLATFORM::ChartView *>()) {
+            if (view->curveOf(0) == nullptr)
+                continue;
+            const QCPCurveDataContainer & drawn = *view->curveOf(0)->data();
+            for (auto p = drawn.constBegin(); p != drawn.constEnd(); ++p) {
+                if (view->model() == &m.timeSteps)
+                    stepTimes.push_back(p->key);
+                if (view->model() == &m.speed)
+                    speeds.push_back(p->value);
+                if (view->model() == &m.temperature) {
+                    locations.push_back(p->key);
+                    temperatures.push_back(p->value);
+                }
+            }
+        }
+        form.closeWith(PLATFORM::mrOk);
+    });
+    MorSimStartForm->runSimulation(false);
+    SimServices::setPump(nullptr);
+    ASSERT_EQ(5, toggling.step);
+    EXPECT_FALSE(statisticsShown);
+
+    // the result file: element centres, then one row per output time (the
+    // time in hours and one temperature per element)
+    std::istringstream file(readAll(resultsFolder() / "temperature.out"));
+    std::vector<double> centres, outputHours, lastRow;
+    std::string line;
+    bool geometry = false;
+    while (std::getline(file, line)) {
+        if (line.rfind("TABLE", 0) == 0) {
+            geometry = line.find("ELEMENT_GEOMETRY") != std::string::npos;
+            continue;
+        }
+        std::istringstream in(line);
+        std::vector<double> v;
+        double x = 0;
+        while (in >> x)
+            v.push_back(x);
+        if (geometry && v.size() == 6)
+            centres.push_back(v[1]);
+        else if (!geometry && !centres.empty() && v.size() == centres.size() + 1) {
+            outputHours.push_back(v[0]);
+            lastRow.assign(v.begin() + 1, v.end());
+        }
+    }
+    ASSERT_EQ(22u, centres.size());
+    ASSERT_EQ(73u, outputHours.size());     // 3 days of hourly outputs and the start
+
+    // every update drawn; the solver reports after each output time it
+    // wrote (from its own time, which may lie past the output time): for
+    // every output time after the start, at least as many drawn points at or
+    // after it as there are output times from it on
+    EXPECT_GE(updates, outputHours.size() - 1);
+    EXPECT_EQ(updates, modelSteps);
+    EXPECT_EQ(updates, stepTimes.size());
+    EXPECT_EQ(updates, speeds.size());
+    std::sort(stepTimes.begin(), stepTimes.end());
+    for (std::size_t k = 1; k < outputHours.size(); ++k) {
+        const double t = outputHours[k] * 3600;
+        const auto from = std::lower_bound(stepTimes.begin(), stepTimes.end(), t - 1e-6 * t);
+        EXPECT_GE(static_cast<std::size_t>(stepTimes.end() - from), outputHours.size() - k)
+            << "reports missing after " << outputHours[k] << " h";
+    }
+    // the last temperature profile, as written at the last output time
+    ASSERT_EQ(centres.size(), temperatures.size());
+    for (std::size_t i = 0; i < centres.size(); ++i) {
+        EXPECT_NEAR(centres[i], locations[i], 1e-9) << "element " << i;
+        EXPECT_NEAR(lastRow[i], temperatures[i], 1e-6) << "element " << i;
+    }
 }
 
 TEST_F(RunMonitorTest, DialogPictures) {

@@ -36,6 +36,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QTimer>
 

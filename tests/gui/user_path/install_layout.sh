@@ -3,7 +3,7 @@
 # installed programs rely on: the programs linked into bin/, and beside the
 # real programs (where they look, through the link) the databases with the
 # six example materials, the example climate location, the plug-ins and the
-# shared grid library the programs load. Then the installed
+# shared grid library the programs load, with its Designer plug-in. Then the installed
 # console solver runs the one-dimensional example for one day from there.
 # Arguments: cmake program, build folder.
 set -e
@@ -39,6 +39,13 @@ for program in Morvena5 Kurvex; do
       || { echo "$path loads libXRGrids.so from '$found', not from $folder" >&2; exit 1; }
   done
 done
+# the grid's Designer plug-in in the folder's "designer" folder, loading the
+# grid library beside the programs
+plugin="$folder/designer/libXRGridsDesigner.so"
+test -f "$plugin" || { echo "libXRGridsDesigner.so missing in $folder/designer" >&2; exit 1; }
+found=$(ldd "$plugin" | sed -n 's/^[[:space:]]*libXRGrids\.so => \([^ ]*\) .*/\1/p')
+test "$(readlink -f "$found")" = "$(readlink -f "$folder/libXRGrids.so")" \
+  || { echo "$plugin loads libXRGrids.so from '$found', not from $folder" >&2; exit 1; }
 # the installed solver on a copy of the installed example
 cp -r "$folder/examples" "$prefix/run"
 project="$prefix/run/projects/BrickWall_InteriorInsulation.qpj"

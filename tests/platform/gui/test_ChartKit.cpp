@@ -3,6 +3,8 @@
 // geometry of filled contours and the view's drawing of the kinds and of
 // overlays.
 
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 #include "platform/gui/ChartCanvas.h"
@@ -650,4 +652,84 @@ TEST(ChartKitLine, PointersOfTwoSizesAreDrawnWithTheirOwnExtents) {
     EXPECT_EQ(rgb(clBlue), image.pixel(cx, cy + 9));
     EXPECT_NE(rgb(clBlue), image.pixel(cx + 6, cy)) << "narrow";
     EXPECT_NE(rgb(clBlue), image.pixel(cx - 6, cy));
+}
+
+// A chart fed point by point (valuesChanged): the curves take every point
+// and the axes their ranges, but the picture is drawn at most once per
+// frame; values in place of the old ones, a series switched off, a line
+// drawn by more than its curve and a hidden chart each still end in the
+// right picture.
+TEST(ChartKitView, ValuesFedPointByPointAreDrawnOncePerFrame) {
+    ChartModel chart;
+    LineSeries & line = chart.addSeries("line");
+    ChartView view;
+    view.setModel(&chart);
+    view.resize(400, 300);
+    view.show();
+    int pictures = 0;
+    QObject::connect(&view, &QCustomPlot::afterReplot, [&pictures]() { ++pictures; });
+    view.setValuesFrameMs(60000);
+    const auto drawnPoints = [&view]() { return view.curveOf(0) != nullptr ? view.curveOf(0)->dataCount() : -1; };
+
+    for (int i = 0; i < 1000; ++i) {
+        line.addXY(i, i % 7);
+        chart.valuesChanged();
+    }
+    EXPECT_EQ(0, pictures);             // within the frame of the last build
+    EXPECT_TRUE(view.valuesPending());
+    view.flushValues();
+    EXPECT_EQ(1, pictures);
+    EXPECT_FALSE(view.valuesPending());
+    ASSERT_EQ(1000, drawnPoints());
+    EXPECT_DOUBLE_EQ(999, view.curveOf(0)->data()->at(999)->key);
+    EXPECT_DOUBLE_EQ(999 % 7, view.curveOf(0)->data()->at(999)->value);
+    EXPECT_DOUBLE_EQ(0, view.xAxis->range().lower);      // the automatic axes follow the points
+    EXPECT_DOUBLE_EQ(999, view.xAxis->range().upper);
+    EXPECT_DOUBLE_EQ(6, view.yAxis->range().upper);
+
+    // new values in place of the old ones (a profile): all of them are taken
+    line.clear();
+    for (int i = 0; i < 3; ++i)
+        line.addXY(i, 10.0 + i);
+    chart.valuesChanged();
+    view.flushValues();
+    ASSERT_EQ(3, drawnPoints());
+    EXPECT_DOUBLE_EQ(12, view.curveOf(0)->data()->at(2)->value);
+    EXPECT_DOUBLE_EQ(12, view.yAxis->range().upper);
+    line.setValue(1, 1, 20);            // one value changed, the count kept
+    chart.valuesChanged();
+    view.flushValues();
+    EXPECT_DOUBLE_EQ(20, view.curveOf(0)->data()->at(1)->value);
+
+    // the frame's timer draws pending values when it is due
+    view.setValuesFrameMs(20);
+    line.addXY(3, 1);
+    chart.valuesChanged();
+    QTRY_VERIFY_WITH_TIMEOUT(!view.valuesPending(), 5000);
+    EXPECT_EQ(4, drawnPoints());
+
+    // a hidden chart draws when it is shown
+    view.hide();
+    const int before = pictures;
+    QTest::qWait(30);
+    line.addXY(4, 1);
+    chart.valuesChanged();
+    QTest::qWait(30);
+    EXPECT_EQ(before, pictures);
+    view.show();
+    EXPECT_FALSE(view.valuesPending());
+    EXPECT_EQ(5, drawnPoints());
+
+    // stairs and switched-off series build the chart again at once
+    line.stairs = true;
+    chart.changed();
+    const int built = pictures;
+    line.addXY(5, 2);
+    chart.valuesChanged();
+    EXPECT_FALSE(view.valuesPending());
+    EXPECT_GT(pictures, built);
+    line.stairs = false;
+    line.active = false;
+    chart.valuesChanged();
+    EXPECT_EQ(nullptr, view.curveOf(0));
 }

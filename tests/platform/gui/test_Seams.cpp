@@ -30,6 +30,7 @@
 #include "platform/gui/MessageTarget.h"
 #include "platform/gui/PopupMenu.h"
 #include "platform/gui/PosixProcessLauncher.h"
+#include "platform/gui/QtModalRunner.h"
 #include "platform/gui/QtFileDialogs.h"
 #include "platform/gui/ScriptedFileDialogs.h"
 #include "platform/gui/ScriptedMessageBoxes.h"
@@ -262,6 +263,35 @@ TEST(ModalForm, EveryWayOfClosingRunsTheCloseQuery) {
     EXPECT_EQ(3, shows);
     EXPECT_THROW(runner.run(form), std::logic_error);
     EXPECT_EQ((std::vector<std::string>(4, "TestDialog")), runner.forms);
+}
+
+TEST(QtModalRunner, AFormThatClosesItselfWhileShowingIsNotShown) {
+    ModalForm form;
+    bool shown = false;
+    QTimer watch;   // a form left waiting in its loop is seen and closed, so that the test ends
+    QObject::connect(&watch, &QTimer::timeout, [&]() {
+        if (form.isVisible()) {
+            shown = true;
+            form.closeWith(mrAbort);
+        }
+    });
+    watch.start(20);
+    QtModalRunner runner;
+
+    form.onShow = [](ModalForm & f) { f.closeWith(mrCancel); };
+    EXPECT_EQ(mrCancel, runner.run(form));
+    EXPECT_FALSE(shown);
+
+    // a form that stays open runs its loop until it is closed
+    watch.stop();
+    form.onShow = nullptr;
+    QTimer::singleShot(50, [&]() {
+        shown = form.isVisible();
+        form.closeWith(mrYes);
+    });
+    EXPECT_EQ(mrYes, runner.run(form));
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(form.isVisible());
 }
 
 // ---------------------------------------------------------------------------
