@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -495,6 +496,52 @@ TEST_F(RunMonitorTest, DrawnChartsEndWithTheResultFiles) {
         EXPECT_NEAR(centres[i], locations[i], 1e-9) << "element " << i;
         EXPECT_NEAR(lastRow[i], temperatures[i], 1e-6) << "element " << i;
     }
+}
+
+// Closing the monitor's window while the run goes (as its title bar's close
+// button does, an event delivered by the monitor's own event processing) is
+// refused with the information box; the run goes on to its end.
+TEST_F(RunMonitorTest, ClosingTheWindowDuringTheRunIsRefused) {
+    // events at every report, so that the close comes in the run's midst
+    struct EveryReport {
+        EveryReport() : saved(TMorRunMonitorForm::eventIntervalNs) { TMorRunMonitorForm::eventIntervalNs = 0; }
+        ~EveryReport() { TMorRunMonitorForm::eventIntervalNs = saved; }
+        long long saved;
+    } everyReport;
+    struct ClosingPump : PLATFORM::EventPump {
+        const PLATFORM::ScriptedMessageBoxes * boxes = nullptr;
+        bool posted = false;
+        int checks = 0;             ///< pump calls after the refusal
+        bool visibleAfter = true;   ///< the window shown at each of them
+        void process() override {
+            if (MorRunMonitorForm != nullptr && MorRunMonitorForm->model().updateCount > 0) {
+                if (!posted && MorRunMonitorForm->model().updateCount > 10) {
+                    posted = true;
+                    QCoreApplication::postEvent(MorRunMonitorForm, new QCloseEvent);
+                }
+                else if (!boxes->calls.empty()) {
+                    ++checks;
+                    visibleAfter = visibleAfter && MorRunMonitorForm->isVisible();
+                }
+            }
+            pump.process();
+        }
+        PLATFORM::QtEventPump pump;
+    } closing;
+    closing.boxes = &boxes;
+    boxes.answer(PLATFORM::mrOk);
+    SimServices::setPump(&closing);
+    const std::string messages = start(false, false);
+    SimServices::setPump(nullptr);
+    ASSERT_TRUE(closing.posted);
+    ASSERT_EQ(1u, boxes.calls.size());
+    EXPECT_EQ("Solver is still running. Please use the STOP or ABORT buttons to halt the server process first!",
+              boxes.calls[0].text);
+    EXPECT_LT(0, closing.checks);
+    EXPECT_TRUE(closing.visibleAfter);
+    EXPECT_NE(std::string::npos, messages.find(".Simulation finished after : ")) << messages;
+    EXPECT_EQ(72u, timeSteps);
+    EXPECT_TRUE(boxes.unscripted.empty());
 }
 
 TEST_F(RunMonitorTest, DialogPictures) {
