@@ -209,6 +209,11 @@ public:
     void CreateProfileCutChart(const TCut3DInfoStruct & cut) override;
     void CreateApproChart(int id) override;
     void SetCommandsEnabled(bool enabled) override;
+    /*! Writes \a chart as its view draws it now (the view's size) through
+        the picture export; ZBL::Exception when the chart is not one of
+        this window's or the file cannot be written. */
+    void SaveChartPicture(const PLATFORM::ChartModel & chart, const std::string & path,
+                          PLATFORM::ChartPictureFormat format) override;
 
     // the series list's line, point and data dialogs (TChart2DFormData.cpp)
     bool EditLineStyle(PLATFORM::LineSeries & series) override;

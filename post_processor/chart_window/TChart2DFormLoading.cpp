@@ -85,9 +85,15 @@ int TChart2DForm::LoadDataFiles(const std::vector<ZBL::Path> & files) {
             progress.SetText("File", true, 0);
             std::string errorText;
             int id = -1;
-            {
+            try {
                 DimOutpNotification notification(m_progressSink.get(), true);
                 id = dataManager.addFile(file, GetChartManager().GetChartFilePath(), errorText, &notification);
+            }
+            catch (const std::exception & e) {
+                // a reader that gave up with an exception: its text, like
+                // every other file that cannot be read, and the next file
+                id = -1;
+                errorText = std::string(e.what()) + "\nFile: " + file.str();
             }
             progress.Hide();
             if (id < 0) {
@@ -130,7 +136,9 @@ int TChart2DForm::LoadDataFiles(const std::vector<ZBL::Path> & files) {
             return fail(5);
         return 0;
     }
-    catch (const std::exception &) {
+    catch (const std::exception & e) {
+        // not without a word: the load ends without the charts it was asked for
+        m_boxes->messageDlg(e.what(), PLATFORM::MsgDlgType::Error, PLATFORM::mbOK);
         return fail(19);
     }
 }
