@@ -199,6 +199,66 @@ protected:
     std::unique_ptr<TKurvexForm>    form;
 };
 
+// --- units of a chart saved and opened again -----------------------------------------------
+
+TEST_F(ChartWindowFromMainWindow, AReopenedChartDrawsItsValuesInTheUnitOfItsAxis) {
+    TChart2DForm & w = startOn(files.temperatureSeries);
+    const std::vector<double> celsius = drawnValues(w);
+    ASSERT_FALSE(celsius.empty());
+    const double lowest = *std::min_element(celsius.begin(), celsius.end());
+    const double highest = *std::max_element(celsius.begin(), celsius.end());
+    ASSERT_LT(highest, 30.0) << "the series is in C";
+
+    // Style > Axis > Left..., unit K, OK
+    runner.script([](ModalForm & f) {
+        auto & d = dynamic_cast<TAxisStyleDialog &>(f);
+        const int k = d.UnitComboList->findText("K");
+        ASSERT_GE(k, 0);
+        d.UnitComboList->setCurrentIndex(k);
+        emit d.UnitComboList->activated(k);
+        QTest::mouseClick(d.OKButton, Qt::LeftButton);
+    });
+    trigger(w, "Left1MAItem");
+    ASSERT_EQ(0u, runner.pendingScripts());
+    const auto inKelvin = [&](TChart2DForm & window, const char * when) {
+        SCOPED_TRACE(when);
+        const std::vector<double> drawn = drawnValues(window);
+        ASSERT_EQ(celsius.size(), drawn.size());
+        for (std::size_t i = 0; i < drawn.size(); ++i)
+            EXPECT_NEAR(celsius[i] + 273.15, drawn[i], 1e-6) << "point " << i;
+        const QCPRange range = view(window).plotAxis(AxisKind::Left)->range();
+        EXPECT_LE(range.lower, lowest + 273.15);
+        EXPECT_GE(range.upper, highest + 273.15);
+        EXPECT_GT(range.lower, 250.0) << "the axis is scaled to the values in K";
+        EXPECT_NE(std::string::npos, chart(window).axis(AxisKind::Left).title.find("[K]"))
+            << chart(window).axis(AxisKind::Left).title;
+        // the line is drawn inside the plot at the height of its values
+        const QImage image = picture(window);
+        const QRect plot = view(window).axisRect()->rect();
+        const QCPCurve * curve = view(window).curveOf(0);
+        ASSERT_NE(nullptr, curve);
+        const QCPAxis & y = *view(window).plotAxis(AxisKind::Left);
+        const QCPAxis & x = *view(window).plotAxis(AxisKind::Bottom);
+        const auto first = curve->data()->constBegin();
+        const QPoint at(int(x.coordToPixel(first->key)), int(y.coordToPixel(first->value)));
+        EXPECT_TRUE(plot.adjusted(-2, -2, 2, 2).contains(at)) << at.x() << "," << at.y();
+        EXPECT_GT(pixelsNear(image, QRect(at - QPoint(3, 3), QSize(7, 7)), curve->pen().color()), 0)
+            << "the line passes its first point";
+    };
+    inKelvin(w, "after the unit was changed");
+
+    // File > Save as..., quit, and the program started on the chart file
+    const std::string chartFile = folder.file("temperature.cht");
+    dialogs.choose({chartFile});
+    trigger(w, "act_SaveAsChart");
+    ASSERT_TRUE(fs::exists(chartFile));
+    closeProgram();
+
+    TChart2DForm & reopened = startOn(chartFile);
+    inKelvin(reopened, "after the chart file was opened");
+    EXPECT_TRUE(boxes.unscripted.empty());
+}
+
 // --- where the window stays ---------------------------------------------------------------------
 
 /*! Under a window manager that draws frames (scripts/with-openbox): the
