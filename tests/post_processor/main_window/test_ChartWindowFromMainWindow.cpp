@@ -259,6 +259,78 @@ TEST_F(ChartWindowFromMainWindow, AReopenedChartDrawsItsValuesInTheUnitOfItsAxis
     EXPECT_TRUE(boxes.unscripted.empty());
 }
 
+// --- reading the data again ----------------------------------------------------------------
+
+TEST_F(ChartWindowFromMainWindow, UpdateDataRedrawsTheLineAndItsAxisWithWhatWasRead) {
+    const std::string path = ownSeries();
+    TChart2DForm & w = startOn(path);
+    const std::size_t before = drawnValues(w).size();
+    ASSERT_GT(before, 0u);
+    ASSERT_LT(view(w).plotAxis(AxisKind::Left)->range().upper, 30.0);
+
+    appendPoints(path, 3, 45.0);
+    // the tool button and Ctrl+U run this action
+    trigger(w, "act_UpdateData");
+    const std::vector<double> drawn = drawnValues(w);
+    ASSERT_EQ(before + 3, drawn.size()) << "the line is drawn with the points read";
+    EXPECT_DOUBLE_EQ(45.0, drawn.back());
+    EXPECT_GE(view(w).plotAxis(AxisKind::Left)->range().upper, 45.0) << "the automatic axis takes the new values";
+    EXPECT_TRUE(w.IsModified());
+
+    // the shortcut itself
+    appendPoints(path, 2, 50.0);
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QTest::keyClick(&w, Qt::Key_U, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    const std::vector<double> again = drawnValues(w);
+    ASSERT_EQ(before + 5, again.size());
+    EXPECT_GE(view(w).plotAxis(AxisKind::Left)->range().upper, 50.0);
+}
+
+TEST_F(ChartWindowFromMainWindow, AFailedRereadIsShownAsTheUpdateStatus) {
+    single::KurvexGlobals::instance()->options().AllowAll = false;
+    const std::string path = ownSeries();
+    TChart2DForm & w = startOn(path);
+    const std::vector<double> before = drawnValues(w);
+    QMenu * data = w.findChild<QMenu *>("Daten1");
+    QMenu * update = w.findChild<QMenu *>("mni_UpdateDataMain");
+    ASSERT_NE(nullptr, data);
+    ASSERT_NE(nullptr, update);
+
+    // the file on the disk is damaged: a line that holds no numbers
+    {
+        std::ofstream out(path, std::ios::binary | std::ios::app);
+        out << "abc def\n";
+    }
+    emit data->aboutToShow();
+    EXPECT_EQ("Update possible", w.StatusText(2));
+    ASSERT_FALSE(update->actions().isEmpty());
+    QAction * all = update->actions().back();
+    ASSERT_EQ("Update all", all->text().toStdString());
+    ASSERT_TRUE(all->isEnabled());
+    all->trigger();
+    // the creator's error text
+    EXPECT_EQ("Read error for Q5 data", w.StatusText(2));
+    EXPECT_EQ(before, drawnValues(w)) << "the chart keeps what it showed";
+
+    // the first series' own item says the same
+    emit data->aboutToShow();
+    ASSERT_GE(update->actions().size(), 2);
+    ASSERT_TRUE(update->actions().front()->isEnabled());
+    w.SetStatusText(2, std::string());
+    update->actions().front()->trigger();
+    EXPECT_EQ("Read error for Q5 data", w.StatusText(2));
+
+    // mended: the update succeeds and the status is the chart's state again
+    fs::copy_file(files.temperatureSeries, path, fs::copy_options::overwrite_existing);
+    appendPoints(path, 1, 30.0);
+    emit data->aboutToShow();
+    update->actions().back()->trigger();
+    EXPECT_EQ("No Update necessary", w.StatusText(2));
+    EXPECT_EQ(before.size() + 1, drawnValues(w).size());
+}
+
 // --- where the window stays ---------------------------------------------------------------------
 
 /*! Under a window manager that draws frames (scripts/with-openbox): the
