@@ -331,6 +331,58 @@ TEST_F(ChartWindowFromMainWindow, AFailedRereadIsShownAsTheUpdateStatus) {
     EXPECT_EQ(before.size() + 1, drawnValues(w).size());
 }
 
+// --- axis titles after an edit in a chart with a fit ------------------------------------------
+
+TEST_F(ChartWindowFromMainWindow, EditingAValueKeepsTheAxisTitlesOfAChartWithAFit) {
+    TChart2DForm & w = startOn(files.temperatureSeries);
+    // Analyze > Approximations > Linear..., OK: the fit's lines join the chart
+    runner.script([](ModalForm & f) { dynamic_cast<TLinRegForm &>(f).OkButton->click(); });
+    trigger(w, "LinearAnalyze");
+    ASSERT_EQ(0u, runner.pendingScripts());
+    ASSERT_GE(ChartSeriesHelpers::GetDataSeriesCount(chart(w)), 2u);
+    const std::string left = chart(w).axis(AxisKind::Left).title;
+    const std::string bottom = chart(w).axis(AxisKind::Bottom).title;
+    ASSERT_FALSE(left.empty());
+    ASSERT_FALSE(bottom.empty());
+    const QImage before = picture(w);
+    const QRect leftBand = view(w).axisTitleBand(AxisKind::Left);
+    const QRect bottomBand = view(w).axisTitleBand(AxisKind::Bottom);
+    ASSERT_GT(test_support::countInk(before, leftBand), 20);
+    ASSERT_GT(test_support::countInk(before, bottomBand), 20);
+
+    // Data > Spreadsheet...: the series list, the measured series' sheet,
+    // one value edited, OK, Yes, and the list closed with OK
+    runner.script([this](ModalForm & f) {
+        auto & list = dynamic_cast<TSeriesListDialog &>(f);
+        runner.script([](ModalForm & s) {
+            auto & sheet = dynamic_cast<TSpreadsheetForm &>(s);
+            sheet.EditItem->trigger();
+            sheet.DataGrid1->item(3, 2)->setText("19.5");
+            sheet.OkBtn1->click();
+        });
+        boxes.answer(PLATFORM::mrYes);
+        list.SpreadButton->click();
+        list.OkButton->click();
+    });
+    trigger(w, "SpreadsheetDataItem");
+    ASSERT_EQ(0u, runner.pendingScripts());
+    ASSERT_EQ(0u, boxes.pendingAnswers());
+
+    EXPECT_EQ(left, chart(w).axis(AxisKind::Left).title);
+    EXPECT_EQ(bottom, chart(w).axis(AxisKind::Bottom).title);
+    const QImage after = picture(w);
+    EXPECT_GT(test_support::countInk(after, view(w).axisTitleBand(AxisKind::Left)), 20) << "the left title is drawn";
+    EXPECT_GT(test_support::countInk(after, view(w).axisTitleBand(AxisKind::Bottom)), 20)
+        << "the bottom title is drawn";
+    const std::vector<double> drawn = drawnValues(w);
+    EXPECT_NE(std::find(drawn.begin(), drawn.end(), 19.5), drawn.end()) << "the edited value is drawn";
+
+    // the edited data set is offered for saving when the program ends
+    runner.closeWith(PLATFORM::mrCancel);
+    closeProgram();
+    EXPECT_EQ(0u, runner.pendingScripts());
+}
+
 // --- where the window stays ---------------------------------------------------------------------
 
 /*! Under a window manager that draws frames (scripts/with-openbox): the
