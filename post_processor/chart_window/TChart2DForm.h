@@ -723,6 +723,8 @@ private:
     /// the progress of file reads, chart-file loads and data writes, shown in the window's progress bar
     std::unique_ptr<ChartProgressSink>      m_progressSink;
     std::map<const PLATFORM::ChartModel *, PLATFORM::ChartView *> m_views;
+    /// an error box about a chart that could not be drawn waits to be shown
+    bool                                    m_drawErrorPending = false;
     std::map<std::string, QAction *>        m_actions;
     std::multimap<std::string, QAction *>   m_handlerItems;
     int                                     m_closeCodeAfterLoad = 0;
