@@ -66,8 +66,17 @@ std::unique_ptr<PaletteSeries> makePaletteSeries(int seriesType, bool xNodeMode,
     }
     case 5:
         return std::make_unique<PLATFORM::ContourSeries>();
-    case 6:
-        return std::make_unique<CMyColorGrid>(xNodeMode, zNodeMode);
+    case 6: {
+        // The points carry the data set's coordinates, not whole-numbered
+        // positions: the map indexes its cells by the distinct coordinates
+        // from the start. The chart's first styling switches this on too,
+        // but the chart is drawn before that (while its title and legend
+        // are set), and an index of rounded coordinates lumps cells a few
+        // centimetres wide into one and cannot be drawn.
+        auto s = std::make_unique<CMyColorGrid>(xNodeMode, zNodeMode);
+        s->SetIrregularGrid(true);
+        return s;
+    }
     default:
         return nullptr;
     }

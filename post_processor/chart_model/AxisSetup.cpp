@@ -60,8 +60,15 @@ void setAxisFromData(DimOutp & data, ChartInfos & record, bool setTitle, std::si
     default:
         throw ChartSeriesError("Unknown output data");
     }
-    if (setTitle)
-        AxisSetup::SetAxisTitle(axis, data.header().value(title));
+    // A header without this title (the curve of a fit, a derived data set)
+    // has nothing to say about the axis: the title the axis has stays,
+    // instead of being wiped whenever the axes are set from every series
+    // of a chart after an edit.
+    if (setTitle) {
+        const std::string text = data.header().value(title);
+        if (text.find_first_not_of(" \t") != std::string::npos)
+            AxisSetup::SetAxisTitle(axis, text);
+    }
     if (dataKind == 1) {
         if (vertical)
             AxisSetup::CheckLogarithmicRange(*chart, kind, data.minValue(), data.maxValue());

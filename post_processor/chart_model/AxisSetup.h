@@ -59,7 +59,8 @@ public:
     /*! Shows the data set \a data on the left (right, bottom) axis of the
         chart of \a record: the axis is made visible; when one of the
         chart's data series shows the data set on that axis, its title
-        (when \a setTitle) comes from the data set's header, the logarithmic
+        (when \a setTitle) comes from the data set's header (a header whose
+        title is empty or blank leaves the axis title as it is), the logarithmic
         scale is checked against the values of a time series, the range is
         repaired (AdjustAxisScaling) and, on the left and right axis, the
         label size option applies; the left and bottom axis show their

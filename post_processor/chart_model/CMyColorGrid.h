@@ -109,6 +109,9 @@ private:
     bool                    m_transparent = false;
     bool                    m_interpolate = false;
     bool                    m_adaptive = true;
+    /*! A failure of drawing was reported and the map has not been drawn
+        since: the same failure is reported once, not at every repaint,
+        as the window shows it in a box and closing a box repaints. */
     bool                    m_failureReported = false;
     std::vector<int>        m_xEdges;
     std::vector<int>        m_zEdges;

@@ -18,3 +18,7 @@ std::unique_ptr<ProgressWindow> ProgressWindow::create() {
 void ProgressWindow::setFactory(const Factory & factory) {
     installedFactory() = factory;
 }
+
+bool ProgressWindow::hasFactory() {
+    return static_cast<bool>(installedFactory());
+}

@@ -7,8 +7,9 @@
 
 /*! The small window with one progress bar (0 to 100) that long reads and
     writes show. The chart window's layer installs the factory of the real
-    form; until then (and in tests) windows are invisible stand-ins that
-    only keep their state. */
+    form when its first chart window is made (a factory installed before,
+    a test's, stays); until then windows are invisible stand-ins that only
+    keep their state. */
 class ProgressWindow {
 public:
     virtual ~ProgressWindow() = default;
@@ -25,6 +26,8 @@ public:
     static std::unique_ptr<ProgressWindow> create();
     /*! Installs the factory of new windows; an empty one restores the stand-in. */
     static void setFactory(const Factory & factory);
+    /*! Whether a factory is installed. */
+    static bool hasFactory();
 };
 
 /*! A progress window that only keeps its state: the stand-in until a form

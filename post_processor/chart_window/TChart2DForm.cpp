@@ -392,6 +392,23 @@ PLATFORM::ChartView * TChart2DForm::CreateView(PLATFORM::ChartModel & chart) {
     ChartArea->addWidget(view);
     m_views[&chart] = view;
     AttachChartView(*view);
+    // A series that cannot be drawn (a colour map whose grid has no cells)
+    // reports it while the chart is drawn: the window shows the text in an
+    // error box once the drawing is over, never from inside it.
+    chart.errorHandler = [this](const std::string & text) {
+        if (m_drawErrorPending)
+            return;
+        m_drawErrorPending = true;
+        QTimer::singleShot(0, this, [this, text]() {
+            try {
+                m_boxes->messageDlg(text, PLATFORM::MsgDlgType::Error, PLATFORM::mbOK);
+            }
+            catch (const std::exception &) {
+                // no box could be shown: the chart keeps the text as its last error
+            }
+            m_drawErrorPending = false;
+        });
+    };
     return view;
 }
 
@@ -401,6 +418,7 @@ void TChart2DForm::RemoveView(PLATFORM::ChartModel * chart) {
         return;
     PLATFORM::ChartView * view = it->second;
     m_views.erase(it);
+    chart->errorHandler = nullptr;
     view->setModel(nullptr);
     ChartArea->removeWidget(view);
     view->deleteLater();

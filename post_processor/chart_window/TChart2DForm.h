@@ -209,6 +209,11 @@ public:
     void CreateProfileCutChart(const TCut3DInfoStruct & cut) override;
     void CreateApproChart(int id) override;
     void SetCommandsEnabled(bool enabled) override;
+    /*! Writes \a chart as its view draws it now (the view's size) through
+        the picture export; ZBL::Exception when the chart is not one of
+        this window's or the file cannot be written. */
+    void SaveChartPicture(const PLATFORM::ChartModel & chart, const std::string & path,
+                          PLATFORM::ChartPictureFormat format) override;
 
     // the series list's line, point and data dialogs (TChart2DFormData.cpp)
     bool EditLineStyle(PLATFORM::LineSeries & series) override;
@@ -718,6 +723,8 @@ private:
     /// the progress of file reads, chart-file loads and data writes, shown in the window's progress bar
     std::unique_ptr<ChartProgressSink>      m_progressSink;
     std::map<const PLATFORM::ChartModel *, PLATFORM::ChartView *> m_views;
+    /// an error box about a chart that could not be drawn waits to be shown
+    bool                                    m_drawErrorPending = false;
     std::map<std::string, QAction *>        m_actions;
     std::multimap<std::string, QAction *>   m_handlerItems;
     int                                     m_closeCodeAfterLoad = 0;

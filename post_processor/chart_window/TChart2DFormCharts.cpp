@@ -18,6 +18,7 @@
 #include "platform/gui/LineSeries.h"
 #include "platform/gui/MessageBoxes.h"
 #include "platform/gui/PopupMenu.h"
+#include "post_processor/chart_data/ChartUpdateTools.h"
 #include "post_processor/chart_data/TCut3DInfoStruct.h"
 #include "post_processor/chart_data/dialogs/CutChart.h"
 #include "post_processor/chart_data/dialogs/TChangeDatDlg.h"
@@ -226,23 +227,26 @@ void TChart2DForm::act_UpdateDataExecute() {
     PLATFORM::ChartModel * chart = charts.GetCurrentChart();
     if (chart == nullptr)
         return;
-    const int chartIndex = charts.GetCurrentChartIndex();
-    const std::size_t count = ChartSeriesHelpers::GetDataSeriesCount(*chart);
-    for (std::size_t i = 0; i < count; ++i) {
-        const PLATFORM::ChartSeries * series = ChartSeriesHelpers::GetDataSeries(*chart, i);
-        if (series == nullptr) {
+    // Each data set is read again and its series refilled with the axes
+    // re-derived (the same path as the Data menu's update items), so that
+    // the chart shows what was read; the data series are counted afresh at
+    // every turn, as a refill may change them.
+    for (std::size_t i = 0; i < ChartSeriesHelpers::GetDataSeriesCount(*chart); ++i) {
+        if (ChartSeriesHelpers::GetDataSeries(*chart, i) == nullptr) {
             ZBL::message("No seriues found for update.\n", ZBL::MSG_ERROR, "TChart2DForm::act_UpdateDataExecute", -1);
             continue;
         }
         std::string error;
-        const int index = ChartSeriesHelpers::FindSeriesIndex(*chart, series);
-        if (dataManager.UpdateChartSeries(chartIndex, index, error, nullptr))
+        if (UpdateSeriesData(dataManager, i, nullptr, error))
             SetModified(true);
         else
             ZBL::message("Cannot update data set.\n" + error, ZBL::MSG_ERROR, "TChart2DForm::act_UpdateDataExecute",
                          -1);
     }
     chartManagerWrapper.Progress().Hide();
+    if (timePointDialog.IsShowing())
+        timePointDialog.Refresh();
+    chart->changed();
     raise();
 }
 

@@ -254,6 +254,17 @@ void TChart2DForm::act_TimeSetExecute() {
     raise();
 }
 
+void TChart2DForm::SaveChartPicture(const PLATFORM::ChartModel & chart, const std::string & path,
+                                    PLATFORM::ChartPictureFormat format) {
+    PLATFORM::ChartView * view = ViewOf(&chart);
+    if (view == nullptr)
+        throw ZBL::Exception("The chart of the picture '" + path + "' is not shown in this window.",
+                             "[TChart2DForm::SaveChartPicture]");
+    // the film has just changed the chart: draw it before it is pictured
+    view->refresh();
+    view->exportPicture(path, format);
+}
+
 // --- Objects -------------------------------------------------------------------------
 
 void TChart2DForm::InsertLinesItemClick() {

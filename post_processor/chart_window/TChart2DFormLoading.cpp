@@ -27,6 +27,7 @@
 #include "post_processor/chart_model/KurvexGlobals.h"
 #include "post_processor/data/ApproxiOutp.h"
 #include "post_processor/data/Dim4DOutp.h"
+#include "post_processor/data/DimHeader.h"
 #include "post_processor/chart_window/AxisLabelText.h"
 #include "post_processor/chart_window/FileDialogCaptions.h"
 #include "post_processor/chart_window/LineChartGrouping.h"
@@ -48,6 +49,23 @@ void rememberFolder(const DimOutp * data) {
 
 std::string chartNameOf(const DimOutp * data) {
     return data == nullptr ? std::string() : PathToANSI(ZBL::Path(data->fileName()));
+}
+
+/*! Stores axis title \a title as text parameter \a parameter of \a header.
+    The header takes the units of its data set from the unit in brackets of
+    these titles (when a chart file is read, when a sheet writes them back),
+    while the axis shows the values in a unit of its own choosing: so the
+    title keeps the user's text with the unit the data set's values are in,
+    or a chart file saved after the axis unit was changed would relabel the
+    values with the axis' unit when it is opened again. */
+void storeAxisTitle(DimHeader & header, int parameter, const std::string & title) {
+    const ZBL::Unit & unit = parameter == DimHeader::X_TITLE   ? header.xUnit()
+                             : parameter == DimHeader::Y_TITLE ? header.valueUnit()
+                             : parameter == DimHeader::Z_TITLE ? header.zUnit()
+                                                               : header.tUnit();
+    const std::string text =
+        unit.id() != ZBL::Unit().id() ? CAxisInformation::ReplaceUnitInTitle(title, unit.name(), false) : title;
+    header.setParameter(parameter, text, false);
 }
 
 } // namespace
@@ -85,9 +103,15 @@ int TChart2DForm::LoadDataFiles(const std::vector<ZBL::Path> & files) {
             progress.SetText("File", true, 0);
             std::string errorText;
             int id = -1;
-            {
+            try {
                 DimOutpNotification notification(m_progressSink.get(), true);
                 id = dataManager.addFile(file, GetChartManager().GetChartFilePath(), errorText, &notification);
+            }
+            catch (const std::exception & e) {
+                // a reader that gave up with an exception: its text, like
+                // every other file that cannot be read, and the next file
+                id = -1;
+                errorText = std::string(e.what()) + "\nFile: " + file.str();
             }
             progress.Hide();
             if (id < 0) {
@@ -130,7 +154,9 @@ int TChart2DForm::LoadDataFiles(const std::vector<ZBL::Path> & files) {
             return fail(5);
         return 0;
     }
-    catch (const std::exception &) {
+    catch (const std::exception & e) {
+        // not without a word: the load ends without the charts it was asked for
+        m_boxes->messageDlg(e.what(), PLATFORM::MsgDlgType::Error, PLATFORM::mbOK);
         return fail(19);
     }
 }
@@ -567,12 +593,12 @@ void TChart2DForm::StoreLineAxisTitles(const PLATFORM::ChartSeries * series, con
     const std::string & bottom = chart.axis(PLATFORM::AxisKind::Bottom).title;
     const std::string & left = chart.axis(PLATFORM::AxisKind::Left).title;
     if (data->outputType() == 2) {
-        data->header().setParameter(11, bottom, false);
-        data->header().setParameter(13, left, false);
+        storeAxisTitle(data->header(), DimHeader::Y_TITLE, bottom);
+        storeAxisTitle(data->header(), DimHeader::Z_TITLE, left);
     }
     else if (data->outputType() == 1) {
-        data->header().setParameter(10, bottom, false);
-        data->header().setParameter(11, left, false);
+        storeAxisTitle(data->header(), DimHeader::X_TITLE, bottom);
+        storeAxisTitle(data->header(), DimHeader::Y_TITLE, left);
     }
 }
 
@@ -583,11 +609,11 @@ void TChart2DForm::StoreFieldAxisTitles(const PLATFORM::ChartSeries * series, co
     if (data == nullptr)
         return;
     DimHeader & header = data->header();
-    header.setParameter(10, chart.axis(PLATFORM::AxisKind::Bottom).title, false);
+    storeAxisTitle(header, DimHeader::X_TITLE, chart.axis(PLATFORM::AxisKind::Bottom).title);
     if (chart.view3D.view3D) {
-        header.setParameter(13, chart.axis(PLATFORM::AxisKind::Left).title, false);
-        header.setParameter(11, chart.axis(PLATFORM::AxisKind::Depth).title, false);
+        storeAxisTitle(header, DimHeader::Z_TITLE, chart.axis(PLATFORM::AxisKind::Left).title);
+        storeAxisTitle(header, DimHeader::Y_TITLE, chart.axis(PLATFORM::AxisKind::Depth).title);
     }
     else
-        header.setParameter(11, chart.axis(PLATFORM::AxisKind::Left).title, false);
+        storeAxisTitle(header, DimHeader::Y_TITLE, chart.axis(PLATFORM::AxisKind::Left).title);
 }

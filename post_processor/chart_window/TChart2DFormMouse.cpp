@@ -99,6 +99,8 @@ void TChart2DForm::ConnectMouseCommands() {
         PLATFORM::ChartView * view = ViewOf(cutChart->chart());
         return view != nullptr && TCutChartForm::cursorValues(*view)(series, x, y, first, second);
     });
+    // and shows the cut in the stay-on-top "Cut Chart" window
+    cutChart->SetWindowFactory(TCutChartForm::factory());
     QObject * filter = new ChartEventFilter(*this);
     filter->setObjectName("ChartEventFilter");
     installEventFilter(filter);

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QTimer>
+#include <QWindow>
 
 #include "base/Exception.h"
 #include "platform/gui/ChartModel.h"
@@ -44,6 +45,28 @@ PLATFORM::ChartPictureFormat pictureFormatOf(ChartCommandRules::ExportFormat for
     }
 }
 
+// The window's place as the options and the chart file keep it: top and
+// left of its frame (where a window manager draws one), width and height
+// of its client area. placeWindow() takes the same four numbers back (move()
+// places the frame, resize() the client area), so a place written and read
+// again puts the window where it was; a client-area geometry applied to
+// the frame's corner would move it by the frame at every round.
+QRect windowPlacement(const QWidget & window) {
+    return QRect(window.x(), window.y(), window.width(), window.height());
+}
+
+void placeWindow(QWidget & window, const QRect & placement) {
+    window.resize(placement.width(), placement.height());
+    // A shown window whose frame the window manager has not drawn yet
+    // (just opened on a chart file) would take a move() as the place of its
+    // client area; the frame position is handed to the window manager as
+    // such.
+    if (QWindow * handle = window.windowHandle())
+        handle->setFramePosition(placement.topLeft());
+    else
+        window.move(placement.left(), placement.top());
+}
+
 } // namespace
 
 void TChart2DForm::ConnectOutputCommands() {
@@ -63,10 +86,11 @@ void TChart2DForm::ConnectOutputCommands() {
 
 ChartFileWindowState TChart2DForm::ChartFileState() const {
     ChartFileWindowState state;
-    state.top = y();
-    state.left = x();
-    state.width = width();
-    state.height = height();
+    const QRect placed = windowPlacement(*this);
+    state.top = placed.top();
+    state.left = placed.left();
+    state.width = placed.width();
+    state.height = placed.height();
     state.liveUpdate = liveUpdate;
     return state;
 }
@@ -157,7 +181,7 @@ std::uint16_t TChart2DForm::LoadChartFile(const ZBL::Path & path, bool adding) {
         return 0;
     }
     if (read.geometryRead && !adding && read.window.width > 0 && read.window.height > 0)
-        setGeometry(read.window.left, read.window.top, read.window.width, read.window.height);
+        placeWindow(*this, QRect(read.window.left, read.window.top, read.window.width, read.window.height));
     liveUpdate = read.window.liveUpdate;
     if (QAction * item = Command("CheckUpdateMainItem"))
         item->setChecked(liveUpdate);
@@ -331,17 +355,18 @@ void TChart2DForm::ChartSaveItem1Click() {
 
 void TChart2DForm::act_OptionsExecute() {
     OptionsStruct & options = single::KurvexGlobals::instance()->options();
-    options.windowTop = y();
-    options.windowLeft = x();
-    options.windowWidth = width();
-    options.windowHeight = height();
+    const QRect placed = windowPlacement(*this);
+    options.windowTop = placed.top();
+    options.windowLeft = placed.left();
+    options.windowWidth = placed.width();
+    options.windowHeight = placed.height();
     TOptionsDialog dialog(this, *m_modalRunner);
     if (!dialog.Execute(options))
         return;
     ChartCommandRules::ApplyTimerOptions(options, *UpdateCheckTimer, *LiveUpdateTimer);
     copyDataHelper->SetAskBeforePaste(options.AskBeforePaste);
     copyDataHelper->SetAutoLink(options.AutoLink);
-    setGeometry(options.windowLeft, options.windowTop, options.windowWidth, options.windowHeight);
+    placeWindow(*this, QRect(options.windowLeft, options.windowTop, options.windowWidth, options.windowHeight));
 }
 
 void TChart2DForm::act_CopyChartExecute() {

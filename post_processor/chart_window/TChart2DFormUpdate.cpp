@@ -132,14 +132,23 @@ void TChart2DForm::UpdateItemClick(int tag, const std::string & caption) {
         indices.push_back(tag);
     else
         indices = UpdateMenuModel::SeriesToUpdate(series, allowAll());
+    // A failed reread is shown as the update status text (its error text),
+    // and an update of further series does not cover it with the chart's
+    // state: the user learns why the chart did not change.
+    std::string failure;
     for (int index : indices) {
         ProgressBarWrap & progress = chartManagerWrapper.Progress();
         progress.SetText("Update", false, 0.0);
         std::string errorText;
         if (UpdateSeriesData(dataManager, static_cast<std::size_t>(index), nullptr, errorText))
             SetModified(true);
+        else if (failure.empty())
+            failure = errorText.empty() ? std::string("Cannot update data set.") : errorText;
         progress.Hide();
-        ShowUpdateState(dataManager.GetChartUpdateState(*chart));
+        if (failure.empty())
+            ShowUpdateState(dataManager.GetChartUpdateState(*chart));
+        else
+            SetStatusText(2, failure);
     }
     if (m_updateMenu != nullptr)
         FillUpdateMenu(chart, *m_updateMenu);

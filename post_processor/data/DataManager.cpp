@@ -371,7 +371,24 @@ int DataManager::readVersion6(const ZBL::Path & file, DimOutp *& result, const s
     }
     dataSet->setCreator(morvena_data::createQ6FileCreator(dataSet.get(), io.release(), geometry.release(), relative));
     std::string text;
-    if (!dataSet->creator()->update(text, nullptr)) {
+    bool read = false;
+    try {
+        read = dataSet->creator()->update(text, nullptr);
+    }
+    catch (const ZBL::Exception & e) {
+        // A value section that cannot be read (a time that is no number)
+        // is a read error of this file like any other: its text goes to
+        // the caller, who names the file, instead of an exception that
+        // the chart window would swallow. The reader's reason comes first.
+        for (const ZBL::Exception::MsgInfo & message : e.messages())
+            text += (text.empty() ? "" : "\n") + message.text;
+        if (text.empty())
+            text = e.what();
+    }
+    catch (const std::exception & e) {
+        text = e.what();
+    }
+    if (!read) {
         errorText = std::string("Morvena6Output: Read error for ") + DIMENSION_TEXT[format + 1] + ". " + text;
         return 5;
     }

@@ -62,6 +62,29 @@ void showChoices(QComboBox * combo, const ConverterModel::ChoiceList & list) {
     combo->setEnabled(list.enabled);
 }
 
+/// The file list. A key or mouse button released in it is told once the
+/// list has handled the event itself: a click on a row of a selection
+/// changes the selection only when the button is released, so what is
+/// selected is read after that.
+class FileListTable : public QTableWidget {
+public:
+    FileListTable(int rows, int columns, QWidget * parent, const std::function<void()> & released)
+        : QTableWidget(rows, columns, parent), m_released(released) {}
+
+protected:
+    void mouseReleaseEvent(QMouseEvent * event) override {
+        QTableWidget::mouseReleaseEvent(event);
+        m_released();
+    }
+    void keyReleaseEvent(QKeyEvent * event) override {
+        QTableWidget::keyReleaseEvent(event);
+        m_released();
+    }
+
+private:
+    std::function<void()> m_released;
+};
+
 QPushButton * button(const char * name, const char * text, QWidget * parent) {
     QPushButton * b = new QPushButton(text, parent);
     b->setObjectName(name);
@@ -132,7 +155,10 @@ void TMainForm::buildControls() {
     // file list and information
     QGroupBox * fileBox = new QGroupBox("Available output files", this);
     fileBox->setObjectName("fileBox");
-    fileList = new QTableWidget(1, 2, fileBox);
+    fileList = new FileListTable(1, 2, fileBox, [this] {
+        if (fileList->isEnabled())
+            selectionChanged();
+    });
     fileList->setObjectName("fileList");
     fileList->setFont(fixed);
     fileList->horizontalHeader()->hide();
@@ -354,13 +380,6 @@ bool TMainForm::eventFilter(QObject * watched, QEvent * event) {
                 m_model->mouseWheelUp();
         });
         return true;
-    }
-    if ((watched == fileList && event->type() == QEvent::KeyRelease) ||
-        (watched == fileList->viewport() && event->type() == QEvent::MouseButtonRelease)) {
-        const bool handled = QDialog::eventFilter(watched, event);
-        if (fileList->isEnabled())
-            selectionChanged();
-        return handled;
     }
     if (watched == fileList->viewport() && event->type() == QEvent::Resize)
         updateColumnWidths();

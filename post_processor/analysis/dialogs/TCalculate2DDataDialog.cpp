@@ -18,6 +18,7 @@
 
 #include "base/Exception.h"
 #include "base/StringUtils.h"
+#include "platform/gui/EnterKeyFocus.h"
 #include "platform/gui/GuiServices.h"
 #include "platform/gui/HintOverride.h"
 #include "platform/gui/MessageBoxes.h"
@@ -312,6 +313,9 @@ void TCalculate2DDataDialog::buildOneSeriesPage() {
     // one of the two is switched on whenever the other is switched off
     connect(YRadioButton, &QRadioButton::toggled, this, [this]() { updateOneSeriesPage(); });
     connect(edt_Value, &QLineEdit::editingFinished, this, [this]() { edt_ValueExit(); });
+    // Enter takes the number (through the operator list and back), it does
+    // not create the chart
+    PLATFORM::EnterKeyFocus::install(edt_Value, cbb_CalcOperatorList);
     connect(btn_OkOneSeriesCalc, &QPushButton::clicked, this, [this]() { btn_OkOneSeriesCalcClick(); });
 }
 

@@ -689,3 +689,65 @@ TEST_F(FieldChartPictureTest, EveryTickOfThe3DAxesKeepsItsLabelInSmallWindows) {
         }
     }
 }
+
+
+TEST_F(FieldChartPictureTest, ColourMapOfAFineFieldDrawsEveryCellInItsColour) {
+    // cells of 3 cm by 5 cm: coordinates that no rounding to whole numbers
+    // tells apart, 12 columns and 6 rows, the value rising along both
+    const std::vector<double> columns(12, 0.03), rows(6, 0.05);
+    const auto value = [](double x, double y, double t) { return 20 + 40 * x + 20 * y + t / 24; };
+    const std::string fine = folder.str() + "/fine.out";
+    writeFieldOf(fine, columns, rows, [](int, int) { return true; }, value);
+    TChart2DForm * w = makeWindow();
+    chooseColourMap(runner);
+    ASSERT_EQ(0, w->ShowFiles({ZBL::Path(fine)}, false));
+    QApplication::processEvents();
+    PLATFORM::ChartModel & chart = *w->GetChartManager().GetCurrentChart();
+    auto * map = dynamic_cast<CMyColorGrid *>(ChartSeriesHelpers::GetDataSeries(chart, 0));
+    ASSERT_NE(nullptr, map);
+    EXPECT_TRUE(boxes.calls.empty()) << "a box while the chart was made: " << boxes.calls.front().text;
+    Drawn drawn(chart);
+    QApplication::processEvents();
+    EXPECT_TRUE(chart.lastError().empty()) << chart.lastError();
+    EXPECT_TRUE(boxes.calls.empty()) << boxes.calls.front().text;
+
+    // every cell at its centre, the outer ones (whose centres lie on the
+    // plot's edges) an eighth of a cell further in, still in the cell's
+    // middle third, which shows its own colour unblended
+    std::set<PLATFORM::TColor> seen;
+    for (int c = 0; c < 12; ++c)
+        for (int r = 0; r < 6; ++r) {
+            const double x = 0.015 + 0.03 * c, y = 0.275 - 0.05 * r;
+            const double px = x + (c == 0 ? 0.00375 : c == 11 ? -0.00375 : 0.0);
+            const double py = y + (r == 0 ? -0.00625 : r == 5 ? 0.00625 : 0.0);
+            const QRgb shown = drawn.image.pixel(int(std::lround(drawn.view.xAxis->coordToPixel(px))),
+                                                 int(std::lround(drawn.view.yAxis->coordToPixel(py))));
+            const PLATFORM::TColor colour(qRed(shown) | (qGreen(shown) << 8) | (qBlue(shown) << 16));
+            EXPECT_EQ(map->valueColor(value(x, y, 24.0)) & 0xFFFFFF, colour) << "cell " << c << ", " << r;
+            seen.insert(colour);
+        }
+    EXPECT_GE(seen.size(), 5u) << "the map shows the rise of the values";
+    EXPECT_EQ(0u, seen.count(0xFFFFFF)) << "no cell left blank";
+    w->modified = false;
+}
+
+TEST_F(FieldChartPictureTest, AColourMapThatCannotBeDrawnSaysSoInAnErrorBox) {
+    // one row of cells at a single time: shown over time and x, the map
+    // has a single column, without a neighbour to give it its width
+    const std::string flat = folder.str() + "/flat.out";
+    chart_window_test::writeFieldResult(flat, std::vector<double>(12, 0.03), {0.05}, [](int, int) { return true; },
+                                        [](double x, double, double) { return 20 + 40 * x; }, {0.0});
+    boxes.answer(PLATFORM::mrOk);
+    TChart2DForm * w = makeWindow();
+    chooseColourMap(runner);
+    ASSERT_EQ(0, w->ShowFiles({ZBL::Path(flat)}, false));
+    w->show();
+    QApplication::processEvents();
+    ASSERT_EQ(1u, boxes.calls.size());
+    EXPECT_EQ(PLATFORM::MsgDlgType::Error, boxes.calls[0].type);
+    EXPECT_EQ(PLATFORM::mbOK, boxes.calls[0].buttons);
+    EXPECT_EQ("Error while creaing internal vector for ColorGrid.\n"
+              "X-Value out of range in CMyCustom3DGridSeries::GetGridIndex", boxes.calls[0].text);
+    EXPECT_TRUE(boxes.unscripted.empty());
+    w->modified = false;
+}

@@ -6,6 +6,7 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
 
@@ -276,6 +278,91 @@ TEST(PluginLibrary, ShowsTheConverterModallyAndClosesIt) {
         EXPECT_TRUE(closer.listEnabled);
         EXPECT_EQ(closer.rows, 2);
     }
+}
+
+namespace {
+
+/// Runs \a script once on the converter window the plug-in shows, as soon as
+/// its scan has listed files, then closes it.
+struct ListedWindowScript {
+    explicit ListedWindowScript(const std::function<void(QWidget & form, QTableWidget & list)> & run) : script(run) {
+        QObject::connect(&timer, &QTimer::timeout, [this] { tick(); });
+        timer.start(30);
+    }
+    void tick() {
+        QWidget * modal = QApplication::activeModalWidget();
+        if (modal == nullptr || modal->objectName() != "MainForm")
+            return;
+        QTableWidget * list = modal->findChild<QTableWidget *>("fileList");
+        if (!done && list->isEnabled() && list->rowCount() > 1) {
+            done = true;
+            script(*modal, *list);
+        }
+        if (done)
+            modal->close();
+    }
+    std::function<void(QWidget & form, QTableWidget & list)> script;
+    QTimer timer;
+    bool done = false;
+};
+
+/// The file description the window shows.
+std::string information(QWidget & form) {
+    return child<QPlainTextEdit>(&form, "fileInfoMemo")->toPlainText().toStdString();
+}
+
+} // namespace
+
+TEST(PluginLibrary, AClickOnARowDescribesThatFileAlone) {
+    Plugin plugin;
+    ASSERT_NE(plugin.handle, nullptr) << ::dlerror();
+    typedef int (*Show)(const char *);
+    Show show = reinterpret_cast<Show>(plugin.symbol("_show_outputConverter"));
+    ASSERT_NE(show, nullptr);
+    TempFolder dir("resultconv_click");
+    writeResult(makeRecord(FIELD, 3, 1, { 1 }, { 0, 1 }), dir.file("a.out"), true);
+    writeResult(makeRecord(FIELD, 3, 1, { 1 }, { 0, 1 }), dir.file("b.out"), false);
+    writeResult(makeRecord(FIELD, 3, 1, { 0, 1, 2 }, { 0, 1 }), dir.file("p.out"), false);
+
+    std::string all, clicked, alone, keyed;
+    int selectedTop = -1, selectedBottom = -1;
+    ListedWindowScript script([&](QWidget & form, QTableWidget & list) {
+        all = information(form);
+        // the user clicks the profile's row (a first click: every row was selected)
+        const QPoint row = list.visualRect(list.model()->index(2, 0)).center();
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, row);
+        clicked = information(form);
+        ASSERT_EQ(list.selectedRanges().size(), 1);
+        selectedTop = list.selectedRanges()[0].topRow();
+        selectedBottom = list.selectedRanges()[0].bottomRow();
+        // the key up moves to the time series above and describes it
+        list.setFocus();
+        QTest::keyClick(&list, Qt::Key_Up);
+        keyed = information(form);
+    });
+    // the description of the profile alone, for comparison
+    {
+        TMainForm form(nullptr, nullptr);
+        form.setDirectory(dir.str());
+        form.show();
+        settle();
+        QTableWidget * list = child<QTableWidget>(&form, "fileList");
+        QWheelEvent down(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                         Qt::NoScrollPhase, false);
+        for (int i = 0; i < 3; ++i)
+            QApplication::sendEvent(list->viewport(), &down);
+        alone = information(form);
+        form.close();
+    }
+    EXPECT_EQ(show(dir.str().c_str()), 1);
+    ASSERT_TRUE(script.done);
+    EXPECT_EQ(selectedTop, 2);
+    EXPECT_EQ(selectedBottom, 2);
+    EXPECT_NE(all, alone);
+    EXPECT_NE(alone.find("3D [time, vector]"), std::string::npos) << alone;
+    EXPECT_EQ(clicked, alone);
+    EXPECT_NE(keyed, clicked);
+    EXPECT_NE(keyed.find("2D [time, value]"), std::string::npos) << keyed;
 }
 
 int main(int argc, char ** argv) {

@@ -1,0 +1,445 @@
+// Chart windows as the post-processor's main window opens them from its
+// command line (a result file, a chart file), with their own menus,
+// dialogs and settings: what the chart draws after its axis unit was
+// changed and the chart saved and opened again, after "Update Data" and
+// the Data menu's update items read changed files again, after a value was
+// edited in a chart with a fit, and where the window stays through the
+// options and a chart file (that last one under a window manager that
+// draws frames).
+
+#include <algorithm>
+#include <cstdlib>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QImage>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableWidgetItem>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "platform/gui/ChartModel.h"
+#include "platform/gui/ChartView.h"
+#include "platform/gui/IniSettingsStore.h"
+#include "platform/gui/ModalResult.h"
+#include "platform/gui/Printers.h"
+#include "platform/gui/ScriptedFileDialogs.h"
+#include "platform/gui/ScriptedMessageBoxes.h"
+#include "platform/gui/ScriptedModalRunner.h"
+#include "post_processor/analysis/dialogs/TLinRegForm.h"
+#include "post_processor/analysis/dialogs/TSpreadsheetForm.h"
+#include "post_processor/chart_data/dialogs/DataGrid.h"
+#include "post_processor/chart_data/dialogs/TSeriesListDialog.h"
+#include "post_processor/chart_model/ChartInfos.h"
+#include "post_processor/chart_model/ChartManager.h"
+#include "post_processor/chart_model/ChartSeriesHelpers.h"
+#include "post_processor/chart_model/KurvexGlobals.h"
+#include "post_processor/chart_window/TChart2DForm.h"
+#include "post_processor/chart_window/TOptionsDialog.h"
+#include "post_processor/main_window/TKurvexForm.h"
+#include "post_processor/styling/TAxisStyleDialog.h"
+#include "tests/support/ChartPictures.h"
+#include "tests/support/ResultFileFixture.h"
+#include "tests/support/TempFolder.h"
+
+namespace chart_window_from_main_window {
+
+namespace fs = std::filesystem;
+using PLATFORM::AxisKind;
+using PLATFORM::ChartModel;
+using PLATFORM::ChartView;
+using PLATFORM::ModalForm;
+
+class ChartWindowFromMainWindow : public ::testing::Test {
+protected:
+    ChartWindowFromMainWindow()
+        : settings("Software\\ZBL\\Kurvex", folder.str()), printers({"PDF"}), files(folder.str()),
+          savedOptions(single::KurvexGlobals::instance()->options()) {
+        single::KurvexGlobals::instance()->setSettingsStore(&settings);
+        seams.printers = &printers;
+        seams.boxes = &boxes;
+        seams.fileDialogs = &dialogs;
+        seams.modalRunner = &runner;
+        seams.settings = &settings;
+    }
+    ~ChartWindowFromMainWindow() override {
+        closeProgram();
+        single::KurvexGlobals::instance()->options() = savedOptions;
+        single::KurvexGlobals::instance()->setSettingsStore(nullptr);
+    }
+
+    /*! The program started on \a file as "Kurvex <file>" starts it; the
+        chart window it opened, shown and drawn. */
+    TChart2DForm & startOn(const std::string & file) {
+        form.reset(new TKurvexForm(nullptr, seams));
+        EXPECT_TRUE(form->openCommandLineFile(ZBL::Path(file), false, nullptr));
+        settle();   // a chart file opens when the main window shows
+        EXPECT_EQ(1u, form->ChartButtons().size());
+        TChart2DForm & w = *form->ChartButtons().front().window;
+        EXPECT_TRUE(w.isVisible());
+        redraw(w);
+        return w;
+    }
+    /*! The program ends (its chart windows close without asking). */
+    void closeProgram() {
+        if (!form)
+            return;
+        for (const TKurvexForm::ChartButton & entry : form->ChartButtons())
+            if (entry.window != nullptr)
+                entry.window->modified = false;
+        form.reset();
+        settle();
+    }
+    static void settle() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+    /*! Runs the event loop until \a done or 10 s have passed. */
+    static bool waitFor(const std::function<bool()> & done) {
+        QElapsedTimer clock;
+        clock.start();
+        while (!done() && clock.elapsed() < 10000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return done();
+    }
+
+    static ChartModel & chart(TChart2DForm & w) { return *w.GetChartManager().GetCurrentChart(); }
+    static ChartView & view(TChart2DForm & w) { return *w.ViewOf(&chart(w)); }
+    static void redraw(TChart2DForm & w) {
+        QCoreApplication::processEvents();
+        view(w).replot();
+        QCoreApplication::processEvents();
+    }
+    /*! The chart as drawn on the screen. */
+    static QImage picture(TChart2DForm & w) {
+        redraw(w);
+        return view(w).toPixmap().toImage();
+    }
+    /*! The values of the first drawn line, as plotted. */
+    static std::vector<double> drawnValues(TChart2DForm & w) {
+        std::vector<double> values;
+        const QCPCurve * curve = view(w).curveOf(0);
+        if (curve == nullptr)
+            return values;
+        for (auto it = curve->data()->constBegin(); it != curve->data()->constEnd(); ++it)
+            values.push_back(it->value);
+        return values;
+    }
+    /*! Pixels of \a area within 60 of \a colour in each channel (lines are
+        drawn smoothed). */
+    static int pixelsNear(const QImage & image, const QRect & area, const QColor & colour) {
+        int n = 0;
+        const QRect r = area.intersected(image.rect());
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) {
+                const QColor p = image.pixelColor(x, y);
+                n += std::abs(p.red() - colour.red()) <= 60 && std::abs(p.green() - colour.green()) <= 60
+                     && std::abs(p.blue() - colour.blue()) <= 60;
+            }
+        return n;
+    }
+    static void trigger(TChart2DForm & w, const char * command) {
+        QAction * action = w.Command(command);
+        ASSERT_NE(nullptr, action) << command;
+        ASSERT_TRUE(action->isEnabled()) << command;
+        action->trigger();
+    }
+
+    /*! A copy of the temperature series (C over hours) that a test changes. */
+    std::string ownSeries() {
+        const std::string path = folder.file("own.out");
+        fs::copy_file(files.temperatureSeries, path, fs::copy_options::overwrite_existing);
+        return path;
+    }
+    /*! Appends hourly points of \a value after the last line of \a path. */
+    static void appendPoints(const std::string & path, int count, double value) {
+        std::ifstream in(path, std::ios::binary);
+        std::vector<std::string> all;
+        for (std::string line; std::getline(in, line);)
+            if (line.find_first_not_of(" \t\r") != std::string::npos)
+                all.push_back(line);
+        in.close();
+        ASSERT_FALSE(all.empty());
+        std::istringstream last(all.back());
+        double t = 0;
+        last >> t;
+        ASSERT_FALSE(last.fail()) << all.back();
+        const char separator = all.back().find('\t') != std::string::npos ? '\t' : ' ';
+        std::ofstream out(path, std::ios::binary | std::ios::app);
+        for (int i = 1; i <= count; ++i)
+            out << (t + i) << separator << value << '\n';
+    }
+
+    test_support::TempFolder        folder{"chart_from_main"};
+    PLATFORM::IniSettingsStore      settings;
+    PLATFORM::FixedPrinters         printers;
+    PLATFORM::ScriptedMessageBoxes  boxes;
+    PLATFORM::ScriptedFileDialogs   dialogs;
+    PLATFORM::ScriptedModalRunner   runner;
+    KurvexFormSeams                 seams;
+    test_support::ResultFileFixture files;
+    OptionsStruct                   savedOptions;
+    std::unique_ptr<TKurvexForm>    form;
+};
+
+// --- units of a chart saved and opened again -----------------------------------------------
+
+TEST_F(ChartWindowFromMainWindow, AReopenedChartDrawsItsValuesInTheUnitOfItsAxis) {
+    TChart2DForm & w = startOn(files.temperatureSeries);
+    const std::vector<double> celsius = drawnValues(w);
+    ASSERT_FALSE(celsius.empty());
+    const double lowest = *std::min_element(celsius.begin(), celsius.end());
+    const double highest = *std::max_element(celsius.begin(), celsius.end());
+    ASSERT_LT(highest, 30.0) << "the series is in C";
+
+    // Style > Axis > Left..., unit K, OK
+    runner.script([](ModalForm & f) {
+        auto & d = dynamic_cast<TAxisStyleDialog &>(f);
+        const int k = d.UnitComboList->findText("K");
+        ASSERT_GE(k, 0);
+        d.UnitComboList->setCurrentIndex(k);
+        emit d.UnitComboList->activated(k);
+        QTest::mouseClick(d.OKButton, Qt::LeftButton);
+    });
+    trigger(w, "Left1MAItem");
+    ASSERT_EQ(0u, runner.pendingScripts());
+    const auto inKelvin = [&](TChart2DForm & window, const char * when) {
+        SCOPED_TRACE(when);
+        const std::vector<double> drawn = drawnValues(window);
+        ASSERT_EQ(celsius.size(), drawn.size());
+        for (std::size_t i = 0; i < drawn.size(); ++i)
+            EXPECT_NEAR(celsius[i] + 273.15, drawn[i], 1e-6) << "point " << i;
+        const QCPRange range = view(window).plotAxis(AxisKind::Left)->range();
+        EXPECT_LE(range.lower, lowest + 273.15);
+        EXPECT_GE(range.upper, highest + 273.15);
+        EXPECT_GT(range.lower, 250.0) << "the axis is scaled to the values in K";
+        EXPECT_NE(std::string::npos, chart(window).axis(AxisKind::Left).title.find("[K]"))
+            << chart(window).axis(AxisKind::Left).title;
+        // the line is drawn inside the plot at the height of its values
+        const QImage image = picture(window);
+        const QRect plot = view(window).axisRect()->rect();
+        const QCPCurve * curve = view(window).curveOf(0);
+        ASSERT_NE(nullptr, curve);
+        const QCPAxis & y = *view(window).plotAxis(AxisKind::Left);
+        const QCPAxis & x = *view(window).plotAxis(AxisKind::Bottom);
+        const auto first = curve->data()->constBegin();
+        const QPoint at(int(x.coordToPixel(first->key)), int(y.coordToPixel(first->value)));
+        EXPECT_TRUE(plot.adjusted(-2, -2, 2, 2).contains(at)) << at.x() << "," << at.y();
+        EXPECT_GT(pixelsNear(image, QRect(at - QPoint(3, 3), QSize(7, 7)), curve->pen().color()), 0)
+            << "the line passes its first point";
+    };
+    inKelvin(w, "after the unit was changed");
+
+    // File > Save as..., quit, and the program started on the chart file
+    const std::string chartFile = folder.file("temperature.cht");
+    dialogs.choose({chartFile});
+    trigger(w, "act_SaveAsChart");
+    ASSERT_TRUE(fs::exists(chartFile));
+    closeProgram();
+
+    TChart2DForm & reopened = startOn(chartFile);
+    inKelvin(reopened, "after the chart file was opened");
+    EXPECT_TRUE(boxes.unscripted.empty());
+}
+
+// --- reading the data again ----------------------------------------------------------------
+
+TEST_F(ChartWindowFromMainWindow, UpdateDataRedrawsTheLineAndItsAxisWithWhatWasRead) {
+    const std::string path = ownSeries();
+    TChart2DForm & w = startOn(path);
+    const std::size_t before = drawnValues(w).size();
+    ASSERT_GT(before, 0u);
+    ASSERT_LT(view(w).plotAxis(AxisKind::Left)->range().upper, 30.0);
+
+    appendPoints(path, 3, 45.0);
+    // the tool button and Ctrl+U run this action
+    trigger(w, "act_UpdateData");
+    const std::vector<double> drawn = drawnValues(w);
+    ASSERT_EQ(before + 3, drawn.size()) << "the line is drawn with the points read";
+    EXPECT_DOUBLE_EQ(45.0, drawn.back());
+    EXPECT_GE(view(w).plotAxis(AxisKind::Left)->range().upper, 45.0) << "the automatic axis takes the new values";
+    EXPECT_TRUE(w.IsModified());
+
+    // the shortcut itself
+    appendPoints(path, 2, 50.0);
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QTest::keyClick(&w, Qt::Key_U, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    const std::vector<double> again = drawnValues(w);
+    ASSERT_EQ(before + 5, again.size());
+    EXPECT_GE(view(w).plotAxis(AxisKind::Left)->range().upper, 50.0);
+}
+
+TEST_F(ChartWindowFromMainWindow, AFailedRereadIsShownAsTheUpdateStatus) {
+    single::KurvexGlobals::instance()->options().AllowAll = false;
+    const std::string path = ownSeries();
+    TChart2DForm & w = startOn(path);
+    const std::vector<double> before = drawnValues(w);
+    QMenu * data = w.findChild<QMenu *>("Daten1");
+    QMenu * update = w.findChild<QMenu *>("mni_UpdateDataMain");
+    ASSERT_NE(nullptr, data);
+    ASSERT_NE(nullptr, update);
+
+    // the file on the disk is damaged: a line that holds no numbers
+    {
+        std::ofstream out(path, std::ios::binary | std::ios::app);
+        out << "abc def\n";
+    }
+    emit data->aboutToShow();
+    EXPECT_EQ("Update possible", w.StatusText(2));
+    ASSERT_FALSE(update->actions().isEmpty());
+    QAction * all = update->actions().back();
+    ASSERT_EQ("Update all", all->text().toStdString());
+    ASSERT_TRUE(all->isEnabled());
+    all->trigger();
+    // the creator's error text
+    EXPECT_EQ("Read error for Q5 data", w.StatusText(2));
+    EXPECT_EQ(before, drawnValues(w)) << "the chart keeps what it showed";
+
+    // the first series' own item says the same
+    emit data->aboutToShow();
+    ASSERT_GE(update->actions().size(), 2);
+    ASSERT_TRUE(update->actions().front()->isEnabled());
+    w.SetStatusText(2, std::string());
+    update->actions().front()->trigger();
+    EXPECT_EQ("Read error for Q5 data", w.StatusText(2));
+
+    // mended: the update succeeds and the status is the chart's state again
+    fs::copy_file(files.temperatureSeries, path, fs::copy_options::overwrite_existing);
+    appendPoints(path, 1, 30.0);
+    emit data->aboutToShow();
+    update->actions().back()->trigger();
+    EXPECT_EQ("No Update necessary", w.StatusText(2));
+    EXPECT_EQ(before.size() + 1, drawnValues(w).size());
+}
+
+// --- axis titles after an edit in a chart with a fit ------------------------------------------
+
+TEST_F(ChartWindowFromMainWindow, EditingAValueKeepsTheAxisTitlesOfAChartWithAFit) {
+    TChart2DForm & w = startOn(files.temperatureSeries);
+    // Analyze > Approximations > Linear..., OK: the fit's lines join the chart
+    runner.script([](ModalForm & f) { dynamic_cast<TLinRegForm &>(f).OkButton->click(); });
+    trigger(w, "LinearAnalyze");
+    ASSERT_EQ(0u, runner.pendingScripts());
+    ASSERT_GE(ChartSeriesHelpers::GetDataSeriesCount(chart(w)), 2u);
+    const std::string left = chart(w).axis(AxisKind::Left).title;
+    const std::string bottom = chart(w).axis(AxisKind::Bottom).title;
+    ASSERT_FALSE(left.empty());
+    ASSERT_FALSE(bottom.empty());
+    const QImage before = picture(w);
+    const QRect leftBand = view(w).axisTitleBand(AxisKind::Left);
+    const QRect bottomBand = view(w).axisTitleBand(AxisKind::Bottom);
+    ASSERT_GT(test_support::countInk(before, leftBand), 20);
+    ASSERT_GT(test_support::countInk(before, bottomBand), 20);
+
+    // Data > Spreadsheet...: the series list, the measured series' sheet,
+    // one value edited, OK, Yes, and the list closed with OK
+    runner.script([this](ModalForm & f) {
+        auto & list = dynamic_cast<TSeriesListDialog &>(f);
+        runner.script([](ModalForm & s) {
+            auto & sheet = dynamic_cast<TSpreadsheetForm &>(s);
+            sheet.EditItem->trigger();
+            sheet.DataGrid1->item(3, 2)->setText("19.5");
+            sheet.OkBtn1->click();
+        });
+        boxes.answer(PLATFORM::mrYes);
+        list.SpreadButton->click();
+        list.OkButton->click();
+    });
+    trigger(w, "SpreadsheetDataItem");
+    ASSERT_EQ(0u, runner.pendingScripts());
+    ASSERT_EQ(0u, boxes.pendingAnswers());
+
+    EXPECT_EQ(left, chart(w).axis(AxisKind::Left).title);
+    EXPECT_EQ(bottom, chart(w).axis(AxisKind::Bottom).title);
+    const QImage after = picture(w);
+    EXPECT_GT(test_support::countInk(after, view(w).axisTitleBand(AxisKind::Left)), 20) << "the left title is drawn";
+    EXPECT_GT(test_support::countInk(after, view(w).axisTitleBand(AxisKind::Bottom)), 20)
+        << "the bottom title is drawn";
+    const std::vector<double> drawn = drawnValues(w);
+    EXPECT_NE(std::find(drawn.begin(), drawn.end(), 19.5), drawn.end()) << "the edited value is drawn";
+
+    // the edited data set is offered for saving when the program ends
+    runner.closeWith(PLATFORM::mrCancel);
+    closeProgram();
+    EXPECT_EQ(0u, runner.pendingScripts());
+}
+
+// --- where the window stays ---------------------------------------------------------------------
+
+/*! Under a window manager that draws frames (scripts/with-openbox): the
+    options and a chart file keep the window's top, left, width and height
+    exactly, however often they are applied. */
+TEST_F(ChartWindowFromMainWindow, OptionsAndChartFilesKeepTheWindowWhereItIs) {
+    if (QGuiApplication::platformName() != "xcb")
+        GTEST_SKIP() << "needs an X server with a window manager that draws frames (scripts/with-openbox)";
+    TChart2DForm & w = startOn(files.temperatureSeries);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    // a frame around the window: its client area lies inside it
+    ASSERT_TRUE(waitFor([&]() { return w.frameGeometry() != w.geometry(); }))
+        << "the window manager draws no frame";
+    w.move(0, 100);
+    w.resize(880, 620);
+    ASSERT_TRUE(waitFor([&]() { return w.x() == 0 && w.y() == 100 && w.width() == 880; }))
+        << w.x() << "," << w.y() << " " << w.width() << "x" << w.height();
+    const QRect placed(w.x(), w.y(), w.width(), w.height());
+
+    const auto settled = [&]() {
+        // what the window manager does with a move comes back later
+        QTest::qWait(300);
+        waitFor([&]() { return w.x() == placed.x() && w.y() == placed.y(); });
+        return QRect(w.x(), w.y(), w.width(), w.height());
+    };
+    for (int i = 1; i <= 3; ++i) {
+        // File > Options..., OK with nothing changed
+        runner.script([&](ModalForm & f) {
+            auto & d = dynamic_cast<TOptionsDialog &>(f);
+            EXPECT_EQ(placed.y(), d.se_Top->value());
+            EXPECT_EQ(placed.x(), d.se_Left->value());
+            EXPECT_EQ(placed.width(), d.se_Width->value());
+            EXPECT_EQ(placed.height(), d.se_Height->value());
+            QTest::mouseClick(d.OKBtn, Qt::LeftButton);
+        });
+        trigger(w, "act_Options");
+        EXPECT_EQ(placed, settled()) << "after the options' OK number " << i;
+        const OptionsStruct & options = single::KurvexGlobals::instance()->options();
+        EXPECT_EQ(placed, QRect(options.windowLeft, options.windowTop, options.windowWidth, options.windowHeight));
+    }
+
+    // saved, the program ended and started on the chart file, twice
+    std::string chartFile = folder.file("placed.cht");
+    dialogs.choose({chartFile});
+    trigger(w, "act_SaveAsChart");
+    for (int i = 1; i <= 2; ++i) {
+        closeProgram();
+        TChart2DForm & again = startOn(chartFile);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&again));
+        QTest::qWait(300);
+        waitFor([&]() { return again.x() == placed.x() && again.y() == placed.y(); });
+        EXPECT_EQ(placed, QRect(again.x(), again.y(), again.width(), again.height()))
+            << "after opening the chart file number " << i;
+        chartFile = folder.file("placed" + std::to_string(i) + ".cht");
+        dialogs.choose({chartFile});
+        trigger(again, "act_SaveAsChart");
+    }
+}
+
+} // namespace chart_window_from_main_window

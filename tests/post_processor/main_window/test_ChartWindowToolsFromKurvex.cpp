@@ -1,0 +1,317 @@
+// Tools of the chart window as the user reaches them: the main window opens
+// a result file into a chart window, and the chart window's own commands
+// start the interactive cut with its "Cut Chart" window, the film that
+// saves one picture per time point, the calculator, the progress window, and
+// the report of a result file that cannot be read.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QApplication>
+#include <QCursor>
+#include <QDir>
+#include <QEvent>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "platform/gui/ChartModel.h"
+#include "platform/gui/ChartView.h"
+#include "platform/gui/GuiServices.h"
+#include "platform/gui/IniSettingsStore.h"
+#include "platform/gui/LineSeries.h"
+#include "platform/gui/Printers.h"
+#include "platform/gui/ScriptedFileDialogs.h"
+#include "platform/gui/ScriptedMessageBoxes.h"
+#include "platform/gui/ScriptedModalRunner.h"
+#include "post_processor/analysis/dialogs/TCalculate2DDataDialog.h"
+#include "post_processor/chart_data/dialogs/CutChart.h"
+#include "post_processor/chart_data/dialogs/TCutChartForm.h"
+#include "post_processor/chart_data/dialogs/TTimePointForm.h"
+#include "post_processor/chart_model/ChartManager.h"
+#include "post_processor/chart_model/ChartSeriesHelpers.h"
+#include "post_processor/chart_model/ProgressBarWrap.h"
+#include "post_processor/chart_model/KurvexGlobals.h"
+#include "post_processor/main_window/TKurvexForm.h"
+#include "post_processor/styling/TChartTypeSelection.h"
+#include "tests/support/ChartPictures.h"
+#include "tests/support/ResultFileFixture.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+class ChartWindowToolsFromKurvex : public ::testing::Test {
+protected:
+    ChartWindowToolsFromKurvex()
+        : settings(kurvexRegistryKey(), folder.str()), printers({"PDF"}), files(folder.str()) {
+        single::KurvexGlobals::instance()->setSettingsStore(&settings);
+        seams.printers = &printers;
+        seams.boxes = &boxes;
+        seams.fileDialogs = &dialogs;
+        seams.modalRunner = &runner;
+        seams.settings = &settings;
+        // the time-point dialog asks through the process-wide services
+        PLATFORM::GuiServices::setMessageBoxes(&boxes);
+        PLATFORM::GuiServices::setFileDialogs(&dialogs);
+    }
+    ~ChartWindowToolsFromKurvex() override {
+        if (form) {
+            for (const TKurvexForm::ChartButton & entry : form->ChartButtons())
+                if (entry.window != nullptr)
+                    entry.window->modified = false;
+            form.reset();
+        }
+        settle();
+        PLATFORM::GuiServices::setMessageBoxes(nullptr);
+        PLATFORM::GuiServices::setFileDialogs(nullptr);
+        single::KurvexGlobals::instance()->setSettingsStore(nullptr);
+    }
+
+    static void settle() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+
+    /*! Kurvex's main window opening \a file from the command line; its
+        only chart window. */
+    TChart2DForm & open(const std::string & file) {
+        form.reset(new TKurvexForm(nullptr, seams));
+        EXPECT_TRUE(form->openCommandLineFile(ZBL::Path(file), false, nullptr));
+        settle();
+        EXPECT_EQ(form->ChartButtons().size(), 1u);
+        if (form->ChartButtons().empty())
+            throw std::runtime_error("no chart window for " + file);
+        TChart2DForm & window = *form->ChartButtons().front().window;
+        window.resize(900, 640);
+        QCoreApplication::processEvents();
+        return window;
+    }
+
+    /*! The fixture's temperature field as colour map (the chart type the
+        user picks when the field is opened). */
+    TChart2DForm & openField() {
+        single::KurvexGlobals::instance()->options().ColorPaletteDlg = false;
+        runner.script([](PLATFORM::ModalForm & f) {
+            auto & dialog = dynamic_cast<TChartTypeSelection &>(f);
+            QTest::mouseClick(dialog.imageOf(6), Qt::LeftButton);
+            QTest::mouseClick(dialog.OkButton, Qt::LeftButton);
+        });
+        TChart2DForm & window = open(files.temperatureField);
+        EXPECT_EQ(runner.pendingScripts(), 0u);
+        return window;
+    }
+
+    static PLATFORM::ChartView & currentView(TChart2DForm & window) {
+        PLATFORM::ChartView * view = window.ViewOf(window.GetChartManager().GetCurrentChart());
+        if (view == nullptr)
+            throw std::runtime_error("the current chart has no view");
+        view->replot();
+        return *view;
+    }
+
+    /*! The top-level window named \a name, or null. */
+    template <typename T>
+    static T * topLevel(const char * name) {
+        for (QWidget * w : QApplication::topLevelWidgets())
+            if (w->objectName() == name)
+                if (T * t = dynamic_cast<T *>(w))
+                    return t;
+        return nullptr;
+    }
+
+    test_support::TempFolder        folder{"kurvex_tools"};
+    PLATFORM::IniSettingsStore      settings;
+    PLATFORM::FixedPrinters         printers;
+    PLATFORM::ScriptedMessageBoxes  boxes;
+    PLATFORM::ScriptedFileDialogs   dialogs;
+    PLATFORM::ScriptedModalRunner   runner;
+    KurvexFormSeams                 seams;
+    test_support::ResultFileFixture files;
+    std::unique_ptr<TKurvexForm>    form;
+};
+
+} // namespace
+
+TEST_F(ChartWindowToolsFromKurvex, CutShowsTheCutChartWindowWithTheDataAlongTheLine) {
+    TChart2DForm & window = openField();
+    PLATFORM::ChartView & view = currentView(window);
+    const QRect plot = view.axisRect()->rect();
+    const QPoint start = plot.center();
+    QCursor::setPos(view.mapToGlobal(start));
+    window.Command("act_CutChartX")->trigger();
+    ASSERT_TRUE(window.cutChart->isActive());
+
+    // the stay-on-top window beside the chart
+    QPointer<TCutChartForm> cut = topLevel<TCutChartForm>("TCutChartForm");
+    ASSERT_FALSE(cut.isNull()) << "no cut window";
+    EXPECT_TRUE(cut->isVisible());
+    EXPECT_EQ("Cut Chart", cut->windowTitle().toStdString());
+    EXPECT_TRUE(cut->windowFlags() & Qt::WindowStaysOnTopHint);
+    std::vector<std::string> panels;
+    for (QLabel * label : cut->stat_1->findChildren<QLabel *>())
+        panels.push_back(label->text().toStdString());
+    EXPECT_EQ((std::vector<std::string>{"CTRL-Click or INSERT to save the line", "ESC to end the process"}), panels);
+
+    // every mouse move cuts again: the line chart shows the row under the mouse
+    const auto cutValues = [&cut]() {
+        const PLATFORM::ChartModel & chart = *cut->cht_Cut->model();
+        const PLATFORM::ChartSeries * series = ChartSeriesHelpers::GetDataSeries(chart, 0);
+        std::vector<double> values;
+        for (std::size_t i = 0; series != nullptr && i < series->count(); ++i)
+            values.push_back(series->y(i));
+        return values;
+    };
+    QTest::mouseMove(&view, QPoint(start.x(), plot.top() + plot.height() / 5));
+    const std::vector<double> upper = cutValues();
+    const std::string upperTitle = cut->cht_Cut->shownTitle();
+    QTest::mouseMove(&view, QPoint(start.x(), plot.top() + plot.height() * 4 / 5));
+    const std::vector<double> lower = cutValues();
+    ASSERT_GE(upper.size(), 3u);
+    EXPECT_EQ(upper.size(), lower.size());
+    EXPECT_NE(upper, lower);
+    EXPECT_NE(upperTitle, cut->cht_Cut->shownTitle());
+
+    // and draws it: the line in its colour, the title where it is
+    cut->cht_Cut->replot();
+    const QImage picture = cut->cht_Cut->toPixmap(cut->cht_Cut->width(), cut->cht_Cut->height())
+                               .toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_NO_THROW(test_support::checkChartPicture(*cut->cht_Cut, picture, *cut->cht_Cut->model(), "cut"));
+
+    // Esc in the cut window ends the cut
+    QTest::keyClick(cut.data(), Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(window.cutChart->isActive());
+    EXPECT_TRUE(cut.isNull() || !cut->isVisible());
+}
+
+TEST_F(ChartWindowToolsFromKurvex, FilmSavesAPictureOfTheChartAtEveryTimePoint) {
+    TChart2DForm & window = openField();
+    PLATFORM::ChartView & view = currentView(window);
+    single::KurvexGlobals::instance()->options().WaitingTime = 10000;   // the test steps the film itself
+    window.Command("act_TimeSet")->trigger();
+    ASSERT_TRUE(window.timePointDialog.IsShowing());
+    TTimePointForm & film = *window.timePointDialog.GetDialog();
+    const int count = film.film().count();
+    ASSERT_GE(count, 3);
+
+    // "Save all charts" as Jpg, the film from the first time point, two steps at a time
+    QTest::mouseClick(film.ExpandButton, Qt::LeftButton);
+    QTest::mouseClick(film.SaveAllCheck, Qt::LeftButton);
+    ASSERT_TRUE(film.SaveAllCheck->isChecked());
+    film.TimeSpin->setValue(0);
+    film.StepSizeEdit->setText("2");
+    const std::string chosen = folder.file("film.jpg");
+    dialogs.choose({chosen});
+    for (int i = 0; i < 3; ++i)     // answers for boxes that must not come
+        boxes.answer(PLATFORM::mrOk);
+    QTest::mouseClick(film.PlayButton, Qt::LeftButton);
+    ASSERT_EQ(boxes.calls.size(), 0u) << boxes.calls.front().text;
+    std::vector<int> indexes{0};
+    for (int k = 2; k < count; k += 2) {
+        film.Timer1Timer();
+        indexes.push_back(k);
+    }
+    film.Timer1Timer();     // the end: no further picture
+    EXPECT_EQ(boxes.calls.size(), 0u);
+
+    // one picture per time point in the folder named like the chosen file
+    QDir pictures(QString::fromStdString(chosen));
+    ASSERT_TRUE(pictures.exists());
+    EXPECT_EQ(indexes.size(), pictures.entryList(QDir::Files).size());
+    std::vector<QImage> frames;
+    for (int k : indexes) {
+        const QString path = pictures.filePath(QString("film%1.jpg").arg(k));
+        QImage frame(path);
+        ASSERT_FALSE(frame.isNull()) << path.toStdString();
+        EXPECT_EQ(view.size(), frame.size());
+        frames.push_back(frame.convertToFormat(QImage::Format_RGB32));
+    }
+    // each shows the chart at its time point: the last one the chart as it
+    // is now, the first one the chart stepped back to time point 0
+    EXPECT_NO_THROW(test_support::checkChartPicture(view, frames.back(), *view.model(), "last picture"));
+    film.TimeSpin->setValue(0);
+    view.replot();
+    EXPECT_NO_THROW(test_support::checkChartPicture(view, frames.front(), *view.model(), "first picture"));
+    EXPECT_NE(frames.front(), frames.back());
+    QTest::mouseClick(film.OkButton, Qt::LeftButton);
+    settle();
+}
+
+TEST_F(ChartWindowToolsFromKurvex, EnterInTheCalculatorsValueTakesTheNumberAndKeepsTheDialogOpen) {
+    TChart2DForm & window = open(files.temperatureSeries);
+    ChartManager & charts = window.GetChartManager();
+    const std::size_t chartsBefore = charts.GetChartCount();
+    const std::size_t dataBefore = window.GetDataManager().count();
+    bool checked = false;
+    runner.script([&](PLATFORM::ModalForm & f) {
+        auto & dialog = dynamic_cast<TCalculate2DDataDialog &>(f);
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        dialog.cbb_CalcOperatorList->setCurrentIndex(dialog.cbb_CalcOperatorList->findText("*"));
+        dialog.edt_Value->setFocus();
+        dialog.edt_Value->setText("2.5");
+        QTest::keyClick(dialog.edt_Value, Qt::Key_Return);
+        QApplication::processEvents();
+        // the number is taken into the formula, nothing is made, the user types on
+        EXPECT_EQ(PLATFORM::mrNone, dialog.modalResult());
+        EXPECT_EQ("2.5", dialog.ValueValueLabel->text().toStdString());
+        EXPECT_EQ(dataBefore, window.GetDataManager().count());
+        EXPECT_EQ(dialog.edt_Value, QApplication::focusWidget());
+        checked = true;
+        dialog.closeWith(PLATFORM::mrCancel);
+    });
+    window.Command("CalculationsAnalyzeItem")->trigger();
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(chartsBefore, charts.GetChartCount());
+    EXPECT_EQ(dataBefore, window.GetDataManager().count());
+}
+
+TEST_F(ChartWindowToolsFromKurvex, DamagedVersion6ResultIsReportedWithTheReadersText) {
+    const std::string damaged = folder.write(
+        "damaged.q6o",
+        "Q6OAZIZ! 006.000\nTYPE = FIELD\nQUANTITY = Temperature\nSPACE_TYPE = MEAN\nTIME_TYPE = NONE\n"
+        "TIME_UNIT = h\nVALUE_UNIT = C\nGEO_FILE = none.g6a\nPROJECT_FILE = /p/wall.qpj\n"
+        "START_YEAR = 2020\nINDICES = 0\n\n0 20.5\nabc 21\n2 22\n");
+    for (int i = 0; i < 4; ++i)
+        boxes.answer(PLATFORM::mrOk);
+    form.reset(new TKurvexForm(nullptr, seams));
+    EXPECT_FALSE(form->openCommandLineFile(ZBL::Path(damaged), false, nullptr));
+    settle();
+    EXPECT_TRUE(form->ChartButtons().empty());
+    ASSERT_FALSE(boxes.calls.empty()) << "the damaged file was dropped without a word";
+    const PLATFORM::MessageBoxRequest & box = boxes.calls.front();
+    EXPECT_EQ(PLATFORM::MsgDlgType::Error, box.type);
+    EXPECT_NE(std::string::npos, box.text.find("Morvena6Output")) << box.text;
+    EXPECT_NE(std::string::npos, box.text.find("abc")) << box.text;
+    EXPECT_NE(std::string::npos, box.text.find("File: " + damaged)) << box.text;
+}
+
+TEST_F(ChartWindowToolsFromKurvex, LongWorkShowsTheProgressWindowWithoutTakingTheFocus) {
+    TChart2DForm & window = open(files.temperatureSeries);
+    ProgressBarWrap & progress = window.chartManagerWrapper.Progress();
+    auto * form = dynamic_cast<QWidget *>(&progress.window());
+    ASSERT_NE(nullptr, form) << "the chart window's progress window is a stand-in";
+    QProgressBar * bar = form->findChild<QProgressBar *>("pb_1");
+    ASSERT_NE(nullptr, bar);
+    EXPECT_FALSE(form->isVisible());     // hidden again after the file was read
+
+    window.show();
+    QApplication::setActiveWindow(&window);
+    progress.SetText("Update", true, 40.0);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(form->isWindow());
+    EXPECT_EQ("Update", form->windowTitle().toStdString());
+    EXPECT_EQ(40, bar->value());
+    EXPECT_NE(form, QApplication::activeWindow());
+    progress.SetPosition(75.0);
+    EXPECT_EQ(75, bar->value());
+    progress.Hide();
+    EXPECT_FALSE(form->isVisible());
+}
