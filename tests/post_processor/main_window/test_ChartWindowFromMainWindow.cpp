@@ -53,6 +53,7 @@
 #include "post_processor/chart_window/TOptionsDialog.h"
 #include "post_processor/main_window/TKurvexForm.h"
 #include "post_processor/styling/TAxisStyleDialog.h"
+#include "tests/post_processor/main_window/KurvexFormFixture.h"
 #include "tests/support/ChartPictures.h"
 #include "tests/support/ResultFileFixture.h"
 #include "tests/support/TempFolder.h"
@@ -65,49 +66,22 @@ using PLATFORM::ChartModel;
 using PLATFORM::ChartView;
 using PLATFORM::ModalForm;
 
-class ChartWindowFromMainWindow : public ::testing::Test {
+class ChartWindowFromMainWindow : public KurvexFormFixture {
 protected:
     ChartWindowFromMainWindow()
-        : settings("Software\\ZBL\\Kurvex", folder.str()), printers({"PDF"}), files(folder.str()),
-          savedOptions(single::KurvexGlobals::instance()->options()) {
-        single::KurvexGlobals::instance()->setSettingsStore(&settings);
-        seams.printers = &printers;
-        seams.boxes = &boxes;
-        seams.fileDialogs = &dialogs;
-        seams.modalRunner = &runner;
-        seams.settings = &settings;
-    }
+        : KurvexFormFixture("chart_from_main"), savedOptions(single::KurvexGlobals::instance()->options()) {}
     ~ChartWindowFromMainWindow() override {
         closeProgram();
         single::KurvexGlobals::instance()->options() = savedOptions;
-        single::KurvexGlobals::instance()->setSettingsStore(nullptr);
     }
 
     /*! The program started on \a file as "Kurvex <file>" starts it; the
         chart window it opened, shown and drawn. */
     TChart2DForm & startOn(const std::string & file) {
-        form.reset(new TKurvexForm(nullptr, seams));
-        EXPECT_TRUE(form->openCommandLineFile(ZBL::Path(file), false, nullptr));
-        settle();   // a chart file opens when the main window shows
-        EXPECT_EQ(1u, form->ChartButtons().size());
-        TChart2DForm & w = *form->ChartButtons().front().window;
+        TChart2DForm & w = openOnCommandLine(file);
         EXPECT_TRUE(w.isVisible());
         redraw(w);
         return w;
-    }
-    /*! The program ends (its chart windows close without asking). */
-    void closeProgram() {
-        if (!form)
-            return;
-        for (const TKurvexForm::ChartButton & entry : form->ChartButtons())
-            if (entry.window != nullptr)
-                entry.window->modified = false;
-        form.reset();
-        settle();
-    }
-    static void settle() {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
     }
     /*! Runs the event loop until \a done or 10 s have passed. */
     static bool waitFor(const std::function<bool()> & done) {
@@ -187,16 +161,7 @@ protected:
             out << (t + i) << separator << value << '\n';
     }
 
-    test_support::TempFolder        folder{"chart_from_main"};
-    PLATFORM::IniSettingsStore      settings;
-    PLATFORM::FixedPrinters         printers;
-    PLATFORM::ScriptedMessageBoxes  boxes;
-    PLATFORM::ScriptedFileDialogs   dialogs;
-    PLATFORM::ScriptedModalRunner   runner;
-    KurvexFormSeams                 seams;
-    test_support::ResultFileFixture files;
-    OptionsStruct                   savedOptions;
-    std::unique_ptr<TKurvexForm>    form;
+    OptionsStruct savedOptions;
 };
 
 // --- units of a chart saved and opened again -----------------------------------------------

@@ -41,54 +41,30 @@
 #include "post_processor/chart_model/KurvexGlobals.h"
 #include "post_processor/main_window/TKurvexForm.h"
 #include "post_processor/styling/TChartTypeSelection.h"
+#include "tests/post_processor/main_window/KurvexFormFixture.h"
 #include "tests/support/ChartPictures.h"
 #include "tests/support/ResultFileFixture.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
 
-class ChartWindowToolsFromKurvex : public ::testing::Test {
+class ChartWindowToolsFromKurvex : public KurvexFormFixture {
 protected:
-    ChartWindowToolsFromKurvex()
-        : settings(kurvexRegistryKey(), folder.str()), printers({"PDF"}), files(folder.str()) {
-        single::KurvexGlobals::instance()->setSettingsStore(&settings);
-        seams.printers = &printers;
-        seams.boxes = &boxes;
-        seams.fileDialogs = &dialogs;
-        seams.modalRunner = &runner;
-        seams.settings = &settings;
+    ChartWindowToolsFromKurvex() : KurvexFormFixture("kurvex_tools") {
         // the time-point dialog asks through the process-wide services
         PLATFORM::GuiServices::setMessageBoxes(&boxes);
         PLATFORM::GuiServices::setFileDialogs(&dialogs);
     }
     ~ChartWindowToolsFromKurvex() override {
-        if (form) {
-            for (const TKurvexForm::ChartButton & entry : form->ChartButtons())
-                if (entry.window != nullptr)
-                    entry.window->modified = false;
-            form.reset();
-        }
-        settle();
+        closeProgram();
         PLATFORM::GuiServices::setMessageBoxes(nullptr);
         PLATFORM::GuiServices::setFileDialogs(nullptr);
-        single::KurvexGlobals::instance()->setSettingsStore(nullptr);
-    }
-
-    static void settle() {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
     }
 
     /*! Kurvex's main window opening \a file from the command line; its
         only chart window. */
     TChart2DForm & open(const std::string & file) {
-        form.reset(new TKurvexForm(nullptr, seams));
-        EXPECT_TRUE(form->openCommandLineFile(ZBL::Path(file), false, nullptr));
-        settle();
-        EXPECT_EQ(form->ChartButtons().size(), 1u);
-        if (form->ChartButtons().empty())
-            throw std::runtime_error("no chart window for " + file);
-        TChart2DForm & window = *form->ChartButtons().front().window;
+        TChart2DForm & window = openOnCommandLine(file);
         window.resize(900, 640);
         QCoreApplication::processEvents();
         return window;
@@ -125,16 +101,6 @@ protected:
                     return t;
         return nullptr;
     }
-
-    test_support::TempFolder        folder{"kurvex_tools"};
-    PLATFORM::IniSettingsStore      settings;
-    PLATFORM::FixedPrinters         printers;
-    PLATFORM::ScriptedMessageBoxes  boxes;
-    PLATFORM::ScriptedFileDialogs   dialogs;
-    PLATFORM::ScriptedModalRunner   runner;
-    KurvexFormSeams                 seams;
-    test_support::ResultFileFixture files;
-    std::unique_ptr<TKurvexForm>    form;
 };
 
 } // namespace

@@ -28,45 +28,17 @@
 #include "post_processor/main_window/ChartCollection.h"
 #include "post_processor/chart_window/TAboutBox.h"
 #include "post_processor/main_window/TKurvexForm.h"
+#include "tests/post_processor/main_window/KurvexFormFixture.h"
 #include "tests/support/GuiTestApplication.h"
 #include "tests/support/ResultFileFixture.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
 
-class KurvexFormTest : public ::testing::Test {
+class KurvexFormTest : public KurvexFormFixture {
 protected:
-    KurvexFormTest() : settings(kurvexRegistryKey(), folder.str()), printers({"PDF"}), files(folder.str()) {
-        single::KurvexGlobals::instance()->setSettingsStore(&settings);
-        seams.printers = &printers;
-        seams.boxes = &boxes;
-        seams.fileDialogs = &dialogs;
-        seams.modalRunner = &runner;
-        seams.settings = &settings;
-    }
-    ~KurvexFormTest() override {
-        if (form) {
-            unmodify();
-            form.reset();
-        }
-        settle();
-        single::KurvexGlobals::instance()->setSettingsStore(nullptr);
-    }
+    KurvexFormTest() : KurvexFormFixture("kurvex_form") {}
 
-    TKurvexForm & makeForm() {
-        form.reset(new TKurvexForm(nullptr, seams));
-        return *form;
-    }
-    /*! The chart windows close without asking to save. */
-    void unmodify() {
-        for (const TKurvexForm::ChartButton & entry : form->ChartButtons())
-            if (entry.window != nullptr)
-                entry.window->modified = false;
-    }
-    static void settle() {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
     std::vector<int> numbers() const {
         std::vector<int> result;
         for (const TKurvexForm::ChartButton & entry : form->ChartButtons())
@@ -93,16 +65,6 @@ protected:
         window.SaveChartFile(ZBL::Path(path));
         return path;
     }
-
-    test_support::TempFolder        folder{"kurvex_form"};
-    PLATFORM::IniSettingsStore      settings;
-    PLATFORM::FixedPrinters         printers;
-    PLATFORM::ScriptedMessageBoxes  boxes;
-    PLATFORM::ScriptedFileDialogs   dialogs;
-    PLATFORM::ScriptedModalRunner   runner;
-    KurvexFormSeams                 seams;
-    test_support::ResultFileFixture files;
-    std::unique_ptr<TKurvexForm>    form;
 };
 
 } // namespace

@@ -1,0 +1,95 @@
+#ifndef TESTS_POST_PROCESSOR_MAIN_WINDOW_KURVEXFORMFIXTURE_H
+#define TESTS_POST_PROCESSOR_MAIN_WINDOW_KURVEXFORMFIXTURE_H
+
+// The post-processor's main window over scripted boxes, file dialogs and
+// modal forms, a printer list and a settings file of its own in a
+// temporary folder, with the shared fixture's result files beside it.
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include <QCoreApplication>
+#include <QEvent>
+
+#include <gtest/gtest.h>
+
+#include "platform/gui/IniSettingsStore.h"
+#include "platform/gui/Printers.h"
+#include "platform/gui/ScriptedFileDialogs.h"
+#include "platform/gui/ScriptedMessageBoxes.h"
+#include "platform/gui/ScriptedModalRunner.h"
+#include "post_processor/chart_model/KurvexGlobals.h"
+#include "post_processor/chart_window/TChart2DForm.h"
+#include "post_processor/main_window/TKurvexForm.h"
+#include "tests/support/ResultFileFixture.h"
+#include "tests/support/TempFolder.h"
+
+class KurvexFormFixture : public ::testing::Test {
+protected:
+    /*! The settings and result files live in a temporary folder named
+        after \a folderPrefix. */
+    explicit KurvexFormFixture(const std::string & folderPrefix)
+        : folder(folderPrefix), settings(kurvexRegistryKey(), folder.str()), printers({"PDF"}),
+          files(folder.str()) {
+        single::KurvexGlobals::instance()->setSettingsStore(&settings);
+        seams.printers = &printers;
+        seams.boxes = &boxes;
+        seams.fileDialogs = &dialogs;
+        seams.modalRunner = &runner;
+        seams.settings = &settings;
+    }
+    ~KurvexFormFixture() override {
+        closeProgram();
+        single::KurvexGlobals::instance()->setSettingsStore(nullptr);
+    }
+
+    /*! A new main window (the one before it goes). */
+    TKurvexForm & makeForm() {
+        form.reset(new TKurvexForm(nullptr, seams));
+        return *form;
+    }
+    /*! The chart windows close without asking to save. */
+    void unmodify() {
+        for (const TKurvexForm::ChartButton & entry : form->ChartButtons())
+            if (entry.window != nullptr)
+                entry.window->modified = false;
+    }
+    /*! The program ends (its chart windows close without asking). */
+    void closeProgram() {
+        if (form) {
+            unmodify();
+            form.reset();
+        }
+        settle();
+    }
+    static void settle() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+
+    /*! A new main window opening \a file as "Kurvex <file>" opens it (a
+        chart file opens when the main window shows); the one chart window
+        it made. */
+    TChart2DForm & openOnCommandLine(const std::string & file) {
+        makeForm();
+        EXPECT_TRUE(form->openCommandLineFile(ZBL::Path(file), false, nullptr));
+        settle();
+        EXPECT_EQ(form->ChartButtons().size(), 1u);
+        if (form->ChartButtons().empty() || form->ChartButtons().front().window == nullptr)
+            throw std::runtime_error("no chart window for " + file);
+        return *form->ChartButtons().front().window;
+    }
+
+    test_support::TempFolder        folder;
+    PLATFORM::IniSettingsStore      settings;
+    PLATFORM::FixedPrinters         printers;
+    PLATFORM::ScriptedMessageBoxes  boxes;
+    PLATFORM::ScriptedFileDialogs   dialogs;
+    PLATFORM::ScriptedModalRunner   runner;
+    KurvexFormSeams                 seams;
+    test_support::ResultFileFixture files;
+    std::unique_ptr<TKurvexForm>    form;
+};
+
+#endif
