@@ -79,6 +79,24 @@ public:
         s.m_elements[element].fieldConds.push_back(&fc);
         return fc;
     }
+    /*! A fresh one-element Brick_1 wall (heat and moisture) with the liquid
+        flow in Kirchhoff form or not, the overfilling protection on or off
+        with its hydrostatic \a margin, its initial state set; its water
+        contact under a head of 0.1 m at 293.15 K, the integrator past the
+        contact's start ramp. */
+    MorBoundaryCond & brickUnderWaterHead(bool kirchhoff, bool protection, double margin) {
+        s.reset();
+        wall({exampleMaterialText("Brick_1")}, ENERGY | MOISTURE, 1);
+        s.m_init.useKirchhoff = kirchhoff;
+        s.m_preventOverfilling = protection;
+        s.m_overfillingMargin = margin;
+        initialState();
+        MorBoundaryCond & wc = boundary(MorBoundaryCond::WATCONTC, MorBoundaryCond::SURFVAL, {});
+        wc.climateConds[MorClimateCond::TEMPER] = &climate(MorClimateCond::TEMPER, 293.15);
+        wc.climateConds[MorClimateCond::PREHEAD] = &climate(MorClimateCond::PREHEAD, 0.1);
+        s.m_t = 100;   // past the start ramp
+        return wc;
+    }
 };
 
 
@@ -507,18 +525,9 @@ TEST_F(Rules, waterContactWithoutOverfillingProtectionEndsAtTheContentLimit) {
     for (const Case & c : cases) {
         SCOPED_TRACE(::testing::Message() << "Kirchhoff " << c.kirchhoff << ", protection " << c.protection
                                           << ", allowance " << c.hydrostaticAllowance);
-        s.reset();
-        wall({exampleMaterialText("Brick_1")}, ENERGY | MOISTURE, 1);
-        s.m_init.useKirchhoff = c.kirchhoff;
-        s.m_preventOverfilling = c.protection;
-        s.m_overfillingMargin = c.hydrostaticAllowance;
-        initialState();
+        MorBoundaryCond & wc = brickUnderWaterHead(c.kirchhoff, c.protection, c.hydrostaticAllowance);
         MORVENA::MorElement & el = s.m_elements[0];
         MORVENA::MorSide & left = *el.leftSide;
-        MorBoundaryCond & wc = boundary(MorBoundaryCond::WATCONTC, MorBoundaryCond::SURFVAL, {});
-        wc.climateConds[MorClimateCond::TEMPER] = &climate(MorClimateCond::TEMPER, 293.15);
-        wc.climateConds[MorClimateCond::PREHEAD] = &climate(MorClimateCond::PREHEAD, 0.1);
-        s.m_t = 100;   // past the start ramp
         auto flowAt = [&](double moistureDensity) {
             y[1] = moistureDensity;
             EXPECT_EQ(0, s.update(s.m_t, y.data()));
@@ -556,18 +565,9 @@ TEST_F(Rules, waterContactWithoutOverfillingProtectionEndsAtTheContentLimit) {
 TEST_F(Rules, waterContactInflowEndsAtTheContentLimitWithZeroSlope) {
     for (const bool kirchhoff : {true, false}) {
         SCOPED_TRACE(::testing::Message() << "Kirchhoff " << kirchhoff);
-        s.reset();
-        wall({exampleMaterialText("Brick_1")}, ENERGY | MOISTURE, 1);
-        s.m_init.useKirchhoff = kirchhoff;
-        s.m_preventOverfilling = false;
-        s.m_overfillingMargin = 0;
-        initialState();
+        MorBoundaryCond & wc = brickUnderWaterHead(kirchhoff, false, 0);
         MORVENA::MorElement & el = s.m_elements[0];
         MORVENA::MorSide & left = *el.leftSide;
-        MorBoundaryCond & wc = boundary(MorBoundaryCond::WATCONTC, MorBoundaryCond::SURFVAL, {});
-        wc.climateConds[MorClimateCond::TEMPER] = &climate(MorClimateCond::TEMPER, 293.15);
-        wc.climateConds[MorClimateCond::PREHEAD] = &climate(MorClimateCond::PREHEAD, 0.1);
-        s.m_t = 100;   // past the start ramp
         auto flowAt = [&](double moistureDensity) {
             y[1] = moistureDensity;
             EXPECT_EQ(0, s.update(s.m_t, y.data()));

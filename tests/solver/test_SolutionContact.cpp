@@ -65,6 +65,18 @@ public:
         grid(std::vector<double>(n, dx), {1.0});
     }
 
+    /*! One 0.01 m brick element holding 0.1 m3/m3 of the NaCl solution
+        "brine" of molality \a b at 296.15 K, its left face in contact with
+        the same brine under a head of 0.05 m; the salt run of NaCl and its
+        initial state. */
+    void brineInContactWithItself(double b) {
+        brick(1, 0.01);
+        solution("brine", MorSolutionDefinition::MOLALITY, {"NaCl(aq)"}, {b});
+        assignEverywhere(initial(MorInitialCond::SOLCONT, 0.1, "m3/m3", "brine"));
+        assignEverywhere(initial(MorInitialCond::TEMPER, 296.15, "K"));
+        contactRun(1, 0.01, 0.05, 296.15, "NaCl(aq)");
+    }
+
     Flows flows(int side, double mt, unsigned int species = 0) {
         s.m_t = mt;
         EXPECT_EQ(0, s.update(mt, y.data()));
@@ -174,11 +186,7 @@ TEST_F(SolutionContact, contactRampsUpFromTheStartOfItsWindow) {
 // (the protection stops the run before it would scale the salt).
 TEST_F(SolutionContact, fullElementTakesNoSolutionWithoutOverfillingProtection) {
     const double b = 2.0;
-    brick(1, 0.01);
-    solution("brine", MorSolutionDefinition::MOLALITY, {"NaCl(aq)"}, {b});
-    assignEverywhere(initial(MorInitialCond::SOLCONT, 0.1, "m3/m3", "brine"));
-    assignEverywhere(initial(MorInitialCond::TEMPER, 296.15, "K"));
-    contactRun(1, 0.01, 0.05, 296.15, "NaCl(aq)");
+    brineInContactWithItself(b);
     const double M = s.m_molarMasses[0];
     MORVENA::MorSide & left = s.m_sides[leftSide()];
     for (const bool kirchhoff : {true, false}) {
@@ -218,11 +226,7 @@ TEST_F(SolutionContact, fullElementTakesNoSolutionWithoutOverfillingProtection) 
 // the last thousandth takes less than 1 %.
 TEST_F(SolutionContact, inflowEndsAtTheContentLimitWithZeroSlope) {
     const double b = 2.0;
-    brick(1, 0.01);
-    solution("brine", MorSolutionDefinition::MOLALITY, {"NaCl(aq)"}, {b});
-    assignEverywhere(initial(MorInitialCond::SOLCONT, 0.1, "m3/m3", "brine"));
-    assignEverywhere(initial(MorInitialCond::TEMPER, 296.15, "K"));
-    contactRun(1, 0.01, 0.05, 296.15, "NaCl(aq)");
+    brineInContactWithItself(b);
     const double M = s.m_molarMasses[0];
     s.m_preventOverfilling = false;
     for (const bool kirchhoff : {true, false}) {
