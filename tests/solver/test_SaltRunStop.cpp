@@ -18,6 +18,7 @@
 #include "results/Morvena5OutputData.h"
 #include "solver/MorvenaCvodeSolver.h"
 
+#include "tests/support/ColumnRunFiles.h"
 #include "tests/support/MessageCapture.h"
 #include "tests/support/TempFolder.h"
 
@@ -25,7 +26,13 @@ namespace {
 
 using MORVENA_SOLVER_LIB::MorvenaCvodeSolver;
 using MORVENA5_OUTPUT_FILE_FILTERS::Morvena5OutputData;
+using test_support::ColumnMoistureResults;
 using test_support::MessageCapture;
+using test_support::assignmentSelection;
+using test_support::checkNoElementAbove;
+using test_support::hourOutputFormat;
+using test_support::hourlyOutputFile;
+using test_support::readColumnMoistureResults;
 using test_support::TempFolder;
 
 const char * const SCALING_ERROR = "Salt scaling not implemented, turn of 'Prevent Overfilling' flag!";
@@ -203,12 +210,24 @@ protected:
 
     /*! The project of saltContactProject(), written and read back. */
     MORVENA::MorProject project(bool pressureHead, const std::string & contactStart) {
-        const std::string path = tmp.write("wall.qpj", saltContactProject(pressureHead, contactStart));
         MORVENA::MorProject p;
-        std::string err;
-        EXPECT_EQ(0, p.read(ZBL::Path(path), err)) << err;
-        p.solverFlags.verbosityLevel = 0;
+        readProject(saltContactProject(pressureHead, contactStart), p);
         return p;
+    }
+
+    /*! \a text written as the project file and read back into \a p, quiet. */
+    void readProject(const std::string & text, MORVENA::MorProject & p) {
+        const std::string path = tmp.write("wall.qpj", text);
+        std::string err;
+        ASSERT_EQ(0, p.read(ZBL::Path(path), err)) << err;
+        p.solverFlags.verbosityLevel = 0;
+    }
+
+    /*! \a s set up for \a p and run to its end without an error. */
+    void runToTheEnd(MorvenaCvodeSolver & s, const MORVENA::MorProject & p) {
+        ASSERT_TRUE(s.init(p)) << ::testing::PrintToString(messages.errors());
+        ASSERT_NO_THROW(s.run()) << ::testing::PrintToString(messages.errors());
+        EXPECT_TRUE(messages.errors().empty()) << ::testing::PrintToString(messages.errors());
     }
 
     /*! A result file of the run; fails the test when it cannot be read. */
@@ -278,9 +297,7 @@ TEST_F(SaltRunStop, fillingElementEndsTheRunAfterTheLastWholeRecord) {
 // the column gains exactly the water that came in.
 TEST_F(SaltRunStop, runThatNeverFillsAnElementEndsAndKeepsItsWater) {
     MorvenaCvodeSolver s;
-    ASSERT_TRUE(s.init(project(false, "0 h"))) << ::testing::PrintToString(messages.errors());
-    ASSERT_NO_THROW(s.run()) << ::testing::PrintToString(messages.errors());
-    EXPECT_TRUE(messages.errors().empty()) << ::testing::PrintToString(messages.errors());
+    ASSERT_NO_FATAL_FAILURE(runToTheEnd(s, project(false, "0 h")));
 
     const Morvena5OutputData moisture = result("moisture.out");
     ASSERT_EQ(25u, moisture.m_timePoints.size());
@@ -315,16 +332,6 @@ std::string solutionContactProject(bool preventOverfilling, bool solutionDensity
 {
     const std::string examples = std::string(MORVENA_SOURCE_DIR) + "/examples";
     const std::string elements = "    RANGE                    = 0 0 11 0\n";
-    auto format = [](const std::string & name, const std::string & body) {
-        return "    [OUTPUT_FORMAT]\n      NAME                     = " + name + "\n" + body +
-               "      TIME_UNIT                = h\n      PRECISION                = 12\n"
-               "      WIDTH                    = 20\n";
-    };
-    auto file = [](const std::string & name, const std::string & fmt) {
-        return "    [OUTPUT_FILE]\n      NAME                     = " + name + "\n"
-               "      OUTPUT_GRID              = hourly\n      OUTPUT_FORMAT            = " + fmt + "\n";
-    };
-    auto selection = [](const std::string & body) { return "  [SELECTION]\n" + body; };
     return
         "[PROJECT_INFO]\n"
         "  FILE_VERSION             = 5.9.6\n"
@@ -413,37 +420,37 @@ std::string solutionContactProject(bool preventOverfilling, bool solutionDensity
         "      NAME                     = hourly\n"
         "      INTERVAL                 = 2 d  1 h\n"
         "  [FORMATS]\n" +
-        format("Moisture", "      TYPE                     = FIELD\n      FIELD_TYPE               = MOISTURE\n"
-                           "      SPACE_TYPE               = SINGLE\n      TIME_TYPE                = NONE\n"
-                           "      VALUE_UNIT               = kg/m3\n") +
-        format("Column moisture", "      TYPE                     = FIELD\n      FIELD_TYPE               = MOISTURE\n"
-                                  "      SPACE_TYPE               = INTEGRAL\n      TIME_TYPE                = NONE\n"
-                                  "      VALUE_UNIT               = kg/m3\n") +
-        format("Moisture inflow", "      TYPE                     = FLUX\n      FLUX_TYPE                = MOISTFLUX\n"
-                                  "      SPACE_TYPE               = SINGLE\n      TIME_TYPE                = INTEGRAL\n"
-                                  "      VALUE_UNIT               = kg/m2s\n") +
+        hourOutputFormat("Moisture", "      TYPE                     = FIELD\n      FIELD_TYPE               = MOISTURE\n"
+                                     "      SPACE_TYPE               = SINGLE\n      TIME_TYPE                = NONE\n"
+                                     "      VALUE_UNIT               = kg/m3\n") +
+        hourOutputFormat("Column moisture", "      TYPE                     = FIELD\n      FIELD_TYPE               = MOISTURE\n"
+                                            "      SPACE_TYPE               = INTEGRAL\n      TIME_TYPE                = NONE\n"
+                                            "      VALUE_UNIT               = kg/m3\n") +
+        hourOutputFormat("Moisture inflow", "      TYPE                     = FLUX\n      FLUX_TYPE                = MOISTFLUX\n"
+                                            "      SPACE_TYPE               = SINGLE\n      TIME_TYPE                = INTEGRAL\n"
+                                            "      VALUE_UNIT               = kg/m2s\n") +
         "  [FILES]\n" +
-        file("moisture.out", "Moisture") + file("moisture_column.out", "Column moisture") +
-        file("moisture_inflow.out", "Moisture inflow") +
+        hourlyOutputFile("moisture.out", "Moisture") + hourlyOutputFile("moisture_column.out", "Column moisture") +
+        hourlyOutputFile("moisture_inflow.out", "Moisture inflow") +
         "\n"
         "[ASSIGNMENTS]\n" +
-        selection("    TYPE                     = MATERIAL\n" + elements + "    NAME                     = Brick\n") +
-        selection("    TYPE                     = BOUNDARYCOND\n    RANGE                    = 0 0 0 0\n"
-                  "    NAME                     = Heat\n    LOCATION                 = LEFT\n"
-                  "    CONDITION_TYPE           = HEATCOND\n") +
-        selection("    TYPE                     = BOUNDARYCOND\n    RANGE                    = 0 0 0 0\n"
-                  "    NAME                     = Brine\n    LOCATION                 = LEFT\n"
-                  "    CONDITION_TYPE           = SOLCONTC\n") +
-        selection("    TYPE                     = INITIALCOND\n" + elements +
-                  "    NAME                     = T0\n    CONDITION_TYPE           = TEMPER\n") +
-        selection("    TYPE                     = INITIALCOND\n" + elements +
-                  "    NAME                     = RH0\n    CONDITION_TYPE           = RELHUM\n") +
-        selection("    TYPE                     = FIELDOUTPUT\n" + elements +
-                  "    NAME                     = moisture.out\n    LOCATION                 = ELEMENT\n") +
-        selection("    TYPE                     = FIELDOUTPUT\n" + elements +
-                  "    NAME                     = moisture_column.out\n    LOCATION                 = ELEMENT\n") +
-        selection("    TYPE                     = FLUXOUTPUT\n    RANGE                    = 0 0 0 0\n"
-                  "    NAME                     = moisture_inflow.out\n    LOCATION                 = LEFT\n");
+        assignmentSelection("    TYPE                     = MATERIAL\n" + elements + "    NAME                     = Brick\n") +
+        assignmentSelection("    TYPE                     = BOUNDARYCOND\n    RANGE                    = 0 0 0 0\n"
+                            "    NAME                     = Heat\n    LOCATION                 = LEFT\n"
+                            "    CONDITION_TYPE           = HEATCOND\n") +
+        assignmentSelection("    TYPE                     = BOUNDARYCOND\n    RANGE                    = 0 0 0 0\n"
+                            "    NAME                     = Brine\n    LOCATION                 = LEFT\n"
+                            "    CONDITION_TYPE           = SOLCONTC\n") +
+        assignmentSelection("    TYPE                     = INITIALCOND\n" + elements +
+                            "    NAME                     = T0\n    CONDITION_TYPE           = TEMPER\n") +
+        assignmentSelection("    TYPE                     = INITIALCOND\n" + elements +
+                            "    NAME                     = RH0\n    CONDITION_TYPE           = RELHUM\n") +
+        assignmentSelection("    TYPE                     = FIELDOUTPUT\n" + elements +
+                            "    NAME                     = moisture.out\n    LOCATION                 = ELEMENT\n") +
+        assignmentSelection("    TYPE                     = FIELDOUTPUT\n" + elements +
+                            "    NAME                     = moisture_column.out\n    LOCATION                 = ELEMENT\n") +
+        assignmentSelection("    TYPE                     = FLUXOUTPUT\n    RANGE                    = 0 0 0 0\n"
+                            "    NAME                     = moisture_inflow.out\n    LOCATION                 = LEFT\n");
 }
 
 } // namespace
@@ -467,39 +474,26 @@ TEST_F(SaltRunStop, solutionContactFillsTheColumnUpToItsLimitAndNoMore) {
     const double overshoot = 1e-3, quadrature = 1e-3;
     {
         SCOPED_TRACE("overfilling protection off");
-        const std::string path = tmp.write("wall.qpj", solutionContactProject(false));
         MORVENA::MorProject p;
-        std::string err;
-        ASSERT_EQ(0, p.read(ZBL::Path(path), err)) << err;
-        p.solverFlags.verbosityLevel = 0;
+        ASSERT_NO_FATAL_FAILURE(readProject(solutionContactProject(false), p));
         MorvenaCvodeSolver s;
-        ASSERT_TRUE(s.init(p)) << ::testing::PrintToString(messages.errors());
-        ASSERT_NO_THROW(s.run()) << ::testing::PrintToString(messages.errors());
-        EXPECT_TRUE(messages.errors().empty()) << ::testing::PrintToString(messages.errors());
+        ASSERT_NO_FATAL_FAILURE(runToTheEnd(s, p));
         for (int e = 0; e < s.m_nElements; ++e)
             EXPECT_LE(s.m_wv[e], limit * (1 + overshoot)) << "element " << e;
 
-        const Morvena5OutputData inflow = result("moisture_inflow.out");
-        const Morvena5OutputData column = result("moisture_column.out");
-        const Morvena5OutputData moisture = result("moisture.out");
-        ASSERT_EQ(49u, inflow.m_values.size());
-        ASSERT_EQ(49u, column.m_values.size());
-        for (std::size_t k = 0; k < moisture.m_values.size(); ++k)
-            for (std::size_t e = 0; e < moisture.m_values[k].size(); ++e)
-                ASSERT_LE(moisture.m_values[k][e], limit * (1 + overshoot)) << "hour " << k << ", element " << e;
-        const double in = inflow.m_values.back().at(0);
-        const double gain = column.m_values.back().at(0) - column.m_values.front().at(0);
-        EXPECT_GT(column.m_values.back().at(0), 0.99 * columnLimit);
-        EXPECT_LE(column.m_values.back().at(0), columnLimit * (1 + overshoot));
+        ColumnMoistureResults r;
+        ASSERT_NO_FATAL_FAILURE(readColumnMoistureResults(tmp.file("results"), 49, r));
+        ASSERT_NO_FATAL_FAILURE(checkNoElementAbove(r.moisture, limit * (1 + overshoot)));
+        const double in = r.inflow.m_values.back().at(0);
+        const double gain = r.column.m_values.back().at(0) - r.column.m_values.front().at(0);
+        EXPECT_GT(r.column.m_values.back().at(0), 0.99 * columnLimit);
+        EXPECT_LE(r.column.m_values.back().at(0), columnLimit * (1 + overshoot));
         EXPECT_NEAR(in, gain, quadrature * gain);
     }
     {
         SCOPED_TRACE("overfilling protection on");
-        const std::string path = tmp.write("wall.qpj", solutionContactProject(true));
         MORVENA::MorProject p;
-        std::string err;
-        ASSERT_EQ(0, p.read(ZBL::Path(path), err)) << err;
-        p.solverFlags.verbosityLevel = 0;
+        ASSERT_NO_FATAL_FAILURE(readProject(solutionContactProject(true), p));
         MorvenaCvodeSolver s;
         ASSERT_TRUE(s.init(p)) << ::testing::PrintToString(messages.errors());
         EXPECT_THROW(s.run(), ZBL::Exception);
@@ -525,34 +519,24 @@ TEST_F(SaltRunStop, solutionContactWithTheSolutionDensityKeepsItsWaterBalance) {
     std::vector<double> finalWater;
     for (const char * maxStep : {"30 min", "1 h"}) {
         SCOPED_TRACE(::testing::Message() << "largest step " << maxStep);
-        const std::string path = tmp.write("wall.qpj", solutionContactProject(false, true, maxStep, "10 C", "1e-05"));
         MORVENA::MorProject p;
-        std::string err;
-        ASSERT_EQ(0, p.read(ZBL::Path(path), err)) << err;
-        p.solverFlags.verbosityLevel = 0;
+        ASSERT_NO_FATAL_FAILURE(readProject(solutionContactProject(false, true, maxStep, "10 C", "1e-05"), p));
         MorvenaCvodeSolver s;
-        ASSERT_TRUE(s.init(p)) << ::testing::PrintToString(messages.errors());
-        ASSERT_NO_THROW(s.run()) << ::testing::PrintToString(messages.errors());
-        EXPECT_TRUE(messages.errors().empty()) << ::testing::PrintToString(messages.errors());
+        ASSERT_NO_FATAL_FAILURE(runToTheEnd(s, p));
 
-        const Morvena5OutputData inflow = result("moisture_inflow.out");
-        const Morvena5OutputData column = result("moisture_column.out");
-        const Morvena5OutputData moisture = result("moisture.out");
-        ASSERT_EQ(49u, inflow.m_values.size());
-        ASSERT_EQ(49u, column.m_values.size());
-        for (std::size_t k = 1; k < inflow.m_values.size(); ++k) {
-            const double in = inflow.m_values[k].at(0);
-            const double gain = column.m_values[k].at(0) - column.m_values.front().at(0);
+        ColumnMoistureResults r;
+        ASSERT_NO_FATAL_FAILURE(readColumnMoistureResults(tmp.file("results"), 49, r));
+        for (std::size_t k = 1; k < r.inflow.m_values.size(); ++k) {
+            const double in = r.inflow.m_values[k].at(0);
+            const double gain = r.column.m_values[k].at(0) - r.column.m_values.front().at(0);
             // the flux integral of the outputs sums the flow at the end of
             // each step
             EXPECT_NEAR(in, gain, 2e-3 * gain) << "hour " << k;
         }
         // the solution takes at least the volume of its water
-        for (std::size_t k = 0; k < moisture.m_values.size(); ++k)
-            for (std::size_t e = 0; e < moisture.m_values[k].size(); ++e)
-                ASSERT_LE(moisture.m_values[k][e], limit) << "hour " << k << ", element " << e;
-        EXPECT_GT(column.m_values.back().at(0), 0.95 * columnLimit);
-        finalWater.push_back(column.m_values.back().at(0));
+        ASSERT_NO_FATAL_FAILURE(checkNoElementAbove(r.moisture, limit));
+        EXPECT_GT(r.column.m_values.back().at(0), 0.95 * columnLimit);
+        finalWater.push_back(r.column.m_values.back().at(0));
     }
     ASSERT_EQ(2u, finalWater.size());
     EXPECT_NEAR(finalWater[0], finalWater[1], 1e-4 * finalWater[0]);

@@ -28,9 +28,16 @@
 
 #include "results/Morvena5OutputData.h"
 
+#include "../support/ColumnRunFiles.h"
 #include "../support/TempFolder.h"
 
+using test_support::ColumnMoistureResults;
 using test_support::TempFolder;
+using test_support::assignmentSelection;
+using test_support::checkNoElementAbove;
+using test_support::hourOutputFormat;
+using test_support::hourlyOutputFile;
+using test_support::readColumnMoistureResults;
 using test_support::readFile;
 using test_support::writeFile;
 using MORVENA5_OUTPUT_FILE_FILTERS::Morvena5OutputData;
@@ -1104,16 +1111,6 @@ std::string imposedWaterFluxProject(const std::string & duration, bool preventOv
 {
     const std::string examples = std::string(MORVENA_SOURCE_DIR) + "/examples";
     const std::string sixElements = "    RANGE                    = 0 0 5 0\n";
-    auto format = [](const std::string & name, const std::string & body) {
-        return "    [OUTPUT_FORMAT]\n      NAME                     = " + name + "\n" + body +
-               "      TIME_UNIT                = h\n      PRECISION                = 12\n"
-               "      WIDTH                    = 20\n";
-    };
-    auto file = [](const std::string & name, const std::string & fmt) {
-        return "    [OUTPUT_FILE]\n      NAME                     = " + name + "\n"
-               "      OUTPUT_GRID              = hourly\n      OUTPUT_FORMAT            = " + fmt + "\n";
-    };
-    auto selection = [](const std::string & body) { return "  [SELECTION]\n" + body; };
     return
         "[PROJECT_INFO]\n"
         "  FILE_VERSION             = 5.9.6\n"
@@ -1190,42 +1187,43 @@ std::string imposedWaterFluxProject(const std::string & duration, bool preventOv
         "      NAME                     = hourly\n"
         "      INTERVAL                 = 730 d  1 h\n"
         "  [FORMATS]\n" +
-        format("Temperature", "      TYPE                     = FIELD\n      FIELD_TYPE               = TEMPER\n"
-                              "      SPACE_TYPE               = SINGLE\n      TIME_TYPE                = NONE\n"
-                              "      VALUE_UNIT               = C\n") +
-        format("Moisture", "      TYPE                     = FIELD\n      FIELD_TYPE               = MOISTURE\n"
-                           "      SPACE_TYPE               = SINGLE\n      TIME_TYPE                = NONE\n"
-                           "      VALUE_UNIT               = kg/m3\n") +
-        format("Column moisture", "      TYPE                     = FIELD\n      FIELD_TYPE               = MOISTURE\n"
-                                  "      SPACE_TYPE               = INTEGRAL\n      TIME_TYPE                = NONE\n"
-                                  "      VALUE_UNIT               = kg/m3\n") +
-        format("Moisture inflow", "      TYPE                     = FLUX\n      FLUX_TYPE                = MOISTFLUX\n"
-                                  "      SPACE_TYPE               = SINGLE\n      TIME_TYPE                = INTEGRAL\n"
-                                  "      VALUE_UNIT               = kg/m2s\n") +
+        hourOutputFormat("Temperature", "      TYPE                     = FIELD\n      FIELD_TYPE               = TEMPER\n"
+                                        "      SPACE_TYPE               = SINGLE\n      TIME_TYPE                = NONE\n"
+                                        "      VALUE_UNIT               = C\n") +
+        hourOutputFormat("Moisture", "      TYPE                     = FIELD\n      FIELD_TYPE               = MOISTURE\n"
+                                     "      SPACE_TYPE               = SINGLE\n      TIME_TYPE                = NONE\n"
+                                     "      VALUE_UNIT               = kg/m3\n") +
+        hourOutputFormat("Column moisture", "      TYPE                     = FIELD\n      FIELD_TYPE               = MOISTURE\n"
+                                            "      SPACE_TYPE               = INTEGRAL\n      TIME_TYPE                = NONE\n"
+                                            "      VALUE_UNIT               = kg/m3\n") +
+        hourOutputFormat("Moisture inflow", "      TYPE                     = FLUX\n      FLUX_TYPE                = MOISTFLUX\n"
+                                            "      SPACE_TYPE               = SINGLE\n      TIME_TYPE                = INTEGRAL\n"
+                                            "      VALUE_UNIT               = kg/m2s\n") +
         "  [FILES]\n" +
-        file("temperature.out", "Temperature") + file("moisture.out", "Moisture") +
-        file("moisture_column.out", "Column moisture") + file("moisture_inflow.out", "Moisture inflow") +
+        hourlyOutputFile("temperature.out", "Temperature") + hourlyOutputFile("moisture.out", "Moisture") +
+        hourlyOutputFile("moisture_column.out", "Column moisture") +
+        hourlyOutputFile("moisture_inflow.out", "Moisture inflow") +
         "\n"
         "[ASSIGNMENTS]\n" +
-        selection("    TYPE                     = MATERIAL\n" + sixElements + "    NAME                     = Brick\n") +
-        selection("    TYPE                     = BOUNDARYCOND\n    RANGE                    = 0 0 0 0\n"
-                  "    NAME                     = Heat\n    LOCATION                 = LEFT\n"
-                  "    CONDITION_TYPE           = HEATCOND\n") +
-        selection("    TYPE                     = BOUNDARYCOND\n    RANGE                    = 0 0 0 0\n"
-                  "    NAME                     = Water\n    LOCATION                 = LEFT\n"
-                  "    CONDITION_TYPE           = WATCONTC\n") +
-        selection("    TYPE                     = INITIALCOND\n" + sixElements +
-                  "    NAME                     = T0\n    CONDITION_TYPE           = TEMPER\n") +
-        selection("    TYPE                     = INITIALCOND\n" + sixElements +
-                  "    NAME                     = RH0\n    CONDITION_TYPE           = RELHUM\n") +
-        selection("    TYPE                     = FIELDOUTPUT\n" + sixElements +
-                  "    NAME                     = temperature.out\n    LOCATION                 = ELEMENT\n") +
-        selection("    TYPE                     = FIELDOUTPUT\n" + sixElements +
-                  "    NAME                     = moisture.out\n    LOCATION                 = ELEMENT\n") +
-        selection("    TYPE                     = FIELDOUTPUT\n" + sixElements +
-                  "    NAME                     = moisture_column.out\n    LOCATION                 = ELEMENT\n") +
-        selection("    TYPE                     = FLUXOUTPUT\n    RANGE                    = 0 0 0 0\n"
-                  "    NAME                     = moisture_inflow.out\n    LOCATION                 = LEFT\n");
+        assignmentSelection("    TYPE                     = MATERIAL\n" + sixElements + "    NAME                     = Brick\n") +
+        assignmentSelection("    TYPE                     = BOUNDARYCOND\n    RANGE                    = 0 0 0 0\n"
+                            "    NAME                     = Heat\n    LOCATION                 = LEFT\n"
+                            "    CONDITION_TYPE           = HEATCOND\n") +
+        assignmentSelection("    TYPE                     = BOUNDARYCOND\n    RANGE                    = 0 0 0 0\n"
+                            "    NAME                     = Water\n    LOCATION                 = LEFT\n"
+                            "    CONDITION_TYPE           = WATCONTC\n") +
+        assignmentSelection("    TYPE                     = INITIALCOND\n" + sixElements +
+                            "    NAME                     = T0\n    CONDITION_TYPE           = TEMPER\n") +
+        assignmentSelection("    TYPE                     = INITIALCOND\n" + sixElements +
+                            "    NAME                     = RH0\n    CONDITION_TYPE           = RELHUM\n") +
+        assignmentSelection("    TYPE                     = FIELDOUTPUT\n" + sixElements +
+                            "    NAME                     = temperature.out\n    LOCATION                 = ELEMENT\n") +
+        assignmentSelection("    TYPE                     = FIELDOUTPUT\n" + sixElements +
+                            "    NAME                     = moisture.out\n    LOCATION                 = ELEMENT\n") +
+        assignmentSelection("    TYPE                     = FIELDOUTPUT\n" + sixElements +
+                            "    NAME                     = moisture_column.out\n    LOCATION                 = ELEMENT\n") +
+        assignmentSelection("    TYPE                     = FLUXOUTPUT\n    RANGE                    = 0 0 0 0\n"
+                            "    NAME                     = moisture_inflow.out\n    LOCATION                 = LEFT\n");
 }
 
 // Brick_1 takes at most THETA_EFF = 0.28 m3/m3 of water: 280 kg/m3.
@@ -1249,24 +1247,18 @@ TEST(ConsoleSolverWaterBalance, ImposedWaterFluxFillsTheColumnAndNoMore) {
         ASSERT_EQ(r.exitCode, 0) << r.err;
         const std::string results = whole.file("results");
 
-        const Morvena5OutputData inflow = readResult(results + "/moisture_inflow.out");
-        const Morvena5OutputData column = readResult(results + "/moisture_column.out");
-        const Morvena5OutputData moisture = readResult(results + "/moisture.out");
-        ASSERT_EQ(inflow.m_values.size(), 49u);
-        ASSERT_EQ(column.m_values.size(), 49u);
+        ColumnMoistureResults c;
+        ASSERT_NO_FATAL_FAILURE(readColumnMoistureResults(results, 49, c));
         for (std::size_t k : {std::size_t(24), std::size_t(48)}) {
             SCOPED_TRACE(::testing::Message() << "hour " << k);
-            const double in = inflow.m_values[k].at(0);
-            const double gain = column.m_values[k].at(0) - column.m_values[0].at(0);
+            const double in = c.inflow.m_values[k].at(0);
+            const double gain = c.column.m_values[k].at(0) - c.column.m_values[0].at(0);
             // the column (30 mm at 280 kg/m3 at most) is nearly full
             EXPECT_GT(gain, 0.03 * 0.95 * BRICK_WATER_LIMIT);
             EXPECT_LE(gain, 0.03 * BRICK_WATER_LIMIT);
             EXPECT_NEAR(in, gain, 1e-3 * gain);
         }
-        for (std::size_t k = 0; k < moisture.m_values.size(); ++k)
-            for (std::size_t e = 0; e < moisture.m_values[k].size(); ++e)
-                ASSERT_LE(moisture.m_values[k][e], BRICK_WATER_LIMIT * (1 + 1e-6))
-                    << "hour " << k << ", element " << e;
+        ASSERT_NO_FATAL_FAILURE(checkNoElementAbove(c.moisture, BRICK_WATER_LIMIT * (1 + 1e-6)));
 
         // the same project, run for one day, then continued to day 2
         TempFolder broken;
@@ -1296,10 +1288,10 @@ TEST(ConsoleSolverWaterBalance, ImposedWaterOutflowEndsWhenTheColumnIsDry) {
     const std::string project = dir.write("column.qpj", imposedWaterFluxProject("1 d", false, "-0.0001"));
     const RunResult r = run(dir, {"-v0", "-x", project});
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    const Morvena5OutputData inflow = readResult(dir.file("results/moisture_inflow.out"));
-    const Morvena5OutputData column = readResult(dir.file("results/moisture_column.out"));
-    ASSERT_EQ(inflow.m_values.size(), 25u);
-    ASSERT_EQ(column.m_values.size(), 25u);
+    ColumnMoistureResults c;
+    ASSERT_NO_FATAL_FAILURE(readColumnMoistureResults(dir.file("results"), 25, c));
+    const Morvena5OutputData & inflow = c.inflow;
+    const Morvena5OutputData & column = c.column;
     const double initial = column.m_values.front().at(0);
     ASSERT_GT(initial, 0.1);
     for (std::size_t k = 1; k < inflow.m_values.size(); ++k) {
