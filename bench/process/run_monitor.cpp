@@ -57,6 +57,7 @@
 #include "platform/gui/IniSettingsStore.h"
 #include "platform/gui/ScriptedMessageBoxes.h"
 #include "platform/gui/ScriptedModalRunner.h"
+#include "tests/support/ElementFieldText.h"
 
 namespace fs = std::filesystem;
 
@@ -108,35 +109,8 @@ fs::path prepare(const fs::path & folder, int days) {
 
 /*! The output times [h] and the values of the last output time of a
     field result file with one value per element of a one-row construction. */
-struct FieldResults {
-    std::vector<double> hours;
-    std::vector<double> lastRow;
-};
-
-FieldResults readFieldResults(const fs::path & file) {
-    FieldResults r;
-    std::istringstream text(readText(file));
-    std::string line;
-    std::size_t elements = 0;
-    bool geometry = false;
-    while (std::getline(text, line)) {
-        if (line.rfind("TABLE", 0) == 0) {
-            geometry = line.find("ELEMENT_GEOMETRY") != std::string::npos;
-            continue;
-        }
-        std::istringstream in(line);
-        std::vector<double> v;
-        double x = 0;
-        while (in >> x)
-            v.push_back(x);
-        if (geometry && v.size() == 6)
-            ++elements;
-        else if (!geometry && elements > 0 && v.size() == elements + 1) {
-            r.hours.push_back(v[0]);
-            r.lastRow.assign(v.begin() + 1, v.end());
-        }
-    }
-    return r;
+test_support::ElementFieldText readFieldResults(const fs::path & file) {
+    return test_support::readElementFieldText(readText(file));
 }
 
 struct Timing {
@@ -231,7 +205,7 @@ Timing runMonitor(const fs::path & project, PLATFORM::ScriptedModalRunner & runn
     const std::size_t outputs = static_cast<std::size_t>(days) * 24;
     // the drawn charts against what the run wrote: a time-step point after
     // every output time, the last output time's temperature profile
-    const FieldResults written =
+    const test_support::ElementFieldText written =
         readFieldResults(project.parent_path() / "BrickWall_InteriorInsulation.results" / "temperature.out");
     // (the solver reports after each output time it wrote, from its own time,
     // which may lie past it: for every output time after the start, at least

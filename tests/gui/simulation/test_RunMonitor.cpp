@@ -47,6 +47,7 @@
 #include "platform/gui/ScriptedMessageBoxes.h"
 #include "platform/gui/ScriptedModalRunner.h"
 #include "tests/gui/PictureContent.h"
+#include "tests/support/ElementFieldText.h"
 #include "tests/support/GuiTestApplication.h"
 #include "tests/support/TempFolder.h"
 
@@ -451,27 +452,11 @@ TEST_F(RunMonitorTest, DrawnChartsEndWithTheResultFiles) {
 
     // the result file: element centres, then one row per output time (the
     // time in hours and one temperature per element)
-    std::istringstream file(readAll(resultsFolder() / "temperature.out"));
-    std::vector<double> centres, outputHours, lastRow;
-    std::string line;
-    bool geometry = false;
-    while (std::getline(file, line)) {
-        if (line.rfind("TABLE", 0) == 0) {
-            geometry = line.find("ELEMENT_GEOMETRY") != std::string::npos;
-            continue;
-        }
-        std::istringstream in(line);
-        std::vector<double> v;
-        double x = 0;
-        while (in >> x)
-            v.push_back(x);
-        if (geometry && v.size() == 6)
-            centres.push_back(v[1]);
-        else if (!geometry && !centres.empty() && v.size() == centres.size() + 1) {
-            outputHours.push_back(v[0]);
-            lastRow.assign(v.begin() + 1, v.end());
-        }
-    }
+    const test_support::ElementFieldText written =
+        test_support::readElementFieldText(readAll(resultsFolder() / "temperature.out"));
+    const std::vector<double> & centres = written.centres;
+    const std::vector<double> & outputHours = written.hours;
+    const std::vector<double> & lastRow = written.lastRow;
     ASSERT_EQ(22u, centres.size());
     ASSERT_EQ(73u, outputHours.size());     // 3 days of hourly outputs and the start
 
