@@ -40,15 +40,14 @@ const char * const SCALING_ERROR = "Salt scaling not implemented, turn of 'Preve
 /*! Water flux density of the imposed-flux contact, kg/(m2 s). */
 const char * const WATER_FLUX = "1e-06";
 
-/*! A salt run (heat, moisture and salt; NaCl, no salt in the wall) of one
-    day on a brick column of six 5 mm elements, 1 m2 in section, at 20 C and
-    50 % relative humidity, whose left face is in contact with water from
-    \a contactStart on: under a pressure head of 0.1 m (\a pressureHead),
-    else with the imposed flux WATER_FLUX. No other moisture crosses the
-    surfaces. Hourly temperature and moisture outputs; the overfilling
-    protection on (as by default). */
-std::string saltContactProject(bool pressureHead, const std::string & contactStart) {
-    const std::string duration = "1 d";
+/*! The opening of the salt run projects, up to their conditions: a run of
+    heat, moisture and salt (NaCl) of \a duration from the start of 2000,
+    the integrator's settings (its largest step \a maxStep, its relative
+    tolerance \a relTol, the overfilling protection), the solution density
+    setting, and the examples' brick as the one material. */
+std::string saltRunOpening(const std::string & duration, bool solutionDensity, const std::string & maxStep,
+                           const std::string & relTol, bool preventOverfilling)
+{
     const std::string examples = std::string(MORVENA_SOURCE_DIR) + "/examples";
     return
         "[PROJECT_INFO]\n"
@@ -64,16 +63,16 @@ std::string saltContactProject(bool pressureHead, const std::string & contactSta
         "  [SALT_SETTINGS]\n"
         "    SALT_DATABASE            = " + examples + "/salt/salt.sdb\n"
         "    SALT_SPECIES_IDS         = NaCl(aq) NaCl\n"
-        "    USE_DENSITY              = no\n"
+        "    USE_DENSITY              = " + std::string(solutionDensity ? "yes" : "no") + "\n"
         "  [SOLVER_SETTINGS]\n"
         "    [CVODE_SOLVER_SETTINGS]\n"
         "      INITIAL_DT               = 0.01 s\n"
-        "      MAX_DT                   = 30 min\n"
-        "      REL_TOL                  = 1e-05\n"
+        "      MAX_DT                   = " + maxStep + "\n"
+        "      REL_TOL                  = " + relTol + "\n"
         "      ABS_TOL_ENERGY           = 1\n"
         "      ABS_TOL_MOISTURE         = 1e-06\n"
         "      ABS_TOL_SALT             = 1e-10\n"
-        "      PREVENT_OVERFILLING      = yes\n"
+        "      PREVENT_OVERFILLING      = " + (preventOverfilling ? "yes" : "no") + "\n"
         "\n"
         "[MATERIALS]\n"
         "  [MATERIAL]\n"
@@ -81,7 +80,20 @@ std::string saltContactProject(bool pressureHead, const std::string & contactSta
         "    [IDENTIFICATION]\n"
         "      NAME                     = Brick\n"
         "      UNIQUE_ID                = 1\n"
-        "\n"
+        "\n";
+}
+
+/*! A salt run (heat, moisture and salt; NaCl, no salt in the wall) of one
+    day on a brick column of six 5 mm elements, 1 m2 in section, at 20 C and
+    50 % relative humidity, whose left face is in contact with water from
+    \a contactStart on: under a pressure head of 0.1 m (\a pressureHead),
+    else with the imposed flux WATER_FLUX. No other moisture crosses the
+    surfaces. Hourly temperature and moisture outputs; the overfilling
+    protection on (as by default). */
+std::string saltContactProject(bool pressureHead, const std::string & contactStart) {
+    const std::string duration = "1 d";
+    return
+        saltRunOpening(duration, false, "30 min", "1e-05", true) +
         "[CONDITIONS]\n"
         "  [CLIMATE_CONDITIONS]\n"
         "    [CLIMATE_COND]\n"
@@ -330,40 +342,9 @@ std::string solutionContactProject(bool preventOverfilling, bool solutionDensity
                                    const std::string & maxStep = "30 min", const std::string & airTemperature = "20 C",
                                    const std::string & relTol = "1e-06")
 {
-    const std::string examples = std::string(MORVENA_SOURCE_DIR) + "/examples";
     const std::string elements = "    RANGE                    = 0 0 11 0\n";
     return
-        "[PROJECT_INFO]\n"
-        "  FILE_VERSION             = 5.9.6\n"
-        "\n"
-        "[INIT]\n"
-        "  [GENERAL]\n"
-        "    BALANCE_EQUATIONS        = ENERGY MOISTURE SALT\n"
-        "    USE_KIRCHHOFF            = yes\n"
-        "    START_YEAR               = 2000\n"
-        "    START_TIME               = 0\n"
-        "    DURATION                 = 2 d\n"
-        "  [SALT_SETTINGS]\n"
-        "    SALT_DATABASE            = " + examples + "/salt/salt.sdb\n"
-        "    SALT_SPECIES_IDS         = NaCl(aq) NaCl\n"
-        "    USE_DENSITY              = " + std::string(solutionDensity ? "yes" : "no") + "\n"
-        "  [SOLVER_SETTINGS]\n"
-        "    [CVODE_SOLVER_SETTINGS]\n"
-        "      INITIAL_DT               = 0.01 s\n"
-        "      MAX_DT                   = " + maxStep + "\n"
-        "      REL_TOL                  = " + relTol + "\n"
-        "      ABS_TOL_ENERGY           = 1\n"
-        "      ABS_TOL_MOISTURE         = 1e-06\n"
-        "      ABS_TOL_SALT             = 1e-10\n"
-        "      PREVENT_OVERFILLING      = " + (preventOverfilling ? "yes" : "no") + "\n"
-        "\n"
-        "[MATERIALS]\n"
-        "  [MATERIAL]\n"
-        "    EXTERNAL                 = " + examples + "/materials/Brick_1.m6\n"
-        "    [IDENTIFICATION]\n"
-        "      NAME                     = Brick\n"
-        "      UNIQUE_ID                = 1\n"
-        "\n"
+        saltRunOpening("2 d", solutionDensity, maxStep, relTol, preventOverfilling) +
         "[CONDITIONS]\n"
         "  [CLIMATE_CONDITIONS]\n"
         "    [CLIMATE_COND]\n"
