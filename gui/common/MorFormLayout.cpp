@@ -20,9 +20,15 @@ MorFormLayout::MorFormLayout(LayoutForm * form, const std::string & name, const 
 void MorFormLayout::takeFromForm(const PLATFORM::ScreenInfo & screen) {
     if (form == nullptr)
         return;
-    rect.set(std::max(0, form->left()), std::max(0, form->top()),
-             std::min(screen.width, form->left() + form->width()),
-             std::min(screen.height, form->top() + form->height()));
+    // Clamped to the whole desktop: on one screen that is the screen, while
+    // a window on a second screen keeps its place and size (clamped to the
+    // primary screen's width, one right of it would end up with no width).
+    const bool desktop = screen.desktopRight > screen.desktopLeft && screen.desktopBottom > screen.desktopTop;
+    const int left = desktop ? screen.desktopLeft : 0, top = desktop ? screen.desktopTop : 0;
+    const int right = desktop ? screen.desktopRight : screen.width;
+    const int bottom = desktop ? screen.desktopBottom : screen.height;
+    rect.set(std::max(left, form->left()), std::max(top, form->top()),
+             std::min(right, form->left() + form->width()), std::min(bottom, form->top() + form->height()));
 }
 
 void MorFormLayout::apply(PLATFORM::EventPump * pump) {

@@ -25,8 +25,9 @@ public:
         \a screen). */
     MorFormLayout(LayoutForm * form, const std::string & name, const PLATFORM::ScreenInfo & screen);
 
-    /*! The form's bounds, clamped to the screen: left and top at least 0,
-        right at most the screen width, bottom at most its height. No effect
+    /*! The form's bounds, clamped to the desktop of all screens (to the
+        screen, left and top at least 0, right at most the screen width,
+        bottom at most its height, when only one screen is known). No effect
         without form. */
     void takeFromForm(const PLATFORM::ScreenInfo & screen);
     /*! Sets the form's bounds to the stored rectangle, then lets pending

@@ -9,6 +9,12 @@ struct ScreenInfo {
     int height = 0;
     int workAreaBottom = 0;     ///< first pixel row below the usable area (above task bars)
     int dpi = 96;               ///< logical dots per inch
+    /// the desktop over all screens (right and bottom exclusive); an empty
+    /// one (the default) means the primary screen alone, from (0, 0)
+    int desktopLeft = 0;
+    int desktopTop = 0;
+    int desktopRight = 0;
+    int desktopBottom = 0;
 };
 
 /*! Where the screen's measures come from. */

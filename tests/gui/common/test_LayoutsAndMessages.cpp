@@ -218,6 +218,40 @@ TEST_F(Layouts, StoredLayoutsAndMovingBelowTheMainWindow) {
     EXPECT_EQ(5, materials.l);
 }
 
+TEST_F(Layouts, MovingBelowTheMainWindowOnASecondScreen) {
+    // a second screen of 1920 x 1080 right of the primary one
+    ScreenInfo twoScreens{ 1920, 1080, 1040, 96 };
+    twoScreens.desktopRight = 3840;
+    twoScreens.desktopBottom = 1080;
+    metrics.info = twoScreens;
+    manager.initLayouts();
+    struct Case {
+        int l, t, w, h;         // where the view was resized to
+        int el, et, ew, eh;     // where it must end
+    };
+    const Case cases[] = {
+        { 2000, 100, 600, 400, 2000, 100, 600, 400 },      // wholly on the second screen: stays
+        { 2000, 40, 600, 400, 2000, 86, 600, 400 },        // into the strip: down, same height
+        { 1700, 300, 500, 300, 1700, 300, 500, 300 },      // across both screens: stays
+        { 3600, 300, 500, 300, 3600, 300, 240, 300 },      // beyond the desktop: cut at its edge
+        { -50, 300, 500, 300, 0, 300, 450, 300 },          // left of it: cut at its edge
+    };
+    for (const Case & c : cases) {
+        outputs.setBounds(c.l, c.t, c.w, c.h);
+        manager.moveFormTo(&outputs);
+        EXPECT_EQ(c.el, outputs.l) << c.l << " " << c.t;
+        EXPECT_EQ(c.et, outputs.t) << c.l << " " << c.t;
+        EXPECT_EQ(c.ew, outputs.w) << c.l << " " << c.t;
+        EXPECT_EQ(c.eh, outputs.h) << c.l << " " << c.t;
+    }
+    // on one screen the view is cut at the screen's right edge as before
+    metrics.info = ScreenInfo{ 1920, 1080, 1040, 96 };
+    outputs.setBounds(1700, 300, 500, 300);
+    manager.moveFormTo(&outputs);
+    EXPECT_EQ(1700, outputs.l);
+    EXPECT_EQ(220, outputs.w);
+}
+
 // --- message receivers ---------------------------------------------------------
 
 namespace {
