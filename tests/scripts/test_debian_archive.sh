@@ -29,25 +29,25 @@ setup deb822
 cat >"$work/deb822/sources.list.d/debian.sources" <<'LIST'
 Types: deb
 # a comment inside the stanza
-URIs: http://archive.test/debian
+URIs: http://archive.test/pkgs
 Suites: bookworm bookworm-updates
 Components: main
 Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 
 Types: deb
-URIs: http://archive.test/debian-security
+URIs: http://archive.test/pkgs-security
 Suites: bookworm-security
 Components: main
 Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 LIST
-check deb822 "http://archive.test/debian /usr/share/keyrings/debian-archive-keyring.gpg" 0
+check deb822 "http://archive.test/pkgs /usr/share/keyrings/debian-archive-keyring.gpg" 0
 
 # the security entry alone, a "deb-src" entry, a disabled one, one without "main", a file apt
 # does not read: nothing fits
 setup none
 cat >"$work/none/sources.list.d/a.sources" <<'LIST'
 Types: deb
-URIs: http://archive.test/debian-security
+URIs: http://archive.test/pkgs-security
 Suites: bookworm-security
 Components: main
 
@@ -78,7 +78,7 @@ setup oneline
 cat >"$work/oneline/sources.list" <<'LIST'
 # the release
 deb-src http://src.test/debian bookworm main
-deb http://archive.test/debian-security bookworm-security main
+deb http://archive.test/pkgs-security bookworm-security main
 deb [arch=amd64 signed-by=/etc/apt/keyrings/archive.gpg] http://one.test/debian bookworm main contrib # note
 deb http://later.test/debian bookworm main
 LIST
@@ -90,7 +90,7 @@ check blanks "http://blanks.test/debian" 0
 # sources.list comes before the folder, the folder's files in name order and in either format;
 # a key written into the entry is not carried over
 setup order
-printf 'deb http://archive.test/debian-security bookworm-security main\n' >"$work/order/sources.list"
+printf 'deb http://archive.test/pkgs-security bookworm-security main\n' >"$work/order/sources.list"
 cat >"$work/order/sources.list.d/20-second.list" <<'LIST'
 deb http://second.test/debian bookworm main
 LIST
