@@ -52,23 +52,23 @@ Suites: bookworm-security
 Components: main
 
 Types: deb-src
-URIs: http://src.test/debian
+URIs: http://src.test/pkgs
 Suites: bookworm
 Components: main
 
 Enabled: no
 Types: deb
-URIs: http://off.test/debian
+URIs: http://off.test/pkgs
 Suites: bookworm
 Components: main
 
 Types: deb
-URIs: http://contrib.test/debian
+URIs: http://contrib.test/pkgs
 Suites: bookworm
 Components: contrib non-free
 LIST
-printf 'deb http://disabled.test/debian bookworm main\n' >"$work/none/sources.list.d/b.list.disabled"
-printf '# deb http://commented.test/debian bookworm main\ndeb-src http://src.test/debian bookworm main\n' \
+printf 'deb http://disabled.test/pkgs bookworm main\n' >"$work/none/sources.list.d/b.list.disabled"
+printf '# deb http://commented.test/pkgs bookworm main\ndeb-src http://src.test/pkgs bookworm main\n' \
   >"$work/none/sources.list"
 check none "" 1
 
@@ -77,26 +77,26 @@ check none "" 1
 setup oneline
 cat >"$work/oneline/sources.list" <<'LIST'
 # the release
-deb-src http://src.test/debian bookworm main
+deb-src http://src.test/pkgs bookworm main
 deb http://archive.test/pkgs-security bookworm-security main
-deb [arch=amd64 signed-by=/etc/apt/keyrings/archive.gpg] http://one.test/debian bookworm main contrib # note
-deb http://later.test/debian bookworm main
+deb [arch=amd64 signed-by=/etc/apt/keyrings/archive.gpg] http://one.test/pkgs bookworm main contrib # note
+deb http://later.test/pkgs bookworm main
 LIST
-check oneline "http://one.test/debian /etc/apt/keyrings/archive.gpg" 0
+check oneline "http://one.test/pkgs /etc/apt/keyrings/archive.gpg" 0
 setup blanks
-printf 'deb [ arch=amd64 ] http://blanks.test/debian bookworm non-free main\r\n' >"$work/blanks/sources.list"
-check blanks "http://blanks.test/debian" 0
+printf 'deb [ arch=amd64 ] http://blanks.test/pkgs bookworm non-free main\r\n' >"$work/blanks/sources.list"
+check blanks "http://blanks.test/pkgs" 0
 
 # sources.list comes before the folder, the folder's files in name order and in either format;
 # a key written into the entry is not carried over
 setup order
 printf 'deb http://archive.test/pkgs-security bookworm-security main\n' >"$work/order/sources.list"
 cat >"$work/order/sources.list.d/20-second.list" <<'LIST'
-deb http://second.test/debian bookworm main
+deb http://second.test/pkgs bookworm main
 LIST
 cat >"$work/order/sources.list.d/10-first.sources" <<'LIST'
 Types: deb-src deb
-URIs: http://first.test/debian http://spare.test/debian
+URIs: http://first.test/pkgs http://spare.test/pkgs
 Suites: bookworm
 Components: main
 Signed-By:
@@ -105,11 +105,11 @@ Signed-By:
  mQINBGPL0BUBEADmW5NdOOHwPIJlgPu6JDcKw/NZJPR8lsD9K7UgrTmNn8pnOrOw
  -----END PGP PUBLIC KEY BLOCK-----
 LIST
-check order "http://first.test/debian" 0
+check order "http://first.test/pkgs" 0
 rm "$work/order/sources.list.d/10-first.sources"
-check order "http://second.test/debian" 0
-printf 'deb http://main.test/debian bookworm main\n' >>"$work/order/sources.list"
-check order "http://main.test/debian" 0
+check order "http://second.test/pkgs" 0
+printf 'deb http://main.test/pkgs bookworm main\n' >>"$work/order/sources.list"
+check order "http://main.test/pkgs" 0
 
 # no lists at all
 check missing "" 1
