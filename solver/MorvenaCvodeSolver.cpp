@@ -41,13 +41,30 @@ void copyVector(N_Vector from, N_Vector to) {
 
 /*! Refuses a DURATION that is not a finite number of seconds: a huge value
     in a large unit (1e308 d) overflows in the conversion, and a run to an
-    infinite end time would never finish. */
+    infinite end time would never finish. A duration of 0 s or less would
+    end at once with exit code 0 after emptying the result files, and one in
+    a unit that is not a time (4 m, metres for minutes) would run for as many
+    seconds: both are refused, naming the value as it was given. */
 void checkDuration(const ZBL::Parameter & duration) {
-    if (std::isfinite(duration.value))
-        return;
-    throw ZBL::Exception(ZBL::FormatString("Invalid DURATION = %1 s (given in '%2'): the simulation duration must be "
-                                           "a finite number of seconds!")
-                         .arg(ZBL::val2string(duration.value)).arg(duration.IO_unit.name()), INIT_ID);
+    if (!std::isfinite(duration.value))
+        throw ZBL::Exception(ZBL::FormatString("Invalid DURATION = %1 s (given in '%2'): the simulation duration "
+                                               "must be a finite number of seconds!")
+                             .arg(ZBL::val2string(duration.value)).arg(duration.IO_unit.name()), INIT_ID);
+    const std::string given = ZBL::val2string(duration.get_IO_value()) + " " + duration.IO_unit.name();
+    // a unit of the time group with a plain factor to seconds (not sqrt(h))
+    bool time = duration.IO_unit.baseUnitId() == ZBL::Unit("s").baseUnitId();
+    if (time) {
+        double factor = 0;
+        ZBL::UnitData::operation_t operation = ZBL::UnitData::OP_NONE;
+        duration.IO_unit.relateTo(ZBL::Unit("s"), factor, operation);
+        time = operation != ZBL::UnitData::OP_SPECIAL;
+    }
+    if (!time)
+        throw ZBL::Exception("Invalid DURATION = " + given + ": the simulation duration must be given in a unit of "
+                             "time (s, min, h, d or a)!", INIT_ID);
+    if (!(duration.value > 0))
+        throw ZBL::Exception("Invalid DURATION = " + given + ": the simulation duration must be greater than 0!",
+                             INIT_ID);
 }
 
 } // namespace
@@ -313,11 +330,22 @@ bool MorvenaCvodeSolver::init(const MORVENA::MorProject & project) {
 
         // 14
         allocateArrays();
+        const bool energy = m_init.balanceEquations[MORVENA::MorInit::BE_ENERGY];
         for (int i = 0; i < m_nElements; ++i) {
             const MORVENA::MaterialDescription * mat = m_elements[i].material;
-            if (mat != nullptr)
-                m_rhoCe[i] = mat->m_paraStorage[MM::Material::MP_RHO].value *
-                             mat->m_paraStorage[MM::Material::MP_CE].value;
+            if (mat == nullptr)
+                continue;
+            m_rhoCe[i] = mat->m_paraStorage[MM::Material::MP_RHO].value *
+                         mat->m_paraStorage[MM::Material::MP_CE].value;
+            // Without the energy balance the temperature of an element stays
+            // that of its initial state: its energy density is only the
+            // carrier of that temperature (T = U / rho_c, U = rho_c * T) and
+            // the heat storage plays no part. A material without RHO or CE
+            // (the energy balance refuses it) would give T = 0 / 0 there, so
+            // it takes 1 J/(m3 K): the energy density then holds the
+            // temperature itself, also in the restart file.
+            if (!energy && !(m_rhoCe[i] > 0 && std::isfinite(m_rhoCe[i])))
+                m_rhoCe[i] = 1;
         }
 
         // 15, 16: state vector and initial state
@@ -368,6 +396,9 @@ bool MorvenaCvodeSolver::init(const MORVENA::MorProject & project) {
             m_gridNextOutputTime[g] = m_outputGrids[g].nextOutputTime(m_t - 1);
         }
 
+        // the checks made by the first evaluation of the balance equations
+        evaluateStartState();
+
         // 17: integrator
         ZBL::message("Initializing CVODE integrator\n", ZBL::MSG_PROGRESS, INIT_ID, 1);
         if (!initCvode())
@@ -417,6 +448,35 @@ bool MorvenaCvodeSolver::init(const MORVENA::MorProject & project) {
     }
     ZBL::message("Error during initialization of solver!", ZBL::MSG_ERROR, INIT_ID, -1);
     return false;
+}
+
+void MorvenaCvodeSolver::evaluateStartState() {
+    // as the first evaluation of the run: the air mass fluxes of a pressure
+    // field not yet solved are 0
+    if (m_init.balanceEquations[MORVENA::MorInit::BE_AIR])
+        std::fill(m_airMassFlux.begin(), m_airMassFlux.end(), 0.0);
+    // m_yOutput serves as the scratch vector of the derivatives; it is
+    // written again at every output time
+    double * ydot = nvData(m_yOutput);
+    const int res = calculate(m_t, nvData(m_y), ydot);
+    // The state the run starts from is fixed: a decomposition that fails or
+    // asks for a smaller step there fails in the integrator's first call too.
+    if (res != 0)
+        throw ZBL::Exception(ZBL::FormatString("The state at the start of the run (t = %1 s) cannot be evaluated: "
+                                               "the decomposition of an element failed (code %2, see the messages "
+                                               "above)!").arg(m_t).arg(res), INIT_ID);
+    const std::size_t n = static_cast<std::size_t>(m_nElements) * static_cast<std::size_t>(m_nEquations);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (std::isfinite(ydot[i]))
+            continue;
+        const MORVENA::MorElement & el = m_elements[i / static_cast<std::size_t>(m_nEquations)];
+        throw ZBL::Exception(ZBL::FormatString("The state at the start of the run (t = %1 s) cannot be evaluated: "
+                                               "the change of balance equation %2 of element %3 (coordinates: %4, "
+                                               "%5, material '%6') is not a finite number!")
+                             .arg(m_t).arg(static_cast<unsigned long>(i % static_cast<std::size_t>(m_nEquations)))
+                             .arg(el.number).arg(el.xCenter).arg(el.yCenter)
+                             .arg(el.material != nullptr ? el.material->name() : std::string("-")), INIT_ID);
+    }
 }
 
 bool MorvenaCvodeSolver::initCvode() {

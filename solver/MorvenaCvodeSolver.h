@@ -562,7 +562,7 @@ public:
     std::vector<double>                         m_vocSource;                ///< VOCSOURCE
     std::vector<double>                         m_convectiveMoistureSource; ///< CONVECTIVE_MOISTURE_SOURCE
     std::vector<double>                         m_convectiveAirFlow;        ///< CONVECTIVE_AIR_FLOW
-    std::vector<double>                         m_rhoCe;                    ///< RHO * CE of the element's material, J/(m3 K)
+    std::vector<double>                         m_rhoCe;                    ///< RHO * CE of the element's material, J/(m3 K) (see init() for runs without ENERGY)
     std::vector<double>                         m_lambda;                   ///< Thermal conductivity
     std::vector<double>                         m_Kv;                       ///< Vapour permeability
     std::vector<double>                         m_psi;                      ///< Kirchhoff potential
@@ -646,6 +646,12 @@ private:
     /*! Creates and configures the integrator (part of init()); false after
         reporting a failure. */
     bool initCvode();
+    /*! Evaluates the balance equations once in the state the run starts
+        from (part of init(), before the result files are opened): the
+        condition models check their climate and wall links there, the
+        decomposition the state. Throws ZBL::Exception when the evaluation
+        fails or gives a change of state that is not a finite number. */
+    void evaluateStartState();
     /*! Opens the integrator's monitor file when the project asks for it and
         writes its header (part of init(), after the result files). */
     void openMonitorFile();

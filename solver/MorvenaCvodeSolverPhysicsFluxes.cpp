@@ -448,10 +448,11 @@ void MorvenaCvodeSolver::boundaryFluxRain(MorBoundaryCond & bc, MorSide & side, 
         m_heatFlux[s][9] = 0;
     }
 
+    // Every link of the condition is read before the cut-offs below, so that
+    // a missing one refuses the run at its first evaluation, not at the first
+    // rain hours or months later.
     const double Tair = climateValue(bc, MorClimateCond::TEMPER, RAIN_LOC);
-    if (Tair <= bc.para[MorBoundaryCond::MINRTEMP].value)
-        return;
-
+    const double relHum = climateValue(bc, MorClimateCond::RELHUM, RAIN_LOC);
     double r;
     if (bc.kind == MorBoundaryCond::IMPFLUX)
         r = climateValue(bc, MorClimateCond::NORRAIN, RAIN_LOC);
@@ -466,6 +467,8 @@ void MorvenaCvodeSolver::boundaryFluxRain(MorBoundaryCond & bc, MorSide & side, 
     else
         throw ZBL::Exception(ZBL::FormatString("Invalid kind type for wind driven rain boundary condition '%1'.")
                                  .arg(bc.name), RAIN_LOC);
+    if (Tair <= bc.para[MorBoundaryCond::MINRTEMP].value)
+        return;
     if (r <= bc.para[MorBoundaryCond::MINRFLUX].value || r <= 0)
         return;
     r *= bc.para[MorBoundaryCond::EXPCOEFF].value;
@@ -498,7 +501,7 @@ void MorvenaCvodeSolver::boundaryFluxRain(MorBoundaryCond & bc, MorSide & side, 
         }
     }
 
-    const double Tr = rainTemperature(climateValue(bc, MorClimateCond::RELHUM, RAIN_LOC), Tair);
+    const double Tr = rainTemperature(relHum, Tair);
     const double A = side.area;
     const double sign = boundarySign(side, element);
     m_rainFlux[s][5] = r * A;

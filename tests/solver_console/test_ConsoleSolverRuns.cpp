@@ -780,8 +780,10 @@ int waitWithin(const Process & p, std::chrono::seconds limit) {
 
 // A duration that is no finite number of seconds (it overflows in the unit
 // conversion, or is given as infinite or not a number) is refused at the
-// start, naming the keyword, instead of a run that never ends; the results of
-// the earlier run stay as they were.
+// start, naming the keyword, instead of a run that never ends; so is one of
+// 0 s or less (which ended at once with exit code 0 after emptying the
+// result files) and one in a unit that is not a time (4 m, metres for
+// minutes, ran 4 s). The results of the earlier run stay as they were.
 TEST(ConsoleSolverStart, DurationThatIsNotAFiniteTimeIsRefused) {
     TempFolder dir;
     const std::string project = prepareExample(dir, "BrickWall_InteriorInsulation.qpj", "1 d");
@@ -789,21 +791,28 @@ TEST(ConsoleSolverStart, DurationThatIsNotAFiniteTimeIsRefused) {
     ASSERT_EQ(run(dir, {"-v0", "-x", project}, "first").exitCode, 0);
     const std::map<std::string, std::string> before = folderContent(results);
 
+    const std::string notFinite = ": the simulation duration must be a finite number of seconds!";
+    const std::string notPositive = ": the simulation duration must be greater than 0!";
+    const std::string notTime = ": the simulation duration must be given in a unit of time (s, min, h, d or a)!";
     const struct {
         const char * duration;
-        const char * shown;
-    } cases[] = {{"1e308 d", "Invalid DURATION = inf s (given in 'd')"},
-                 {"1e302 a", "Invalid DURATION = inf s (given in 'a')"},
-                 {"inf h", "Invalid DURATION = inf s (given in 'h')"},
-                 {"nan s", "Invalid DURATION = 1.#QNAN s (given in 's')"}};
+        std::string message;
+    } cases[] = {{"1e308 d", "Invalid DURATION = inf s (given in 'd')" + notFinite},
+                 {"1e302 a", "Invalid DURATION = inf s (given in 'a')" + notFinite},
+                 {"inf h", "Invalid DURATION = inf s (given in 'h')" + notFinite},
+                 {"nan s", "Invalid DURATION = 1.#QNAN s (given in 's')" + notFinite},
+                 {"-5 d", "Invalid DURATION = -5 d" + notPositive},
+                 {"0 h", "Invalid DURATION = 0 h" + notPositive},
+                 {"4 m", "Invalid DURATION = 4 m" + notTime},
+                 {"2 sqrt(h)", "Invalid DURATION = 2 sqrt(h)" + notTime},
+                 {"-1 kg", "Invalid DURATION = -1 kg" + notTime}};
     for (const auto & c : cases) {
         SCOPED_TRACE(c.duration);
         editProject(project, "(DURATION +=) [^\\n]*", std::string("$1 ") + c.duration);
         const Process p = start(dir, {"-x", project}, "huge");
         ASSERT_EQ(waitWithin(p, std::chrono::seconds(60)), 1) << "the run must be refused, not started";
         const std::string err = readFile(p.err);
-        EXPECT_NE(err.find(std::string(c.shown) + ": the simulation duration must be a finite number of seconds!"),
-                  std::string::npos) << err;
+        EXPECT_NE(err.find(c.message), std::string::npos) << err;
         EXPECT_NE(err.find("Cannot initialize solver. Program aborted."), std::string::npos) << err;
         EXPECT_EQ(readFile(project + ".output").find("ETC"), std::string::npos);
         const std::map<std::string, std::string> after = folderContent(results);
@@ -814,8 +823,10 @@ TEST(ConsoleSolverStart, DurationThatIsNotAFiniteTimeIsRefused) {
 
 // A project that is refused at the start leaves the results of the earlier
 // run as they were, to the byte, whichever check refuses it: the output
-// grids, the time integration of the output formats and the initial state
-// are all checked before a result file is opened.
+// grids, the time integration of the output formats, the initial state and
+// the checks of the first evaluation of the balance equations (the climate
+// and wall links of the conditions, their coefficients) all come before a
+// result file is opened.
 TEST(ConsoleSolverStart, RefusedProjectLeavesTheEarlierResults) {
     TempFolder dir;
     const std::string project = prepareExample(dir, "BrickWall_InteriorInsulation.qpj", "1 d");
@@ -826,24 +837,57 @@ TEST(ConsoleSolverStart, RefusedProjectLeavesTheEarlierResults) {
     ASSERT_EQ(before.count("restart.txt"), 1u);
     const std::string intact = readFile(project);
 
-    const struct {
-        const char * what;
+    // a climate condition of vapour pressure, for the case that links it
+    const char * const vapourPressure = "$1\n    [CLIMATE_COND]\n      TYPE = VAPPRESS\n      NAME = Indoor vapour "
+                                        "pressure\n      KIND = CONSTANT\n      CONSTVALUE = 1200 Pa\n";
+    struct Edit {
         const char * pattern;
         const char * replacement;
+    };
+    const struct {
+        const char * what;
+        std::vector<Edit> edits;
         const char * message;
     } cases[] = {
-        {"output grid without INTERVAL", "\\n +INTERVAL +=[^\\n]*", "",
+        {"output grid without INTERVAL", {{"\\n +INTERVAL +=[^\\n]*", ""}},
          "Output duration not specified. Error in output grid 'hourly'!"},
-        {"time integral of a field output", "(TIME_TYPE +=) NONE", "$1 INTEGRAL",
+        {"time integral of a field output", {{"(TIME_TYPE +=) NONE", "$1 INTEGRAL"}},
          "You can only integrate flux outputs in time. Output format 'Temperature' was defined with time "
          "integration!"},
-        {"initial temperature below absolute zero", "(VALUE +=) 20 C", "$1 -300 C",
+        {"initial temperature below absolute zero", {{"(VALUE +=) 20 C", "$1 -300 C"}},
          "Initial temperature -300 C of initial condition 'Start temperature' is at or below absolute zero (0 K)!"},
+        {"infinite initial temperature", {{"(VALUE +=) 20 C", "$1 inf C"}},
+         "Initial temperature inf C of initial condition 'Start temperature' is not a finite number!"},
+        // checked by the first evaluation of the balance equations
+        {"heat exchange without its temperature",
+         {{"(NAME += Inside heat exchange\\n(?:[^\\n]*\\n){2}) +TEMPER += Indoor temperature\\n", "$1"}},
+         "Error in boundary condition 'Inside heat exchange' with type 'Heat conduction'.\n"
+         "Climate condition of type 'Temperature' needs to be specified!"},
+        {"vapour exchange without its humidity",
+         {{"(NAME += Inside vapour exchange\\n(?:[^\\n]*\\n){3}) +RELHUM += Indoor humidity\\n", "$1"}},
+         "Climate condition of type 'Relative humidity' needs to be specified!"},
+        {"vapour exchange with humidity and vapour pressure",
+         {{"(\\[CLIMATE_CONDITIONS\\]\\n)", vapourPressure},
+          {"(NAME += Inside vapour exchange\\n(?:[^\\n]*\\n){4})", "$1      VAPPRESS = Indoor vapour pressure\n"}},
+         "Vapor pressure and relative humidity simultaneously assigned in boundary condition 'Inside vapour "
+         "exchange'."},
+        {"vapour exchange coefficient 0", {{"(EXCOEFF +=) 2.5e-08 s/m", "$1 0 s/m"}},
+         "Invalid beta value (=0) for vapor diffusion boundary condition."},
+        {"solar absorption without its radiation",
+         {{"(NAME += Solar absorption\\n(?:[^\\n]*\\n){2}) +SHWRAD += Global radiation\\n", "$1"}},
+         "Climate condition of type 'Short wave radiation (global)' needs to be specified!"},
+        // the rain condition is checked before it rains: the example's first
+        // rain comes hours after the start
+        {"driving rain without its wall", {{"\\n +WALLDATA += West facade", ""}},
+         "Error in boundary condition 'Driving rain' with type 'Rain'.\nWall definition needs to be specified!"},
+        {"driving rain without its horizontal rain", {{"\\n +HORRAIN += Rain", ""}},
+         "Climate condition of type 'Rain flux density on a horizontal plane' needs to be specified!"},
     };
     for (const auto & c : cases) {
         SCOPED_TRACE(c.what);
         writeFile(project, intact);
-        editProject(project, c.pattern, c.replacement);
+        for (const Edit & e : c.edits)
+            editProject(project, e.pattern, e.replacement);
         const RunResult r = run(dir, {"-x", project}, "refused");
         EXPECT_EQ(r.exitCode, 1);
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
@@ -956,23 +1000,87 @@ TEST(ConsoleSolverStart, MaterialWithoutHeatStorageIsRefused) {
 }
 
 
+// Without the energy balance the temperature of every element stays that of
+// its initial state, so the heat storage of the dry material (RHO * CE) plays
+// no part: a moisture-only run whose brick lacks RHO or CE (misspelt) runs to
+// its end, and its moisture and relative humidity are those of the run with
+// the intact brick, also when it is continued from its restart file.
+TEST(ConsoleSolverStart, MoistureOnlyRunNeedsNoHeatStorage) {
+    auto moistureRun = [](const TempFolder & dir, const char * spoilt, bool continued) {
+        const std::string project = prepareExample(dir, "BrickWall_InteriorInsulation.qpj", "1 d");
+        setProjectKeyword(project, "BALANCE_EQUATIONS", "MOISTURE");
+        if (spoilt != nullptr) {
+            const std::string brick = dir.file("materials/Brick_1.m6");
+            const std::string text = readFile(brick);
+            const std::string spoiltText = std::regex_replace(text, std::regex(std::string("\\n( +)") + spoilt + " "),
+                                                              std::string("\n$1") + spoilt + "O ");
+            EXPECT_NE(spoiltText, text);
+            writeFile(brick, spoiltText);
+        }
+        RunResult r = run(dir, {"-x", project}, "moisture");
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        if (continued) {
+            setProjectKeyword(project, "DURATION", "2 d");
+            r = run(dir, {"-x", "-r", project}, "continued");
+            EXPECT_EQ(r.exitCode, 0) << r.err;
+        }
+        EXPECT_EQ(readFile(project + ".output").find("Giving up"), std::string::npos);
+        return dir.file("projects/BrickWall_InteriorInsulation.results");
+    };
+    for (const bool continued : {false, true}) {
+        TempFolder intactDir;
+        const std::string intact = moistureRun(intactDir, nullptr, continued);
+        for (const char * parameter : {"RHO", "CE"}) {
+            SCOPED_TRACE(std::string(parameter) + (continued ? ", continued" : ""));
+            TempFolder dir;
+            const std::string results = moistureRun(dir, parameter, continued);
+            for (const char * file : {"moisture.out", "relhum.out"}) {
+                SCOPED_TRACE(file);
+                const Morvena5OutputData expected = readResult(intact + "/" + file);
+                const Morvena5OutputData got = readResult(results + "/" + file);
+                ASSERT_EQ(got.m_timePoints, expected.m_timePoints);
+                ASSERT_EQ(got.m_timePoints.size(), continued ? 49u : 25u);
+                for (std::size_t i = 0; i < got.m_values.size(); ++i)
+                    for (std::size_t k = 0; k < got.m_values[i].size(); ++k)
+                        ASSERT_NEAR(got.m_values[i][k], expected.m_values[i][k],
+                                    1e-9 * std::fabs(expected.m_values[i][k]) + 1e-12) << "record " << i;
+            }
+        }
+    }
+}
+
+
 // An initial temperature at or below absolute zero is refused, naming the
-// condition; a cold one above it (-60 C) only earns the warning and runs.
-TEST(ConsoleSolverStart, InitialTemperatureAtOrBelowAbsoluteZeroIsRefused) {
+// condition; so is an initial value that is no number or infinite, and a
+// temperature whose energy density overflows (1e303 C), each saying why,
+// before a result file is written. A cold temperature above 0 K (-60 C)
+// only earns the warning and runs; a very hot finite one has no upper limit.
+TEST(ConsoleSolverStart, InitialValueThatIsNoPhysicalStateIsRefused) {
+    const char * const temperatureValue = "(VALUE +=) 20 C";
+    const char * const humidityValue = "(VALUE +=) 80 %";
     const struct {
+        const char * pattern;
         const char * value;
         const char * message;   // empty: the run goes on
     } cases[] = {
-        {"-300 C", "Initial temperature -300 C of initial condition 'Start temperature' is at or below absolute zero "
-                   "(0 K)!"},
-        {"0 K", "Initial temperature 0 K of initial condition 'Start temperature' is at or below absolute zero (0 K)!"},
-        {"-60 C", ""},
+        {temperatureValue, "-300 C",
+         "Initial temperature -300 C of initial condition 'Start temperature' is at or below absolute zero (0 K)!"},
+        {temperatureValue, "0 K",
+         "Initial temperature 0 K of initial condition 'Start temperature' is at or below absolute zero (0 K)!"},
+        {temperatureValue, "nan C",
+         "Initial temperature nan C of initial condition 'Start temperature' is not a finite number!"},
+        {temperatureValue, "inf C",
+         "Initial temperature inf C of initial condition 'Start temperature' is not a finite number!"},
+        {temperatureValue, "1e303 C", "Initial temperature 1e+303 C of initial condition 'Start temperature' gives "
+                                      "an energy density that is not a finite number!"},
+        {humidityValue, "nan %", "Initial value nan % of initial condition 'Start humidity' is not a finite number!"},
+        {temperatureValue, "-60 C", ""},
     };
     for (const auto & c : cases) {
         SCOPED_TRACE(c.value);
         TempFolder dir;
         const std::string project = prepareExample(dir, "BrickWall_InteriorInsulation.qpj", "2 h");
-        editProject(project, "(VALUE +=) 20 C", std::string("$1 ") + c.value);
+        editProject(project, c.pattern, std::string("$1 ") + c.value);
         const RunResult r = run(dir, {"-x", project});
         const std::string log = readFile(project + ".output");
         const std::string temperature = dir.file("projects/BrickWall_InteriorInsulation.results/temperature.out");
@@ -981,6 +1089,8 @@ TEST(ConsoleSolverStart, InitialTemperatureAtOrBelowAbsoluteZeroIsRefused) {
             EXPECT_NE(log.find(c.message), std::string::npos) << log;
             EXPECT_EQ(log.find("Initial temperature below -50 degree C"), std::string::npos)
                 << "refused, not warned of";
+            if (std::string(c.message).find("absolute zero") == std::string::npos)
+                EXPECT_EQ(log.find("absolute zero"), std::string::npos) << "not the reason";
             EXPECT_FALSE(fs::exists(temperature));
             continue;
         }
