@@ -396,6 +396,12 @@ bool MorvenaCvodeSolver::init(const MORVENA::MorProject & project) {
             m_gridNextOutputTime[g] = m_outputGrids[g].nextOutputTime(m_t - 1);
         }
 
+        // 21: active periods of the conditions (the evaluation below needs them)
+        for (MORVENA::MorBoundaryCond & bc : m_boundaryConds)
+            bc.initActivePeriod(m_tEnd);
+        for (MORVENA::MorFieldCond & fc : m_fieldConds)
+            fc.setActiveInterval(m_tEnd);
+
         // the checks made by the first evaluation of the balance equations
         evaluateStartState();
 
@@ -430,12 +436,6 @@ bool MorvenaCvodeSolver::init(const MORVENA::MorProject & project) {
         }
         // the integrator's monitor file, once the run is sure to start
         openMonitorFile();
-
-        // 21: active periods of the conditions
-        for (MORVENA::MorBoundaryCond & bc : m_boundaryConds)
-            bc.initActivePeriod(m_tEnd);
-        for (MORVENA::MorFieldCond & fc : m_fieldConds)
-            fc.setActiveInterval(m_tEnd);
 
         m_initialized = true;
         return true;

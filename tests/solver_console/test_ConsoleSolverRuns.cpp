@@ -942,6 +942,12 @@ TEST(ConsoleSolverStart, RefusedContinuationLeavesTheKilledRunsResults) {
              writeFile(brick, std::regex_replace(readFile(brick), std::regex("\\n( +)RHO "), "\n$1RHOX "));
          },
          "Material 'Solid clay brick' misses the storage parameter RHO"},
+        {"heat exchange without its temperature (first evaluation)",
+         [](const std::string & project, const std::string &, const std::string &) {
+             editProject(project, "(NAME += Inside heat exchange\\n(?:[^\\n]*\\n){2}) +TEMPER += Indoor temperature\\n",
+                         "$1");
+         },
+         "Climate condition of type 'Temperature' needs to be specified!"},
     };
     for (const auto & c : cases) {
         SCOPED_TRACE(c.what);
