@@ -841,9 +841,28 @@ TEST(ConsoleSolverStart, RefusedProjectLeavesTheEarlierResults) {
     const char * const vapourPressure = "$1\n    [CLIMATE_COND]\n      TYPE = VAPPRESS\n      NAME = Indoor vapour "
                                         "pressure\n      KIND = CONSTANT\n      CONSTVALUE = 1200 Pa\n";
     struct Edit {
-        const char * pattern;
-        const char * replacement;
+        std::string pattern;
+        std::string replacement;
     };
+    // A flow through the insulation layer whose speed is 0 until 12 h, with
+    // the links and the direction given in \a lines: its links are checked
+    // at the start, not only once it flows.
+    writeFile(dir.file("projects/cavity_speed.ccd"),
+              "FLUIDVELOCITY   m/s\n\n     0  0:00:00  0\n     0 12:00:00  0\n     0 12:00:01  0.01\n");
+    auto flowLater = [](const char * type, const std::string & lines) {
+        return std::vector<Edit>{
+            {"(\\[CLIMATE_CONDITIONS\\]\\n)",
+             "$1\n    [CLIMATE_COND]\n      TYPE = FLUIDVELOCITY\n      NAME = Cavity speed\n      KIND = DATLINEAR\n"
+             "      FILENAME = $$(PROJECT_DIR)/cavity_speed.ccd\n      USE_INTERPOLATION = no\n"
+             "      EXTEND_DATA = yes\n      CYCLIC_DATA = no\n"},
+            {"(\\n)(  \\[CONTACT_CONDITIONS\\])",
+             std::string("$1  [FIELD_CONDITIONS]\n    [FIELD_COND]\n      TYPE = ") + type +
+                 "\n      NAME = Cavity flow\n      FLUIDVELOCITY = Cavity speed\n" + lines + "\n$2"},
+            {"(\\n)(  \\[SELECTION\\]\\n +TYPE += CONTACTCOND)",
+             std::string("$1  [SELECTION]\n    TYPE = FIELDCOND\n    RANGE = 13 0 14 0\n    NAME = Cavity flow\n"
+                         "    CONDITION_TYPE = ") + type + "\n\n$2"}};
+    };
+    const std::string outdoor = "      TEMPER = Outdoor temperature\n      RELHUM = Outdoor humidity\n";
     const struct {
         const char * what;
         std::vector<Edit> edits;
@@ -882,6 +901,18 @@ TEST(ConsoleSolverStart, RefusedProjectLeavesTheEarlierResults) {
          "Error in boundary condition 'Driving rain' with type 'Rain'.\nWall definition needs to be specified!"},
         {"driving rain without its horizontal rain", {{"\\n +HORRAIN += Rain", ""}},
          "Climate condition of type 'Rain flux density on a horizontal plane' needs to be specified!"},
+        // the flows are checked before they flow
+        {"air flow without its temperature", flowLater("AIRFLOW", "      FLOW_DIRECTION = 1 ---\n"
+                                                                  "      RELHUM = Outdoor humidity\n"),
+         "field condition 'Cavity flow' with type 'Air flow in one direction through the material.'.\n"
+         "Climate condition of type 'Temperature' needs to be specified!"},
+        {"air flow without its humidity", flowLater("AIRFLOW", "      FLOW_DIRECTION = 1 ---\n"
+                                                               "      TEMPER = Outdoor temperature\n"),
+         "Climate condition of type 'Relative humidity' needs to be specified!"},
+        {"air flow in no valid direction", flowLater("AIRFLOW", "      FLOW_DIRECTION = 5 ---\n" + outdoor),
+         "Invalid direction 5 in field condition 'Cavity flow'"},
+        {"water flow without its temperature", flowLater("WATERFLOW", ""),
+         "Climate condition of type 'Temperature' needs to be specified!"},
     };
     for (const auto & c : cases) {
         SCOPED_TRACE(c.what);
