@@ -863,6 +863,27 @@ TEST(ConsoleSolverStart, RefusedProjectLeavesTheEarlierResults) {
                          "    CONDITION_TYPE = ") + type + "\n\n$2"}};
     };
     const std::string outdoor = "      TEMPER = Outdoor temperature\n      RELHUM = Outdoor humidity\n";
+    // The air flow switched on, with an outside air pressure 10 Pa above the
+    // inside one and the outside links given in \a lines: no air flows in the
+    // first evaluation, yet the links of the inflow are checked there.
+    auto airFlow = [](const std::string & lines) {
+        const std::string pressure = "      EXCOEFF = 0.001 s/m\n      GASPRESS = ";
+        return std::vector<Edit>{
+            {"(BALANCE_EQUATIONS +=) [^\\n]*", "$1 ENERGY MOISTURE AIR"},
+            {"(\\[CLIMATE_CONDITIONS\\]\\n)",
+             "$1\n    [CLIMATE_COND]\n      TYPE = GASPRESS\n      NAME = Outside pressure\n      KIND = CONSTANT\n"
+             "      CONSTVALUE = 101335 Pa\n\n    [CLIMATE_COND]\n      TYPE = GASPRESS\n      NAME = Inside pressure\n"
+             "      KIND = CONSTANT\n      CONSTVALUE = 101325 Pa\n"},
+            {"(\\n)(  \\[INITIAL_CONDITIONS\\])",
+             "$1    [BOUND_COND]\n      TYPE = AIRPRESS\n      NAME = Outside air\n      KIND = EXCHANGE\n" + pressure +
+                 "Outside pressure\n" + lines + "\n    [BOUND_COND]\n      TYPE = AIRPRESS\n      NAME = Inside air\n"
+                 "      KIND = EXCHANGE\n" + pressure + "Inside pressure\n      TEMPER = Indoor temperature\n"
+                 "      RELHUM = Indoor humidity\n\n$2"},
+            {"(\\n)(  \\[SELECTION\\]\\n +TYPE += INITIALCOND)",
+             "$1  [SELECTION]\n    TYPE = BOUNDARYCOND\n    RANGE = 0 0 0 0\n    NAME = Outside air\n    LOCATION = LEFT\n"
+             "    CONDITION_TYPE = AIRPRESS\n\n  [SELECTION]\n    TYPE = BOUNDARYCOND\n    RANGE = 21 0 21 0\n"
+             "    NAME = Inside air\n    LOCATION = RIGHT\n    CONDITION_TYPE = AIRPRESS\n\n$2"}};
+    };
     const struct {
         const char * what;
         std::vector<Edit> edits;
@@ -913,6 +934,13 @@ TEST(ConsoleSolverStart, RefusedProjectLeavesTheEarlierResults) {
          "Invalid direction 5 in field condition 'Cavity flow'"},
         {"water flow without its temperature", flowLater("WATERFLOW", ""),
          "Climate condition of type 'Temperature' needs to be specified!"},
+        // the outside air of an air pressure condition is checked before it flows in
+        {"air pressure without its temperature", airFlow("      RELHUM = Outdoor humidity\n"),
+         "Error in boundary condition 'Outside air' with type 'Air pressure'.\n"
+         "Climate condition of type 'Temperature' needs to be specified!"},
+        {"air pressure without its humidity", airFlow("      TEMPER = Outdoor temperature\n"),
+         "Error in boundary condition 'Outside air' with type 'Air pressure'.\n"
+         "Climate condition of type 'Relative humidity' needs to be specified!"},
     };
     for (const auto & c : cases) {
         SCOPED_TRACE(c.what);
