@@ -17,6 +17,7 @@
 #include "model/MorProject.h"
 
 #include "solver/CalculationSetup.h"
+#include "solver/IntegralContinuation.h"
 #include "solver/ResultFileContinuation.h"
 
 namespace MORVENA_SOLVER_LIB {
@@ -174,6 +175,7 @@ void MorvenaCvodeSolver::reset() {
     m_integrateFluxes = false;
     m_collectLocalErrors = false;
     m_integratedColumns.clear();
+    m_integralStart.clear();
     m_nEquations = 0;
     m_combination = 0;
     m_nElements = 0;
@@ -382,6 +384,7 @@ bool MorvenaCvodeSolver::init(const MORVENA::MorProject & project) {
             std::vector<std::pair<std::string, RecordCut>> cuts;
             if (m_solverFlags.restart)
                 cuts = recordsAfterRestartPoint();
+            continueTimeIntegrals(cuts);
             MORVENA::MorOutputs::initOutputFiles(m_outputFiles, project, m_materials, m_elements, m_sides,
                                                  m_outputStreams, m_solverFlags.restart);
             trimResultFilesForContinuation(cuts);
@@ -739,6 +742,29 @@ std::vector<std::pair<std::string, RecordCut>> MorvenaCvodeSolver::recordsAfterR
         cuts.emplace_back(file.path.str(), recordsAfter(file.path.str(), fmt, count, values.front()));
     }
     return cuts;
+}
+
+void MorvenaCvodeSolver::continueTimeIntegrals(const std::vector<std::pair<std::string, RecordCut>> & cuts) {
+    // Deviation from integrals that start at 0 in every run: a continued run
+    // goes on from the last record of each time-integral file (see
+    // IntegralContinuation); the restart file itself stays as it is.
+    m_integralStart.assign(m_outputFiles.size(), std::vector<double>());
+    std::size_t most = 0;
+    for (std::size_t i = 0; i < m_outputFiles.size() && i < cuts.size(); ++i) {
+        const MORVENA::MorOutputFile & file = m_outputFiles[i];
+        const MORVENA::MorOutputFormat & fmt = *file.fmt();
+        const RecordCut & cut = cuts[i].second;
+        if (fmt.type != MORVENA::MorOutputFormat::FLUX || fmt.timeType != MORVENA::MorOutputFormat::TT_INTEGRAL ||
+            cut.lastKept.empty())
+            continue;
+        m_integralStart[i] = IntegralContinuation::startFromRecord(file, cut.lastKept);
+        most = std::max(most, m_integralStart[i].size());
+        if (!m_integralStart[i].empty() && !cut.lastKeptAtRestart)
+            ZBL::message(ZBL::FormatString("Time integrals of '%1' continue from its last record, which lies before "
+                                           "the restart point: the flux in between is missing from them.\n")
+                         .arg(file.path.str()), ZBL::MSG_WARNING, "[MorvenaCvodeSolver::init]", -1);
+    }
+    m_startedIntegralBuffer.assign(most, 0.0);
 }
 
 void MorvenaCvodeSolver::trimResultFilesForContinuation(const std::vector<std::pair<std::string, RecordCut>> & cuts) {

@@ -212,6 +212,9 @@ public:
     std::vector<std::pair<std::string, RecordCut>> recordsAfterRestartPoint() const;
     /*! Removes the records found by recordsAfterRestartPoint(). */
     void trimResultFilesForContinuation(const std::vector<std::pair<std::string, RecordCut>> & cuts);
+    /*! Sets m_integralStart from the last records that \a cuts keep (one
+        entry per output file, in their order; a new run passes none). */
+    void continueTimeIntegrals(const std::vector<std::pair<std::string, RecordCut>> & cuts);
     /*! Number of set bits of \a bits. */
     static unsigned int bitCount(unsigned long bits);
 
@@ -691,6 +694,10 @@ private:
     std::vector<double>                         m_conversionBuffer;         ///< Reused by the output writing.
     RecordBuffer                                m_recordBuffer;             ///< One record, written to its file at once.
     std::vector<double>                         m_integralBuffer;           ///< Reused by the output writing.
+    /*! Per output file: where its time integral starts, by position in its
+        side list (IntegralContinuation); empty when it starts at 0. */
+    std::vector<std::vector<double> >           m_integralStart;
+    std::vector<double>                         m_startedIntegralBuffer;    ///< Reused by the output writing.
 };
 
 /*! The right-hand side handed to CVODE: calculate() of the solver in \a fdata. */

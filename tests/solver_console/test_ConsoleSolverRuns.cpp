@@ -1280,6 +1280,85 @@ TEST(ConsoleSolverWaterBalance, ImposedWaterFluxFillsTheColumnAndNoMore) {
 }
 
 
+namespace {
+
+/* The column project with one more hourly output: the liquid water flux
+   across the left face as a mean over each output interval. */
+std::string columnProjectWithMeanFlux(const std::string & duration) {
+    std::string text = imposedWaterFluxProject(duration, false);
+    const auto insertBefore = [&text](const std::string & anchor, const std::string & piece) {
+        const std::size_t at = text.find(anchor);
+        EXPECT_NE(at, std::string::npos) << anchor;
+        text.insert(at, piece);
+    };
+    insertBefore("  [FILES]\n",
+                 hourOutputFormat("Water inflow mean",
+                                  "      TYPE                     = FLUX\n      FLUX_TYPE                = WATFLUX\n"
+                                  "      SPACE_TYPE               = SINGLE\n      TIME_TYPE                = MEAN\n"
+                                  "      VALUE_UNIT               = kg/m2s\n"));
+    insertBefore("\n[ASSIGNMENTS]", hourlyOutputFile("water_inflow_mean.out", "Water inflow mean"));
+    return text + assignmentSelection("    TYPE                     = FLUXOUTPUT\n    RANGE                    = 0 0 0 0\n"
+                                      "    NAME                     = water_inflow_mean.out\n"
+                                      "    LOCATION                 = LEFT\n");
+}
+
+/* The records of \a name in the continued run's folder \a continued follow
+   those of the uninterrupted run in \a whole: the same hours, each value
+   within \a tolerance. */
+void expectRecordsFollow(const std::string & whole, const std::string & continued, const std::string & name,
+                         double tolerance)
+{
+    SCOPED_TRACE(name);
+    const Morvena5OutputData a = readResult(whole + "/" + name);
+    const Morvena5OutputData b = readResult(continued + "/" + name);
+    ASSERT_EQ(a.m_timePoints, b.m_timePoints);
+    for (std::size_t r = 0; r < a.m_values.size(); ++r)
+        for (std::size_t i = 0; i < a.m_values[r].size(); ++i)
+            ASSERT_NEAR(a.m_values[r][i], b.m_values[r].at(i), tolerance) << "at " << a.m_timePoints[r] << " h";
+}
+
+} // namespace
+
+
+// A run continued from its restart file goes on with the time integral of
+// its flux output where its last record left it (the restart file holds no
+// integrals); the time means cover each output interval, also the first one
+// after the restart point. Water flows in at 1e-3 kg/(m2 s) until the
+// column is full (some 8 kg/m2 after about two and a half hours): the first
+// run ends at hour 2, while the column fills, or at hour 24, when it is
+// full; the integral at hours 24, 25 and 48 is the water the column took
+// up, not 0 plus what flowed in since the restart point.
+TEST(ConsoleSolverContinuation, TimeIntegralGoesOnFromTheLastRecord) {
+    TempFolder whole;
+    const std::string project = whole.write("column.qpj", columnProjectWithMeanFlux("2 d"));
+    const RunResult r = run(whole, {"-v0", "-x", project});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::string results = whole.file("results");
+    const Morvena5OutputData inflow = readResult(results + "/moisture_inflow.out");
+    ASSERT_EQ(inflow.m_values.size(), 49u);
+    const double full = inflow.m_values[48].at(0);
+    ASSERT_GT(full, 5.0);
+
+    for (const char * firstDuration : {"2 h", "1 d"}) {
+        SCOPED_TRACE(firstDuration);
+        TempFolder broken;
+        const std::string projectB = broken.write("column.qpj", columnProjectWithMeanFlux(firstDuration));
+        const std::string resultsB = broken.file("results");
+        ASSERT_EQ(run(broken, {"-v0", "-x", projectB}, "first").exitCode, 0);
+        writeFile(projectB, columnProjectWithMeanFlux("2 d"));
+        const RunResult second = run(broken, {"-v0", "-x", "-r", projectB}, "second");
+        ASSERT_EQ(second.exitCode, 0) << second.err;
+
+        const Morvena5OutputData b = readResult(resultsB + "/moisture_inflow.out");
+        ASSERT_EQ(b.m_values.size(), 49u);
+        for (std::size_t hour : {std::size_t(24), std::size_t(25), std::size_t(48)})
+            EXPECT_NEAR(inflow.m_values[hour].at(0), b.m_values[hour].at(0), 1e-4 * full) << "hour " << hour;
+        expectRecordsFollow(results, resultsB, "moisture_inflow.out", 1e-4 * full);
+        expectRecordsFollow(results, resultsB, "water_inflow_mean.out", 1e-6);
+    }
+}
+
+
 // An imposed outflow of 1e-4 kg/(m2 s) would draw 8.64 kg in a day from a
 // column that holds 0.15 kg: it ends where the column is dry, and the water
 // that left through the face is the water the column lost.
