@@ -241,6 +241,10 @@ bool MorvenaCvodeSolver::init(const MORVENA::MorProject & project) {
         m_useSolutionDensity = m_init.saltSettings.useDensity;
         m_pitzerDensityAlways = m_init.saltSettings.usePitzerDensitySingleSalt;
         m_flowResistanceFactor = m_init.saltSettings.flowResistanceFactor;
+        // a second run of the same results folder is refused before it
+        // reads or writes anything of the first one's
+        if (!lockResultsFolder(project))
+            return false;
         // before anything is set up or any result file is touched
         checkDuration(project.init.duration);
 
@@ -257,6 +261,8 @@ bool MorvenaCvodeSolver::init(const MORVENA::MorProject & project) {
                           m_sides, m_sideContactParameters, m_bandWidth, rowWiseNumbering, m_outputDir);
         m_nElements = static_cast<int>(m_elements.size());
         m_nSides = static_cast<int>(m_sides.size());
+        if (!lockResultsFolder(project))     // the results folder the set-up created
+            return false;
 
         // 5 - 8: modules
         initRoomInterfaces(project);
@@ -742,6 +748,22 @@ std::vector<std::pair<std::string, RecordCut>> MorvenaCvodeSolver::recordsAfterR
         cuts.emplace_back(file.path.str(), recordsAfter(file.path.str(), fmt, count, values.front()));
     }
     return cuts;
+}
+
+bool MorvenaCvodeSolver::lockResultsFolder(const MORVENA::MorProject & project) {
+    const ZBL::Path folder = project.placeholders.resolve(project.outputs.outputFolder).absolutePath();
+    if (m_runLock.holdsFolder(folder.str()))
+        return true;
+    m_runLock.release();
+    // A folder that does not exist yet is created by the set-up, which is
+    // then called again; a path that names a file is refused there.
+    if (!folder.isDirectory())
+        return true;
+    if (m_runLock.lockFolder(folder.str()))
+        return true;
+    ZBL::message("Another run is using the results folder '" + folder.str() + "'. This run does not start.",
+                 ZBL::MSG_ERROR, INIT_ID, -1);
+    return false;
 }
 
 void MorvenaCvodeSolver::continueTimeIntegrals(const std::vector<std::pair<std::string, RecordCut>> & cuts) {

@@ -75,6 +75,7 @@
 #include "solver/RecordBuffer.h"
 #include "solver/ResultFileContinuation.h"
 #include "solver/RotatingFileWriter.h"
+#include "base/RunLock.h"
 
 namespace MORVENA {
 class MorProject;
@@ -214,6 +215,10 @@ public:
     void trimResultFilesForContinuation(const std::vector<std::pair<std::string, RecordCut>> & cuts);
     /*! Sets m_integralStart from the last records that \a cuts keep (one
         entry per output file, in their order; a new run passes none). */
+    /*! Takes the lock of the project's results folder (ZBL::RunLock) when
+        the folder exists; false, with the error message, when another run
+        holds it. Kept from one init() to the next of the same folder. */
+    bool lockResultsFolder(const MORVENA::MorProject & project);
     void continueTimeIntegrals(const std::vector<std::pair<std::string, RecordCut>> & cuts);
     /*! Number of set bits of \a bits. */
     static unsigned int bitCount(unsigned long bits);
@@ -383,6 +388,7 @@ public:
     // --- run folder and clock
     ZBL::Path                                   m_outputDir;            ///< Output folder of the run (placeholders replaced).
     RotatingFileWriter                          m_restartWriter;        ///< Writes the restart file and its backup.
+    ZBL::RunLock                                m_runLock;               ///< This run's hold on its results folder.
     /*! Choice of the Newton systems' solver (LS_AUTOMATIC; the others for
         comparisons of the two). Kept by reset() and init(). */
     LinearSolverKind                            m_linearSolverKind = LS_AUTOMATIC;

@@ -1,5 +1,6 @@
 #include "solver_console/ConsoleSolverMsgHandler.h"
 
+#include <exception>
 #include <iomanip>
 #include <iostream>
 #include <sstream>
@@ -40,6 +41,18 @@ bool ConsoleSolverMsgHandler::openLogFile(const std::string & projectFile, bool 
         return true;
     closeLogFile();
     m_logFilePath = projectFile + ".output";
+    bool locked = true;
+    try {
+        locked = m_logLock.lockFile(m_logFilePath);
+    }
+    catch (std::exception &) {
+        // not lockable: opening it below reports why, when it fails too
+    }
+    if (!locked) {
+        std::cerr << "Another run is using the logfile '" << m_logFilePath
+                  << "'. This run writes no log file." << std::endl;
+        return false;
+    }
     std::ios::openmode mode = std::ios::out | std::ios::binary;
     mode |= restart ? std::ios::app : std::ios::trunc;
     m_logFile.reset(new std::ofstream(m_logFilePath.c_str(), mode));
@@ -62,6 +75,7 @@ void ConsoleSolverMsgHandler::closeLogFile() {
         m_logFile->close();
         m_logFile.reset();
     }
+    m_logLock.release();
 }
 
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/MessageHandler.h"
+#include "base/RunLock.h"
 
 namespace MORVENA_SOLVER {
 
@@ -34,7 +35,9 @@ public:
         existing file is emptied; with restart the file is appended to (and
         created when missing) and a "continued" marker is written. A file that
         cannot be opened is reported once on the standard error stream; the
-        run goes on without log.
+        run goes on without log. The file is locked (ZBL::RunLock) before it
+        is emptied or appended to, and left alone when another run holds
+        its lock: that run's log stays as it is.
         \return true when a log file is open (or logging is disabled). */
     bool openLogFile(const std::string & projectFile, bool restart);
 
@@ -55,6 +58,7 @@ private:
 
     std::unique_ptr<std::ofstream>  m_logFile;          ///< The open log file; null without.
     std::string                     m_logFilePath;
+    ZBL::RunLock                    m_logLock;          ///< Held while the log file is open.
 };
 
 } // namespace MORVENA_SOLVER

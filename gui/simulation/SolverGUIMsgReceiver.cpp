@@ -9,6 +9,7 @@
 namespace MORVENA {
 
 std::unique_ptr<std::ofstream> SolverGUIMsgReceiver::runLog;
+ZBL::RunLock SolverGUIMsgReceiver::runLogLock;
 
 namespace {
 
@@ -26,13 +27,22 @@ SolverGUIMsgReceiver::SolverGUIMsgReceiver(int level, bool logFile, OutputBox * 
 
 SolverGUIMsgReceiver::~SolverGUIMsgReceiver() {
     runLog.reset();
+    runLogLock.release();
 }
 
 void SolverGUIMsgReceiver::openRunLog(const std::string & projectFile, bool restart) {
     runLog.reset();
+    runLogLock.release();
     if (!writeLogFile)
         return;
     const std::string path = projectFile + ".output";
+    try {
+        if (!runLogLock.lockFile(path))
+            return;     // another run writes it; the solver refuses this run when it shares the results too
+    }
+    catch (std::exception &) {
+        // not lockable: written without the lock, as far as it can be opened
+    }
     runLog.reset(new std::ofstream(path, std::ios::binary | (restart ? std::ios::app : std::ios::trunc)));
     if (restart)
         *runLog << "\n----------- continued -------------\n" << '\n' << std::flush;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/MessageHandler.h"
+#include "base/RunLock.h"
 
 namespace PLATFORM {
 class EventPump;
@@ -31,7 +32,8 @@ public:
 
     /*! Closes an open run log; with the log switch opens
         "<projectFile>.output", appending after a continuation line for a
-        restarted run, truncating it otherwise. */
+        restarted run, truncating it otherwise. A log that another run holds
+        (ZBL::RunLock) is left alone and this run writes none. */
     void openRunLog(const std::string & projectFile, bool restart);
 
     void msg(const std::string & text, ZBL::msg_type_t type, const char * functionId, int verbosityLevel) override;
@@ -41,6 +43,8 @@ public:
 
     /*! The run log of the process; null while none is open. */
     static std::unique_ptr<std::ofstream> runLog;
+    /*! Held while runLog is open. */
+    static ZBL::RunLock runLogLock;
 
 private:
     OutputBox *             m_box;

@@ -1359,6 +1359,96 @@ TEST(ConsoleSolverContinuation, TimeIntegralGoesOnFromTheLastRecord) {
 }
 
 
+namespace {
+
+/* Every result file in \a folder reads as a whole and holds each output time
+   of its grid once, in order, up to \a hours: constant steps from its first
+   record to its last. */
+void expectEveryRecordOnce(const std::string & folder, double hours) {
+    int files = 0;
+    for (const auto & e : fs::directory_iterator(folder)) {
+        if (e.path().extension() != ".out")
+            continue;
+        ++files;
+        SCOPED_TRACE(e.path().filename().string());
+        const Morvena5OutputData d = readResult(e.path().string());
+        const std::vector<double> & t = d.m_timePoints;
+        ASSERT_GE(t.size(), 3u);
+        ASSERT_EQ(t.size(), d.m_values.size());
+        const double step = t[1] - t[0];
+        ASSERT_GT(step, 0);
+        for (std::size_t i = 1; i < t.size(); ++i)
+            ASSERT_NEAR(t[i] - t[i - 1], step, 1e-9 * hours) << "record " << i << " at " << t[i] << " h";
+        EXPECT_NEAR(t.back(), hours, 1e-9 * hours);
+    }
+    EXPECT_EQ(files, 5);
+}
+
+/* Waits until the run \a p has written its restart file for \a hours in
+   \a resultDir and is still running; false when it ended before, or after
+   five minutes. */
+bool waitUntilRunning(const Process & p, const std::string & resultDir, double hours) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(5);
+    while (std::chrono::steady_clock::now() < deadline) {
+        int status = 0;
+        if (::waitpid(p.pid, &status, WNOHANG) == p.pid)
+            return false;
+        if (restartTime(resultDir) >= hours * 3600)
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return false;
+}
+
+} // namespace
+
+
+// A run owns its results folder. While the corner example runs, a second
+// run of the same project, new or continued, is refused at once, names the
+// folder and leaves the first run's results and log alone: the first run
+// ends with every record once and in order and its whole log. A run killed
+// with SIGKILL leaves no lock behind: the continued run then goes ahead.
+TEST(ConsoleSolverRunOwnership, SecondRunOfTheSameResultsFolderIsRefused) {
+    TempFolder dir;
+    const std::string project = prepareExample(dir, "WallCorner_2D.qpj", "365 d");
+    const std::string results = dir.file("projects/WallCorner_2D.results");
+
+    const Process first = start(dir, {"-v1", "-x", project}, "first");
+    ASSERT_TRUE(waitUntilRunning(first, results, 24)) << "the first run did not get going";
+    for (const char * restart : {"", "-r"}) {
+        SCOPED_TRACE(*restart ? "continued" : "new");
+        std::vector<std::string> args{"-v1", "-x"};
+        if (*restart)
+            args.push_back(restart);
+        args.push_back(project);
+        const RunResult second = run(dir, args, "second");
+        EXPECT_EQ(second.exitCode, 1);
+        const std::string said = second.out + second.err;
+        EXPECT_NE(said.find("Another run is using the results folder '" + fs::canonical(results).string() + "'"),
+                  std::string::npos) << said;
+    }
+    ASSERT_EQ(wait(first), 0) << readFile(first.err);
+    expectEveryRecordOnce(results, 365 * 24);
+    const std::string log = readFile(project + ".output");
+    EXPECT_NE(log.find("Reading project"), std::string::npos) << "the first run's log lost its start";
+    EXPECT_NE(log.find("Simulation finished after"), std::string::npos);
+    EXPECT_EQ(log.find("Another run is using"), std::string::npos);
+    EXPECT_EQ(log.find("----------- continued -------------"), std::string::npos);
+
+    // killed: the lock goes with the process
+    setProjectKeyword(project, "DURATION", "60 d");
+    fs::remove_all(results);
+    const Process killed = start(dir, {"-v0", "-x", project}, "killed");
+    ASSERT_TRUE(waitUntilRunning(killed, results, 24)) << "the run to kill did not get going";
+    ::kill(killed.pid, SIGKILL);
+    wait(killed);
+    ASSERT_LT(restartTime(results), 60 * 86400.0) << "killed before its end";
+    const RunResult continued = run(dir, {"-v0", "-x", "-r", project}, "continued");
+    ASSERT_EQ(continued.exitCode, 0) << continued.out << continued.err;
+    expectEveryRecordOnce(results, 60 * 24);
+}
+
+
 // An imposed outflow of 1e-4 kg/(m2 s) would draw 8.64 kg in a day from a
 // column that holds 0.15 kg: it ends where the column is dry, and the water
 // that left through the face is the water the column lost.
