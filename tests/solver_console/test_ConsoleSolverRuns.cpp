@@ -145,22 +145,29 @@ double restartTime(const std::string & resultDir) {
     return in ? t : -1;
 }
 
-/* Kills the run \a p with SIGKILL once its restart file in \a resultDir has
-   passed \a seconds; empty when it was killed, else why not (the run ended
-   first, or five minutes passed). */
-std::string killOnceRestartPasses(const Process & p, const std::string & resultDir, double seconds) {
+/* Waits until the run \a p has written its restart file for \a seconds in
+   \a resultDir and is still running; empty then, else why not (the run
+   ended first, or five minutes passed). */
+std::string waitUntilRestartPasses(const Process & p, const std::string & resultDir, double seconds) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(5);
     while (std::chrono::steady_clock::now() < deadline) {
-        if (restartTime(resultDir) >= seconds) {
-            ::kill(p.pid, SIGKILL);
-            return std::string();
-        }
         int status = 0;
         if (::waitpid(p.pid, &status, WNOHANG) == p.pid)
-            return "the run ended before it could be killed";
+            return "the run ended before it got there";
+        if (restartTime(resultDir) >= seconds)
+            return std::string();
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
-    return "the run did not reach the kill time in five minutes";
+    return "the run did not get there in five minutes";
+}
+
+/* Kills the run \a p with SIGKILL once its restart file in \a resultDir has
+   passed \a seconds; empty when it was killed, else why not. */
+std::string killOnceRestartPasses(const Process & p, const std::string & resultDir, double seconds) {
+    const std::string notThere = waitUntilRestartPasses(p, resultDir, seconds);
+    if (notThere.empty())
+        ::kill(p.pid, SIGKILL);
+    return notThere;
 }
 
 } // namespace
@@ -1384,21 +1391,6 @@ void expectEveryRecordOnce(const std::string & folder, double hours) {
     EXPECT_EQ(files, 5);
 }
 
-/* Waits until the run \a p has written its restart file for \a hours in
-   \a resultDir and is still running; false when it ended before, or after
-   five minutes. */
-bool waitUntilRunning(const Process & p, const std::string & resultDir, double hours) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(5);
-    while (std::chrono::steady_clock::now() < deadline) {
-        int status = 0;
-        if (::waitpid(p.pid, &status, WNOHANG) == p.pid)
-            return false;
-        if (restartTime(resultDir) >= hours * 3600)
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return false;
-}
 
 } // namespace
 
@@ -1414,7 +1406,7 @@ TEST(ConsoleSolverRunOwnership, SecondRunOfTheSameResultsFolderIsRefused) {
     const std::string results = dir.file("projects/WallCorner_2D.results");
 
     const Process first = start(dir, {"-v1", "-x", project}, "first");
-    ASSERT_TRUE(waitUntilRunning(first, results, 24)) << "the first run did not get going";
+    ASSERT_EQ(waitUntilRestartPasses(first, results, 86400.0), "");
     for (const char * restart : {"", "-r"}) {
         SCOPED_TRACE(*restart ? "continued" : "new");
         std::vector<std::string> args{"-v1", "-x"};
@@ -1439,8 +1431,7 @@ TEST(ConsoleSolverRunOwnership, SecondRunOfTheSameResultsFolderIsRefused) {
     setProjectKeyword(project, "DURATION", "60 d");
     fs::remove_all(results);
     const Process killed = start(dir, {"-v0", "-x", project}, "killed");
-    ASSERT_TRUE(waitUntilRunning(killed, results, 24)) << "the run to kill did not get going";
-    ::kill(killed.pid, SIGKILL);
+    ASSERT_EQ(killOnceRestartPasses(killed, results, 86400.0), "");
     wait(killed);
     ASSERT_LT(restartTime(results), 60 * 86400.0) << "killed before its end";
     const RunResult continued = run(dir, {"-v0", "-x", "-r", project}, "continued");
