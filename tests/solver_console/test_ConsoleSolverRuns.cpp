@@ -1352,6 +1352,10 @@ TEST(ConsoleSolverContinuation, TimeIntegralGoesOnFromTheLastRecord) {
         const std::string projectB = broken.write("column.qpj", columnProjectWithMeanFlux(firstDuration));
         const std::string resultsB = broken.file("results");
         ASSERT_EQ(run(broken, {"-v0", "-x", projectB}, "first").exitCode, 0);
+        // as a run killed between its records and its restart file leaves
+        // them: a record after the restart point, which the continued run
+        // cuts off and must not go on from
+        std::ofstream(resultsB + "/moisture_inflow.out", std::ios::app) << "100\t999\n";
         writeFile(projectB, columnProjectWithMeanFlux("2 d"));
         const RunResult second = run(broken, {"-v0", "-x", "-r", projectB}, "second");
         ASSERT_EQ(second.exitCode, 0) << second.err;
