@@ -243,6 +243,7 @@ bool MorvenaCvodeSolver::init(const MORVENA::MorProject & project) {
         m_flowResistanceFactor = m_init.saltSettings.flowResistanceFactor;
         // a second run of the same results folder is refused before it
         // reads or writes anything of the first one's
+        m_unlockableFolder.clear();
         if (!lockResultsFolder(project))
             return false;
         // before anything is set up or any result file is touched
@@ -752,15 +753,25 @@ std::vector<std::pair<std::string, RecordCut>> MorvenaCvodeSolver::recordsAfterR
 
 bool MorvenaCvodeSolver::lockResultsFolder(const MORVENA::MorProject & project) {
     const ZBL::Path folder = project.placeholders.resolve(project.outputs.outputFolder).absolutePath();
-    if (m_runLock.holdsFolder(folder.str()))
+    if (m_runLock.holdsFolder(folder.str()) || folder.str() == m_unlockableFolder)
         return true;
     m_runLock.release();
     // A folder that does not exist yet is created by the set-up, which is
     // then called again; a path that names a file is refused there.
     if (!folder.isDirectory())
         return true;
-    if (m_runLock.lockFolder(folder.str()))
+    try {
+        if (m_runLock.lockFolder(folder.str()))
+            return true;
+    }
+    catch (ZBL::Exception & ex) {
+        // a folder that cannot be locked (read-only, or a file system
+        // without locks) is run as before, without the protection
+        m_unlockableFolder = folder.str();
+        ZBL::message(std::string(ex.what()) + " A second run of this results folder is not detected.\n",
+                     ZBL::MSG_WARNING, INIT_ID, -1);
         return true;
+    }
     ZBL::message("Another run is using the results folder '" + folder.str() + "'. This run does not start.",
                  ZBL::MSG_ERROR, INIT_ID, -1);
     return false;

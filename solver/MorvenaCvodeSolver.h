@@ -389,6 +389,7 @@ public:
     ZBL::Path                                   m_outputDir;            ///< Output folder of the run (placeholders replaced).
     RotatingFileWriter                          m_restartWriter;        ///< Writes the restart file and its backup.
     ZBL::RunLock                                m_runLock;               ///< This run's hold on its results folder.
+    std::string                                 m_unlockableFolder;      ///< A results folder this init() runs without its lock.
     /*! Choice of the Newton systems' solver (LS_AUTOMATIC; the others for
         comparisons of the two). Kept by reset() and init(). */
     LinearSolverKind                            m_linearSolverKind = LS_AUTOMATIC;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -34,14 +35,26 @@ TEST(RunOwnership, SecondSolverOfTheSameResultsFolderIsRefused) {
     ASSERT_TRUE(first->init(project)) << ::testing::PrintToString(messages.errors());
     ASSERT_TRUE(first->init(project)) << "a solver keeps its own folder";
 
-    MORVENA_SOLVER_LIB::MorvenaCvodeSolver second;
+    std::unique_ptr<MORVENA_SOLVER_LIB::MorvenaCvodeSolver> second(new MORVENA_SOLVER_LIB::MorvenaCvodeSolver);
     messages.entries.clear();
-    EXPECT_FALSE(second.init(project));
+    EXPECT_FALSE(second->init(project));
     EXPECT_EQ(::testing::PrintToString(messages.errors()),
               ::testing::PrintToString(std::vector<std::string>{
                   "Another run is using the results folder '" + folder + "'. This run does not start."}));
 
     first.reset();
     messages.entries.clear();
-    EXPECT_TRUE(second.init(project)) << ::testing::PrintToString(messages.errors());
+    EXPECT_TRUE(second->init(project)) << ::testing::PrintToString(messages.errors());
+    second.reset();
+
+    // a folder whose lock cannot be taken (here a folder in the lock file's
+    // place) runs without it, and says so
+    MORVENA_SOLVER_LIB::MorvenaCvodeSolver third;
+    std::filesystem::create_directory(folder + "/.morvena_run.lock");
+    messages.entries.clear();
+    EXPECT_TRUE(third.init(project)) << ::testing::PrintToString(messages.errors());
+    const std::vector<std::string> warnings = messages.warnings();
+    EXPECT_EQ(1, std::count_if(warnings.begin(), warnings.end(), [](const std::string & w) {
+                  return w.find("A second run of this results folder is not detected.") != std::string::npos;
+              })) << ::testing::PrintToString(warnings);
 }
