@@ -244,6 +244,7 @@ bool MorvenaCvodeSolver::init(const MORVENA::MorProject & project) {
         // a second run of the same results folder is refused before it
         // reads or writes anything of the first one's
         m_unlockableFolder.clear();
+        m_resultsFolderBusy = false;
         if (!lockResultsFolder(project))
             return false;
         // before anything is set up or any result file is touched
@@ -761,8 +762,11 @@ bool MorvenaCvodeSolver::lockResultsFolder(const MORVENA::MorProject & project) 
     if (!folder.isDirectory())
         return true;
     try {
-        if (m_runLock.lockFolder(folder.str()))
+        if (m_runLock.lockFolder(folder.str())) {
+            if (m_resultsFolderOwned)
+                m_resultsFolderOwned();
             return true;
+        }
     }
     catch (ZBL::Exception & ex) {
         // a folder that cannot be locked (read-only, or a file system
@@ -770,8 +774,11 @@ bool MorvenaCvodeSolver::lockResultsFolder(const MORVENA::MorProject & project) 
         m_unlockableFolder = folder.str();
         ZBL::message(std::string(ex.what()) + " A second run of this results folder is not detected.\n",
                      ZBL::MSG_WARNING, INIT_ID, -1);
+        if (m_resultsFolderOwned)
+            m_resultsFolderOwned();
         return true;
     }
+    m_resultsFolderBusy = true;
     ZBL::message("Another run is using the results folder '" + folder.str() + "'. This run does not start.",
                  ZBL::MSG_ERROR, INIT_ID, -1);
     return false;

@@ -38,6 +38,7 @@
 */
 
 #include <fstream>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -390,6 +391,15 @@ public:
     RotatingFileWriter                          m_restartWriter;        ///< Writes the restart file and its backup.
     ZBL::RunLock                                m_runLock;               ///< This run's hold on its results folder.
     std::string                                 m_unlockableFolder;      ///< A results folder this init() runs without its lock.
+    /*! Called by init() once this run owns its results folder (or runs
+        without its lock), before any result file is touched: the caller
+        opens the run's log only then, so that a run refused for the folder
+        never empties or appends to the log of the run that owns it. Kept by
+        reset(); may be empty. */
+    std::function<void()>                       m_resultsFolderOwned;
+    /*! Set by init() when it refused the run because another run holds
+        the results folder. */
+    bool                                        m_resultsFolderBusy = false;
     /*! Choice of the Newton systems' solver (LS_AUTOMATIC; the others for
         comparisons of the two). Kept by reset() and init(). */
     LinearSolverKind                            m_linearSolverKind = LS_AUTOMATIC;

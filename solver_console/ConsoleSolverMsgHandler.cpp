@@ -70,7 +70,40 @@ bool ConsoleSolverMsgHandler::openLogFile(const std::string & projectFile, bool 
 }
 
 
+void ConsoleSolverMsgHandler::deferLogFile(const std::string & projectFile, bool restart) {
+    closeLogFile();
+    if (!m_logEnabled)
+        return;
+    m_logDeferred = true;
+    m_deferredRestart = restart;
+    m_deferredProject = projectFile;
+    m_deferredText.clear();
+}
+
+
+bool ConsoleSolverMsgHandler::openDeferredLog() {
+    if (!m_logDeferred)
+        return true;
+    m_logDeferred = false;
+    std::string kept;
+    kept.swap(m_deferredText);
+    const bool opened = openLogFile(m_deferredProject, m_deferredRestart);
+    if (m_logFile) {
+        *m_logFile << kept;
+        m_logFile->flush();
+    }
+    return opened;
+}
+
+
+void ConsoleSolverMsgHandler::dropDeferredLog() {
+    m_logDeferred = false;
+    m_deferredText.clear();
+}
+
+
 void ConsoleSolverMsgHandler::closeLogFile() {
+    openDeferredLog();
     if (m_logFile) {
         m_logFile->close();
         m_logFile.reset();
@@ -80,7 +113,9 @@ void ConsoleSolverMsgHandler::closeLogFile() {
 
 
 void ConsoleSolverMsgHandler::writeLog(const std::string & text) {
-    if (m_logFile)
+    if (m_logDeferred)
+        m_deferredText += text;
+    else if (m_logFile)
         *m_logFile << text;
 }
 
@@ -95,7 +130,9 @@ void ConsoleSolverMsgHandler::flushLogAtLineEnd(const std::string & text) {
 
 
 void ConsoleSolverMsgHandler::endLogLine() {
-    if (m_logFile) {
+    if (m_logDeferred)
+        m_deferredText += '\n';
+    else if (m_logFile) {
         *m_logFile << '\n';
         m_logFile->flush();
     }

@@ -26,6 +26,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "base/RunLock.h"
 #include "results/Morvena5OutputData.h"
 
 #include "../support/ColumnRunFiles.h"
@@ -1441,6 +1442,45 @@ TEST(ConsoleSolverRunOwnership, SecondRunOfTheSameResultsFolderIsRefused) {
     const RunResult continued = run(dir, {"-v0", "-x", "-r", project}, "continued");
     ASSERT_EQ(continued.exitCode, 0) << continued.out << continued.err;
     expectEveryRecordOnce(results, 60 * 24);
+}
+
+
+// Two runs started together each take the log and the results folder one
+// after the other, and either may get the log first. A run refused because
+// another one holds the results folder leaves the log alone, also when it
+// finds the log free (the other run has not opened it yet): the log is the
+// run's that owns the folder, never the refused one's few lines.
+TEST(ConsoleSolverRunOwnership, RunRefusedForTheResultsFolderLeavesTheLogAlone) {
+    TempFolder dir;
+    const std::string project = prepareExample(dir, "WallCorner_2D.qpj", "2 d");
+    const std::string results = dir.file("projects/WallCorner_2D.results");
+    fs::create_directories(results);
+    const std::string earlier = "the log of the run that owns the folder\n";
+    writeFile(project + ".output", earlier);
+
+    ZBL::RunLock other;
+    ASSERT_TRUE(other.lockFolder(fs::canonical(results).string()));
+    for (const char * restart : {"", "-r"}) {
+        SCOPED_TRACE(*restart ? "continued" : "new");
+        std::vector<std::string> args{"-v1", "-x"};
+        if (*restart)
+            args.push_back(restart);
+        args.push_back(project);
+        const RunResult refused = run(dir, args, "refused");
+        EXPECT_EQ(refused.exitCode, 1);
+        EXPECT_NE((refused.out + refused.err).find("Another run is using the results folder"), std::string::npos)
+            << refused.out << refused.err;
+        EXPECT_EQ(readFile(project + ".output"), earlier);
+    }
+    other.release();
+
+    // the run that gets the folder writes its log, from its first line
+    const RunResult owner = run(dir, {"-v1", "-x", project}, "owner");
+    ASSERT_EQ(owner.exitCode, 0) << owner.err;
+    const std::string log = readFile(project + ".output");
+    EXPECT_EQ(log.rfind("Morvena CVODE based solver", 0), 0u) << log.substr(0, 200);
+    EXPECT_NE(log.find("Reading project"), std::string::npos);
+    EXPECT_NE(log.find("Simulation finished after"), std::string::npos);
 }
 
 
