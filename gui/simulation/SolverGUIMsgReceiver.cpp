@@ -26,13 +26,44 @@ SolverGUIMsgReceiver::SolverGUIMsgReceiver(int level, bool logFile, OutputBox * 
 }
 
 SolverGUIMsgReceiver::~SolverGUIMsgReceiver() {
+    try {
+        openDeferredRunLog();
+    }
+    catch (...) {
+    }
     runLog.reset();
     runLogLock.release();
+}
+
+void SolverGUIMsgReceiver::deferRunLog(const std::string & projectFile, bool restart) {
+    runLog.reset();
+    runLogLock.release();
+    m_logDeferred = writeLogFile;
+    m_deferredRestart = restart;
+    m_deferredProject = projectFile;
+    m_deferredText.clear();
+}
+
+void SolverGUIMsgReceiver::openDeferredRunLog() {
+    if (!m_logDeferred)
+        return;
+    m_logDeferred = false;
+    std::string kept;
+    kept.swap(m_deferredText);
+    openRunLog(m_deferredProject, m_deferredRestart);
+    if (runLog)
+        *runLog << kept << std::flush;
+}
+
+void SolverGUIMsgReceiver::dropDeferredRunLog() {
+    m_logDeferred = false;
+    m_deferredText.clear();
 }
 
 void SolverGUIMsgReceiver::openRunLog(const std::string & projectFile, bool restart) {
     runLog.reset();
     runLogLock.release();
+    m_logDeferred = false;
     if (!writeLogFile)
         return;
     const std::string path = projectFile + ".output";
@@ -98,7 +129,12 @@ void SolverGUIMsgReceiver::msg(const std::string & text, ZBL::msg_type_t type, c
             default:
                 break;
         }
-        if (runLog) {
+        if (m_logDeferred) {
+            m_deferredText += text;
+            if (type != ZBL::MSG_PROGRESS)
+                m_deferredText += '\n';
+        }
+        else if (runLog) {
             *runLog << text;
             if (type != ZBL::MSG_PROGRESS)
                 *runLog << '\n' << std::flush;
