@@ -1396,6 +1396,25 @@ void expectEveryRecordOnce(const std::string & folder, double hours) {
     EXPECT_EQ(files, 5);
 }
 
+/* Starts \a project new and continued (-r) while another run owns its
+   results folder \a results: each start is refused with exit 1 and names
+   the folder. */
+void expectNewAndContinuedRunRefused(const TempFolder & dir, const std::string & project, const std::string & results) {
+    for (const char * restart : {"", "-r"}) {
+        SCOPED_TRACE(*restart ? "continued" : "new");
+        std::vector<std::string> args{"-v1", "-x"};
+        if (*restart)
+            args.push_back(restart);
+        args.push_back(project);
+        const RunResult refused = run(dir, args, "refused");
+        EXPECT_EQ(refused.exitCode, 1);
+        const std::string said = refused.out + refused.err;
+        EXPECT_NE(said.find("Another run is using the results folder '" + fs::canonical(results).string() + "'"),
+                  std::string::npos) << said;
+    }
+}
+
+
 
 } // namespace
 
@@ -1412,18 +1431,7 @@ TEST(ConsoleSolverRunOwnership, SecondRunOfTheSameResultsFolderIsRefused) {
 
     const Process first = start(dir, {"-v1", "-x", project}, "first");
     ASSERT_EQ(waitUntilRestartPasses(first, results, 86400.0), "");
-    for (const char * restart : {"", "-r"}) {
-        SCOPED_TRACE(*restart ? "continued" : "new");
-        std::vector<std::string> args{"-v1", "-x"};
-        if (*restart)
-            args.push_back(restart);
-        args.push_back(project);
-        const RunResult second = run(dir, args, "second");
-        EXPECT_EQ(second.exitCode, 1);
-        const std::string said = second.out + second.err;
-        EXPECT_NE(said.find("Another run is using the results folder '" + fs::canonical(results).string() + "'"),
-                  std::string::npos) << said;
-    }
+    expectNewAndContinuedRunRefused(dir, project, results);
     ASSERT_EQ(wait(first), 0) << readFile(first.err);
     expectEveryRecordOnce(results, 365 * 24);
     const std::string log = readFile(project + ".output");
@@ -1460,18 +1468,8 @@ TEST(ConsoleSolverRunOwnership, RunRefusedForTheResultsFolderLeavesTheLogAlone) 
 
     ZBL::RunLock other;
     ASSERT_TRUE(other.lockFolder(fs::canonical(results).string()));
-    for (const char * restart : {"", "-r"}) {
-        SCOPED_TRACE(*restart ? "continued" : "new");
-        std::vector<std::string> args{"-v1", "-x"};
-        if (*restart)
-            args.push_back(restart);
-        args.push_back(project);
-        const RunResult refused = run(dir, args, "refused");
-        EXPECT_EQ(refused.exitCode, 1);
-        EXPECT_NE((refused.out + refused.err).find("Another run is using the results folder"), std::string::npos)
-            << refused.out << refused.err;
-        EXPECT_EQ(readFile(project + ".output"), earlier);
-    }
+    expectNewAndContinuedRunRefused(dir, project, results);
+    EXPECT_EQ(readFile(project + ".output"), earlier);
     other.release();
 
     // the run that gets the folder writes its log, from its first line
