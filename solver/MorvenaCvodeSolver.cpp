@@ -17,6 +17,7 @@
 #include "model/MorProject.h"
 
 #include "solver/CalculationSetup.h"
+#include "solver/IntegralContinuation.h"
 #include "solver/ResultFileContinuation.h"
 
 namespace MORVENA_SOLVER_LIB {
@@ -191,6 +192,7 @@ void MorvenaCvodeSolver::reset() {
     m_integrateFluxes = false;
     m_collectLocalErrors = false;
     m_integratedColumns.clear();
+    m_integralStart.clear();
     m_nEquations = 0;
     m_combination = 0;
     m_nElements = 0;
@@ -256,6 +258,12 @@ bool MorvenaCvodeSolver::init(const MORVENA::MorProject & project) {
         m_useSolutionDensity = m_init.saltSettings.useDensity;
         m_pitzerDensityAlways = m_init.saltSettings.usePitzerDensitySingleSalt;
         m_flowResistanceFactor = m_init.saltSettings.flowResistanceFactor;
+        // a second run of the same results folder is refused before it
+        // reads or writes anything of the first one's
+        m_unlockableFolder.clear();
+        m_resultsFolderBusy = false;
+        if (!lockResultsFolder(project))
+            return false;
         // before anything is set up or any result file is touched
         checkDuration(project.init.duration);
 
@@ -272,6 +280,8 @@ bool MorvenaCvodeSolver::init(const MORVENA::MorProject & project) {
                           m_sides, m_sideContactParameters, m_bandWidth, rowWiseNumbering, m_outputDir);
         m_nElements = static_cast<int>(m_elements.size());
         m_nSides = static_cast<int>(m_sides.size());
+        if (!lockResultsFolder(project))     // the results folder the set-up created
+            return false;
 
         // 5 - 8: modules
         initRoomInterfaces(project);
@@ -419,6 +429,7 @@ bool MorvenaCvodeSolver::init(const MORVENA::MorProject & project) {
             std::vector<std::pair<std::string, RecordCut>> cuts;
             if (m_solverFlags.restart)
                 cuts = recordsAfterRestartPoint();
+            continueTimeIntegrals(cuts);
             MORVENA::MorOutputs::initOutputFiles(m_outputFiles, project, m_materials, m_elements, m_sides,
                                                  m_outputStreams, m_solverFlags.restart);
             trimResultFilesForContinuation(cuts);
@@ -799,6 +810,61 @@ std::vector<std::pair<std::string, RecordCut>> MorvenaCvodeSolver::recordsAfterR
         cuts.emplace_back(file.path.str(), recordsAfter(file.path.str(), fmt, count, values.front()));
     }
     return cuts;
+}
+
+bool MorvenaCvodeSolver::lockResultsFolder(const MORVENA::MorProject & project) {
+    const ZBL::Path folder = project.placeholders.resolve(project.outputs.outputFolder).absolutePath();
+    if (m_runLock.holdsFolder(folder.str()) || folder.str() == m_unlockableFolder)
+        return true;
+    m_runLock.release();
+    // A folder that does not exist yet is created by the set-up, which is
+    // then called again; a path that names a file is refused there.
+    if (!folder.isDirectory())
+        return true;
+    try {
+        if (m_runLock.lockFolder(folder.str())) {
+            if (m_resultsFolderOwned)
+                m_resultsFolderOwned();
+            return true;
+        }
+    }
+    catch (ZBL::Exception & ex) {
+        // a folder that cannot be locked (read-only, or a file system
+        // without locks) is run as before, without the protection
+        m_unlockableFolder = folder.str();
+        ZBL::message(std::string(ex.what()) + " A second run of this results folder is not detected.\n",
+                     ZBL::MSG_WARNING, INIT_ID, -1);
+        if (m_resultsFolderOwned)
+            m_resultsFolderOwned();
+        return true;
+    }
+    m_resultsFolderBusy = true;
+    ZBL::message("Another run is using the results folder '" + folder.str() + "'. This run does not start.",
+                 ZBL::MSG_ERROR, INIT_ID, -1);
+    return false;
+}
+
+void MorvenaCvodeSolver::continueTimeIntegrals(const std::vector<std::pair<std::string, RecordCut>> & cuts) {
+    // Deviation from integrals that start at 0 in every run: a continued run
+    // goes on from the last record of each time-integral file (see
+    // IntegralContinuation); the restart file itself stays as it is.
+    m_integralStart.assign(m_outputFiles.size(), std::vector<double>());
+    std::size_t most = 0;
+    for (std::size_t i = 0; i < m_outputFiles.size() && i < cuts.size(); ++i) {
+        const MORVENA::MorOutputFile & file = m_outputFiles[i];
+        const MORVENA::MorOutputFormat & fmt = *file.fmt();
+        const RecordCut & cut = cuts[i].second;
+        if (fmt.type != MORVENA::MorOutputFormat::FLUX || fmt.timeType != MORVENA::MorOutputFormat::TT_INTEGRAL ||
+            cut.lastKept.empty())
+            continue;
+        m_integralStart[i] = IntegralContinuation::startFromRecord(file, cut.lastKept);
+        most = std::max(most, m_integralStart[i].size());
+        if (!m_integralStart[i].empty() && !cut.lastKeptAtRestart)
+            ZBL::message(ZBL::FormatString("Time integrals of '%1' continue from its last record, which lies before "
+                                           "the restart point: the flux in between is missing from them.\n")
+                         .arg(file.path.str()), ZBL::MSG_WARNING, "[MorvenaCvodeSolver::init]", -1);
+    }
+    m_startedIntegralBuffer.assign(most, 0.0);
 }
 
 void MorvenaCvodeSolver::trimResultFilesForContinuation(const std::vector<std::pair<std::string, RecordCut>> & cuts) {

@@ -26,6 +26,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "base/RunLock.h"
 #include "results/Morvena5OutputData.h"
 
 #include "../support/ColumnRunFiles.h"
@@ -145,22 +146,29 @@ double restartTime(const std::string & resultDir) {
     return in ? t : -1;
 }
 
-/* Kills the run \a p with SIGKILL once its restart file in \a resultDir has
-   passed \a seconds; empty when it was killed, else why not (the run ended
-   first, or five minutes passed). */
-std::string killOnceRestartPasses(const Process & p, const std::string & resultDir, double seconds) {
+/* Waits until the run \a p has written its restart file for \a seconds in
+   \a resultDir and is still running; empty then, else why not (the run
+   ended first, or five minutes passed). */
+std::string waitUntilRestartPasses(const Process & p, const std::string & resultDir, double seconds) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(5);
     while (std::chrono::steady_clock::now() < deadline) {
-        if (restartTime(resultDir) >= seconds) {
-            ::kill(p.pid, SIGKILL);
-            return std::string();
-        }
         int status = 0;
         if (::waitpid(p.pid, &status, WNOHANG) == p.pid)
-            return "the run ended before it could be killed";
+            return "the run ended before it got there";
+        if (restartTime(resultDir) >= seconds)
+            return std::string();
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
-    return "the run did not reach the kill time in five minutes";
+    return "the run did not get there in five minutes";
+}
+
+/* Kills the run \a p with SIGKILL once its restart file in \a resultDir has
+   passed \a seconds; empty when it was killed, else why not. */
+std::string killOnceRestartPasses(const Process & p, const std::string & resultDir, double seconds) {
+    const std::string notThere = waitUntilRestartPasses(p, resultDir, seconds);
+    if (notThere.empty())
+        ::kill(p.pid, SIGKILL);
+    return notThere;
 }
 
 } // namespace
@@ -1452,6 +1460,200 @@ TEST(ConsoleSolverWaterBalance, ImposedWaterFluxFillsTheColumnAndNoMore) {
                 EXPECT_NEAR(a.m_values[k][e], b.m_values[k].at(e), 0.01) << "hour " << k << ", element " << e;
             }
     }
+}
+
+
+namespace {
+
+/* The column project with one more hourly output: the liquid water flux
+   across the left face as a mean over each output interval. */
+std::string columnProjectWithMeanFlux(const std::string & duration) {
+    std::string text = imposedWaterFluxProject(duration, false);
+    const auto insertBefore = [&text](const std::string & anchor, const std::string & piece) {
+        const std::size_t at = text.find(anchor);
+        EXPECT_NE(at, std::string::npos) << anchor;
+        text.insert(at, piece);
+    };
+    insertBefore("  [FILES]\n",
+                 hourOutputFormat("Water inflow mean",
+                                  "      TYPE                     = FLUX\n      FLUX_TYPE                = WATFLUX\n"
+                                  "      SPACE_TYPE               = SINGLE\n      TIME_TYPE                = MEAN\n"
+                                  "      VALUE_UNIT               = kg/m2s\n"));
+    insertBefore("\n[ASSIGNMENTS]", hourlyOutputFile("water_inflow_mean.out", "Water inflow mean"));
+    return text + assignmentSelection("    TYPE                     = FLUXOUTPUT\n    RANGE                    = 0 0 0 0\n"
+                                      "    NAME                     = water_inflow_mean.out\n"
+                                      "    LOCATION                 = LEFT\n");
+}
+
+/* The records of \a name in the continued run's folder \a continued follow
+   those of the uninterrupted run in \a whole: the same hours, each value
+   within \a tolerance. */
+void expectRecordsFollow(const std::string & whole, const std::string & continued, const std::string & name,
+                         double tolerance)
+{
+    SCOPED_TRACE(name);
+    const Morvena5OutputData a = readResult(whole + "/" + name);
+    const Morvena5OutputData b = readResult(continued + "/" + name);
+    ASSERT_EQ(a.m_timePoints, b.m_timePoints);
+    for (std::size_t r = 0; r < a.m_values.size(); ++r)
+        for (std::size_t i = 0; i < a.m_values[r].size(); ++i)
+            ASSERT_NEAR(a.m_values[r][i], b.m_values[r].at(i), tolerance) << "at " << a.m_timePoints[r] << " h";
+}
+
+} // namespace
+
+
+// A run continued from its restart file goes on with the time integral of
+// its flux output where its last record left it (the restart file holds no
+// integrals); the time means cover each output interval, also the first one
+// after the restart point. Water flows in at 1e-3 kg/(m2 s) until the
+// column is full (some 8 kg/m2 after about two and a half hours): the first
+// run ends at hour 2, while the column fills, or at hour 24, when it is
+// full; the integral at hours 24, 25 and 48 is the water the column took
+// up, not 0 plus what flowed in since the restart point.
+TEST(ConsoleSolverContinuation, TimeIntegralGoesOnFromTheLastRecord) {
+    TempFolder whole;
+    const std::string project = whole.write("column.qpj", columnProjectWithMeanFlux("2 d"));
+    const RunResult r = run(whole, {"-v0", "-x", project});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::string results = whole.file("results");
+    const Morvena5OutputData inflow = readResult(results + "/moisture_inflow.out");
+    ASSERT_EQ(inflow.m_values.size(), 49u);
+    const double full = inflow.m_values[48].at(0);
+    ASSERT_GT(full, 5.0);
+
+    for (const char * firstDuration : {"2 h", "1 d"}) {
+        SCOPED_TRACE(firstDuration);
+        TempFolder broken;
+        const std::string projectB = broken.write("column.qpj", columnProjectWithMeanFlux(firstDuration));
+        const std::string resultsB = broken.file("results");
+        ASSERT_EQ(run(broken, {"-v0", "-x", projectB}, "first").exitCode, 0);
+        // as a run killed between its records and its restart file leaves
+        // them: a record after the restart point, which the continued run
+        // cuts off and must not go on from
+        std::ofstream(resultsB + "/moisture_inflow.out", std::ios::app) << "100\t999\n";
+        writeFile(projectB, columnProjectWithMeanFlux("2 d"));
+        const RunResult second = run(broken, {"-v0", "-x", "-r", projectB}, "second");
+        ASSERT_EQ(second.exitCode, 0) << second.err;
+
+        const Morvena5OutputData b = readResult(resultsB + "/moisture_inflow.out");
+        ASSERT_EQ(b.m_values.size(), 49u);
+        for (std::size_t hour : {std::size_t(24), std::size_t(25), std::size_t(48)})
+            EXPECT_NEAR(inflow.m_values[hour].at(0), b.m_values[hour].at(0), 1e-4 * full) << "hour " << hour;
+        expectRecordsFollow(results, resultsB, "moisture_inflow.out", 1e-4 * full);
+        expectRecordsFollow(results, resultsB, "water_inflow_mean.out", 1e-6);
+    }
+}
+
+
+namespace {
+
+/* Every result file in \a folder reads as a whole and holds each output time
+   of its grid once, in order, up to \a hours: constant steps from its first
+   record to its last. */
+void expectEveryRecordOnce(const std::string & folder, double hours) {
+    int files = 0;
+    for (const auto & e : fs::directory_iterator(folder)) {
+        if (e.path().extension() != ".out")
+            continue;
+        ++files;
+        SCOPED_TRACE(e.path().filename().string());
+        const Morvena5OutputData d = readResult(e.path().string());
+        const std::vector<double> & t = d.m_timePoints;
+        ASSERT_GE(t.size(), 3u);
+        ASSERT_EQ(t.size(), d.m_values.size());
+        const double step = t[1] - t[0];
+        ASSERT_GT(step, 0);
+        for (std::size_t i = 1; i < t.size(); ++i)
+            ASSERT_NEAR(t[i] - t[i - 1], step, 1e-9 * hours) << "record " << i << " at " << t[i] << " h";
+        EXPECT_NEAR(t.back(), hours, 1e-9 * hours);
+    }
+    EXPECT_EQ(files, 5);
+}
+
+/* Starts \a project new and continued (-r) while another run owns its
+   results folder \a results: each start is refused with exit 1 and names
+   the folder. */
+void expectNewAndContinuedRunRefused(const TempFolder & dir, const std::string & project, const std::string & results) {
+    for (const char * restart : {"", "-r"}) {
+        SCOPED_TRACE(*restart ? "continued" : "new");
+        std::vector<std::string> args{"-v1", "-x"};
+        if (*restart)
+            args.push_back(restart);
+        args.push_back(project);
+        const RunResult refused = run(dir, args, "refused");
+        EXPECT_EQ(refused.exitCode, 1);
+        const std::string said = refused.out + refused.err;
+        EXPECT_NE(said.find("Another run is using the results folder '" + fs::canonical(results).string() + "'"),
+                  std::string::npos) << said;
+    }
+}
+
+
+
+} // namespace
+
+
+// A run owns its results folder. While the corner example runs, a second
+// run of the same project, new or continued, is refused at once, names the
+// folder and leaves the first run's results and log alone: the first run
+// ends with every record once and in order and its whole log. A run killed
+// with SIGKILL leaves no lock behind: the continued run then goes ahead.
+TEST(ConsoleSolverRunOwnership, SecondRunOfTheSameResultsFolderIsRefused) {
+    TempFolder dir;
+    const std::string project = prepareExample(dir, "WallCorner_2D.qpj", "365 d");
+    const std::string results = dir.file("projects/WallCorner_2D.results");
+
+    const Process first = start(dir, {"-v1", "-x", project}, "first");
+    ASSERT_EQ(waitUntilRestartPasses(first, results, 86400.0), "");
+    expectNewAndContinuedRunRefused(dir, project, results);
+    ASSERT_EQ(wait(first), 0) << readFile(first.err);
+    expectEveryRecordOnce(results, 365 * 24);
+    const std::string log = readFile(project + ".output");
+    EXPECT_NE(log.find("Reading project"), std::string::npos) << "the first run's log lost its start";
+    EXPECT_NE(log.find("Simulation finished after"), std::string::npos);
+    EXPECT_EQ(log.find("Another run is using"), std::string::npos);
+    EXPECT_EQ(log.find("----------- continued -------------"), std::string::npos);
+
+    // killed: the lock goes with the process
+    setProjectKeyword(project, "DURATION", "60 d");
+    fs::remove_all(results);
+    const Process killed = start(dir, {"-v0", "-x", project}, "killed");
+    ASSERT_EQ(killOnceRestartPasses(killed, results, 86400.0), "");
+    wait(killed);
+    ASSERT_LT(restartTime(results), 60 * 86400.0) << "killed before its end";
+    const RunResult continued = run(dir, {"-v0", "-x", "-r", project}, "continued");
+    ASSERT_EQ(continued.exitCode, 0) << continued.out << continued.err;
+    expectEveryRecordOnce(results, 60 * 24);
+}
+
+
+// Two runs started together each take the log and the results folder one
+// after the other, and either may get the log first. A run refused because
+// another one holds the results folder leaves the log alone, also when it
+// finds the log free (the other run has not opened it yet): the log is the
+// run's that owns the folder, never the refused one's few lines.
+TEST(ConsoleSolverRunOwnership, RunRefusedForTheResultsFolderLeavesTheLogAlone) {
+    TempFolder dir;
+    const std::string project = prepareExample(dir, "WallCorner_2D.qpj", "2 d");
+    const std::string results = dir.file("projects/WallCorner_2D.results");
+    fs::create_directories(results);
+    const std::string earlier = "the log of the run that owns the folder\n";
+    writeFile(project + ".output", earlier);
+
+    ZBL::RunLock other;
+    ASSERT_TRUE(other.lockFolder(fs::canonical(results).string()));
+    expectNewAndContinuedRunRefused(dir, project, results);
+    EXPECT_EQ(readFile(project + ".output"), earlier);
+    other.release();
+
+    // the run that gets the folder writes its log, from its first line
+    const RunResult owner = run(dir, {"-v1", "-x", project}, "owner");
+    ASSERT_EQ(owner.exitCode, 0) << owner.err;
+    const std::string log = readFile(project + ".output");
+    EXPECT_EQ(log.rfind("Morvena CVODE based solver", 0), 0u) << log.substr(0, 200);
+    EXPECT_NE(log.find("Reading project"), std::string::npos);
+    EXPECT_NE(log.find("Simulation finished after"), std::string::npos);
 }
 
 

@@ -32,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/RunLock.h"
 #include "gui/common/MorConfig.h"
 #include "gui/main_window/MorFormTable.h"
 #include "gui/commands/MorGlobals.h"
@@ -228,6 +229,35 @@ TEST_F(RunMonitorTest, RunsToItsEndInTheMonitor) {
     EXPECT_FALSE(temperaturesFile.empty());
     EXPECT_TRUE(fs::exists(resultsFolder() / "restart.txt"));
     const std::string log = readAll(projectFile.string() + ".output");
+    EXPECT_NE(std::string::npos, log.find("Simulation finished after"));
+    EXPECT_TRUE(boxes.unscripted.empty());
+}
+
+// A run in the program while another run (another program, or the console
+// solver) owns the results folder is refused and names the folder; it leaves
+// that run's log alone, also when the other run has not opened it yet.
+TEST_F(RunMonitorTest, RunOfAResultsFolderThatAnotherRunOwnsIsRefused) {
+    fs::create_directories(resultsFolder());
+    const std::string earlier = "the log of the run that owns the folder\n";
+    std::ofstream(projectFile.string() + ".output") << earlier;
+    ZBL::RunLock other;
+    ASSERT_TRUE(other.lockFolder(fs::canonical(resultsFolder()).string()));
+    for (bool continued : {false, true}) {
+        SCOPED_TRACE(continued ? "continued" : "new");
+        const std::string messages = start(false, continued);
+        EXPECT_NE(std::string::npos, messages.find("Another run is using the results folder '" +
+                                                   fs::canonical(resultsFolder()).string() + "'")) << messages;
+        EXPECT_EQ(std::string::npos, messages.find(".Starting solver:"));
+        EXPECT_EQ(earlier, readAll(projectFile.string() + ".output"));
+        EXPECT_FALSE(fs::exists(resultsFolder() / "temperature.out"));
+    }
+    other.release();
+
+    // once the folder is free the run goes ahead and writes its own log
+    const std::string messages = start(false, false);
+    EXPECT_NE(std::string::npos, messages.find(".Simulation finished after : ")) << messages;
+    const std::string log = readAll(projectFile.string() + ".output");
+    EXPECT_NE(std::string::npos, log.find("Reading project")) << log.substr(0, 300);
     EXPECT_NE(std::string::npos, log.find("Simulation finished after"));
     EXPECT_TRUE(boxes.unscripted.empty());
 }
