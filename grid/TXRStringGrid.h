@@ -5,6 +5,8 @@
 #include <functional>
 #include <vector>
 
+#include <QColor>
+
 #include "grid/XRGridModel.h"
 #include "platform/gui/StringGrid.h"
 
@@ -22,7 +24,33 @@ typedef std::function<void(TXRStringGrid & sender, std::intptr_t scrollBarHandle
     class connects it to the widget. */
 class TXRStringGrid : public PLATFORM::StringGrid, private GridTexts {
     Q_OBJECT
+    // The properties a form sets, as Qt Designer and the meta-object see them.
+    Q_PROPERTY(bool Lines READ GetLines WRITE SetLines)
+    Q_PROPERTY(QColor SelectionColor READ selectionQColor WRITE setSelectionQColor)
+    Q_PROPERTY(QColor ChangedColor READ changedQColor WRITE setChangedQColor)
+    Q_PROPERTY(QColor InsertedColor READ insertedQColor WRITE setInsertedQColor)
+    Q_PROPERTY(ExtOptionSet ExtOptions READ extOptionSet WRITE setExtOptionSet)
+    Q_PROPERTY(TestOption TestOptions READ testOption WRITE setTestOption)
 public:
+    /*! The extended options as a set of flags (bit n for XRGridOption n). */
+    enum class ExtOption {
+        xrgoMultiSelect = 1 << xrgoMultiSelect,
+        xrgoBorderSelect = 1 << xrgoBorderSelect,
+        xrgoChangedColoring = 1 << xrgoChangedColoring,
+        xrgoInsertedColoring = 1 << xrgoInsertedColoring
+    };
+    Q_DECLARE_FLAGS(ExtOptionSet, ExtOption)
+    Q_FLAG(ExtOptionSet)
+    /*! One XRGridProperties value, as the TestOptions property names it. */
+    enum class TestOption {
+        selected = int(XRGridProperties::selected),
+        changed = int(XRGridProperties::changed),
+        inserted = int(XRGridProperties::inserted),
+        control = int(XRGridProperties::control),
+        end = int(XRGridProperties::end)
+    };
+    Q_ENUM(TestOption)
+
     explicit TXRStringGrid(QWidget * owner = nullptr);
     ~TXRStringGrid() override;
 
@@ -80,10 +108,23 @@ public:
     void DoScrollHori(std::intptr_t scrollBarHandle, int pos, int scrollCode);
 
 private:
+    QColor selectionQColor() const;
+    void setSelectionQColor(const QColor & c);
+    QColor changedQColor() const;
+    void setChangedQColor(const QColor & c);
+    QColor insertedQColor() const;
+    void setInsertedQColor(const QColor & c);
+    ExtOptionSet extOptionSet() const { return ExtOptionSet(static_cast<int>(ExtOptions())); }
+    void setExtOptionSet(ExtOptionSet set) { SetExtOptions(static_cast<std::uint8_t>(set.toInt())); }
+    TestOption testOption() const { return static_cast<TestOption>(TestOptions()); }
+    void setTestOption(TestOption o) { SetTestOptions(static_cast<XRGridProperties>(o)); }
+
     std::string cellText(int col, int row) const override { return Cells(col, row); }
     void setCellText(int col, int row, const std::string & text) override { SetCells(col, row, text); }
 
     XRGridModel m_model;
 };
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(TXRStringGrid::ExtOptionSet)
 
 #endif // GRID_TXRSTRINGGRID_H
