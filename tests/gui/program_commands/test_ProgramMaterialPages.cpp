@@ -48,6 +48,16 @@ bool selectMaterial(const std::string & name) {
     return false;
 }
 
+/*! The user's step that opens the brick of the example in the material
+    editor: its row in the materials view, Edit.... */
+UserSteps::Step editBrick() {
+    return { "materials view: Solid clay brick, Edit...", []() { return QApplication::activeModalWidget() == nullptr; },
+             []() {
+                 ASSERT_TRUE(selectMaterial("Solid clay brick"));
+                 UserSteps::later([]() { MorMaterialsForm->ActionEdit->trigger(); });
+             } };
+}
+
 /*! Types \a text into \a field and leaves it, as Tab does. */
 void enter(QLineEdit * field, const char * text) {
     field->setText(text);
@@ -81,11 +91,7 @@ TEST_F(ProgramCommands, MaterialViewerTakesOrRefusesEveryEntryAtOnce) {
     double editorPor = 0, editorEff = 0, editorLambda = 0, editorMew = 0;
     EXPECT_EQ(0, run([&](TMorMainForm &) -> std::vector<UserSteps::Step> {
         return {
-            { "materials view: Solid clay brick, Edit...", []() { return QApplication::activeModalWidget() == nullptr; },
-              []() {
-                  ASSERT_TRUE(selectMaterial("Solid clay brick"));
-                  UserSteps::later([]() { MorMaterialsForm->ActionEdit->trigger(); });
-              } },
+            editBrick(),
             { "material editor: Additional View", []() { return modalNamed<TMorMatEditForm>("MorMatEditForm") != nullptr; },
               []() {
                   auto * editor = modalNamed<TMorMatEditForm>("MorMatEditForm");
@@ -180,11 +186,7 @@ TEST_F(ProgramCommands, ParameterPageOfAwShowsTheEquationOfTheDefinedCoefficient
     };
     EXPECT_EQ(0, run([&](TMorMainForm &) -> std::vector<UserSteps::Step> {
         return {
-            { "materials view: Solid clay brick, Edit...", []() { return QApplication::activeModalWidget() == nullptr; },
-              []() {
-                  ASSERT_TRUE(selectMaterial("Solid clay brick"));
-                  UserSteps::later([]() { MorMaterialsForm->ActionEdit->trigger(); });
-              } },
+            editBrick(),
             { "material editor: AW, then LAMBDA", []() { return modalNamed<TMorMatEditForm>("MorMatEditForm") != nullptr; },
               [&]() {
                   auto * editor = modalNamed<TMorMatEditForm>("MorMatEditForm");
