@@ -551,7 +551,9 @@ void Tfrm_MaterialAdditionalViewer::editExit(QLineEdit * field) {
     // the material cannot be prepared is refused at once with the reason,
     // the fields show the stored values again and the material keeps them,
     // so that every field goes on working and nothing refused reaches the
-    // editor.
+    // editor. (Loading such a material again, without a word, would leave
+    // the viewer without a material: every later entry would be dropped in
+    // silence and OK would hand the refused values to the editor.)
     const MaterialDescription before = m_material;
     const bool changedBefore = m_changed;
     if (field == edt_Porosity) {
