@@ -34,11 +34,11 @@ void TXRStringGrid::SetLines(bool on) {
 // Qt's colours for the properties; a system colour is given as the colour
 // it stands for.
 QColor TXRStringGrid::selectionQColor() const { return PLATFORM::toQColor(SelectionColor()); }
-void TXRStringGrid::setSelectionQColor(const QColor & c) { SetSelectionColor(PLATFORM::fromQColor(c)); }
+void TXRStringGrid::setSelectionColor(const QColor & c) { SetSelectionColor(PLATFORM::fromQColor(c)); }
 QColor TXRStringGrid::changedQColor() const { return PLATFORM::toQColor(ChangedColor()); }
-void TXRStringGrid::setChangedQColor(const QColor & c) { SetChangedColor(PLATFORM::fromQColor(c)); }
+void TXRStringGrid::setChangedColor(const QColor & c) { SetChangedColor(PLATFORM::fromQColor(c)); }
 QColor TXRStringGrid::insertedQColor() const { return PLATFORM::toQColor(InsertedColor()); }
-void TXRStringGrid::setInsertedQColor(const QColor & c) { SetInsertedColor(PLATFORM::fromQColor(c)); }
+void TXRStringGrid::setInsertedColor(const QColor & c) { SetInsertedColor(PLATFORM::fromQColor(c)); }
 
 void TXRStringGrid::SetRowCount(int count) {
     StringGrid::SetRowCount(count);

@@ -25,12 +25,14 @@ typedef std::function<void(TXRStringGrid & sender, std::intptr_t scrollBarHandle
 class TXRStringGrid : public PLATFORM::StringGrid, private GridTexts {
     Q_OBJECT
     // The properties a form sets, as Qt Designer and the meta-object see them.
-    Q_PROPERTY(bool Lines READ GetLines WRITE SetLines)
-    Q_PROPERTY(QColor SelectionColor READ selectionQColor WRITE setSelectionQColor)
-    Q_PROPERTY(QColor ChangedColor READ changedQColor WRITE setChangedQColor)
-    Q_PROPERTY(QColor InsertedColor READ insertedQColor WRITE setInsertedQColor)
-    Q_PROPERTY(ExtOptionSet ExtOptions READ extOptionSet WRITE setExtOptionSet)
-    Q_PROPERTY(TestOption TestOptions READ testOption WRITE setTestOption)
+    // Their setters bear the names uic calls ("set" and the property's name)
+    // for a form made in Designer.
+    Q_PROPERTY(bool Lines READ GetLines WRITE setLines)
+    Q_PROPERTY(QColor SelectionColor READ selectionQColor WRITE setSelectionColor)
+    Q_PROPERTY(QColor ChangedColor READ changedQColor WRITE setChangedColor)
+    Q_PROPERTY(QColor InsertedColor READ insertedQColor WRITE setInsertedColor)
+    Q_PROPERTY(ExtOptionSet ExtOptions READ extOptionSet WRITE setExtOptions)
+    Q_PROPERTY(TestOption TestOptions READ testOption WRITE setTestOptions)
 public:
     /*! The extended options as a set of flags (bit n for XRGridOption n). */
     enum class ExtOption {
@@ -93,6 +95,14 @@ public:
     XRGridProperties TestOptions() const { return m_model.TestOptions; }
     void SetTestOptions(XRGridProperties p) { m_model.TestOptions = p; }
 
+    // the properties' setters, as a form compiled by uic calls them
+    void setLines(bool on) { SetLines(on); }
+    void setSelectionColor(const QColor & c);
+    void setChangedColor(const QColor & c);
+    void setInsertedColor(const QColor & c);
+    void setExtOptions(ExtOptionSet set) { SetExtOptions(static_cast<std::uint8_t>(set.toInt())); }
+    void setTestOptions(TestOption o) { SetTestOptions(static_cast<XRGridProperties>(o)); }
+
     void SetSelections() { m_model.SetSelections(); }
     bool getSelections(std::vector<GridCoord> & out) const { return m_model.getSelections(out); }
 
@@ -109,15 +119,10 @@ public:
 
 private:
     QColor selectionQColor() const;
-    void setSelectionQColor(const QColor & c);
     QColor changedQColor() const;
-    void setChangedQColor(const QColor & c);
     QColor insertedQColor() const;
-    void setInsertedQColor(const QColor & c);
     ExtOptionSet extOptionSet() const { return ExtOptionSet(static_cast<int>(ExtOptions())); }
-    void setExtOptionSet(ExtOptionSet set) { SetExtOptions(static_cast<std::uint8_t>(set.toInt())); }
     TestOption testOption() const { return static_cast<TestOption>(TestOptions()); }
-    void setTestOption(TestOption o) { SetTestOptions(static_cast<XRGridProperties>(o)); }
 
     std::string cellText(int col, int row) const override { return Cells(col, row); }
     void setCellText(int col, int row, const std::string & text) override { SetCells(col, row, text); }

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "grid/TXRStringGrid.h"
+#include "ui_XRStringGridForm.h"
 
 TEST(XRGridsDesignerPlugin, LoadsAndCreatesAGridWithThePackagesEntry) {
     QPluginLoader loader(QStringLiteral(MORVENA_XRGRIDS_DESIGNER_PLUGIN));
@@ -108,4 +109,20 @@ TEST(XRGridsDesignerPlugin, TheGridsPropertiesAreSetThroughTheMetaObject) {
     EXPECT_EQ(QColor(Qt::red), grid->property("InsertedColor").value<QColor>());
     EXPECT_EQ(int(xrOption(xrgoMultiSelect) | xrOption(xrgoInsertedColoring)), grid->property("ExtOptions").value<TXRStringGrid::ExtOptionSet>().toInt());
     EXPECT_EQ(QVariant::fromValue(TXRStringGrid::TestOption::control), grid->property("TestOptions"));
+}
+
+// A form saved by Designer and compiled by uic: uic sets each property by its
+// setter ("set" and the property's name), with the values written as Designer
+// writes them (colours, the flags and the value by their qualified names).
+TEST(XRGridsDesignerPlugin, AFormMadeInDesignerSetsEveryPropertyOfTheGrid) {
+    QWidget form;
+    Ui::XRStringGridForm ui;
+    ui.setupUi(&form);
+    TXRStringGrid * grid = ui.grid;
+    EXPECT_FALSE(grid->GetLines());
+    EXPECT_EQ(0x030201u, grid->SelectionColor());
+    EXPECT_EQ(0x1E140Au, grid->ChangedColor());
+    EXPECT_EQ(0x0000FFu, grid->InsertedColor());
+    EXPECT_EQ(xrOption(xrgoBorderSelect) | xrOption(xrgoChangedColoring), grid->ExtOptions());
+    EXPECT_EQ(XRGridProperties::control, grid->TestOptions());
 }
