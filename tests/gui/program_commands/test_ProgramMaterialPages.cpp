@@ -89,6 +89,7 @@ TEST_F(ProgramCommands, MaterialViewerTakesOrRefusesEveryEntryAtOnce) {
     };
     std::vector<Seen> seen;
     double editorPor = 0, editorEff = 0, editorLambda = 0, editorMew = 0;
+    QImage viewerPicture;
     EXPECT_EQ(0, run([&](TMorMainForm &) -> std::vector<UserSteps::Step> {
         return {
             editBrick(),
@@ -115,6 +116,7 @@ TEST_F(ProgramCommands, MaterialViewerTakesOrRefusesEveryEntryAtOnce) {
                       enter(e.first, e.second);
                       look();
                   }
+                  viewerPicture = v->grab().toImage();
                   v->closeWith(PLATFORM::mrOk);
               } },
             { "material editor: the working copy, Cancel",
@@ -131,12 +133,17 @@ TEST_F(ProgramCommands, MaterialViewerTakesOrRefusesEveryEntryAtOnce) {
             { "main window", []() { return QApplication::activeModalWidget() == nullptr; }, []() {} },
         };
     }));
+    if (const char * pictures = std::getenv("MORVENA_SCREENSHOT_DIR"))
+        viewerPicture.save(QString(pictures) + "/material_viewer_after_entries.png");
     ASSERT_EQ(7u, seen.size());
     // the fields after each entry: porosity, Theta_eff, lambda, mu, message boxes so far
     const std::vector<Seen> expected = {
         { "0.32", "0.28", "0.75", "12", 0 },
-        // 0.2 would take Theta_eff to 0.2 / (0.32 / 0.28) = 0.175, below the
-        // water contents of the brick's liquid conductivity: refused at once
+        // 0.2 would take Theta_eff to 0.2 / (0.32 / 0.28) = 0.175, while the
+        // brick's retention table (absolute, not scaled with Theta_eff) still
+        // gives 0.28 at pC 2: the water content would fall towards saturation
+        // (0.195 at +200000 Pa), so no Kirchhoff potential can be built over
+        // it: refused at once
         { "0.32", "0.28", "0.75", "12", 1 },
         // above Theta_eff: Theta_eff stays
         { "0.3", "0.28", "0.75", "12", 1 },
@@ -174,7 +181,7 @@ TEST_F(ProgramCommands, ParameterPageOfAwShowsTheEquationOfTheDefinedCoefficient
         QImage pixmap;
     };
     Page aw, lambda;
-    QImage dl;
+    QImage dl, awWindow;
     bool unknownIsNull = false;
     const auto read = [](Page & p) {
         auto * editor = modalNamed<TMorMatEditForm>("MorMatEditForm");
@@ -194,6 +201,7 @@ TEST_F(ProgramCommands, ParameterPageOfAwShowsTheEquationOfTheDefinedCoefficient
                   QCoreApplication::processEvents();
                   ASSERT_EQ(editor->frm_parameter, editor->currentPage());
                   read(aw);
+                  awWindow = editor->grab().toImage();
                   ASSERT_TRUE(editor->selectNode("LAMBDA"));
                   QCoreApplication::processEvents();
                   read(lambda);
@@ -207,6 +215,7 @@ TEST_F(ProgramCommands, ParameterPageOfAwShowsTheEquationOfTheDefinedCoefficient
     if (const char * pictures = std::getenv("MORVENA_SCREENSHOT_DIR")) {
         aw.pixmap.save(QString(pictures) + "/material_parameter_FORMULA_KL.png");
         dl.save(QString(pictures) + "/material_parameter_FORMULA_DL.png");
+        awWindow.save(QString(pictures) + "/material_editor_AW.png");
     }
     // the brick defines Kl(Thetal): its equation, with the text below it
     EXPECT_TRUE(aw.image);
