@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QComboBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -42,6 +43,7 @@
 #include "post_processor/styling/TChartTypeSelection.h"
 #include "post_processor/styling/TLineDlg.h"
 #include "post_processor/styling/TLineStyleFrame.h"
+#include "post_processor/styling/TPointStyleDialog.h"
 #include "post_processor/styling/TTitleEditDlg.h"
 #include "post_processor/styling/SixteenColourGrid.h"
 #include "tests/post_processor/data/DataFileSupport.h"
@@ -419,4 +421,43 @@ TEST_F(KurvexUserPaths, TheTitleDialogShowsEveryEditOnTheChartAndCancelTakesItBa
     EXPECT_EQ(whileTyped, "T2") << "the title shows the text while it is typed";
     EXPECT_EQ(view.shownTitle(), before) << "Cancel shows the title as it was";
     EXPECT_EQ(chart.title.text, std::vector<std::string>{before});
+}
+
+// --- the point style dialog ----------------------------------------------------------------------------
+
+TEST_F(KurvexUserPaths, TheSmallDotSymbolStaysADotWithADashedOutline) {
+    TChart2DForm & window = openOnCommandLine(files.temperatureSeries);
+    PLATFORM::ChartModel & chart = *window.GetChartManager().GetCurrentChart();
+    window.SetPopupSeries(ChartSeriesHelpers::GetDataSeries(chart, 0));
+
+    // the line popup's Symbol > "&Dialog...": outline style "dash", then the ninth symbol
+    const auto blackIn = [](const QImage & image, const QRect & area, const QRect & except) {
+        int count = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (!except.contains(x, y) && QColor(image.pixel(x, y)) == QColor(Qt::black))
+                    ++count;
+        return count;
+    };
+    int blackInCell = -1, blackInSample = -1, samplePixels = 0;
+    runner.script([&](PLATFORM::ModalForm & f) {
+        auto & dialog = dynamic_cast<TPointStyleDialog &>(f);
+        dialog.PointLineStyleEdit->setCurrentIndex(1);      // "dash"
+        ASSERT_EQ(dialog.PointLineStyleEdit->currentText().toStdString(), "dash");
+        const QImage list = dialog.PointListImage->pixmap().toImage();
+        // the ninth cell (third row, third column) holds only the dot at its centre
+        const int s = (list.width() - 54) / 3, at = 2 * s + 45;
+        const QPoint centre(at + s / 2, at + s / 2);
+        blackInCell = blackIn(list, QRect(at + 1, at + 1, s - 2, s - 2), QRect(centre - QPoint(4, 4), QSize(9, 9)));
+        dialog.PointListImageMouseUp(centre.x(), centre.y());
+        const QImage sample = dialog.SampleImage->pixmap().toImage();
+        samplePixels = sample.width() * sample.height();
+        blackInSample = blackIn(sample, sample.rect(), QRect());
+        dialog.closeWith(PLATFORM::mrCancel);
+    });
+    window.Command("PointDialogItem")->trigger();
+    ASSERT_EQ(runner.pendingScripts(), 0u);
+    EXPECT_EQ(blackInCell, 0) << "the symbol's cell is not flooded";
+    EXPECT_GT(blackInSample, 0) << "the sample shows the dot";
+    EXPECT_LT(blackInSample, samplePixels / 20) << "and not a black sample";
 }
