@@ -208,17 +208,40 @@ TEST_F(KurvexUserPaths, ARelativeArrowFollowsTheChartsNewSize) {
     EXPECT_NEAR(rx1, 0.25, 0.02);
     EXPECT_NEAR(ry2, 0.5, 0.02);
 
+    const auto expectPlacedFor = [&](PLATFORM::ChartView & shown, const TArrowLines & arrow) {
+        const int W = shown.width(), H = shown.height();
+        EXPECT_EQ(arrow.start.x, static_cast<int>(W * rx1));
+        EXPECT_EQ(arrow.start.y, static_cast<int>(H * ry1));
+        EXPECT_EQ(arrow.end.x, static_cast<int>(W * rx2));
+        EXPECT_EQ(arrow.end.y, static_cast<int>(H * ry2));
+    };
     // larger, then smaller: the arrow sits where the chart's new size puts it
     for (const QSize size : {QSize(1200, 900), QSize(1000, 700)}) {
+        SCOPED_TRACE(std::to_string(size.width()) + " x " + std::to_string(size.height()));
         window.resize(size);
         settle();
-        SCOPED_TRACE(std::to_string(size.width()) + " x " + std::to_string(size.height()));
-        const int W = view.width(), H = view.height();
-        EXPECT_EQ(arrows[0].start.x, static_cast<int>(W * rx1));
-        EXPECT_EQ(arrows[0].start.y, static_cast<int>(H * ry1));
-        EXPECT_EQ(arrows[0].end.x, static_cast<int>(W * rx2));
-        EXPECT_EQ(arrows[0].end.y, static_cast<int>(H * ry2));
+        expectPlacedFor(view, arrows[0]);
     }
+
+    // saved at 1000 x 700, opened again in a window of 1200 x 900 (the size
+    // of the chart window closed last): placed for the chart it is shown in
+    const std::string chartFile = folder.file("arrow.cht");
+    window.SaveChartFile(ZBL::Path(chartFile));
+    window.resize(1200, 900);
+    settle();
+    window.modified = false;
+    window.close();
+    settle();
+    ASSERT_TRUE(form->ChartButtons().empty());
+    ASSERT_EQ(form->ChartWindowWidth(), 1200);
+    openWithOpenCommand(chartFile);
+    ASSERT_EQ(form->ChartButtons().size(), 1u);
+    TChart2DForm & reopened = *form->ChartButtons().front().window;
+    const std::vector<TArrowLines> & loaded = reopened.GetChartManager().GetCurrentChartInfos().GetArrowLines();
+    ASSERT_EQ(loaded.size(), 1u);
+    ASSERT_TRUE(loaded[0].relative);
+    SCOPED_TRACE("loaded");
+    expectPlacedFor(currentView(reopened), loaded[0]);
 }
 
 // --- the end of the program keeps the chart windows' settings ------------------------------------
@@ -442,7 +465,8 @@ TEST_F(KurvexUserPaths, TheSmallDotSymbolStaysADotWithADashedOutline) {
     int blackInCell = -1, blackInSample = -1, samplePixels = 0;
     runner.script([&](PLATFORM::ModalForm & f) {
         auto & dialog = dynamic_cast<TPointStyleDialog &>(f);
-        dialog.PointLineStyleEdit->setCurrentIndex(1);      // "dash"
+        dialog.PointLineStyleEdit->setCurrentIndex(1);      // "dash", picked
+        emit dialog.PointLineStyleEdit->activated(1);
         ASSERT_EQ(dialog.PointLineStyleEdit->currentText().toStdString(), "dash");
         const QImage list = dialog.PointListImage->pixmap().toImage();
         // the ninth cell (third row, third column) holds only the dot at its centre
