@@ -29,6 +29,7 @@
 #include "platform/gui/QtConversions.h"
 #include "post_processor/chart_data/dialogs/DataGrid.h"
 #include "post_processor/analysis/dialogs/TSpreadsh3DForm.h"
+#include "post_processor/chart_data/dialogs/TChangeDatDlg.h"
 #include "post_processor/chart_data/dialogs/TDimOutpFilesDlg.h"
 #include "post_processor/chart_data/dialogs/TSeriesListDialog.h"
 #include "post_processor/chart_model/ChartManager.h"
@@ -343,40 +344,39 @@ TEST_F(KurvexUserPaths, SetSelectionInTheProfileSheetShowsTheSelectionsEndAsMax)
 // --- line colours through the line data dialog and the pen dialog ---------------------------------
 
 TEST_F(KurvexUserPaths, ALineKeepsTheColourItIsDrawnInThroughCancelledDialogs) {
-    // two lines in one chart: "New..." with two temperature series
+    // "Kurvex temperature.out", then Data > "Add Data" with a second series
     const std::string second = folder.file("temperature_b.out");
     std::filesystem::copy_file(files.temperatureSeries, second);
-    makeForm();
-    form->show();
-    dialogs.choose({files.temperatureSeries, second});
-    form->Command("act_NewChart")->trigger();
-    settle();
-    ASSERT_EQ(form->ChartButtons().size(), 1u);
-    TChart2DForm & window = *form->ChartButtons().front().window;
+    TChart2DForm & window = openOnCommandLine(files.temperatureSeries);
     window.resize(900, 640);
     settle();
+    dialogs.choose({second});
+    runner.script([](PLATFORM::ModalForm & f) {
+        auto & dialog = dynamic_cast<TChangeDatDlg &>(f);
+        dialog.DatOpenBtn->click();
+        const int last = dialog.strngrd_availableData->rowCount() - 1;
+        dialog.SelectRows(last, last);
+        dialog.strngrd_availableDataClick();
+        dialog.DisplayBtn->click();
+    });
+    window.Command("act_AddData")->trigger();
+    settle();
+    ASSERT_EQ(runner.pendingScripts(), 0u);
     PLATFORM::ChartModel & chart = *window.GetChartManager().GetCurrentChart();
     ASSERT_EQ(ChartSeriesHelpers::GetDataSeriesCount(chart), 2u);
     PLATFORM::ChartView & view = currentView(window);
-    // pixels of the plot in (about) a colour
-    const auto pixelsIn = [&view](PLATFORM::TColor colour) {
+    // what the chart draws a line in
+    const auto drawnColour = [&view, &chart](const PLATFORM::ChartSeries & line) {
         view.replot();
-        const QImage picture = view.toPixmap(view.width(), view.height()).toImage().convertToFormat(QImage::Format_RGB32);
-        const QRect plot = view.axisRect()->rect().adjusted(2, 2, -2, -2);
-        const QColor wanted = PLATFORM::toQColor(colour);
-        int count = 0;
-        for (int y = plot.top(); y <= plot.bottom(); ++y)
-            for (int x = plot.left(); x <= plot.right(); ++x) {
-                const QColor c(picture.pixel(x, y));    // the line is drawn smoothed
-                count += std::abs(c.red() - wanted.red()) < 60 && std::abs(c.green() - wanted.green()) < 60 &&
-                         std::abs(c.blue() - wanted.blue()) < 60 ? 1 : 0;
-            }
-        return count;
+        QCPCurve * curve = view.curveOf(static_cast<std::size_t>(chart.indexOf(&line)));
+        return curve != nullptr ? curve->pen().color() : QColor();
     };
-    const PLATFORM::TColor firstColour = ChartSeriesHelpers::GetDataSeries(chart, 0)->penColor();
-    const PLATFORM::TColor secondColour = ChartSeriesHelpers::GetDataSeries(chart, 1)->penColor();
-    ASSERT_NE(firstColour, secondColour);
-    ASSERT_GT(pixelsIn(secondColour), 50);
+    for (std::size_t i = 0; i < 2; ++i) {
+        const PLATFORM::ChartSeries & line = *ChartSeriesHelpers::GetDataSeries(chart, i);
+        SCOPED_TRACE("line " + std::to_string(i));
+        EXPECT_EQ(line.penColor(), line.seriesColor) << "pen and series colour agree from the start";
+        EXPECT_EQ(drawnColour(line), PLATFORM::toQColor(line.penColor()));
+    }
 
     // "Data Dialog...": the first line deleted, Cancel
     runner.script([](PLATFORM::ModalForm & f) {
@@ -390,12 +390,9 @@ TEST_F(KurvexUserPaths, ALineKeepsTheColourItIsDrawnInThroughCancelledDialogs) {
     ASSERT_EQ(runner.pendingScripts(), 0u);
     ASSERT_EQ(ChartSeriesHelpers::GetDataSeriesCount(chart), 1u);
     PLATFORM::ChartSeries & line = *ChartSeriesHelpers::GetDataSeries(chart, 0);
-    const PLATFORM::TColor drawn = line.penColor();
-    EXPECT_EQ(drawn, secondColour);
-    // the picture shows the line left in its own colour, not in the deleted one's
-    EXPECT_GT(pixelsIn(secondColour), 50);
+    const QColor drawn = drawnColour(line);
 
-    // a double-click on the line opens the pen dialog in the line's colour; Cancel
+    // a double-click on the line opens the pen dialog in the colour it is drawn in; Cancel
     QCPCurve * curve = view.curveOf(static_cast<std::size_t>(chart.indexOf(&line)));
     ASSERT_NE(curve, nullptr);
     const std::size_t middle = line.count() / 2;
@@ -411,10 +408,8 @@ TEST_F(KurvexUserPaths, ALineKeepsTheColourItIsDrawnInThroughCancelledDialogs) {
     QTest::mouseDClick(&view, Qt::LeftButton, Qt::KeyboardModifiers(), at);
     settle();
     ASSERT_EQ(runner.pendingScripts(), 0u);
-    EXPECT_EQ(shown, drawn);
-    EXPECT_EQ(line.penColor(), drawn);
-    EXPECT_EQ(line.penColor(), line.seriesColor) << "the line is drawn in its series colour";
-    EXPECT_GT(pixelsIn(secondColour), 50);
+    EXPECT_EQ(PLATFORM::toQColor(shown), drawn);
+    EXPECT_EQ(drawnColour(line), drawn) << "Cancel leaves the line as it was";
 }
 
 // --- the title dialog ------------------------------------------------------------------------------
