@@ -297,12 +297,7 @@ TEST_F(KurvexUserPaths, AVersion4ProjectListsItsResultFilesButNoOtherDatFile) {
 
 TEST_F(KurvexUserPaths, SetSelectionInTheProfileSheetShowsTheSelectionsEndAsMax) {
     // "Kurvex temperature_profile.out" as colour map
-    single::KurvexGlobals::instance()->options().ColorPaletteDlg = false;
-    runner.script([](PLATFORM::ModalForm & f) {
-        auto & dialog = dynamic_cast<TChartTypeSelection &>(f);
-        QTest::mouseClick(dialog.imageOf(6), Qt::LeftButton);
-        QTest::mouseClick(dialog.OkButton, Qt::LeftButton);
-    });
+    chooseColourMap();
     TChart2DForm & window = openOnCommandLine(files.temperatureProfile);
     window.resize(900, 640);
     settle();
