@@ -224,6 +224,20 @@ TEST_F(KurvexUserPaths, ARelativeArrowFollowsTheChartsNewSize) {
         expectPlacedFor(view, arrows[0]);
     }
 
+    // Window > "&Hide", "&Tile" (the windows get their places while hidden), "&Show"
+    form->Command("act_HideCharts")->trigger();
+    settle();
+    form->Command("act_Tile")->trigger();
+    settle();
+    form->Command("act_ShowCharts")->trigger();
+    settle();
+    {
+        SCOPED_TRACE("tiled while hidden");
+        expectPlacedFor(view, arrows[0]);
+    }
+    window.resize(1000, 700);
+    settle();
+
     // saved at 1000 x 700, opened again in a window of 1200 x 900 (the size
     // of the chart window closed last): placed for the chart it is shown in
     const std::string chartFile = folder.file("arrow.cht");
