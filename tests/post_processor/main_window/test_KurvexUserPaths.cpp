@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QComboBox>
+#include <QImage>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -215,6 +216,12 @@ TEST_F(KurvexUserPaths, ARelativeArrowFollowsTheChartsNewSize) {
         EXPECT_EQ(arrow.start.y, static_cast<int>(H * ry1));
         EXPECT_EQ(arrow.end.x, static_cast<int>(W * rx2));
         EXPECT_EQ(arrow.end.y, static_cast<int>(H * ry2));
+        // and the window shows it there: the picture on screen is the one a
+        // fresh drawing of the chart gives (an arrow placed after the view
+        // drew itself for its new size stays where the old size put it)
+        const QImage onScreen = shown.grab().toImage();
+        shown.replot();
+        EXPECT_TRUE(onScreen == shown.grab().toImage()) << "the arrow is drawn where the previous size put it";
     };
     // larger, then smaller: the arrow sits where the chart's new size puts it
     for (const QSize size : {QSize(1200, 900), QSize(1000, 700)}) {
