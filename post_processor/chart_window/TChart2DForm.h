@@ -267,7 +267,9 @@ public:
     void mni_CheckLineDataClick();
     void MainItemListsClick();
     void CutChartExecute(int direction);
-    void act_SaveChartExecute();
+    /*! "&Save": a confirmed chart file under its ".cht" name, else Save As;
+        true when the chart was written. */
+    bool act_SaveChartExecute();
     void act_AddChartExecute();
     void act_OpenChartExecute();
     void act_ExportChartExecute();

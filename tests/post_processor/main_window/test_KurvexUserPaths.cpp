@@ -496,3 +496,26 @@ TEST_F(KurvexUserPaths, TheSmallDotSymbolStaysADotWithADashedOutline) {
     EXPECT_GT(blackInSample, 0) << "the sample shows the dot";
     EXPECT_LT(blackInSample, samplePixels / 20) << "and not a black sample";
 }
+
+// --- "Open Chart" in a changed window opened on a result file ------------------------------------
+
+TEST_F(KurvexUserPaths, SavingBeforeOpenChartNeverWritesOverTheResultFileTheWindowShows) {
+    // "Kurvex temperature.out", a change, then the chart window's "Open Chart"
+    const std::string before = test_support::readFile(files.temperatureSeries);
+    TChart2DForm & window = openOnCommandLine(files.temperatureSeries);
+    window.SetModified(true);
+    ASSERT_TRUE(window.modified);
+    // Yes to "Do you want to save the recent Chart?": the window has no chart
+    // file yet, so the chart is saved under a name the user gives; cancelled
+    boxes.answer(PLATFORM::mrYes);
+    dialogs.cancel();
+    window.Command("act_OpenChart")->trigger();
+    settle();
+    ASSERT_EQ(boxes.calls.size(), 1u);
+    EXPECT_NE(boxes.calls[0].text.find("Do you want to save the recent Chart?"), std::string::npos);
+    ASSERT_EQ(dialogs.calls.size(), 1u) << "Save As is offered, not the result file overwritten";
+    EXPECT_EQ(dialogs.calls[0].first, PLATFORM::FileDialogs::Kind::SaveFile);
+    EXPECT_EQ(dialogs.calls[0].second.defaultExt, "cht");
+    EXPECT_TRUE(test_support::readFile(files.temperatureSeries) == before) << "the result file is unchanged";
+    EXPECT_TRUE(window.modified) << "nothing was saved";
+}
