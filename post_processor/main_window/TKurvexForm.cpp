@@ -60,7 +60,6 @@ int screenWidth() {
     return screen != nullptr ? screen->geometry().width() : 0;
 }
 
-/*! The file name of \a text after its last '\' or '/', without extension. */
 /*! A file the data open dialog offers: a result or climate file of a kind
     the data layer knows, or a text file (".txt"). */
 bool isDataFile(const ZBL::Path & file) {
@@ -77,6 +76,7 @@ bool isDataFile(const ZBL::Path & file) {
     }
 }
 
+/*! The file name of \a text after its last '\' or '/', without extension. */
 std::string buttonText(const std::string & text) {
     const std::size_t slash = text.find_last_of("\\/");
     std::string name = slash == std::string::npos ? text : text.substr(slash + 1);
