@@ -126,6 +126,19 @@ TEST_F(KurvexUserPaths, OpenTellsOnceWhichEntriesOfACollectionAreMissingAndOpens
         EXPECT_TRUE(entry.window->isVisible());
 }
 
+TEST_F(KurvexUserPaths, OpenTakesACollectionWithByteOrderMarkCrLfAndBlankLinesWithoutAWord) {
+    makeForm();
+    form->show();
+    for (int i = 0; i < 10; ++i)        // answers for boxes that must not come
+        boxes.answer(PLATFORM::mrOk);
+    // as another editor leaves it: a byte order mark, CRLF, blank lines
+    const std::string collection = folder.write(
+        "edited.chcol", "\xEF\xBB\xBF" + files.temperatureSeries + "\r\n\r\n  \r\n" + files.humiditySeries + "\r\n\r\n");
+    openWithOpenCommand(collection);
+    EXPECT_TRUE(boxes.calls.empty()) << boxes.calls.front().text;
+    EXPECT_EQ(chartFilePaths(), (std::vector<std::string>{files.temperatureSeries, files.humiditySeries}));
+}
+
 // --- Chart > Overview... ----------------------------------------------------------------------------
 
 TEST_F(KurvexUserPaths, AfterReorderingInTheOverviewTheChartListNamesTheChartDrawn) {
