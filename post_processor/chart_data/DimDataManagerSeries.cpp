@@ -120,6 +120,10 @@ int DimDataManager::Add2DDataToChart(int chartIndex, int dataId, bool keepSeries
         onLeft = onRight = 0;
     }
     LineSeries & series = chart->addSeries(seriesTitle(*data));
+    // A new line is drawn in its pen's colour; its series colour (the one
+    // the legend, the pen dialog and the colour commands start from) is the
+    // same, so that no dialog shows another colour than the chart.
+    series.seriesColor = series.penColor();
     series.active = true;
     series.vertAxis = leftAxis ? AxisKind::Left : AxisKind::Right;
     series.xOrder = PLATFORM::ValueOrder::None;

@@ -129,7 +129,9 @@ bool ScanResultFolders(TDimOutpDirStruct & dirs, const std::string & project) {
             std::string header;
             int kind = 0;
             try {
-                kind = outputDimensionInfo(e.path().string(), header);
+                // a ".dat" that is no result file is not listed; a result's
+                // head without a kind counts as time series
+                kind = resultDimensionInfo(e.path().string(), header);
             }
             catch (std::exception &) {
                 kind = 0;   // unreadable files are not listed

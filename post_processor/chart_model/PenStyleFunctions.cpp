@@ -124,11 +124,21 @@ void drawPointerSymbol(DrawingSurface & canvas, int width, int height, int left,
             cross();
             break;
         case 7: filledOutline({ { cx, y0 }, { x1, cy }, { cx, y1 }, { x0, cy } }); break;
-        case 8:
+        case 8: {
+            // The dot's outline is drawn solid and 1 wide whatever the
+            // outline pen (as the outlines of the filled symbols): a wide or
+            // dashed pen covers or opens the 4-pixel dot, and the fill from
+            // its centre then runs over the whole picture.
+            const int oldWidth = canvas.pen.width, oldStyle = canvas.pen.style;
+            canvas.pen.width = 1;
+            canvas.pen.style = psSolid;
             canvas.brush.color = clBlack;
             canvas.ellipse({ cx - 2, cy - 2, cx + 2, cy + 2 });
             canvas.floodFill(cx, cy, clBlack);
+            canvas.pen.width = oldWidth;
+            canvas.pen.style = oldStyle;
             break;
+        }
         default: break;
     }
     canvas.brush.color = oldBrush;

@@ -336,23 +336,33 @@ void TChart2DForm::FormResize() {
     // at most the window's width less its frame: a fixed width would keep
     // the window from growing narrower again (a layout's size, the user)
     CaptionImage->setMaximumWidth(std::max(0, width() - 161));
-    if (chart != nullptr && single::KurvexGlobals::instance()->options().HeightConstraint && ParentMain) {
-        ChartInfos & infos = charts.GetCurrentChartInfos();
-        const int W = chart->width;
-        const int H = chart->height;
-        for (std::size_t i = 0; i < infos.GetTextFieldCount(); ++i) {
-            TRVTField & field = infos.GetTextField(i);
-            if (!field.relativePosition)
-                continue;
-            field.SetPosition(static_cast<int>(W * field.RelativeLeft()), static_cast<int>(H * field.RelativeTop()));
-            field.UpdateBounds(field.Width(), field.Height());
-        }
-        for (TArrowLines & arrow : infos.GetArrowLines()) {
-            if (!arrow.relative)
-                continue;
-            arrow.SetStart({static_cast<int>(W * arrow.relX1), static_cast<int>(H * arrow.relY1)});
-            arrow.SetEnd({static_cast<int>(W * arrow.relX2), static_cast<int>(H * arrow.relY2)});
-        }
+    if (chart != nullptr) {
+        // The view takes the window's new size after this handler: its
+        // resize places the objects again (PlaceRelativeObjects).
+        const PLATFORM::ChartView * view = ViewOf(chart);
+        PlaceRelativeObjects(view != nullptr ? view->width() : chart->width,
+                             view != nullptr ? view->height() : chart->height);
+    }
+}
+
+void TChart2DForm::PlaceRelativeObjects(int W, int H) {
+    ChartManager & charts = GetChartManager();
+    if (destroying || !charts.HasCurrentChart() || !single::KurvexGlobals::instance()->options().HeightConstraint ||
+        !ParentMain)
+        return;
+    ChartInfos & infos = charts.GetCurrentChartInfos();
+    for (std::size_t i = 0; i < infos.GetTextFieldCount(); ++i) {
+        TRVTField & field = infos.GetTextField(i);
+        if (!field.relativePosition)
+            continue;
+        field.SetPosition(static_cast<int>(W * field.RelativeLeft()), static_cast<int>(H * field.RelativeTop()));
+        field.UpdateBounds(field.Width(), field.Height());
+    }
+    for (TArrowLines & arrow : infos.GetArrowLines()) {
+        if (!arrow.relative)
+            continue;
+        arrow.SetStart({static_cast<int>(W * arrow.relX1), static_cast<int>(H * arrow.relY1)});
+        arrow.SetEnd({static_cast<int>(W * arrow.relX2), static_cast<int>(H * arrow.relY2)});
     }
 }
 

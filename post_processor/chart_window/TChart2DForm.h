@@ -267,7 +267,9 @@ public:
     void mni_CheckLineDataClick();
     void MainItemListsClick();
     void CutChartExecute(int direction);
-    void act_SaveChartExecute();
+    /*! "&Save": a confirmed chart file under its ".cht" name, else Save As;
+        true when the chart was written. */
+    bool act_SaveChartExecute();
     void act_AddChartExecute();
     void act_OpenChartExecute();
     void act_ExportChartExecute();
@@ -360,6 +362,10 @@ public:
     /*! Recomputes the layout of the current chart for the window's size
         (proportional plot, relative text fields and arrows). */
     void FormResize();
+    /*! Places the current chart's relative text fields and arrows for a
+        chart of \a W x \a H pixels (only with "Auto Height Constraint" on
+        in a window of the main window). */
+    void PlaceRelativeObjects(int W, int H);
 
     // --- mouse, keys, text objects and the paste menu (TChart2DFormMouse.cpp) ---
 

@@ -204,6 +204,8 @@ void TChart2DForm::OverviewMCItemClick() {
         for (int id : dataManager.dataIds())
             if (DimOutp * data = dataManager.data(id))
                 data->remapChartIndices(table);
+        // the chart list names the charts in their new order
+        FillChartSelectionBox(charts.GetCurrentChart());
         SetCurrentChart(charts.GetCurrentChart());
         modified = true;
     }

@@ -7,6 +7,7 @@
 
 #include "platform/gui/ContourSeries.h"
 
+#include <QResizeEvent>
 #include <QAction>
 #include <QCursor>
 #include <QKeyEvent>
@@ -276,6 +277,16 @@ bool TChart2DForm::ChartViewEvent(PLATFORM::ChartView * view, QEvent * event) {
                 HandleChartKey(key->key(), key->modifiers());
                 return false;
             }
+            case QEvent::Resize: {
+                // the current chart's view has its new size: relative
+                // objects follow it (the window's resize comes before)
+                if (view != nullptr && view->model() != nullptr &&
+                    view->model() == GetChartManager().GetCurrentChart()) {
+                    const QSize size = static_cast<QResizeEvent *>(event)->size();
+                    PlaceRelativeObjects(size.width(), size.height());
+                }
+                return false;
+            }
             default:
                 return false;
         }
@@ -515,9 +526,17 @@ void TChart2DForm::Chart2DDblClick(PLATFORM::ChartView & view, int x, int y) {
         const int index = view.lineSeriesAt(at);
         if (index >= 0) {
             PLATFORM::ChartSeries & series = chart.series(static_cast<std::size_t>(index));
-            series.pen.color = series.seriesColor;
+            // The dialog starts from the colour the line is drawn in (its
+            // pen's, or the series colour for a pen without one of its own),
+            // so that a pen and a series colour that came apart cannot show
+            // another colour than the chart; OK makes both the chosen one,
+            // Cancel leaves the line as it was.
+            const PLATFORM::ChartPen before = series.pen;
+            series.pen.color = series.penColor();
             if (EditPen(series.pen, series.title))
                 series.seriesColor = series.pen.color;
+            else
+                series.pen = before;
             chart.changed();
             return;
         }

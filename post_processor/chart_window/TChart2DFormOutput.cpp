@@ -240,14 +240,12 @@ std::string TChart2DForm::ChooseChartFile() {
     return chosen.accepted ? chosen.file() : std::string();
 }
 
-void TChart2DForm::act_SaveChartExecute() {
+bool TChart2DForm::act_SaveChartExecute() {
     ChartManager & charts = GetChartManager();
-    if (charts.GetChartFilePath().str().empty() || !fileConfirmed) {
-        SaveChartAs();
-        return;
-    }
+    if (charts.GetChartFilePath().str().empty() || !fileConfirmed)
+        return SaveChartAs();
     charts.SetChartFilePath(ChartCommandRules::NormalisedChartPath(charts.GetChartFilePath()));
-    WriteChartFile(charts.GetChartFilePath());
+    return WriteChartFile(charts.GetChartFilePath());
 }
 
 void TChart2DForm::act_AddChartExecute() {
@@ -274,13 +272,12 @@ void TChart2DForm::act_OpenChartExecute() {
                        "Do you want to save the recent Chart?";
         request.buttons = PLATFORM::mbYes | PLATFORM::mbNo | PLATFORM::mbCancel;
         const int answer = m_boxes->show(request);
+        // Saved as "&Save" saves: a window opened on a data file holds that
+        // file's path until a chart file is confirmed, and writing the chart
+        // there would destroy the data; such a window saves through Save As.
         if (answer == PLATFORM::mrYes) {
-            if (!charts.GetChartFilePath().str().empty()) {
-                if (!WriteChartFile(charts.GetChartFilePath()))
-                    return;
-            } else if (!SaveChartAs()) {
+            if (!act_SaveChartExecute())
                 return;
-            }
         } else if (answer != PLATFORM::mrNo) {
             return;
         }

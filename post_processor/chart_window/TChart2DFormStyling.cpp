@@ -170,7 +170,7 @@ void TChart2DForm::EditChartTitle() {
     if (!chart->title.visible)
         globals->chartFonts().fonts[CChartFonts::Title].WriteTo(chart->title.font);
     TTitleEditDlg dialog(nullptr, ModalRunner());
-    if (!dialog.Execute(chart->title))
+    if (!dialog.Execute(chart->title, [chart]() { chart->changed(); }))
         return;
     keepChartFont(CChartFonts::Title, chart->title.font);
     fontsChanged = true;

@@ -545,6 +545,12 @@ int DimHeader::kindOfQ4File(const std::string & fileName) {
 }
 
 int DimHeader::kindOfQ4File(const std::string & fileName, std::string & quantity) {
+    bool isResult = false;
+    return kindOfQ4File(fileName, quantity, isResult);
+}
+
+int DimHeader::kindOfQ4File(const std::string & fileName, std::string & quantity, bool & isResult) {
+    isResult = false;
     try {
         TemporaryFile copy("morvena_head");
         if (cleanTextFile(fileName, copy.path(), 25, 4096) == 0)
@@ -553,6 +559,7 @@ int DimHeader::kindOfQ4File(const std::string & fileName, std::string & quantity
         DimHeader header;
         if (header.readQ4(in, fileName) == 0)
             return 0;
+        isResult = true;
         quantity = header.quantity();
         return header.outputType();
     }

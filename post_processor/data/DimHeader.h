@@ -178,6 +178,10 @@ public:
     /*! The same, with the quantity of the head (of its YTitle, or ZTitle
         for profiles and fields) into \a quantity. */
     static int kindOfQ4File(const std::string & fileName, std::string & quantity);
+    /*! The same; \a isResult tells whether the file's head was read as a
+        result's head at all (false for a file that is no result file, and
+        for one that cannot be read), the kind may still be 0. */
+    static int kindOfQ4File(const std::string & fileName, std::string & quantity, bool & isResult);
 
 private:
     void setFlagsOfKind(int kind, int geometryDirection);

@@ -52,20 +52,30 @@ int q5Dimension(const std::string & fileName) {
     return morvena5_conversion::q5OutputKind(record);
 }
 
+/*! A version-4 file's kind; with \a quantity a head without a kind gives 1
+    (and an empty quantity), unless \a resultsOnly asks for 0 for a file
+    whose head is not a result's. */
+int q4Dimension(const std::string & fileName, std::string * quantity, bool resultsOnly) {
+    try {
+        std::string q;
+        bool isResult = false;
+        const int kind = DimHeader::kindOfQ4File(fileName, q, isResult);
+        if (quantity == nullptr)
+            return kind;
+        if (resultsOnly && !isResult)
+            return 0;
+        *quantity = kind != 0 ? q : std::string();
+        return kind != 0 ? kind : 1;
+    }
+    catch (std::exception &) {
+        return 0;
+    }
+}
+
 int dimension(const std::string & fileName, std::string * quantity) {
     switch (fileKindOfName(fileName)) {
         case 0:
-            try {
-                std::string q;
-                const int kind = DimHeader::kindOfQ4File(fileName, q);
-                if (quantity == nullptr)
-                    return kind;
-                *quantity = kind != 0 ? q : std::string();
-                return kind != 0 ? kind : 1;
-            }
-            catch (std::exception &) {
-                return 0;
-            }
+            return q4Dimension(fileName, quantity, false);
         case 1:
         case 3:
             return 1;
@@ -102,6 +112,13 @@ int outputDimensionInfo(const std::string & fileName, std::string & quantity) {
     if (fileKindOfName(fileName) == 0)
         quantity.clear();
     return dimension(fileName, &quantity);
+}
+
+int resultDimensionInfo(const std::string & fileName, std::string & quantity) {
+    if (fileKindOfName(fileName) != 0)
+        return outputDimensionInfo(fileName, quantity);
+    quantity.clear();
+    return q4Dimension(fileName, &quantity, true);
 }
 
 DATAIO::GeoFile * findGeometryFile(DATAIO::DataIO & result, std::string & errorText, bool headerRead) {

@@ -26,6 +26,10 @@ int outputDimension(const std::string & fileName);
     into \a quantity (emptied first), and 1 for a head without a kind. */
 int outputDimensionInfo(const std::string & fileName, std::string & quantity);
 
+/*! As outputDimensionInfo(), but 0 for a version-4 file whose head is not
+    a result file's head (the scan of a result folder lists results only). */
+int resultDimensionInfo(const std::string & fileName, std::string & quantity);
+
 /*! The geometry file that the read header of \a result names, looked up in
     the result's folder: a new GeoFile (owned by the caller, not read yet)
     whose filename is the absolute path; null with an empty \a errorText for

@@ -9,6 +9,7 @@
 
 const std::size_t ChartCollection::MaxLines = 10000;
 const std::size_t ChartCollection::MaxLineLength = 4096;
+const std::size_t ChartCollection::MaxListedMissing = 20;
 
 namespace {
 
@@ -98,4 +99,23 @@ bool ChartCollection::IsChartFile(const std::string & path) {
     catch (const ZBL::Exception &) {
         return false;
     }
+}
+
+bool ChartCollection::IsExistingFile(const std::string & path) {
+    try {
+        return ZBL::Path(path).isFile();
+    }
+    catch (const ZBL::Exception &) {
+        return false;
+    }
+}
+
+std::string ChartCollection::MissingText(const std::string & collection, const std::vector<std::string> & missing) {
+    std::string text = "Chart collection '" + collection + "': " + std::to_string(missing.size()) +
+                       (missing.size() == 1 ? " file does" : " files do") + " not exist and will not be opened:";
+    for (std::size_t i = 0; i < missing.size() && i < MaxListedMissing; ++i)
+        text += "\n" + missing[i];
+    if (missing.size() > MaxListedMissing)
+        text += "\n... and " + std::to_string(missing.size() - MaxListedMissing) + " more.";
+    return text;
 }

@@ -39,6 +39,13 @@ public:
     /*! Whether a listed path reopens as chart file (extension "cht"); every
         other path is a data file. */
     static bool IsChartFile(const std::string & path);
+    /*! Whether a listed path names an existing file. */
+    static bool IsExistingFile(const std::string & path);
+    /*! The one warning for \a collection whose listed files in \a missing
+        do not exist (at most MaxListedMissing named, then a count). */
+    static std::string MissingText(const std::string & collection, const std::vector<std::string> & missing);
+    /*! Most missing files the warning names. */
+    static const std::size_t MaxListedMissing;
 };
 
 #endif // POST_PROCESSOR_MAIN_WINDOW_CHARTCOLLECTION_H

@@ -1,5 +1,6 @@
 #include "post_processor/main_window/TKurvexForm.h"
 
+#include <algorithm>
 #include <cctype>
 #include <set>
 
@@ -27,6 +28,7 @@
 #include "post_processor/chart_data/dialogs/TDimOutpFilesDlg.h"
 #include "post_processor/chart_model/ChartManager.h"
 #include "post_processor/chart_model/KurvexGlobals.h"
+#include "post_processor/data/FileKinds.h"
 #include "post_processor/main_window/ChartButtonLayout.h"
 #include "post_processor/main_window/ChartCollection.h"
 #include "post_processor/main_window/KurvexCommandLine.h"
@@ -56,6 +58,22 @@ PLATFORM::SettingsStore & checkedStore(const KurvexFormSeams & seams) {
 int screenWidth() {
     QScreen * screen = QGuiApplication::primaryScreen();
     return screen != nullptr ? screen->geometry().width() : 0;
+}
+
+/*! A file the data open dialog offers: a result or climate file of a kind
+    the data layer knows, or a text file (".txt"). */
+bool isDataFile(const ZBL::Path & file) {
+    if (fileKindOfName(file.str()) != 5)
+        return true;
+    try {
+        std::string extension = file.extension();
+        for (char & c : extension)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return extension == "txt";
+    }
+    catch (const ZBL::Exception &) {
+        return false;
+    }
 }
 
 /*! The file name of \a text after its last '\' or '/', without extension. */
@@ -540,7 +558,11 @@ bool TKurvexForm::CloseChartWindows() {
         if (window == nullptr)
             continue;
         window->raise();
-        window->close();
+        // A window that closed goes now, not when an event loop next runs:
+        // the program may end before that, and the window writes its
+        // settings (fonts, options, layouts, chart properties) as it goes.
+        if (window->close() && window != nullptr)
+            delete window.data();
     }
     return false;
 }
@@ -587,7 +609,44 @@ bool TKurvexForm::LoadChartFile(const ZBL::Path & path) {
 }
 
 void TKurvexForm::LoadCollection(const ZBL::Path & file) {
-    const std::vector<std::string> lines = ChartCollection::Read(file.str());
+    // The whole file is checked before anything of it opens: a file chosen
+    // by mistake (a result file has thousands of lines) is told once, not
+    // once per line.
+    std::vector<std::string> lines;
+    std::string refusal;
+    try {
+        lines = ChartCollection::Read(file.str());
+    }
+    catch (const std::exception & e) {
+        refusal = e.what();
+    }
+    std::vector<std::string> missing;
+    for (const std::string & line : lines)
+        if (!ChartCollection::IsExistingFile(line))
+            missing.push_back(line);
+    if (refusal.empty() && (lines.empty() || missing.size() == lines.size()))
+        refusal = lines.empty() ? "It lists no file." : "None of its lines names an existing file.";
+    if (!refusal.empty()) {
+        // A data file chosen here opens as data, as on the command line
+        // (the kinds of the data open dialog: results, climate and text files).
+        if (isDataFile(file)) {
+            ChartButton & entry = NewChartWindow(file);
+            entry.window->ShowFiles(std::vector<ZBL::Path>{file}, false, callBacks);
+            return;
+        }
+        PLATFORM::MessageBoxRequest request;
+        request.type = PLATFORM::MsgDlgType::Error;
+        request.caption = "Error";
+        request.text = "'" + file.str() + "' is not a chart collection.\n" + refusal;
+        m_boxes->show(request);
+        return;
+    }
+    if (!missing.empty()) {
+        m_boxes->messageDlg(ChartCollection::MissingText(file.str(), missing), PLATFORM::MsgDlgType::Warning,
+                            PLATFORM::mbOK);
+        for (const std::string & gone : missing)
+            lines.erase(std::find(lines.begin(), lines.end(), gone));
+    }
     for (const std::string & line : lines) {
         const ZBL::Path path(line);
         if (ChartCollection::IsChartFile(line)) {

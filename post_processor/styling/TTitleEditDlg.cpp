@@ -196,14 +196,17 @@ TTitleEditDlg::TTitleEditDlg(QWidget * owner, ModalRunner & runner) : ModalForm(
     connect(CancelButton, &QPushButton::clicked, this, &TTitleEditDlg::CancelClick);
 }
 
-bool TTitleEditDlg::Execute(ChartTitle & title) {
+bool TTitleEditDlg::Execute(ChartTitle & title, std::function<void()> onEdit) {
     m_model.open(title);
+    // every edit shows on the chart at once; Cancel shows the snapshot again
+    m_model.setOnEdit(std::move(onEdit));
     ShowTitle();
     PageControl->setCurrentIndex(0);
     m_model.setChanged(false);
     const int result = m_runner.run(*this);
     if (result != mrOk && m_model.title() != nullptr)
         m_model.cancel(); // closed without a button
+    m_model.setOnEdit(std::function<void()>());
     m_model.close();
     return result == mrOk && m_model.changed();
 }

@@ -1,6 +1,8 @@
 #ifndef POST_PROCESSOR_STYLING_TTITLEEDITDLG_H
 #define POST_PROCESSOR_STYLING_TTITLEEDITDLG_H
 
+#include <functional>
+
 #include "platform/gui/ChartStyles.h"
 #include "platform/gui/ModalForm.h"
 #include "post_processor/styling/TitleEditModel.h"
@@ -36,7 +38,7 @@ public:
 
     /*! Edits \a title; true when something was changed and the dialog was
         not cancelled. */
-    bool Execute(PLATFORM::ChartTitle & title);
+    bool Execute(PLATFORM::ChartTitle & title, std::function<void()> onEdit = std::function<void()>());
 
     QTabWidget *        PageControl;
     QPlainTextEdit *    TitleTextMemo;

@@ -79,6 +79,7 @@ void TitleEditModel::setFrameVisible(bool visible) {
     }
     pen.visible = visible;
     m_changed = true;
+    edited();
 }
 
 void TitleEditModel::setFrameStyle(int style) {
@@ -91,6 +92,7 @@ void TitleEditModel::setFrameStyle(int style) {
     else if (pen.width < 1)
         pen.width = 1;
     m_changed = true;
+    edited();
 }
 
 void TitleEditModel::setFrameWidth(int width) {
@@ -103,6 +105,7 @@ void TitleEditModel::setTopFromTrack(int position) {
         return;
     m_title->top = position;
     m_changed = true;
+    edited();
 }
 
 int TitleEditModel::setTopTyped(int value) {
@@ -122,6 +125,7 @@ void TitleEditModel::setTransparency(int percent) {
         return;
     m_changed = true;
     m_title->transparency = clampPercent(percent);
+    edited();
 }
 
 void TitleEditModel::setTransparent(bool on) {
@@ -142,4 +146,5 @@ void TitleEditModel::cancel() {
     if (m_title != nullptr)
         m_snapshot.Apply(m_title);
     m_changed = false;
+    edited();
 }

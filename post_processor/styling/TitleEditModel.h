@@ -1,6 +1,7 @@
 #ifndef POST_PROCESSOR_STYLING_TITLEEDITMODEL_H
 #define POST_PROCESSOR_STYLING_TITLEEDITMODEL_H
 
+#include <functional>
 #include <string>
 
 #include "platform/gui/ChartStyles.h"
@@ -15,6 +16,9 @@ public:
         back colours that are the scroll-bar system colour into black and
         white. Nothing is changed yet. */
     void open(PLATFORM::ChartTitle & title);
+    /*! Called after every edit of the title and after cancel, so that the
+        chart shows the title as it is now (the dialog is live). */
+    void setOnEdit(std::function<void()> onEdit) { m_onEdit = std::move(onEdit); }
     /*! Stops editing; later edits do nothing. */
     void close() { m_title = nullptr; }
     PLATFORM::ChartTitle * title() const { return m_title; }
@@ -68,13 +72,19 @@ private:
         if (field != value) {
             field = value;
             m_changed = true;
+            edited();
         }
+    }
+    void edited() const {
+        if (m_onEdit && m_title != nullptr)
+            m_onEdit();
     }
 
     PLATFORM::ChartTitle * m_title = nullptr;
     ChartTitleWrapper      m_snapshot;
     bool                   m_changed = false;
     bool                   m_frameInitialised = false;
+    std::function<void()>  m_onEdit;
 };
 
 #endif // POST_PROCESSOR_STYLING_TITLEEDITMODEL_H

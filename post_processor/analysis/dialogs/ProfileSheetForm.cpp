@@ -292,6 +292,16 @@ void ProfileSheetForm::SetSelItemClick() {
         return;
     }
     ShowSelection();
+    // A selection taken from the grid names its end as the grid does
+    // (one-based): the start may go up to it, and "Max" shows it.
+    m_filling = true;
+    for (Axis axis : {ProfileSheetModel::axX, ProfileSheetModel::axY}) {
+        AxisPanel & a = m_panels[axis];
+        const int last = int(m_model->last(axis));
+        a.startSpin->setMaximum(last + 1);
+        a.maxStartLabel->setText(QString::number(last + 1));
+    }
+    m_filling = false;
     MarkSet(ProfileSheetModel::axX);
     MarkSet(ProfileSheetModel::axY);
 }

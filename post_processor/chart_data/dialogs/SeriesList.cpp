@@ -63,9 +63,14 @@ bool SeriesList::Rename(LineSeries * series, const std::string & title) {
 bool SeriesList::EditLine(LineSeries * series, SeriesEditors * editors) {
     if (series == nullptr || editors == nullptr)
         return false;
-    series->pen.color = series->seriesColor;
-    if (!editors->EditLineStyle(*series))
+    // The style dialog starts from the colour the line is drawn in;
+    // cancelled, it leaves the line as it was.
+    const PLATFORM::ChartPen before = series->pen;
+    series->pen.color = series->penColor();
+    if (!editors->EditLineStyle(*series)) {
+        series->pen = before;
         return false;
+    }
     note(ckSeriesStyle);
     return true;
 }

@@ -329,6 +329,37 @@ TEST(PointerSymbols, OutlinesOnTheRecordingSurface) {
     EXPECT_EQ((SurfacePoint { 10, 5 }), diamond.primitives[0].points[1]);
 }
 
+TEST(PointerSymbols, TheSmallDotStaysADotWhateverTheOutlinePen) {
+    // the symbol cell of the point style list: 30 x 30 on white, the outline
+    // pen as the user set it; only the dot around the centre turns black
+    for (int style : { psSolid, psDash, psDot, psDashDot, psDashDotDot }) {
+        for (int width : { 1, 2, 3 }) {
+            SCOPED_TRACE("pen style " + std::to_string(style) + ", width " + std::to_string(width));
+            QImage image(50, 50, QImage::Format_ARGB32);
+            image.fill(Qt::white);
+            {
+                QPainterSurface surface(image);
+                surface.brush.color = clWhite;
+                surface.pen.color = clNavy;
+                surface.pen.style = style;
+                surface.pen.width = width;
+                drawPointerSymbol(surface, 30, 30, 10, 10, clYellow, clNavy, 8);
+            }
+            int black = 0, outside = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (image.pixel(x, y) == QColor(0, 0, 0).rgb()) {
+                        ++black;
+                        if (std::abs(x - 25) > 3 || std::abs(y - 25) > 3)
+                            ++outside;
+                    }
+            EXPECT_EQ(0, outside) << black << " black pixels";
+            EXPECT_EQ(QColor(255, 255, 255).rgb(), image.pixel(12, 12));     // the cell stays white
+            EXPECT_NE(QColor(255, 255, 255).rgb(), image.pixel(25, 25));     // the dot is drawn
+        }
+    }
+}
+
 TEST(PointerSymbols, FilledOnAPicture) {
     QImage image(40, 40, QImage::Format_ARGB32);
     image.fill(Qt::white);

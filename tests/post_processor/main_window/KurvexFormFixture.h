@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,7 @@
 #include "post_processor/chart_model/KurvexGlobals.h"
 #include "post_processor/chart_window/TChart2DForm.h"
 #include "post_processor/main_window/TKurvexForm.h"
+#include "post_processor/styling/TChartTypeSelection.h"
 #include "tests/support/ResultFileFixture.h"
 #include "tests/support/TempFolder.h"
 
@@ -79,6 +81,18 @@ protected:
         if (form->ChartButtons().empty() || form->ChartButtons().front().window == nullptr)
             throw std::runtime_error("no chart window for " + file);
         return *form->ChartButtons().front().window;
+    }
+
+    /*! The next chart type dialog is answered with the colour map (the
+        type the user picks for a profile or a field), without asking for a
+        palette. */
+    void chooseColourMap() {
+        single::KurvexGlobals::instance()->options().ColorPaletteDlg = false;
+        runner.script([](PLATFORM::ModalForm & f) {
+            auto & dialog = dynamic_cast<TChartTypeSelection &>(f);
+            QTest::mouseClick(dialog.imageOf(6), Qt::LeftButton);
+            QTest::mouseClick(dialog.OkButton, Qt::LeftButton);
+        });
     }
 
     test_support::TempFolder        folder;

@@ -73,12 +73,7 @@ protected:
     /*! The fixture's temperature field as colour map (the chart type the
         user picks when the field is opened). */
     TChart2DForm & openField() {
-        single::KurvexGlobals::instance()->options().ColorPaletteDlg = false;
-        runner.script([](PLATFORM::ModalForm & f) {
-            auto & dialog = dynamic_cast<TChartTypeSelection &>(f);
-            QTest::mouseClick(dialog.imageOf(6), Qt::LeftButton);
-            QTest::mouseClick(dialog.OkButton, Qt::LeftButton);
-        });
+        chooseColourMap();
         TChart2DForm & window = open(files.temperatureField);
         EXPECT_EQ(runner.pendingScripts(), 0u);
         return window;
