@@ -518,6 +518,14 @@ void TMorMainForm::createForms() {
         }
     };
     m_receiver->setConsole(MorConsoleForm);
+    // The views are separate windows where the user edits: the menu's keys
+    // (Ctrl+S, Ctrl+Z, F3...) work there as in this window.
+    QList<QAction *> menuActions;
+    for (const auto & named : m_actions)
+        menuActions.append(named.second);
+    for (QWidget * view : std::initializer_list<QWidget *>{ MorConstructionForm, MorOutputsForm, MorConditionsForm,
+                                                            MorMaterialsForm, MorAssignmentsForm, MorConsoleForm })
+        PLATFORM::shareShortcuts(*view, menuActions);
 }
 
 void TMorMainForm::showEvent(QShowEvent * event) {

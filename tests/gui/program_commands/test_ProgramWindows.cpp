@@ -1,0 +1,391 @@
+// Windows of Morvena5 that a user works in beside another, in the program's
+// own start-up under a window manager (openbox on a virtual X server): every
+// dialog runs in Qt's own modal loop; clicks and keys reach the windows
+// through the window system's input (not by calling the controls), so that
+// a window that the modal loop blocks does not take them.
+//   - A window that a modal dialog opens takes input while the dialog stays
+//     open: the batch window of the simulation start dialog (a job chosen in
+//     its list and deleted with the Delete key, Save, the window manager's
+//     close), the chart window of the climate dialog's preview (its menu
+//     opens, the window manager's close closes it).
+//   - The default solver without a terminal program on PATH: its output
+//     comes in a console window of the program's own, with the end and the
+//     exit status; a project whose climate file is missing shows the
+//     solver's message and a failing status; with "Close console window
+//     after finishing simulation" the window closes itself at the end.
+//   - The main menu's keys work in the views: Ctrl+Z, Shift+Ctrl+Z and
+//     Ctrl+S in the construction view undo, redo and save the project.
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <QCheckBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QWindow>
+
+#include "gui/climate/TMorClimateEditForm.h"
+#include "gui/construction/TMorConstructionForm.h"
+#include "gui/simulation/TMorSolverConsoleForm.h"
+#include "tests/gui/program_commands/ProgramCommands.h"
+#include "tests/gui/program_commands/WindowManagerClose.h"
+
+using namespace MORVENA;
+using namespace program_commands;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readFile(const std::string & file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+/*! Whether \a w is shown and the window system has drawn it. */
+bool onScreen(const QWidget * w) {
+    return w != nullptr && w->isVisible() && w->window()->windowHandle() != nullptr
+           && w->window()->windowHandle()->isExposed();
+}
+
+/*! A click of the left button on \a at of \a widget (its centre without
+    \a at), delivered to its top-level window as the window system delivers
+    it. */
+void click(QWidget & widget, QPoint at = QPoint(-1, -1)) {
+    if (at.x() < 0)
+        at = widget.rect().center();
+    QTest::mouseClick(widget.window()->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      widget.mapTo(widget.window(), at));
+}
+
+/*! A key pressed in the top-level window of \a widget. */
+void key(QWidget & widget, Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(widget.window()->windowHandle(), k, modifiers);
+}
+
+/*! The visible top-level window of class \a className, or null. */
+QWidget * shownWindow(const char * className) {
+    for (QWidget * w : QApplication::topLevelWidgets())
+        if (w->inherits(className) && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+/*! The console window of the last solver start, or null. */
+TMorSolverConsoleForm * console() {
+    return static_cast<TMorSolverConsoleForm *>(shownWindow("MORVENA::TMorSolverConsoleForm"));
+}
+
+/*! A step that asks the window manager to make \a window the active window
+    (as a click on it does) and waits until it is. */
+template <class Window>
+UserSteps::Step activate(const std::string & what, Window * const * window) {
+    return { what, [window]() {
+                if (*window == nullptr || !onScreen(*window))
+                    return false;
+                if (QApplication::activeWindow() == *window)
+                    return true;
+                (*window)->activateWindow();
+                return false;
+            },
+             []() {} };
+}
+
+} // namespace
+
+TEST_F(ProgramCommands, BatchWindowOpenedFromTheStartDialogTakesInput) {
+    const std::vector<std::string> fileJobs = {
+        "\"/opt/morvena/morvena_solver\" --closeonexit -v1 \"/home/user/first.qpj\"",
+        "\"/opt/morvena/morvena_solver\" --closeonexit -v1 \"/home/user/second.qpj\"",
+    };
+    const std::string batch = tmp.write("jobs.bat", fileJobs[0] + "\r\n" + fileJobs[1] + "\r\n");
+    dialogs.choose({ batch });
+    std::vector<std::string> listedBefore, listedAfter;
+    std::string statusSaved;
+    bool closedWhileDialogOpen = false;
+    EXPECT_EQ(0, run([&](TMorMainForm & w) -> std::vector<UserSteps::Step> {
+        return {
+            { "main window: F3", []() { return QApplication::activeModalWidget() == nullptr; },
+              [&w]() { UserSteps::later([&w]() { w.action("ActionSimRun")->trigger(); }); } },
+            { "simulation start: Add to batch file...", modalIs(&MorSimStartForm),
+              []() { MorSimStartForm->addToBatchBtn->click(); } },
+            activate("the batch window comes up beside the start dialog", &MorBatchRunForm),
+            { "batch window: click the first job, Delete, Save", []() { return onScreen(MorBatchRunForm); },
+              [&]() {
+                  QListWidget & list = *MorBatchRunForm->lstbox_batchLines;
+                  for (int i = 0; i < list.count(); ++i)
+                      listedBefore.push_back(list.item(i)->text().toStdString());
+                  list.clearSelection();
+                  click(*list.viewport(), list.visualItemRect(list.item(0)).center());
+                  key(list, Qt::Key_Delete);
+                  click(*MorBatchRunForm->btn_save);
+                  for (int i = 0; i < list.count(); ++i)
+                      listedAfter.push_back(list.item(i)->text().toStdString());
+                  statusSaved = MorBatchRunForm->EditStatus->text().toStdString();
+                  EXPECT_TRUE(closeByWindowManager(*MorBatchRunForm));
+              } },
+            { "batch window closed by the window manager", []() { return !MorBatchRunForm->isVisible(); },
+              [&]() {
+                  closedWhileDialogOpen = QApplication::activeModalWidget() == MorSimStartForm;
+                  MorSimStartForm->closeButton->click();
+              } },
+            { "main window", []() { return QApplication::activeModalWidget() == nullptr; }, []() {} },
+        };
+    }));
+    ASSERT_EQ(3u, listedBefore.size());
+    EXPECT_EQ(fileJobs[0], listedBefore[0]);
+    EXPECT_EQ((std::vector<std::string>{ listedBefore[1], listedBefore[2] }), listedAfter);
+    EXPECT_EQ("ready", statusSaved);
+    EXPECT_EQ(listedBefore[1] + "\n" + listedBefore[2] + "\n", readFile(batch));
+    EXPECT_TRUE(closedWhileDialogOpen);
+    // the close came through: the window asked its close query
+    ASSERT_EQ(1u, boxes.texts.size());
+    EXPECT_NE(std::string::npos, boxes.texts[0].find("Do you want to save the chart?")) << boxes.texts[0];
+}
+
+TEST_F(ProgramCommands, ChartPreviewOpenedFromTheClimateDialogTakesInput) {
+    QWidget * chart = nullptr;
+    bool menuOpened = false;
+    boxes.answers = { PLATFORM::mrNo };     // the chart window's close query: not saved
+    bool closedWhileDialogOpen = false;
+    EXPECT_EQ(0, run([&](TMorMainForm &) -> std::vector<UserSteps::Step> {
+        return {
+            { "conditions view: the first climate condition, Edit",
+              []() { return QApplication::activeModalWidget() == nullptr; },
+              []() {
+                  MorConditionsForm->setActivePage(ConditionGridModel::CLIMATE);
+                  MorConditionsForm->selectRows(MorConditionsForm->grid(ConditionGridModel::CLIMATE), 1, 1);
+                  UserSteps::later([]() { MorConditionsForm->editCondition->trigger(); });
+              } },
+            { "climate dialog: preview", modalIs(&MorClimateEditForm),
+              []() { MorClimateEditForm->chartButton->click(); } },
+            { "the chart window comes up beside the climate dialog",
+              [&]() {
+                  chart = shownWindow("TChart2DForm");
+                  if (!onScreen(chart))
+                      return false;
+                  if (QApplication::activeWindow() == chart)
+                      return true;
+                  chart->activateWindow();
+                  return false;
+              },
+              [&]() {
+                  QMenuBar * bar = chart->findChild<QMenuBar *>();
+                  ASSERT_NE(nullptr, bar);
+                  ASSERT_FALSE(bar->actions().isEmpty());
+                  click(*bar, bar->actionGeometry(bar->actions().first()).center());
+              } },
+            { "chart window: its first menu opens", [&]() { return qobject_cast<QMenu *>(QApplication::activePopupWidget()) != nullptr; },
+              [&]() {
+                  menuOpened = true;
+                  key(*QApplication::activePopupWidget(), Qt::Key_Escape);
+                  if (QApplication::activePopupWidget() != nullptr)
+                      QApplication::activePopupWidget()->close();
+                  EXPECT_TRUE(closeByWindowManager(*chart));
+              } },
+            { "chart window closed by the window manager", []() { return shownWindow("TChart2DForm") == nullptr; },
+              [&]() {
+                  closedWhileDialogOpen = QApplication::activeModalWidget() == MorClimateEditForm;
+                  MorClimateEditForm->reject();
+              } },
+            { "main window", []() { return QApplication::activeModalWidget() == nullptr; }, []() {} },
+        };
+    }));
+    EXPECT_TRUE(menuOpened);
+    EXPECT_TRUE(closedWhileDialogOpen);
+    // the close came through: the window asked its close query
+    ASSERT_EQ(1u, boxes.texts.size());
+    EXPECT_NE(std::string::npos, boxes.texts[0].find("Do you want to save the chart?")) << boxes.texts[0];
+}
+
+namespace {
+
+/*! Counts the shows of the windows named \a name. */
+class ShowCounter : public QObject {
+public:
+    explicit ShowCounter(const char * name) : m_name(name) {}
+    bool eventFilter(QObject * watched, QEvent * event) override {
+        if (event->type() == QEvent::Show && watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow()
+            && watched->objectName() == m_name)
+            ++count;
+        return false;
+    }
+    int count = 0;
+
+private:
+    QString m_name;
+};
+
+/*! PATH without the folders that hold a terminal program
+    ("x-terminal-emulator", "xterm"), for the life of the object. */
+class PathWithoutTerminal {
+public:
+    PathWithoutTerminal() {
+        const char * path = std::getenv("PATH");
+        m_old = path != nullptr ? path : "";
+        std::string kept;
+        std::size_t from = 0;
+        while (from <= m_old.size()) {
+            const std::size_t to = std::min(m_old.find(':', from), m_old.size());
+            const std::string folder = m_old.substr(from, to - from);
+            std::error_code ec;
+            if (!folder.empty() && !fs::exists(fs::path(folder) / "xterm", ec)
+                && !fs::exists(fs::path(folder) / "x-terminal-emulator", ec))
+                kept += (kept.empty() ? "" : ":") + folder;
+            from = to + 1;
+        }
+        ::setenv("PATH", kept.c_str(), 1);
+    }
+    ~PathWithoutTerminal() { ::setenv("PATH", m_old.c_str(), 1); }
+
+private:
+    std::string m_old;
+};
+
+} // namespace
+
+TEST_F(ProgramCommands, DefaultSolverWithoutTerminalShowsItsRunInAConsoleWindow) {
+    PathWithoutTerminal path;
+    // a short run: two days of the example
+    std::string text = readFile(project);
+    text = std::regex_replace(text, std::regex("(DURATION *=) *730 d"), "$1 2 d");
+    ASSERT_NE(std::string::npos, text.find("= 2 d"));
+    std::ofstream(project, std::ios::binary) << text;
+    const fs::path climate = fs::path(project).parent_path().parent_path() / "climate";
+    const fs::path hidden = climate.string() + ".away";
+    for (int i = 0; i < 6; ++i)
+        boxes.answers.push_back(PLATFORM::mrYes);   // overwrite the data of the run before
+
+    struct Run {
+        std::string terminal = "unset";
+        std::string output;
+        std::string title;
+        bool stillOpen = false;
+        bool closedItself = false;
+    };
+    Run good, failing, closing;
+    ShowCounter consoleShows("MorSolverConsoleForm");
+    QPointer<TMorSolverConsoleForm> consoleWindow;
+    int starts = 0;     // console windows that came up
+    auto start = [&](TMorMainForm & w, bool closeAtEnd, Run & run) -> std::vector<UserSteps::Step> {
+        return {
+            { "main window: F3", []() { return QApplication::activeModalWidget() == nullptr; },
+              [&w]() { UserSteps::later([&w]() { w.action("ActionSimRun")->trigger(); }); } },
+            { "simulation start: the default solver, Run simulation from start", modalIs(&MorSimStartForm),
+              [&run, closeAtEnd]() {
+                  run.terminal = MorSimStartForm->terminal;
+                  EXPECT_EQ("External Solver (standard)", MorSimStartForm->solverCombo->currentText().toStdString());
+                  MorSimStartForm->closeOnExitCheck->setChecked(closeAtEnd);
+                  UserSteps::later([]() { MorSimStartForm->runButton->click(); });
+              } },
+            { "the start dialog closed, a console window came up", [&, expected = ++starts]() {
+                  consoleWindow = console();
+                  return QApplication::activeModalWidget() == nullptr && consoleShows.count == expected;
+              },
+              [&run]() {
+                  if (QWidget * c = console())
+                      run.title = c->windowTitle().toStdString();
+              } },
+        };
+    };
+    auto finished = [&](Run & run) -> UserSteps::Step {
+        return { "the run ends", [&]() { return consoleWindow == nullptr || !consoleWindow->running(); },
+                 [&]() {
+                     if (consoleWindow == nullptr) {
+                         run.closedItself = true;
+                         return;
+                     }
+                     run.output = consoleWindow->outputMemo->toPlainText().toStdString();
+                 } };
+    };
+    auto staysOpen = [&](Run & run) -> UserSteps::Step {
+        return { "a second later the window is still there", [clock = std::make_shared<QElapsedTimer>()]() {
+                    if (!clock->isValid())
+                        clock->start();
+                    return clock->elapsed() > 1000;
+                },
+                 [&]() {
+                     run.stillOpen = consoleWindow != nullptr && consoleWindow->isVisible();
+                     if (consoleWindow != nullptr)
+                         EXPECT_TRUE(closeByWindowManager(*consoleWindow));
+                 } };
+    };
+    EXPECT_EQ(0, run([&](TMorMainForm & w) -> std::vector<UserSteps::Step> {
+        qApp->installEventFilter(&consoleShows);
+        std::vector<UserSteps::Step> steps = start(w, false, good);
+        steps.push_back(finished(good));
+        steps.push_back(staysOpen(good));
+        steps.push_back({ "the console closed; the climate files taken away", [&]() { return consoleWindow == nullptr; },
+                          [&]() { fs::rename(climate, hidden); } });
+        for (UserSteps::Step & s : start(w, false, failing))
+            steps.push_back(s);
+        steps.push_back(finished(failing));
+        steps.push_back(staysOpen(failing));
+        steps.push_back({ "the console closed; the climate files back", [&]() { return consoleWindow == nullptr; },
+                          [&]() { fs::rename(hidden, climate); } });
+        for (UserSteps::Step & s : start(w, true, closing))
+            steps.push_back(s);
+        steps.push_back({ "the console closes itself at the end", [&]() { return consoleWindow == nullptr; },
+                          [&]() { closing.closedItself = true; } });
+        return steps;
+    }));
+    EXPECT_EQ("", good.terminal);
+    EXPECT_EQ(3, consoleShows.count);
+    EXPECT_EQ(fs::path(project).string(), good.title);
+    // the solver's own lines, the end and the exit status
+    EXPECT_NE(std::string::npos, good.output.find("Reading project '" + project + "'")) << good.output;
+    EXPECT_NE(std::string::npos, good.output.find("Simulation finished after")) << good.output;
+    EXPECT_NE(std::string::npos, good.output.find("The solver ended with exit code 0.")) << good.output;
+    EXPECT_TRUE(good.stillOpen);
+    EXPECT_NE(std::string::npos, failing.output.find("Cannot initialize solver. Program aborted.")) << failing.output;
+    EXPECT_TRUE(std::regex_search(failing.output, std::regex("The solver ended with exit code [1-9][0-9]*\\.")))
+        << failing.output;
+    EXPECT_TRUE(failing.stillOpen);
+    EXPECT_TRUE(closing.closedItself);
+    for (const std::string & t : boxes.texts)
+        EXPECT_EQ("Some project data exist in the output location.\nDo you want to overwrite these data?", t);
+}
+
+TEST_F(ProgramCommands, MainMenuKeysWorkInTheConstructionView) {
+    const std::string before = readFile(project);
+    bool modified = false, undone = false, redone = false, saved = false;
+    EXPECT_EQ(0, run([&](TMorMainForm & w) -> std::vector<UserSteps::Step> {
+        return {
+            { "main window: Edit > Flip in X-direction", []() { return QApplication::activeModalWidget() == nullptr; },
+              [&]() {
+                  w.action("ActionEditFlipX")->trigger();
+                  modified = currentProject->isModified() && w.action("ActionEditUndo")->isEnabled()
+                             && !w.action("ActionEditRedo")->isEnabled();
+              } },
+            activate("the construction view becomes the active window", &MorConstructionForm),
+            { "construction view: Ctrl+Z", []() { return true; },
+              [&]() {
+                  key(*MorConstructionForm, Qt::Key_Z, Qt::ControlModifier);
+                  undone = !w.action("ActionEditUndo")->isEnabled() && w.action("ActionEditRedo")->isEnabled();
+              } },
+            { "construction view: Shift+Ctrl+Z", []() { return QApplication::activeWindow() == MorConstructionForm; },
+              [&]() {
+                  key(*MorConstructionForm, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+                  redone = w.action("ActionEditUndo")->isEnabled() && !w.action("ActionEditRedo")->isEnabled();
+              } },
+            { "construction view: Ctrl+S", []() { return QApplication::activeWindow() == MorConstructionForm; },
+              [&]() {
+                  key(*MorConstructionForm, Qt::Key_S, Qt::ControlModifier);
+                  saved = currentProject != nullptr && !currentProject->isModified();
+              } },
+        };
+    }));
+    EXPECT_TRUE(modified);
+    EXPECT_TRUE(undone);
+    EXPECT_TRUE(redone);
+    EXPECT_TRUE(saved);
+    EXPECT_NE(before, readFile(project));
+}
