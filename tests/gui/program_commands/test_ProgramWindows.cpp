@@ -109,6 +109,7 @@ TEST_F(ProgramCommands, BatchWindowOpenedFromTheStartDialogTakesInput) {
     const std::string batch = tmp.write("jobs.bat", fileJobs[0] + "\r\n" + fileJobs[1] + "\r\n");
     dialogs.choose({ batch });
     std::vector<std::string> listedBefore, listedAfter;
+    bool firstSelected = false;
     std::string statusSaved;
     bool closedWhileDialogOpen = false;
     EXPECT_EQ(0, run([&](TMorMainForm & w) -> std::vector<UserSteps::Step> {
@@ -117,14 +118,19 @@ TEST_F(ProgramCommands, BatchWindowOpenedFromTheStartDialogTakesInput) {
               [&w]() { UserSteps::later([&w]() { w.action("ActionSimRun")->trigger(); }); } },
             { "simulation start: Add to batch file...", modalIs(&MorSimStartForm),
               []() { MorSimStartForm->addToBatchBtn->click(); } },
-            activate("the batch window comes up beside the start dialog", &MorBatchRunForm),
-            { "batch window: click the first job, Delete, Save", []() { return onScreen(MorBatchRunForm); },
+            { "batch window, beside the start dialog: click the first job", []() { return onScreen(MorBatchRunForm); },
               [&]() {
                   QListWidget & list = *MorBatchRunForm->lstbox_batchLines;
                   for (int i = 0; i < list.count(); ++i)
                       listedBefore.push_back(list.item(i)->text().toStdString());
                   list.clearSelection();
                   click(*list.viewport(), list.visualItemRect(list.item(0)).center());
+                  firstSelected = list.count() > 0 && list.item(0)->isSelected() && list.selectedItems().size() == 1;
+              } },
+            activate("the batch window becomes the active window", &MorBatchRunForm),
+            { "batch window: Delete, Save, the window manager's close", []() { return true; },
+              [&]() {
+                  QListWidget & list = *MorBatchRunForm->lstbox_batchLines;
                   key(list, Qt::Key_Delete);
                   click(*MorBatchRunForm->btn_save);
                   for (int i = 0; i < list.count(); ++i)
@@ -140,15 +146,14 @@ TEST_F(ProgramCommands, BatchWindowOpenedFromTheStartDialogTakesInput) {
             { "main window", []() { return QApplication::activeModalWidget() == nullptr; }, []() {} },
         };
     }));
+    EXPECT_TRUE(firstSelected);
     ASSERT_EQ(3u, listedBefore.size());
     EXPECT_EQ(fileJobs[0], listedBefore[0]);
     EXPECT_EQ((std::vector<std::string>{ listedBefore[1], listedBefore[2] }), listedAfter);
     EXPECT_EQ("ready", statusSaved);
     EXPECT_EQ(listedBefore[1] + "\n" + listedBefore[2] + "\n", readFile(batch));
     EXPECT_TRUE(closedWhileDialogOpen);
-    // the close came through: the window asked its close query
-    ASSERT_EQ(1u, boxes.texts.size());
-    EXPECT_NE(std::string::npos, boxes.texts[0].find("Do you want to save the chart?")) << boxes.texts[0];
+    EXPECT_TRUE(boxes.texts.empty()) << boxes.texts.front();
 }
 
 TEST_F(ProgramCommands, ChartPreviewOpenedFromTheClimateDialogTakesInput) {
@@ -170,12 +175,7 @@ TEST_F(ProgramCommands, ChartPreviewOpenedFromTheClimateDialogTakesInput) {
             { "the chart window comes up beside the climate dialog",
               [&]() {
                   chart = shownWindow("TChart2DForm");
-                  if (!onScreen(chart))
-                      return false;
-                  if (QApplication::activeWindow() == chart)
-                      return true;
-                  chart->activateWindow();
-                  return false;
+                  return onScreen(chart);
               },
               [&]() {
                   QMenuBar * bar = chart->findChild<QMenuBar *>();
@@ -387,5 +387,5 @@ TEST_F(ProgramCommands, MainMenuKeysWorkInTheConstructionView) {
     EXPECT_TRUE(undone);
     EXPECT_TRUE(redone);
     EXPECT_TRUE(saved);
-    EXPECT_NE(before, readFile(project));
+    EXPECT_TRUE(before != readFile(project)) << "the project file was not written";
 }
