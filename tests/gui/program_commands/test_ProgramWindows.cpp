@@ -14,7 +14,8 @@
 //     solver's message and a failing status; with "Close console window
 //     after finishing simulation" the window closes itself at the end.
 //   - The main menu's keys work in the views: Ctrl+Z, Shift+Ctrl+Z and
-//     Ctrl+S in the construction view undo, redo and save the project.
+//     Ctrl+S in the construction view undo, redo and save the project; the
+//     view's own F1 still opens the view's help page.
 
 #include <chrono>
 #include <cstdlib>
@@ -36,6 +37,7 @@
 #include "gui/climate/TMorClimateEditForm.h"
 #include "gui/construction/TMorConstructionForm.h"
 #include "gui/simulation/TMorSolverConsoleForm.h"
+#include "platform/gui/HelpWindow.h"
 #include "tests/gui/program_commands/ProgramCommands.h"
 #include "tests/gui/program_commands/WindowManagerClose.h"
 
@@ -357,6 +359,7 @@ TEST_F(ProgramCommands, DefaultSolverWithoutTerminalShowsItsRunInAConsoleWindow)
 TEST_F(ProgramCommands, MainMenuKeysWorkInTheConstructionView) {
     const std::string before = readFile(project);
     bool modified = false, undone = false, redone = false, saved = false;
+    std::string helpPage;
     EXPECT_EQ(0, run([&](TMorMainForm & w) -> std::vector<UserSteps::Step> {
         return {
             { "main window: Edit > Flip in X-direction", []() { return QApplication::activeModalWidget() == nullptr; },
@@ -381,6 +384,18 @@ TEST_F(ProgramCommands, MainMenuKeysWorkInTheConstructionView) {
                   key(*MorConstructionForm, Qt::Key_S, Qt::ControlModifier);
                   saved = currentProject != nullptr && !currentProject->isModified();
               } },
+            // the view's own key stays its own: F1 opens the view's page,
+            // not the program's help
+            { "construction view: F1", []() { return QApplication::activeWindow() == MorConstructionForm; },
+              []() { key(*MorConstructionForm, Qt::Key_F1); } },
+            { "the help window shows a page", [&]() {
+                  auto * help = static_cast<PLATFORM::HelpWindow *>(shownWindow("PLATFORM::HelpWindow"));
+                  if (help == nullptr || help->page().isEmpty())
+                      return false;
+                  helpPage = fs::path(help->page().toStdString()).filename().string();
+                  return true;
+              },
+              []() {} },
         };
     }));
     EXPECT_TRUE(modified);
@@ -388,4 +403,5 @@ TEST_F(ProgramCommands, MainMenuKeysWorkInTheConstructionView) {
     EXPECT_TRUE(redone);
     EXPECT_TRUE(saved);
     EXPECT_TRUE(before != readFile(project)) << "the project file was not written";
+    EXPECT_EQ("ViewMorConstructionForm.htm", helpPage);
 }
