@@ -83,13 +83,17 @@ void TMorSolverConsoleForm::append(const QString & text) {
         return;
     QString lines = text;
     lines.remove(QLatin1Char('\r'));
+    // the view follows the output unless the user has scrolled back
     QScrollBar * bar = outputMemo->verticalScrollBar();
-    const bool atEnd = bar->value() == bar->maximum();
+    const bool follow = bar->value() >= bar->maximum();
     QTextCursor cursor(outputMemo->document());
     cursor.movePosition(QTextCursor::End);
     cursor.insertText(lines);
-    if (atEnd)
+    if (follow) {
+        outputMemo->moveCursor(QTextCursor::End);
+        outputMemo->ensureCursorVisible();
         bar->setValue(bar->maximum());
+    }
 }
 
 void TMorSolverConsoleForm::finished(int exitCode, bool crashed) {

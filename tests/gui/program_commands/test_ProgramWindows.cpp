@@ -31,6 +31,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <QWindow>
 
@@ -267,13 +268,15 @@ TEST_F(ProgramCommands, DefaultSolverWithoutTerminalShowsItsRunInAConsoleWindow)
         boxes.answers.push_back(PLATFORM::mrYes);   // overwrite the data of the run before
 
     struct Run {
+        std::string name;
         std::string terminal = "unset";
         std::string output;
         std::string title;
+        bool endShown = false;     // scrolled to the last line
         bool stillOpen = false;
         bool closedItself = false;
     };
-    Run good, failing, closing;
+    Run good{ "finished" }, failing{ "failed" }, closing{ "closing" };
     ShowCounter consoleShows("MorSolverConsoleForm");
     QPointer<TMorSolverConsoleForm> consoleWindow;
     int starts = 0;     // console windows that came up
@@ -306,6 +309,13 @@ TEST_F(ProgramCommands, DefaultSolverWithoutTerminalShowsItsRunInAConsoleWindow)
                          return;
                      }
                      run.output = consoleWindow->outputMemo->toPlainText().toStdString();
+                     const QScrollBar * bar = consoleWindow->outputMemo->verticalScrollBar();
+                     run.endShown = bar->value() == bar->maximum();
+                     // the window as the user sees it at the end
+                     const fs::path pictures = fs::path(MORVENA_PROGRAM_FOLDER).parent_path() / "screenshots";
+                     fs::create_directories(pictures);
+                     consoleWindow->grab().save(
+                         QString::fromStdString((pictures / ("SolverConsole_" + run.name + ".png")).string()));
                  } };
     };
     auto staysOpen = [&](Run & run) -> UserSteps::Step {
@@ -347,6 +357,7 @@ TEST_F(ProgramCommands, DefaultSolverWithoutTerminalShowsItsRunInAConsoleWindow)
     EXPECT_NE(std::string::npos, good.output.find("Simulation finished after")) << good.output;
     EXPECT_NE(std::string::npos, good.output.find("The solver ended with exit code 0.")) << good.output;
     EXPECT_TRUE(good.stillOpen);
+    EXPECT_TRUE(good.endShown);
     EXPECT_NE(std::string::npos, failing.output.find("Cannot initialize solver. Program aborted.")) << failing.output;
     EXPECT_TRUE(std::regex_search(failing.output, std::regex("The solver ended with exit code [1-9][0-9]*\\.")))
         << failing.output;
