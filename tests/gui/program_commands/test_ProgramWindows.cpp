@@ -6,7 +6,8 @@
 //   - A window that a modal dialog opens takes input while the dialog stays
 //     open: the batch window of the simulation start dialog (a job chosen in
 //     its list and deleted with the Delete key, Save, the window manager's
-//     close), the chart window of the climate dialog's preview (its menu
+//     close) and its help window (the window manager's close), the chart
+//     window of the climate dialog's preview (its menu
 //     opens, the window manager's close closes it).
 //   - The default solver without a terminal program on PATH: its output
 //     comes in a console window of the program's own, with the end and the
@@ -115,6 +116,9 @@ TEST_F(ProgramCommands, BatchWindowOpenedFromTheStartDialogTakesInput) {
     bool firstSelected = false;
     std::string statusSaved;
     bool closedWhileDialogOpen = false;
+    PLATFORM::HelpWindow * help = nullptr;
+    std::string helpPage;
+    bool helpClosedWhileDialogOpen = false;
     EXPECT_EQ(0, run([&](TMorMainForm & w) -> std::vector<UserSteps::Step> {
         return {
             { "main window: F3", []() { return QApplication::activeModalWidget() == nullptr; },
@@ -144,6 +148,21 @@ TEST_F(ProgramCommands, BatchWindowOpenedFromTheStartDialogTakesInput) {
             { "batch window closed by the window manager", []() { return !MorBatchRunForm->isVisible(); },
               [&]() {
                   closedWhileDialogOpen = QApplication::activeModalWidget() == MorSimStartForm;
+                  MorSimStartForm->helpButton->click();
+              } },
+            // the help window of the dialog likewise
+            { "help window beside the start dialog: the window manager's close",
+              [&]() {
+                  help = static_cast<PLATFORM::HelpWindow *>(shownWindow("PLATFORM::HelpWindow"));
+                  return onScreen(help);
+              },
+              [&]() {
+                  helpPage = fs::path(help->page().toStdString()).filename().string();
+                  EXPECT_TRUE(closeByWindowManager(*help));
+              } },
+            { "help window closed", [&]() { return !help->isVisible(); },
+              [&]() {
+                  helpClosedWhileDialogOpen = QApplication::activeModalWidget() == MorSimStartForm;
                   MorSimStartForm->closeButton->click();
               } },
             { "main window", []() { return QApplication::activeModalWidget() == nullptr; }, []() {} },
@@ -156,6 +175,8 @@ TEST_F(ProgramCommands, BatchWindowOpenedFromTheStartDialogTakesInput) {
     EXPECT_EQ("ready", statusSaved);
     EXPECT_EQ(listedBefore[1] + "\n" + listedBefore[2] + "\n", readFile(batch));
     EXPECT_TRUE(closedWhileDialogOpen);
+    EXPECT_EQ("DlgMorSimStartForm.htm", helpPage);
+    EXPECT_TRUE(helpClosedWhileDialogOpen);
     EXPECT_TRUE(boxes.texts.empty()) << boxes.texts.front();
 }
 
