@@ -26,14 +26,14 @@ namespace {
     tips are left alone. Only the innermost running form adopts. */
 class WindowsOfModalForm : public QObject {
 public:
-    explicit WindowsOfModalForm(QWidget & form) : m_form(form) {
+    explicit WindowsOfModalForm(QWidget & form) : m_form(&form) {
         s_running.push_back(this);
         qApp->installEventFilter(this);
     }
     ~WindowsOfModalForm() override {
         qApp->removeEventFilter(this);
         s_running.pop_back();
-        QWindow * own = m_form.windowHandle();
+        QWindow * own = m_form != nullptr ? m_form->windowHandle() : nullptr;
         for (const Adopted & a : m_adopted)
             if (a.window != nullptr && own != nullptr && a.window->transientParent() == own)
                 a.window->setTransientParent(a.formerOwner);
@@ -54,12 +54,13 @@ private:
     };
 
     void adopt(QWidget & widget) {
-        if (&widget == &m_form || !widget.isWindow() || widget.isModal() || m_form.isAncestorOf(&widget))
+        if (m_form == nullptr || &widget == m_form || !widget.isWindow() || widget.isModal()
+            || m_form->isAncestorOf(&widget))
             return;
         const Qt::WindowType type = widget.windowType();
         if (type != Qt::Window && type != Qt::Dialog && type != Qt::Tool)
             return;
-        QWindow * own = m_form.windowHandle();
+        QWindow * own = m_form->windowHandle();
         QWindow * window = widget.windowHandle();
         if (own == nullptr || window == nullptr || window == own || window->transientParent() == own)
             return;
@@ -69,7 +70,7 @@ private:
 
     static std::vector<WindowsOfModalForm *> s_running;
 
-    QWidget &               m_form;
+    QPointer<QWidget>       m_form;     ///< the running form (it may go while it runs)
     std::vector<Adopted>    m_adopted;
 };
 
