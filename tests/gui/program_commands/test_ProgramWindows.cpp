@@ -330,13 +330,6 @@ TEST_F(ProgramCommands, DefaultSolverWithoutTerminalShowsItsRunInAConsoleWindow)
                          return;
                      }
                      run.output = consoleWindow->outputMemo->toPlainText().toStdString();
-                     const QScrollBar * bar = consoleWindow->outputMemo->verticalScrollBar();
-                     run.endShown = bar->value() == bar->maximum();
-                     // the window as the user sees it at the end
-                     const fs::path pictures = fs::path(MORVENA_PROGRAM_FOLDER).parent_path() / "screenshots";
-                     fs::create_directories(pictures);
-                     consoleWindow->grab().save(
-                         QString::fromStdString((pictures / ("SolverConsole_" + run.name + ".png")).string()));
                  } };
     };
     auto staysOpen = [&](Run & run) -> UserSteps::Step {
@@ -347,6 +340,15 @@ TEST_F(ProgramCommands, DefaultSolverWithoutTerminalShowsItsRunInAConsoleWindow)
                 },
                  [&]() {
                      run.stillOpen = consoleWindow != nullptr && consoleWindow->isVisible();
+                     if (consoleWindow != nullptr) {
+                         const QScrollBar * bar = consoleWindow->outputMemo->verticalScrollBar();
+                         run.endShown = bar->value() == bar->maximum();
+                         // the window as the user sees it at the end
+                         const fs::path pictures = fs::path(MORVENA_PROGRAM_FOLDER).parent_path() / "screenshots";
+                         fs::create_directories(pictures);
+                         consoleWindow->grab().save(
+                             QString::fromStdString((pictures / ("SolverConsole_" + run.name + ".png")).string()));
+                     }
                      if (consoleWindow != nullptr)
                          EXPECT_TRUE(closeByWindowManager(*consoleWindow));
                  } };
