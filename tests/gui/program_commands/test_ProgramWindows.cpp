@@ -14,14 +14,15 @@
 //     exit status; a project whose climate file is missing shows the
 //     solver's message and a failing status; with "Close console window
 //     after finishing simulation" the window closes itself at the end.
-//   - The main menu's keys work in the views: Ctrl+Z, Shift+Ctrl+Z and
-//     Ctrl+S in the construction view undo, redo and save the project; the
-//     view's own F1 still opens the view's help page.
+//   - The main menu's keys work in the views: Ctrl+Z and Shift+Ctrl+Z in
+//     each of the five editing views undo and redo, Ctrl+S saves the
+//     project; the construction view's own F1 still opens its help page.
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <regex>
 #include <string>
@@ -37,7 +38,10 @@
 #include <QWindow>
 
 #include "gui/climate/TMorClimateEditForm.h"
+#include "gui/construction/TMorAssignmentsForm.h"
 #include "gui/construction/TMorConstructionForm.h"
+#include "gui/materials/TMorMaterialsForm.h"
+#include "gui/outputs/TMorOutputsForm.h"
 #include "gui/simulation/TMorSolverConsoleForm.h"
 #include "platform/gui/HelpWindow.h"
 #include "tests/gui/program_commands/ProgramCommands.h"
@@ -390,51 +394,84 @@ TEST_F(ProgramCommands, DefaultSolverWithoutTerminalShowsItsRunInAConsoleWindow)
         EXPECT_EQ("Some project data exist in the output location.\nDo you want to overwrite these data?", t);
 }
 
-TEST_F(ProgramCommands, MainMenuKeysWorkInTheConstructionView) {
+TEST_F(ProgramCommands, MainMenuKeysWorkInTheViews) {
     const std::string before = readFile(project);
-    bool modified = false, undone = false, redone = false, saved = false;
+    struct View {
+        const char *                name;
+        std::function<QWidget *()>  window;
+        bool                        undone = false;
+        bool                        redone = false;
+    };
+    std::vector<View> views = {
+        { "construction view", []() -> QWidget * { return MorConstructionForm; } },
+        { "assignments view", []() -> QWidget * { return MorAssignmentsForm; } },
+        { "materials view", []() -> QWidget * { return MorMaterialsForm; } },
+        { "conditions view", []() -> QWidget * { return MorConditionsForm; } },
+        { "outputs view", []() -> QWidget * { return MorOutputsForm; } },
+    };
+    bool modified = false, saved = false;
     std::string helpPage;
     EXPECT_EQ(0, run([&](TMorMainForm & w) -> std::vector<UserSteps::Step> {
-        return {
+        auto canUndo = [&w]() { return w.action("ActionEditUndo")->isEnabled(); };
+        auto canRedo = [&w]() { return w.action("ActionEditRedo")->isEnabled(); };
+        std::vector<UserSteps::Step> steps = {
             { "main window: Edit > Flip in X-direction", []() { return QApplication::activeModalWidget() == nullptr; },
-              [&]() {
+              [&, canUndo, canRedo]() {
                   w.action("ActionEditFlipX")->trigger();
-                  modified = currentProject->isModified() && w.action("ActionEditUndo")->isEnabled()
-                             && !w.action("ActionEditRedo")->isEnabled();
+                  modified = currentProject->isModified() && canUndo() && !canRedo();
               } },
-            activate("the construction view becomes the active window", &MorConstructionForm),
-            { "construction view: Ctrl+Z", []() { return true; },
-              [&]() {
-                  key(*MorConstructionForm, Qt::Key_Z, Qt::ControlModifier);
-                  undone = !w.action("ActionEditUndo")->isEnabled() && w.action("ActionEditRedo")->isEnabled();
-              } },
-            { "construction view: Shift+Ctrl+Z", []() { return QApplication::activeWindow() == MorConstructionForm; },
-              [&]() {
-                  key(*MorConstructionForm, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-                  redone = w.action("ActionEditUndo")->isEnabled() && !w.action("ActionEditRedo")->isEnabled();
-              } },
-            { "construction view: Ctrl+S", []() { return QApplication::activeWindow() == MorConstructionForm; },
-              [&]() {
-                  key(*MorConstructionForm, Qt::Key_S, Qt::ControlModifier);
-                  saved = currentProject != nullptr && !currentProject->isModified();
-              } },
-            // the view's own key stays its own: F1 opens the view's page,
-            // not the program's help
-            { "construction view: F1", []() { return QApplication::activeWindow() == MorConstructionForm; },
-              []() { key(*MorConstructionForm, Qt::Key_F1); } },
-            { "the help window shows a page", [&]() {
-                  auto * help = static_cast<PLATFORM::HelpWindow *>(shownWindow("PLATFORM::HelpWindow"));
-                  if (help == nullptr || help->page().isEmpty())
-                      return false;
-                  helpPage = fs::path(help->page().toStdString()).filename().string();
-                  return true;
-              },
-              []() {} },
         };
+        for (View & v : views) {
+            auto active = [&v]() { return QApplication::activeWindow() == v.window(); };
+            steps.push_back({ std::string(v.name) + " becomes the active window",
+                              [&v, active]() {
+                                  if (active())
+                                      return true;
+                                  if (onScreen(v.window()))
+                                      v.window()->activateWindow();
+                                  return false;
+                              },
+                              []() {} });
+            steps.push_back({ std::string(v.name) + ": Ctrl+Z", active, [&v, canUndo, canRedo]() {
+                                 key(*v.window(), Qt::Key_Z, Qt::ControlModifier);
+                                 v.undone = !canUndo() && canRedo();
+                             } });
+            steps.push_back({ std::string(v.name) + ": Shift+Ctrl+Z", active, [&v, canUndo, canRedo]() {
+                                 key(*v.window(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+                                 v.redone = canUndo() && !canRedo();
+                             } });
+        }
+        steps.push_back({ "outputs view: Ctrl+S", []() { return QApplication::activeWindow() == MorOutputsForm; },
+                          [&]() {
+                              key(*MorOutputsForm, Qt::Key_S, Qt::ControlModifier);
+                              saved = currentProject != nullptr && !currentProject->isModified();
+                          } });
+        // a view's own key stays its own: F1 in the construction view opens
+        // the view's page, not the program's help
+        steps.push_back({ "construction view: F1",
+                          []() {
+                              if (QApplication::activeWindow() == MorConstructionForm)
+                                  return true;
+                              MorConstructionForm->activateWindow();
+                              return false;
+                          },
+                          []() { key(*MorConstructionForm, Qt::Key_F1); } });
+        steps.push_back({ "the help window shows a page",
+                          [&]() {
+                              auto * help = static_cast<PLATFORM::HelpWindow *>(shownWindow("PLATFORM::HelpWindow"));
+                              if (help == nullptr || help->page().isEmpty())
+                                  return false;
+                              helpPage = fs::path(help->page().toStdString()).filename().string();
+                              return true;
+                          },
+                          []() {} });
+        return steps;
     }));
     EXPECT_TRUE(modified);
-    EXPECT_TRUE(undone);
-    EXPECT_TRUE(redone);
+    for (const View & v : views) {
+        EXPECT_TRUE(v.undone) << v.name << ": Ctrl+Z did not undo";
+        EXPECT_TRUE(v.redone) << v.name << ": Shift+Ctrl+Z did not redo";
+    }
     EXPECT_TRUE(saved);
     EXPECT_TRUE(before != readFile(project)) << "the project file was not written";
     EXPECT_EQ("ViewMorConstructionForm.htm", helpPage);
