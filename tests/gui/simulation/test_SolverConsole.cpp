@@ -4,7 +4,11 @@
 // solver (the whole program runs the real solver in
 // tests/gui/program_commands).
 
+#include <algorithm>
+#include <cerrno>
 #include <string>
+
+#include <sys/resource.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -68,6 +72,22 @@ TEST(SolverConsole, ShowsTheOutputAsGivenAndTheExitStatus) {
         EXPECT_EQ(c.shown, window->outputMemo->toPlainText().toStdString()) << c.program;
         delete window.data();
     }
+}
+
+TEST(SolverConsole, RunsTheProgramBelowNormalPriority) {
+    // "nice" without arguments prints its own niceness: 10, or this
+    // process's when that is higher
+    errno = 0;
+    const int own = ::getpriority(PRIO_PROCESS, 0);
+    ASSERT_EQ(0, errno);
+    QPointer<TMorSolverConsoleForm> window(new TMorSolverConsoleForm);
+    std::string error;
+    ASSERT_TRUE(window->start(request("nice", {}), "wall", false, error)) << error;
+    ASSERT_TRUE(waitForEnd(window));
+    ASSERT_NE(nullptr, window);
+    EXPECT_EQ(std::to_string(std::max(10, own)) + "\n\nThe solver ended with exit code 0.\n",
+              window->outputMemo->toPlainText().toStdString());
+    delete window.data();
 }
 
 TEST(SolverConsole, ClosesItselfAtTheEndWhenAsked) {
