@@ -223,6 +223,17 @@ void TMorSimStartForm::runSimulation(bool continueRun) {
         return;
     PLATFORM::MessageBoxes & boxes = PLATFORM::GuiServices::messageBoxes();
     MorConfig & config = SimServices::config();
+    // Two runs of one project would write the same results and logs: while
+    // the console window of this program still runs the project, no second
+    // start (nothing is saved or deleted). Runs in a terminal program are
+    // not seen.
+    if (solverCombo->currentIndex() != 0 && currentProject->projectFile.isValid()
+        && TMorSolverConsoleForm::running(currentProject->projectFile.absolutePath().str())) {
+        boxes.messageDlg("The simulation of this project is still running in its console window. Wait until it has "
+                         "finished or close that window to stop it.",
+                         PLATFORM::MsgDlgType::Error, PLATFORM::mbOK);
+        return;
+    }
     restartRun = continueRun;
 
     currentProject->outputs.outputFolder.clear();

@@ -1,5 +1,6 @@
 #include "gui/simulation/TMorSolverConsoleForm.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QPlainTextEdit>
@@ -28,6 +29,15 @@ TMorSolverConsoleForm::TMorSolverConsoleForm(QWidget * parent) :
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(outputMemo);
     resize(760, 480);
+
+    // The view follows the output to its last line unless the user has
+    // scrolled back; the text's layout grows the range after the text comes.
+    QScrollBar * bar = outputMemo->verticalScrollBar();
+    connect(bar, &QScrollBar::valueChanged, this, [this, bar](int value) { m_follow = value >= bar->maximum(); });
+    connect(bar, &QScrollBar::rangeChanged, this, [this, bar](int, int maximum) {
+        if (m_follow)
+            bar->setValue(maximum);
+    });
 
     m_process->setProcessChannelMode(QProcess::MergedChannels);
     connect(m_process, &QProcess::readyReadStandardOutput, this,
@@ -73,6 +83,15 @@ bool TMorSolverConsoleForm::running() const {
     return m_process->state() != QProcess::NotRunning;
 }
 
+bool TMorSolverConsoleForm::running(const std::string & title) {
+    const QString caption = QString::fromStdString(title);
+    for (QWidget * w : QApplication::topLevelWidgets())
+        if (auto * console = qobject_cast<TMorSolverConsoleForm *>(w))
+            if (console->running() && console->windowTitle() == caption)
+                return true;
+    return false;
+}
+
 void TMorSolverConsoleForm::closeEvent(QCloseEvent * event) {
     stop();
     event->accept();
@@ -83,17 +102,9 @@ void TMorSolverConsoleForm::append(const QString & text) {
         return;
     QString lines = text;
     lines.remove(QLatin1Char('\r'));
-    // the view follows the output unless the user has scrolled back
-    QScrollBar * bar = outputMemo->verticalScrollBar();
-    const bool follow = bar->value() >= bar->maximum();
     QTextCursor cursor(outputMemo->document());
     cursor.movePosition(QTextCursor::End);
     cursor.insertText(lines);
-    if (follow) {
-        outputMemo->moveCursor(QTextCursor::End);
-        outputMemo->ensureCursorVisible();
-        bar->setValue(bar->maximum());
-    }
 }
 
 void TMorSolverConsoleForm::finished(int exitCode, bool crashed) {

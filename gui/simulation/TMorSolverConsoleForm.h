@@ -35,6 +35,10 @@ public:
     /*! Whether the solver still runs. */
     bool running() const;
 
+    /*! Whether a console window started with the caption \a title (the
+        project file) still runs its solver. */
+    static bool running(const std::string & title);
+
     QPlainTextEdit *    outputMemo;
 
 protected:
@@ -47,6 +51,7 @@ private:
 
     QProcess *  m_process;
     bool        m_closeAtEnd = false;
+    bool        m_follow = true;    ///< the view keeps the last line in sight
 };
 
 } // namespace MORVENA

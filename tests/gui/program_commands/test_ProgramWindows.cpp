@@ -476,3 +476,46 @@ TEST_F(ProgramCommands, MainMenuKeysWorkInTheViews) {
     EXPECT_TRUE(before != readFile(project)) << "the project file was not written";
     EXPECT_EQ("ViewMorConstructionForm.htm", helpPage);
 }
+
+TEST_F(ProgramCommands, ASecondStartWhileTheConsoleWindowRunsTheProjectIsRefused) {
+    PathWithoutTerminal path;
+    ShowCounter consoleShows("MorSolverConsoleForm");
+    QPointer<TMorSolverConsoleForm> first;
+    bool runningAtSecondStart = false, dialogStayed = false, stillRunning = false;
+    EXPECT_EQ(0, run([&](TMorMainForm & w) -> std::vector<UserSteps::Step> {
+        qApp->installEventFilter(&consoleShows);
+        auto f3 = [&w]() { UserSteps::later([&w]() { w.action("ActionSimRun")->trigger(); }); };
+        return {
+            { "main window: F3", []() { return QApplication::activeModalWidget() == nullptr; }, f3 },
+            { "simulation start: Run simulation from start (the whole two years)", modalIs(&MorSimStartForm),
+              []() { UserSteps::later([]() { MorSimStartForm->runButton->click(); }); } },
+            { "the console window runs the project, F3 again",
+              [&]() {
+                  first = console();
+                  return QApplication::activeModalWidget() == nullptr && first != nullptr;
+              },
+              f3 },
+            { "simulation start: Run simulation from start once more", modalIs(&MorSimStartForm),
+              [&]() {
+                  runningAtSecondStart = first != nullptr && first->running();
+                  MorSimStartForm->runButton->click();
+                  dialogStayed = QApplication::activeModalWidget() == MorSimStartForm;
+                  MorSimStartForm->closeButton->click();
+              } },
+            { "the first run goes on; its window closed", []() { return QApplication::activeModalWidget() == nullptr; },
+              [&]() {
+                  stillRunning = first != nullptr && first->running();
+                  if (first != nullptr)
+                      EXPECT_TRUE(closeByWindowManager(*first));
+              } },
+            { "the console window closed, its run ended", [&]() { return first == nullptr; }, []() {} },
+        };
+    }));
+    EXPECT_TRUE(runningAtSecondStart) << "the run ended before the second start: the test shows nothing";
+    EXPECT_TRUE(dialogStayed);
+    EXPECT_TRUE(stillRunning);
+    EXPECT_EQ(1, consoleShows.count);
+    EXPECT_EQ((std::vector<std::string>{ "The simulation of this project is still running in its console window. "
+                                         "Wait until it has finished or close that window to stop it." }),
+              boxes.texts);
+}
