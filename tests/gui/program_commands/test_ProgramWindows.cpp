@@ -142,6 +142,8 @@ TEST_F(ProgramCommands, BatchWindowOpenedFromTheStartDialogTakesInput) {
             { "batch window: Delete, Save, the window manager's close", []() { return true; },
               [&]() {
                   QListWidget & list = *MorBatchRunForm->lstbox_batchLines;
+                  // clicked once more in the active window: the list has the focus
+                  click(*list.viewport(), list.visualItemRect(list.item(0)).center());
                   key(list, Qt::Key_Delete);
                   click(*MorBatchRunForm->btn_save);
                   for (int i = 0; i < list.count(); ++i)
