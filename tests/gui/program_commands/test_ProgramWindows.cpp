@@ -13,7 +13,9 @@
 //     comes in a console window of the program's own, with the end and the
 //     exit status; a project whose climate file is missing shows the
 //     solver's message and a failing status; with "Close console window
-//     after finishing simulation" the window closes itself at the end.
+//     after finishing simulation" the window closes itself at the end; a
+//     second start of the project while its console window runs is
+//     refused.
 //   - The main menu's keys work in the views: Ctrl+Z and Shift+Ctrl+Z in
 //     each of the five editing views undo and redo, Ctrl+S saves the
 //     project; the construction view's own F1 still opens its help page.
