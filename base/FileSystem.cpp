@@ -343,6 +343,17 @@ bool Path::copy(const Path & target) const {
     const Path dst = target.absolutePath();
     if (!src.isValid() || !dst.isValid() || dst.onSameBranch(src))
         return false;
+    // The texts alone miss "a/./b", "a/x/../b" and symbolic links: a folder
+    // copied into itself under such a spelling would copy its own copy until
+    // the names grow too long. The resolved forms are compared as well (a
+    // target that does not exist yet is resolved as far as it exists).
+    {
+        std::error_code ec;
+        const fs::path realDst = fs::weakly_canonical(fs::path(dst.m_text), ec);
+        const std::string realSrc = realPath(src.m_text);
+        if (!ec && !realSrc.empty() && Path(realDst.string()).onSameBranch(Path(realSrc)))
+            return false;
+    }
     std::string err;
     if (src.isFile()) {
         if (dst.exists() && dst.isFile())

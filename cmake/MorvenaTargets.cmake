@@ -264,3 +264,19 @@ function(morvena_test folder)
   endif()
   gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
 endfunction()
+
+# morvena_qt_resources(<target> <name> <folder>)
+#   Compiles <folder>/<name>.qrc (with every file of <folder>) into <target>
+#   as Qt resources named <name>; the library initialises them
+#   (Q_INIT_RESOURCE(<name>)), so that the linker keeps them.
+function(morvena_qt_resources target name folder)
+  find_package(Qt6 REQUIRED COMPONENTS Core)
+  get_target_property(rcc Qt6::rcc IMPORTED_LOCATION)
+  file(GLOB files CONFIGURE_DEPENDS ${folder}/*)
+  add_custom_command(
+    OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/qrc_${name}.cpp
+    COMMAND ${rcc} --name ${name} -o ${CMAKE_CURRENT_BINARY_DIR}/qrc_${name}.cpp ${folder}/${name}.qrc
+    DEPENDS ${files}
+    VERBATIM)
+  target_sources(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/qrc_${name}.cpp)
+endfunction()

@@ -31,6 +31,15 @@ void TXRStringGrid::SetLines(bool on) {
     m_model.SetLines(on);
 }
 
+// Qt's colours for the properties; a system colour is given as the colour
+// it stands for.
+QColor TXRStringGrid::selectionQColor() const { return PLATFORM::toQColor(SelectionColor()); }
+void TXRStringGrid::setSelectionColor(const QColor & c) { SetSelectionColor(PLATFORM::fromQColor(c)); }
+QColor TXRStringGrid::changedQColor() const { return PLATFORM::toQColor(ChangedColor()); }
+void TXRStringGrid::setChangedColor(const QColor & c) { SetChangedColor(PLATFORM::fromQColor(c)); }
+QColor TXRStringGrid::insertedQColor() const { return PLATFORM::toQColor(InsertedColor()); }
+void TXRStringGrid::setInsertedColor(const QColor & c) { SetInsertedColor(PLATFORM::fromQColor(c)); }
+
 void TXRStringGrid::SetRowCount(int count) {
     StringGrid::SetRowCount(count);
     m_model.FixedRows = FixedRows();

@@ -5,6 +5,8 @@
 #include <functional>
 #include <vector>
 
+#include <QColor>
+
 #include "grid/XRGridModel.h"
 #include "platform/gui/StringGrid.h"
 
@@ -22,7 +24,35 @@ typedef std::function<void(TXRStringGrid & sender, std::intptr_t scrollBarHandle
     class connects it to the widget. */
 class TXRStringGrid : public PLATFORM::StringGrid, private GridTexts {
     Q_OBJECT
+    // The properties a form sets, as Qt Designer and the meta-object see them.
+    // Their setters bear the names uic calls ("set" and the property's name)
+    // for a form made in Designer.
+    Q_PROPERTY(bool Lines READ GetLines WRITE setLines)
+    Q_PROPERTY(QColor SelectionColor READ selectionQColor WRITE setSelectionColor)
+    Q_PROPERTY(QColor ChangedColor READ changedQColor WRITE setChangedColor)
+    Q_PROPERTY(QColor InsertedColor READ insertedQColor WRITE setInsertedColor)
+    Q_PROPERTY(ExtOptionSet ExtOptions READ extOptionSet WRITE setExtOptions)
+    Q_PROPERTY(TestOption TestOptions READ testOption WRITE setTestOptions)
 public:
+    /*! The extended options as a set of flags (bit n for XRGridOption n). */
+    enum class ExtOption {
+        xrgoMultiSelect = 1 << xrgoMultiSelect,
+        xrgoBorderSelect = 1 << xrgoBorderSelect,
+        xrgoChangedColoring = 1 << xrgoChangedColoring,
+        xrgoInsertedColoring = 1 << xrgoInsertedColoring
+    };
+    Q_DECLARE_FLAGS(ExtOptionSet, ExtOption)
+    Q_FLAG(ExtOptionSet)
+    /*! One XRGridProperties value, as the TestOptions property names it. */
+    enum class TestOption {
+        selected = int(XRGridProperties::selected),
+        changed = int(XRGridProperties::changed),
+        inserted = int(XRGridProperties::inserted),
+        control = int(XRGridProperties::control),
+        end = int(XRGridProperties::end)
+    };
+    Q_ENUM(TestOption)
+
     explicit TXRStringGrid(QWidget * owner = nullptr);
     ~TXRStringGrid() override;
 
@@ -65,6 +95,14 @@ public:
     XRGridProperties TestOptions() const { return m_model.TestOptions; }
     void SetTestOptions(XRGridProperties p) { m_model.TestOptions = p; }
 
+    // the properties' setters, as a form compiled by uic calls them
+    void setLines(bool on) { SetLines(on); }
+    void setSelectionColor(const QColor & c);
+    void setChangedColor(const QColor & c);
+    void setInsertedColor(const QColor & c);
+    void setExtOptions(ExtOptionSet set) { SetExtOptions(static_cast<std::uint8_t>(set.toInt())); }
+    void setTestOptions(TestOption o) { SetTestOptions(static_cast<XRGridProperties>(o)); }
+
     void SetSelections() { m_model.SetSelections(); }
     bool getSelections(std::vector<GridCoord> & out) const { return m_model.getSelections(out); }
 
@@ -80,10 +118,18 @@ public:
     void DoScrollHori(std::intptr_t scrollBarHandle, int pos, int scrollCode);
 
 private:
+    QColor selectionQColor() const;
+    QColor changedQColor() const;
+    QColor insertedQColor() const;
+    ExtOptionSet extOptionSet() const { return ExtOptionSet(static_cast<int>(ExtOptions())); }
+    TestOption testOption() const { return static_cast<TestOption>(TestOptions()); }
+
     std::string cellText(int col, int row) const override { return Cells(col, row); }
     void setCellText(int col, int row, const std::string & text) override { SetCells(col, row, text); }
 
     XRGridModel m_model;
 };
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(TXRStringGrid::ExtOptionSet)
 
 #endif // GRID_TXRSTRINGGRID_H

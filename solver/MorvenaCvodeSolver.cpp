@@ -17,6 +17,7 @@
 #include "model/MorProject.h"
 
 #include "solver/CalculationSetup.h"
+#include "solver/IntegralContinuation.h"
 #include "solver/ResultFileContinuation.h"
 
 namespace MORVENA_SOLVER_LIB {
@@ -41,13 +42,30 @@ void copyVector(N_Vector from, N_Vector to) {
 
 /*! Refuses a DURATION that is not a finite number of seconds: a huge value
     in a large unit (1e308 d) overflows in the conversion, and a run to an
-    infinite end time would never finish. */
+    infinite end time would never finish. A duration of 0 s or less would
+    end at once with exit code 0 after emptying the result files, and one in
+    a unit that is not a time (4 m, metres for minutes) would run for as many
+    seconds: both are refused, naming the value as it was given. */
 void checkDuration(const ZBL::Parameter & duration) {
-    if (std::isfinite(duration.value))
-        return;
-    throw ZBL::Exception(ZBL::FormatString("Invalid DURATION = %1 s (given in '%2'): the simulation duration must be "
-                                           "a finite number of seconds!")
-                         .arg(ZBL::val2string(duration.value)).arg(duration.IO_unit.name()), INIT_ID);
+    if (!std::isfinite(duration.value))
+        throw ZBL::Exception(ZBL::FormatString("Invalid DURATION = %1 s (given in '%2'): the simulation duration "
+                                               "must be a finite number of seconds!")
+                             .arg(ZBL::val2string(duration.value)).arg(duration.IO_unit.name()), INIT_ID);
+    const std::string given = ZBL::val2string(duration.get_IO_value()) + " " + duration.IO_unit.name();
+    // a unit of the time group with a plain factor to seconds (not sqrt(h))
+    bool time = duration.IO_unit.baseUnitId() == ZBL::Unit("s").baseUnitId();
+    if (time) {
+        double factor = 0;
+        ZBL::UnitData::operation_t operation = ZBL::UnitData::OP_NONE;
+        duration.IO_unit.relateTo(ZBL::Unit("s"), factor, operation);
+        time = operation != ZBL::UnitData::OP_SPECIAL;
+    }
+    if (!time)
+        throw ZBL::Exception("Invalid DURATION = " + given + ": the simulation duration must be given in a unit of "
+                             "time (s, min, h, d or a)!", INIT_ID);
+    if (!(duration.value > 0))
+        throw ZBL::Exception("Invalid DURATION = " + given + ": the simulation duration must be greater than 0!",
+                             INIT_ID);
 }
 
 } // namespace
@@ -174,6 +192,7 @@ void MorvenaCvodeSolver::reset() {
     m_integrateFluxes = false;
     m_collectLocalErrors = false;
     m_integratedColumns.clear();
+    m_integralStart.clear();
     m_nEquations = 0;
     m_combination = 0;
     m_nElements = 0;
@@ -239,6 +258,12 @@ bool MorvenaCvodeSolver::init(const MORVENA::MorProject & project) {
         m_useSolutionDensity = m_init.saltSettings.useDensity;
         m_pitzerDensityAlways = m_init.saltSettings.usePitzerDensitySingleSalt;
         m_flowResistanceFactor = m_init.saltSettings.flowResistanceFactor;
+        // a second run of the same results folder is refused before it
+        // reads or writes anything of the first one's
+        m_unlockableFolder.clear();
+        m_resultsFolderBusy = false;
+        if (!lockResultsFolder(project))
+            return false;
         // before anything is set up or any result file is touched
         checkDuration(project.init.duration);
 
@@ -255,6 +280,8 @@ bool MorvenaCvodeSolver::init(const MORVENA::MorProject & project) {
                           m_sides, m_sideContactParameters, m_bandWidth, rowWiseNumbering, m_outputDir);
         m_nElements = static_cast<int>(m_elements.size());
         m_nSides = static_cast<int>(m_sides.size());
+        if (!lockResultsFolder(project))     // the results folder the set-up created
+            return false;
 
         // 5 - 8: modules
         initRoomInterfaces(project);
@@ -313,11 +340,22 @@ bool MorvenaCvodeSolver::init(const MORVENA::MorProject & project) {
 
         // 14
         allocateArrays();
+        const bool energy = m_init.balanceEquations[MORVENA::MorInit::BE_ENERGY];
         for (int i = 0; i < m_nElements; ++i) {
             const MORVENA::MaterialDescription * mat = m_elements[i].material;
-            if (mat != nullptr)
-                m_rhoCe[i] = mat->m_paraStorage[MM::Material::MP_RHO].value *
-                             mat->m_paraStorage[MM::Material::MP_CE].value;
+            if (mat == nullptr)
+                continue;
+            m_rhoCe[i] = mat->m_paraStorage[MM::Material::MP_RHO].value *
+                         mat->m_paraStorage[MM::Material::MP_CE].value;
+            // Without the energy balance the temperature of an element stays
+            // that of its initial state: its energy density is only the
+            // carrier of that temperature (T = U / rho_c, U = rho_c * T) and
+            // the heat storage plays no part. A material without RHO or CE
+            // (the energy balance refuses it) would give T = 0 / 0 there, so
+            // it takes 1 J/(m3 K): the energy density then holds the
+            // temperature itself, also in the restart file.
+            if (!energy && !(m_rhoCe[i] > 0 && std::isfinite(m_rhoCe[i])))
+                m_rhoCe[i] = 1;
         }
 
         // 15, 16: state vector and initial state
@@ -368,6 +406,15 @@ bool MorvenaCvodeSolver::init(const MORVENA::MorProject & project) {
             m_gridNextOutputTime[g] = m_outputGrids[g].nextOutputTime(m_t - 1);
         }
 
+        // 21: active periods of the conditions (the evaluation below needs them)
+        for (MORVENA::MorBoundaryCond & bc : m_boundaryConds)
+            bc.initActivePeriod(m_tEnd);
+        for (MORVENA::MorFieldCond & fc : m_fieldConds)
+            fc.setActiveInterval(m_tEnd);
+
+        // the checks made by the first evaluation of the balance equations
+        evaluateStartState();
+
         // 17: integrator
         ZBL::message("Initializing CVODE integrator\n", ZBL::MSG_PROGRESS, INIT_ID, 1);
         if (!initCvode())
@@ -382,6 +429,7 @@ bool MorvenaCvodeSolver::init(const MORVENA::MorProject & project) {
             std::vector<std::pair<std::string, RecordCut>> cuts;
             if (m_solverFlags.restart)
                 cuts = recordsAfterRestartPoint();
+            continueTimeIntegrals(cuts);
             MORVENA::MorOutputs::initOutputFiles(m_outputFiles, project, m_materials, m_elements, m_sides,
                                                  m_outputStreams, m_solverFlags.restart);
             trimResultFilesForContinuation(cuts);
@@ -400,12 +448,6 @@ bool MorvenaCvodeSolver::init(const MORVENA::MorProject & project) {
         // the integrator's monitor file, once the run is sure to start
         openMonitorFile();
 
-        // 21: active periods of the conditions
-        for (MORVENA::MorBoundaryCond & bc : m_boundaryConds)
-            bc.initActivePeriod(m_tEnd);
-        for (MORVENA::MorFieldCond & fc : m_fieldConds)
-            fc.setActiveInterval(m_tEnd);
-
         m_initialized = true;
         return true;
     }
@@ -417,6 +459,35 @@ bool MorvenaCvodeSolver::init(const MORVENA::MorProject & project) {
     }
     ZBL::message("Error during initialization of solver!", ZBL::MSG_ERROR, INIT_ID, -1);
     return false;
+}
+
+void MorvenaCvodeSolver::evaluateStartState() {
+    // as the first evaluation of the run: the air mass fluxes of a pressure
+    // field not yet solved are 0
+    if (m_init.balanceEquations[MORVENA::MorInit::BE_AIR])
+        std::fill(m_airMassFlux.begin(), m_airMassFlux.end(), 0.0);
+    // m_yOutput serves as the scratch vector of the derivatives; it is
+    // written again at every output time
+    double * ydot = nvData(m_yOutput);
+    const int res = calculate(m_t, nvData(m_y), ydot);
+    // The state the run starts from is fixed: a decomposition that fails or
+    // asks for a smaller step there fails in the integrator's first call too.
+    if (res != 0)
+        throw ZBL::Exception(ZBL::FormatString("The state at the start of the run (t = %1 s) cannot be evaluated: "
+                                               "the decomposition of an element failed (code %2, see the messages "
+                                               "above)!").arg(m_t).arg(res), INIT_ID);
+    const std::size_t n = static_cast<std::size_t>(m_nElements) * static_cast<std::size_t>(m_nEquations);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (std::isfinite(ydot[i]))
+            continue;
+        const MORVENA::MorElement & el = m_elements[i / static_cast<std::size_t>(m_nEquations)];
+        throw ZBL::Exception(ZBL::FormatString("The state at the start of the run (t = %1 s) cannot be evaluated: "
+                                               "the change of balance equation %2 of element %3 (coordinates: %4, "
+                                               "%5, material '%6') is not a finite number!")
+                             .arg(m_t).arg(static_cast<unsigned long>(i % static_cast<std::size_t>(m_nEquations)))
+                             .arg(el.number).arg(el.xCenter).arg(el.yCenter)
+                             .arg(el.material != nullptr ? el.material->name() : std::string("-")), INIT_ID);
+    }
 }
 
 bool MorvenaCvodeSolver::initCvode() {
@@ -739,6 +810,61 @@ std::vector<std::pair<std::string, RecordCut>> MorvenaCvodeSolver::recordsAfterR
         cuts.emplace_back(file.path.str(), recordsAfter(file.path.str(), fmt, count, values.front()));
     }
     return cuts;
+}
+
+bool MorvenaCvodeSolver::lockResultsFolder(const MORVENA::MorProject & project) {
+    const ZBL::Path folder = project.placeholders.resolve(project.outputs.outputFolder).absolutePath();
+    if (m_runLock.holdsFolder(folder.str()) || folder.str() == m_unlockableFolder)
+        return true;
+    m_runLock.release();
+    // A folder that does not exist yet is created by the set-up, which is
+    // then called again; a path that names a file is refused there.
+    if (!folder.isDirectory())
+        return true;
+    try {
+        if (m_runLock.lockFolder(folder.str())) {
+            if (m_resultsFolderOwned)
+                m_resultsFolderOwned();
+            return true;
+        }
+    }
+    catch (ZBL::Exception & ex) {
+        // a folder that cannot be locked (read-only, or a file system
+        // without locks) is run as before, without the protection
+        m_unlockableFolder = folder.str();
+        ZBL::message(std::string(ex.what()) + " A second run of this results folder is not detected.\n",
+                     ZBL::MSG_WARNING, INIT_ID, -1);
+        if (m_resultsFolderOwned)
+            m_resultsFolderOwned();
+        return true;
+    }
+    m_resultsFolderBusy = true;
+    ZBL::message("Another run is using the results folder '" + folder.str() + "'. This run does not start.",
+                 ZBL::MSG_ERROR, INIT_ID, -1);
+    return false;
+}
+
+void MorvenaCvodeSolver::continueTimeIntegrals(const std::vector<std::pair<std::string, RecordCut>> & cuts) {
+    // Deviation from integrals that start at 0 in every run: a continued run
+    // goes on from the last record of each time-integral file (see
+    // IntegralContinuation); the restart file itself stays as it is.
+    m_integralStart.assign(m_outputFiles.size(), std::vector<double>());
+    std::size_t most = 0;
+    for (std::size_t i = 0; i < m_outputFiles.size() && i < cuts.size(); ++i) {
+        const MORVENA::MorOutputFile & file = m_outputFiles[i];
+        const MORVENA::MorOutputFormat & fmt = *file.fmt();
+        const RecordCut & cut = cuts[i].second;
+        if (fmt.type != MORVENA::MorOutputFormat::FLUX || fmt.timeType != MORVENA::MorOutputFormat::TT_INTEGRAL ||
+            cut.lastKept.empty())
+            continue;
+        m_integralStart[i] = IntegralContinuation::startFromRecord(file, cut.lastKept);
+        most = std::max(most, m_integralStart[i].size());
+        if (!m_integralStart[i].empty() && !cut.lastKeptAtRestart)
+            ZBL::message(ZBL::FormatString("Time integrals of '%1' continue from its last record, which lies before "
+                                           "the restart point: the flux in between is missing from them.\n")
+                         .arg(file.path.str()), ZBL::MSG_WARNING, "[MorvenaCvodeSolver::init]", -1);
+    }
+    m_startedIntegralBuffer.assign(most, 0.0);
 }
 
 void MorvenaCvodeSolver::trimResultFilesForContinuation(const std::vector<std::pair<std::string, RecordCut>> & cuts) {

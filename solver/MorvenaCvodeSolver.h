@@ -38,6 +38,7 @@
 */
 
 #include <fstream>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -75,6 +76,7 @@
 #include "solver/RecordBuffer.h"
 #include "solver/ResultFileContinuation.h"
 #include "solver/RotatingFileWriter.h"
+#include "base/RunLock.h"
 
 namespace MORVENA {
 class MorProject;
@@ -212,6 +214,13 @@ public:
     std::vector<std::pair<std::string, RecordCut>> recordsAfterRestartPoint() const;
     /*! Removes the records found by recordsAfterRestartPoint(). */
     void trimResultFilesForContinuation(const std::vector<std::pair<std::string, RecordCut>> & cuts);
+    /*! Sets m_integralStart from the last records that \a cuts keep (one
+        entry per output file, in their order; a new run passes none). */
+    /*! Takes the lock of the project's results folder (ZBL::RunLock) when
+        the folder exists; false, with the error message, when another run
+        holds it. Kept from one init() to the next of the same folder. */
+    bool lockResultsFolder(const MORVENA::MorProject & project);
+    void continueTimeIntegrals(const std::vector<std::pair<std::string, RecordCut>> & cuts);
     /*! Number of set bits of \a bits. */
     static unsigned int bitCount(unsigned long bits);
 
@@ -380,6 +389,17 @@ public:
     // --- run folder and clock
     ZBL::Path                                   m_outputDir;            ///< Output folder of the run (placeholders replaced).
     RotatingFileWriter                          m_restartWriter;        ///< Writes the restart file and its backup.
+    ZBL::RunLock                                m_runLock;               ///< This run's hold on its results folder.
+    std::string                                 m_unlockableFolder;      ///< A results folder this init() runs without its lock.
+    /*! Called by init() once this run owns its results folder (or runs
+        without its lock), before any result file is touched: the caller
+        opens the run's log only then, so that a run refused for the folder
+        never empties or appends to the log of the run that owns it. Kept by
+        reset(); may be empty. */
+    std::function<void()>                       m_resultsFolderOwned;
+    /*! Set by init() when it refused the run because another run holds
+        the results folder. */
+    bool                                        m_resultsFolderBusy = false;
     /*! Choice of the Newton systems' solver (LS_AUTOMATIC; the others for
         comparisons of the two). Kept by reset() and init(). */
     LinearSolverKind                            m_linearSolverKind = LS_AUTOMATIC;
@@ -562,7 +582,7 @@ public:
     std::vector<double>                         m_vocSource;                ///< VOCSOURCE
     std::vector<double>                         m_convectiveMoistureSource; ///< CONVECTIVE_MOISTURE_SOURCE
     std::vector<double>                         m_convectiveAirFlow;        ///< CONVECTIVE_AIR_FLOW
-    std::vector<double>                         m_rhoCe;                    ///< RHO * CE of the element's material, J/(m3 K)
+    std::vector<double>                         m_rhoCe;                    ///< RHO * CE of the element's material, J/(m3 K) (see init() for runs without ENERGY)
     std::vector<double>                         m_lambda;                   ///< Thermal conductivity
     std::vector<double>                         m_Kv;                       ///< Vapour permeability
     std::vector<double>                         m_psi;                      ///< Kirchhoff potential
@@ -646,6 +666,12 @@ private:
     /*! Creates and configures the integrator (part of init()); false after
         reporting a failure. */
     bool initCvode();
+    /*! Evaluates the balance equations once in the state the run starts
+        from (part of init(), before the result files are opened): the
+        condition models check their climate and wall links there, the
+        decomposition the state. Throws ZBL::Exception when the evaluation
+        fails or gives a change of state that is not a finite number. */
+    void evaluateStartState();
     /*! Opens the integrator's monitor file when the project asks for it and
         writes its header (part of init(), after the result files). */
     void openMonitorFile();
@@ -691,6 +717,10 @@ private:
     std::vector<double>                         m_conversionBuffer;         ///< Reused by the output writing.
     RecordBuffer                                m_recordBuffer;             ///< One record, written to its file at once.
     std::vector<double>                         m_integralBuffer;           ///< Reused by the output writing.
+    /*! Per output file: where its time integral starts, by position in its
+        side list (IntegralContinuation); empty when it starts at 0. */
+    std::vector<std::vector<double> >           m_integralStart;
+    std::vector<double>                         m_startedIntegralBuffer;    ///< Reused by the output writing.
 };
 
 /*! The right-hand side handed to CVODE: calculate() of the solver in \a fdata. */

@@ -425,8 +425,17 @@ void MorvenaCvodeSolver::writeOutput(double t) {
                 if (!FLUX_ON[q])
                     continue;
                 const FluxColumn & c = FLUX_COLUMNS[q];
-                writeSingleValueFlux(t, file, *out, integralsAt(t, integralTable(c.table), flowTable(c.table), c.column),
-                                     false);
+                const std::vector<double> & I = integralsAt(t, integralTable(c.table), flowTable(c.table), c.column);
+                if (i < m_integralStart.size() && !m_integralStart[i].empty()) {
+                    // a continued run: on from the integral its last record held
+                    const std::vector<double> & start = m_integralStart[i];
+                    m_startedIntegralBuffer.resize(start.size());
+                    for (std::size_t k = 0; k < start.size(); ++k)
+                        m_startedIntegralBuffer[k] = start[k] + I[file.sides[k]->number];
+                    writeSingleValueFlux(t, file, *out, m_startedIntegralBuffer, true);
+                }
+                else
+                    writeSingleValueFlux(t, file, *out, I, false);
             }
         }
         catch (std::exception & ex) {

@@ -448,10 +448,11 @@ void MorvenaCvodeSolver::boundaryFluxRain(MorBoundaryCond & bc, MorSide & side, 
         m_heatFlux[s][9] = 0;
     }
 
+    // Every link of the condition is read before the cut-offs below, so that
+    // a missing one refuses the run at its first evaluation, not at the first
+    // rain hours or months later.
     const double Tair = climateValue(bc, MorClimateCond::TEMPER, RAIN_LOC);
-    if (Tair <= bc.para[MorBoundaryCond::MINRTEMP].value)
-        return;
-
+    const double relHum = climateValue(bc, MorClimateCond::RELHUM, RAIN_LOC);
     double r;
     if (bc.kind == MorBoundaryCond::IMPFLUX)
         r = climateValue(bc, MorClimateCond::NORRAIN, RAIN_LOC);
@@ -466,6 +467,8 @@ void MorvenaCvodeSolver::boundaryFluxRain(MorBoundaryCond & bc, MorSide & side, 
     else
         throw ZBL::Exception(ZBL::FormatString("Invalid kind type for wind driven rain boundary condition '%1'.")
                                  .arg(bc.name), RAIN_LOC);
+    if (Tair <= bc.para[MorBoundaryCond::MINRTEMP].value)
+        return;
     if (r <= bc.para[MorBoundaryCond::MINRFLUX].value || r <= 0)
         return;
     r *= bc.para[MorBoundaryCond::EXPCOEFF].value;
@@ -498,7 +501,7 @@ void MorvenaCvodeSolver::boundaryFluxRain(MorBoundaryCond & bc, MorSide & side, 
         }
     }
 
-    const double Tr = rainTemperature(climateValue(bc, MorClimateCond::RELHUM, RAIN_LOC), Tair);
+    const double Tr = rainTemperature(relHum, Tair);
     const double A = side.area;
     const double sign = boundarySign(side, element);
     m_rainFlux[s][5] = r * A;
@@ -604,20 +607,26 @@ void MorvenaCvodeSolver::boundaryFluxAirInfiltration(MorBoundaryCond & bc, MorSi
     const bool inflow = (side.element2 == &element && W > 0) || (side.element1 == &element && W < 0);
     const double pAir = climateValue(bc, MorClimateCond::GASPRESS, AIRPRESS_LOC);
     const bool H = (m_combination & BE_H) != 0;
-    const double Tair = inflow ? climateValue(bc, MorClimateCond::TEMPER, AIRPRESS_LOC) : 0.0;
+    const bool M = (m_combination & BE_M) != 0;
+    const bool P = (m_combination & BE_P) != 0;
+    // Every link of the outside air is read whichever way the air flows, so
+    // that a missing one refuses the run at its first evaluation (where no
+    // air flows yet), not at the first inflow after the result files were
+    // begun.
+    const double Tair = climateValue(bc, MorClimateCond::TEMPER, AIRPRESS_LOC);
+    const MORVENA::MorClimateCond * relHum = bc.climateConds[MorClimateCond::RELHUM];
+    const MORVENA::MorClimateCond * vapourPressure = bc.climateConds[MorClimateCond::VAPPRESS];
+    if (M && relHum == nullptr && vapourPressure == nullptr)
+        throwMissingClimateCondBC(MorClimateCond::RELHUM, bc, AIRPRESS_LOC);
+    const double vocDensity = P ? climateValue(bc, MorClimateCond::VOCDENSG, AIRPRESS_LOC) : 0.0;
     const double T = inflow ? Tair : m_T[e];
     if (H)
         m_heatFlux[s][7] += ZBL::HEAT_CAPACITY_AIR * T * W;
-    if (m_combination & BE_M) {
+    if (M) {
         double g;
         if (inflow) {
-            double pv;
-            if (bc.climateConds[MorClimateCond::RELHUM] != nullptr)
-                pv = ZBL::f_psat(Tair) * bc.climateConds[MorClimateCond::RELHUM]->currentValue;
-            else if (bc.climateConds[MorClimateCond::VAPPRESS] != nullptr)
-                pv = bc.climateConds[MorClimateCond::VAPPRESS]->currentValue;
-            else
-                throwMissingClimateCondBC(MorClimateCond::RELHUM, bc, AIRPRESS_LOC);
+            const double pv = relHum != nullptr ? ZBL::f_psat(Tair) * relHum->currentValue
+                                                : vapourPressure->currentValue;
             g = (pv / ZBL::GAS_CONSTANT_VAPOUR) * ZBL::GAS_CONSTANT_AIR / pAir * W;
         }
         else
@@ -626,10 +635,9 @@ void MorvenaCvodeSolver::boundaryFluxAirInfiltration(MorBoundaryCond & bc, MorSi
         if (H)
             m_heatFlux[s][5] += vapourEnthalpy(T) * g;
     }
-    if (m_combination & BE_P) {
+    if (P) {
         if (inflow)
-            m_vocFlux[s][2] += climateValue(bc, MorClimateCond::VOCDENSG, AIRPRESS_LOC)
-                               / (pAir / (ZBL::GAS_CONSTANT_AIR * Tair)) * W;
+            m_vocFlux[s][2] += vocDensity / (pAir / (ZBL::GAS_CONSTANT_AIR * Tair)) * W;
         else
             m_vocFlux[s][2] += m_rhoVOC[e] / (m_pgas[e] / (ZBL::GAS_CONSTANT_AIR * m_T[e])) * W;
     }

@@ -48,6 +48,28 @@ void forceDecomposition(MorvenaCvodeSolver & s) {
     std::fill(s.m_U.begin(), s.m_U.end(), std::numeric_limits<double>::quiet_NaN());
 }
 
+/* Refuses the initial value of \a cond (the default \a defaultValue named by
+   \a defaultKeyword when there is no condition), naming it and \a reason. */
+[[noreturn]] void refuseInitialValue(const MorInitialCond * cond, const ZBL::Parameter & defaultValue,
+                                     const char * defaultKeyword, const char * reason,
+                                     const char * location = INITIAL_CONDITIONS_LOC)
+{
+    const ZBL::Parameter & value = cond != nullptr ? cond->value : defaultValue;
+    const bool temperature = cond != nullptr ? cond->type == MorInitialCond::TEMPER
+                                             : std::string(defaultKeyword) == "DEFAULT_TEMPERATURE";
+    std::ostringstream text;
+    text.imbue(std::locale::classic());
+    text.precision(6);
+    text << (temperature ? "Initial temperature " : "Initial value ") << value.get_IO_value() << ' '
+         << value.IO_unit.name() << " of ";
+    if (cond != nullptr)
+        text << "initial condition '" << cond->name << "'";
+    else
+        text << "the default conditions (" << defaultKeyword << ")";
+    text << ' ' << reason;
+    throw ZBL::Exception(text.str(), location);
+}
+
 // Throws the restart reader's error \a text.
 [[noreturn]] void restartError(const char * text) {
     throw ZBL::Exception(std::string(RESTART_LOC) + "  " + text, RESTART_LOC);
@@ -157,24 +179,19 @@ void MorvenaCvodeSolver::setInitialConditions(unsigned int e) {
                                        : m_defaultConditions[MORVENA::MorConditions::DEFAULT_RELHUM].value;
 
     m_T[e] = T;
-    // A temperature at or below absolute zero is no physical state: the run
-    // is refused, naming the condition that gives it (a colder one above 0 K
-    // only earns the warning below).
-    if (!(T > 0)) {
-        const ZBL::Parameter & value = temperatureCond != nullptr
-                                           ? temperatureCond->value
-                                           : m_defaultConditions[MORVENA::MorConditions::DEFAULT_TEMPERATURE];
-        std::ostringstream text;
-        text.imbue(std::locale::classic());
-        text.precision(6);
-        text << "Initial temperature " << value.get_IO_value() << ' ' << value.IO_unit.name() << " of ";
-        if (temperatureCond != nullptr)
-            text << "initial condition '" << temperatureCond->name << "'";
-        else
-            text << "the default conditions (DEFAULT_TEMPERATURE)";
-        text << " is at or below absolute zero (0 K)!";
-        throw ZBL::Exception(text.str(), INITIAL_CONDITIONS_LOC);
-    }
+    // A temperature that is no number, or at or below absolute zero, is no
+    // physical state, and an initial value that is not finite none either:
+    // the run is refused, naming the condition that gives it (a colder one
+    // above 0 K only earns the warning below; no upper limit is set, but the
+    // energy density computed from the temperature must be finite).
+    const ZBL::Parameter & defaultT = m_defaultConditions[MORVENA::MorConditions::DEFAULT_TEMPERATURE];
+    const ZBL::Parameter & defaultRH = m_defaultConditions[MORVENA::MorConditions::DEFAULT_RELHUM];
+    if (!std::isfinite(T))
+        refuseInitialValue(temperatureCond, defaultT, "DEFAULT_TEMPERATURE", "is not a finite number!");
+    if (!(T > 0))
+        refuseInitialValue(temperatureCond, defaultT, "DEFAULT_TEMPERATURE", "is at or below absolute zero (0 K)!");
+    if (!std::isfinite(x))
+        refuseInitialValue(moistureCond, defaultRH, "DEFAULT_RELHUM", "is not a finite number!");
     if (T < 223.15)
         initialWarning("Initial temperature below -50 degree C. Simulation results will probably be invalid!");
     m_wv[e] = 0;
@@ -277,6 +294,9 @@ void MorvenaCvodeSolver::setInitialConditions(unsigned int e) {
         else
             m_U[e] = m_rhoCe[e] * T;
     }
+    if (!std::isfinite(m_U[e]))
+        refuseInitialValue(temperatureCond, defaultT, "DEFAULT_TEMPERATURE",
+                           "gives an energy density that is not a finite number!");
     if (e < m_freezeThaw.size())
         m_freezeThaw[e].setMaterial(&mat);
 }
@@ -289,6 +309,9 @@ void MorvenaCvodeSolver::initialConditionsHP(unsigned int e) {
     for (auto it = el.initialConds.rbegin(); it != el.initialConds.rend(); ++it)
         if ((*it)->type == MorInitialCond::VOCMASS) {
             x = (*it)->value.value;
+            if (!std::isfinite(x))
+                refuseInitialValue(*it, (*it)->value, "", "is not a finite number!",
+                                   "[MorvenaCvodeSolver::initialConditionsHP]");
             break;
         }
     if (x < 0) {

@@ -219,11 +219,15 @@ void MorvenaCvodeSolver::calculateSourcesH(unsigned int e, MorFieldCond & fc) {
             break;
         }
 
+        // The water, air and media flows read every link (and check their
+        // direction) before the cut-off at no flow, so that a missing one
+        // refuses the run at its first evaluation, not when the flow starts
+        // days later after the result files were begun.
         case MorFieldCond::WATERFLOW: {
             const double v = climateValue(fc, MorClimateCond::FLUIDVELOCITY, SOURCES_H_LOC);
+            const double Te = climateValue(fc, MorClimateCond::TEMPER, SOURCES_H_LOC);
             if (v == 0)
                 break;
-            const double Te = climateValue(fc, MorClimateCond::TEMPER, SOURCES_H_LOC);
             const MorElement * u = v > 0 ? (el.leftSide != nullptr ? el.leftSide->element1 : nullptr)
                                          : (el.rightSide != nullptr ? el.rightSide->element2 : nullptr);
             const double Tu = u != nullptr ? m_T[u->number] : Te;
@@ -252,11 +256,11 @@ void MorvenaCvodeSolver::calculateSourcesH(unsigned int e, MorFieldCond & fc) {
 
         case MorFieldCond::AIRFLOW: {
             const double v = climateValue(fc, MorClimateCond::FLUIDVELOCITY, SOURCES_H_LOC);
-            if (v == 0)
-                break;
             const double Te = climateValue(fc, MorClimateCond::TEMPER, SOURCES_H_LOC);
             double d = 0;
             const MorElement * u = upstream(el, fc, v, d, SOURCES_H_LOC);
+            if (v == 0)
+                break;
             const double Tu = u != nullptr ? m_T[u->number] : Te;
             const double rc = ZBL::DENSITY_AIR * ZBL::HEAT_CAPACITY_AIR;
             const double speed = std::fabs(v);
@@ -268,11 +272,11 @@ void MorvenaCvodeSolver::calculateSourcesH(unsigned int e, MorFieldCond & fc) {
 
         case MorFieldCond::MEDIAFLOW: {
             const double flow = climateValue(fc, MorClimateCond::VOLFLUIDFLUX, SOURCES_H_LOC);
-            if (flow == 0)
-                break;
             const double Te = climateValue(fc, MorClimateCond::TEMPER, SOURCES_H_LOC);
             double d = 0;
             const MorElement * up = upstream(el, fc, flow, d, SOURCES_H_LOC);
+            if (flow == 0)
+                break;
             const double Tu = up != nullptr ? m_T[up->number] : Te;
             const double u = std::fabs(flow) / (el.volume / d);
             const Material & mat = *el.material;
@@ -347,13 +351,14 @@ void MorvenaCvodeSolver::calculateSourcesM(unsigned int e, MorFieldCond & fc) {
             h = g * ZBL::HEAT_CAPACITY_WATER * T;
             break;
         case MorFieldCond::AIRFLOW: {
+            // every link and the direction before the cut-off, as in the heat part
             const double v = climateValue(fc, MorClimateCond::FLUIDVELOCITY, SOURCES_M_LOC);
-            if (v == 0)
-                return;
             const double Te = climateValue(fc, MorClimateCond::TEMPER, SOURCES_M_LOC);
             const double phiE = climateValue(fc, MorClimateCond::RELHUM, SOURCES_M_LOC);
             double d = 0;
             const MorElement * u = upstream(el, fc, v, d, SOURCES_M_LOC);
+            if (v == 0)
+                return;
             const double Tu = u != nullptr ? m_T[u->number] : Te;
             const double pvU = u != nullptr ? m_pv[u->number] : ZBL::f_psat(Te) * phiE;
             const double rhoVapourU = pvU / (ZBL::GAS_CONSTANT_VAPOUR * Tu);

@@ -77,6 +77,11 @@ RecordCut recordsAfter(const std::string & path, const MORVENA::MorOutputFormat 
     const std::vector<double> & times = data.m_timePoints;
     while (drop < times.size() && times[times.size() - 1 - drop] > limit + tolerance)
         ++drop;
+    if (drop < times.size() && times.size() == data.m_values.size()) {
+        const std::size_t kept = times.size() - 1 - drop;
+        cut.lastKeptAtRestart = times[kept] >= limit - tolerance;
+        cut.lastKept.assign(data.m_values[kept].begin(), data.m_values[kept].end());
+    }
     if (drop == 0)
         return cut;
 

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace MORVENA {
 class MorOutputFormat;
@@ -32,6 +33,11 @@ std::size_t dropRecordsAfter(const std::string & path, const MORVENA::MorOutputF
 struct RecordCut {
     std::size_t records = 0;
     long long size = 0;
+    /// the values of the last record the file keeps, as the file holds them
+    /// (empty when it keeps none), and whether that record is the one of
+    /// the restart time itself
+    std::vector<double> lastKept;
+    bool lastKeptAtRestart = false;
 };
 RecordCut recordsAfter(const std::string & path, const MORVENA::MorOutputFormat & fmt,
                        std::size_t count, double t);

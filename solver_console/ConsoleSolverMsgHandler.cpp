@@ -1,5 +1,6 @@
 #include "solver_console/ConsoleSolverMsgHandler.h"
 
+#include <exception>
 #include <iomanip>
 #include <iostream>
 #include <sstream>
@@ -40,6 +41,18 @@ bool ConsoleSolverMsgHandler::openLogFile(const std::string & projectFile, bool 
         return true;
     closeLogFile();
     m_logFilePath = projectFile + ".output";
+    bool locked = true;
+    try {
+        locked = m_logLock.lockFile(m_logFilePath);
+    }
+    catch (std::exception &) {
+        // not lockable: opening it below reports why, when it fails too
+    }
+    if (!locked) {
+        std::cerr << "Another run is using the logfile '" << m_logFilePath
+                  << "'. This run writes no log file." << std::endl;
+        return false;
+    }
     std::ios::openmode mode = std::ios::out | std::ios::binary;
     mode |= restart ? std::ios::app : std::ios::trunc;
     m_logFile.reset(new std::ofstream(m_logFilePath.c_str(), mode));
@@ -57,16 +70,52 @@ bool ConsoleSolverMsgHandler::openLogFile(const std::string & projectFile, bool 
 }
 
 
+void ConsoleSolverMsgHandler::deferLogFile(const std::string & projectFile, bool restart) {
+    closeLogFile();
+    if (!m_logEnabled)
+        return;
+    m_logDeferred = true;
+    m_deferredRestart = restart;
+    m_deferredProject = projectFile;
+    m_deferredText.clear();
+}
+
+
+bool ConsoleSolverMsgHandler::openDeferredLog() {
+    if (!m_logDeferred)
+        return true;
+    m_logDeferred = false;
+    std::string kept;
+    kept.swap(m_deferredText);
+    const bool opened = openLogFile(m_deferredProject, m_deferredRestart);
+    if (m_logFile) {
+        *m_logFile << kept;
+        m_logFile->flush();
+    }
+    return opened;
+}
+
+
+void ConsoleSolverMsgHandler::dropDeferredLog() {
+    m_logDeferred = false;
+    m_deferredText.clear();
+}
+
+
 void ConsoleSolverMsgHandler::closeLogFile() {
+    openDeferredLog();
     if (m_logFile) {
         m_logFile->close();
         m_logFile.reset();
     }
+    m_logLock.release();
 }
 
 
 void ConsoleSolverMsgHandler::writeLog(const std::string & text) {
-    if (m_logFile)
+    if (m_logDeferred)
+        m_deferredText += text;
+    else if (m_logFile)
         *m_logFile << text;
 }
 
@@ -81,7 +130,9 @@ void ConsoleSolverMsgHandler::flushLogAtLineEnd(const std::string & text) {
 
 
 void ConsoleSolverMsgHandler::endLogLine() {
-    if (m_logFile) {
+    if (m_logDeferred)
+        m_deferredText += '\n';
+    else if (m_logFile) {
         *m_logFile << '\n';
         m_logFile->flush();
     }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/MessageHandler.h"
+#include "base/RunLock.h"
 
 namespace MORVENA_SOLVER {
 
@@ -34,9 +35,24 @@ public:
         existing file is emptied; with restart the file is appended to (and
         created when missing) and a "continued" marker is written. A file that
         cannot be opened is reported once on the standard error stream; the
-        run goes on without log.
+        run goes on without log. The file is locked (ZBL::RunLock) before it
+        is emptied or appended to, and left alone when another run holds
+        its lock: that run's log stays as it is.
         \return true when a log file is open (or logging is disabled). */
     bool openLogFile(const std::string & projectFile, bool restart);
+
+    /*! Names the log file as openLogFile() does, but leaves the file alone
+        for now: the messages are kept until openDeferredLog() opens it and
+        writes them first, or dropDeferredLog() forgets them. A run opens its
+        log only once it owns its results folder; closeLogFile() opens a log
+        still deferred (a run that ends before it got that far). */
+    void deferLogFile(const std::string & projectFile, bool restart);
+    /*! Opens the log named by deferLogFile() and writes the messages kept
+        since; false as openLogFile(), true when none is deferred. */
+    bool openDeferredLog();
+    /*! Forgets the deferred log and its messages: the file stays as it is
+        (a run refused because another run owns its results folder). */
+    void dropDeferredLog();
 
     /*! Closes the log file, when one is open. */
     void closeLogFile();
@@ -55,6 +71,11 @@ private:
 
     std::unique_ptr<std::ofstream>  m_logFile;          ///< The open log file; null without.
     std::string                     m_logFilePath;
+    ZBL::RunLock                    m_logLock;          ///< Held while the log file is open.
+    bool                            m_logDeferred = false;  ///< deferLogFile() named a log not opened yet.
+    bool                            m_deferredRestart = false;
+    std::string                     m_deferredProject;  ///< The project file deferLogFile() was given.
+    std::string                     m_deferredText;     ///< Messages kept for the deferred log.
 };
 
 } // namespace MORVENA_SOLVER

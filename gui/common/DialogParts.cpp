@@ -99,13 +99,19 @@ void DialogParts::fillList(QListWidget * list, const std::vector<std::string> & 
 
 bool DialogParts::browseDatabase(QLineEdit * edit, const std::string & title, const std::string & filter,
                                  const std::string & extension) {
-    const ZBL::Path current(PLATFORM::modelText(edit->text()));
     PLATFORM::FileDialogOptions request;
     request.title = title;
     request.filter = filter;
     request.defaultExt = extension;
-    request.fileName = current.isValid() ? current.filename().str() : std::string();
-    request.initialDir = current.isValid() ? current.parentPath().str() : std::string();
+    // the file-name part and the folder part of the text as it stands, split
+    // at its last separator: "/" alone is the root folder with no file name,
+    // "/data/" the folder "/data" (a root has no parent, so the path's own
+    // parent would throw)
+    std::string text = PLATFORM::modelText(edit->text());
+    std::replace(text.begin(), text.end(), '\\', '/');
+    const std::size_t slash = text.rfind('/');
+    request.fileName = slash == std::string::npos ? text : text.substr(slash + 1);
+    request.initialDir = slash == std::string::npos ? std::string() : text.substr(0, slash == 0 ? 1 : slash);
     const PLATFORM::FileDialogResult r = PLATFORM::GuiServices::fileDialogs().openFile(request);
     if (!r.accepted || r.file().empty())
         return false;

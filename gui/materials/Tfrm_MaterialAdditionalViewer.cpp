@@ -19,6 +19,7 @@
 #include "base/Exception.h"
 #include "base/StringUtils.h"
 #include "gui/materials/MaterialEditModel.h"
+#include "gui/materials/MaterialEditorServices.h"
 #include "gui/materials/MaterialFunctionCurves.h"
 #include "materials/MaterialCategory.h"
 #include "platform/NumberText.h"
@@ -252,11 +253,15 @@ void Tfrm_MaterialAdditionalViewer::setParameter(int group, int index, double v)
 }
 
 void Tfrm_MaterialAdditionalViewer::writeBack(MaterialDescription & target) const {
+    // prepared on a copy first: a material that cannot be prepared leaves
+    // the target as it was
+    MaterialDescription result = target;
     for (int i = 0; i < MM::Material::NUM_PARA_STORAGE; ++i)
-        target.m_paraStorage[i] = m_material.m_paraStorage[i];
+        result.m_paraStorage[i] = m_material.m_paraStorage[i];
     for (int i = 0; i < MM::Material::NUM_PARA_TRANSPORT; ++i)
-        target.m_paraTransport[i] = m_material.m_paraTransport[i];
-    target.prepareCalculation();
+        result.m_paraTransport[i] = m_material.m_paraTransport[i];
+    result.prepareCalculation();
+    target = result;
 }
 
 bool Tfrm_MaterialAdditionalViewer::setMaterial(const MaterialDescription * material) {
@@ -506,8 +511,9 @@ void Tfrm_MaterialAdditionalViewer::showFunctionTable() {
 void Tfrm_MaterialAdditionalViewer::editExit(QLineEdit * field) {
     if (!m_hasMaterial || m_loading)
         return;
+    const std::string text = field->text().toStdString();
     double v = 0;
-    const bool number = PLATFORM::strToDouble(field->text().toStdString(), v);
+    const bool number = PLATFORM::strToDouble(text, v);
     struct Map {
         QLineEdit * field;
         int group, index;
@@ -522,48 +528,77 @@ void Tfrm_MaterialAdditionalViewer::editExit(QLineEdit * field) {
             map = &m;
     if (map == nullptr)
         return;
-    if (!number || v < 0) {
-        // a text that is no number or a negative value restores the field
+    if (!number) {
+        // said at once, like the editor's pages; nothing is stored
+        showValue(field, map->group, map->index);
+        MaterialEditorServices::questions().captionedError(
+            "Convert error", "'" + text + "' is not a valid floating point value");
+        return;
+    }
+    if (v < 0) {
+        // a negative value restores the field
         showValue(field, map->group, map->index);
         return;
     }
     if (field == edt_Density || field == edt_C)
         return;
-    if (field == edt_Lambda) {
-        setParameter(1, MM::Material::MP_LAMBDA, v);
-        m_material.prepareCalculation();
-        updateThermalCurves();
+    if ((field == edt_Porosity || field == edt_thetaEff) && parameterRatio == 0) {
+        showValue(field, map->group, map->index);
+        return;
     }
-    else if (field == edt_AirPermeability) {
-        setParameter(1, MM::Material::MP_KG, v);
-        m_material.prepareCalculation();
-        updateAirCurve();
+
+    // The change is made on a copy and prepared there: a value with which
+    // the material cannot be prepared is refused at once with the reason,
+    // the fields show the stored values again and the material keeps them,
+    // so that every field goes on working and nothing refused reaches the
+    // editor. (Loading such a material again, without a word, would leave
+    // the viewer without a material: every later entry would be dropped in
+    // silence and OK would hand the refused values to the editor.)
+    const MaterialDescription before = m_material;
+    const bool changedBefore = m_changed;
+    if (field == edt_Porosity) {
+        setParameter(0, MM::Material::MP_THETA_POR, v);
+        if (!(v > value(0, MM::Material::MP_THETA_EFF)))
+            setParameter(0, MM::Material::MP_THETA_EFF, v / parameterRatio);
     }
-    else if (field == edt_Porosity || field == edt_thetaEff) {
-        if (parameterRatio == 0) {
-            showValue(field, map->group, map->index);
-            return;
+    else if (field == edt_thetaEff) {
+        setParameter(0, MM::Material::MP_THETA_EFF, v);
+        if (v >= value(0, MM::Material::MP_THETA_POR))
+            setParameter(0, MM::Material::MP_THETA_POR, v * parameterRatio);
+    }
+    else
+        setParameter(map->group, map->index, v);
+    try {
+        MaterialDescription prepared = m_material;
+        prepared.prepareCalculation();
+    }
+    catch (ZBL::Exception & ex) {
+        m_material = before;
+        m_changed = changedBefore;
+        showValue(field, map->group, map->index);
+        if (field == edt_Porosity || field == edt_thetaEff) {
+            showValue(edt_Porosity, 0, MM::Material::MP_THETA_POR);
+            showValue(edt_thetaEff, 0, MM::Material::MP_THETA_EFF);
         }
-        if (field == edt_Porosity) {
-            setParameter(0, MM::Material::MP_THETA_POR, v);
-            if (!(v > value(0, MM::Material::MP_THETA_EFF)))
-                setParameter(0, MM::Material::MP_THETA_EFF, v / parameterRatio);
-        }
-        else {
-            setParameter(0, MM::Material::MP_THETA_EFF, v);
-            if (v >= value(0, MM::Material::MP_THETA_POR))
-                setParameter(0, MM::Material::MP_THETA_POR, v * parameterRatio);
-        }
+        std::string reason;
+        for (const ZBL::Exception::MsgInfo & m : ex.messages())
+            reason += "\n" + m.text;
+        MaterialEditorServices::questions().error("The value " + text + " is not taken: the material '"
+                                                  + m_material.name() + "' cannot be used with it." + reason);
+        return;
+    }
+    if (field == edt_Porosity || field == edt_thetaEff) {
         const MaterialDescription copy = m_material;
         setMaterial(&copy);
+        return;
     }
-    else if (field == edt_MyDry) {
-        setParameter(1, MM::Material::MP_MEW, v);
-        m_material.prepareCalculation();
+    m_material.prepareCalculation();
+    if (field == edt_Lambda)
+        updateThermalCurves();
+    else if (field == edt_AirPermeability)
+        updateAirCurve();
+    else if (field == edt_MyDry)
         updateVapourCurves();
-    }
-    else if (field == edt_Aw)
-        setParameter(1, MM::Material::MP_AW, v);
     updateChartSlots();
 }
 

@@ -7,9 +7,31 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <QPainter>
+#include <QPixmap>
+#include <QSvgRenderer>
+
 #include "gui/materials/MaterialEditorServices.h"
 
+// The pictures of the equations live in this static library; initialising
+// them here keeps them linked into every program that shows the page.
+static void initFormulaResources() {
+    Q_INIT_RESOURCE(formulas);
+}
+
 namespace MORVENA {
+
+QPixmap Tfrm_materialEditParameterEdit::formulaPicture(const std::string & name) {
+    initFormulaResources();
+    QSvgRenderer svg(QString(":/formulas/%1.svg").arg(QString::fromStdString(name)));
+    if (!svg.isValid())
+        return QPixmap();
+    QPixmap picture(svg.defaultSize());
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    svg.render(&painter);
+    return picture;
+}
 
 Tfrm_materialEditParameterEdit::Tfrm_materialEditParameterEdit(MaterialEditModel & model,
                                                                const std::function<int(int)> & changeCallback,
@@ -27,6 +49,9 @@ Tfrm_materialEditParameterEdit::Tfrm_materialEditParameterEdit(MaterialEditModel
     lbl_formulaDescription = new QLabel(
         "This equation can be applied if the water uptake simulation with given Kl(Ol) or Dl(Ol) matches AW.", grp_main);
     lbl_formulaDescription->setWordWrap(true);
+    img_formula = new QLabel(grp_main);
+    img_formula->setObjectName("img_formula");
+    lbl_formulaDescription->setObjectName("lbl_formulaDescription");
     chk_deletePara = new QCheckBox("Delete Paramater", grp_main);
     mmo_description = new QPlainTextEdit(grp_main);
     mmo_description->setReadOnly(true);
@@ -43,12 +68,13 @@ Tfrm_materialEditParameterEdit::Tfrm_materialEditParameterEdit(MaterialEditModel
     g->addWidget(lbl_unit, 0, 2);
     g->addWidget(btn_calculateMew, 1, 0);
     g->addWidget(lbl_calculateMewDescription, 1, 1, 1, 2);
-    g->addWidget(lbl_formulaDescription, 2, 0, 1, 3);
-    g->addWidget(chk_deletePara, 3, 0, 1, 3);
-    g->addWidget(new QLabel("Description:", grp_main), 4, 0);
-    g->addWidget(mmo_description, 5, 0, 1, 3);
-    g->addWidget(new QLabel("Effects:", grp_main), 6, 0);
-    g->addWidget(new QLabel("Notes:", grp_main), 7, 0);
+    g->addWidget(img_formula, 2, 0, 1, 3);
+    g->addWidget(lbl_formulaDescription, 3, 0, 1, 3);
+    g->addWidget(chk_deletePara, 4, 0, 1, 3);
+    g->addWidget(new QLabel("Description:", grp_main), 5, 0);
+    g->addWidget(mmo_description, 6, 0, 1, 3);
+    g->addWidget(new QLabel("Effects:", grp_main), 7, 0);
+    g->addWidget(new QLabel("Notes:", grp_main), 8, 0);
     m_body->addLayout(g);
     m_body->addStretch(1);
     connect(edt_parameter, &QLineEdit::textChanged, this, [this]() {
@@ -78,6 +104,8 @@ void Tfrm_materialEditParameterEdit::fill(const MaterialEditModel::TreeEntry & e
     mmo_description->clear();
     btn_calculateMew->hide();
     lbl_calculateMewDescription->hide();
+    img_formula->hide();
+    img_formula->clear();
     lbl_formulaDescription->hide();
     if (entry.kind != MaterialEditModel::PARAMETER)
         return;
@@ -94,8 +122,17 @@ void Tfrm_materialEditParameterEdit::fill(const MaterialEditModel::TreeEntry & e
         btn_calculateMew->show();
         lbl_calculateMewDescription->show();
     }
-    if (kw == "AW" && (!m_model.function(3).empty() || !m_model.function(4).empty()))
-        lbl_formulaDescription->show();
+    if (kw == "AW") {
+        // the equation of the liquid coefficient that is defined, Kl before Dl
+        const char * picture = !m_model.function(3).empty() ? "FORMULA_KL"
+                               : !m_model.function(4).empty() ? "FORMULA_DL" : nullptr;
+        if (picture != nullptr) {
+            img_formula->setPixmap(formulaPicture(picture));
+            img_formula->setProperty("picture", picture);
+            img_formula->show();
+            lbl_formulaDescription->show();
+        }
+    }
 }
 
 bool Tfrm_materialEditParameterEdit::apply(const std::string & keyword, MaterialEditQuestions & questions) {

@@ -10,6 +10,7 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QPixmap;
 class QPushButton;
 
 namespace MORVENA {
@@ -27,12 +28,16 @@ public:
     void fill(const MaterialEditModel::TreeEntry & entry);
     bool apply(const std::string & keyword, MaterialEditQuestions & questions);
     void calculateMew(MaterialEditQuestions & questions);
+    /*! The picture of an equation ("FORMULA_KL", "FORMULA_DL"); null when
+        there is none of that name. */
+    static QPixmap formulaPicture(const std::string & name);
 
     QLabel *            lbl_keyword;
     QLineEdit *         edt_parameter;
     QLabel *            lbl_unit;
     QPushButton *       btn_calculateMew;
     QLabel *            lbl_calculateMewDescription;
+    QLabel *            img_formula;
     QLabel *            lbl_formulaDescription;
     QCheckBox *         chk_deletePara;
     QPlainTextEdit *    mmo_description;

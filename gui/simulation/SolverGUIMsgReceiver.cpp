@@ -9,6 +9,7 @@
 namespace MORVENA {
 
 std::unique_ptr<std::ofstream> SolverGUIMsgReceiver::runLog;
+ZBL::RunLock SolverGUIMsgReceiver::runLogLock;
 
 namespace {
 
@@ -25,14 +26,54 @@ SolverGUIMsgReceiver::SolverGUIMsgReceiver(int level, bool logFile, OutputBox * 
 }
 
 SolverGUIMsgReceiver::~SolverGUIMsgReceiver() {
+    try {
+        openDeferredRunLog();
+    }
+    catch (...) {
+    }
     runLog.reset();
+    runLogLock.release();
+}
+
+void SolverGUIMsgReceiver::deferRunLog(const std::string & projectFile, bool restart) {
+    runLog.reset();
+    runLogLock.release();
+    m_logDeferred = writeLogFile;
+    m_deferredRestart = restart;
+    m_deferredProject = projectFile;
+    m_deferredText.clear();
+}
+
+void SolverGUIMsgReceiver::openDeferredRunLog() {
+    if (!m_logDeferred)
+        return;
+    m_logDeferred = false;
+    std::string kept;
+    kept.swap(m_deferredText);
+    openRunLog(m_deferredProject, m_deferredRestart);
+    if (runLog)
+        *runLog << kept << std::flush;
+}
+
+void SolverGUIMsgReceiver::dropDeferredRunLog() {
+    m_logDeferred = false;
+    m_deferredText.clear();
 }
 
 void SolverGUIMsgReceiver::openRunLog(const std::string & projectFile, bool restart) {
     runLog.reset();
+    runLogLock.release();
+    m_logDeferred = false;
     if (!writeLogFile)
         return;
     const std::string path = projectFile + ".output";
+    try {
+        if (!runLogLock.lockFile(path))
+            return;     // another run writes it; the solver refuses this run when it shares the results too
+    }
+    catch (std::exception &) {
+        // not lockable: written without the lock, as far as it can be opened
+    }
     runLog.reset(new std::ofstream(path, std::ios::binary | (restart ? std::ios::app : std::ios::trunc)));
     if (restart)
         *runLog << "\n----------- continued -------------\n" << '\n' << std::flush;
@@ -88,7 +129,12 @@ void SolverGUIMsgReceiver::msg(const std::string & text, ZBL::msg_type_t type, c
             default:
                 break;
         }
-        if (runLog) {
+        if (m_logDeferred) {
+            m_deferredText += text;
+            if (type != ZBL::MSG_PROGRESS)
+                m_deferredText += '\n';
+        }
+        else if (runLog) {
             *runLog << text;
             if (type != ZBL::MSG_PROGRESS)
                 *runLog << '\n' << std::flush;

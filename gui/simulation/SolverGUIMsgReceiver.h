@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/MessageHandler.h"
+#include "base/RunLock.h"
 
 namespace PLATFORM {
 class EventPump;
@@ -31,8 +32,17 @@ public:
 
     /*! Closes an open run log; with the log switch opens
         "<projectFile>.output", appending after a continuation line for a
-        restarted run, truncating it otherwise. */
+        restarted run, truncating it otherwise. A log that another run holds
+        (ZBL::RunLock) is left alone and this run writes none. */
     void openRunLog(const std::string & projectFile, bool restart);
+    /*! Names the run log as openRunLog() does but leaves the file alone for
+        now: the messages are kept until openDeferredRunLog() opens it and
+        writes them first, or dropDeferredRunLog() forgets them (a run
+        refused because another run owns its results folder leaves that
+        run's log as it is). The destructor opens a log still deferred. */
+    void deferRunLog(const std::string & projectFile, bool restart);
+    void openDeferredRunLog();
+    void dropDeferredRunLog();
 
     void msg(const std::string & text, ZBL::msg_type_t type, const char * functionId, int verbosityLevel) override;
 
@@ -41,10 +51,16 @@ public:
 
     /*! The run log of the process; null while none is open. */
     static std::unique_ptr<std::ofstream> runLog;
+    /*! Held while runLog is open. */
+    static ZBL::RunLock runLogLock;
 
 private:
     OutputBox *             m_box;
     PLATFORM::EventPump *   m_pump;
+    bool                    m_logDeferred = false;
+    bool                    m_deferredRestart = false;
+    std::string             m_deferredProject;
+    std::string             m_deferredText;     ///< Messages kept for the deferred log.
 };
 
 } // namespace MORVENA

@@ -42,6 +42,7 @@ TMorPollutantOptionsForm::TMorPollutantOptionsForm(QWidget * parent) :
     vocDBFileEdit = new QLineEdit(group);
     vocDBFileEdit->setObjectName("vocDBFileEdit");
     auto * browse = new QPushButton("&Browse...", group);
+    browse->setObjectName("browseBtn");
     absoluteBtn = new QRadioButton("Absolute file path", group);
     relProjectBtn = new QRadioButton("Relative to project file", group);
     relInstallDirBtn = new QRadioButton("Relative to install directory", group);

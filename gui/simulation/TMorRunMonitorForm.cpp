@@ -331,9 +331,11 @@ int TMorRunMonitorForm::execute(const MorProject & project, const SolverFlags & 
     ZBL::MessageHandler * previous = ZBL::MessageHandlerRegistry::instance().currentHandler;
     SolverGUIMsgReceiver receiver(flags.verbosityLevel, project.init.solverSettings.writeSolverOutputFile,
                                   m_box.get(), &pacedPump);
-    receiver.openRunLog(ZBL::Path(flags.projectFile).absolutePath().str(), flags.restart);
+    // opened once the run owns its results folder (run())
+    receiver.deferRunLog(ZBL::Path(flags.projectFile).absolutePath().str(), flags.restart);
     ZBL::MessageHandlerRegistry::instance().setMessageHandler(&receiver);
-    run(flags);
+    run(flags, receiver);
+    receiver.openDeferredRunLog();
     // the last lines and values of the run, which may still wait for their frame
     m_box->flush();
     for (PLATFORM::ChartView * view : m_views)
@@ -349,7 +351,7 @@ int TMorRunMonitorForm::execute(const MorProject & project, const SolverFlags & 
     return 1;
 }
 
-void TMorRunMonitorForm::run(const SolverFlags & flags) {
+void TMorRunMonitorForm::run(const SolverFlags & flags, SolverGUIMsgReceiver & receiver) {
     std::unique_ptr<MorProject> project;
     try {
         project.reset(new MorProject);
@@ -363,9 +365,14 @@ void TMorRunMonitorForm::run(const SolverFlags & flags) {
         progress(".Project read successfully!\n");
         MORVENA_SOLVER_LIB::MorvenaCvodeSolver solver;
         m_solver = &solver;
+        solver.m_resultsFolderOwned = [&receiver]() { receiver.openDeferredRunLog(); };
         progress(".Initialization of solver:\n");
-        if (!solver.init(*project))
+        if (!solver.init(*project)) {
+            // the log belongs to the run that owns the results folder
+            if (solver.m_resultsFolderBusy)
+                receiver.dropDeferredRunLog();
             throw ZBL::Exception("Cannot initialize solver. Program aborted.", RUN_ID);
+        }
         progress(".Initialization complete!\n");
         if (solver.m_init.balanceEquations[MorInit::BE_SALT])
             m_model.titleSaltSeries(RunSnapshot::of(solver, m_model.profileAlongX));

@@ -23,6 +23,7 @@ namespace MORVENA {
 class MorProject;
 struct SolverFlags;
 class MemoOutputBox;
+class SolverGUIMsgReceiver;
 
 /*! The run monitor: runs one simulation with the in-process solver on the
     GUI thread and shows its messages, step sizes, speeds and, for
@@ -41,7 +42,7 @@ public:
     int execute(const MorProject & project, const SolverFlags & flags);
     /*! Reads the project file, initialises and runs the solver; every
         failure is reported as an error message. */
-    void run(const SolverFlags & flags);
+    void run(const SolverFlags & flags, SolverGUIMsgReceiver & receiver);
     /*! One progress update from the solver's state: every chart takes its
         new values at once, its curves included; the pictures of the charts
         and of new messages are drawn at most once per frame (100 ms) and

@@ -44,6 +44,7 @@ TMorSaltOptionsForm::TMorSaltOptionsForm(QWidget * parent) :
     saltDBFileEdit = new QLineEdit(general);
     saltDBFileEdit->setObjectName("saltDBFileEdit");
     auto * browse = new QPushButton("&Browse...", general);
+    browse->setObjectName("browseBtn");
     auto * fileRow = new QHBoxLayout;
     fileRow->addWidget(new QLabel("Salt database file:", general));
     fileRow->addWidget(saltDBFileEdit, 1);

@@ -57,7 +57,8 @@ void reportWrongOptions() {
    Returns the exit code. */
 int simulate(const MORVENA::SolverFlags & flags) {
     MORVENA_SOLVER::ConsoleSolverMsgHandler handler(flags.verbosityLevel, true);
-    handler.openLogFile(flags.projectFile, flags.restart);
+    // opened once this run owns its results folder (below)
+    handler.deferLogFile(flags.projectFile, flags.restart);
     ZBL::MessageHandlerRegistry::instance().setMessageHandler(&handler);
 
     // Brings the registry back to its default handler and closes the log.
@@ -96,8 +97,12 @@ int simulate(const MORVENA::SolverFlags & flags) {
         progress("Project read successfully!\n");
 
         MORVENA_SOLVER_LIB::MorvenaCvodeSolver solver;
+        solver.m_resultsFolderOwned = [&handler]() { handler.openDeferredLog(); };
         progress("Initializating solver\n");
         if (!solver.init(project)) {
+            // the log belongs to the run that owns the results folder
+            if (solver.m_resultsFolderBusy)
+                handler.dropDeferredLog();
             error("Cannot initialize solver. Program aborted.");
             return 1;
         }

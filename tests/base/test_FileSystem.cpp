@@ -326,6 +326,39 @@ TEST_F(FileSystemTest, CopyDirectoryContents) {
     EXPECT_EQ("p", readFile(dir / "plain.txt"));
 }
 
+TEST_F(FileSystemTest, CopyIntoItselfUnderAnotherSpellingIsRefused) {
+    fs::create_directories(dir / "src/sub");
+    writeFile(dir / "src/one.txt", "1");
+    fs::create_directory_symlink(dir / "src", dir / "alias");
+    fs::create_directory_symlink(dir / "src/sub", dir / "src/subalias");
+    fs::current_path(dir);
+    // spellings of src itself or of a folder inside it
+    const std::string targets[] = {
+        (dir / "src/./sub").string(),           // "/./" in the middle
+        (dir / "src/sub/..").string(),          // ".." back into the source
+        (dir / "alias/new").string(),           // through a link to the source
+        (dir / "src/subalias").string(),        // a link inside the source
+        (dir / "alias").string(),               // the link itself: the source
+        "./src/./new",                          // relative, with "/./"
+    };
+    for (const std::string & t : targets) {
+        EXPECT_FALSE(at("src").copy(Path(t))) << t;
+        // nothing was written into the source
+        std::size_t count = 0;
+        for (auto it = fs::recursive_directory_iterator(dir / "src"); it != fs::recursive_directory_iterator(); ++it)
+            ++count;
+        EXPECT_EQ(3u, count) << t;    // one.txt, sub, subalias
+    }
+    // the source given through the link, copied into the real folder
+    EXPECT_FALSE(at("alias").copy(at("src/sub")));
+    EXPECT_TRUE(handler.entries.empty());
+    // a link elsewhere is not the source: copied as usual
+    fs::create_directories(dir / "other");
+    fs::create_directory_symlink(dir / "other", dir / "otherlink");
+    EXPECT_TRUE(at("src").copy(at("otherlink/copy")));
+    EXPECT_EQ("1", readFile(dir / "other/copy/one.txt"));
+}
+
 TEST(PathBranch, OnSameBranch) {
     struct Case { const char * a; const char * b; bool expected; };
     const Case cases[] = {

@@ -26,6 +26,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "base/RunLock.h"
 #include "results/Morvena5OutputData.h"
 
 #include "../support/ColumnRunFiles.h"
@@ -145,22 +146,29 @@ double restartTime(const std::string & resultDir) {
     return in ? t : -1;
 }
 
-/* Kills the run \a p with SIGKILL once its restart file in \a resultDir has
-   passed \a seconds; empty when it was killed, else why not (the run ended
-   first, or five minutes passed). */
-std::string killOnceRestartPasses(const Process & p, const std::string & resultDir, double seconds) {
+/* Waits until the run \a p has written its restart file for \a seconds in
+   \a resultDir and is still running; empty then, else why not (the run
+   ended first, or five minutes passed). */
+std::string waitUntilRestartPasses(const Process & p, const std::string & resultDir, double seconds) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(5);
     while (std::chrono::steady_clock::now() < deadline) {
-        if (restartTime(resultDir) >= seconds) {
-            ::kill(p.pid, SIGKILL);
-            return std::string();
-        }
         int status = 0;
         if (::waitpid(p.pid, &status, WNOHANG) == p.pid)
-            return "the run ended before it could be killed";
+            return "the run ended before it got there";
+        if (restartTime(resultDir) >= seconds)
+            return std::string();
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
-    return "the run did not reach the kill time in five minutes";
+    return "the run did not get there in five minutes";
+}
+
+/* Kills the run \a p with SIGKILL once its restart file in \a resultDir has
+   passed \a seconds; empty when it was killed, else why not. */
+std::string killOnceRestartPasses(const Process & p, const std::string & resultDir, double seconds) {
+    const std::string notThere = waitUntilRestartPasses(p, resultDir, seconds);
+    if (notThere.empty())
+        ::kill(p.pid, SIGKILL);
+    return notThere;
 }
 
 } // namespace
@@ -780,8 +788,10 @@ int waitWithin(const Process & p, std::chrono::seconds limit) {
 
 // A duration that is no finite number of seconds (it overflows in the unit
 // conversion, or is given as infinite or not a number) is refused at the
-// start, naming the keyword, instead of a run that never ends; the results of
-// the earlier run stay as they were.
+// start, naming the keyword, instead of a run that never ends; so is one of
+// 0 s or less (which ended at once with exit code 0 after emptying the
+// result files) and one in a unit that is not a time (4 m, metres for
+// minutes, ran 4 s). The results of the earlier run stay as they were.
 TEST(ConsoleSolverStart, DurationThatIsNotAFiniteTimeIsRefused) {
     TempFolder dir;
     const std::string project = prepareExample(dir, "BrickWall_InteriorInsulation.qpj", "1 d");
@@ -789,21 +799,28 @@ TEST(ConsoleSolverStart, DurationThatIsNotAFiniteTimeIsRefused) {
     ASSERT_EQ(run(dir, {"-v0", "-x", project}, "first").exitCode, 0);
     const std::map<std::string, std::string> before = folderContent(results);
 
+    const std::string notFinite = ": the simulation duration must be a finite number of seconds!";
+    const std::string notPositive = ": the simulation duration must be greater than 0!";
+    const std::string notTime = ": the simulation duration must be given in a unit of time (s, min, h, d or a)!";
     const struct {
         const char * duration;
-        const char * shown;
-    } cases[] = {{"1e308 d", "Invalid DURATION = inf s (given in 'd')"},
-                 {"1e302 a", "Invalid DURATION = inf s (given in 'a')"},
-                 {"inf h", "Invalid DURATION = inf s (given in 'h')"},
-                 {"nan s", "Invalid DURATION = 1.#QNAN s (given in 's')"}};
+        std::string message;
+    } cases[] = {{"1e308 d", "Invalid DURATION = inf s (given in 'd')" + notFinite},
+                 {"1e302 a", "Invalid DURATION = inf s (given in 'a')" + notFinite},
+                 {"inf h", "Invalid DURATION = inf s (given in 'h')" + notFinite},
+                 {"nan s", "Invalid DURATION = 1.#QNAN s (given in 's')" + notFinite},
+                 {"-5 d", "Invalid DURATION = -5 d" + notPositive},
+                 {"0 h", "Invalid DURATION = 0 h" + notPositive},
+                 {"4 m", "Invalid DURATION = 4 m" + notTime},
+                 {"2 sqrt(h)", "Invalid DURATION = 2 sqrt(h)" + notTime},
+                 {"-1 kg", "Invalid DURATION = -1 kg" + notTime}};
     for (const auto & c : cases) {
         SCOPED_TRACE(c.duration);
         editProject(project, "(DURATION +=) [^\\n]*", std::string("$1 ") + c.duration);
         const Process p = start(dir, {"-x", project}, "huge");
         ASSERT_EQ(waitWithin(p, std::chrono::seconds(60)), 1) << "the run must be refused, not started";
         const std::string err = readFile(p.err);
-        EXPECT_NE(err.find(std::string(c.shown) + ": the simulation duration must be a finite number of seconds!"),
-                  std::string::npos) << err;
+        EXPECT_NE(err.find(c.message), std::string::npos) << err;
         EXPECT_NE(err.find("Cannot initialize solver. Program aborted."), std::string::npos) << err;
         EXPECT_EQ(readFile(project + ".output").find("ETC"), std::string::npos);
         const std::map<std::string, std::string> after = folderContent(results);
@@ -814,8 +831,10 @@ TEST(ConsoleSolverStart, DurationThatIsNotAFiniteTimeIsRefused) {
 
 // A project that is refused at the start leaves the results of the earlier
 // run as they were, to the byte, whichever check refuses it: the output
-// grids, the time integration of the output formats and the initial state
-// are all checked before a result file is opened.
+// grids, the time integration of the output formats, the initial state and
+// the checks of the first evaluation of the balance equations (the climate
+// and wall links of the conditions, their coefficients) all come before a
+// result file is opened.
 TEST(ConsoleSolverStart, RefusedProjectLeavesTheEarlierResults) {
     TempFolder dir;
     const std::string project = prepareExample(dir, "BrickWall_InteriorInsulation.qpj", "1 d");
@@ -826,24 +845,116 @@ TEST(ConsoleSolverStart, RefusedProjectLeavesTheEarlierResults) {
     ASSERT_EQ(before.count("restart.txt"), 1u);
     const std::string intact = readFile(project);
 
+    // a climate condition of vapour pressure, for the case that links it
+    const char * const vapourPressure = "$1\n    [CLIMATE_COND]\n      TYPE = VAPPRESS\n      NAME = Indoor vapour "
+                                        "pressure\n      KIND = CONSTANT\n      CONSTVALUE = 1200 Pa\n";
+    struct Edit {
+        std::string pattern;
+        std::string replacement;
+    };
+    // A flow through the insulation layer whose speed is 0 until 12 h, with
+    // the links and the direction given in \a lines: its links are checked
+    // at the start, not only once it flows.
+    writeFile(dir.file("projects/cavity_speed.ccd"),
+              "FLUIDVELOCITY   m/s\n\n     0  0:00:00  0\n     0 12:00:00  0\n     0 12:00:01  0.01\n");
+    auto flowLater = [](const char * type, const std::string & lines) {
+        return std::vector<Edit>{
+            {"(\\[CLIMATE_CONDITIONS\\]\\n)",
+             "$1\n    [CLIMATE_COND]\n      TYPE = FLUIDVELOCITY\n      NAME = Cavity speed\n      KIND = DATLINEAR\n"
+             "      FILENAME = $$(PROJECT_DIR)/cavity_speed.ccd\n      USE_INTERPOLATION = no\n"
+             "      EXTEND_DATA = yes\n      CYCLIC_DATA = no\n"},
+            {"(\\n)(  \\[CONTACT_CONDITIONS\\])",
+             std::string("$1  [FIELD_CONDITIONS]\n    [FIELD_COND]\n      TYPE = ") + type +
+                 "\n      NAME = Cavity flow\n      FLUIDVELOCITY = Cavity speed\n" + lines + "\n$2"},
+            {"(\\n)(  \\[SELECTION\\]\\n +TYPE += CONTACTCOND)",
+             std::string("$1  [SELECTION]\n    TYPE = FIELDCOND\n    RANGE = 13 0 14 0\n    NAME = Cavity flow\n"
+                         "    CONDITION_TYPE = ") + type + "\n\n$2"}};
+    };
+    const std::string outdoor = "      TEMPER = Outdoor temperature\n      RELHUM = Outdoor humidity\n";
+    // The air flow switched on, with an outside air pressure 10 Pa above the
+    // inside one and the outside links given in \a lines: no air flows in the
+    // first evaluation, yet the links of the inflow are checked there.
+    auto airFlow = [](const std::string & lines) {
+        const std::string pressure = "      EXCOEFF = 0.001 s/m\n      GASPRESS = ";
+        return std::vector<Edit>{
+            {"(BALANCE_EQUATIONS +=) [^\\n]*", "$1 ENERGY MOISTURE AIR"},
+            {"(\\[CLIMATE_CONDITIONS\\]\\n)",
+             "$1\n    [CLIMATE_COND]\n      TYPE = GASPRESS\n      NAME = Outside pressure\n      KIND = CONSTANT\n"
+             "      CONSTVALUE = 101335 Pa\n\n    [CLIMATE_COND]\n      TYPE = GASPRESS\n      NAME = Inside pressure\n"
+             "      KIND = CONSTANT\n      CONSTVALUE = 101325 Pa\n"},
+            {"(\\n)(  \\[INITIAL_CONDITIONS\\])",
+             "$1    [BOUND_COND]\n      TYPE = AIRPRESS\n      NAME = Outside air\n      KIND = EXCHANGE\n" + pressure +
+                 "Outside pressure\n" + lines + "\n    [BOUND_COND]\n      TYPE = AIRPRESS\n      NAME = Inside air\n"
+                 "      KIND = EXCHANGE\n" + pressure + "Inside pressure\n      TEMPER = Indoor temperature\n"
+                 "      RELHUM = Indoor humidity\n\n$2"},
+            {"(\\n)(  \\[SELECTION\\]\\n +TYPE += INITIALCOND)",
+             "$1  [SELECTION]\n    TYPE = BOUNDARYCOND\n    RANGE = 0 0 0 0\n    NAME = Outside air\n    LOCATION = LEFT\n"
+             "    CONDITION_TYPE = AIRPRESS\n\n  [SELECTION]\n    TYPE = BOUNDARYCOND\n    RANGE = 21 0 21 0\n"
+             "    NAME = Inside air\n    LOCATION = RIGHT\n    CONDITION_TYPE = AIRPRESS\n\n$2"}};
+    };
     const struct {
         const char * what;
-        const char * pattern;
-        const char * replacement;
+        std::vector<Edit> edits;
         const char * message;
     } cases[] = {
-        {"output grid without INTERVAL", "\\n +INTERVAL +=[^\\n]*", "",
+        {"output grid without INTERVAL", {{"\\n +INTERVAL +=[^\\n]*", ""}},
          "Output duration not specified. Error in output grid 'hourly'!"},
-        {"time integral of a field output", "(TIME_TYPE +=) NONE", "$1 INTEGRAL",
+        {"time integral of a field output", {{"(TIME_TYPE +=) NONE", "$1 INTEGRAL"}},
          "You can only integrate flux outputs in time. Output format 'Temperature' was defined with time "
          "integration!"},
-        {"initial temperature below absolute zero", "(VALUE +=) 20 C", "$1 -300 C",
+        {"initial temperature below absolute zero", {{"(VALUE +=) 20 C", "$1 -300 C"}},
          "Initial temperature -300 C of initial condition 'Start temperature' is at or below absolute zero (0 K)!"},
+        {"infinite initial temperature", {{"(VALUE +=) 20 C", "$1 inf C"}},
+         "Initial temperature inf C of initial condition 'Start temperature' is not a finite number!"},
+        // checked by the first evaluation of the balance equations
+        {"heat exchange without its temperature",
+         {{"(NAME += Inside heat exchange\\n(?:[^\\n]*\\n){2}) +TEMPER += Indoor temperature\\n", "$1"}},
+         "Error in boundary condition 'Inside heat exchange' with type 'Heat conduction'.\n"
+         "Climate condition of type 'Temperature' needs to be specified!"},
+        {"vapour exchange without its humidity",
+         {{"(NAME += Inside vapour exchange\\n(?:[^\\n]*\\n){3}) +RELHUM += Indoor humidity\\n", "$1"}},
+         "Climate condition of type 'Relative humidity' needs to be specified!"},
+        {"vapour exchange with humidity and vapour pressure",
+         {{"(\\[CLIMATE_CONDITIONS\\]\\n)", vapourPressure},
+          {"(NAME += Inside vapour exchange\\n(?:[^\\n]*\\n){4})", "$1      VAPPRESS = Indoor vapour pressure\n"}},
+         "Vapor pressure and relative humidity simultaneously assigned in boundary condition 'Inside vapour "
+         "exchange'."},
+        {"vapour exchange coefficient 0", {{"(EXCOEFF +=) 2.5e-08 s/m", "$1 0 s/m"}},
+         "Invalid beta value (=0) for vapor diffusion boundary condition."},
+        {"solar absorption without its radiation",
+         {{"(NAME += Solar absorption\\n(?:[^\\n]*\\n){2}) +SHWRAD += Global radiation\\n", "$1"}},
+         "Climate condition of type 'Short wave radiation (global)' needs to be specified!"},
+        // the rain condition is checked before it rains: the example's first
+        // rain comes hours after the start
+        {"driving rain without its wall", {{"\\n +WALLDATA += West facade", ""}},
+         "Error in boundary condition 'Driving rain' with type 'Rain'.\nWall definition needs to be specified!"},
+        {"driving rain without its horizontal rain", {{"\\n +HORRAIN += Rain", ""}},
+         "Climate condition of type 'Rain flux density on a horizontal plane' needs to be specified!"},
+        // the flows are checked before they flow
+        {"air flow without its temperature", flowLater("AIRFLOW", "      FLOW_DIRECTION = 1 ---\n"
+                                                                  "      RELHUM = Outdoor humidity\n"),
+         "field condition 'Cavity flow' with type 'Air flow in one direction through the material.'.\n"
+         "Climate condition of type 'Temperature' needs to be specified!"},
+        {"air flow without its humidity", flowLater("AIRFLOW", "      FLOW_DIRECTION = 1 ---\n"
+                                                               "      TEMPER = Outdoor temperature\n"),
+         "Climate condition of type 'Relative humidity' needs to be specified!"},
+        {"air flow in no valid direction", flowLater("AIRFLOW", "      FLOW_DIRECTION = 5 ---\n" + outdoor),
+         "Invalid direction 5 in field condition 'Cavity flow'"},
+        {"water flow without its temperature", flowLater("WATERFLOW", ""),
+         "Climate condition of type 'Temperature' needs to be specified!"},
+        // the outside air of an air pressure condition is checked before it flows in
+        {"air pressure without its temperature", airFlow("      RELHUM = Outdoor humidity\n"),
+         "Error in boundary condition 'Outside air' with type 'Air pressure'.\n"
+         "Climate condition of type 'Temperature' needs to be specified!"},
+        {"air pressure without its humidity", airFlow("      TEMPER = Outdoor temperature\n"),
+         "Error in boundary condition 'Outside air' with type 'Air pressure'.\n"
+         "Climate condition of type 'Relative humidity' needs to be specified!"},
     };
     for (const auto & c : cases) {
         SCOPED_TRACE(c.what);
         writeFile(project, intact);
-        editProject(project, c.pattern, c.replacement);
+        for (const Edit & e : c.edits)
+            editProject(project, e.pattern, e.replacement);
         const RunResult r = run(dir, {"-x", project}, "refused");
         EXPECT_EQ(r.exitCode, 1);
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
@@ -898,6 +1009,12 @@ TEST(ConsoleSolverStart, RefusedContinuationLeavesTheKilledRunsResults) {
              writeFile(brick, std::regex_replace(readFile(brick), std::regex("\\n( +)RHO "), "\n$1RHOX "));
          },
          "Material 'Solid clay brick' misses the storage parameter RHO"},
+        {"heat exchange without its temperature (first evaluation)",
+         [](const std::string & project, const std::string &, const std::string &) {
+             editProject(project, "(NAME += Inside heat exchange\\n(?:[^\\n]*\\n){2}) +TEMPER += Indoor temperature\\n",
+                         "$1");
+         },
+         "Climate condition of type 'Temperature' needs to be specified!"},
     };
     for (const auto & c : cases) {
         SCOPED_TRACE(c.what);
@@ -956,23 +1073,87 @@ TEST(ConsoleSolverStart, MaterialWithoutHeatStorageIsRefused) {
 }
 
 
+// Without the energy balance the temperature of every element stays that of
+// its initial state, so the heat storage of the dry material (RHO * CE) plays
+// no part: a moisture-only run whose brick lacks RHO or CE (misspelt) runs to
+// its end, and its moisture and relative humidity are those of the run with
+// the intact brick, also when it is continued from its restart file.
+TEST(ConsoleSolverStart, MoistureOnlyRunNeedsNoHeatStorage) {
+    auto moistureRun = [](const TempFolder & dir, const char * spoilt, bool continued) {
+        const std::string project = prepareExample(dir, "BrickWall_InteriorInsulation.qpj", "1 d");
+        setProjectKeyword(project, "BALANCE_EQUATIONS", "MOISTURE");
+        if (spoilt != nullptr) {
+            const std::string brick = dir.file("materials/Brick_1.m6");
+            const std::string text = readFile(brick);
+            const std::string spoiltText = std::regex_replace(text, std::regex(std::string("\\n( +)") + spoilt + " "),
+                                                              std::string("\n$1") + spoilt + "O ");
+            EXPECT_NE(spoiltText, text);
+            writeFile(brick, spoiltText);
+        }
+        RunResult r = run(dir, {"-x", project}, "moisture");
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        if (continued) {
+            setProjectKeyword(project, "DURATION", "2 d");
+            r = run(dir, {"-x", "-r", project}, "continued");
+            EXPECT_EQ(r.exitCode, 0) << r.err;
+        }
+        EXPECT_EQ(readFile(project + ".output").find("Giving up"), std::string::npos);
+        return dir.file("projects/BrickWall_InteriorInsulation.results");
+    };
+    for (const bool continued : {false, true}) {
+        TempFolder intactDir;
+        const std::string intact = moistureRun(intactDir, nullptr, continued);
+        for (const char * parameter : {"RHO", "CE"}) {
+            SCOPED_TRACE(std::string(parameter) + (continued ? ", continued" : ""));
+            TempFolder dir;
+            const std::string results = moistureRun(dir, parameter, continued);
+            for (const char * file : {"moisture.out", "relhum.out"}) {
+                SCOPED_TRACE(file);
+                const Morvena5OutputData expected = readResult(intact + "/" + file);
+                const Morvena5OutputData got = readResult(results + "/" + file);
+                ASSERT_EQ(got.m_timePoints, expected.m_timePoints);
+                ASSERT_EQ(got.m_timePoints.size(), continued ? 49u : 25u);
+                for (std::size_t i = 0; i < got.m_values.size(); ++i)
+                    for (std::size_t k = 0; k < got.m_values[i].size(); ++k)
+                        ASSERT_NEAR(got.m_values[i][k], expected.m_values[i][k],
+                                    1e-9 * std::fabs(expected.m_values[i][k]) + 1e-12) << "record " << i;
+            }
+        }
+    }
+}
+
+
 // An initial temperature at or below absolute zero is refused, naming the
-// condition; a cold one above it (-60 C) only earns the warning and runs.
-TEST(ConsoleSolverStart, InitialTemperatureAtOrBelowAbsoluteZeroIsRefused) {
+// condition; so is an initial value that is no number or infinite, and a
+// temperature whose energy density overflows (1e303 C), each saying why,
+// before a result file is written. A cold temperature above 0 K (-60 C)
+// only earns the warning and runs; a very hot finite one has no upper limit.
+TEST(ConsoleSolverStart, InitialValueThatIsNoPhysicalStateIsRefused) {
+    const char * const temperatureValue = "(VALUE +=) 20 C";
+    const char * const humidityValue = "(VALUE +=) 80 %";
     const struct {
+        const char * pattern;
         const char * value;
         const char * message;   // empty: the run goes on
     } cases[] = {
-        {"-300 C", "Initial temperature -300 C of initial condition 'Start temperature' is at or below absolute zero "
-                   "(0 K)!"},
-        {"0 K", "Initial temperature 0 K of initial condition 'Start temperature' is at or below absolute zero (0 K)!"},
-        {"-60 C", ""},
+        {temperatureValue, "-300 C",
+         "Initial temperature -300 C of initial condition 'Start temperature' is at or below absolute zero (0 K)!"},
+        {temperatureValue, "0 K",
+         "Initial temperature 0 K of initial condition 'Start temperature' is at or below absolute zero (0 K)!"},
+        {temperatureValue, "nan C",
+         "Initial temperature nan C of initial condition 'Start temperature' is not a finite number!"},
+        {temperatureValue, "inf C",
+         "Initial temperature inf C of initial condition 'Start temperature' is not a finite number!"},
+        {temperatureValue, "1e303 C", "Initial temperature 1e+303 C of initial condition 'Start temperature' gives "
+                                      "an energy density that is not a finite number!"},
+        {humidityValue, "nan %", "Initial value nan % of initial condition 'Start humidity' is not a finite number!"},
+        {temperatureValue, "-60 C", ""},
     };
     for (const auto & c : cases) {
         SCOPED_TRACE(c.value);
         TempFolder dir;
         const std::string project = prepareExample(dir, "BrickWall_InteriorInsulation.qpj", "2 h");
-        editProject(project, "(VALUE +=) 20 C", std::string("$1 ") + c.value);
+        editProject(project, c.pattern, std::string("$1 ") + c.value);
         const RunResult r = run(dir, {"-x", project});
         const std::string log = readFile(project + ".output");
         const std::string temperature = dir.file("projects/BrickWall_InteriorInsulation.results/temperature.out");
@@ -981,6 +1162,8 @@ TEST(ConsoleSolverStart, InitialTemperatureAtOrBelowAbsoluteZeroIsRefused) {
             EXPECT_NE(log.find(c.message), std::string::npos) << log;
             EXPECT_EQ(log.find("Initial temperature below -50 degree C"), std::string::npos)
                 << "refused, not warned of";
+            if (std::string(c.message).find("absolute zero") == std::string::npos)
+                EXPECT_EQ(log.find("absolute zero"), std::string::npos) << "not the reason";
             EXPECT_FALSE(fs::exists(temperature));
             continue;
         }
@@ -1277,6 +1460,200 @@ TEST(ConsoleSolverWaterBalance, ImposedWaterFluxFillsTheColumnAndNoMore) {
                 EXPECT_NEAR(a.m_values[k][e], b.m_values[k].at(e), 0.01) << "hour " << k << ", element " << e;
             }
     }
+}
+
+
+namespace {
+
+/* The column project with one more hourly output: the liquid water flux
+   across the left face as a mean over each output interval. */
+std::string columnProjectWithMeanFlux(const std::string & duration) {
+    std::string text = imposedWaterFluxProject(duration, false);
+    const auto insertBefore = [&text](const std::string & anchor, const std::string & piece) {
+        const std::size_t at = text.find(anchor);
+        EXPECT_NE(at, std::string::npos) << anchor;
+        text.insert(at, piece);
+    };
+    insertBefore("  [FILES]\n",
+                 hourOutputFormat("Water inflow mean",
+                                  "      TYPE                     = FLUX\n      FLUX_TYPE                = WATFLUX\n"
+                                  "      SPACE_TYPE               = SINGLE\n      TIME_TYPE                = MEAN\n"
+                                  "      VALUE_UNIT               = kg/m2s\n"));
+    insertBefore("\n[ASSIGNMENTS]", hourlyOutputFile("water_inflow_mean.out", "Water inflow mean"));
+    return text + assignmentSelection("    TYPE                     = FLUXOUTPUT\n    RANGE                    = 0 0 0 0\n"
+                                      "    NAME                     = water_inflow_mean.out\n"
+                                      "    LOCATION                 = LEFT\n");
+}
+
+/* The records of \a name in the continued run's folder \a continued follow
+   those of the uninterrupted run in \a whole: the same hours, each value
+   within \a tolerance. */
+void expectRecordsFollow(const std::string & whole, const std::string & continued, const std::string & name,
+                         double tolerance)
+{
+    SCOPED_TRACE(name);
+    const Morvena5OutputData a = readResult(whole + "/" + name);
+    const Morvena5OutputData b = readResult(continued + "/" + name);
+    ASSERT_EQ(a.m_timePoints, b.m_timePoints);
+    for (std::size_t r = 0; r < a.m_values.size(); ++r)
+        for (std::size_t i = 0; i < a.m_values[r].size(); ++i)
+            ASSERT_NEAR(a.m_values[r][i], b.m_values[r].at(i), tolerance) << "at " << a.m_timePoints[r] << " h";
+}
+
+} // namespace
+
+
+// A run continued from its restart file goes on with the time integral of
+// its flux output where its last record left it (the restart file holds no
+// integrals); the time means cover each output interval, also the first one
+// after the restart point. Water flows in at 1e-3 kg/(m2 s) until the
+// column is full (some 8 kg/m2 after about two and a half hours): the first
+// run ends at hour 2, while the column fills, or at hour 24, when it is
+// full; the integral at hours 24, 25 and 48 is the water the column took
+// up, not 0 plus what flowed in since the restart point.
+TEST(ConsoleSolverContinuation, TimeIntegralGoesOnFromTheLastRecord) {
+    TempFolder whole;
+    const std::string project = whole.write("column.qpj", columnProjectWithMeanFlux("2 d"));
+    const RunResult r = run(whole, {"-v0", "-x", project});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::string results = whole.file("results");
+    const Morvena5OutputData inflow = readResult(results + "/moisture_inflow.out");
+    ASSERT_EQ(inflow.m_values.size(), 49u);
+    const double full = inflow.m_values[48].at(0);
+    ASSERT_GT(full, 5.0);
+
+    for (const char * firstDuration : {"2 h", "1 d"}) {
+        SCOPED_TRACE(firstDuration);
+        TempFolder broken;
+        const std::string projectB = broken.write("column.qpj", columnProjectWithMeanFlux(firstDuration));
+        const std::string resultsB = broken.file("results");
+        ASSERT_EQ(run(broken, {"-v0", "-x", projectB}, "first").exitCode, 0);
+        // as a run killed between its records and its restart file leaves
+        // them: a record after the restart point, which the continued run
+        // cuts off and must not go on from
+        std::ofstream(resultsB + "/moisture_inflow.out", std::ios::app) << "100\t999\n";
+        writeFile(projectB, columnProjectWithMeanFlux("2 d"));
+        const RunResult second = run(broken, {"-v0", "-x", "-r", projectB}, "second");
+        ASSERT_EQ(second.exitCode, 0) << second.err;
+
+        const Morvena5OutputData b = readResult(resultsB + "/moisture_inflow.out");
+        ASSERT_EQ(b.m_values.size(), 49u);
+        for (std::size_t hour : {std::size_t(24), std::size_t(25), std::size_t(48)})
+            EXPECT_NEAR(inflow.m_values[hour].at(0), b.m_values[hour].at(0), 1e-4 * full) << "hour " << hour;
+        expectRecordsFollow(results, resultsB, "moisture_inflow.out", 1e-4 * full);
+        expectRecordsFollow(results, resultsB, "water_inflow_mean.out", 1e-6);
+    }
+}
+
+
+namespace {
+
+/* Every result file in \a folder reads as a whole and holds each output time
+   of its grid once, in order, up to \a hours: constant steps from its first
+   record to its last. */
+void expectEveryRecordOnce(const std::string & folder, double hours) {
+    int files = 0;
+    for (const auto & e : fs::directory_iterator(folder)) {
+        if (e.path().extension() != ".out")
+            continue;
+        ++files;
+        SCOPED_TRACE(e.path().filename().string());
+        const Morvena5OutputData d = readResult(e.path().string());
+        const std::vector<double> & t = d.m_timePoints;
+        ASSERT_GE(t.size(), 3u);
+        ASSERT_EQ(t.size(), d.m_values.size());
+        const double step = t[1] - t[0];
+        ASSERT_GT(step, 0);
+        for (std::size_t i = 1; i < t.size(); ++i)
+            ASSERT_NEAR(t[i] - t[i - 1], step, 1e-9 * hours) << "record " << i << " at " << t[i] << " h";
+        EXPECT_NEAR(t.back(), hours, 1e-9 * hours);
+    }
+    EXPECT_EQ(files, 5);
+}
+
+/* Starts \a project new and continued (-r) while another run owns its
+   results folder \a results: each start is refused with exit 1 and names
+   the folder. */
+void expectNewAndContinuedRunRefused(const TempFolder & dir, const std::string & project, const std::string & results) {
+    for (const char * restart : {"", "-r"}) {
+        SCOPED_TRACE(*restart ? "continued" : "new");
+        std::vector<std::string> args{"-v1", "-x"};
+        if (*restart)
+            args.push_back(restart);
+        args.push_back(project);
+        const RunResult refused = run(dir, args, "refused");
+        EXPECT_EQ(refused.exitCode, 1);
+        const std::string said = refused.out + refused.err;
+        EXPECT_NE(said.find("Another run is using the results folder '" + fs::canonical(results).string() + "'"),
+                  std::string::npos) << said;
+    }
+}
+
+
+
+} // namespace
+
+
+// A run owns its results folder. While the corner example runs, a second
+// run of the same project, new or continued, is refused at once, names the
+// folder and leaves the first run's results and log alone: the first run
+// ends with every record once and in order and its whole log. A run killed
+// with SIGKILL leaves no lock behind: the continued run then goes ahead.
+TEST(ConsoleSolverRunOwnership, SecondRunOfTheSameResultsFolderIsRefused) {
+    TempFolder dir;
+    const std::string project = prepareExample(dir, "WallCorner_2D.qpj", "365 d");
+    const std::string results = dir.file("projects/WallCorner_2D.results");
+
+    const Process first = start(dir, {"-v1", "-x", project}, "first");
+    ASSERT_EQ(waitUntilRestartPasses(first, results, 86400.0), "");
+    expectNewAndContinuedRunRefused(dir, project, results);
+    ASSERT_EQ(wait(first), 0) << readFile(first.err);
+    expectEveryRecordOnce(results, 365 * 24);
+    const std::string log = readFile(project + ".output");
+    EXPECT_NE(log.find("Reading project"), std::string::npos) << "the first run's log lost its start";
+    EXPECT_NE(log.find("Simulation finished after"), std::string::npos);
+    EXPECT_EQ(log.find("Another run is using"), std::string::npos);
+    EXPECT_EQ(log.find("----------- continued -------------"), std::string::npos);
+
+    // killed: the lock goes with the process
+    setProjectKeyword(project, "DURATION", "60 d");
+    fs::remove_all(results);
+    const Process killed = start(dir, {"-v0", "-x", project}, "killed");
+    ASSERT_EQ(killOnceRestartPasses(killed, results, 86400.0), "");
+    wait(killed);
+    ASSERT_LT(restartTime(results), 60 * 86400.0) << "killed before its end";
+    const RunResult continued = run(dir, {"-v0", "-x", "-r", project}, "continued");
+    ASSERT_EQ(continued.exitCode, 0) << continued.out << continued.err;
+    expectEveryRecordOnce(results, 60 * 24);
+}
+
+
+// Two runs started together each take the log and the results folder one
+// after the other, and either may get the log first. A run refused because
+// another one holds the results folder leaves the log alone, also when it
+// finds the log free (the other run has not opened it yet): the log is the
+// run's that owns the folder, never the refused one's few lines.
+TEST(ConsoleSolverRunOwnership, RunRefusedForTheResultsFolderLeavesTheLogAlone) {
+    TempFolder dir;
+    const std::string project = prepareExample(dir, "WallCorner_2D.qpj", "2 d");
+    const std::string results = dir.file("projects/WallCorner_2D.results");
+    fs::create_directories(results);
+    const std::string earlier = "the log of the run that owns the folder\n";
+    writeFile(project + ".output", earlier);
+
+    ZBL::RunLock other;
+    ASSERT_TRUE(other.lockFolder(fs::canonical(results).string()));
+    expectNewAndContinuedRunRefused(dir, project, results);
+    EXPECT_EQ(readFile(project + ".output"), earlier);
+    other.release();
+
+    // the run that gets the folder writes its log, from its first line
+    const RunResult owner = run(dir, {"-v1", "-x", project}, "owner");
+    ASSERT_EQ(owner.exitCode, 0) << owner.err;
+    const std::string log = readFile(project + ".output");
+    EXPECT_EQ(log.rfind("Morvena CVODE based solver", 0), 0u) << log.substr(0, 200);
+    EXPECT_NE(log.find("Reading project"), std::string::npos);
+    EXPECT_NE(log.find("Simulation finished after"), std::string::npos);
 }
 
 

@@ -665,3 +665,37 @@ TEST_F(MaterialDialogs, UserDatabaseEditsAreSavedAfterAQuestion) {
     EXPECT_DOUBLE_EQ(470, saved.m_paraStorage[MM::Material::MP_RHO].value);
     EXPECT_NE(std::string::npos, boxes.calls.back().text.find("Spruce_4.m6"));
 }
+
+// The AW page shows the equation of the liquid coefficient the material
+// defines: D_L from a diffusivity table, none without a liquid table.
+TEST_F(MaterialDialogs, AwPageShowsTheDiffusivityEquationOrNone) {
+    struct Case {
+        const char * name;
+        bool kl, dl;
+        const char * picture;   // "" for no picture
+    };
+    const Case cases[] = {
+        { "Dl(Thetal) only", false, true, "FORMULA_DL" },
+        { "no liquid table", false, false, "" },
+    };
+    for (const Case & c : cases) {
+        MaterialDescription m = project.materials[1];
+        ZBL::LinearSpline * table = m.m_moistureTransport[0].functions;
+        ZBL::LinearSpline & kl = table[MM::MoistureTransport::F_LGKL_THETA_L];
+        if (c.dl)
+            table[MM::MoistureTransport::F_LGDL_THETA_L] = kl;
+        if (!c.kl)
+            kl.clear();
+        TMorMatEditForm form;
+        runner.script([&](PLATFORM::ModalForm &) {
+            ASSERT_TRUE(form.selectNode("AW"));
+            const Tfrm_materialEditParameterEdit * page = form.frm_parameter;
+            EXPECT_EQ(c.picture, page->img_formula->property("picture").toString().toStdString()) << c.name;
+            EXPECT_EQ(*c.picture != 0, !page->img_formula->isHidden()) << c.name;
+            EXPECT_EQ(*c.picture != 0, !page->lbl_formulaDescription->isHidden()) << c.name;
+            EXPECT_EQ(*c.picture != 0, !page->img_formula->pixmap().isNull()) << c.name;
+            form.closeWith(PLATFORM::mrCancel);
+        });
+        form.showMaterial(m, true);
+    }
+}

@@ -6,7 +6,7 @@
 // Xlib last: its macros (None, Bool, Status) clash with Qt's names.
 #include <X11/Xlib.h>
 
-namespace program_commands {
+namespace program_test {
 
 bool closeByWindowManager(QWidget & widget) {
     QWindow * window = widget.window()->windowHandle();
@@ -29,4 +29,4 @@ bool closeByWindowManager(QWidget & widget) {
     return true;
 }
 
-} // namespace program_commands
+} // namespace program_test

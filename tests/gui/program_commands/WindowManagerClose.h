@@ -3,7 +3,7 @@
 
 class QWidget;
 
-namespace program_commands {
+namespace program_test {
 
 /*! Asks the window manager to close the top-level window of \a widget, as
     its close box does (_NET_CLOSE_WINDOW to the root window; the window
@@ -11,6 +11,6 @@ namespace program_commands {
     display or the window has no X window. */
 bool closeByWindowManager(QWidget & widget);
 
-} // namespace program_commands
+} // namespace program_test
 
 #endif // TESTS_GUI_PROGRAM_COMMANDS_WINDOWMANAGERCLOSE_H

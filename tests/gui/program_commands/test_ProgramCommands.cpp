@@ -11,16 +11,10 @@
 //     window was ever opened: the chosen batch file is loaded and the job
 //     appended to its jobs, and Save writes them all into the file.
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <string>
-#include <vector>
-
-#include "tests/gui/program_commands/ProgramCommands.h"
+#include "tests/gui/program_commands/ProgramFixture.h"
 
 using namespace MORVENA;
-using namespace program_commands;
+using namespace program_test;
 namespace fs = std::filesystem;
 
 TEST_F(ProgramCommands, AddClimateClosesAtOnceWithoutImportConfigurations) {

@@ -46,11 +46,11 @@
 #include "gui/outputs/TMorOutputsForm.h"
 #include "gui/simulation/TMorSolverConsoleForm.h"
 #include "platform/gui/HelpWindow.h"
-#include "tests/gui/program_commands/ProgramCommands.h"
+#include "tests/gui/program_commands/ProgramFixture.h"
 #include "tests/gui/program_commands/WindowManagerClose.h"
 
 using namespace MORVENA;
-using namespace program_commands;
+using namespace program_test;
 namespace fs = std::filesystem;
 
 namespace {

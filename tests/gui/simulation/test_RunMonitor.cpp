@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -31,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/RunLock.h"
 #include "gui/common/MorConfig.h"
 #include "gui/main_window/MorFormTable.h"
 #include "gui/commands/MorGlobals.h"
@@ -231,6 +233,35 @@ TEST_F(RunMonitorTest, RunsToItsEndInTheMonitor) {
     EXPECT_TRUE(boxes.unscripted.empty());
 }
 
+// A run in the program while another run (another program, or the console
+// solver) owns the results folder is refused and names the folder; it leaves
+// that run's log alone, also when the other run has not opened it yet.
+TEST_F(RunMonitorTest, RunOfAResultsFolderThatAnotherRunOwnsIsRefused) {
+    fs::create_directories(resultsFolder());
+    const std::string earlier = "the log of the run that owns the folder\n";
+    std::ofstream(projectFile.string() + ".output") << earlier;
+    ZBL::RunLock other;
+    ASSERT_TRUE(other.lockFolder(fs::canonical(resultsFolder()).string()));
+    for (bool continued : {false, true}) {
+        SCOPED_TRACE(continued ? "continued" : "new");
+        const std::string messages = start(false, continued);
+        EXPECT_NE(std::string::npos, messages.find("Another run is using the results folder '" +
+                                                   fs::canonical(resultsFolder()).string() + "'")) << messages;
+        EXPECT_EQ(std::string::npos, messages.find(".Starting solver:"));
+        EXPECT_EQ(earlier, readAll(projectFile.string() + ".output"));
+        EXPECT_FALSE(fs::exists(resultsFolder() / "temperature.out"));
+    }
+    other.release();
+
+    // once the folder is free the run goes ahead and writes its own log
+    const std::string messages = start(false, false);
+    EXPECT_NE(std::string::npos, messages.find(".Simulation finished after : ")) << messages;
+    const std::string log = readAll(projectFile.string() + ".output");
+    EXPECT_NE(std::string::npos, log.find("Reading project")) << log.substr(0, 300);
+    EXPECT_NE(std::string::npos, log.find("Simulation finished after"));
+    EXPECT_TRUE(boxes.unscripted.empty());
+}
+
 TEST_F(RunMonitorTest, StoppedAndContinuedRunEnds) {
     // events at every report, so that Stop comes at the 25th
     struct EveryReport {
@@ -269,6 +300,40 @@ TEST_F(RunMonitorTest, StoppedAndContinuedRunEnds) {
     EXPECT_DOUBLE_EQ(3 * 86400.0, endedAt);
     EXPECT_NE(std::string::npos, readAll(projectFile.string() + ".output").find("----------- continued -------------"));
     EXPECT_TRUE(boxes.unscripted.empty());
+}
+
+// A start refused at the first evaluation of the balance equations (here the
+// inside heat exchange without its temperature) ends in the monitor with the
+// reason and leaves every result file of the earlier run, restart.txt among
+// them, as it was.
+TEST_F(RunMonitorTest, RefusedStartKeepsTheEarlierResults) {
+    ASSERT_NE(std::string::npos, start(false, false).find(".Simulation finished after : "));
+    auto content = [this]() {
+        std::map<std::string, std::string> files;
+        for (const auto & e : fs::directory_iterator(resultsFolder()))
+            files[e.path().filename().string()] = readAll(e.path());
+        return files;
+    };
+    const std::map<std::string, std::string> before = content();
+    ASSERT_EQ(1u, before.count("restart.txt"));
+
+    std::string text = readAll(projectFile);
+    const std::string link = "      TEMPER                   = Indoor temperature\n";
+    const std::size_t at = text.find(link, text.find("NAME                     = Inside heat exchange"));
+    ASSERT_NE(std::string::npos, at);
+    text.erase(at, link.size());
+    std::ofstream(projectFile, std::ios::trunc) << text;
+
+    if (config.checkDataAtSolverStart)
+        boxes.answer(PLATFORM::mrYes);     // overwrite the earlier results
+    const std::string messages = start(false, false);
+    EXPECT_NE(std::string::npos, messages.find("Error in boundary condition 'Inside heat exchange'")) << messages;
+    EXPECT_NE(std::string::npos, messages.find("Climate condition of type 'Temperature' needs to be specified!"));
+    EXPECT_NE(std::string::npos, messages.find("Cannot initialize solver. Program aborted."));
+    EXPECT_EQ(std::string::npos, messages.find(".Starting solver:"));
+    EXPECT_TRUE(content() == before) << "the refused start changed the results";
+    EXPECT_TRUE(boxes.unscripted.empty());
+    EXPECT_TRUE(MorSimStartForm->isEnabled());
 }
 
 // At verbose level 0 the solver reports each output with a star: the stars

@@ -302,6 +302,44 @@ TEST_F(DriverRun, FailingRightHandSideStopsTheRunWithTheMessagesInOrder) {
     EXPECT_EQ(e[e.size() - 1], "Solver aborted!");
 }
 
+// The balance equations are evaluated once in the start state before any
+// result file is opened: an evaluation that throws, that fails or asks for a
+// smaller step (the start state is fixed, so no step could help), or whose
+// change of state is not a finite number refuses the start.
+TEST_F(DriverRun, StartStateThatCannotBeEvaluatedIsRefusedBeforeTheResultFiles) {
+    const struct {
+        const char * what;
+        int result;
+        bool throws;
+        double k;
+        const char * message;
+    } cases[] = {
+        {"throws", 0, true, 1e-4, "Stub physics failed on purpose!"},
+        {"fails", -1, false, 1e-4, "The state at the start of the run (t = 0 s) cannot be evaluated: the "
+                                   "decomposition of an element failed (code -1, see the messages above)!"},
+        {"asks for a smaller step", 1, false, 1e-4, "(code 1, see the messages above)!"},
+        {"no finite change", 0, false, std::nan(""),
+         "The state at the start of the run (t = 0 s) cannot be evaluated: the change of balance equation 0 of "
+         "element 0 (coordinates: 0.05, 0.05, material 'M') is not a finite number!"},
+    };
+    for (const auto & c : cases) {
+        SCOPED_TRACE(c.what);
+        stub_physics::resetStub();
+        stub_physics::rhsResult = c.result;
+        stub_physics::rhsThrows = c.throws;
+        stub_physics::k = c.k;
+        MessageCapture messages;
+        MorvenaCvodeSolver solver;
+        EXPECT_FALSE(solver.init(project()));
+        const std::vector<std::string> e = messages.errors();
+        ASSERT_GE(e.size(), 2u);
+        EXPECT_NE(e[e.size() - 2].find(c.message), std::string::npos) << e[e.size() - 2];
+        EXPECT_EQ(e.back(), "Error during initialization of solver!");
+        EXPECT_FALSE(std::ifstream(result("temperature.out")).good()) << "no result file of a refused start";
+    }
+    stub_physics::resetStub();
+}
+
 TEST_F(DriverRun, ExceptionOfThePhysicsReachesTheCallerAsStop) {
     MessageCapture messages;
     MorvenaCvodeSolver solver;

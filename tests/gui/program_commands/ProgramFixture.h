@@ -1,12 +1,11 @@
-#ifndef TESTS_GUI_PROGRAM_COMMANDS_PROGRAMCOMMANDS_H
-#define TESTS_GUI_PROGRAM_COMMANDS_PROGRAMCOMMANDS_H
-
-// The frame of the tests that give Morvena5 commands as a user gives them:
-// the program's own start-up (the function main calls) under a virtual X
-// server, with a fresh settings folder and a copy of the examples; every
-// dialog runs in Qt's own modal loop; only the information of a first start
-// is answered, and the message boxes and file dialogs through the interfaces
-// the program asks. One program start per test.
+// The fixture of the whole-program tests: Morvena5 started through its own
+// start-up (the function main calls) under a virtual X server, with fresh
+// settings and data folders and a copy of the examples; a user's steps act
+// in it from a timer that also fires inside the program's modal loops. The
+// post-processor's windows are installed behind their bridge, as the
+// program's main() installs them.
+#ifndef TESTS_GUI_PROGRAM_COMMANDS_PROGRAMFIXTURE_H
+#define TESTS_GUI_PROGRAM_COMMANDS_PROGRAMFIXTURE_H
 
 #include <cstdlib>
 #include <filesystem>
@@ -51,11 +50,10 @@
 #include "platform/gui/ScriptedFileDialogs.h"
 #include "tests/support/TempFolder.h"
 
-namespace program_commands {
+namespace program_test {
 
 using namespace MORVENA;
 namespace fs = std::filesystem;
-
 
 /*! The program's modal loop for every form, but the information of a first
     start, which is closed with OK; records each form's name and result. */
@@ -175,19 +173,32 @@ protected:
         PLATFORM::GuiServices::setMessageBoxes(&boxes);
         PLATFORM::GuiServices::setFileDialogs(&dialogs);
         QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+        MORVENA_KURVEX::KurvexHandler::instance().setFactory(&postProcessor);
     }
     ~ProgramCommands() override {
+        MORVENA_KURVEX::KurvexHandler::instance().setFactory(nullptr);
         PLATFORM::GuiServices::setMessageBoxes(nullptr);
         PLATFORM::GuiServices::setFileDialogs(nullptr);
     }
 
-    /*! Starts the program; once its main window is up, \a steps act in it. */
-    int run(const std::function<std::vector<UserSteps::Step>(TMorMainForm &)> & steps) {
-        std::string program = std::string(MORVENA_PROGRAM_FOLDER) + "/Morvena5";
-        std::string noSplash = "--no-splash";
-        std::string dir = std::string("--dir=") + MORVENA_PROGRAM_FOLDER;
-        std::string file = project;
-        char * argv[] = { &program[0], &noSplash[0], &dir[0], &file[0], nullptr };
+    /*! The program folder: the build's, or the one named by the
+        environment variable MORVENA_TEST_PROGRAM_FOLDER (an installation). */
+    static std::string programFolder() {
+        const char * folder = std::getenv("MORVENA_TEST_PROGRAM_FOLDER");
+        return folder != nullptr && *folder != 0 ? std::string(folder) : std::string(MORVENA_PROGRAM_FOLDER);
+    }
+
+    /*! Starts the program; once its main window is up, \a steps act in it.
+        \a options go on the command line before the project file. */
+    int run(const std::function<std::vector<UserSteps::Step>(TMorMainForm &)> & steps,
+            const std::vector<std::string> & options = {}) {
+        std::vector<std::string> arguments = { programFolder() + "/Morvena5", "--no-splash", "--dir=" + programFolder() };
+        arguments.insert(arguments.end(), options.begin(), options.end());
+        arguments.push_back(project);
+        std::vector<char *> argv;
+        for (std::string & a : arguments)
+            argv.push_back(&a[0]);
+        argv.push_back(nullptr);
         std::unique_ptr<UserSteps> user;
         Morvena5Start::Hooks hooks;
         hooks.runner = &runner;
@@ -195,11 +206,7 @@ protected:
             qApp->installEventFilter(&shown);
             user.reset(new UserSteps(steps(w)));
         };
-        // the post-processor's windows, as the program's main() installs them
-        MORVENA_KURVEX::KurvexWindows postProcessor;
-        MORVENA_KURVEX::KurvexHandler::instance().setFactory(&postProcessor);
-        const int code = Morvena5Start::run(4, argv, hooks);
-        MORVENA_KURVEX::KurvexHandler::instance().setFactory(nullptr);
+        const int code = Morvena5Start::run(static_cast<int>(arguments.size()), argv.data(), hooks);
         user.reset();
         return code;
     }
@@ -217,8 +224,9 @@ protected:
     RecordingBoxes                  boxes;
     PLATFORM::ScriptedFileDialogs   dialogs;
     ShownWindows                    shown;
+    MORVENA_KURVEX::KurvexWindows   postProcessor;
 };
 
-} // namespace program_commands
+} // namespace program_test
 
-#endif // TESTS_GUI_PROGRAM_COMMANDS_PROGRAMCOMMANDS_H
+#endif // TESTS_GUI_PROGRAM_COMMANDS_PROGRAMFIXTURE_H
