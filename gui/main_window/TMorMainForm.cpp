@@ -42,6 +42,7 @@
 #include "gui/tools/TMorAboutForm.h"
 #include "gui/construction/TMorAssignmentsForm.h"
 #include "gui/simulation/TMorBatchRunForm.h"
+#include "gui/simulation/TMorSolverConsoleForm.h"
 #include "gui/climate/TMorClimateConvertForm.h"
 #include "gui/conditions/TMorConditionsForm.h"
 #include "gui/common/TMorConsoleForm.h"
@@ -582,6 +583,14 @@ void TMorMainForm::FormShow() {
 }
 
 bool TMorMainForm::FormCloseQuery() {
+    // A solver in a console window of this program ends with the program
+    // (a terminal program would keep it running): not without the user's yes.
+    if (TMorSolverConsoleForm::anyRunning()
+        && boxes().messageDlg("The simulation is still running in its console window. Closing Morvena 5 stops it.\n"
+                              "Do you want to close Morvena 5 anyway?",
+                              PLATFORM::MsgDlgType::Confirmation, PLATFORM::mbYes | PLATFORM::mbNo)
+               != PLATFORM::mrYes)
+        return false;
     const bool canClose = closeProject(true);
     storeRecentProjects();
     m_config.showButtonCaptions = action("ShowCaptions")->isChecked();

@@ -92,6 +92,14 @@ bool TMorSolverConsoleForm::running(const std::string & title) {
     return false;
 }
 
+bool TMorSolverConsoleForm::anyRunning() {
+    for (QWidget * w : QApplication::topLevelWidgets())
+        if (auto * console = qobject_cast<TMorSolverConsoleForm *>(w))
+            if (console->running())
+                return true;
+    return false;
+}
+
 void TMorSolverConsoleForm::closeEvent(QCloseEvent * event) {
     stop();
     event->accept();

@@ -39,6 +39,9 @@ public:
         project file) still runs its solver. */
     static bool running(const std::string & title);
 
+    /*! Whether any console window still runs its solver. */
+    static bool anyRunning();
+
     QPlainTextEdit *    outputMemo;
 
 protected:

@@ -523,3 +523,45 @@ TEST_F(ProgramCommands, ASecondStartWhileTheConsoleWindowRunsTheProjectIsRefused
                                          "Wait until it has finished or close that window to stop it." }),
               boxes.texts);
 }
+
+TEST_F(ProgramCommands, ClosingTheProgramWhileItsConsoleWindowRunsAsksFirst) {
+    PathWithoutTerminal path;
+    // a run long enough to be still going when the program is closed
+    std::string text = readFile(project);
+    text = std::regex_replace(text, std::regex("(DURATION *=) *730 d"), "$1 7300 d");
+    ASSERT_NE(std::string::npos, text.find("= 7300 d"));
+    std::ofstream(project, std::ios::binary) << text;
+    boxes.answers = { PLATFORM::mrNo, PLATFORM::mrYes };
+    QPointer<TMorSolverConsoleForm> first;
+    bool runningAtQuit = false, keptAfterNo = false;
+    EXPECT_EQ(0, run([&](TMorMainForm & w) -> std::vector<UserSteps::Step> {
+        auto quit = [&w]() { UserSteps::later([&w]() { w.action("ActionFileQuit")->trigger(); }); };
+        return {
+            { "main window: F3", []() { return QApplication::activeModalWidget() == nullptr; },
+              [&w]() { UserSteps::later([&w]() { w.action("ActionSimRun")->trigger(); }); } },
+            { "simulation start: Run simulation from start", modalIs(&MorSimStartForm),
+              []() { UserSteps::later([]() { MorSimStartForm->runButton->click(); }); } },
+            { "the console window runs the project: File > Quit, answered No",
+              [&]() {
+                  first = console();
+                  return QApplication::activeModalWidget() == nullptr && first != nullptr;
+              },
+              [&, quit]() {
+                  runningAtQuit = first->running();
+                  quit();
+              } },
+            { "the question was answered: File > Quit again, answered Yes",
+              [&]() { return boxes.texts.size() == 1; },
+              [&, quit]() {
+                  keptAfterNo = w.isVisible() && first != nullptr && first->running();
+                  quit();
+              } },
+        };
+    }));
+    EXPECT_TRUE(runningAtQuit) << "the run ended before the program was closed: the test shows nothing";
+    EXPECT_TRUE(keptAfterNo);
+    EXPECT_EQ((std::vector<std::string>(2, "The simulation is still running in its console window. Closing "
+                                           "Morvena 5 stops it.\nDo you want to close Morvena 5 anyway?")),
+              boxes.texts);
+    EXPECT_EQ(nullptr, first);
+}
