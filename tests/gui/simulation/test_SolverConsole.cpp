@@ -60,6 +60,8 @@ TEST(SolverConsole, ShowsTheOutputAsGivenAndTheExitStatus) {
         // output without a line end: the status on a line of its own
         { "printf", { "dots..." }, "dots...\n\nThe solver ended with exit code 0.\n" },
         { "false", {}, "\nThe solver ended with exit code 1.\n" },
+        // a solver killed by a signal: no exit code to give
+        { "sh", { "-c", "echo started; kill -9 $$" }, "started\n\nThe solver ended abnormally.\n" },
     };
     for (const Case & c : cases) {
         QPointer<TMorSolverConsoleForm> window(new TMorSolverConsoleForm);
