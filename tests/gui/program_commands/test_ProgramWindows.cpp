@@ -565,3 +565,36 @@ TEST_F(ProgramCommands, ClosingTheProgramWhileItsConsoleWindowRunsAsksFirst) {
               boxes.texts);
     EXPECT_EQ(nullptr, first);
 }
+
+TEST_F(ProgramCommands, MainMenuKeysLeaveTheKeysOfAnEditFieldToIt) {
+    std::string typed, afterUndo;
+    bool projectUndoneByTheField = true, projectStillUndoable = false;
+    EXPECT_EQ(0, run([&](TMorMainForm & w) -> std::vector<UserSteps::Step> {
+        auto canUndo = [&w]() { return w.action("ActionEditUndo")->isEnabled(); };
+        return {
+            { "main window: Edit > Flip in X-direction", []() { return QApplication::activeModalWidget() == nullptr; },
+              [&w]() { w.action("ActionEditFlipX")->trigger(); } },
+            activate("the assignments view becomes the active window", &MorAssignmentsForm),
+            { "assignments view: type into the range field, Ctrl+Z", []() { return true; },
+              [&, canUndo]() {
+                  QLineEdit & edit = *MorAssignmentsForm->rangeTopLeftEdit;
+                  click(edit);
+                  edit.end(false);
+                  const std::string before = edit.text().toStdString();
+                  key(edit, Qt::Key_X);
+                  key(edit, Qt::Key_7);
+                  typed = edit.text().toStdString();
+                  key(edit, Qt::Key_Z, Qt::ControlModifier);
+                  afterUndo = edit.text().toStdString();
+                  projectUndoneByTheField = afterUndo != before;
+                  projectStillUndoable = canUndo();
+              } },
+        };
+    }));
+    // the field took both keys: its own text was typed and undone, the
+    // project's change stays
+    EXPECT_NE(std::string::npos, typed.find("x7")) << typed;
+    EXPECT_EQ(std::string::npos, afterUndo.find("x7")) << afterUndo;
+    EXPECT_FALSE(projectUndoneByTheField);
+    EXPECT_TRUE(projectStillUndoable) << "Ctrl+Z in the field undid the project's change";
+}
