@@ -60,6 +60,17 @@ std::string readFile(const std::string & file) {
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
+/*! Sets the simulated time of the example \a project (two years) to
+    \a duration; false when the project holds no such setting. */
+bool setDuration(const std::string & project, const std::string & duration) {
+    std::string text = readFile(project);
+    text = std::regex_replace(text, std::regex("(DURATION *=) *730 d"), "$1 " + duration);
+    if (text.find("= " + duration) == std::string::npos)
+        return false;
+    std::ofstream(project, std::ios::binary) << text;
+    return true;
+}
+
 /*! Whether \a w is shown and the window system has drawn it. */
 bool onScreen(const QWidget * w) {
     return w != nullptr && w->isVisible() && w->window()->windowHandle() != nullptr
@@ -287,10 +298,7 @@ private:
 TEST_F(ProgramCommands, DefaultSolverWithoutTerminalShowsItsRunInAConsoleWindow) {
     PathWithoutTerminal path;
     // a short run: two days of the example
-    std::string text = readFile(project);
-    text = std::regex_replace(text, std::regex("(DURATION *=) *730 d"), "$1 2 d");
-    ASSERT_NE(std::string::npos, text.find("= 2 d"));
-    std::ofstream(project, std::ios::binary) << text;
+    ASSERT_TRUE(setDuration(project, "2 d"));
     const fs::path climate = fs::path(project).parent_path().parent_path() / "climate";
     const fs::path hidden = climate.string() + ".away";
     for (int i = 0; i < 6; ++i)
@@ -527,10 +535,7 @@ TEST_F(ProgramCommands, ASecondStartWhileTheConsoleWindowRunsTheProjectIsRefused
 TEST_F(ProgramCommands, ClosingTheProgramWhileItsConsoleWindowRunsAsksFirst) {
     PathWithoutTerminal path;
     // a run long enough to be still going when the program is closed
-    std::string text = readFile(project);
-    text = std::regex_replace(text, std::regex("(DURATION *=) *730 d"), "$1 7300 d");
-    ASSERT_NE(std::string::npos, text.find("= 7300 d"));
-    std::ofstream(project, std::ios::binary) << text;
+    ASSERT_TRUE(setDuration(project, "7300 d"));
     boxes.answers = { PLATFORM::mrNo, PLATFORM::mrYes };
     QPointer<TMorSolverConsoleForm> first;
     bool runningAtQuit = false, keptAfterNo = false;
