@@ -225,9 +225,9 @@ void TMorSimStartForm::runSimulation(bool continueRun) {
     MorConfig & config = SimServices::config();
     // Two runs of one project would write the same results and logs: while
     // the console window of this program still runs the project, no second
-    // start (nothing is saved or deleted). Runs in a terminal program are
-    // not seen.
-    if (solverCombo->currentIndex() != 0 && currentProject->projectFile.isValid()
+    // start with any solver, the in-process one too (nothing is saved or
+    // deleted). Runs in a terminal program are not seen.
+    if (currentProject->projectFile.isValid()
         && TMorSolverConsoleForm::running(currentProject->projectFile.absolutePath().str())) {
         boxes.messageDlg("The simulation of this project is still running in its console window. Wait until it has "
                          "finished or close that window to stop it.",

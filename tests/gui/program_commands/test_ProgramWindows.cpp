@@ -491,6 +491,8 @@ TEST_F(ProgramCommands, MainMenuKeysWorkInTheViews) {
 
 TEST_F(ProgramCommands, ASecondStartWhileTheConsoleWindowRunsTheProjectIsRefused) {
     PathWithoutTerminal path;
+    // long enough to be still going at both second starts
+    ASSERT_TRUE(setDuration(project, "7300 d"));
     ShowCounter consoleShows("MorSolverConsoleForm");
     QPointer<TMorSolverConsoleForm> first;
     bool runningAtSecondStart = false, dialogStayed = false, stillRunning = false;
@@ -499,7 +501,7 @@ TEST_F(ProgramCommands, ASecondStartWhileTheConsoleWindowRunsTheProjectIsRefused
         auto f3 = [&w]() { UserSteps::later([&w]() { w.action("ActionSimRun")->trigger(); }); };
         return {
             { "main window: F3", []() { return QApplication::activeModalWidget() == nullptr; }, f3 },
-            { "simulation start: Run simulation from start (the whole two years)", modalIs(&MorSimStartForm),
+            { "simulation start: Run simulation from start", modalIs(&MorSimStartForm),
               []() { UserSteps::later([]() { MorSimStartForm->runButton->click(); }); } },
             { "the console window runs the project, F3 again",
               [&]() {
@@ -512,7 +514,17 @@ TEST_F(ProgramCommands, ASecondStartWhileTheConsoleWindowRunsTheProjectIsRefused
                   runningAtSecondStart = first != nullptr && first->running();
                   MorSimStartForm->runButton->click();
                   dialogStayed = QApplication::activeModalWidget() == MorSimStartForm;
-                  MorSimStartForm->closeButton->click();
+                  // the in-process solver likewise: it would write the same results
+                  MorSimStartForm->solverCombo->setCurrentIndex(0);
+                  UserSteps::later([]() { MorSimStartForm->runButton->click(); });
+              } },
+            { "the in-process start was answered",
+              [&]() { return boxes.texts.size() == 2 || shownWindow("MORVENA::TMorRunMonitorForm") != nullptr; },
+              [&]() {
+                  dialogStayed = dialogStayed && QApplication::activeModalWidget() == MorSimStartForm;
+                  if (QWidget * monitor = shownWindow("MORVENA::TMorRunMonitorForm"))
+                      monitor->close();
+                  UserSteps::later([]() { MorSimStartForm->closeButton->click(); });
               } },
             { "the first run goes on; its window closed", []() { return QApplication::activeModalWidget() == nullptr; },
               [&]() {
@@ -527,8 +539,8 @@ TEST_F(ProgramCommands, ASecondStartWhileTheConsoleWindowRunsTheProjectIsRefused
     EXPECT_TRUE(dialogStayed);
     EXPECT_TRUE(stillRunning);
     EXPECT_EQ(1, consoleShows.count);
-    EXPECT_EQ((std::vector<std::string>{ "The simulation of this project is still running in its console window. "
-                                         "Wait until it has finished or close that window to stop it." }),
+    EXPECT_EQ((std::vector<std::string>(2, "The simulation of this project is still running in its console window. "
+                                           "Wait until it has finished or close that window to stop it.")),
               boxes.texts);
 }
 
