@@ -40,10 +40,12 @@ TMorSolverConsoleForm::TMorSolverConsoleForm(QWidget * parent) :
     });
 
     m_process->setProcessChannelMode(QProcess::MergedChannels);
+    // one decoder for the whole output: a character whose bytes come in two
+    // reads is shown whole
     connect(m_process, &QProcess::readyReadStandardOutput, this,
-            [this]() { append(QString::fromLocal8Bit(m_process->readAllStandardOutput())); });
+            [this]() { append(m_decoder.decode(m_process->readAllStandardOutput())); });
     connect(m_process, &QProcess::finished, this, [this](int exitCode, QProcess::ExitStatus status) {
-        append(QString::fromLocal8Bit(m_process->readAllStandardOutput()));
+        append(m_decoder.decode(m_process->readAllStandardOutput()));
         finished(exitCode, status == QProcess::CrashExit);
     });
 }

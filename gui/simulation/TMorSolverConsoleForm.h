@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include <QStringDecoder>
 #include <QWidget>
 
 #include "platform/gui/ProcessLauncher.h"
@@ -53,6 +54,7 @@ private:
     void stop();
 
     QProcess *  m_process;
+    QStringDecoder  m_decoder{ QStringDecoder::System };  ///< the output's text, across reads
     bool        m_closeAtEnd = false;
     bool        m_follow = true;    ///< the view keeps the last line in sight
 };

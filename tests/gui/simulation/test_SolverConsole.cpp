@@ -60,6 +60,10 @@ TEST(SolverConsole, ShowsTheOutputAsGivenAndTheExitStatus) {
         // output without a line end: the status on a line of its own
         { "printf", { "dots..." }, "dots...\n\nThe solver ended with exit code 0.\n" },
         { "false", {}, "\nThe solver ended with exit code 1.\n" },
+        // a character whose bytes come in two reads (a project path with
+        // "ä") is shown whole
+        { "sh", { "-c", "printf 'J\\303'; sleep 0.3; printf '\\244rg\\n'" },
+          "J\u00e4rg\n\nThe solver ended with exit code 0.\n" },
         // a solver killed by a signal: no exit code to give
         { "sh", { "-c", "echo started; kill -9 $$" }, "started\n\nThe solver ended abnormally.\n" },
     };
