@@ -14,6 +14,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -332,6 +333,31 @@ TEST(QtModalRunner, AWindowShownWhileAFormRunsTakesInputOneShownBeforeDoesNot) {
     click(before);
     EXPECT_EQ(2, openedClicks);
     EXPECT_EQ(1, beforeClicks);
+}
+
+TEST(QtModalRunner, AWindowOfAFormOutlivesTheFormAndKeepsItsOwnKind) {
+    // a window the form opened stays when the form is deleted after its run
+    // (it was lent to the form, never owned by it); a tool window that stays
+    // on top keeps both
+    QWidget owner;
+    owner.show();
+    auto * opened = new QPushButton("window", &owner);
+    opened->setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint);
+    auto * form = new ModalForm(&owner);
+    QTimer::singleShot(50, [&]() {
+        opened->show();
+        form->closeWith(mrOk);
+    });
+    QPointer<QPushButton> alive(opened);
+    EXPECT_EQ(mrOk, QtModalRunner().run(*form));
+    delete form;
+    QCoreApplication::processEvents();
+    ASSERT_NE(nullptr, alive);
+    EXPECT_TRUE(opened->isVisible());
+    EXPECT_EQ(owner.windowHandle(), opened->windowHandle()->transientParent());
+    EXPECT_EQ(Qt::Tool, opened->windowType());
+    EXPECT_TRUE(opened->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(Qt::NonModal, opened->windowModality());
 }
 
 // ---------------------------------------------------------------------------
