@@ -42,6 +42,7 @@
 #include "gui/tools/TMorAboutForm.h"
 #include "gui/construction/TMorAssignmentsForm.h"
 #include "gui/simulation/TMorBatchRunForm.h"
+#include "gui/simulation/TMorSolverConsoleForm.h"
 #include "gui/climate/TMorClimateConvertForm.h"
 #include "gui/conditions/TMorConditionsForm.h"
 #include "gui/common/TMorConsoleForm.h"
@@ -518,6 +519,14 @@ void TMorMainForm::createForms() {
         }
     };
     m_receiver->setConsole(MorConsoleForm);
+    // The views are separate windows where the user edits: the menu's keys
+    // (Ctrl+S, Ctrl+Z, F3...) work there as in this window.
+    QList<QAction *> menuActions;
+    for (const auto & named : m_actions)
+        menuActions.append(named.second);
+    for (QWidget * view : std::initializer_list<QWidget *>{ MorConstructionForm, MorOutputsForm, MorConditionsForm,
+                                                            MorMaterialsForm, MorAssignmentsForm, MorConsoleForm })
+        PLATFORM::shareShortcuts(*view, menuActions);
 }
 
 void TMorMainForm::showEvent(QShowEvent * event) {
@@ -574,6 +583,14 @@ void TMorMainForm::FormShow() {
 }
 
 bool TMorMainForm::FormCloseQuery() {
+    // A solver in a console window of this program ends with the program
+    // (a terminal program would keep it running): not without the user's yes.
+    if (TMorSolverConsoleForm::anyRunning()
+        && boxes().messageDlg("The simulation is still running in its console window. Closing Morvena 5 stops it.\n"
+                              "Do you want to close Morvena 5 anyway?",
+                              PLATFORM::MsgDlgType::Confirmation, PLATFORM::mbYes | PLATFORM::mbNo)
+               != PLATFORM::mrYes)
+        return false;
     const bool canClose = closeProject(true);
     storeRecentProjects();
     m_config.showButtonCaptions = action("ShowCaptions")->isChecked();

@@ -20,6 +20,7 @@
 #include "gui/common/MainWindowLink.h"
 #include "gui/simulation/TMorRunMonitorForm.h"
 #include "gui/simulation/TMorSimLogfileForm.h"
+#include "gui/simulation/TMorSolverConsoleForm.h"
 #include "model/MorProject.h"
 #include "model/PathPlaceholders.h"
 #include "platform/gui/ApplicationHelp.h"
@@ -222,6 +223,17 @@ void TMorSimStartForm::runSimulation(bool continueRun) {
         return;
     PLATFORM::MessageBoxes & boxes = PLATFORM::GuiServices::messageBoxes();
     MorConfig & config = SimServices::config();
+    // Two runs of one project would write the same results and logs: while
+    // the console window of this program still runs the project, no second
+    // start with any solver, the in-process one too (nothing is saved or
+    // deleted). Runs in a terminal program are not seen.
+    if (currentProject->projectFile.isValid()
+        && TMorSolverConsoleForm::running(currentProject->projectFile.absolutePath().str())) {
+        boxes.messageDlg("The simulation of this project is still running in its console window. Wait until it has "
+                         "finished or close that window to stop it.",
+                         PLATFORM::MsgDlgType::Error, PLATFORM::mbOK);
+        return;
+    }
     restartRun = continueRun;
 
     currentProject->outputs.outputFolder.clear();
@@ -275,9 +287,23 @@ void TMorSimStartForm::runSimulation(bool continueRun) {
             // a log that cannot be deleted is overwritten by the run
         }
     }
+    const PLATFORM::ProcessRequest request =
+        SimStartModel::solverRequest(solverExecutable(), runOptions(), projectFile, terminal);
     std::string error;
-    if (PLATFORM::GuiServices::processLauncher().startDetached(
-            SimStartModel::solverRequest(solverExecutable(), runOptions(), projectFile, terminal), error))
+    bool started = false;
+    if (terminal.empty()) {
+        // No terminal program to show the run in: the solver's output goes to
+        // a console window of this program's own.
+        auto * console =
+            new TMorSolverConsoleForm(MorMainWindow != nullptr ? &MorMainWindow->mainWidget() : nullptr);
+        started = console->start(request, projectFile.str(),
+                                 closeOnExitCheck->isEnabled() && closeOnExitCheck->isChecked(), error);
+        if (!started)
+            delete console;
+    }
+    else
+        started = PLATFORM::GuiServices::processLauncher().startDetached(request, error);
+    if (started)
         closeWith(PLATFORM::mrOk);
     else
         boxes.messageDlg("Couldn't start solver. Start solver manually using the displayed command line! Error "

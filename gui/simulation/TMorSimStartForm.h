@@ -42,8 +42,8 @@ public:
     std::vector<std::string>    solverFiles;        ///< per external solver: program relative to the installation
     std::vector<std::string>    solverCaptions;
     bool                        restartRun = false;
-    /*! The terminal that external solvers run in ("" runs them without
-        one); found at construction. */
+    /*! The terminal that external solvers run in ("": in a console window
+        of the program's own, TMorSolverConsoleForm); found at construction. */
     std::string                 terminal;
 
     /*! The main window's save actions and its "Solver settings..." command

@@ -3,6 +3,9 @@
 #include <QAction>
 #include <QKeySequence>
 #include <QMenu>
+#include <QSet>
+#include <QShortcut>
+#include <QWidget>
 
 namespace PLATFORM {
 
@@ -28,6 +31,32 @@ QAction * addLiteralMenuItem(QMenu & menu, const std::string & text) {
     QAction * action = menu.addAction(escapeHotkeys(text));
     action->setData(QString::fromStdString(text));
     return action;
+}
+
+void shareShortcuts(QWidget & window, const QList<QAction *> & actions) {
+    QSet<QKeySequence> own;
+    auto take = [&own](const QList<QKeySequence> & keys) {
+        for (const QKeySequence & key : keys)
+            own.insert(key);
+    };
+    for (const QAction * a : window.findChildren<QAction *>())
+        take(a->shortcuts());
+    for (const QShortcut * s : window.findChildren<QShortcut *>())
+        take(s->keys());
+    QList<QWidget *> widgets = window.findChildren<QWidget *>();
+    widgets.append(&window);
+    for (const QWidget * w : widgets)
+        for (const QAction * a : w->actions())
+            take(a->shortcuts());
+    for (QAction * a : actions) {
+        if (a == nullptr || a->shortcuts().isEmpty() || window.actions().contains(a))
+            continue;
+        bool taken = false;
+        for (const QKeySequence & key : a->shortcuts())
+            taken = taken || own.contains(key);
+        if (!taken)
+            window.addAction(a);
+    }
 }
 
 } // namespace PLATFORM

@@ -8,6 +8,8 @@
 class QAction;
 class QMenu;
 class QObject;
+class QWidget;
+template <typename T> class QList;
 
 namespace PLATFORM {
 
@@ -26,6 +28,14 @@ QString escapeHotkeys(const std::string & text);
     text stays in the action's data(), so nothing depends on reading the
     caption back. */
 QAction * addLiteralMenuItem(QMenu & menu, const std::string & text);
+
+/*! Lets the shortcuts of \a actions (the commands of a main window's menu)
+    work in \a window too, another top-level window of the program that has
+    no menu of its own: Qt's window shortcuts act only in the windows their
+    action is added to. An action whose key a command of \a window (or of a
+    control in it) already has is left out, so that the window's own command
+    keeps its key. Actions without a shortcut are left out. */
+void shareShortcuts(QWidget & window, const QList<QAction *> & actions);
 
 } // namespace PLATFORM
 

@@ -33,6 +33,12 @@ std::string errorOf(const std::string & what, int code) {
 
 } // namespace
 
+bool PosixProcessLauncher::lowerOwnPriority() {
+    errno = 0;
+    const int current = ::getpriority(PRIO_PROCESS, 0);
+    return errno != 0 || current >= BELOW_NORMAL_NICE || ::setpriority(PRIO_PROCESS, 0, BELOW_NORMAL_NICE) == 0;
+}
+
 bool PosixProcessLauncher::startDetached(const ProcessRequest & request, std::string & errorText) {
     errorText.clear();
     if (request.program.empty()) {
@@ -71,12 +77,8 @@ bool PosixProcessLauncher::startDetached(const ProcessRequest & request, std::st
             ::_exit(0);
         if (workingDir != nullptr && ::chdir(workingDir) != 0)
             failChild(fds[1], errno);
-        if (lower) {
-            errno = 0;
-            const int current = ::getpriority(PRIO_PROCESS, 0);
-            if (errno == 0 && current < BELOW_NORMAL_NICE && ::setpriority(PRIO_PROCESS, 0, BELOW_NORMAL_NICE) != 0)
-                failChild(fds[1], errno);
-        }
+        if (lower && !lowerOwnPriority())
+            failChild(fds[1], errno);
         ::execvp(argv[0], argv.data());
         failChild(fds[1], errno);
     }

@@ -12,6 +12,12 @@ namespace PLATFORM {
 class PosixProcessLauncher : public ProcessLauncher {
 public:
     bool startDetached(const ProcessRequest & request, std::string & errorText) override;
+
+    /*! Lowers the calling process to ProcessPriority::BelowNormal (nice
+        level 10, or keeps its own when that is higher); false with errno
+        set when that is refused. Async-signal-safe: runs in a forked child
+        before exec. */
+    static bool lowerOwnPriority();
 };
 
 } // namespace PLATFORM

@@ -1,7 +1,9 @@
 // The fixture of the whole-program tests: Morvena5 started through its own
 // start-up (the function main calls) under a virtual X server, with fresh
 // settings and data folders and a copy of the examples; a user's steps act
-// in it from a timer that also fires inside the program's modal loops.
+// in it from a timer that also fires inside the program's modal loops. The
+// post-processor's windows are installed behind their bridge, as the
+// program's main() installs them.
 #ifndef TESTS_GUI_PROGRAM_COMMANDS_PROGRAMFIXTURE_H
 #define TESTS_GUI_PROGRAM_COMMANDS_PROGRAMFIXTURE_H
 
@@ -33,6 +35,8 @@
 #include "gui/common/MorConfig.h"
 #include "gui/commands/MorGlobals.h"
 #include "gui/conditions/TMorConditionsForm.h"
+#include "gui/common/KurvexHandler.h"
+#include "gui/kurvex_windows/KurvexWindows.h"
 #include "gui/main_window/Morvena5Start.h"
 #include "gui/main_window/TMorMainForm.h"
 #include "gui/simulation/TMorBatchRunForm.h"
@@ -169,8 +173,10 @@ protected:
         PLATFORM::GuiServices::setMessageBoxes(&boxes);
         PLATFORM::GuiServices::setFileDialogs(&dialogs);
         QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+        MORVENA_KURVEX::KurvexHandler::instance().setFactory(&postProcessor);
     }
     ~ProgramCommands() override {
+        MORVENA_KURVEX::KurvexHandler::instance().setFactory(nullptr);
         PLATFORM::GuiServices::setMessageBoxes(nullptr);
         PLATFORM::GuiServices::setFileDialogs(nullptr);
     }
@@ -218,6 +224,7 @@ protected:
     RecordingBoxes                  boxes;
     PLATFORM::ScriptedFileDialogs   dialogs;
     ShownWindows                    shown;
+    MORVENA_KURVEX::KurvexWindows   postProcessor;
 };
 
 } // namespace program_test

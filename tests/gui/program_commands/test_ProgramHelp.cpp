@@ -18,8 +18,6 @@
 #include <QTextBrowser>
 #include <QUrl>
 
-#include "gui/common/KurvexHandler.h"
-#include "gui/kurvex_windows/KurvexWindows.h"
 #include "tests/gui/program_commands/ProgramFixture.h"
 
 using namespace MORVENA;
@@ -66,17 +64,14 @@ std::string helpPageOf(const std::function<void()> & command) {
     return shownHelpPage();
 }
 
-/*! Morvena5 with the post-processor's windows behind its bridge, as its
-    main sets them up. */
+/*! Morvena5 whose opened files go to a recording browser. */
 class ProgramHelp : public ProgramCommands {
 protected:
     ProgramHelp() {
-        MORVENA_KURVEX::KurvexHandler::instance().setFactory(&postProcessor);
         QDesktopServices::setUrlHandler("file", &browser, "open");
     }
     ~ProgramHelp() override {
         QDesktopServices::unsetUrlHandler("file");
-        MORVENA_KURVEX::KurvexHandler::instance().setFactory(nullptr);
     }
 
     /*! The help folder \a name of the program folder, resolved. */
@@ -93,7 +88,6 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
-    MORVENA_KURVEX::KurvexWindows postProcessor;
     OpenedUrls browser;
 };
 

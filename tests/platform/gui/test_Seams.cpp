@@ -14,7 +14,11 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -292,6 +296,68 @@ TEST(QtModalRunner, AFormThatClosesItselfWhileShowingIsNotShown) {
     EXPECT_EQ(mrYes, runner.run(form));
     EXPECT_TRUE(shown);
     EXPECT_FALSE(form.isVisible());
+}
+
+TEST(QtModalRunner, AWindowShownWhileAFormRunsTakesInputOneShownBeforeDoesNot) {
+    QWidget owner;      // the program's main window
+    owner.show();
+    int beforeClicks = 0, openedClicks = 0;
+    auto window = [&owner](int & clicks) {
+        auto * button = new QPushButton("window", &owner);
+        button->setWindowFlags(Qt::Window);
+        QObject::connect(button, &QPushButton::clicked, [&clicks]() { ++clicks; });
+        return button;
+    };
+    QPushButton * before = window(beforeClicks);
+    QPushButton * opened = window(openedClicks);
+    before->show();
+    auto click = [](QPushButton * b) {
+        QTest::mouseClick(b->windowHandle(), Qt::LeftButton, Qt::NoModifier, b->rect().center());
+    };
+    ModalForm form(&owner);
+    bool adopted = false;
+    QTimer::singleShot(50, [&]() {
+        opened->show();     // the form opens a window for the user to work in
+        adopted = opened->windowHandle()->transientParent() == form.windowHandle();
+        click(opened);
+        click(before);
+        form.closeWith(mrOk);
+    });
+    EXPECT_EQ(mrOk, QtModalRunner().run(form));
+    EXPECT_TRUE(adopted);
+    EXPECT_EQ(1, openedClicks);
+    EXPECT_EQ(0, beforeClicks);     // blocked while the form ran
+    // the form closed: the window belongs to its owner again, both take input
+    EXPECT_EQ(owner.windowHandle(), opened->windowHandle()->transientParent());
+    click(opened);
+    click(before);
+    EXPECT_EQ(2, openedClicks);
+    EXPECT_EQ(1, beforeClicks);
+}
+
+TEST(QtModalRunner, AWindowOfAFormOutlivesTheFormAndKeepsItsOwnKind) {
+    // a window the form opened stays when the form is deleted after its run
+    // (it was lent to the form, never owned by it); a tool window that stays
+    // on top keeps both
+    QWidget owner;
+    owner.show();
+    auto * opened = new QPushButton("window", &owner);
+    opened->setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint);
+    auto * form = new ModalForm(&owner);
+    QTimer::singleShot(50, [&]() {
+        opened->show();
+        form->closeWith(mrOk);
+    });
+    QPointer<QPushButton> alive(opened);
+    EXPECT_EQ(mrOk, QtModalRunner().run(*form));
+    delete form;
+    QCoreApplication::processEvents();
+    ASSERT_NE(nullptr, alive);
+    EXPECT_TRUE(opened->isVisible());
+    EXPECT_EQ(owner.windowHandle(), opened->windowHandle()->transientParent());
+    EXPECT_EQ(Qt::Tool, opened->windowType());
+    EXPECT_TRUE(opened->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(Qt::NonModal, opened->windowModality());
 }
 
 // ---------------------------------------------------------------------------
