@@ -22,6 +22,7 @@
 
 #include "base/UnitList.h"
 #include "platform/NumberText.h"
+#include "platform/gui/EnterKeyFocus.h"
 #include "platform/gui/GuiServices.h"
 #include "platform/gui/MessageBoxes.h"
 #include "platform/gui/ModalRunner.h"
@@ -229,6 +230,8 @@ QWidget * TAxisStyleDialog::buildScaleTab() {
     connect(MaxEdit, &QLineEdit::editingFinished, this, [this]() { limitEdited(MaxEdit, 0); });
     connect(MinEdit, &QLineEdit::editingFinished, this, [this]() { limitEdited(MinEdit, 1); });
     connect(IncrementEdit, &QLineEdit::editingFinished, this, [this]() { limitEdited(IncrementEdit, 2); });
+    for (QLineEdit * e : {MaxEdit, MinEdit, IncrementEdit})
+        PLATFORM::EnterKeyFocus::install(e, OKButton);
     connect(MaxAutoCheck, &QCheckBox::clicked, this, [this](bool on) {
         if (m_ready)
             m_session.SetAutoMaximum(on);
@@ -448,6 +451,7 @@ QWidget * TAxisStyleDialog::buildDateTimeTab() {
         if (m_ready)
             m_session.MarkChanged();
     });
+    PLATFORM::EnterKeyFocus::install(DateTimeEdit, OKButton);
     connect(DateTimeEdit, &QLineEdit::editingFinished, this, [this]() {
         if (m_ready)
             m_session.SetDateTimeFormat(DateTimeEdit->text().toStdString());
