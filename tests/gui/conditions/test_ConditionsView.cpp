@@ -1071,6 +1071,13 @@ TEST_F(ConditionsInMainWindow, NewConditionDialogsProposeASelectedNameAndShowThe
             QTest::keyClicks(QApplication::focusWidget(), "Wall");
             EXPECT_EQ("Wall", name->text().toStdString());
             EXPECT_NO_THROW(whole_texts::requireWholeCaptions(f, d.form));
+            // a climate condition from a data file shows the file options: whole too
+            if (auto * climate = dynamic_cast<TMorClimateEditForm *>(&f)) {
+                climate->kindCombo->setCurrentIndex(MorClimateCond::DATLINEAR);
+                QCoreApplication::processEvents();
+                EXPECT_TRUE(climate->dataFileGroupBox->isVisible());
+                EXPECT_NO_THROW(whole_texts::requireWholeCaptions(f, "climate data file options"));
+            }
             shown = true;
             f.closeWith(PLATFORM::mrCancel);
         });
