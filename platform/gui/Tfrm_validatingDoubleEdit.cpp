@@ -136,7 +136,9 @@ bool Tfrm_validatingDoubleEdit::eventFilter(QObject * watched, QEvent * event) {
         editingDone();
     // An owner that takes the value at the end of editing keeps its dialog
     // open: Enter takes the value and goes no further (it does not press the
-    // dialog's default button); the caret stays in the edit.
+    // dialog's default button, which passing the key on would do and so close
+    // the dialog the user is tuning); the caret stays in the edit. Without an
+    // owner listening the key is passed on as before.
     if (watched == edt_1 && EnterKeyFocus::isEnterPress(event) && OnEditingDone && !editingDoneDisabled) {
         editingDone();
         return true;
