@@ -1,5 +1,7 @@
 #include "platform/gui/EnterKeyFocus.h"
 
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 
 namespace PLATFORM {
@@ -23,6 +25,12 @@ bool EnterKeyFocus::isEnterPress(const QEvent * event) {
 bool EnterKeyFocus::eventFilter(QObject * watched, QEvent * event) {
     if (watched != m_edit || !isEnterPress(event))
         return false;
+    if (!m_edit->hasFocus()) {
+        // a key sent to an edit of a window that is not active: the focus
+        // cannot move, the edit is left all the same
+        QFocusEvent out(QEvent::FocusOut, Qt::OtherFocusReason);
+        QCoreApplication::sendEvent(m_edit, &out);
+    }
     if (m_through && m_through->isEnabled() && m_through->isVisible() && m_through->focusPolicy() != Qt::NoFocus)
         m_through->setFocus(Qt::OtherFocusReason);
     if (m_edit->hasFocus())

@@ -22,7 +22,6 @@
 
 #include "base/UnitList.h"
 #include "platform/NumberText.h"
-#include "platform/gui/EnterKeyFocus.h"
 #include "platform/gui/GuiServices.h"
 #include "platform/gui/MessageBoxes.h"
 #include "platform/gui/ModalRunner.h"
@@ -230,8 +229,6 @@ QWidget * TAxisStyleDialog::buildScaleTab() {
     connect(MaxEdit, &QLineEdit::editingFinished, this, [this]() { limitEdited(MaxEdit, 0); });
     connect(MinEdit, &QLineEdit::editingFinished, this, [this]() { limitEdited(MinEdit, 1); });
     connect(IncrementEdit, &QLineEdit::editingFinished, this, [this]() { limitEdited(IncrementEdit, 2); });
-    for (QLineEdit * e : {MaxEdit, MinEdit, IncrementEdit})
-        PLATFORM::EnterKeyFocus::install(e, OKButton);
     connect(MaxAutoCheck, &QCheckBox::clicked, this, [this](bool on) {
         if (m_ready)
             m_session.SetAutoMaximum(on);
@@ -451,7 +448,6 @@ QWidget * TAxisStyleDialog::buildDateTimeTab() {
         if (m_ready)
             m_session.MarkChanged();
     });
-    PLATFORM::EnterKeyFocus::install(DateTimeEdit, OKButton);
     connect(DateTimeEdit, &QLineEdit::editingFinished, this, [this]() {
         if (m_ready)
             m_session.SetDateTimeFormat(DateTimeEdit->text().toStdString());
