@@ -36,6 +36,7 @@
 #include "platform/gui/ScriptedMessageBoxes.h"
 #include "platform/gui/ScriptedModalRunner.h"
 #include "post_processor/analysis/dialogs/TCalculate2DDataDialog.h"
+#include "post_processor/analysis/dialogs/TForm2SeriesTimeLength.h"
 #include "post_processor/analysis/dialogs/TKosinWaveForm.h"
 #include "post_processor/analysis/dialogs/TLinRegForm.h"
 #include "post_processor/analysis/dialogs/TSorption2Form.h"
@@ -280,6 +281,19 @@ TEST_F(ChartWindowToolsFromKurvex, EnterInALiveValueTakesItAndKeepsTheDialogOpen
          [](PLATFORM::ModalForm & f) {
              const QSpinBox * start = dynamic_cast<TLinRegForm &>(f).StartSpin;
              return start->value() > start->minimum();
+         }},
+        // time area: the limit reaches the evaluation; a begin time moves the range to that point
+        {"mni_2SeriesTimeArea",
+         [](PLATFORM::ModalForm & f) { return dynamic_cast<TForm2SeriesTimeLength &>(f).edt_Limit1; },
+         "2", [](PLATFORM::ModalForm & f) -> QWidget * { return dynamic_cast<TForm2SeriesTimeLength &>(f).edt_Limit1; },
+         [](PLATFORM::ModalForm & f) {
+             return dynamic_cast<TForm2SeriesTimeLength &>(f).evaluation().side1.limitText == "2";
+         }},
+        {"mni_2SeriesTimeArea",
+         [](PLATFORM::ModalForm & f) { return dynamic_cast<TForm2SeriesTimeLength &>(f).edt_XStart; },
+         "36", [](PLATFORM::ModalForm & f) -> QWidget * { return dynamic_cast<TForm2SeriesTimeLength &>(f).edt_XStart; },
+         [](PLATFORM::ModalForm & f) {
+             return dynamic_cast<TForm2SeriesTimeLength &>(f).evaluation().startText() == "36";
          }},
         // smoothing (last: its curve greys the fits), moving average: the window width moves the track bar and the curve
         {"act_smoothing",
