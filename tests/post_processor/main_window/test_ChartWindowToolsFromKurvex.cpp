@@ -37,6 +37,7 @@
 #include "platform/gui/ScriptedModalRunner.h"
 #include "post_processor/analysis/dialogs/TCalculate2DDataDialog.h"
 #include "post_processor/analysis/dialogs/TForm2SeriesTimeLength.h"
+#include "post_processor/analysis/dialogs/TFormLineLength.h"
 #include "post_processor/analysis/dialogs/TKosinWaveForm.h"
 #include "post_processor/analysis/dialogs/TLinRegForm.h"
 #include "post_processor/analysis/dialogs/TSorption2Form.h"
@@ -280,6 +281,13 @@ TEST_F(ChartWindowToolsFromKurvex, EnterInALiveValueTakesItAndKeepsTheDialogOpen
          "36", [](PLATFORM::ModalForm & f) -> QWidget * { return dynamic_cast<TLinRegForm &>(f).XStartEdit; },
          [](PLATFORM::ModalForm & f) {
              const QSpinBox * start = dynamic_cast<TLinRegForm &>(f).StartSpin;
+             return start->value() > start->minimum();
+         }},
+        // line length: the start time moves the start index through its spin
+        {"act_LengthCalculation", [](PLATFORM::ModalForm & f) { return dynamic_cast<TFormLineLength &>(f).edt_XStart; },
+         "36", [](PLATFORM::ModalForm & f) -> QWidget * { return dynamic_cast<TFormLineLength &>(f).edt_XStart; },
+         [](PLATFORM::ModalForm & f) {
+             const QSpinBox * start = dynamic_cast<TFormLineLength &>(f).spedt_Start;
              return start->value() > start->minimum();
          }},
         // time area: the limit reaches the evaluation; a begin time moves the range to that point
