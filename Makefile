@@ -2,8 +2,9 @@
 #   make test   install missing packages, configure, build with all cores, run every test
 #   make build  configure and build
 #   make bench  build and run the benchmarks
-#   make run    install missing packages, build, and run the console solver on
-#               a copy of the 1D example wall in build/run (examples/ stays unchanged)
+#   make run    install missing packages, build the console solver (and only what it
+#               needs), and run it on a copy of the 1D example wall in build/run
+#               (examples/ stays unchanged)
 BUILD_DIR ?= build
 BUILD_TYPE ?= Release
 JOBS ?= $(shell nproc)
@@ -46,8 +47,10 @@ bench: build
 RUN_DIR = $(BUILD_DIR)/run
 RUN_PROJECT = $(RUN_DIR)/projects/BrickWall_InteriorInsulation.qpj
 
+# Builds only the console solver and what it needs, not the tests.
 run: deps
-	$(MAKE) build BENCH=OFF
+	$(MAKE) configure BENCH=OFF
+	cmake --build $(BUILD_DIR) --parallel $(JOBS) --target morvena_solver
 	@rm -rf $(RUN_DIR) && mkdir -p $(RUN_DIR)
 	@cp -r examples/projects examples/materials examples/climate $(RUN_DIR)/
 	$(BUILD_DIR)/bin/morvena_solver -x $(RUN_PROJECT)

@@ -220,7 +220,9 @@ TMorClimateEditForm::TMorClimateEditForm(QWidget * parent) :
     catch (std::exception & ex) {
         rethrowAsDialogError(ex, "FormCreate");
     }
-    setMinimumSize(480, 460);
+    // at least the designed size, and wide enough for every caption of the
+    // data file options (the widest group) to show whole
+    setMinimumSize(QSize(480, 460).expandedTo(QSize(layout->totalMinimumSize().width(), 0)));
 
     connect(cbb_type, qOverload<int>(&QComboBox::currentIndexChanged), this, [this]() { updateParameterEdits(); });
     connect(kindCombo, qOverload<int>(&QComboBox::currentIndexChanged), this, [this]() { updateParameterEdits(); });
@@ -252,6 +254,8 @@ int TMorClimateEditForm::selectedType() const {
 
 void TMorClimateEditForm::formShow() {
     nameEdit->setText(PLATFORM::qtText(m_cond.name));
+    // the name edit has the focus when the dialog opens: typing replaces the name
+    nameEdit->selectAll();
     {
         const QSignalBlocker blockType(cbb_type);
         const QSignalBlocker blockKind(kindCombo);

@@ -329,6 +329,8 @@ void TMorBoundaryEditForm::formShow() {
     fillWallDataCombo();
     fillSolutionCombo();
     nameEdit->setText(PLATFORM::qtText(condition.name));
+    // the name edit has the focus when the dialog opens: typing replaces the name
+    nameEdit->selectAll();
     bool known = true;
     {
         QSignalBlocker block(typeCombo);

@@ -135,6 +135,8 @@ int TMorInitialEditForm::selectedType() const {
 
 void TMorInitialEditForm::formShow() {
     nameEdit->setText(PLATFORM::qtText(condition.name));
+    // the name edit has the focus when the dialog opens: typing replaces the name
+    nameEdit->selectAll();
     {
         QSignalBlocker block(typeCombo);
         int pos = -1;

@@ -248,6 +248,8 @@ void Tfrm_ContactEditForm::setupParameterFrame() {
 
 void Tfrm_ContactEditForm::formShow() {
     edt_name->setText(PLATFORM::qtText(currentCondition.name));
+    // the name edit has the focus when the dialog opens: typing replaces the name
+    edt_name->selectAll();
     PLATFORM::ModalForm::formShow();
 }
 

@@ -214,6 +214,8 @@ void Tfrm_FieldEditForm::setupParameterFrame() {
 
 void Tfrm_FieldEditForm::formShow() {
     edt_name->setText(PLATFORM::qtText(currentCondition.name));
+    // the name edit has the focus when the dialog opens: typing replaces the name
+    edt_name->selectAll();
     PLATFORM::ModalForm::formShow();
 }
 

@@ -92,6 +92,7 @@ void TMorOutputGridEditForm::formShow() {
     if (currentProject == nullptr)
         return;
     nameEdit->setText(PLATFORM::qtText(outputGrid.name));
+    nameEdit->selectAll();     // a proposed name: typing replaces it
     existingNames.clear();
     for (const MorOutputGrid & g : currentProject->outputs.grids)
         existingNames.push_back(g.name);

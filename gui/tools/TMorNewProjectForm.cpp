@@ -123,6 +123,7 @@ void TMorNewProjectForm::addExampleEntries(QTreeWidgetItem * parent, const std::
 
 void TMorNewProjectForm::formShow() {
     filenameEdit->setText("New project.qpj");
+    filenameEdit->selectAll();     // a proposed name: typing replaces it
     TreeViewTemplates->clear();
     m_templateFiles.clear();
 

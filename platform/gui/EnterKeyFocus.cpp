@@ -1,29 +1,42 @@
 #include "platform/gui/EnterKeyFocus.h"
 
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 
 namespace PLATFORM {
 
-EnterKeyFocus::EnterKeyFocus(QWidget * edit, QWidget * through)
-    : QObject(edit), m_edit(edit), m_through(through) {}
+EnterKeyFocus::EnterKeyFocus(QWidget * edit, QWidget * through, QWidget * back)
+    : QObject(edit), m_edit(edit), m_through(through), m_back(back != nullptr ? back : edit) {}
 
-EnterKeyFocus * EnterKeyFocus::install(QWidget * edit, QWidget * through) {
-    EnterKeyFocus * filter = new EnterKeyFocus(edit, through);
+EnterKeyFocus * EnterKeyFocus::install(QWidget * edit, QWidget * through, QWidget * back) {
+    EnterKeyFocus * filter = new EnterKeyFocus(edit, through, back);
     edit->installEventFilter(filter);
     return filter;
 }
 
+bool EnterKeyFocus::isEnterPress(const QEvent * event) {
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<const QKeyEvent *>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
 bool EnterKeyFocus::eventFilter(QObject * watched, QEvent * event) {
-    if (watched != m_edit || event->type() != QEvent::KeyPress)
+    if (watched != m_edit || !isEnterPress(event))
         return false;
-    const int key = static_cast<QKeyEvent *>(event)->key();
-    if (key != Qt::Key_Return && key != Qt::Key_Enter)
-        return false;
+    if (!m_edit->hasFocus()) {
+        // a key sent to an edit of a window that is not active: the focus
+        // cannot move, the edit is left all the same
+        QFocusEvent out(QEvent::FocusOut, Qt::OtherFocusReason);
+        QCoreApplication::sendEvent(m_edit, &out);
+    }
     if (m_through && m_through->isEnabled() && m_through->isVisible() && m_through->focusPolicy() != Qt::NoFocus)
         m_through->setFocus(Qt::OtherFocusReason);
     if (m_edit->hasFocus())
         m_edit->clearFocus();
-    m_edit->setFocus(Qt::OtherFocusReason);
+    QWidget * back = m_back != nullptr && m_back->isEnabled() ? m_back.data() : m_edit.data();
+    back->setFocus(Qt::OtherFocusReason);
     return true;
 }
 

@@ -11,23 +11,32 @@ namespace PLATFORM {
     another control and back to the edit, so that the edit's leave handler
     runs (its editingFinished signal, for an edit whose text changed) and the
     user goes on typing in it. The key goes no further: it does not press the
-    dialog's default button. Made by install(); owned by the edit. */
+    dialog's default button. Made by install(); owned by the edit.
+
+    This is the rule for every edit whose value a dialog takes while it stays
+    open (live previews, analysis and styling dialogs, condition frames):
+    Enter takes the value; only a click on a button closes the dialog. */
 class EnterKeyFocus : public QObject {
     Q_OBJECT
 public:
     /*! Binds Enter in \a edit, with \a through the control that takes the
         focus for a moment (when it cannot, the edit gives up its focus and
-        takes it back all the same). */
-    static EnterKeyFocus * install(QWidget * edit, QWidget * through);
+        takes it back all the same) and \a back the control that has it
+        afterwards (null: \a edit). */
+    static EnterKeyFocus * install(QWidget * edit, QWidget * through, QWidget * back = nullptr);
+
+    /*! Whether \a event is a press of Return or of the keypad's Enter. */
+    static bool isEnterPress(const QEvent * event);
 
 protected:
     bool eventFilter(QObject * watched, QEvent * event) override;
 
 private:
-    EnterKeyFocus(QWidget * edit, QWidget * through);
+    EnterKeyFocus(QWidget * edit, QWidget * through, QWidget * back);
 
     QPointer<QWidget> m_edit;
     QPointer<QWidget> m_through;
+    QPointer<QWidget> m_back;
 };
 
 } // namespace PLATFORM

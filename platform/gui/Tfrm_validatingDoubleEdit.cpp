@@ -9,6 +9,7 @@
 #include <QPalette>
 
 #include "platform/ValueText.h"
+#include "platform/gui/EnterKeyFocus.h"
 #include "platform/gui/QtConversions.h"
 
 namespace PLATFORM {
@@ -26,7 +27,6 @@ Tfrm_validatingDoubleEdit::Tfrm_validatingDoubleEdit(QWidget * parent) :
     // the initial text raises no event: the change handler is attached after it
     edt_1->setText(qtText(generalFormat(0)));
     connect(edt_1, &QLineEdit::textChanged, this, [this]() { edt_1Change(); });
-    connect(edt_1, &QLineEdit::returnPressed, this, [this]() { editingDone(); });
     edt_1->installEventFilter(this);
     updateColour();
 }
@@ -134,6 +134,15 @@ void Tfrm_validatingDoubleEdit::editingDone() {
 bool Tfrm_validatingDoubleEdit::eventFilter(QObject * watched, QEvent * event) {
     if (watched == edt_1 && event->type() == QEvent::FocusOut)
         editingDone();
+    // An owner that takes the value at the end of editing keeps its dialog
+    // open: Enter takes the value and goes no further (it does not press the
+    // dialog's default button, which passing the key on would do and so close
+    // the dialog the user is tuning); the caret stays in the edit. Without an
+    // owner listening the key is passed on as before.
+    if (watched == edt_1 && EnterKeyFocus::isEnterPress(event) && OnEditingDone && !editingDoneDisabled) {
+        editingDone();
+        return true;
+    }
     return QFrame::eventFilter(watched, event);
 }
 

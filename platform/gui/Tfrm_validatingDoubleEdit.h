@@ -16,7 +16,8 @@ namespace PLATFORM {
     at every change, turns light red (255, 119, 119) while the content is
     invalid and shows the reason as its tool tip; the owner hears of changes,
     invalid content and the end of editing (Enter, leaving the edit) through
-    the event members. The edit is the child "edt_1". */
+    the event members. The edit is the child "edt_1". With OnEditingDone
+    set, Enter ends the editing and presses no button of the dialog. */
 class Tfrm_validatingDoubleEdit : public QFrame {
     Q_OBJECT
 public:

@@ -17,6 +17,7 @@
 #include "base/Path.h"
 #include "base/StringUtils.h"
 #include "platform/NumberText.h"
+#include "platform/gui/EnterKeyFocus.h"
 #include "platform/gui/FileDialogs.h"
 #include "platform/gui/MessageBoxes.h"
 #include "platform/gui/ModalRunner.h"
@@ -211,6 +212,8 @@ TInsertLineForm::TInsertLineForm(QWidget * owner, DimDataManager * dataManager, 
     };
     for (const auto & e : exits)
         connect(e.edit, &QLineEdit::editingFinished, this, e.handler);
+    for (const auto & e : exits)
+        PLATFORM::EnterKeyFocus::install(e.edit, CancelButton);
     connect(VertSetMaxLengthCheck, &QCheckBox::clicked, this, [this] { VertSetMaxLengthCheckClick(); });
     connect(HorizSetMaxLengthCheck, &QCheckBox::clicked, this, [this] { HorizSetMaxLengthCheckClick(); });
     connect(InsertVertButton, &QPushButton::clicked, this, [this] { InsertVertButtonClick(); });

@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include "base/StringUtils.h"
+#include "platform/gui/EnterKeyFocus.h"
 #include "platform/gui/ChartModel.h"
 #include "platform/gui/FileDialogs.h"
 #include "platform/gui/MessageBoxes.h"
@@ -286,6 +287,8 @@ TSeries3D_StyleDlg::TSeries3D_StyleDlg(QWidget * owner, PLATFORM::ModalRunner & 
     connect(PaletteStepSpin, qOverload<int>(&QSpinBox::valueChanged), this, &TSeries3D_StyleDlg::PaletteStepSpinChange);
     connect(MinPalEdit, &QLineEdit::editingFinished, this, &TSeries3D_StyleDlg::MinPalEditExit);
     connect(MaxPalEdit, &QLineEdit::editingFinished, this, &TSeries3D_StyleDlg::MaxPalEditExit);
+    PLATFORM::EnterKeyFocus::install(MinPalEdit, nullptr);
+    PLATFORM::EnterKeyFocus::install(MaxPalEdit, nullptr);
     connect(CreatePalBtn, &QPushButton::clicked, this, &TSeries3D_StyleDlg::CreatePalBtnClick);
     connect(LoadPalBtn, &QPushButton::clicked, this, &TSeries3D_StyleDlg::LoadPalBtnClick);
     connect(RangeLevelSpin, qOverload<int>(&QSpinBox::valueChanged), this, &TSeries3D_StyleDlg::RangeLevelSpinChange);

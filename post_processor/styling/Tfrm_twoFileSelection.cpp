@@ -10,6 +10,7 @@
 #include "base/Exception.h"
 #include "base/StringUtils.h"
 #include "platform/NumberText.h"
+#include "platform/gui/EnterKeyFocus.h"
 #include "platform/gui/FileDialogs.h"
 #include "platform/gui/GuiServices.h"
 #include "platform/gui/MessageBoxes.h"
@@ -120,6 +121,8 @@ Tfrm_twoFileSelection::Tfrm_twoFileSelection(QWidget * owner) :
     connect(edt_YFile, &QLineEdit::editingFinished, this, [this]() { fileEdited(TwoFileSelection::Y); });
     connect(btn_XFileDialog, &QToolButton::clicked, this, [this]() { browse(TwoFileSelection::X); });
     connect(btn_YFileDialog, &QToolButton::clicked, this, [this]() { browse(TwoFileSelection::Y); });
+    for (QLineEdit * e : {edt_timeBegin, edt_timeEnd, edt_timeStep})
+        PLATFORM::EnterKeyFocus::install(e, edt_XFile);
     connect(edt_timeBegin, &QLineEdit::editingFinished, this,
             [this]() { timeEdited(edt_timeBegin, lbl_u1, m_begin, "Begin time"); });
     connect(edt_timeEnd, &QLineEdit::editingFinished, this,

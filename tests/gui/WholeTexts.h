@@ -11,12 +11,17 @@
 #include <stdexcept>
 #include <string>
 
+#include <QAbstractButton>
+#include <QCheckBox>
 #include <QFontMetrics>
+#include <QLabel>
+#include <QRadioButton>
 #include <QListWidget>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTextDocument>
 
 namespace whole_texts {
 
@@ -52,6 +57,31 @@ inline void requireAllTabs(const QTabWidget & pages, const std::string & what) {
     if (right > bar.width())
         throw std::runtime_error(what + ": the tabs need " + std::to_string(right) + " px, the tab bar has "
                                  + std::to_string(bar.width()) + " px");
+}
+
+/*! Every visible one-line label, check box and radio button of \a window
+    (as it is laid out now) shows its whole caption. Labels that break their
+    lines or show a picture or rich text are left out. */
+inline void requireWholeCaptions(const QWidget & window, const std::string & what) {
+    for (const QLabel * label : window.findChildren<QLabel *>()) {
+        if (!label->isVisibleTo(&window) || label->wordWrap() || label->text().isEmpty()
+            || Qt::mightBeRichText(label->text()))
+            continue;
+        const int need = label->fontMetrics().horizontalAdvance(label->text()) + 2 * label->margin();
+        if (need > label->contentsRect().width())
+            throw std::runtime_error(what + ": the label \"" + label->text().toStdString() + "\" needs "
+                                     + std::to_string(need) + " px and has "
+                                     + std::to_string(label->contentsRect().width()) + " px");
+    }
+    for (const QAbstractButton * button : window.findChildren<QAbstractButton *>()) {
+        if (!button->isVisibleTo(&window) || button->text().isEmpty()
+            || (qobject_cast<const QCheckBox *>(button) == nullptr && qobject_cast<const QRadioButton *>(button) == nullptr))
+            continue;
+        const int need = button->sizeHint().width();
+        if (need > button->width())
+            throw std::runtime_error(what + ": \"" + button->text().toStdString() + "\" needs " + std::to_string(need)
+                                     + " px and has " + std::to_string(button->width()) + " px");
+    }
 }
 
 } // namespace whole_texts

@@ -171,6 +171,21 @@ public:
         return results;
     }
 
+    /*! Writes "moisture.out" into \a folder and returns its path: the
+        moisture content of the wall's middle element, hourly from hour 1
+        (no time 0, so that fits taking powers of the time accept it). */
+    static std::string writeMoistureSeries(const std::string & folder) {
+        const ExampleGrid wall = exampleGrid("BrickWall_InteriorInsulation.qpj");
+        const double pi = std::acos(-1.0);
+        std::vector<double> hours;
+        for (int h = 1; h <= 72; ++h)
+            hours.push_back(h);
+        const std::string path = folder + "/moisture.out";
+        write(path, header(wall, "Moisture content", "kg/m3", {wall.xWidths.size() / 2}), hours,
+              [&](double t, std::size_t) { return 2.0 + 0.5 * std::sin(2 * pi * (t - 9) / 24); });
+        return path;
+    }
+
 private:
     /*! Element centres in the numbering of the files: row by row from the top. */
     struct Geometry {

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/gui/EnterKeyFocus.h"
 #include "platform/gui/ModalRunner.h"
 #include "platform/gui/QtConversions.h"
 #include "post_processor/analysis/dialogs/FitDialogModel.h"
@@ -105,12 +106,8 @@ void FitFormBase::validateOnFocusLoss(QLineEdit * edit, std::function<std::strin
                                       QLineEdit * target)
 {
     edit->installEventFilter(this);
-    QLineEdit * next = target != nullptr ? target : edit;
-    connect(edit, &QLineEdit::returnPressed, this, [this, edit, next]() {
-        validateEdit(edit);
-        OkButton->setFocus(Qt::OtherFocusReason);
-        next->setFocus(Qt::OtherFocusReason);
-    });
+    // leaving the edit for OK runs the check; the key presses no button
+    PLATFORM::EnterKeyFocus::install(edit, OkButton, target);
     m_validators[edit] = validate;
 }
 

@@ -9,6 +9,7 @@
 #include <QSpinBox>
 
 #include "platform/ValueText.h"
+#include "platform/gui/EnterKeyFocus.h"
 #include "platform/gui/MessageBoxes.h"
 #include "post_processor/chart_data/DimDataManager.h"
 #include "post_processor/chart_data/dialogs/DataGrid.h"
@@ -132,6 +133,8 @@ void ProfileSheetForm::BuildPanel(QGridLayout * layout, int row, const char * pr
     connect(a.endSpin, qOverload<int>(&QSpinBox::valueChanged), this, [this, axis](int) { SpinChange(axis, false); });
     connect(a.startEdit, &QLineEdit::editingFinished, this, [this, axis]() { EditExit(axis, true); });
     connect(a.endEdit, &QLineEdit::editingFinished, this, [this, axis]() { EditExit(axis, false); });
+    PLATFORM::EnterKeyFocus::install(a.startEdit, a.startSpin);
+    PLATFORM::EnterKeyFocus::install(a.endEdit, a.endSpin);
     connect(a.setButton, &QPushButton::clicked, this, [this, axis]() { SetButtonClick(axis); });
     connect(a.resetButton, &QPushButton::clicked, this, [this, axis]() { ResetButtonClick(axis); });
 }

@@ -9,6 +9,7 @@
 #include <QSpinBox>
 
 #include "platform/ValueText.h"
+#include "platform/gui/EnterKeyFocus.h"
 #include "post_processor/chart_data/dialogs/DataGrid.h"
 #include "post_processor/data/Dim2DOutp.h"
 
@@ -73,6 +74,8 @@ SeriesSheetForm::SeriesSheetForm(QWidget * owner, const SheetSeams & seams, cons
     connect(EndSpin, qOverload<int>(&QSpinBox::valueChanged), this, [this](int) { EndSpinChange(); });
     connect(XStartEdit, &QLineEdit::editingFinished, this, [this]() { XStartEditExit(); });
     connect(XEndEdit, &QLineEdit::editingFinished, this, [this]() { XEndEditExit(); });
+    PLATFORM::EnterKeyFocus::install(XStartEdit, StartSpin);
+    PLATFORM::EnterKeyFocus::install(XEndEdit, EndSpin);
     connect(SetButton, &QPushButton::clicked, this, [this]() { SetButtonClick(); });
     connect(ResetButton, &QPushButton::clicked, this, [this]() { ResetButtonClick(); });
 

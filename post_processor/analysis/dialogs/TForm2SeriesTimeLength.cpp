@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "platform/gui/MessageBoxes.h"
+#include "platform/gui/EnterKeyFocus.h"
 #include "platform/gui/ModalRunner.h"
 #include "platform/gui/QtConversions.h"
 #include "post_processor/chart_data/DimDataManager.h"
@@ -138,6 +139,10 @@ TForm2SeriesTimeLength::TForm2SeriesTimeLength(QWidget * owner, int secondId, in
     connect(edt_XStart, &QLineEdit::editingFinished, this, [this]() { edt_XStartExit(); });
     connect(edt_XEnd, &QLineEdit::editingFinished, this, [this]() { edt_XEndExit(); });
     connect(chk_cyclic, &QCheckBox::clicked, this, [this]() { chk_cyclicClick(); });
+    // Enter in a limit or a time leaves the edit and comes back, so its exit
+    // handling recomputes; it does not press OK
+    for (QLineEdit * edit : {edt_Limit1, edt_Limit2, edt_XStart, edt_XEnd})
+        PLATFORM::EnterKeyFocus::install(edit, chk_cyclic);
     connect(btn_Ok, &QPushButton::clicked, this, [this]() { closeWith(PLATFORM::mrOk); });
     connect(btn_Cancel, &QPushButton::clicked, this, [this]() { closeWith(PLATFORM::mrCancel); });
 

@@ -16,6 +16,7 @@
 #include "base/StringUtils.h"
 #include "grid/TXRStringGrid.h"
 #include "platform/NumberText.h"
+#include "platform/gui/EnterKeyFocus.h"
 #include "platform/gui/ModalRunner.h"
 #include "platform/gui/QtConversions.h"
 #include "post_processor/data/Dim2DOutp.h"
@@ -118,6 +119,9 @@ TFormLineLength::TFormLineLength(QWidget * owner, DimDataManager & data, PLATFOR
     connect(edt_XStart, &QLineEdit::editingFinished, this, [this]() { edt_XStartExit(); });
     connect(edt_XEnd, &QLineEdit::editingFinished, this, [this]() { edt_XEndExit(); });
     connect(edt_Value, &QLineEdit::editingFinished, this, [this]() { edt_ValueExit(); });
+    PLATFORM::EnterKeyFocus::install(edt_XStart, spedt_Start);
+    PLATFORM::EnterKeyFocus::install(edt_XEnd, spedt_End);
+    PLATFORM::EnterKeyFocus::install(edt_Value, spedt_End);
     connect(cbb_Operator, QOverload<int>::of(&QComboBox::activated), this, [this](int) { cbb_OperatorChange(); });
     connect(xrstrngrd_Data, &QTableWidget::currentCellChanged, this,
             [this](int row, int, int, int) { xrstrngrd_DataSelectCell(row); });

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "platform/gui/EnterKeyFocus.h"
 #include "platform/gui/QtConversions.h"
 
 TKosinWaveForm::TKosinWaveForm(QWidget * owner, ChartWindowServices & window, PLATFORM::MessageBoxes & boxes,
@@ -58,10 +59,7 @@ TKosinWaveForm::TKosinWaveForm(QWidget * owner, ChartWindowServices & window, PL
     validateOnFocusLoss(edt_Amplitude, [this](const std::string & text) { return m_model.amplitude.accept(text); });
     for (QLineEdit * shared : {edt_Duration, edt_ta}) {
         connect(shared, &QLineEdit::editingFinished, this, [this]() { validateEdit(edt_Amplitude); });
-        connect(shared, &QLineEdit::returnPressed, this, [this]() {
-            OkButton->setFocus(Qt::OtherFocusReason);
-            edt_Amplitude->setFocus(Qt::OtherFocusReason);
-        });
+        PLATFORM::EnterKeyFocus::install(shared, OkButton, edt_Amplitude);
     }
     connect(CalculationButton, &QPushButton::clicked, this, [this]() { CalculationButtonClick(); });
 }

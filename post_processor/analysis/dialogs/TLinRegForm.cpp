@@ -10,6 +10,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "platform/gui/EnterKeyFocus.h"
 #include "platform/gui/QtConversions.h"
 
 TLinRegForm::TLinRegForm(QWidget * owner, ChartWindowServices & window, PLATFORM::MessageBoxes & boxes,
@@ -78,6 +79,8 @@ TLinRegForm::TLinRegForm(QWidget * owner, ChartWindowServices & window, PLATFORM
         showResults();
     });
     // leaving a time edit (Enter does it too) moves the range to the point at or after the time
+    PLATFORM::EnterKeyFocus::install(XStartEdit, StartSpin);
+    PLATFORM::EnterKeyFocus::install(XEndEdit, EndSpin);
     connect(XStartEdit, &QLineEdit::editingFinished, this, [this]() {
         m_model.setStartTime(PLATFORM::modelText(XStartEdit->text()));
         ShowSelection();

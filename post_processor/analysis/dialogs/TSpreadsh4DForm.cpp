@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include "platform/gui/EnterKeyFocus.h"
 #include "platform/gui/ChartSeries.h"
 #include "platform/gui/ModalResult.h"
 #include "post_processor/chart_data/DimDataManager.h"
@@ -67,6 +68,8 @@ TSpreadsh4DForm::TSpreadsh4DForm(QWidget * owner, const SheetSeams & seams, TCut
     connect(ForButton, &QPushButton::clicked, this, [this]() { ForButtonClick(); });
     connect(TimeStepEdit, &QLineEdit::editingFinished, this, [this]() { TimeStepEditExit(); });
     connect(TimePointEdit, &QLineEdit::editingFinished, this, [this]() { TimePointEditExit(); });
+    PLATFORM::EnterKeyFocus::install(TimeStepEdit, HeaderEdits[10]);
+    PLATFORM::EnterKeyFocus::install(TimePointEdit, HeaderEdits[10]);
     connect(OkBtn1, &QPushButton::clicked, this, [this]() { OkBtn1Click(); });
     connect(CancelBtn1, &QPushButton::clicked, this, [this]() { CancelBtn1Click(); });
     resize(900, 680);

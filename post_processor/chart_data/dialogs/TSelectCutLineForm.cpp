@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "platform/ValueText.h"
+#include "platform/gui/EnterKeyFocus.h"
 #include "platform/gui/MessageBoxes.h"
 #include "platform/gui/ModalResult.h"
 #include "platform/gui/ModalRunner.h"
@@ -169,6 +170,7 @@ TSelectCutLineForm::TSelectCutLineForm(QWidget * owner, PLATFORM::ModalRunner & 
     SelDistancesGroup->setEnabled(false);
     SelDistancesGroup->hide();
     connect(DistanceEdit, &QLineEdit::editingFinished, this, &TSelectCutLineForm::DistanceEditExit);
+    PLATFORM::EnterKeyFocus::install(DistanceEdit, SelKindGroup);
 
     AddSelButton = CutDialogParts::button("Add", "AddSelButton");
     ExchangeSelButton = CutDialogParts::button("Exchange", "ExchangeSelButton");

@@ -19,6 +19,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "platform/gui/EnterKeyFocus.h"
 #include "platform/gui/GuiServices.h"
 #include "platform/gui/MessageBoxes.h"
 #include "platform/gui/QtConversions.h"
@@ -178,6 +179,9 @@ TTimePointForm::TTimePointForm(QWidget * owner, const KX::CloseCallback & onClos
         if (!m_showing)
             act([this]() { m_film->changeIndex(PLATFORM::modelText(TimeSpin->cleanText())); });
     });
+    // Enter in either edit applies it through the spin and stays
+    PLATFORM::EnterKeyFocus::install(TimePointEdit, TimeSpin);
+    PLATFORM::EnterKeyFocus::install(StepSizeEdit, TimeSpin);
     connect(TimePointEdit, &QLineEdit::editingFinished, this, [this]() {
         act([this]() { m_film->changeTime(PLATFORM::modelText(TimePointEdit->text())); });
     });

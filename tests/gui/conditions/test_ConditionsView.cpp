@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -42,6 +43,8 @@
 #include "gui/conditions/TMorInitialEditForm.h"
 #include "gui/conditions/Tfrm_ContactEditForm.h"
 #include "gui/conditions/Tfrm_FieldEditForm.h"
+#include "gui/conditions/Tfrm_KCAdditionalResistanceParams.h"
+#include "gui/climate/TMorClimateEditForm.h"
 #include "gui/main_window/MorConditionDialogs.h"
 #include "gui/conditions/BoundaryParameterText.h"
 #include "gui/conditions/BoundaryReferenceRows.h"
@@ -57,7 +60,9 @@
 #include "platform/gui/ScriptedModalRunner.h"
 #include "platform/gui/ScriptedMessageBoxes.h"
 #include "platform/gui/StringGrid.h"
+#include "platform/gui/Tfrm_validatingDoubleEdit.h"
 #include "tests/gui/ListViewFixtures.h"
+#include "tests/gui/WholeTexts.h"
 #include "tests/support/GuiTestApplication.h"
 #include "tests/support/MessageCapture.h"
 #include "tests/support/TempFolder.h"
@@ -1019,4 +1024,101 @@ TEST_F(ConditionsInMainWindow, InitialAndContactEditsInTheirDialogsRenameTheAssi
     undoListManager->undo();
     undoListManager->undo();
     EXPECT_EQ(original, written("undone.qpj"));
+}
+
+namespace {
+
+/*! Shows a dialog the scripted runner hands over as the modal run shows it,
+    active, with its first focus given. */
+void showAsOpened(QWidget & dialog) {
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+TEST_F(ConditionsInMainWindow, NewConditionDialogsProposeASelectedNameAndShowTheirCaptionsWhole) {
+    ASSERT_NE(nullptr, MorConditionsForm);
+    TMorConditionsForm & view = *MorConditionsForm;
+    const struct {
+        Model::Page                    page;
+        const char *                   form;
+        std::function<QLineEdit *(PLATFORM::ModalForm &)> name;
+    } dialogs[] = {
+        {Model::CLIMATE, "MorClimateEditForm",
+         [](PLATFORM::ModalForm & f) { return dynamic_cast<TMorClimateEditForm &>(f).nameEdit; }},
+        {Model::BOUNDARY, "MorBoundaryEditForm",
+         [](PLATFORM::ModalForm & f) { return dynamic_cast<TMorBoundaryEditForm &>(f).nameEdit; }},
+        {Model::INITIAL, "MorInitialEditForm",
+         [](PLATFORM::ModalForm & f) { return dynamic_cast<TMorInitialEditForm &>(f).nameEdit; }},
+        {Model::CONTACT, "frm_ContactEditForm",
+         [](PLATFORM::ModalForm & f) { return dynamic_cast<Tfrm_ContactEditForm &>(f).edt_name; }},
+        {Model::FIELD, "frm_FieldEditForm",
+         [](PLATFORM::ModalForm & f) { return dynamic_cast<Tfrm_FieldEditForm &>(f).edt_name; }},
+    };
+    for (const auto & d : dialogs) {
+        SCOPED_TRACE(d.form);
+        view.setActivePage(d.page);
+        bool shown = false;
+        runner.script([&](PLATFORM::ModalForm & f) {
+            showAsOpened(f);
+            QLineEdit * name = d.name(f);
+            // the proposed name has the focus, selected: typing replaces it
+            EXPECT_EQ(name, QApplication::focusWidget());
+            EXPECT_EQ("<specify name>", name->selectedText().toStdString());
+            QTest::keyClicks(QApplication::focusWidget(), "Wall");
+            EXPECT_EQ("Wall", name->text().toStdString());
+            EXPECT_NO_THROW(whole_texts::requireWholeCaptions(f, d.form));
+            // a climate condition from a data file shows the file options: whole too
+            if (auto * climate = dynamic_cast<TMorClimateEditForm *>(&f)) {
+                climate->kindCombo->setCurrentIndex(MorClimateCond::DATLINEAR);
+                QCoreApplication::processEvents();
+                EXPECT_TRUE(climate->dataFileGroupBox->isVisible());
+                EXPECT_NO_THROW(whole_texts::requireWholeCaptions(f, "climate data file options"));
+            }
+            shown = true;
+            f.closeWith(PLATFORM::mrCancel);
+        });
+        view.newConditionExecute();
+        EXPECT_TRUE(shown);
+    }
+    EXPECT_EQ(0u, runner.pendingScripts());
+}
+
+TEST_F(ConditionsInMainWindow, EnterInAContactResistanceTakesTheValueAndKeepsTheDialogOpen) {
+    ASSERT_NE(nullptr, MorConditionsForm);
+    TMorConditionsForm & view = *MorConditionsForm;
+    const std::string original = written("original.qpj");
+    const std::size_t contacts = currentProject->conditions.contactConditions.size();
+    view.setActivePage(Model::CONTACT);
+    bool checked = false;
+    runner.script([&](PLATFORM::ModalForm & f) {
+        auto & d = dynamic_cast<Tfrm_ContactEditForm &>(f);
+        showAsOpened(d);
+        auto * frame = d.findChild<Tfrm_KCAdditionalResistanceParams *>();
+        ASSERT_NE(nullptr, frame);
+        const int air = Tfrm_KCAdditionalResistanceParams::AIR;
+        QTest::mouseClick(frame->switches[air], Qt::LeftButton, {}, QPoint(6, frame->switches[air]->height() / 2));
+        ASSERT_TRUE(frame->switches[air]->isChecked());
+        QLineEdit * edit = frame->edits[air]->edit();
+        ASSERT_TRUE(edit->isEnabled());
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, "2e20");
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        // the value is taken: above the limit it becomes a barrier; the dialog stays
+        EXPECT_EQ(PLATFORM::mrNone, d.modalResult());
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_TRUE(frame->barriers[air]->isChecked());
+        EXPECT_DOUBLE_EQ(1e50, frame->edits[air]->value());
+        checked = true;
+        d.closeWith(PLATFORM::mrCancel);
+    });
+    view.newConditionExecute();
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(contacts, currentProject->conditions.contactConditions.size());
+    EXPECT_EQ(original, written("after.qpj"));
 }

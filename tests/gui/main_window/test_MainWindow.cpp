@@ -518,6 +518,8 @@ TEST_F(MainWindow, NewProjectThroughItsDialog) {
     runner.script([&](PLATFORM::ModalForm & f) {
         auto & dialog = static_cast<TMorNewProjectForm &>(f);
         EXPECT_EQ("New project.qpj", dialog.filenameEdit->text().toStdString());
+        // the proposed name is selected: typing replaces it
+        EXPECT_EQ("New project.qpj", dialog.filenameEdit->selectedText().toStdString());
         EXPECT_EQ(-1, dialog.selectedNode());
         EXPECT_FALSE(dialog.selectNode("Example projects"));   // categories cannot be selected
         EXPECT_TRUE(dialog.selectNode("BrickWall_InteriorInsulation.qpj"));

@@ -885,6 +885,8 @@ TEST_F(OutputsInMainWindow, NewFileWithNewFormatAndGridAssignedToTheInnerSurface
     });
     runner.script([](PLATFORM::ModalForm & form) {
         auto & f = dynamic_cast<TMorOutputFormatEditForm &>(form);
+        // the proposed name is selected: typing replaces it
+        EXPECT_EQ("New output format", f.nameEdit->selectedText().toStdString());
         f.nameEdit->setText("Inner surface heat flux");
         f.typeCombo->setCurrentIndex(1);
         form.closeWith(PLATFORM::mrOk);

@@ -38,6 +38,7 @@ void picture(PLATFORM::ModalForm & form, const std::filesystem::path & file) {
     screenshot_program::settle(300);
     PLATFORM::saveWindowPng(form, file.string());
     picture_content::requireContent(file.string(), 12);   // the course is drawn in the chart
+    whole_texts::requireWholeCaptions(form, file.filename().string());
     form.hide();
 }
 

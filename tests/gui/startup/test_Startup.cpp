@@ -143,6 +143,12 @@ TEST(Startup, OpensTheProjectOfTheCommandLineAndSavesItBack) {
                       help->page().toStdString());
             EXPECT_EQ("The main window", help->pageTitle().toStdString());
         }
+        // the new-project page says what the program does: OK writes the file at once
+        const std::string newProjectPage =
+            readFile(std::string(MORVENA_PROGRAM_FOLDER) + "/Morvena5_manual/DlgMorNewProjectDialog.htm");
+        EXPECT_EQ(std::string::npos, newProjectPage.find("not written until you save")) << newProjectPage;
+        EXPECT_NE(std::string::npos,
+                  newProjectPage.find("writes the new project file into the chosen directory at once"));
 
         w.ActionFileSaveExecute();
         QCoreApplication::exit(0);

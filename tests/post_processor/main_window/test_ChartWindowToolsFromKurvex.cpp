@@ -17,6 +17,10 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTabWidget>
 #include <QStatusBar>
 #include <QTest>
 
@@ -32,6 +36,13 @@
 #include "platform/gui/ScriptedMessageBoxes.h"
 #include "platform/gui/ScriptedModalRunner.h"
 #include "post_processor/analysis/dialogs/TCalculate2DDataDialog.h"
+#include "post_processor/analysis/dialogs/TForm2SeriesTimeLength.h"
+#include "post_processor/analysis/dialogs/TFormLineLength.h"
+#include "post_processor/analysis/dialogs/TKosinWaveForm.h"
+#include "post_processor/analysis/dialogs/TLinRegForm.h"
+#include "post_processor/analysis/dialogs/TSorption2Form.h"
+#include "post_processor/analysis/dialogs/Tfrm_analyzeSmoothing.h"
+#include "platform/gui/Tfrm_validatingDoubleEdit.h"
 #include "post_processor/chart_data/dialogs/CutChart.h"
 #include "post_processor/chart_data/dialogs/TCutChartForm.h"
 #include "post_processor/chart_data/dialogs/TTimePointForm.h"
@@ -232,6 +243,98 @@ TEST_F(ChartWindowToolsFromKurvex, EnterInTheCalculatorsValueTakesTheNumberAndKe
     EXPECT_TRUE(checked);
     EXPECT_EQ(chartsBefore, charts.GetChartCount());
     EXPECT_EQ(dataBefore, window.GetDataManager().count());
+}
+
+// Enter in an edit whose value a dialog takes while it stays open takes the
+// value and presses no button: the user goes on tuning. One row per dialog,
+// each opened by its command in the chart window of a moisture series.
+TEST_F(ChartWindowToolsFromKurvex, EnterInALiveValueTakesItAndKeepsTheDialogOpen) {
+    struct Row {
+        const char * command;
+        QLineEdit * (*edit)(PLATFORM::ModalForm &);       // the edit to type in, made ready
+        const char * typed;
+        QWidget * (*focusAfter)(PLATFORM::ModalForm &);   // where the caret is afterwards
+        bool (*taken)(PLATFORM::ModalForm &);             // the value reached the dialog
+    };
+    const Row rows[] = {
+        // sorption: a text that is no number is checked (the last value comes back), the caret goes to ws
+        {"SorptionE2Analyze", [](PLATFORM::ModalForm & f) { return dynamic_cast<TSorption2Form &>(f).w0SetEdit; },
+         "abc", [](PLATFORM::ModalForm & f) -> QWidget * { return dynamic_cast<TSorption2Form &>(f).wsSetEdit; },
+         [](PLATFORM::ModalForm & f) { return dynamic_cast<TSorption2Form &>(f).w0SetEdit->text() != "abc"; }},
+        {"SorptionE2Analyze", [](PLATFORM::ModalForm & f) { return dynamic_cast<TSorption2Form &>(f).wsSetEdit; },
+         "0.3", [](PLATFORM::ModalForm & f) -> QWidget * { return dynamic_cast<TSorption2Form &>(f).wsSetEdit; },
+         [](PLATFORM::ModalForm & f) { return dynamic_cast<TSorption2Form &>(f).wsSetEdit->text() == "0.3"; }},
+        // cosine wave: the mean is checked; the duration goes on to the amplitude
+        {"mni_CosineWave", [](PLATFORM::ModalForm & f) { return dynamic_cast<TKosinWaveForm &>(f).edt_Ymean; },
+         "x", [](PLATFORM::ModalForm & f) -> QWidget * { return dynamic_cast<TKosinWaveForm &>(f).edt_Ymean; },
+         [](PLATFORM::ModalForm & f) { return dynamic_cast<TKosinWaveForm &>(f).edt_Ymean->text() != "x"; }},
+        {"mni_CosineWave", [](PLATFORM::ModalForm & f) { return dynamic_cast<TKosinWaveForm &>(f).edt_Duration; },
+         "2", [](PLATFORM::ModalForm & f) -> QWidget * { return dynamic_cast<TKosinWaveForm &>(f).edt_Amplitude; },
+         [](PLATFORM::ModalForm & f) { return dynamic_cast<TKosinWaveForm &>(f).edt_Duration->text() == "2"; }},
+        // linear regression: the start time moves the start index through its spin
+        {"LinearAnalyze", [](PLATFORM::ModalForm & f) { return dynamic_cast<TLinRegForm &>(f).XStartEdit; },
+         "36", [](PLATFORM::ModalForm & f) -> QWidget * { return dynamic_cast<TLinRegForm &>(f).XStartEdit; },
+         [](PLATFORM::ModalForm & f) {
+             const QSpinBox * start = dynamic_cast<TLinRegForm &>(f).StartSpin;
+             return start->value() > start->minimum();
+         }},
+        // line length: the start time moves the start index through its spin
+        {"act_LengthCalculation", [](PLATFORM::ModalForm & f) { return dynamic_cast<TFormLineLength &>(f).edt_XStart; },
+         "36", [](PLATFORM::ModalForm & f) -> QWidget * { return dynamic_cast<TFormLineLength &>(f).edt_XStart; },
+         [](PLATFORM::ModalForm & f) {
+             const QSpinBox * start = dynamic_cast<TFormLineLength &>(f).spedt_Start;
+             return start->value() > start->minimum();
+         }},
+        // time area: the limit reaches the evaluation; a begin time moves the range to that point
+        {"mni_2SeriesTimeArea",
+         [](PLATFORM::ModalForm & f) { return dynamic_cast<TForm2SeriesTimeLength &>(f).edt_Limit1; },
+         "2", [](PLATFORM::ModalForm & f) -> QWidget * { return dynamic_cast<TForm2SeriesTimeLength &>(f).edt_Limit1; },
+         [](PLATFORM::ModalForm & f) {
+             return dynamic_cast<TForm2SeriesTimeLength &>(f).evaluation().side1.limitText == "2";
+         }},
+        {"mni_2SeriesTimeArea",
+         [](PLATFORM::ModalForm & f) { return dynamic_cast<TForm2SeriesTimeLength &>(f).edt_XStart; },
+         "36", [](PLATFORM::ModalForm & f) -> QWidget * { return dynamic_cast<TForm2SeriesTimeLength &>(f).edt_XStart; },
+         [](PLATFORM::ModalForm & f) {
+             return dynamic_cast<TForm2SeriesTimeLength &>(f).evaluation().startText() == "36";
+         }},
+        // smoothing (last: its curve greys the fits), moving average: the window width moves the track bar and the curve
+        {"act_smoothing",
+         [](PLATFORM::ModalForm & f) {
+             auto & d = dynamic_cast<Tfrm_analyzeSmoothing &>(f);
+             d.pgc_1->setCurrentIndex(1);
+             return d.frm_dbledt_valMA->edit();
+         },
+         "60", [](PLATFORM::ModalForm & f) -> QWidget * { return dynamic_cast<Tfrm_analyzeSmoothing &>(f).frm_dbledt_valMA->edit(); },
+         [](PLATFORM::ModalForm & f) { return dynamic_cast<Tfrm_analyzeSmoothing &>(f).trckbr_movingAverage->value() == 60; }},
+    };
+    // a series from hour 1 on: the sorption fit refuses a time of 0
+    TChart2DForm & window = open(test_support::ResultFileFixture::writeMoistureSeries(folder.str()));
+    for (const Row & row : rows) {
+        SCOPED_TRACE(row.command);
+        bool checked = false;
+        runner.script([&](PLATFORM::ModalForm & f) {
+            f.show();
+            QApplication::setActiveWindow(&f);
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
+            QLineEdit * edit = row.edit(f);
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClicks(edit, row.typed);
+            QTest::keyClick(edit, Qt::Key_Return);
+            QApplication::processEvents();
+            EXPECT_EQ(PLATFORM::mrNone, f.modalResult());
+            EXPECT_TRUE(f.isVisible());
+            EXPECT_EQ(row.focusAfter(f), QApplication::focusWidget());
+            EXPECT_TRUE(row.taken(f)) << edit->text().toStdString();
+            checked = true;
+            f.closeWith(PLATFORM::mrCancel);
+        });
+        window.Command(row.command)->trigger();
+        EXPECT_TRUE(checked);
+    }
+    // the smoothed curve stays; the program's end offers to save it: not saved
+    runner.closeWith(PLATFORM::mrCancel);
 }
 
 TEST_F(ChartWindowToolsFromKurvex, DamagedVersion6ResultIsReportedWithTheReadersText) {

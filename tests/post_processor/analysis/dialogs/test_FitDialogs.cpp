@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -409,9 +410,14 @@ TEST_F(FitDialogsTest, CosineWaveFitRefitAndEdits) {
         // a mean edit that is no number falls back to the last accepted value, also on Enter
         form.edt_Ymean->setText("4.5");
         form.validateEdit(form.edt_Ymean);
+        form.show();
+        QApplication::setActiveWindow(&form);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+        form.edt_Ymean->setFocus();
         form.edt_Ymean->setText("xyz");
-        emit form.edt_Ymean->returnPressed();
+        QTest::keyClick(form.edt_Ymean, Qt::Key_Return);
         EXPECT_EQ("4.5", text(form.edt_Ymean));
+        EXPECT_EQ(form.edt_Ymean, QApplication::focusWidget());
 
         form.edt_Duration->setText("24");
         form.edt_ta_anf->setText("4");
@@ -515,7 +521,14 @@ TEST_F(FitDialogsTest, SorptionFitRetriesWithASmallerNAndWeightsByHumidity) {
         form.validateEdit(form.wsSetEdit);
         EXPECT_EQ(FitDialogModel::numberText(y.back()), text(form.wsSetEdit));
         form.wsSetEdit->setText("10");
-        emit form.w0SetEdit->returnPressed();
+        // Enter in the minimum goes through OK on to the saturation edit
+        form.show();
+        QApplication::setActiveWindow(&form);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+        form.w0SetEdit->setFocus();
+        QTest::keyClick(form.w0SetEdit, Qt::Key_Return);
+        EXPECT_EQ(form.wsSetEdit, QApplication::focusWidget());
+        EXPECT_EQ(PLATFORM::mrNone, form.modalResult());
         form.validateEdit(form.wsSetEdit);
         EXPECT_DOUBLE_EQ(10, form.model().ws.value);
 
