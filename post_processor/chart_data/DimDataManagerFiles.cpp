@@ -173,6 +173,7 @@ bool DimDataManager::LoadData(std::istream & in, ProgressBarWrap * progress, int
     errorText.clear();
     if (!append)
         ClearConnections();
+    m_heldTwins.clear();
     IdMap ids;
     if (!Load2DData(in, progress, append, chartOffset, version, ids, errorText))
         return false;
@@ -212,7 +213,8 @@ bool DimDataManager::RelinkOrRefuseParentCycles(const IdMap & ids, std::string &
                 ++index;
         errorText = std::string(sectionTexts(kind).recordError) + std::to_string(index) + "\n";
         for (auto it = ids.rbegin(); it != ids.rend(); ++it)
-            RemoveData(it->second);
+            if (std::find(m_heldTwins.begin(), m_heldTwins.end(), it->second) == m_heldTwins.end())
+                RemoveData(it->second);
         return false;
     }
     return true;
@@ -295,7 +297,6 @@ bool DimDataManager::LoadSection(std::istream & in, ProgressBarWrap * progress, 
             RemoveData(id);
             return false;
         }
-        ids.emplace_back(storedId, id);
         if (append)
             d->shiftChartIndices(chartOffset);
         d->header().unitsFromParameters();
@@ -304,8 +305,39 @@ bool DimDataManager::LoadSection(std::istream & in, ProgressBarWrap * progress, 
         if (auto * fileCreator = dynamic_cast<morvena_data::FileCreatorBase *>(d->creator());
             fileCreator != nullptr && chartFolder.isValid())
             fileCreator->locateIn(chartFolder);
+        // A data set the window holds already (a chart file opened again)
+        // is not held twice: the links of the file go to the one held, and
+        // the chart file keeps its size however often it is opened and saved.
+        if (DimOutp * held = heldTwin(*d, ids)) {
+            if (!append)
+                held->clearChartIndices();
+            for (std::uint32_t k = 0; k < d->chartIndexCount(); ++k)
+                held->addChartIndex(d->chartIndex(k));
+            RemoveData(id);
+            id = held->id();
+            m_heldTwins.push_back(id);
+        }
+        ids.emplace_back(storedId, id);
     }
     return true;
+}
+
+DimOutp * DimDataManager::heldTwin(const DimOutp & read, const IdMap & ids) {
+    for (int heldId : dataIds(0)) {
+        if (heldId == read.id())
+            continue;
+        const bool readNow = std::any_of(ids.begin(), ids.end(), [heldId](const auto & p) { return p.second == heldId; });
+        DimOutp * held = data(heldId);
+        if (readNow || held == nullptr)
+            continue;
+        // derived data sets are left as read: their parents are linked by
+        // the ids of the file
+        const auto derived = [](const DimOutp & d) { return d.creator() != nullptr && d.creator()->creatorKind() == 3; };
+        if (held->outputType() == read.outputType() && held->fileName() == read.fileName() && !derived(*held)
+            && !derived(read) && held->isEqual(read))
+            return held;
+    }
+    return nullptr;
 }
 
 bool DimDataManager::ReadConnections(std::istream & in, const IdMap & ids) {

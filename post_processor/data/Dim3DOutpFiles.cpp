@@ -259,7 +259,9 @@ int Dim3DOutp::fromQ6Text(DATAIO::DataIO * result, const DATAIO::GeoFile * geome
             rows.size = end;
         }, nullptr);
     }
-    catch (DATAIO::TextValuesError &) {
+    catch (DATAIO::TextValuesError & e) {
+        // the reader's reason for its caller, who shows it with the file
+        e.writeToMessageHandler();
         read.failed = true;
     }
     DimValueMatrix values;

@@ -312,7 +312,9 @@ int Dim4DOutp::fromQ6Text(DATAIO::DataIO * result, const DATAIO::GeoFile * geome
             steps.size = end;
         }, nullptr);
     }
-    catch (DATAIO::TextValuesError &) {
+    catch (DATAIO::TextValuesError & e) {
+        // the reader's reason for its caller, who shows it with the file
+        e.writeToMessageHandler();
         read.failed = true;
     }
     if (!read.failed && steps.size == result->timePoints.size() * perStep) {
