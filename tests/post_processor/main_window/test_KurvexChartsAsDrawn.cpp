@@ -159,13 +159,14 @@ int pixelsNear(const QImage & image, const QRect & area, const QColor & colour) 
 // --- colour map --------------------------------------------------------------------------
 
 TEST_F(KurvexChartsAsDrawn, AColourMapIsDrawnWithoutAnErrorBoxAtAnySize) {
-    // one row of uneven columns: at a few pixels its cells round to none
+    // drawn at the sizes of a chart not yet laid out (a plot of a few
+    // pixels, or none): its cells round to no pixel at all
     TChart2DForm & w = start(files.temperatureProfile, ChartTypeChoice::Image);
     ChartView & v = view(w);
-    for (QSize size : {QSize(40, 30), QSize(51, 26), QSize(6, 69), QSize(120, 40), QSize(700, 500)}) {
+    for (QSize size : {QSize(92, 92), QSize(120, 92), QSize(134, 106), QSize(106, 1), QSize(700, 500)}) {
         v.resize(size);
         v.replot();
-        QCoreApplication::processEvents();
+        settle();
     }
     EXPECT_EQ("", boxTexts()) << "a drawn colour map raised a box";
     EXPECT_NO_THROW(test_support::checkChartPicture(v, picture(v), chart(w), "colour map"));
@@ -202,7 +203,9 @@ TEST_F(KurvexChartsAsDrawn, ACutThroughEmptyCellsHasAGapAndTheAxisSpansTheValues
         << line.model()->axis(AxisKind::Bottom).title;
 
     const PLATFORM::ChartSeries & s = *ChartSeriesHelpers::GetDataSeries(*line.model(), 0);
-    double gapFrom = std::numeric_limits<double>::max(), gapTo = -gapFrom, lowest = gapFrom;
+    // the empty cells lie at the end of the cut: from the last value
+    // before them to the last of them
+    double gapFrom = std::numeric_limits<double>::max(), gapTo = -gapFrom, lowest = gapFrom, lastValue = -gapFrom;
     std::size_t valid = 0;
     for (std::size_t i = 0; i < s.count(); ++i)
         if (s.color(i) == PLATFORM::clNone) {
@@ -211,9 +214,11 @@ TEST_F(KurvexChartsAsDrawn, ACutThroughEmptyCellsHasAGapAndTheAxisSpansTheValues
         }
         else {
             lowest = std::min(lowest, s.y(i));
+            lastValue = std::max(lastValue, s.x(i));
             ++valid;
         }
     ASSERT_LT(gapFrom, gapTo) << "the cut crosses the empty cells";
+    ASSERT_LT(lastValue, gapFrom) << "the empty cells end the cut";
     ASSERT_GE(valid, 3u);
     // the automatic axis spans the values, not the 0 of the missing ones
     const QCPAxis & y = *line.plotAxis(AxisKind::Left);
@@ -222,16 +227,17 @@ TEST_F(KurvexChartsAsDrawn, ACutThroughEmptyCellsHasAGapAndTheAxisSpansTheValues
     ASSERT_GT(lowest, 10.0);
     EXPECT_GT(y.range().lower, 5.0) << "the axis reaches down to the 0 of a missing value";
     // no line where the values are missing: none of the line's colour
-    // between the first and the last empty cell
+    // between the first and the last empty cell, from the top of the
+    // picture to its bottom (a line at 0 may lie on the plot's edge)
     const QCPCurve * curve = line.curveOf(0);
     ASSERT_NE(nullptr, curve);
     const QRect plot = line.axisRect()->rect();
-    const int left = int(std::ceil(x.coordToPixel(gapFrom))) + 3, right = int(x.coordToPixel(gapTo)) - 3;
+    const int left = int(std::ceil(x.coordToPixel(lastValue))) + 3, right = int(x.coordToPixel(gapTo)) - 3;
     ASSERT_LT(left, right);
-    const QRect gap(QPoint(left, plot.top()), QPoint(right, plot.bottom()));
+    const QRect gap(QPoint(left, 0), QPoint(right, image.height() - 1));
     EXPECT_EQ(0, pixelsNear(image, gap, curve->pen().color())) << "a line is drawn through the missing values";
     // and the line is drawn where the values are
-    const QRect valuesPart(QPoint(plot.left(), plot.top()), QPoint(int(x.coordToPixel(gapFrom)) - 8, plot.bottom()));
+    const QRect valuesPart(QPoint(plot.left(), plot.top()), QPoint(int(x.coordToPixel(lastValue)) - 3, plot.bottom()));
     EXPECT_GT(pixelsNear(image, valuesPart, curve->pen().color()), 20) << "the line is not drawn";
     QTest::keyClick(cut.data(), Qt::Key_Escape);
     settle();
