@@ -234,7 +234,7 @@ bool Dim3DOutp::fromQ6(DATAIO::DataIO * result, const DATAIO::GeoFile * geometry
     return fillFromQ6(result, geometry, nullptr);
 }
 
-int Dim3DOutp::fromQ6Text(DATAIO::DataIO * result, const DATAIO::GeoFile * geometry) {
+int Dim3DOutp::fromQ6Text(DATAIO::DataIO * result, const DATAIO::GeoFile * geometry, std::string * reason) {
     if (result == nullptr || geometry == nullptr)
         return -1;
     const int kind = EM::gridDimensionKind(geometry, result);
@@ -260,9 +260,10 @@ int Dim3DOutp::fromQ6Text(DATAIO::DataIO * result, const DATAIO::GeoFile * geome
         }, nullptr);
     }
     catch (DATAIO::TextValuesError & e) {
-        // the reader's reason for its caller, who shows it with the file
-        e.writeToMessageHandler();
         read.failed = true;
+        if (reason != nullptr)
+            for (const ZBL::Exception::MsgInfo & m : e.messages())
+                *reason += (reason->empty() ? "" : "\n") + m.text;
     }
     DimValueMatrix values;
     const std::size_t lines = result->timePoints.size();

@@ -220,9 +220,12 @@ bool FileCreatorQ6File::updateArea(std::string & message, int format, const char
             catch (ZBL::Exception &) {
             }
             if (haveGeometry && m_dataIO->determineDataFormat(*m_geometry, false) == format) {
-                const int filled = target->fromQ6Text(m_dataIO.get(), m_geometry.get());
+                std::string failure;
+                const int filled = target->fromQ6Text(m_dataIO.get(), m_geometry.get(), &failure);
                 if (filled >= 0) {
                     m_dataIO->releaseValues();
+                    if (filled == 0 && message.empty())
+                        message = failure;      // the reader's reason for the user
                     return filled == 1;
                 }
             }

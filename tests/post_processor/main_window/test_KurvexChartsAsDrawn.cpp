@@ -77,13 +77,6 @@ protected:
         redraw(w);
         return w;
     }
-    static ChartModel & chart(TChart2DForm & w) { return *w.GetChartManager().GetCurrentChart(); }
-    static ChartView & view(TChart2DForm & w) { return *w.ViewOf(&chart(w)); }
-    static void redraw(TChart2DForm & w) {
-        QCoreApplication::processEvents();
-        view(w).replot();
-        QCoreApplication::processEvents();
-    }
     static QImage picture(ChartView & v) {
         v.replot();
         return v.toPixmap(v.width(), v.height()).toImage().convertToFormat(QImage::Format_RGB32);
@@ -247,22 +240,14 @@ TEST_F(KurvexChartsAsDrawn, ACutThroughEmptyCellsHasAGapAndTheAxisSpansTheValues
 
 TEST_F(KurvexChartsAsDrawn, AProfileChartDrawsInTheUnitOfItsAxisAfterTheChangeAndAfterReopening) {
     TChart2DForm & w = start(files.temperatureProfile, ChartTypeChoice::Profile);
-    const auto drawn = [](TChart2DForm & window) {
-        std::vector<double> values;
-        const QCPCurve * curve = view(window).curveOf(0);
-        if (curve != nullptr)
-            for (auto it = curve->data()->constBegin(); it != curve->data()->constEnd(); ++it)
-                values.push_back(it->value);
-        return values;
-    };
-    const std::vector<double> celsius = drawn(w);
+    const std::vector<double> celsius = drawnValues(w);
     ASSERT_GE(celsius.size(), 3u);
     ASSERT_LT(*std::max_element(celsius.begin(), celsius.end()), 30.0) << "the profile is in C";
     leftAxisUnit(w, "K");
 
     const auto inKelvin = [&](TChart2DForm & window, const char * when) {
         SCOPED_TRACE(when);
-        const std::vector<double> values = drawn(window);
+        const std::vector<double> values = drawnValues(window);
         ASSERT_EQ(celsius.size(), values.size());
         for (std::size_t i = 0; i < values.size(); ++i)
             EXPECT_NEAR(celsius[i] + 273.15, values[i], 1e-6) << "point " << i;
