@@ -276,8 +276,11 @@ public:
                   clib::NotificationSink * sink, std::string & errorText);
     using IdMap = std::vector<std::pair<int, int>>;
     /*! A data set held before this load (not one of \a ids) of the kind,
-        source file and values of \a read; null when there is none. */
-    DimOutp * heldTwin(const DimOutp & read, const IdMap & ids);
+        source file, values and whole stored form of \a read; null when
+        there is none. */
+    DimOutp * heldTwin(DimOutp & read, const IdMap & ids);
+    /*! The binary form of \a d without the charts that show it. */
+    static std::string storedForm(DimOutp & d);
     bool Load2DData(std::istream & in, ProgressBarWrap * progress, bool append, int chartOffset, unsigned version,
                     IdMap & ids, std::string & errorText);
     bool LoadApproximationData(std::istream & in, ProgressBarWrap * progress, bool append, int chartOffset,

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <sstream>
+#include <string>
 
 #include "base/Exception.h"
 #include "base/UnitVector.h"
@@ -322,7 +324,7 @@ bool DimDataManager::LoadSection(std::istream & in, ProgressBarWrap * progress, 
     return true;
 }
 
-DimOutp * DimDataManager::heldTwin(const DimOutp & read, const IdMap & ids) {
+DimOutp * DimDataManager::heldTwin(DimOutp & read, const IdMap & ids) {
     for (int heldId : dataIds(0)) {
         if (heldId == read.id())
             continue;
@@ -334,10 +336,25 @@ DimOutp * DimDataManager::heldTwin(const DimOutp & read, const IdMap & ids) {
         // the ids of the file
         const auto derived = [](const DimOutp & d) { return d.creator() != nullptr && d.creator()->creatorKind() == 3; };
         if (held->outputType() == read.outputType() && held->fileName() == read.fileName() && !derived(*held)
-            && !derived(read) && held->isEqual(read))
+            && !derived(read) && held->isEqual(read) && storedForm(*held) == storedForm(read))
             return held;
     }
     return nullptr;
+}
+
+std::string DimDataManager::storedForm(DimOutp & d) {
+    // Equal values do not make equal data sets: a header, a selection, a
+    // source or a creator changed since the chart file was saved keeps the
+    // stored data set apart. Which charts show it is no part of the data.
+    std::vector<std::int32_t> charts;
+    for (std::uint32_t k = 0; k < d.chartIndexCount(); ++k)
+        charts.push_back(d.chartIndex(k));
+    d.clearChartIndices();
+    std::ostringstream out;
+    d.serialize(out);
+    for (std::int32_t c : charts)
+        d.addChartIndex(c);
+    return out.str();
 }
 
 bool DimDataManager::ReadConnections(std::istream & in, const IdMap & ids) {

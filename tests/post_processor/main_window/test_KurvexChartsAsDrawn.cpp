@@ -34,6 +34,8 @@
 #include "post_processor/chart_model/ChartSeriesHelpers.h"
 #include "post_processor/chart_model/KurvexGlobals.h"
 #include "post_processor/chart_window/TChart2DForm.h"
+#include "post_processor/data/Dim3DOutp.h"
+#include "post_processor/data/DimHeader.h"
 #include "post_processor/main_window/TKurvexForm.h"
 #include "post_processor/styling/TAxisStyleDialog.h"
 #include "post_processor/styling/TChartTypeSelection.h"
@@ -306,6 +308,53 @@ TEST_F(KurvexChartsAsDrawn, AChartFileOpenedAndSavedAgainKeepsItsSizeAndItsDataS
     }
     EXPECT_NO_THROW(test_support::checkChartPicture(view(w), picture(view(w)), chart(w), "reopened"));
     EXPECT_EQ("", boxTexts());
+}
+
+TEST_F(KurvexChartsAsDrawn, AChartFileKeepsItsOwnDataSetWhereTheHeldOneDiffersBeyondItsValues) {
+    // the held data set of the same file, kind and values, but changed
+    // since the chart file was saved (its title, its selected range):
+    // the chart file's data set is its own, not the held one
+    struct Change {
+        const char * what;
+        std::string file;
+        void (*change)(DimOutp &);
+        bool (*stored)(const DimOutp &);
+    };
+    const Change changes[] = {
+        { "title", files.temperatureSeries,
+          [](DimOutp & d) { d.header().setParameter(DimHeader::Y_TITLE, "Edited title", false); },
+          [](const DimOutp & d) { return d.header().value(DimHeader::Y_TITLE) != "Edited title"; } },
+        { "selection", files.temperatureProfile,
+          [](DimOutp & d) {
+              auto & p = dynamic_cast<Dim3DOutp &>(d);
+              ASSERT_TRUE(p.setSelection(1, p.xCount() - 2, 0, p.yCount() - 1));
+          },
+          [](const DimOutp & d) {
+              const auto & p = dynamic_cast<const Dim3DOutp &>(d);
+              return p.selectionXFirst() == 0 && p.selectionXLast() == p.xCount() - 1;
+          } },
+    };
+    for (const Change & c : changes) {
+        SCOPED_TRACE(c.what);
+        TChart2DForm & w = start(c.file, c.file == files.temperatureProfile ? ChartTypeChoice::Image : 0);
+        const std::string chartFile = folder.file(std::string(c.what) + ".cht");
+        dialogs.choose({chartFile});
+        w.Command("act_SaveAsChart")->trigger();
+        ASSERT_TRUE(fs::exists(chartFile));
+        ASSERT_EQ(1u, w.GetDataManager().count());
+        const int heldId = w.GetDataManager().dataIds().front();
+        c.change(*w.GetDataManager().data(heldId));
+
+        dialogs.choose({chartFile});
+        w.Command("act_OpenChart")->trigger();
+        EXPECT_EQ(2u, w.GetDataManager().count()) << "the changed data set stands in for the stored one";
+        bool storedFound = false;
+        for (int id : w.GetDataManager().dataIds())
+            if (id != heldId && c.stored(*w.GetDataManager().data(id)))
+                storedFound = true;
+        EXPECT_TRUE(storedFound);
+        closeProgram();
+    }
 }
 
 // --- damaged version-6 results -----------------------------------------------------------------
