@@ -345,15 +345,19 @@ DimOutp * DimDataManager::heldTwin(DimOutp & read, const IdMap & ids) {
 std::string DimDataManager::storedForm(DimOutp & d) {
     // Equal values do not make equal data sets: a header, a selection, a
     // source or a creator changed since the chart file was saved keeps the
-    // stored data set apart. Which charts show it is no part of the data.
+    // stored data set apart. Which charts show it, and whether it is marked
+    // as changed since it was read, are no part of the data.
     std::vector<std::int32_t> charts;
     for (std::uint32_t k = 0; k < d.chartIndexCount(); ++k)
         charts.push_back(d.chartIndex(k));
+    const bool modified = d.isModified();
     d.clearChartIndices();
+    d.setModified(false);
     std::ostringstream out;
     d.serialize(out);
     for (std::int32_t c : charts)
         d.addChartIndex(c);
+    d.setModified(modified);
     return out.str();
 }
 

@@ -33,6 +33,9 @@
 #include "post_processor/chart_model/ChartManager.h"
 #include "post_processor/chart_model/ChartSeriesHelpers.h"
 #include "post_processor/chart_model/KurvexGlobals.h"
+#include "post_processor/chart_data/TDimOutpClass.h"
+#include "post_processor/chart_data/dialogs/DataFileList.h"
+#include "post_processor/chart_data/dialogs/TDataFilesDlg.h"
 #include "post_processor/chart_window/TChart2DForm.h"
 #include "post_processor/data/Dim3DOutp.h"
 #include "post_processor/data/DimHeader.h"
@@ -293,6 +296,11 @@ TEST_F(KurvexChartsAsDrawn, AChartFileOpenedAndSavedAgainKeepsItsSizeAndItsDataS
     const std::size_t dataSets = w.GetDataManager().count();
     ASSERT_EQ(1u, dataSets);
     const std::vector<double> before = ChartSeriesHelpers::GetDataSeries(chart(w), 0)->yValues();
+    // the data set is marked changed after the save (as Update Data marks
+    // it, here with the same values): still the one the file stores, and
+    // listed by "Output Files" on closing
+    for (int id : w.GetDataManager().dataIds())
+        w.GetDataManager().data(id)->setModified(true);
 
     for (int round = 1; round <= 3; ++round) {
         SCOPED_TRACE(round);
@@ -308,6 +316,20 @@ TEST_F(KurvexChartsAsDrawn, AChartFileOpenedAndSavedAgainKeepsItsSizeAndItsDataS
     }
     EXPECT_NO_THROW(test_support::checkChartPicture(view(w), picture(view(w)), chart(w), "reopened"));
     EXPECT_EQ("", boxTexts());
+
+    // closing the window: "Output Files" lists the modified data set once
+    std::vector<std::string> listed;
+    runner.script([&listed](PLATFORM::ModalForm & f) {
+        auto & d = dynamic_cast<TDataFilesDlg &>(f);
+        for (const TDimOutpClass & e : d.model().Entries())
+            listed.push_back(e.path);
+        QTest::mouseClick(d.CancelButton, Qt::LeftButton);
+    });
+    unmodify();
+    w.close();
+    settle();
+    EXPECT_EQ(0u, runner.pendingScripts()) << "no \"Output Files\" on closing";
+    EXPECT_EQ(dataSets, listed.size()) << ::testing::PrintToString(listed);
 }
 
 TEST_F(KurvexChartsAsDrawn, AChartFileKeepsItsOwnDataSetWhereTheHeldOneDiffersBeyondItsValues) {
