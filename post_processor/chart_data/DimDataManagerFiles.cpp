@@ -343,10 +343,12 @@ DimOutp * DimDataManager::heldTwin(DimOutp & read, const IdMap & ids) {
 }
 
 std::string DimDataManager::storedForm(DimOutp & d) {
-    // Equal values do not make equal data sets: a header, a selection, a
-    // source or a creator changed since the chart file was saved keeps the
-    // stored data set apart. Which charts show it, and whether it is marked
-    // as changed since it was read, are no part of the data.
+    // Equal values do not make equal data sets: a header, a selection or a
+    // source changed since the chart file was saved keeps the stored data
+    // set apart, and so does a creator of another kind. Which charts show
+    // it, whether it is marked as changed since it was read, and how its
+    // creator names the file (relative to the chart file or not; the file
+    // names are compared already) are no part of the data.
     std::vector<std::int32_t> charts;
     for (std::uint32_t k = 0; k < d.chartIndexCount(); ++k)
         charts.push_back(d.chartIndex(k));
@@ -358,7 +360,15 @@ std::string DimDataManager::storedForm(DimOutp & d) {
     for (std::int32_t c : charts)
         d.addChartIndex(c);
     d.setModified(modified);
-    return out.str();
+    // the creator's binary form ends the data set's: only its kinds (the
+    // four bytes it starts with) are kept
+    std::string form = out.str();
+    std::string creator;
+    if (d.creator() != nullptr)
+        d.creator()->serialize(creator);
+    if (creator.size() <= form.size() && form.compare(form.size() - creator.size(), creator.size(), creator) == 0)
+        form.resize(form.size() - creator.size());
+    return form + creator.substr(0, 4);
 }
 
 bool DimDataManager::ReadConnections(std::istream & in, const IdMap & ids) {
