@@ -366,6 +366,45 @@ TEST(Chart3DPictures, LinesRunAsBandsInDepthOverTheFloor) {
     EXPECT_EQ(rgb(clRed), pixel(area, v.layer3D()->projection().map(0.7, 0.2, 0)));
 }
 
+TEST(Chart3DPictures, ALineHasAGapInDepthWhereItsValuesAreMissing) {
+    // x = 4, 5, 6 are null points (missing values): no band, line or area
+    // runs over them, on either side the line is drawn
+    ChartModel chart;
+    chart.legend.visible = false;
+    chart.bottomWall.color = BottomWall;
+    chart.backWall.color = BackWall;
+    for (AxisKind a : { AxisKind::Left, AxisKind::Bottom })
+        chart.axis(a).gridVisible = false;
+    LineSeries & s = chart.addSeries("gap");
+    for (int x = 0; x <= 10; ++x)
+        s.addXY(x, x >= 4 && x <= 6 ? 0 : 5, "", x >= 4 && x <= 6 ? clNone : clDefault);
+    s.pen.color = clRed;
+    s.dark3D = false;
+    chart.axis(AxisKind::Bottom).setMinMax(0, 10);
+    chart.axis(AxisKind::Left).setMinMax(0, 10);
+    chart.view3D = view(false, 345);
+    chart.view3D.chart3DPercent = 60;
+    ChartView v;
+    v.setModel(&chart);
+    for (bool area : { false, true }) {
+        SCOPED_TRACE(area ? "area" : "line");
+        s.drawArea = area;
+        const QImage image = drawn(v);
+        const ChartProjection3D & p = v.layer3D()->projection();
+        // the band at 5 in the middle of the depth: beside the gap, not in it
+        EXPECT_EQ(rgb(clRed), pixel(image, p.map(0.25, 0.5, 0.5)));
+        EXPECT_EQ(rgb(clRed), pixel(image, p.map(0.85, 0.5, 0.5)));
+        EXPECT_NE(rgb(clRed), pixel(image, p.map(0.5, 0.5, 0.5))) << "a band joins across the missing values";
+        // no line at 0 nor at 5 on the front over the gap
+        EXPECT_NE(rgb(clRed), pixel(image, p.map(0.5, 0.5, 0)));
+        EXPECT_NE(rgb(clRed), pixel(image, p.map(0.5, 0.0, 0)));
+        if (area) {
+            EXPECT_EQ(rgb(clRed), pixel(image, p.map(0.25, 0.25, 0)));
+            EXPECT_NE(rgb(clRed), pixel(image, p.map(0.5, 0.25, 0))) << "an area fills the gap";
+        }
+    }
+}
+
 TEST(Chart3DPictures, SmoothPaletteBlendsTheStepsAndSideWallsCloseTheSurface) {
     ChartModel chart;
     surfaceChart(chart);
