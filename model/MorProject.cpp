@@ -15,6 +15,7 @@
 #include "base/Exception.h"
 #include "base/FormatString.h"
 #include "base/Message.h"
+#include "base/ErrorRecorder.h"
 #include "base/MessageHandler.h"
 #include "base/MessageHandlerRegistry.h"
 #include "base/MessageIndentor.h"
@@ -86,43 +87,6 @@ bool readWholeFile(std::ifstream & in, std::string & content) {
         content.append(block, static_cast<std::size_t>(in.gcount()));
     return !in.bad();
 }
-
-
-/*! While installed, records the texts of all error messages and passes
-    every message on to the handler that was current before, with the
-    indentation that message indentors set on this recorder. */
-class ErrorRecorder : public ZBL::MessageHandler {
-public:
-    ErrorRecorder() :
-        m_previous(ZBL::MessageHandlerRegistry::instance().currentHandler)
-    {
-        indentation = m_previous->indentation;
-        consoleVerbosityLevel = m_previous->consoleVerbosityLevel;
-        logfileVerbosityLevel = m_previous->logfileVerbosityLevel;
-        ZBL::MessageHandlerRegistry::instance().setMessageHandler(this);
-    }
-    ~ErrorRecorder() override {
-        ZBL::MessageHandlerRegistry & reg = ZBL::MessageHandlerRegistry::instance();
-        if (reg.currentHandler == this) {
-            if (m_previous == &reg.defaultHandler)
-                reg.setDefaultMsgHandler();
-            else
-                reg.setMessageHandler(m_previous);
-        }
-    }
-    void msg(const std::string & text, ZBL::msg_type_t type, const char * functionId, int verbosityLevel) override {
-        if (type == ZBL::MSG_ERROR)
-            errors.push_back(text);
-        const int saved = m_previous->indentation;
-        m_previous->indentation = indentation;
-        m_previous->msg(text, type, functionId, verbosityLevel);
-        m_previous->indentation = saved;
-    }
-    std::vector<std::string> errors;
-
-private:
-    ZBL::MessageHandler * m_previous;
-};
 
 
 /*! True when \a keyword names a section of the project file; \a part is
@@ -520,7 +484,7 @@ int MorProject::read(const ZBL::Path & projectFileArg, std::string & errorText) 
 
         // hand the sections to their readers; the error messages they send
         // are recorded so that the failing line can be named
-        ErrorRecorder recorder;
+        ZBL::ErrorRecorder recorder;
         auto readSection = [&](int part, const std::function<void()> & reader) {
             recorder.errors.clear();
             try {
@@ -690,7 +654,7 @@ void MorProject::write(const ZBL::Path & file, std::string * backupFailure) {
         // Section writers report some errors and return normally, or leave
         // the stream failed; either fails the save, so that an incomplete
         // file never replaces the project file.
-        ErrorRecorder recorder;
+        ZBL::ErrorRecorder recorder;
         auto writeSection = [&](int part, const std::function<void()> & sectionWriter) {
             recorder.errors.clear();
             try {

@@ -225,6 +225,7 @@ void DataIO::openAndReadHeader(const ZBL::Path & fileName, std::ifstream & in,
         dataOffset = 0;
 
         bool versionSix = true;
+        std::string sixReason;     // why a file with a version-6 first magic word is none
         try {
             bool binary = true;
             int major = 0;
@@ -233,6 +234,16 @@ void DataIO::openAndReadHeader(const ZBL::Path & fileName, std::ifstream & in,
             isBinary = binary;
             majorFileVersion = major;
             minorFileVersion = minor;
+        }
+        catch (const ZBL::Exception & e) {
+            versionSix = false;
+            in.clear();
+            in.seekg(0, std::ios::beg);
+            char first[5] = {};
+            in.read(first, 4);
+            const std::uint32_t word = binary_records::u32At(first, 0);
+            if (in.gcount() == 4 && (word == MAGIC_TEXT || word == MAGIC_BINARY))
+                sixReason = e.what();
         }
         catch (...) {
             versionSix = false;
@@ -246,7 +257,8 @@ void DataIO::openAndReadHeader(const ZBL::Path & fileName, std::ifstream & in,
             in.read(id, V5_ID_SIZE);
             const std::string text(id, strnlen(id, V5_ID_SIZE - 1));
             if (text.find(V5_ID_TEXT) == std::string::npos)
-                throw ZBL::Exception("File format not recognized!", FUNC_ID);
+                throw ZBL::Exception(sixReason.empty() ? std::string("File format not recognized!") : sixReason,
+                                     FUNC_ID);
             majorFileVersion = 5;
             minorFileVersion = 0;
             isBinary = text.find("- binary") != std::string::npos;

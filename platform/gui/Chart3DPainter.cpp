@@ -804,12 +804,20 @@ void Chart3DPainter::drawLines() {
         const QColor side = s.dark3D ? colour.darker(140) : colour;
         std::vector<Facet> facets;
         std::vector<BoxPoint> front;
+        // joins[i]: front[i] follows front[i - 1] without a gap; a point
+        // without value (a null point, NaN) breaks the line there
+        std::vector<bool> joins;
         Chart3DHits::Line hit;
         hit.index = indices[k];
+        bool after = false;
         for (std::size_t i = 0; i < xs.size(); ++i) {
-            if (!std::isfinite(xs[i]) || !std::isfinite(ys[i]))
+            if (!std::isfinite(xs[i]) || !std::isfinite(ys[i])) {
+                after = false;
                 continue;
+            }
             front.push_back({ m_box.u(xs[i]), m_box.vOn(m_chart, s.vertAxis, ys[i]) + raise, w0 });
+            joins.push_back(after);
+            after = true;
         }
         if (s.drawArea) {
             // the area between the line and its base, on the front of the slice
@@ -818,6 +826,8 @@ void Chart3DPainter::drawLines() {
                 if (std::isfinite(xs[i]) && std::isfinite(ys[i]))
                     lower.push_back({ m_box.u(xs[i]), std::clamp(m_box.vOn(m_chart, s.vertAxis, bases[i]), 0.0, 1.0), w0 });
             for (std::size_t i = 0; i + 1 < front.size() && i + 1 < lower.size(); ++i) {
+                if (!joins[i + 1])
+                    continue;
                 Facet area;
                 area.polygon << p.map(front[i]) << p.map(front[i + 1]) << p.map(lower[i + 1]) << p.map(lower[i]);
                 area.depth = -1e12;     // the front of the slice covers the slice's top
@@ -828,6 +838,8 @@ void Chart3DPainter::drawLines() {
         }
         // The band: each segment of the line carried through the slice.
         for (std::size_t i = 0; i + 1 < front.size(); ++i) {
+            if (!joins[i + 1])
+                continue;
             const BoxPoint a = front[i], b = front[i + 1];
             const BoxPoint a1{ a.u, a.v, w1 }, b1{ b.u, b.v, w1 };
             Facet band;
@@ -844,12 +856,18 @@ void Chart3DPainter::drawLines() {
         drawFacets(m_painter, facets);
         // The line itself on the front of the slice, then its pointers.
         if (drawn(s.pen)) {
-            QPolygonF line;
-            for (const BoxPoint & f : front)
-                line << p.map(f);
             m_painter.setPen(qpen(s.pen, s.penColor()));
             m_painter.setBrush(Qt::NoBrush);
-            m_painter.drawPolyline(line);
+            QPolygonF line;
+            for (std::size_t i = 0; i <= front.size(); ++i) {
+                if (i == front.size() || !joins[i]) {
+                    if (line.size() > 1)
+                        m_painter.drawPolyline(line);
+                    line.clear();
+                }
+                if (i < front.size())
+                    line << p.map(front[i]);
+            }
         }
         if (s.pointer.visible) {
             const TColor fill = s.pointer.brushColor == clDefault ? s.penColor() : s.pointer.brushColor;

@@ -502,7 +502,9 @@ void drawContour(const ContourSeries & s, const SeriesGrid & grid, ChartCanvas &
 
 /*! The curve of a line or point series: clipped to the plot, or, when the
     chart does not clip its points, reaching over the plot's edges as far as
-    its lines and pointers go beyond the axes' range. */
+    its lines and pointers go beyond the axes' range. A point without value
+    (NaN, a null point of its series) is a gap: no line runs to, from or
+    through it. */
 class SeriesCurve : public QCPCurve {
 public:
     SeriesCurve(QCPAxis * keyAxis, QCPAxis * valueAxis, bool clipped)
@@ -511,8 +513,52 @@ public:
 protected:
     QRect clipRect() const override { return m_clipped ? QCPCurve::clipRect() : mParentPlot->viewport(); }
 
+    void draw(QCPPainter * painter) override {
+        // the runs of points between gaps; QCPCurve itself joins across them
+        m_runs.clear();
+        int start = -1, i = 0;
+        bool gap = false;
+        for (auto it = mDataContainer->constBegin(); it != mDataContainer->constEnd(); ++it, ++i) {
+            if (std::isnan(it->key) || std::isnan(it->value)) {
+                gap = true;
+                if (start >= 0)
+                    m_runs.push_back(QCPDataRange(start, i));
+                start = -1;
+            }
+            else if (start < 0)
+                start = i;
+        }
+        if (!gap) {
+            QCPCurve::draw(painter);
+            return;
+        }
+        if (start >= 0)
+            m_runs.push_back(QCPDataRange(start, i));
+        for (const QCPDataRange & run : m_runs) {
+            if (mLineStyle != lsNone) {
+                getCurveLines(&m_points, run, mPen.widthF());
+                if (mBrush.style() != Qt::NoBrush && mBrush.color().alpha() != 0) {
+                    applyFillAntialiasingHint(painter);
+                    painter->setPen(Qt::NoPen);
+                    painter->setBrush(mBrush);
+                    painter->drawPolygon(QPolygonF(m_points));
+                }
+                applyDefaultAntialiasingHint(painter);
+                painter->setPen(mPen);
+                painter->setBrush(Qt::NoBrush);
+                drawCurveLine(painter, m_points);
+            }
+            if (!mScatterStyle.isNone()) {
+                getScatters(&m_points, run, mScatterStyle.size());
+                drawScatterPlot(painter, m_points, mScatterStyle);
+            }
+        }
+    }
+
 private:
-    bool m_clipped;
+    bool                    m_clipped;
+    QVector<QCPDataRange>   m_runs;     ///< reused at every drawing
+    QVector<QPointF>        m_points;
 };
 
 /*! Draws a series of the chart that QCustomPlot has no curve for: the
@@ -1411,6 +1457,9 @@ static void setPlotRange(QCPAxis & axis, const ChartAxis & ax) {
 static void renewCurveData(QCPCurve & curve, const ChartSeries & s) {
     QCPCurveDataContainer & data = *curve.data();
     const std::size_t n = s.count();
+    // a null point of a line is a gap: drawn as NaN
+    const auto * line = dynamic_cast<const LineSeries *>(&s);
+    const auto drawn = [&](std::size_t p) { return line != nullptr ? line->drawnY(p) : s.y(p); };
     std::size_t same = static_cast<std::size_t>(data.size());
     if (same > n)
         same = 0;
@@ -1418,7 +1467,7 @@ static void renewCurveData(QCPCurve & curve, const ChartSeries & s) {
         auto it = data.constBegin();
         for (std::size_t p = 0; p < same; ++p, ++it)
             if (it->t != static_cast<double>(p) || !(it->key == s.x(p) || (std::isnan(it->key) && std::isnan(s.x(p))))
-                || !(it->value == s.y(p) || (std::isnan(it->value) && std::isnan(s.y(p))))) {
+                || !(it->value == drawn(p) || (std::isnan(it->value) && std::isnan(drawn(p))))) {
                 same = 0;
                 break;
             }
@@ -1426,7 +1475,7 @@ static void renewCurveData(QCPCurve & curve, const ChartSeries & s) {
     QVector<QCPCurveData> points;
     points.reserve(static_cast<int>(n - same));
     for (std::size_t p = same; p < n; ++p)
-        points.push_back(QCPCurveData(static_cast<double>(p), s.x(p), s.y(p)));
+        points.push_back(QCPCurveData(static_cast<double>(p), s.x(p), drawn(p)));
     if (same == 0)
         data.set(points, true);
     else

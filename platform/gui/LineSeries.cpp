@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
 
 #include "platform/gui/StackedLines.h"
 
@@ -24,6 +26,10 @@ void LineSeries::assign(const ChartSeries & source) {
     depth = line->depth;
 }
 
+double LineSeries::drawnY(std::size_t i) const {
+    return isNull(i) ? std::numeric_limits<double>::quiet_NaN() : y(i);
+}
+
 void LineSeries::drawnLine(std::vector<double> & xs, std::vector<double> & ys) const {
     xs.clear();
     ys.clear();
@@ -33,22 +39,32 @@ void LineSeries::drawnLine(std::vector<double> & xs, std::vector<double> & ys) c
     for (std::size_t i = 0; i < n; ++i) {
         if (stairs && i > 0) {
             xs.push_back(invertedStairs ? x(i - 1) : x(i));
-            ys.push_back(invertedStairs ? y(i) : y(i - 1));
+            ys.push_back(invertedStairs ? drawnY(i) : drawnY(i - 1));
         }
         xs.push_back(x(i));
-        ys.push_back(y(i));
+        ys.push_back(drawnY(i));
     }
 }
 
 bool LineSeries::vertRange(bool positiveOnly, double & lo, double & hi) const {
     const bool stacks = stacked == LineStacking::Stack || stacked == LineStacking::Stack100;
-    if (!stacks || horizontal || parentChart() == nullptr)
+    if (horizontal)
         return ChartSeries::vertRange(positiveOnly, lo, hi);
-    const StackedLines stacking(*parentChart());
+    std::optional<StackedLines> stacking;
+    if (stacks && parentChart() != nullptr)
+        stacking.emplace(*parentChart());
     bool found = false;
     for (std::size_t i = 0; i < count(); ++i) {
-        double values[2] = { stacking.stackedValue(*this, i), stacking.baseValue(*this, i) };
-        for (int k = 0; k < (drawArea ? 2 : 1); ++k) {
+        if (isNull(i))
+            continue;
+        double values[2] = { y(i), 0.0 };
+        int n = 1;
+        if (stacking) {
+            values[0] = stacking->stackedValue(*this, i);
+            values[1] = stacking->baseValue(*this, i);
+            n = drawArea ? 2 : 1;
+        }
+        for (int k = 0; k < n; ++k) {
             const double v = values[k];
             if (!std::isfinite(v) || (positiveOnly && v <= 0))
                 continue;

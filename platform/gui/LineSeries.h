@@ -33,12 +33,19 @@ public:
     int             lineHeight = 0;             ///< pixels the line is raised in 3D views
     int             depth = -1;                 ///< depth in 3D views (-1: the chart's)
 
+    /*! A point of colour clNone is a null point (a missing value): the
+        line has a gap there, and the point sizes no axis. */
+    bool isNull(std::size_t i) const { return color(i) == clNone; }
+    /*! The value the line is drawn at: NaN for a null point. */
+    double drawnY(std::size_t i) const;
+
     /*! The corners of the line as drawn, in \a xs and \a ys: the points,
         and with stairs the corner between each two of them. */
     void drawnLine(std::vector<double> & xs, std::vector<double> & ys) const;
 
     /*! Stacked lines in a chart span their stacked values (and the lines
-        below them when their area is drawn); other lines their own. */
+        below them when their area is drawn); other lines their own. Null
+        points are left out. */
     bool vertRange(bool positiveOnly, double & lo, double & hi) const override;
 };
 

@@ -36,7 +36,7 @@ double StackedLines::sumBefore(const LineSeries & s, std::size_t i, bool all) co
 }
 
 double StackedLines::stackedValue(const LineSeries & s, std::size_t i) const {
-    const double own = s.y(i);
+    const double own = s.drawnY(i);
     if (!stacks(s) || !std::isfinite(own))
         return own;
     const double value = sumBefore(s, i, false) + own;

@@ -253,6 +253,9 @@ public:
         again: a palette series keeping its colour palette, a profile cut at
         the place its link keeps. */
     bool RefillProfileSeries(PLATFORM::ChartModel & chart, int profileId);
+    /*! Cuts profile \a profileId again into line \a series of \a chart, at
+        the place the series' link keeps, in the units of the chart's axes. */
+    bool RecutProfileLine(PLATFORM::ChartModel & chart, int profileId, PLATFORM::ChartSeries & series);
     /*! Lets palette series \a series show profile or field \a dataId. */
     bool Change3DSeriesData(int dataId, PLATFORM::ChartSeries * series) override;
 
@@ -272,6 +275,12 @@ public:
     bool LoadData(std::istream & in, ProgressBarWrap * progress, int chartOffset, bool append, unsigned version,
                   clib::NotificationSink * sink, std::string & errorText);
     using IdMap = std::vector<std::pair<int, int>>;
+    /*! A data set held before this load (not one of \a ids) of the kind,
+        source file, values and whole stored form of \a read; null when
+        there is none. */
+    DimOutp * heldTwin(DimOutp & read, const IdMap & ids);
+    /*! The binary form of \a d without the charts that show it. */
+    static std::string storedForm(DimOutp & d);
     bool Load2DData(std::istream & in, ProgressBarWrap * progress, bool append, int chartOffset, unsigned version,
                     IdMap & ids, std::string & errorText);
     bool LoadApproximationData(std::istream & in, ProgressBarWrap * progress, bool append, int chartOffset,
@@ -325,6 +334,7 @@ private:
     ChartManager *                      m_charts;
     PLATFORM::MessageBoxes *            m_boxes = nullptr;
     std::vector<ChartDataConnection>    m_connections;
+    std::vector<int>                    m_heldTwins;    ///< held data sets the last load linked to instead of its own
 };
 
 #endif // POST_PROCESSOR_CHART_DATA_DIMDATAMANAGER_H

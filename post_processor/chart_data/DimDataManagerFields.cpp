@@ -299,18 +299,8 @@ bool DimDataManager::RefillProfileSeries(ChartModel & chart, int profileId) {
         const std::vector<ChartSeries *> series = GetSeriesOfData(&chart, profileId);
         if (series.empty())
             return true;
-        if (dynamic_cast<LineSeries *>(series.front()) != nullptr) {
-            // a profile cut: cut again where its link says
-            const ChartSeriesConnection * link =
-                m_connections[std::size_t(FindConnection(profileId))].GetSeriesConnection(&chart);
-            const ChartSeriesWrapper * cut = link != nullptr ? link->GetWrapper(series.front()) : nullptr;
-            if (cut == nullptr || !cut->Linked())
-                return false;
-            series.front()->clear();
-            std::string error;
-            return Create2DProfile(*series.front(), profileId, ChartIndexOf(chart), cut->Kind(), int(cut->Value()),
-                                   error);
-        }
+        if (dynamic_cast<LineSeries *>(series.front()) != nullptr)
+            return RecutProfileLine(chart, profileId, *series.front());
         auto * palette = dynamic_cast<PaletteSeries *>(series.front());
         if (palette == nullptr)
             return false;
@@ -324,6 +314,21 @@ bool DimDataManager::RefillProfileSeries(ChartModel & chart, int profileId) {
     catch (std::exception &) {
         return false;
     }
+}
+
+bool DimDataManager::RecutProfileLine(ChartModel & chart, int profileId, ChartSeries & series) {
+    const int c = FindConnection(profileId);
+    const ChartSeriesConnection * link =
+        c >= 0 ? m_connections[std::size_t(c)].GetSeriesConnection(&chart) : nullptr;
+    const ChartSeriesWrapper * cut = link != nullptr ? link->GetWrapper(&series) : nullptr;
+    if (dynamic_cast<LineSeries *>(&series) == nullptr || cut == nullptr || !cut->Linked())
+        return false;
+    // taken before the cut is made: making it adds and removes a data set
+    const int cutKind = cut->Kind();
+    const int cutIndex = int(cut->Value());
+    series.clear();
+    std::string error;
+    return Create2DProfile(series, profileId, ChartIndexOf(chart), cutKind, cutIndex, error);
 }
 
 bool DimDataManager::Change3DSeriesData(int dataId, ChartSeries * series) {

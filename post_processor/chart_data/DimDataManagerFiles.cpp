@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <sstream>
+#include <string>
 
 #include "base/Exception.h"
 #include "base/UnitVector.h"
@@ -173,6 +175,7 @@ bool DimDataManager::LoadData(std::istream & in, ProgressBarWrap * progress, int
     errorText.clear();
     if (!append)
         ClearConnections();
+    m_heldTwins.clear();
     IdMap ids;
     if (!Load2DData(in, progress, append, chartOffset, version, ids, errorText))
         return false;
@@ -212,7 +215,8 @@ bool DimDataManager::RelinkOrRefuseParentCycles(const IdMap & ids, std::string &
                 ++index;
         errorText = std::string(sectionTexts(kind).recordError) + std::to_string(index) + "\n";
         for (auto it = ids.rbegin(); it != ids.rend(); ++it)
-            RemoveData(it->second);
+            if (std::find(m_heldTwins.begin(), m_heldTwins.end(), it->second) == m_heldTwins.end())
+                RemoveData(it->second);
         return false;
     }
     return true;
@@ -295,7 +299,6 @@ bool DimDataManager::LoadSection(std::istream & in, ProgressBarWrap * progress, 
             RemoveData(id);
             return false;
         }
-        ids.emplace_back(storedId, id);
         if (append)
             d->shiftChartIndices(chartOffset);
         d->header().unitsFromParameters();
@@ -304,8 +307,68 @@ bool DimDataManager::LoadSection(std::istream & in, ProgressBarWrap * progress, 
         if (auto * fileCreator = dynamic_cast<morvena_data::FileCreatorBase *>(d->creator());
             fileCreator != nullptr && chartFolder.isValid())
             fileCreator->locateIn(chartFolder);
+        // A data set the window holds already (a chart file opened again)
+        // is not held twice: the links of the file go to the one held, and
+        // the chart file keeps its size however often it is opened and saved.
+        if (DimOutp * held = heldTwin(*d, ids)) {
+            if (!append)
+                held->clearChartIndices();
+            for (std::uint32_t k = 0; k < d->chartIndexCount(); ++k)
+                held->addChartIndex(d->chartIndex(k));
+            RemoveData(id);
+            id = held->id();
+            m_heldTwins.push_back(id);
+        }
+        ids.emplace_back(storedId, id);
     }
     return true;
+}
+
+DimOutp * DimDataManager::heldTwin(DimOutp & read, const IdMap & ids) {
+    for (int heldId : dataIds(0)) {
+        if (heldId == read.id())
+            continue;
+        const bool readNow = std::any_of(ids.begin(), ids.end(), [heldId](const auto & p) { return p.second == heldId; });
+        DimOutp * held = data(heldId);
+        if (readNow || held == nullptr)
+            continue;
+        // derived data sets are left as read: their parents are linked by
+        // the ids of the file
+        const auto derived = [](const DimOutp & d) { return d.creator() != nullptr && d.creator()->creatorKind() == 3; };
+        if (held->outputType() == read.outputType() && held->fileName() == read.fileName() && !derived(*held)
+            && !derived(read) && held->isEqual(read) && storedForm(*held) == storedForm(read))
+            return held;
+    }
+    return nullptr;
+}
+
+std::string DimDataManager::storedForm(DimOutp & d) {
+    // Equal values do not make equal data sets: a header, a selection or a
+    // source changed since the chart file was saved keeps the stored data
+    // set apart, and so does a creator of another kind. Which charts show
+    // it, whether it is marked as changed since it was read, and how its
+    // creator names the file (relative to the chart file or not; the file
+    // names are compared already) are no part of the data.
+    std::vector<std::int32_t> charts;
+    for (std::uint32_t k = 0; k < d.chartIndexCount(); ++k)
+        charts.push_back(d.chartIndex(k));
+    const bool modified = d.isModified();
+    d.clearChartIndices();
+    d.setModified(false);
+    std::ostringstream out;
+    d.serialize(out);
+    for (std::int32_t c : charts)
+        d.addChartIndex(c);
+    d.setModified(modified);
+    // the creator's binary form ends the data set's: only its kinds (the
+    // four bytes it starts with) are kept
+    std::string form = out.str();
+    std::string creator;
+    if (d.creator() != nullptr)
+        d.creator()->serialize(creator);
+    if (creator.size() <= form.size() && form.compare(form.size() - creator.size(), creator.size(), creator) == 0)
+        form.resize(form.size() - creator.size());
+    return form + creator.substr(0, 4);
 }
 
 bool DimDataManager::ReadConnections(std::istream & in, const IdMap & ids) {

@@ -562,6 +562,14 @@ bool DimDataManager::ChangeSeriesData(int dataId, ChartSeries * series, const st
         chart->changed();
         return true;
     }
+    case 2:
+        // a profile cut: cut again, into the axes' units
+        if (dynamic_cast<LineSeries *>(series) == nullptr)
+            return true;
+        if (!RecutProfileLine(*chart, dataId, *series))
+            return false;
+        chart->changed();
+        return true;
     case 5: {
         ChartSeries * points = nullptr;
         ChartSeries * curve = nullptr;

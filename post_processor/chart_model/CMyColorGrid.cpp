@@ -367,6 +367,11 @@ bool CMyColorGrid::drawAllValues(PLATFORM::ChartCanvas & canvas) {
         report("Error while creating internal vector for ColorGrid.");
         return true;
     }
+    // Cells that round to no pixel at all (a drawing before the chart was
+    // laid out, a plot a few pixels wide) make an empty picture: nothing to
+    // draw, and nothing failed.
+    if (m_bitmapWidth <= 0 || m_bitmapHeight <= 0)
+        return true;
     const QImage bitmap = PaintBitmap();
     if (bitmap.isNull()) {
         report("Error while creating internal bitmap for ColorGrid.");

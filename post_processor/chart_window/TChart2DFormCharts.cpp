@@ -231,6 +231,10 @@ void TChart2DForm::act_UpdateDataExecute() {
     // re-derived (the same path as the Data menu's update items), so that
     // the chart shows what was read; the data series are counted afresh at
     // every turn, as a refill may change them.
+    // A data set that cannot be read again is logged and, once for all of
+    // them, shown in a box with the reader's reason: the log alone leaves
+    // the user with a chart that did not change and no word why.
+    std::string failures;
     for (std::size_t i = 0; i < ChartSeriesHelpers::GetDataSeriesCount(*chart); ++i) {
         if (ChartSeriesHelpers::GetDataSeries(*chart, i) == nullptr) {
             ZBL::message("No seriues found for update.\n", ZBL::MSG_ERROR, "TChart2DForm::act_UpdateDataExecute", -1);
@@ -239,11 +243,15 @@ void TChart2DForm::act_UpdateDataExecute() {
         std::string error;
         if (UpdateSeriesData(dataManager, i, nullptr, error))
             SetModified(true);
-        else
+        else {
             ZBL::message("Cannot update data set.\n" + error, ZBL::MSG_ERROR, "TChart2DForm::act_UpdateDataExecute",
                          -1);
+            failures += (failures.empty() ? "" : "\n") + ("Cannot update data set.\n" + error);
+        }
     }
     chartManagerWrapper.Progress().Hide();
+    if (!failures.empty())
+        m_boxes->messageDlg(failures, PLATFORM::MsgDlgType::Error, PLATFORM::mbOK);
     if (timePointDialog.IsShowing())
         timePointDialog.Refresh();
     chart->changed();

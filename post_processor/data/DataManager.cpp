@@ -48,6 +48,14 @@ DimOutp * emptyDataSet(int kind, const DimHeader * header) {
     }
 }
 
+/*! Every message of \a e, oldest (the reader's own reason) first, one a line. */
+std::string reasonsOf(const ZBL::Exception & e) {
+    std::string text;
+    for (const ZBL::Exception::MsgInfo & message : e.messages())
+        text += (text.empty() ? "" : "\n") + message.text;
+    return text.empty() ? std::string(e.what()) : text;
+}
+
 } // namespace
 
 DataManager::DataManager() {
@@ -317,6 +325,11 @@ int DataManager::readVersion6(const ZBL::Path & file, DimOutp *& result, const s
         const ZBL::Path absolute = file.absolutePath();
         io->read(absolute, true, nullptr);
     }
+    catch (const ZBL::Exception & e) {
+        // the reader's reason ("Wrong second magic number!") with the file's
+        errorText = std::string("Morvena6Output: ") + reasonsOf(e);
+        return 5;
+    }
     catch (std::exception & e) {
         errorText = std::string("Morvena6Output: ") + e.what();
         return 5;
@@ -380,10 +393,7 @@ int DataManager::readVersion6(const ZBL::Path & file, DimOutp *& result, const s
         // is a read error of this file like any other: its text goes to
         // the caller, who names the file, instead of an exception that
         // the chart window would swallow. The reader's reason comes first.
-        for (const ZBL::Exception::MsgInfo & message : e.messages())
-            text += (text.empty() ? "" : "\n") + message.text;
-        if (text.empty())
-            text = e.what();
+        text += (text.empty() ? "" : "\n") + reasonsOf(e);
     }
     catch (const std::exception & e) {
         text = e.what();
@@ -464,7 +474,8 @@ int DataManager::addFileOfKind(const ZBL::Path & file, const ZBL::Path & referen
     const int code = readFile(file, notification, dataSet, reference, errorText);
     if (code != 0 || dataSet == nullptr) {
         delete dataSet;
-        errorText = readErrorText(code) + "\nFile: " + file.str();
+        // the reader's reason first, as addFile gives it
+        errorText += (errorText.empty() ? "" : "\n") + readErrorText(code) + "\nFile: " + file.str();
         return -1;
     }
     if (dataSet->outputType() != kind) {

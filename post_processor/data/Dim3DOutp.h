@@ -141,7 +141,9 @@ public:
         which fromQ6() after a full read() then reports. Throws what
         DataIO::read() throws for a time that cannot be read (the profile
         unchanged). */
-    int fromQ6Text(DATAIO::DataIO * result, const DATAIO::GeoFile * geometry);
+    /*! \a reason, when given, receives the reader's reason for a 0 (its
+        messages, oldest first), which no message handler is told of. */
+    int fromQ6Text(DATAIO::DataIO * result, const DATAIO::GeoFile * geometry, std::string * reason = nullptr);
 
     // --- size and access ---
     /*! Replaces axes and values by \a xCount × \a yCount invalid entries;

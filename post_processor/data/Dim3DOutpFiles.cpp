@@ -234,7 +234,7 @@ bool Dim3DOutp::fromQ6(DATAIO::DataIO * result, const DATAIO::GeoFile * geometry
     return fillFromQ6(result, geometry, nullptr);
 }
 
-int Dim3DOutp::fromQ6Text(DATAIO::DataIO * result, const DATAIO::GeoFile * geometry) {
+int Dim3DOutp::fromQ6Text(DATAIO::DataIO * result, const DATAIO::GeoFile * geometry, std::string * reason) {
     if (result == nullptr || geometry == nullptr)
         return -1;
     const int kind = EM::gridDimensionKind(geometry, result);
@@ -259,8 +259,11 @@ int Dim3DOutp::fromQ6Text(DATAIO::DataIO * result, const DATAIO::GeoFile * geome
             rows.size = end;
         }, nullptr);
     }
-    catch (DATAIO::TextValuesError &) {
+    catch (DATAIO::TextValuesError & e) {
         read.failed = true;
+        if (reason != nullptr)
+            for (const ZBL::Exception::MsgInfo & m : e.messages())
+                *reason += (reason->empty() ? "" : "\n") + m.text;
     }
     DimValueMatrix values;
     const std::size_t lines = result->timePoints.size();

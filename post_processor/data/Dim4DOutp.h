@@ -155,7 +155,9 @@ public:
         does not extend along two grid directions, which fromQ6() after a
         full read() then handles. Throws what DataIO::read() throws for a
         time that cannot be read (the field unchanged). */
-    int fromQ6Text(DATAIO::DataIO * result, const DATAIO::GeoFile * geometry);
+    /*! \a reason, when given, receives the reader's reason for a 0 (its
+        messages, oldest first), which no message handler is told of. */
+    int fromQ6Text(DATAIO::DataIO * result, const DATAIO::GeoFile * geometry, std::string * reason = nullptr);
 
     // --- access ---
     std::uint32_t xCount() const { return m_xValues.size(); }

@@ -244,7 +244,7 @@ bool Dim4DOutp::fromQ6(DATAIO::DataIO * result, const DATAIO::GeoFile * geometry
     return fillFromQ6(result, geometry, nullptr);
 }
 
-int Dim4DOutp::fromQ6Text(DATAIO::DataIO * result, const DATAIO::GeoFile * geometry) {
+int Dim4DOutp::fromQ6Text(DATAIO::DataIO * result, const DATAIO::GeoFile * geometry, std::string * reason) {
     if (result == nullptr || geometry == nullptr)
         return -1;
     const int kind = EM::gridDimensionKind(geometry, result);
@@ -312,8 +312,11 @@ int Dim4DOutp::fromQ6Text(DATAIO::DataIO * result, const DATAIO::GeoFile * geome
             steps.size = end;
         }, nullptr);
     }
-    catch (DATAIO::TextValuesError &) {
+    catch (DATAIO::TextValuesError & e) {
         read.failed = true;
+        if (reason != nullptr)
+            for (const ZBL::Exception::MsgInfo & m : e.messages())
+                *reason += (reason->empty() ? "" : "\n") + m.text;
     }
     if (!read.failed && steps.size == result->timePoints.size() * perStep) {
         read.values = steps.data;

@@ -1,5 +1,6 @@
 #include "post_processor/data/FileCreatorQ6File.h"
 
+#include "base/ErrorRecorder.h"
 #include "base/Exception.h"
 #include "base/Message.h"
 #include "post_processor/data/Dim2DOutp.h"
@@ -80,6 +81,16 @@ bool FileCreatorQ6File::obtainGeometry(std::string & message) {
 bool FileCreatorQ6File::update(std::string & message, clib::Notification *) {
     if (updateStatus() == 0)
         return true;
+    // The readers tell why they give up as error messages: those go into
+    // the message too, which the user is shown (else they reach the log only).
+    ZBL::ErrorRecorder recorder;
+    const bool ok = readFile(message);
+    if (!ok && !recorder.errors.empty())
+        message = recorder.joined() + (message.empty() ? "" : "\n" + message);
+    return ok;
+}
+
+bool FileCreatorQ6File::readFile(std::string & message) {
     if (!m_dataIO)
         m_dataIO.reset(new DATAIO::DataIO());
     const std::string path = pathToRead();
@@ -209,9 +220,12 @@ bool FileCreatorQ6File::updateArea(std::string & message, int format, const char
             catch (ZBL::Exception &) {
             }
             if (haveGeometry && m_dataIO->determineDataFormat(*m_geometry, false) == format) {
-                const int filled = target->fromQ6Text(m_dataIO.get(), m_geometry.get());
+                std::string failure;
+                const int filled = target->fromQ6Text(m_dataIO.get(), m_geometry.get(), &failure);
                 if (filled >= 0) {
                     m_dataIO->releaseValues();
+                    if (filled == 0 && message.empty())
+                        message = failure;      // the reader's reason for the user
                     return filled == 1;
                 }
             }

@@ -51,6 +51,8 @@ public:
     /*! The fills by data format: time series, profile, field. False without
         a message when the data set, the container or its format does not
         fit; unit problems and an empty container are reported as errors. */
+    /*! The reading of update(). */
+    bool readFile(std::string & message);
     bool update2D();
     bool update3D(std::string & message);
     bool update4D(std::string & message);

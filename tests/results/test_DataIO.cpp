@@ -636,11 +636,17 @@ TEST(DataIOOpen, Errors) {
     EXPECT_EQ((Texts{ "File '" + dir.file("none.q6o") + "' doesn't exist.",
                       "Error reading DataIO file '" + dir.file("none.q6o") + "'" }), chainTexts(missing));
 
-    for (const std::string & content : { std::string("Q6OBXXXX\x06\0\0\0\0\0\0\0", 16), std::string("hello"),
-                                         std::string() }) {
+    // a file that starts as a version-6 file says why it is none
+    const std::pair<std::string, std::string> cases[] = {
+        { std::string("Q6OBXXXX\x06\0\0\0\0\0\0\0", 16), "Wrong second magic number!" },
+        { std::string("Q6OAZIZ?006.000\n", 16), "Wrong second magic number!" },
+        { std::string("hello"), "File format not recognized!" },
+        { std::string(), "File format not recognized!" },
+    };
+    for (const auto & [content, reason] : cases) {
         const std::string path = dir.write("odd.q6b", content);
         ZBL::Exception ex = thrownBy([&] { r.read(path, false, nullptr); });
-        EXPECT_EQ((Texts{ "File format not recognized!", "Error reading DataIO file '" + path + "'",
+        EXPECT_EQ((Texts{ reason, "Error reading DataIO file '" + path + "'",
                           "Error reading DataIO file '" + path + "'" }), chainTexts(ex));
         EXPECT_EQ((Texts{ "[DataIO::openAndReadHeader]", "[DataIO::openAndReadHeader]", "[DataIO::read]" }),
                   chainLocations(ex));

@@ -33,10 +33,7 @@ CutChartDisplay::CutChartDisplay(CutChart & cut) : m_cut(cut) {
     m_record = std::make_unique<ChartInfos>(&m_chart, "CutChart", 4, data);
     AxisSetup::SetLeftAxisFromData(*points, *m_record, true);
     AxisSetup::SetBottomAxisFromData(*points, *m_record, true);
-    // the series is bound to no chart of the window, so the axis records
-    // do not see its data: the titles come from the data set directly
-    AxisSetup::SetAxisTitle(m_chart.axis(PLATFORM::AxisKind::Left), points->header().value(DimHeader::Y_TITLE));
-    AxisSetup::SetAxisTitle(m_chart.axis(PLATFORM::AxisKind::Bottom), points->header().value(DimHeader::X_TITLE));
+    SetAxisTitles(*points);
     ChartSeriesHelpers::InitLineSeries(series, PLATFORM::TColor(0), ChartSeriesHelpers::lmInitial);
     ChartSeriesHelpers::InitSeriesPointer(series.pointer);
     m_chart.changed();
@@ -44,10 +41,25 @@ CutChartDisplay::CutChartDisplay(CutChart & cut) : m_cut(cut) {
 
 CutChartDisplay::~CutChartDisplay() = default;
 
+void CutChartDisplay::SetAxisTitles(const Dim2DOutp & points) {
+    // the series is bound to no chart of the window, so the axis records
+    // do not see its data: the titles come from the data set directly
+    const std::string left = points.header().value(DimHeader::Y_TITLE);
+    const std::string bottom = points.header().value(DimHeader::X_TITLE);
+    if (!left.empty() || m_chart.axis(PLATFORM::AxisKind::Left).title.empty())
+        AxisSetup::SetAxisTitle(m_chart.axis(PLATFORM::AxisKind::Left), left);
+    if (!bottom.empty() || m_chart.axis(PLATFORM::AxisKind::Bottom).title.empty())
+        AxisSetup::SetAxisTitle(m_chart.axis(PLATFORM::AxisKind::Bottom), bottom);
+}
+
 void CutChartDisplay::UpdateDisplay() {
     DimDataManager * data = m_cut.dataManager();
-    if (data != nullptr)
+    if (data != nullptr) {
         data->RefillFirstLineSeries(m_chart, m_cut.cutDataId());
+        // the first cut of a program names its axes only once it was made
+        if (const Dim2DOutp * points = data->data2D(m_cut.cutDataId()))
+            SetAxisTitles(*points);
+    }
     if (m_chart.title.text.empty())
         m_chart.title.text.emplace_back();
     if (m_chart.title.visible)

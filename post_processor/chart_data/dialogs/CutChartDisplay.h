@@ -8,6 +8,7 @@
 
 class ChartInfos;
 class CutChart;
+class Dim2DOutp;
 
 /*! The line chart of an interactive cut: one line series of the cut data
     set with axes set up from it, and the chart title naming where the cut
@@ -28,6 +29,10 @@ public:
     const PLATFORM::ChartModel & chart() const { return m_chart; }
 
 private:
+    /*! The axis titles of the cut data set's header (a title the header
+        lacks leaves the axis's own). */
+    void SetAxisTitles(const Dim2DOutp & points);
+
     CutChart &                  m_cut;
     PLATFORM::ChartModel        m_chart;
     std::unique_ptr<ChartInfos> m_record;

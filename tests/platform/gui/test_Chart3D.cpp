@@ -323,13 +323,23 @@ TEST(Chart3DPictures, SwitchedOffTheSameChartIsDrawnFlat) {
     EXPECT_TRUE(v.xAxis->visible());
 }
 
-TEST(Chart3DPictures, LinesRunAsBandsInDepthOverTheFloor) {
-    ChartModel chart;
+/*! A chart for lines in depth: walls of their own colours, no grid and
+    no legend, both axes 0 to 10, seen from the front right. */
+void lineChartIn3D(ChartModel & chart) {
     chart.legend.visible = false;
     chart.bottomWall.color = BottomWall;
     chart.backWall.color = BackWall;
     for (AxisKind a : { AxisKind::Left, AxisKind::Bottom })
         chart.axis(a).gridVisible = false;
+    chart.axis(AxisKind::Bottom).setMinMax(0, 10);
+    chart.axis(AxisKind::Left).setMinMax(0, 10);
+    chart.view3D = view(false, 345);
+    chart.view3D.chart3DPercent = 60;
+}
+
+TEST(Chart3DPictures, LinesRunAsBandsInDepthOverTheFloor) {
+    ChartModel chart;
+    lineChartIn3D(chart);
     LineSeries & rising = chart.addSeries("rising");
     LineSeries & falling = chart.addSeries("falling");
     for (int x = 0; x <= 10; ++x) {
@@ -340,10 +350,6 @@ TEST(Chart3DPictures, LinesRunAsBandsInDepthOverTheFloor) {
     falling.pen.color = clBlue;
     rising.dark3D = false;
     falling.dark3D = true;
-    chart.axis(AxisKind::Bottom).setMinMax(0, 10);
-    chart.axis(AxisKind::Left).setMinMax(0, 10);
-    chart.view3D = view(false, 345);
-    chart.view3D.chart3DPercent = 60;
     ChartView v;
     v.setModel(&chart);
     const QImage image = drawn(v);
@@ -364,6 +370,37 @@ TEST(Chart3DPictures, LinesRunAsBandsInDepthOverTheFloor) {
     rising.drawArea = true;
     const QImage area = drawn(v);
     EXPECT_EQ(rgb(clRed), pixel(area, v.layer3D()->projection().map(0.7, 0.2, 0)));
+}
+
+TEST(Chart3DPictures, ALineHasAGapInDepthWhereItsValuesAreMissing) {
+    // x = 4, 5, 6 are null points (missing values): no band, line or area
+    // runs over them, on either side the line is drawn
+    ChartModel chart;
+    lineChartIn3D(chart);
+    LineSeries & s = chart.addSeries("gap");
+    for (int x = 0; x <= 10; ++x)
+        s.addXY(x, x >= 4 && x <= 6 ? 0 : 5, "", x >= 4 && x <= 6 ? clNone : clDefault);
+    s.pen.color = clRed;
+    s.dark3D = false;
+    ChartView v;
+    v.setModel(&chart);
+    for (bool area : { false, true }) {
+        SCOPED_TRACE(area ? "area" : "line");
+        s.drawArea = area;
+        const QImage image = drawn(v);
+        const ChartProjection3D & p = v.layer3D()->projection();
+        // the band at 5 in the middle of the depth: beside the gap, not in it
+        EXPECT_EQ(rgb(clRed), pixel(image, p.map(0.25, 0.5, 0.5)));
+        EXPECT_EQ(rgb(clRed), pixel(image, p.map(0.85, 0.5, 0.5)));
+        EXPECT_NE(rgb(clRed), pixel(image, p.map(0.5, 0.5, 0.5))) << "a band joins across the missing values";
+        // no line at 0 nor at 5 on the front over the gap
+        EXPECT_NE(rgb(clRed), pixel(image, p.map(0.5, 0.5, 0)));
+        EXPECT_NE(rgb(clRed), pixel(image, p.map(0.5, 0.0, 0)));
+        if (area) {
+            EXPECT_EQ(rgb(clRed), pixel(image, p.map(0.25, 0.25, 0)));
+            EXPECT_NE(rgb(clRed), pixel(image, p.map(0.5, 0.25, 0))) << "an area fills the gap";
+        }
+    }
 }
 
 TEST(Chart3DPictures, SmoothPaletteBlendsTheStepsAndSideWallsCloseTheSurface) {

@@ -344,7 +344,8 @@ TEST_F(ChartFileTest, AddingAppendsChartsAndAFailedAddLeavesTheWindowAsItWas) {
     ASSERT_EQ(3u, w.charts.GetChartCount());
     EXPECT_EQ("Own", w.charts.GetChartInfos(0).GetName());
     EXPECT_EQ("Climate", w.charts.GetChartInfos(1).GetName());
-    EXPECT_EQ(4u, w.data.count());
+    // the file's temperature series is the window's own: held once
+    EXPECT_EQ(3u, w.data.count());
     EXPECT_EQ(w.data.data(own), w.data.GetDataOfChart(&w.chart(0)));
 
     // a file that breaks inside its data block: the charts and data sets
@@ -355,7 +356,8 @@ TEST_F(ChartFileTest, AddingAppendsChartsAndAFailedAddLeavesTheWindowAsItWas) {
     const std::string text = w.failingLoad(broken, true);
     EXPECT_EQ("Error while loading Dim3DOutp data No. 0", text.substr(0, 40)) << text;
     EXPECT_EQ(3u, w.charts.GetChartCount());
-    EXPECT_EQ(4u, w.data.count());
+    EXPECT_EQ(3u, w.data.count());
+    EXPECT_NE(nullptr, w.data.data(own));
     EXPECT_EQ(33, single::KurvexGlobals::instance()->chartFonts().fonts[CChartFonts::Legend].size);
 }
 

@@ -182,7 +182,7 @@ TEST_F(ChartWindowFiles, AddChartAppendsAndAFailedAddKeepsTheWindowAsItWas) {
     dialogs.choose({ good });
     trigger(w, "act_AddChart");
     EXPECT_EQ(4u, w->GetChartManager().GetChartCount());
-    EXPECT_EQ(4u, w->GetDataManager().count());
+    EXPECT_EQ(2u, w->GetDataManager().count()) << "the file's data sets are the window's own: held once";
     EXPECT_EQ(3, w->GetChartManager().GetCurrentChartIndex());
     EXPECT_TRUE(w->IsModified());
     EXPECT_FALSE(w->fileConfirmed);

@@ -8,6 +8,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -15,11 +16,14 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/gui/ChartModel.h"
+#include "platform/gui/ChartView.h"
 #include "platform/gui/IniSettingsStore.h"
 #include "platform/gui/Printers.h"
 #include "platform/gui/ScriptedFileDialogs.h"
 #include "platform/gui/ScriptedMessageBoxes.h"
 #include "platform/gui/ScriptedModalRunner.h"
+#include "post_processor/chart_model/ChartManager.h"
 #include "post_processor/chart_model/KurvexGlobals.h"
 #include "post_processor/chart_window/TChart2DForm.h"
 #include "post_processor/main_window/TKurvexForm.h"
@@ -93,6 +97,25 @@ protected:
             QTest::mouseClick(dialog.imageOf(6), Qt::LeftButton);
             QTest::mouseClick(dialog.OkButton, Qt::LeftButton);
         });
+    }
+
+    /*! The current chart of \a w, its view, and the view drawn anew. */
+    static PLATFORM::ChartModel & chart(TChart2DForm & w) { return *w.GetChartManager().GetCurrentChart(); }
+    static PLATFORM::ChartView & view(TChart2DForm & w) { return *w.ViewOf(&chart(w)); }
+    static void redraw(TChart2DForm & w) {
+        QCoreApplication::processEvents();
+        view(w).replot();
+        QCoreApplication::processEvents();
+    }
+    /*! The values of the first drawn line, as plotted. */
+    static std::vector<double> drawnValues(TChart2DForm & w) {
+        std::vector<double> values;
+        const QCPCurve * curve = view(w).curveOf(0);
+        if (curve == nullptr)
+            return values;
+        for (auto it = curve->data()->constBegin(); it != curve->data()->constEnd(); ++it)
+            values.push_back(it->value);
+        return values;
     }
 
     test_support::TempFolder        folder;

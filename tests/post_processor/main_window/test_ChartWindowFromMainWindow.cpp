@@ -94,27 +94,10 @@ protected:
         return done();
     }
 
-    static ChartModel & chart(TChart2DForm & w) { return *w.GetChartManager().GetCurrentChart(); }
-    static ChartView & view(TChart2DForm & w) { return *w.ViewOf(&chart(w)); }
-    static void redraw(TChart2DForm & w) {
-        QCoreApplication::processEvents();
-        view(w).replot();
-        QCoreApplication::processEvents();
-    }
     /*! The chart as drawn on the screen. */
     static QImage picture(TChart2DForm & w) {
         redraw(w);
         return view(w).toPixmap().toImage();
-    }
-    /*! The values of the first drawn line, as plotted. */
-    static std::vector<double> drawnValues(TChart2DForm & w) {
-        std::vector<double> values;
-        const QCPCurve * curve = view(w).curveOf(0);
-        if (curve == nullptr)
-            return values;
-        for (auto it = curve->data()->constBegin(); it != curve->data()->constEnd(); ++it)
-            values.push_back(it->value);
-        return values;
     }
     /*! Pixels of \a area within 60 of \a colour in each channel (lines are
         drawn smoothed). */
