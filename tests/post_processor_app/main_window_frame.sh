@@ -26,8 +26,8 @@ pid=$!
 # "X Y W H" of the window's client area, and with "frame" of its frame:
 # the client area grown by the frame extents the window manager announces
 geometry() {
-    extents=$(xprop -name "$title" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p' | tr -d ',')
-    xwininfo -name "$title" 2>/dev/null | awk -v extents="$extents" -v frame="${1:-}" '
+    extents=$(timeout 10 xprop -name "$title" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p' | tr -d ',')
+    timeout 10 xwininfo -name "$title" 2>/dev/null | awk -v extents="$extents" -v frame="${1:-}" '
         /Absolute upper-left X:/ { x = $4 }
         /Absolute upper-left Y:/ { y = $4 }
         /^ *Width:/ { w = $2 }
@@ -44,19 +44,19 @@ geometry() {
             print x, y, w, h
         }'
 }
-screen_width=$(xwininfo -root | awk '/^ *Width:/ { print $2 }')
+screen_width=$(timeout 10 xwininfo -root | awk '/^ *Width:/ { print $2 }')
 
 # wait until the window is mapped and framed, then let it settle
+echo "Kurvex started (process $pid); waiting for its framed main window"
 frame=""
-i=0
-while [ $i -lt 300 ]; do
+deadline=$(( $(date +%s) + 40 ))
+while [ "$(date +%s)" -lt "$deadline" ]; do
     frame=$(geometry frame)
     client=$(geometry)
     if [ -n "$frame" ] && [ "$frame" != "$client" ]; then
         break
     fi
     sleep 0.1
-    i=$((i + 1))
 done
 sleep 1.5
 frame=$(geometry frame)
