@@ -25,6 +25,7 @@
 #include "platform/ValueText.h"
 #include "platform/gui/ChartView.h"
 #include "platform/gui/EnterKeyFocus.h"
+#include "platform/gui/WindowFrame.h"
 
 namespace MORVENA {
 
@@ -81,6 +82,8 @@ std::string Tfrm_MaterialAdditionalViewer::logAxisLabel(double v) {
 Tfrm_MaterialAdditionalViewer::Tfrm_MaterialAdditionalViewer(QWidget * parent) :
     PLATFORM::ModalForm(parent)
 {
+    // centred on the screen by its frame
+    PLATFORM::WindowFrame::centreOnScreenWhenShown(*this);
     setObjectName("frm_MaterialAdditionalViewer");
     setWindowTitle("Material Viewer");
     for (const ChartDef & d : CHARTS) {

@@ -1,6 +1,7 @@
 #include "platform/gui/WindowFrame.h"
 
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
@@ -99,6 +100,24 @@ private:
     QElapsedTimer           m_sinceShown;
 };
 
+/*! Centres its window's frame on the work area whenever it is shown. */
+class ScreenCentring : public QObject {
+public:
+    explicit ScreenCentring(QWidget & window) : QObject(&window) { window.installEventFilter(this); }
+
+    bool eventFilter(QObject * watched, QEvent * event) override {
+        if (event->type() == QEvent::Show && watched == parent()) {
+            QPointer<QWidget> window(static_cast<QWidget *>(watched));
+            WindowFrame::place(*window, [window]() {
+                QRect frame = WindowFrame::geometry(*window);
+                frame.moveCenter(WindowFrame::workArea().center());
+                return frame;
+            });
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 QMargins WindowFrame::margins(const QWidget & window) {
@@ -160,6 +179,10 @@ void WindowFrame::place(QWidget & window, const std::function<QRect()> & frame) 
         if (placed != nullptr && placed->property(PLACING).toInt() == placing)
             putFrame(*placed, frame());
     });
+}
+
+void WindowFrame::centreOnScreenWhenShown(QWidget & window) {
+    new ScreenCentring(window);
 }
 
 void WindowFrame::whenFramed(QWidget & window, std::function<void()> then, int waitMs) {

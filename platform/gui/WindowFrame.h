@@ -61,6 +61,11 @@ public:
         such as one centred on the screen, is computed with the real one). */
     static void place(QWidget & window, const std::function<QRect()> & frame);
 
+    /*! Centres the outer frame of \a window on the work area each time it
+        is shown (the window's own choice of place, such as a dialog's over
+        its owner, is overridden). */
+    static void centreOnScreenWhenShown(QWidget & window);
+
     /*! Runs \a then once the window manager has framed \a window, at once
         when it already is; never on a window system without a window manager
         that frames windows (then it is not run). Waits at most \a waitMs

@@ -1,14 +1,16 @@
-// Where the run monitor stands, under a window manager that draws frames
-// (title bars and borders), on the virtual X server's screen: a copy of the
-// examples is opened through the program's own start-up; Simulation > Run,
+// Where the run monitor and a dialog centred on the screen stand, under a
+// window manager that draws frames (title bars and borders), on the virtual
+// X server's screen: a copy of the examples is opened through the program's own start-up; Simulation > Run,
 // "Internal Solver", "Run simulation from start". The monitor's frame fills
 // the work area's height at the screen's left edge, min(work area width,
 // 1000) wide: while the run goes (it is then aborted) and when it shows
-// the end of the run, waiting for Close. The screen during the run is
+// the end of the run, waiting for Close. Help > About...: the about box's
+// frame stands centred on the work area. The screen during the run is
 // pictured ("<project>_run_monitor_<W>x<H>").
 // Arguments: examples folder, project file name, folder of the pictures.
 
 #include <algorithm>
+#include <cstdlib>
 #include <iostream>
 #include <sstream>
 #include <stdexcept>
@@ -136,6 +138,26 @@ int frameScreens(int argc, char ** argv) {
         if (ended != expected)
             throw std::runtime_error("the run monitor's frame stands at " + text(ended) + " at the end of the run "
                                      "instead of " + text(expected));
+
+        // Help > About...: a dialog centred on the screen, by its frame
+        QRect about;
+        runner.script([&](PLATFORM::ModalForm & box) {
+            QTimer::singleShot(0, [&]() {
+                QDeadlineTimer until(10000);
+                while (!framed(box) && !until.hasExpired())
+                    screenshot_program::settle(50);
+                screenshot_program::settle(800);
+                about = frame(box);
+                box.closeWith(PLATFORM::mrOk);
+            });
+            PLATFORM::QtModalRunner().run(box);
+        });
+        main.action("ActionHelpAbout")->trigger();
+        std::cout << "about box at " << text(about) << "\n";
+        if (!area.contains(about) || std::abs(about.center().x() - area.center().x()) > 1
+            || std::abs(about.center().y() - area.center().y()) > 1)
+            throw std::runtime_error("the about box's frame stands at " + text(about) + ", not centred on the work area "
+                                     + text(area));
         return written;
     });
 }
