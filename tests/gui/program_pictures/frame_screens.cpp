@@ -11,8 +11,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -36,25 +36,33 @@
 #include "tests/gui/PictureContent.h"
 #include "tests/gui/ScreenshotProgram.h"
 
+#include "tests/gui/program_pictures/MeasuredFrames.h"
 #include "tests/gui/program_pictures/ProgramPictures.h"
 
 using namespace MORVENA;
 
 namespace {
 
-std::string text(const QRect & r) {
-    std::ostringstream s;
-    s << r.left() << ", " << r.top() << " " << r.width() << " x " << r.height();
-    return s.str();
-}
-
-/*! The outer frame of \a window as the window system reports it. */
-QRect frame(const QWidget & window) {
-    return window.windowHandle() != nullptr ? window.windowHandle()->frameGeometry() : window.geometry();
-}
+using measured_frames::frame;
+using measured_frames::text;
 
 bool framed(const QWidget & window) {
     return window.isVisible() && frame(window) != window.geometry();
+}
+
+/*! Runs \a form in the program's real modal loop until it is framed and
+    has settled; then takes its frame into \a measured and closes it with
+    \a close. */
+void runMeasured(PLATFORM::ModalForm & form, QRect & measured, const std::function<void()> & close) {
+    QTimer::singleShot(0, [&form, &measured, close]() {
+        QDeadlineTimer until(10000);
+        while (!framed(form) && !until.hasExpired())
+            screenshot_program::settle(50);
+        screenshot_program::settle(800);
+        measured = frame(form);
+        close();
+    });
+    PLATFORM::QtModalRunner().run(form);
 }
 
 } // namespace
@@ -113,15 +121,7 @@ int frameScreens(int argc, char ** argv) {
             dialog.solverComboChange();
             dialog.testInitCheck->setChecked(false);
             runner.script([&](PLATFORM::ModalForm & monitor) {
-                QTimer::singleShot(0, [&]() {
-                    QDeadlineTimer until(10000);
-                    while (!framed(monitor) && !until.hasExpired())
-                        screenshot_program::settle(50);
-                    screenshot_program::settle(800);
-                    ended = frame(monitor);
-                    dynamic_cast<TMorRunMonitorForm &>(monitor).closeBtn->click();
-                });
-                PLATFORM::QtModalRunner().run(monitor);
+                runMeasured(monitor, ended, [&]() { dynamic_cast<TMorRunMonitorForm &>(monitor).closeBtn->click(); });
             });
             watch.start();
             dialog.runButton->click();
@@ -142,15 +142,7 @@ int frameScreens(int argc, char ** argv) {
         // Help > About...: a dialog centred on the screen, by its frame
         QRect about;
         runner.script([&](PLATFORM::ModalForm & box) {
-            QTimer::singleShot(0, [&]() {
-                QDeadlineTimer until(10000);
-                while (!framed(box) && !until.hasExpired())
-                    screenshot_program::settle(50);
-                screenshot_program::settle(800);
-                about = frame(box);
-                box.closeWith(PLATFORM::mrOk);
-            });
-            PLATFORM::QtModalRunner().run(box);
+            runMeasured(box, about, [&]() { box.closeWith(PLATFORM::mrOk); });
         });
         main.action("ActionHelpAbout")->trigger();
         std::cout << "about box at " << text(about) << "\n";
