@@ -121,6 +121,9 @@ public:
 } // namespace
 
 QMargins WindowFrame::margins(const QWidget & window) {
+    // a window the window manager draws no frame around has none
+    if (window.windowFlags().testFlag(Qt::FramelessWindowHint))
+        return QMargins();
     const QMargins own = ownMargins(window);
     if (!own.isNull()) {
         lastFrame() = own;

@@ -25,7 +25,7 @@ class WindowFrame {
 public:
     /*! The frame around \a window: its own when the window manager drew
         one, else the one last seen on a window of the program (none when no
-        window has had one). */
+        window has had one; none for a frameless window). */
     static QMargins margins(const QWidget & window);
 
     /*! Whether the window manager has drawn a frame around \a window. */
