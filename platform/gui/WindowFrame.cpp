@@ -146,7 +146,13 @@ QRect WindowFrame::clientGeometry(const QWidget & window) {
 }
 
 QRect WindowFrame::geometry(const QWidget & window) {
-    return clientGeometry(window).marginsAdded(margins(window));
+    const QRect frame = clientGeometry(window).marginsAdded(margins(window));
+    // A window neither shown nor placed yet stands where a move() would
+    // put it: its frame's corner at its position (a new window's 0, 0), not
+    // a border's width left of and a title bar above it.
+    if (!window.isVisible() && !window.testAttribute(Qt::WA_Moved))
+        return QRect(window.pos(), frame.size());
+    return frame;
 }
 
 void WindowFrame::setGeometry(QWidget & window, const QRect & frame) {

@@ -31,7 +31,9 @@ public:
     /*! Whether the window manager has drawn a frame around \a window. */
     static bool framed(const QWidget & window);
 
-    /*! The outer frame of \a window: left, top, width and height. */
+    /*! The outer frame of \a window: left, top, width and height (for a
+        window neither shown nor placed yet, its frame's corner at its
+        position). */
     static QRect geometry(const QWidget & window);
 
     /*! The client area of \a window in screen coordinates (that of its

@@ -488,3 +488,33 @@ TEST_F(ChartWindowFromMainWindow, ArrangeAllPutsTheFramesInTheirCells) {
 }
 
 } // namespace chart_window_from_main_window
+
+namespace chart_window_from_main_window {
+
+/*! Under a window manager that draws frames: File > New... on a result
+    file opens a chart window whose frame stands below the main window's
+    frame at the screen's left edge, its left border on the screen (not a
+    border's width left of it). */
+TEST_F(ChartWindowFromMainWindow, ANewWindowsFrameStandsBelowTheMainWindowAtTheLeftEdge) {
+    if (QGuiApplication::platformName() != "xcb")
+        GTEST_SKIP() << "needs an X server with a window manager that draws frames (scripts/with-openbox)";
+    // Kurvex started without a file
+    makeForm().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    ASSERT_TRUE(waitFor([&]() { return form->frameGeometry() != form->geometry(); }))
+        << "the window manager draws no frame";
+    dialogs.choose({ files.temperatureSeries });
+    form->Command("act_NewChart")->trigger();
+    settle();
+    ASSERT_EQ(1u, form->ChartButtons().size());
+    TChart2DForm & w = *form->ChartButtons().back().window;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(waitFor([&]() { return w.windowHandle()->frameGeometry() != w.windowHandle()->geometry(); }));
+    QTest::qWait(300);
+    const QRect main = form->windowHandle()->frameGeometry();
+    const QRect frame = w.windowHandle()->frameGeometry();
+    EXPECT_EQ(0, frame.left()) << "frame at " << frame.left() << ", " << frame.top();
+    EXPECT_EQ(main.top() + main.height(), frame.top()) << "frame at " << frame.left() << ", " << frame.top();
+}
+
+} // namespace chart_window_from_main_window
