@@ -1,59 +1,38 @@
 #include "gui/common/QtLayoutForm.h"
 
-#include <QWindow>
+#include "platform/gui/WindowFrame.h"
 
 namespace MORVENA {
 
-namespace {
+using PLATFORM::WindowFrame;
 
-/*! The frame last seen on a window of the program. */
-QMargins & lastFrame() {
-    static QMargins frame;
-    return frame;
+int QtLayoutForm::left() const {
+    return m_widget ? WindowFrame::geometry(*m_widget).left() : 0;
 }
 
-} // namespace
-
-QMargins QtLayoutForm::ownMargins() const {
-    // the window system's answer (the widget's own frame geometry is not
-    // updated once the window manager has framed the window)
-    if (!m_widget || m_widget->windowHandle() == nullptr)
-        return QMargins();
-    return m_widget->windowHandle()->frameMargins();
+int QtLayoutForm::top() const {
+    return m_widget ? WindowFrame::geometry(*m_widget).top() : 0;
 }
 
-QRect QtLayoutForm::geometry() const {
-    if (m_widget->isVisible() && m_widget->windowHandle() != nullptr)
-        return m_widget->windowHandle()->geometry();
-    return m_widget->geometry();
+int QtLayoutForm::width() const {
+    return m_widget ? WindowFrame::geometry(*m_widget).width() : 0;
+}
+
+int QtLayoutForm::height() const {
+    return m_widget ? WindowFrame::geometry(*m_widget).height() : 0;
 }
 
 bool QtLayoutForm::framed() const {
-    return !ownMargins().isNull();
+    return m_widget && WindowFrame::framed(*m_widget);
 }
 
 QMargins QtLayoutForm::margins() const {
-    if (!m_widget)
-        return QMargins();
-    const QMargins own = ownMargins();
-    if (!own.isNull()) {
-        lastFrame() = own;
-        return own;
-    }
-    return lastFrame();
+    return m_widget ? WindowFrame::margins(*m_widget) : QMargins();
 }
 
 void QtLayoutForm::setBounds(int l, int t, int w, int h) {
-    if (!m_widget)
-        return;
-    const QMargins m = margins();
-    const QRect r(l + m.left(), t + m.top(), w - m.left() - m.right(), h - m.top() - m.bottom());
-    m_widget->setGeometry(r);
-    // Within the resize handler of a window that the window manager moved
-    // as well, the widget still has its old position and may find nothing
-    // to change: then the window itself is sent where it belongs.
-    if (m_widget->isVisible() && m_widget->windowHandle() != nullptr && m_widget->windowHandle()->geometry() != r)
-        m_widget->windowHandle()->setGeometry(r);
+    if (m_widget)
+        WindowFrame::setGeometry(*m_widget, QRect(l, t, w, h));
 }
 
 int QtLayoutForm::minimumWidth() const {

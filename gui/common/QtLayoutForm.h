@@ -13,21 +13,16 @@ namespace MORVENA {
     outer frame that the window manager draws around it (title bar and
     borders included), so that what is read is what is set: setBounds() puts
     the frame where left() and top() read it back, and the minimum size is
-    the widget's plus its frame.
-
-    A window the window manager has not framed yet (never shown) has no
-    frame of its own: it is counted with the frame last seen on any window of
-    the program, since the window manager gives them all the same one. */
+    the widget's plus its frame (PLATFORM::WindowFrame measures and places
+    it). */
 class QtLayoutForm : public LayoutForm {
 public:
     explicit QtLayoutForm(QWidget * widget) : m_widget(widget) {}
 
-    int left() const override { return m_widget ? geometry().x() - margins().left() : 0; }
-    int top() const override { return m_widget ? geometry().y() - margins().top() : 0; }
-    int width() const override { return m_widget ? geometry().width() + margins().left() + margins().right() : 0; }
-    int height() const override {
-        return m_widget ? geometry().height() + margins().top() + margins().bottom() : 0;
-    }
+    int left() const override;
+    int top() const override;
+    int width() const override;
+    int height() const override;
     void setBounds(int l, int t, int w, int h) override;
     int minimumWidth() const override;
     int minimumHeight() const override;
@@ -44,15 +39,6 @@ public:
     QWidget * widget() const { return m_widget; }
 
 private:
-    /*! The widget's bounds without the frame. Those of its window while it
-        is shown: when the window manager moves and resizes it at once (its
-        top edge dragged), the widget learns the new size before the new
-        position, and its resize handler must see both. */
-    QRect geometry() const;
-
-    /*! The frame the window manager drew around the widget (none yet: 0). */
-    QMargins ownMargins() const;
-
     QPointer<QWidget> m_widget;
 };
 

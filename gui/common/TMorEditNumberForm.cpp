@@ -14,12 +14,15 @@
 #include "platform/gui/MessageBoxes.h"
 #include "platform/gui/QtConversions.h"
 #include "platform/gui/QtModalRunner.h"
+#include "platform/gui/WindowFrame.h"
 
 namespace MORVENA {
 
 TMorEditNumberForm::TMorEditNumberForm(QWidget * owner) :
     PLATFORM::ModalForm(owner)
 {
+    // centred on the screen by its frame
+    PLATFORM::WindowFrame::centreOnScreenWhenShown(*this);
     setObjectName("MorEditNumberForm");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     GroupBoxEdit = new QGroupBox(this);

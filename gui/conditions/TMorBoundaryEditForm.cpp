@@ -37,6 +37,7 @@
 #include "platform/gui/GuiServices.h"
 #include "platform/gui/MessageBoxes.h"
 #include "platform/gui/QtConversions.h"
+#include "platform/gui/WindowFrame.h"
 
 namespace MORVENA {
 
@@ -86,6 +87,8 @@ std::string trimmedName(const QLineEdit * edit) {
 TMorBoundaryEditForm::TMorBoundaryEditForm(QWidget * parent) :
     PLATFORM::ModalForm(parent)
 {
+    // centred on the screen by its frame
+    PLATFORM::WindowFrame::centreOnScreenWhenShown(*this);
     setObjectName("MorBoundaryEditForm");
     setWindowTitle("Edit boundary condition");
     setProperty("helpKeyword", "DlgMorBoundaryEditForm");

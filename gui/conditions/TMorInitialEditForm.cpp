@@ -29,6 +29,7 @@
 #include "platform/gui/MessageBoxes.h"
 #include "platform/gui/ModalRunner.h"
 #include "platform/gui/QtConversions.h"
+#include "platform/gui/WindowFrame.h"
 
 namespace MORVENA {
 
@@ -47,6 +48,8 @@ void errorMessage(const std::string & text) {
 TMorInitialEditForm::TMorInitialEditForm(QWidget * parent) :
     PLATFORM::ModalForm(parent), m_salt(SimServices::config().options[1])
 {
+    // centred on the screen by its frame
+    PLATFORM::WindowFrame::centreOnScreenWhenShown(*this);
     setObjectName("MorInitialEditForm");
     setWindowTitle("Edit initial condition");
     setProperty("helpKeyword", "DlgMorInitialEditForm");

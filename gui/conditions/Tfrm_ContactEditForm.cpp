@@ -34,6 +34,7 @@
 #include "platform/gui/MessageBoxes.h"
 #include "platform/gui/ModalRunner.h"
 #include "platform/gui/QtConversions.h"
+#include "platform/gui/WindowFrame.h"
 
 namespace MORVENA {
 
@@ -81,6 +82,8 @@ Tfrm_KCParametersBase * Tfrm_ContactEditForm::createFrame(int condition, int kin
 Tfrm_ContactEditForm::Tfrm_ContactEditForm(QWidget * parent, PLATFORM::ModalRunner * runner) :
     PLATFORM::ModalForm(parent), m_runner(runner)
 {
+    // centred on the screen by its frame
+    PLATFORM::WindowFrame::centreOnScreenWhenShown(*this);
     setObjectName("frm_ContactEditForm");
     setWindowTitle("Edit contact condition");
     setProperty("helpKeyword", "DlgMorContactEditForm");

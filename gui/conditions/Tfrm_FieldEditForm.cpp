@@ -39,6 +39,7 @@
 #include "platform/gui/MessageBoxes.h"
 #include "platform/gui/ModalRunner.h"
 #include "platform/gui/QtConversions.h"
+#include "platform/gui/WindowFrame.h"
 
 namespace MORVENA {
 
@@ -75,6 +76,8 @@ Tfrm_FCParametersBase * Tfrm_FieldEditForm::createFrame(int kind, QWidget * pare
 Tfrm_FieldEditForm::Tfrm_FieldEditForm(QWidget * parent, PLATFORM::ModalRunner * runner) :
     PLATFORM::ModalForm(parent), m_runner(runner)
 {
+    // centred on the screen by its frame
+    PLATFORM::WindowFrame::centreOnScreenWhenShown(*this);
     setObjectName("frm_FieldEditForm");
     setWindowTitle("Edit field condition");
     setProperty("helpKeyword", "DlgMorFieldEditForm");

@@ -14,6 +14,7 @@
 #include "platform/gui/GuiHelpers.h"
 #include "platform/gui/GuiServices.h"
 #include "platform/gui/MessageBoxes.h"
+#include "platform/gui/WindowFrame.h"
 
 namespace MORVENA {
 
@@ -49,6 +50,8 @@ private:
 TMorChooseSideForm::TMorChooseSideForm(QWidget * parent) :
     PLATFORM::ModalForm(parent)
 {
+    // centred on the screen by its frame
+    PLATFORM::WindowFrame::centreOnScreenWhenShown(*this);
     setObjectName("MorChooseSideForm");
     setWindowTitle("Select side or sides for assignment");
     setProperty("helpKeyword", "DlgMorChooseSideForm");

@@ -16,6 +16,7 @@
 #include "platform/gui/GuiServices.h"
 #include "platform/gui/MessageBoxes.h"
 #include "platform/gui/QtConversions.h"
+#include "platform/gui/WindowFrame.h"
 
 namespace MORVENA {
 
@@ -33,6 +34,8 @@ const std::vector<MorOutputGrid> & projectGrids() {
 TMorCreateAssignOutputForm::TMorCreateAssignOutputForm(QWidget * parent) :
     PLATFORM::ModalForm(parent)
 {
+    // centred on the screen by its frame
+    PLATFORM::WindowFrame::centreOnScreenWhenShown(*this);
     setObjectName("MorCreateAssignOutputForm");
     setWindowTitle("Create and Assign new Output File");
 

@@ -7,7 +7,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QLocale>
@@ -74,6 +73,7 @@
 #include "gui/tools/Tfrm_Q5ToQ6ConvertStart.h"
 #include "gui/commands/UndoListManager.h"
 #include "model/MorProject.h"
+#include "platform/gui/WindowFrame.h"
 #include "platform/gui/Actions.h"
 #include "platform/gui/FileDialogs.h"
 #include "platform/gui/GuiApplication.h"
@@ -694,26 +694,15 @@ void TMorMainForm::placeLayoutsWhenFramed() {
     // Once the frame is there, the arrangement is computed and placed again
     // with the main window's outer height. Only a window system with a
     // window manager draws frames; elsewhere nothing waits.
-    if (m_layoutForm.framed() || QGuiApplication::platformName() != "xcb")
+    if (m_layoutForm.framed())
         return;
-    auto * timer = new QTimer(this);
-    const QDeadlineTimer deadline(FRAME_WAIT_MS);
-    timer->setInterval(20);
-    connect(timer, &QTimer::timeout, this, [this, timer, deadline]() {
-        const bool framed = m_layoutForm.framed();
-        if (!framed && !deadline.hasExpired())
-            return;
-        timer->stop();
-        timer->deleteLater();
-        if (!framed)
-            return;
+    PLATFORM::WindowFrame::whenFramed(*this, [this]() {
         MorLayoutManager & layouts = m_config.layoutManager;
         layouts.initLayouts();
         m_config.readLayouts();
         layouts.applyLayouts();
         action("ActionViewRestoreLayout")->setEnabled(layouts.restorable());
-    });
-    timer->start();
+    }, FRAME_WAIT_MS);
 }
 
 void TMorMainForm::updateToolBarCaptions() {

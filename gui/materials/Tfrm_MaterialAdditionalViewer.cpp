@@ -26,6 +26,7 @@
 #include "platform/ValueText.h"
 #include "platform/gui/ChartView.h"
 #include "platform/gui/EnterKeyFocus.h"
+#include "platform/gui/WindowFrame.h"
 
 namespace MORVENA {
 
@@ -82,6 +83,8 @@ std::string Tfrm_MaterialAdditionalViewer::logAxisLabel(double v) {
 Tfrm_MaterialAdditionalViewer::Tfrm_MaterialAdditionalViewer(QWidget * parent) :
     PLATFORM::ModalForm(parent)
 {
+    // centred on the screen by its frame
+    PLATFORM::WindowFrame::centreOnScreenWhenShown(*this);
     setObjectName("frm_MaterialAdditionalViewer");
     setWindowTitle("Material Viewer");
     for (const ChartDef & d : CHARTS) {

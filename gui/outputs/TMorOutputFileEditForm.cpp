@@ -29,6 +29,7 @@
 #include "platform/gui/ModalRunner.h"
 #include "platform/gui/QtConversions.h"
 #include "platform/gui/Tfrm_ComboList.h"
+#include "platform/gui/WindowFrame.h"
 
 namespace MORVENA {
 
@@ -48,6 +49,8 @@ PLATFORM::MessageBoxes & boxes() {
 TMorOutputFileEditForm::TMorOutputFileEditForm(QWidget * parent) :
     PLATFORM::ModalForm(parent)
 {
+    // centred on the screen by its frame
+    PLATFORM::WindowFrame::centreOnScreenWhenShown(*this);
     setObjectName("MorOutputFileEditForm");
     setWindowTitle("Edit output file definition");
     setProperty("helpKeyword", "DlgMorOutputFileEditForm");

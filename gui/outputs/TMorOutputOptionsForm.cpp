@@ -23,6 +23,7 @@
 #include "platform/gui/ModalRunner.h"
 #include "platform/gui/QtConversions.h"
 #include "platform/gui/Tfrm_pathSelection.h"
+#include "platform/gui/WindowFrame.h"
 
 namespace MORVENA {
 
@@ -41,6 +42,8 @@ QLabel * wrapped(const char * text, QWidget * parent) {
 TMorOutputOptionsForm::TMorOutputOptionsForm(QWidget * parent) :
     PLATFORM::ModalForm(parent)
 {
+    // centred on the screen by its frame
+    PLATFORM::WindowFrame::centreOnScreenWhenShown(*this);
     setObjectName("MorOutputOptionsForm");
     setWindowTitle("Output options");
     setProperty("helpKeyword", "DlgMorOutputOptionsForm");

@@ -14,6 +14,7 @@
 #include "platform/gui/GuiServices.h"
 #include "platform/gui/MessageBoxes.h"
 #include "platform/gui/QtConversions.h"
+#include "platform/gui/WindowFrame.h"
 
 namespace MORVENA {
 
@@ -22,6 +23,8 @@ TMorOutputWizardForm * MorOutputWizardForm = nullptr;
 TMorOutputWizardForm::TMorOutputWizardForm(QWidget * parent) :
     PLATFORM::ModalForm(parent)
 {
+    // centred on the screen by its frame
+    PLATFORM::WindowFrame::centreOnScreenWhenShown(*this);
     setObjectName("MorOutputWizardForm");
     setWindowTitle("Output Wizard");
     const char * const names[] = { "CheckListBoxFields", "CheckListBoxIntegrals", "CheckListBoxLeft",

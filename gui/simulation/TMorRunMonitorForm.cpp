@@ -27,6 +27,7 @@
 #include "gui/common/SimServices.h"
 #include "gui/simulation/SolverGUIMsgReceiver.h"
 #include "model/MorProject.h"
+#include "platform/gui/WindowFrame.h"
 #include "platform/gui/ChartView.h"
 #include "platform/gui/EventPump.h"
 #include "platform/gui/GuiServices.h"
@@ -239,10 +240,12 @@ TMorRunMonitorForm::TMorRunMonitorForm(QWidget * parent) :
     for (QCheckBox * c : { solverMonitorCheck, moistureMonitorCheck, saltMonitorCheck })
         connect(c, &QCheckBox::toggled, this, [this]() { arrangePanels(); });
 
-    QRect area(0, 0, 1000, 700);
-    if (QScreen * screen = QGuiApplication::primaryScreen())
-        area = screen->availableGeometry();
-    setGeometry(area.left(), area.top(), std::min(area.width(), 1000), area.height());
+    // the window's frame (title bar and borders included) fills the work
+    // area's height, at most 1000 pixels wide
+    QRect area = PLATFORM::WindowFrame::workArea();
+    if (area.isEmpty())
+        area = QRect(0, 0, 1000, 700);
+    PLATFORM::WindowFrame::place(*this, QRect(area.left(), area.top(), std::min(area.width(), 1000), area.height()));
     arrangePanels();
 }
 
@@ -325,7 +328,7 @@ int TMorRunMonitorForm::execute(const MorProject & project, const SolverFlags & 
     stopBtn->setEnabled(true);
     abortBtn->setEnabled(true);
     show();
-    move(0, 0);
+    PLATFORM::WindowFrame::move(*this, 0, 0);
     SimServices::pump().process();
 
     ZBL::MessageHandler * previous = ZBL::MessageHandlerRegistry::instance().currentHandler;

@@ -18,6 +18,7 @@
 #include "gui/tools/TResultconv.h"
 #include "platform/gui/GuiServices.h"
 #include "platform/gui/QtConversions.h"
+#include "platform/gui/WindowFrame.h"
 
 namespace MORVENA {
 
@@ -74,6 +75,8 @@ TMorAboutForm::TMorAboutForm(QWidget * parent) :
     memo_copyright(fixedMemo(TabSheetCopyright, "memo_copyright")),
     LabelFeedback(new QLabel)
 {
+    // centred on the screen by its frame
+    PLATFORM::WindowFrame::centreOnScreenWhenShown(*this);
     setObjectName("MorAboutForm");
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     Panel1->setObjectName("Panel1");

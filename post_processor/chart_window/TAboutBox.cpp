@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "platform/gui/ModalResult.h"
+#include "platform/gui/WindowFrame.h"
 #include "post_processor/chart_model/KurvexGlobals.h"
 
 std::string TAboutBox::VersionText(const std::string & version) {
@@ -26,6 +27,8 @@ std::string TAboutBox::BuildDate() {
 }
 
 TAboutBox::TAboutBox(QWidget * owner) : PLATFORM::ModalForm(owner) {
+    // centred on the screen by its frame
+    PLATFORM::WindowFrame::centreOnScreenWhenShown(*this);
     setObjectName("AboutBox");
     setWindowTitle("Info");
     QVBoxLayout * outer = new QVBoxLayout(this);

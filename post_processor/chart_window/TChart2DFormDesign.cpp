@@ -19,6 +19,7 @@
 
 #include "platform/gui/Actions.h"
 #include "platform/gui/PopupMenu.h"
+#include "platform/gui/StatusPanel.h"
 #include "post_processor/chart_window/PathComboBox.h"
 
 namespace {
@@ -121,9 +122,11 @@ void TChart2DForm::BuildDesign() {
     StatusBar->setObjectName("StatusBar");
     const int widths[] = {40, 220, 140, 120, 70};
     for (int i = 0; i < 5; ++i) {
-        QLabel * panel = new QLabel(StatusBar);
+        // the designed widths where there is room: the panels set the
+        // window no least width (an arrangement may give it a third of
+        // the screen)
+        QLabel * panel = new PLATFORM::StatusPanel(widths[i], StatusBar);
         panel->setObjectName(QString("StatusPanel%1").arg(i));
-        panel->setMinimumWidth(widths[i]);
         StatusBar->addWidget(panel, i == 1 ? 1 : 0);
         m_statusPanels.push_back(panel);
     }

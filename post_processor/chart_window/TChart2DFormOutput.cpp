@@ -10,10 +10,11 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QTimer>
-#include <QWindow>
+#include <QPointer>
 
 #include "base/Exception.h"
 #include "platform/gui/ChartModel.h"
+#include "platform/gui/WindowFrame.h"
 #include "platform/gui/ChartView.h"
 #include "platform/gui/Clipboard.h"
 #include "platform/gui/FileDialogs.h"
@@ -47,24 +48,21 @@ PLATFORM::ChartPictureFormat pictureFormatOf(ChartCommandRules::ExportFormat for
 
 // The window's place as the options and the chart file keep it: top and
 // left of its frame (where a window manager draws one), width and height
-// of its client area. placeWindow() takes the same four numbers back (move()
-// places the frame, resize() the client area), so a place written and read
-// again puts the window where it was; a client-area geometry applied to
-// the frame's corner would move it by the frame at every round.
+// of its client area. placeWindow() takes the same four numbers back, so a
+// place written and read again puts the window where it was; a client-area
+// geometry applied to the frame's corner would move it by the frame at
+// every round.
 QRect windowPlacement(const QWidget & window) {
-    return QRect(window.x(), window.y(), window.width(), window.height());
+    return QRect(PLATFORM::WindowFrame::geometry(window).topLeft(), window.size());
 }
 
 void placeWindow(QWidget & window, const QRect & placement) {
-    window.resize(placement.width(), placement.height());
-    // A shown window whose frame the window manager has not drawn yet
-    // (just opened on a chart file) would take a move() as the place of its
-    // client area; the frame position is handed to the window manager as
-    // such.
-    if (QWindow * handle = window.windowHandle())
-        handle->setFramePosition(placement.topLeft());
-    else
-        window.move(placement.left(), placement.top());
+    // the frame at the stored corner around a client area of the stored
+    // size (a window not framed yet is placed again once it is)
+    QPointer<QWidget> placed(&window);
+    PLATFORM::WindowFrame::place(window, [placed, placement]() {
+        return QRect(placement.topLeft(), placement.size().grownBy(PLATFORM::WindowFrame::margins(*placed)));
+    });
 }
 
 } // namespace

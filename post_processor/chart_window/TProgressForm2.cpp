@@ -6,6 +6,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "platform/gui/WindowFrame.h"
+
 TProgressForm2::TProgressForm2()
     : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowDoesNotAcceptFocus) {
     setObjectName("ProgressForm2");
@@ -46,11 +48,16 @@ void TProgressForm2::show() {
         const QWidget * over = QApplication::activeWindow();
         QRect area;
         if (over != nullptr && over != this)
-            area = over->frameGeometry();
-        else if (const QScreen * screen = QGuiApplication::primaryScreen())
-            area = screen->availableGeometry();
+            area = PLATFORM::WindowFrame::geometry(*over);
+        else
+            area = PLATFORM::WindowFrame::workArea();
+        // its frame centred on the window it reports for (or the work area)
         if (area.isValid())
-            move(area.center() - QPoint(width() / 2, height() / 2));
+            PLATFORM::WindowFrame::place(*this, [this, area]() {
+                QRect frame = PLATFORM::WindowFrame::geometry(*this);
+                frame.moveCenter(area.center());
+                return frame;
+            });
     }
     QWidget::show();
     repaint();

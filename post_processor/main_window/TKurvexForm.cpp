@@ -10,6 +10,7 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QToolBar>
@@ -23,6 +24,7 @@
 #include "platform/gui/MessageBoxes.h"
 #include "platform/gui/Printers.h"
 #include "platform/gui/QtModalRunner.h"
+#include "platform/gui/WindowFrame.h"
 #include "post_processor/chart_data/ResultFolderScan.h"
 #include "post_processor/chart_data/dialogs/ElidedPath.h"
 #include "post_processor/chart_data/dialogs/TDimOutpFilesDlg.h"
@@ -258,7 +260,13 @@ QAction * TKurvexForm::Command(const std::string & name) const {
 }
 
 void TKurvexForm::PlaceAtTop() {
-    move((screenWidth() - width()) / 2, 0);
+    // the frame at the top of the screen, centred by the frame's width (once
+    // the window manager has framed the window, with its real frame)
+    PLATFORM::WindowFrame::place(*this, [this]() {
+        QRect frame = PLATFORM::WindowFrame::geometry(*this);
+        frame.moveTo((screenWidth() - frame.width()) / 2, 0);
+        return frame;
+    });
 }
 
 // --- settings ----------------------------------------------------------------------
@@ -428,8 +436,17 @@ TKurvexForm::ChartButton & TKurvexForm::NewChartWindow(const ZBL::Path & path) {
     window->GetChartManager().SetChartFilePath(path);
     window->setWindowTitle(QString::fromStdString(
         elidedPath(path.str(), window->CaptionImage->width() - 10, window->CaptionImage->font())));
-    window->move(window->x(), y() + frameGeometry().height());
     window->resize(chartWindowWidth, chartWindowHeight);
+    // its frame's top at the lower edge of this window's frame
+    QPointer<TKurvexForm> main(this);
+    PLATFORM::WindowFrame::place(*window, [window, main]() {
+        QRect frame = PLATFORM::WindowFrame::geometry(*window);
+        if (main != nullptr) {
+            const QRect above = PLATFORM::WindowFrame::geometry(*main);
+            frame.moveTop(above.top() + above.height());
+        }
+        return frame;
+    });
     window->EnableDataCommands(true);
     ChartButton entry;
     entry.window = window;
@@ -705,7 +722,7 @@ void TKurvexForm::Place(const std::vector<WindowArrangement::Geometry> & places)
         const WindowArrangement::Geometry & at = places[i++];
         if (entry.window == nullptr)
             continue;
-        entry.window->setGeometry(at.left, at.top, at.width, at.height);
+        PLATFORM::WindowFrame::place(*entry.window, QRect(at.left, at.top, at.width, at.height));
         entry.window->raise();
     }
 }
@@ -719,7 +736,8 @@ WindowArrangement arrangementFor(const QWidget & main) {
     workArea.top = area.top;
     workArea.right = area.right;
     workArea.bottom = area.bottom;
-    return WindowArrangement(workArea, main.y(), main.frameGeometry().height());
+    const QRect frame = PLATFORM::WindowFrame::geometry(main);
+    return WindowArrangement(workArea, frame.top(), frame.height());
 }
 
 } // namespace

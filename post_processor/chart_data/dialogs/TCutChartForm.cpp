@@ -11,6 +11,7 @@
 
 #include "platform/gui/ChartSeries.h"
 #include "platform/gui/ChartView.h"
+#include "platform/gui/WindowFrame.h"
 
 TCutChartForm::TCutChartForm(CutChart & cut) : QWidget(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint),
                                                m_cut(cut), m_display(cut) {
@@ -73,9 +74,13 @@ void TCutChartForm::closeEvent(QCloseEvent * event) {
 CutChart::WindowFactory TCutChartForm::factory() {
     return [](CutChart & cut) -> CutChartWindow * {
         TCutChartForm * form = new TCutChartForm(cut);
-        if (QScreen * screen = QGuiApplication::primaryScreen())
-            form->move(screen->availableGeometry().right() + 1 - form->frameGeometry().width(),
-                       screen->availableGeometry().top());
+        // its frame at the top right corner of the work area
+        PLATFORM::WindowFrame::place(*form, [form]() {
+            const QRect area = PLATFORM::WindowFrame::workArea();
+            QRect frame = PLATFORM::WindowFrame::geometry(*form);
+            frame.moveTopRight(QPoint(area.right(), area.top()));
+            return frame;
+        });
         form->show();
         return form;
     };

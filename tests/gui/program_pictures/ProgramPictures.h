@@ -19,6 +19,8 @@ int packageScreens(int argc, char ** argv);
 int materialScreens(int argc, char ** argv);
 /*! Not pictures alone: the window arrangements under a window manager. */
 int layoutScreens(int argc, char ** argv);
+/*! Not pictures alone: where the run monitor stands under a window manager. */
+int frameScreens(int argc, char ** argv);
 /*! Not a picture set: checks pictures written by another program. */
 int checkPictures(int argc, char ** argv);
 

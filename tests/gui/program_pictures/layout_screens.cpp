@@ -57,6 +57,7 @@
 #include "tests/gui/PictureContent.h"
 #include "tests/gui/ScreenshotProgram.h"
 
+#include "tests/gui/program_pictures/MeasuredFrames.h"
 #include "tests/gui/program_pictures/ProgramPictures.h"
 
 using namespace MORVENA;
@@ -68,16 +69,8 @@ struct PlacedWindow {
     QWidget *    window;
 };
 
-std::string text(const QRect & r) {
-    std::ostringstream s;
-    s << r.left() << ", " << r.top() << " " << r.width() << " x " << r.height();
-    return s.str();
-}
-
-/*! The outer frame of \a window as the window system reports it. */
-QRect frame(const QWidget & window) {
-    return window.windowHandle() != nullptr ? window.windowHandle()->frameGeometry() : window.geometry();
-}
+using measured_frames::frame;
+using measured_frames::text;
 
 /*! The main window and the views, under their layout names. */
 std::vector<PlacedWindow> placedWindows(TMorMainForm & main) {

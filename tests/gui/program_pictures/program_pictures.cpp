@@ -23,7 +23,7 @@ const PictureSet sets[] = {
     { "tool_screens", toolScreens },                     { "climate_screens", climateScreens },
     { "materials_view_screens", materialsViewScreens },  { "package_screens", packageScreens },
     { "material_screens", materialScreens },              { "layout_screens", layoutScreens },
-    { "check_pictures", checkPictures },
+    { "frame_screens", frameScreens },                    { "check_pictures", checkPictures },
 };
 
 } // namespace

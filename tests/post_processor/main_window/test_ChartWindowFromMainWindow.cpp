@@ -8,6 +8,7 @@
 // draws frames).
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <chrono>
 #include <filesystem>
@@ -30,6 +31,7 @@
 #include <QPushButton>
 #include <QTableWidgetItem>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -388,6 +390,114 @@ TEST_F(ChartWindowFromMainWindow, OptionsAndChartFilesKeepTheWindowWhereItIs) {
         dialogs.choose({chartFile});
         trigger(again, "act_SaveAsChart");
     }
+}
+
+} // namespace chart_window_from_main_window
+
+namespace chart_window_from_main_window {
+
+/*! Under a window manager that draws frames (scripts/with-openbox 1920x1080):
+    "Arrange All" over three and over six chart windows, each opened with
+    "New..." on a result file: every window's frame (title bar and borders
+    included) stands in its cell of the grid below the main window's
+    frame, within the work area, and no two frames overlap. Six windows
+    give columns of a third of the screen (640 pixels on 1920). */
+TEST_F(ChartWindowFromMainWindow, ArrangeAllPutsTheFramesInTheirCells) {
+    if (QGuiApplication::platformName() != "xcb")
+        GTEST_SKIP() << "needs an X server with a window manager that draws frames (scripts/with-openbox)";
+    TChart2DForm & first = startOn(files.temperatureSeries);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&first));
+    ASSERT_TRUE(waitFor([&]() { return first.frameGeometry() != first.geometry(); }))
+        << "the window manager draws no frame";
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    const std::vector<std::string> sources = { files.humiditySeries, files.temperatureSeries, files.humiditySeries,
+                                               files.temperatureSeries, files.humiditySeries };
+    const auto frameOf = [](const QWidget & w) { return w.windowHandle()->frameGeometry(); };
+    const PLATFORM::SurfaceRect work = single::KurvexGlobals::instance()->workArea();
+    const QRect area(QPoint(work.left, work.top), QPoint(work.right - 1, work.bottom - 1));
+    for (const int count : { 3, 6 }) {
+        while (static_cast<int>(form->ChartButtons().size()) < count) {
+            // File > New..., a result file chosen in the file dialog
+            dialogs.choose({ sources[form->ChartButtons().size() - 1] });
+            form->Command("act_NewChart")->trigger();
+            settle();
+        }
+        std::vector<TChart2DForm *> windows;
+        for (const TKurvexForm::ChartButton & entry : form->ChartButtons())
+            windows.push_back(entry.window);
+        ASSERT_EQ(count, static_cast<int>(windows.size()));
+        for (TChart2DForm * w : windows)
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+        QTest::qWait(300);
+
+        // the grid of the arrangement: ceil(sqrt(n)) columns, the last row's
+        // windows sharing the work area's width, rows sharing the room below
+        // the main window's frame
+        const QRect main = frameOf(*form);
+        const int cols = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(count))));
+        const int rows = (count + cols - 1) / cols;
+        const int top = main.top() + main.height() + area.top();
+        const int rowHeight = (area.height() - main.height() - main.top()) / rows;
+        std::vector<QRect> cells;
+        for (int i = 0; i < count; ++i) {
+            const int row = i / cols;
+            const int perRow = row == rows - 1 ? count - cols * (rows - 1) : cols;
+            const int width = area.width() / perRow;
+            cells.emplace_back((i % cols) * width, top + row * rowHeight, width, rowHeight);
+        }
+
+        form->Command("act_Arrange")->trigger();
+        waitFor([&]() {
+            for (int i = 0; i < count; ++i)
+                if (frameOf(*windows[i]) != cells[i])
+                    return false;
+            return true;
+        });
+        QTest::qWait(300);
+        for (int i = 0; i < count; ++i) {
+            const QRect f = frameOf(*windows[i]);
+            EXPECT_EQ(cells[i], f) << count << " windows: window " << i << " (least width "
+                                   << windows[i]->minimumSizeHint().width() << ")";
+            EXPECT_TRUE(area.contains(f)) << count << " windows: window " << i << " leaves the work area";
+            for (int j = 0; j < i; ++j)
+                EXPECT_FALSE(f.intersects(frameOf(*windows[j])))
+                    << count << " windows: window " << i << " overlaps window " << j;
+        }
+        if (count == 6) {
+            EXPECT_EQ(640, cells[0].width());
+        }
+    }
+}
+
+} // namespace chart_window_from_main_window
+
+namespace chart_window_from_main_window {
+
+/*! Under a window manager that draws frames: File > New... on a result
+    file opens a chart window whose frame stands below the main window's
+    frame at the screen's left edge, its left border on the screen (not a
+    border's width left of it). */
+TEST_F(ChartWindowFromMainWindow, ANewWindowsFrameStandsBelowTheMainWindowAtTheLeftEdge) {
+    if (QGuiApplication::platformName() != "xcb")
+        GTEST_SKIP() << "needs an X server with a window manager that draws frames (scripts/with-openbox)";
+    // Kurvex started without a file
+    makeForm().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    ASSERT_TRUE(waitFor([&]() { return form->frameGeometry() != form->geometry(); }))
+        << "the window manager draws no frame";
+    dialogs.choose({ files.temperatureSeries });
+    form->Command("act_NewChart")->trigger();
+    settle();
+    ASSERT_EQ(1u, form->ChartButtons().size());
+    TChart2DForm & w = *form->ChartButtons().back().window;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(waitFor([&]() { return w.windowHandle()->frameGeometry() != w.windowHandle()->geometry(); }));
+    QTest::qWait(300);
+    const QRect main = form->windowHandle()->frameGeometry();
+    const QRect frame = w.windowHandle()->frameGeometry();
+    EXPECT_EQ(0, frame.left()) << "frame at " << frame.left() << ", " << frame.top();
+    EXPECT_EQ(main.top() + main.height(), frame.top()) << "frame at " << frame.left() << ", " << frame.top();
 }
 
 } // namespace chart_window_from_main_window

@@ -23,6 +23,7 @@
 #include "platform/gui/ScriptedFileDialogs.h"
 #include "platform/gui/ScriptedMessageBoxes.h"
 #include "platform/gui/ScriptedModalRunner.h"
+#include "platform/gui/WindowFrame.h"
 #include "post_processor/chart_model/ChartManager.h"
 #include "post_processor/chart_model/KurvexGlobals.h"
 #include "post_processor/main_window/ChartCollection.h"
@@ -370,12 +371,14 @@ TEST_F(KurvexFormTest, ArrangeAllPlacesEveryWindowBelowTheMainWindow) {
         form->NewChartWindow(ZBL::Path(files.temperatureSeries));
     form->Command("act_Arrange")->trigger();
     const PLATFORM::SurfaceRect area = single::KurvexGlobals::instance()->workArea();
-    const int top = form->y() + form->frameGeometry().height() + area.top;
+    // the windows' frames below the main window's frame
+    const QRect main = PLATFORM::WindowFrame::geometry(*form);
+    const int top = main.top() + main.height() + area.top;
     std::vector<QRect> places;
     for (const TKurvexForm::ChartButton & entry : form->ChartButtons())
-        places.push_back(entry.window->geometry());
+        places.push_back(PLATFORM::WindowFrame::geometry(*entry.window));
     const int width = area.right - area.left;
-    const int rowHeight = (area.bottom - area.top - form->frameGeometry().height() - form->y()) / 2;
+    const int rowHeight = (area.bottom - area.top - main.height() - main.top()) / 2;
     EXPECT_EQ(places[0], QRect(0, top, width / 2, rowHeight));
     EXPECT_EQ(places[1], QRect(width / 2, top, width / 2, rowHeight));
     EXPECT_EQ(places[2], QRect(0, top + rowHeight, width, rowHeight));
