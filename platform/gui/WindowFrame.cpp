@@ -27,9 +27,27 @@ QMargins ownMargins(const QWidget & window) {
     // Asked before the window manager has framed the window, the window
     // system answers no frame and keeps that answer: it is asked only once
     // the window is on the screen (exposed), which is after the framing.
-    if (window.windowHandle() == nullptr || !window.windowHandle()->isExposed())
+    if (window.windowHandle() == nullptr)
+        return QMargins();
+    // Without a window manager (the offscreen platform) the platform itself
+    // draws the frame and knows it as soon as the window exists.
+    if (!window.windowHandle()->isExposed() && QGuiApplication::platformName() != "offscreen")
         return QMargins();
     return window.windowHandle()->frameMargins();
+}
+
+/*! The frame the offscreen platform draws around every window, which it
+    knows before any window is shown (none on other platforms: there the
+    window manager's frame is learnt from the first framed window). */
+QMargins platformFrame() {
+    static const QMargins frame = []() {
+        if (QGuiApplication::platformName() != "offscreen")
+            return QMargins();
+        QWindow probe;
+        probe.create();
+        return probe.frameMargins();
+    }();
+    return frame;
 }
 
 /*! The count of a window's placings (a placing waiting for the window's
@@ -129,7 +147,7 @@ QMargins WindowFrame::margins(const QWidget & window) {
         lastFrame() = own;
         return own;
     }
-    return lastFrame();
+    return lastFrame().isNull() ? platformFrame() : lastFrame();
 }
 
 bool WindowFrame::framed(const QWidget & window) {
