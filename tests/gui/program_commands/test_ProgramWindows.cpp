@@ -434,16 +434,17 @@ TEST_F(ProgramCommands, MainMenuKeysWorkInTheViews) {
               } },
         };
         for (View & v : views) {
-            auto active = [&v]() { return QApplication::activeWindow() == v.window(); };
-            steps.push_back({ std::string(v.name) + " becomes the active window",
-                              [&v, active]() {
-                                  if (active())
-                                      return true;
-                                  if (onScreen(v.window()))
-                                      v.window()->activateWindow();
-                                  return false;
-                              },
-                              []() {} });
+            // The view is made active again should another window have taken
+            // the activation meanwhile (a window placed again once the window
+            // manager framed it may be activated late on a loaded machine).
+            auto active = [&v]() {
+                if (QApplication::activeWindow() == v.window())
+                    return true;
+                if (onScreen(v.window()))
+                    v.window()->activateWindow();
+                return false;
+            };
+            steps.push_back({ std::string(v.name) + " becomes the active window", active, []() {} });
             steps.push_back({ std::string(v.name) + ": Ctrl+Z", active, [&v, canUndo, canRedo]() {
                                  key(*v.window(), Qt::Key_Z, Qt::ControlModifier);
                                  v.undone = !canUndo() && canRedo();
