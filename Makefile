@@ -1,6 +1,6 @@
 # Morvena: build and test.
 #   make test   install missing packages, configure, build with all cores, run every test
-#   make build  configure and build
+#   make build  install missing packages, configure and build
 #   make bench  build and run the benchmarks
 #   make run    install missing packages, build the console solver (and only what it
 #               needs), and run it on a copy of the 1D example wall in build/run
@@ -24,7 +24,7 @@ GENERATOR = $(if $(wildcard $(BUILD_DIR)/CMakeCache.txt),,$(if $(shell command -
 configure:
 	cmake -S . -B $(BUILD_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DMORVENA_BUILD_BENCH=$(BENCH)
 
-build: configure
+build: deps configure
 	cmake --build $(BUILD_DIR) --parallel $(JOBS)
 
 # Prints the build's and the tests' wall times at the end, also when a test fails.
