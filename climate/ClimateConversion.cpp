@@ -296,6 +296,13 @@ void writeClimateDataFiles(const ZBL::Path & outputFolder, const std::string & l
         out.clear();
         appendCCDText(out, location, column);
         for (const ClimateData::Data & d : column.values) {
+            // the CCD reader refuses a value that is no finite number, so
+            // such a file is not written
+            if (!std::isfinite(d.value))
+                throw std::runtime_error(ZBL::FormatString("Cannot write climate file '%1': the value of column "
+                                                           "'%2' on day %3, hour %4 is not a finite number.")
+                                             .arg(target.str()).arg(column.element.name).arg(d.day).arg(d.hour)
+                                             .str());
             appendInt(out, d.day);
             out += ' ';
             appendInt(out, d.hour);

@@ -275,7 +275,9 @@ bool readCLIData(const std::string & path, std::vector<double> & timePoints,
         if (p == nullptr)
             continue; // blank and text lines among the data are skipped
         double v = 0;
-        if (CCONF::parseDouble(p, last, v) == nullptr) {
+        // a value that is no finite number ("nan", "inf", "1.#QNAN") is no
+        // readable value either
+        if (CCONF::parseDouble(p, last, v) == nullptr || !std::isfinite(v)) {
             if (failedLine != nullptr)
                 *failedLine = lineNo;
             return false;
@@ -420,6 +422,16 @@ bool read_CCD(const std::string & path,
                     return false;
                 }
             }
+            // A value is a decimal number: "nan", "inf" and "1.#QNAN" read as
+            // numbers but are none, and a run would integrate them until it
+            // gives up. They fail as any other unreadable value does.
+            if (!std::isfinite(value)) {
+                if (b == nullptr)
+                    wholeLine();
+                errmsg = "Error reading data entry in line #" + std::to_string(lineNo) + ", line data was '"
+                        + std::string(first, last) + "'!";
+                return false;
+            }
             // seconds of the day in 32-bit unsigned arithmetic, as the format
             // defines; the time (below 2^53) in whole numbers, then exactly as
             // a double
@@ -470,11 +482,11 @@ void write_CCD(const std::string & path,
     // The reader takes the day as a 32-bit unsigned number.
     const double MAX_TIME = 86400.0 * 4294967296.0;
     bool valid = !timePoints.empty() && timePoints.size() == values.size() && !unit.empty() && !quantity.empty();
-    // Time points outside the format, or decreasing ones, would give a file
-    // that the reader rejects.
+    // Time points outside the format, decreasing ones, or values that are no
+    // finite number would give a file that the reader rejects.
     for (std::size_t i = 0; valid && i < timePoints.size(); ++i) {
         double t = timePoints[i];
-        if (!(t >= 0 && t < MAX_TIME) || (i > 0 && t < timePoints[i - 1]))
+        if (!(t >= 0 && t < MAX_TIME) || (i > 0 && t < timePoints[i - 1]) || !std::isfinite(values[i]))
             valid = false;
     }
     if (!valid)

@@ -22,7 +22,8 @@
     CCD file: optional comment lines ("#" as first character) and blank lines,
     then a header line with quantity keyword and unit, then data lines
     "day hh:mm:ss value" (colons count as white space, text after a "#" is a
-    comment). Time points must not decrease.
+    comment). Time points must not decrease. A value must be a finite
+    number: "nan", "inf" or "1.#QNAN" fail as a line that cannot be read.
 
     \param path       The file to read.
     \param timePoints Replaced by the time points in seconds (cleared once a header line was read).
@@ -54,7 +55,8 @@ bool read_CCD(const std::string & path,
 
     Throws std::runtime_error "[write_CCD]  Invalid data for writing CCD file '<path>'!"
     when the vectors are empty or differ in length, quantity or unit is empty,
-    or a time point is negative, not finite or beyond the range of the format;
+    a time point is negative, not finite or beyond the range of the format,
+    or a value is not finite (the reader would refuse the file);
     "[write_CCD]  Could not write CCD file '<path>'!" when the file cannot be
     created; "[write_CCD]  Error writing CCD file '<path>'!" when writing fails.
 */
@@ -89,7 +91,8 @@ bool read_CLI(const std::string & path,
     They open \a path again, skip up to the first line containing "Data=" and
     append one time point (seconds) and one value per data line; lines whose
     time cannot be read are skipped. Return false at the first line that holds
-    a time but no readable value; \a failedLine (when given) then receives that
+    a time but no readable value (a value that is no finite number counts as
+    unreadable); \a failedLine (when given) then receives that
     line's number (counted from 1). */
 bool read_CLI_data_FULL(const std::string & path, std::vector<double> & timePoints,
                         std::vector<double> & values, unsigned int * failedLine = nullptr);

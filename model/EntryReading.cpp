@@ -52,13 +52,28 @@ bool splitEntryLine(const std::string & line, std::string & keyword, std::string
 
 bool nextKeywordLine(std::istream & in, std::string & keyword, std::string & value, const char * functionId) {
     std::string line;
+    return nextKeywordLine(in, keyword, value, functionId, line);
+}
+
+
+bool nextKeywordLine(std::istream & in, std::string & keyword, std::string & value, const char * functionId,
+                     std::string & line)
+{
     while (std::getline(in, line)) {
         if (ZBL::trim_copy(line).empty())
             continue;
         splitKeywordLine(line, keyword, value, functionId);
         return true;
     }
+    line.clear();
     return false;
+}
+
+
+void warnEntryReadStopped(const std::string & entry, const std::string & line, const char * functionId) {
+    ZBL::message(ZBL::FormatString("%1: reading stopped at the line '%2'; that line and the lines after it are "
+                                   "not read, the entry is used as read.").arg(entry).arg(ZBL::trim_copy(line)),
+                 ZBL::MSG_WARNING, functionId, -1);
 }
 
 

@@ -51,6 +51,18 @@ bool splitEntryLine(const std::string & line, std::string & keyword, std::string
     the end of \a in. */
 bool nextKeywordLine(std::istream & in, std::string & keyword, std::string & value, const char * functionId);
 
+/*! The same; \a line receives the line read (also when splitting it
+    throws), empty at the end of \a in. */
+bool nextKeywordLine(std::istream & in, std::string & keyword, std::string & value, const char * functionId,
+                     std::string & line);
+
+/*! Sends the warning (level -1) of an entry reader that stops at a line it
+    cannot read and keeps what it read before: "<entry>: reading stopped at
+    the line '<line>'; that line and the lines after it are not read, the
+    entry is used as read." \a entry names the entry, for example "Field
+    condition 'Source' (WATSOURCE)". */
+void warnEntryReadStopped(const std::string & entry, const std::string & line, const char * functionId);
+
 /*! Takes the next line of \a text from \a pos on, as std::getline takes it
     from a stream over \a text: up to the next line feed (not included) or
     the end of the text. Returns false when \a pos is at the end of the text;

@@ -31,9 +31,12 @@ const char * const KW_CONDITION = "MorClimateCond::condition_t";
 const char * const KW_KIND      = "MorClimateCond::kind_t";
 const char * const KW_PARA      = "MorClimateCond::para_t";
 
-/*! Values of tabulated data below minus this value count as negative in the
-    range check; the small tolerance lets rounding noise of a shift pass. */
-const double NEGATIVE_VALUE_TOLERANCE = 1e-7;
+/*! Lowest tabulated value (base unit) that the range check of the
+    non-negative quantities accepts: minus one million, not zero. Values a
+    shift has moved below zero are legal; a shifted relative humidity is
+    clamped into [0.01, 1] when it is evaluated, and only a value beyond
+    this bound (a shift gone astray by orders of magnitude) is refused. */
+const double LOWEST_VALUE = -1000000.0;
 
 /*! Largest relative humidity (as fraction) the range check accepts. */
 const double MAX_RELHUM = 1.0000001;
@@ -301,7 +304,7 @@ void MorClimateCond::prepareCalculation(const PathPlaceholders & pathPlaceholder
                 case WINDVEL : case CLOUDCOV : case GASPRESS : case VOCDENSG : {
                     const std::vector<double> & y = data.y();
                     for (double v : y) {
-                        if (v < -NEGATIVE_VALUE_TOLERANCE)
+                        if (v < LOWEST_VALUE)
                             throw ZBL::Exception("Climate data for condition '" + name + "' has negative values, most "
                                                  "likely due to a value shift. Please check the shifting value you "
                                                  "have entered! ", FUNC_ID);

@@ -103,11 +103,20 @@ void MorFieldCond::read(const std::string & data) {
     const char * const FUNC_ID = "[MorFieldCond::read]";
     type = NUM_C;
     std::istringstream in(data);
-    std::string keyword, value;
+    std::string keyword, value, line;
+    // Every failure is reported and ends the reading of this entry only: the
+    // condition keeps the lines read before it, and the conditions section
+    // goes on with the next entry.
+    auto stop = [&](const std::exception & ex) {
+        ZBL::message(ex.what(), ZBL::MSG_ERROR, FUNC_ID, -1);
+        ZBL::message("Error reading field condition data!", ZBL::MSG_ERROR, FUNC_ID, -1);
+        if (!line.empty())
+            warnEntryReadStopped(entryTitle(), line, FUNC_ID);
+    };
     try {
         // the TYPE line decides how the other lines are read
         bool typeFound = false;
-        while (!typeFound && nextKeywordLine(in, keyword, value, FUNC_ID)) {
+        while (!typeFound && nextKeywordLine(in, keyword, value, FUNC_ID, line)) {
             if (keyword != "TYPE")
                 continue;
             try {
@@ -124,9 +133,8 @@ void MorFieldCond::read(const std::string & data) {
         }
     }
     catch (std::exception & ex) {
-        ZBL::message(ex.what(), ZBL::MSG_ERROR, FUNC_ID, -1);
-        ZBL::message("Error reading field condition data!", ZBL::MSG_ERROR, FUNC_ID, -1);
-        throw ZBL::Exception("Error reading field condition data!", FUNC_ID);
+        stop(ex);
+        return;
     }
 
     if (type == CONVECTIVE_SOURCE) {
@@ -136,7 +144,7 @@ void MorFieldCond::read(const std::string & data) {
     }
 
     try {
-        while (nextKeywordLine(in, keyword, value, FUNC_ID)) {
+        while (nextKeywordLine(in, keyword, value, FUNC_ID, line)) {
             if (keyword == "NAME") {
                 name = value;
             }
@@ -166,10 +174,16 @@ void MorFieldCond::read(const std::string & data) {
         }
     }
     catch (std::exception & ex) {
-        ZBL::message(ex.what(), ZBL::MSG_ERROR, FUNC_ID, -1);
-        ZBL::message("Error reading field condition data!", ZBL::MSG_ERROR, FUNC_ID, -1);
-        throw ZBL::Exception("Error reading field condition data!", FUNC_ID);
+        stop(ex);
     }
+}
+
+
+std::string MorFieldCond::entryTitle() const {
+    std::string title = "Field condition '" + name + "'";
+    if (type >= 0 && type < NUM_C)
+        title += std::string(" (") + KeywordList::Keyword(CONDITION_TYPE, type) + ")";
+    return title;
 }
 
 

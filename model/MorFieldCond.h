@@ -118,12 +118,16 @@ public:
 
     /*! Reads an entry: its keyword lines without the "[FIELD_COND]" header,
         separated by '\n'. Lines before the TYPE line are checked for form
-        only. On the first failure the cause and "Error reading field
-        condition data!" are sent to the message handler (error, level -1,
-        "[MorFieldCond::read]") and ZBL::Exception "Error reading field
-        condition data!" is thrown, so that the conditions section fails
-        instead of keeping a half-read entry. */
+        only. Never throws: on the first failure the cause and "Error reading
+        field condition data!" are sent to the message handler (error, level
+        -1, "[MorFieldCond::read]"), followed by a warning that names the
+        condition and the line at which reading stopped; the lines after it
+        are not read, and the condition keeps what was read before. */
     void read(const std::string & data);
+
+    /*! "Field condition '<name>' (<type keyword>)", the type left out while
+        it is undefined; names the condition in messages. */
+    std::string entryTitle() const;
 
     /*! Writes the entry with \a indent blanks before its header, followed by
         an empty line. Never throws: errors are reported with the name. */

@@ -73,9 +73,9 @@ void WTAConvectionModel::write(std::ostream & out, unsigned int indent) const {
 
 void WTAConvectionModel::read(MorFieldCond & fc, std::istream & in) {
     const char * const FUNC_ID = "[WTAConvectionModel::read]";
-    std::string keyword, value;
+    std::string keyword, value, line;
     try {
-        while (nextKeywordLine(in, keyword, value, FUNC_ID)) {
+        while (nextKeywordLine(in, keyword, value, FUNC_ID, line)) {
             if (keyword == "NAME") {
                 fc.name = value;
                 condName = value;
@@ -115,8 +115,9 @@ void WTAConvectionModel::read(MorFieldCond & fc, std::istream & in) {
     catch (std::exception & ex) {
         ZBL::message(std::string(ex.what()) + "\nin '" + fc.name + "'", ZBL::MSG_ERROR, FUNC_ID, -1);
         ZBL::message("Error reading field condition data!", ZBL::MSG_ERROR, FUNC_ID, -1);
-        // a half-read entry must not be kept: the entry fails
-        throw ZBL::Exception("Error reading field condition data!", FUNC_ID);
+        // the rest of the entry is not read; the condition keeps what was
+        // read before, and the conditions section goes on
+        warnEntryReadStopped(fc.entryTitle(), line, FUNC_ID);
     }
 }
 

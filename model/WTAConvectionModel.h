@@ -68,9 +68,9 @@ public:
         START_TIME, END_TIME and FLAGS set the condition \a fc). On the first
         failure the cause (followed by "\nin '<name>'") and "Error reading
         field condition data!" are sent to the message handler (error,
-        level -1, "[WTAConvectionModel::read]") and ZBL::Exception "Error
-        reading field condition data!" is thrown, so that the entry fails;
-        values read before the failure stay set. */
+        level -1, "[WTAConvectionModel::read]"), followed by a warning that
+        names the condition and the line; the rest is not read, values read
+        before the failure stay set. Never throws. */
     void read(MorFieldCond & fc, std::istream & in) override;
 
     /*! Links the three climate names (outdoor temperature, indoor

@@ -832,7 +832,11 @@ bool MorvenaCvodeSolver::lockResultsFolder(const MORVENA::MorProject & project) 
         // a folder that cannot be locked (read-only, or a file system
         // without locks) is run as before, without the protection
         m_unlockableFolder = folder.str();
-        ZBL::message(std::string(ex.what()) + " A second run of this results folder is not detected.\n",
+        // the lock's reason ends with the system's text, which has no full stop
+        std::string reason = ex.what();
+        if (!reason.empty() && reason.back() != '.')
+            reason += '.';
+        ZBL::message(reason + " A second run of this results folder is not detected.\n",
                      ZBL::MSG_WARNING, INIT_ID, -1);
         if (m_resultsFolderOwned)
             m_resultsFolderOwned();

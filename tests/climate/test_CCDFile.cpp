@@ -51,13 +51,12 @@ TEST(CCDFile, WriteExactLayout) {
     write_CCD(p, {90061}, {20.5}, "TEMPER", "C", "");
     EXPECT_EQ(readFile(p), "TEMPER   C\n\n     1  1:01:01  20.5\n");
 
-    // large values in exponent notation with six significant digits, NaN as 1.#QNAN
-    write_CCD(p, {0, 3600, 7200, 10800}, {101325, 1234567, 0.000012345678, std::nan("")}, "GASPRESS", "Pa", "");
+    // large values in exponent notation with six significant digits
+    write_CCD(p, {0, 3600, 7200}, {101325, 1234567, 0.000012345678}, "GASPRESS", "Pa", "");
     EXPECT_EQ(readFile(p), "GASPRESS   Pa\n\n"
                            "     0  0:00:00  101325\n"
                            "     0  1:00:00  1.23457e+06\n"
-                           "     0  2:00:00  1.23457e-05\n"
-                           "     0  3:00:00  1.#QNAN\n");
+                           "     0  2:00:00  1.23457e-05\n");
 }
 
 
@@ -82,13 +81,6 @@ TEST(CCDFile, ReadBackWrittenFile) {
     EXPECT_EQ(c.unit, "C");
     EXPECT_EQ(c.comment, "");
 
-    // a not-a-number written as 1.#QNAN reads back as not-a-number
-    write_CCD(p, {0, 3600}, {std::nan(""), 2}, "TEMPER", "C", "");
-    c = readCCD(p);
-    ASSERT_TRUE(c.ok) << c.errmsg;
-    ASSERT_EQ(c.v.size(), 2u);
-    EXPECT_TRUE(std::isnan(c.v[0]));
-    EXPECT_EQ(c.v[1], 2);
 }
 
 
@@ -256,6 +248,18 @@ TEST(CCDFile, ReadErrors) {
          "Error reading data entry in line #2, line data was '0 01:00:00 abc'!"},
         {"TEMPER C\n0 01:00:00 1e400\n",
          "Error reading data entry in line #2, line data was '0 01:00:00 1e400'!"},
+        // a value that is no finite number, in every form a number reader
+        // takes, in the writer's layout as well as in the general one
+        {"TEMPER C\n0 01:00:00 20\n0 02:00:00 nan\n",
+         "Error reading data entry in line #3, line data was '0 02:00:00 nan'!"},
+        {"TEMPER C\n\n     0  1:00:00  20\n     0  2:00:00  NaN\n",
+         "Error reading data entry in line #4, line data was '     0  2:00:00  NaN'!"},
+        {"TEMPER C\n     0  2:00:00  inf\n",
+         "Error reading data entry in line #2, line data was '     0  2:00:00  inf'!"},
+        {"TEMPER C\n0 02:00:00 -Infinity # comment\n",
+         "Error reading data entry in line #2, line data was '0 02:00:00 -Infinity # comment'!"},
+        {"TEMPER C\r\n     0  2:00:00  1.#QNAN\r\n",
+         "Error reading data entry in line #2, line data was '     0  2:00:00  1.#QNAN'!"},
         {"TEMPER C\n-1 01:00:00 5\n",
          "Error reading data entry in line #2, line data was '-1 01:00:00 5'!"},
         {"TEMPER C\n0 1.5:00:00 5\n",
@@ -299,6 +303,10 @@ TEST(CCDFile, WriteErrorsLeaveNoFile) {
         {{10, 5}, {1, 2}, "TEMPER", "C"},        // decreasing: the reader would refuse the file
         {{-1}, {1}, "TEMPER", "C"},
         {{std::nan("")}, {1}, "TEMPER", "C"},
+        // values that are no finite number: the reader would refuse the file
+        {{0, 3600}, {std::nan(""), 2}, "TEMPER", "C"},
+        {{0}, {HUGE_VAL}, "TEMPER", "C"},
+        {{0}, {-HUGE_VAL}, "TEMPER", "C"},
     };
     for (const Case & cs : cases) {
         try {
@@ -386,7 +394,7 @@ TEST(CCDFile, ReadLongFilesBlockByBlock) {
     // block, and a last line without line feed. Each value is compared bit
     // for bit with strtod() of its text.
     TempDir dir("ccd_blocks");
-    const char * const texts[] = { "-2.8", "5", "12.345678", "-0", "0", "1.#QNAN", "1.23457e+06", "0.000123457",
+    const char * const texts[] = { "-2.8", "5", "12.345678", "-0", "0", "1.23457e+06", "0.000123457",
                                    "-17", "9.99999e-05", "123456", "-1234567", ".5", "3.", "0.1", "20.05" };
     for (int variant = 0; variant < 3; ++variant) {
         std::string text;
@@ -420,7 +428,7 @@ TEST(CCDFile, ReadLongFilesBlockByBlock) {
             if (i % 1000 == 999)
                 text += (i % 2000 == 999) ? "# between\n" : "\r\n";
             t.push_back(static_cast<double>(second));
-            v.push_back(std::string(value) == "1.#QNAN" ? std::nan("") : std::strtod(value, nullptr));
+            v.push_back(std::strtod(value, nullptr));
         }
         if (variant >= 1)
             text.pop_back();    // no line feed after the last line
@@ -430,8 +438,7 @@ TEST(CCDFile, ReadLongFilesBlockByBlock) {
         ASSERT_EQ(c.v.size(), v.size());
         int differences = 0;
         for (std::size_t i = 0; i < t.size(); ++i) {
-            const bool same = c.t[i] == t[i] && (std::isnan(v[i]) ? std::isnan(c.v[i])
-                                                                  : std::memcmp(&c.v[i], &v[i], sizeof(double)) == 0);
+            const bool same = c.t[i] == t[i] && std::memcmp(&c.v[i], &v[i], sizeof(double)) == 0;
             if (!same && ++differences <= 5)
                 ADD_FAILURE() << "data line " << i << ": " << c.t[i] << " " << c.v[i] << " instead of " << t[i]
                               << " " << v[i];

@@ -154,6 +154,11 @@ TEST(CLIFile, Errors) {
         {sampleWith("TimeFormat= DAYS", "TimeFormat=DAYS"), "[read_CLI]  Time format '' not supported (yet)!"},
         // a time without value: the message names file and line
         {sampleWith("0.5 25", "0.5"), "[read_CLI]  Missing or invalid value in line #10 of CLI-file '" + p + "'!"},
+        // a value that is no finite number is no readable value
+        {sampleWith("0.5 25", "0.5 nan"), "[read_CLI]  Missing or invalid value in line #10 of CLI-file '" + p + "'!"},
+        {sampleWith("0.5 25", "0.5 -inf"), "[read_CLI]  Missing or invalid value in line #10 of CLI-file '" + p + "'!"},
+        {sampleWith("0.5 25", "0.5 1.#QNAN"),
+         "[read_CLI]  Missing or invalid value in line #10 of CLI-file '" + p + "'!"},
     };
     for (const Case & cs : cases) {
         writeFile(p, cs.text);

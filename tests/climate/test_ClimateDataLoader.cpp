@@ -135,11 +135,29 @@ TEST(ClimateDataLoader, Errors) {
         EXPECT_EQ(msg, cs.message) << cs.xml;
     }
 
-    // malformed XML: the line of the error and TinyXML's description
+    // malformed XML: the line of the error (counted from 1) and TinyXML's
+    // description
+    struct Malformed {
+        std::string xml;
+        int line;
+    };
+    const Malformed malformed[] = {
+        // an attribute given twice
+        {"<ClimateDataLocation><Position latitude=\"1\" latitude=\"2\"/></ClimateDataLocation>", 1},
+        {"<ClimateDataLocation><Position latitude=\"1\" latitude=\"2\"/></ClimateDataLocation>\n", 1},
+        {"<?xml version=\"1.0\"?>\n<ClimateDataLocation>\n  <Position latitude=\"1\" latitude=\"2\"/>\n"
+         "</ClimateDataLocation>\n", 3},
+        {"<?xml version=\"1.0\"?>\r\n<ClimateDataLocation>\r\n  <Position latitude=\"1\" latitude=\"2\"/>\r\n"
+         "</ClimateDataLocation>\r\n", 3},
+        // an end tag of another element, on the third line
+        {"<?xml version=\"1.0\"?>\n<ClimateDataLocation>\n  <Position></TimeZone>\n</ClimateDataLocation>\n", 3},
+    };
     ZQM::ClimateDataLoader loader;
-    std::string msg = readDescription(dir, "<ClimateDataLocation>\n<Position latitude=\"1\"\n</ClimateDataLocation>", loader);
-    EXPECT_EQ(msg.rfind("Error in line ", 0), 0u) << msg;
-    EXPECT_NE(msg.find(" of project file '" + p + "':\n"), std::string::npos) << msg;
+    for (const Malformed & m : malformed) {
+        const std::string msg = readDescription(dir, m.xml, loader);
+        EXPECT_EQ(msg.rfind("Error in line " + std::to_string(m.line) + " of project file '" + p + "':\n", 0), 0u)
+            << msg;
+    }
 
     // a missing file and a folder
     std::string missing = dir.file("missing.xml");

@@ -537,13 +537,19 @@ TEST_F(ClimateCondData, RangeChecksAfterTheShift) {
     const std::vector<Case> cases = {
         {"RELHUM", "---", "0.5000002", "0.5 ---", HIGH},
         {"RELHUM", "---", "0.5000001", "0.5 ---", ""},
-        {"RELHUM", "---", "0.3", "-0.5 ---", NEG},
-        {"RELHUM", "---", "0.3", "-0.3 ---", ""},        // rounding noise around zero passes
-        {"NORRAIN", "kg/m2s", "-5", "", NEG},
+        // values below zero pass down to minus one million; a shifted
+        // humidity is clamped when it is evaluated
+        {"RELHUM", "---", "0.3", "-0.5 ---", ""},
+        {"RELHUM", "---", "0.3", "-0.3 ---", ""},
+        {"NORRAIN", "kg/m2s", "-5", "", ""},
+        {"NORRAIN", "kg/m2s", "-1000000", "", ""},
         {"HORRAIN", "kg/m2s", "-2000000", "", NEG},
-        {"WINDVEL", "m/s", "1", "-2 m/s", NEG},
-        {"GASPRESS", "Pa", "-1", "", NEG},
-        {"NORRAIN", "kg/m2s", "-0.00000001", "", ""},
+        {"NORRAIN", "kg/m2s", "-1000000.5", "", NEG},
+        {"WINDVEL", "m/s", "1", "-2 m/s", ""},
+        {"GASPRESS", "Pa", "-1", "", ""},
+        {"VOCDENSG", "kg/m3", "1", "-3000000 kg/m3", NEG},
+        {"CLOUDCOV", "---", "0.5", "-2000000 ---", NEG},
+        {"VAPPRESS", "Pa", "-1000001", "", NEG},
         {"TEMPER", "C", "-300", "", ""},                // temperatures are not checked
         {"WINDDIR", "Deg", "-10", "", ""},
     };

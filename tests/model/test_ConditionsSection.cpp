@@ -175,17 +175,22 @@ TEST(ConditionsSection, Failures) {
               (std::vector<std::string>{ "Invalid parameter value 'warm' for keyword 'DEFAULT_TEMPERATURE'!",
                                          "Error reading conditions!" }));
 
-    // a malformed field condition fails the section, numbered, and is not kept
-    MorConditions c;
-    const std::vector<std::string> fieldErrors =
-        failedRead("[FIELD_CONDITIONS]\n[FIELD_COND]\nTYPE = WATSOURCE\nNAME = A\n"
-                   "[FIELD_COND]\nTYPE = WATSOURCE\nNAME = B\nMAX_WATCONT = lots\n"
-                   "[FIELD_COND]\nTYPE = WATSOURCE\nNAME = C\n", &c);
-    EXPECT_EQ(fieldErrors, (std::vector<std::string>{ "Invalid parameter value 'lots' for keyword 'MAX_WATCONT'!",
-                                                      "Error reading field condition data!", "Error reading entry 2!",
-                                                      "Error reading conditions!" }));
-    ASSERT_EQ(c.fieldConditions.size(), 1u);
-    EXPECT_EQ(c.fieldConditions[0].name, "A");
+    // a malformed field condition is reported and kept as read; the section
+    // goes on with the next entry
+    {
+        CaptureHandler h;
+        MorConditions c;
+        EXPECT_NO_THROW(c.read("[FIELD_CONDITIONS]\n[FIELD_COND]\nTYPE = WATSOURCE\nNAME = A\n"
+                               "[FIELD_COND]\nTYPE = WATSOURCE\nNAME = B\nMAX_WATCONT = lots\nWATSOURCE = Rain\n"
+                               "[FIELD_COND]\nTYPE = WATSOURCE\nNAME = C\n"));
+        EXPECT_EQ(h.errors(), (std::vector<std::string>{ "Invalid parameter value 'lots' for keyword 'MAX_WATCONT'!",
+                                                         "Error reading field condition data!" }));
+        EXPECT_EQ(h.warnings().size(), 1u);
+        ASSERT_EQ(c.fieldConditions.size(), 3u);
+        EXPECT_EQ(c.fieldConditions[1].name, "B");
+        EXPECT_TRUE(c.fieldConditions[1].climateCondNames[MORVENA::MorClimateCond::WATSOURCE].empty());
+        EXPECT_EQ(c.fieldConditions[2].name, "C");
+    }
 
     // a contact condition's failure passes unchanged; earlier lists stay read
     MorConditions k;

@@ -177,57 +177,68 @@ TEST(FieldCond, FullEntryRoundTrip) {
 }
 
 
-TEST(FieldCond, ReadFailuresFailTheEntry) {
+TEST(FieldCond, ReadFailuresEndTheEntryAndKeepWhatWasRead) {
     struct Case {
         const char * text;
         std::vector<std::string> errors;
+        const char * stopLine;      // named in the warning; none without a TYPE line
     };
     const Case cases[] = {
-        { "NAME = x\n", { "Error reading condition type!", "No condition found" } },
-        { "TYPE = RAINSOURCE\n", { "Error reading condition type!" } },
-        { "NAME x\nTYPE = WATSOURCE\n", { "Expected keyword, got 'NAME x'!" } },
-        { "TYPE = WATSOURCE\nTYPE = ENESOURCE\n", { "Invalid keyword 'TYPE' in this section!" } },
-        { "TYPE = WATSOURCE\nFLAGS =\n", { "Missing value for keyword 'FLAGS'!" } },
+        { "NAME = x\n", { "Error reading condition type!", "No condition found" }, nullptr },
+        { "TYPE = RAINSOURCE\n", { "Error reading condition type!" }, "TYPE = RAINSOURCE" },
+        { "NAME x\nTYPE = WATSOURCE\n", { "Expected keyword, got 'NAME x'!" }, "NAME x" },
+        { "TYPE = WATSOURCE\nTYPE = ENESOURCE\n", { "Invalid keyword 'TYPE' in this section!" }, "TYPE = ENESOURCE" },
+        { "TYPE = WATSOURCE\nFLAGS =\n", { "Missing value for keyword 'FLAGS'!" }, "FLAGS =" },
         { "TYPE = WATSOURCE\nFLAGS = USE_FLOWRATE SIDEWAYS\n",
           { "Cannot determine enumeration value for enumeration type 'MorFieldCond::flag_t' and keyword 'SIDEWAYS'.",
-            "Invalid parameter value 'USE_FLOWRATE SIDEWAYS' for keyword 'FLAGS'!" } },
-        { "TYPE = WATSOURCE\nSTART_TIME = soon\n", { "Invalid parameter value 'soon' for keyword 'START_TIME'!" } },
+            "Invalid parameter value 'USE_FLOWRATE SIDEWAYS' for keyword 'FLAGS'!" },
+          "FLAGS = USE_FLOWRATE SIDEWAYS" },
+        { "TYPE = WATSOURCE\nSTART_TIME = soon\n", { "Invalid parameter value 'soon' for keyword 'START_TIME'!" },
+          "START_TIME = soon" },
         { "TYPE = WATSOURCE\nMAX_WATCONT = 0.3 furlong\n",
-          { "Invalid parameter value '0.3 furlong' for keyword 'MAX_WATCONT'!" } },
+          { "Invalid parameter value '0.3 furlong' for keyword 'MAX_WATCONT'!" }, "MAX_WATCONT = 0.3 furlong" },
+        { "TYPE = WATSOURCE\n  FUTURE_KEYWORD = 1  \n", { "Invalid keyword 'FUTURE_KEYWORD' in this section!" },
+          "FUTURE_KEYWORD = 1" },
     };
     for (const Case & c : cases) {
         CaptureHandler h;
         MorFieldCond fc;
-        try {
-            fc.read(c.text);
-            FAIL() << c.text;
-        }
-        catch (ZBL::Exception & ex) {
-            EXPECT_STREQ(ex.what(), "Error reading field condition data!");
-        }
+        EXPECT_NO_THROW(fc.read(c.text)) << c.text;
         std::vector<std::string> expected = c.errors;
         expected.push_back("Error reading field condition data!");
         EXPECT_EQ(h.errors(), expected) << c.text;
+        std::vector<std::string> warnings;
+        if (c.stopLine != nullptr)
+            warnings.push_back(fc.entryTitle() + ": reading stopped at the line '" + c.stopLine + "'; that line and "
+                               "the lines after it are not read, the entry is used as read.");
+        EXPECT_EQ(h.warnings(), warnings) << c.text;
         for (const condition_test::Msg & m : h.entries) {
             EXPECT_EQ(m.level, -1);
             EXPECT_EQ(m.functionId, "[MorFieldCond::read]");
         }
     }
 
-    // the first flag of a failing FLAGS line is set before the failure
+    // the lines before the failure are kept, the lines after it are not read
     MorFieldCond fc;
     {
         CaptureHandler h;
-        EXPECT_THROW(fc.read("TYPE = WATSOURCE\nFLAGS = USE_FLOWRATE SIDEWAYS\n"), ZBL::Exception);
+        fc.read("TYPE = WATSOURCE\nNAME = Source\nFLAGS = USE_FLOWRATE SIDEWAYS\nWATSOURCE = Production\n");
+        EXPECT_EQ(h.warnings().size(), 1u);
+        EXPECT_EQ(h.warnings()[0].rfind("Field condition 'Source' (WATSOURCE): reading stopped at the line "
+                                        "'FLAGS = USE_FLOWRATE SIDEWAYS'", 0), 0u);
     }
+    EXPECT_EQ(fc.type, MorFieldCond::WATSOURCE);
+    EXPECT_EQ(fc.name, "Source");
     EXPECT_TRUE(fc.flag(MorFieldCond::USE_FLOWRATE));
+    EXPECT_TRUE(fc.climateCondNames[MorClimateCond::WATSOURCE].empty());
     // a condition without TYPE line stays undefined
     MorFieldCond untyped;
     {
         CaptureHandler h;
-        EXPECT_THROW(untyped.read("NAME = x\n"), ZBL::Exception);
+        EXPECT_NO_THROW(untyped.read("NAME = x\n"));
     }
     EXPECT_EQ(untyped.type, MorFieldCond::NUM_C);
+    EXPECT_EQ(untyped.entryTitle(), "Field condition ''");
 }
 
 
@@ -746,28 +757,34 @@ TEST(WTAConvection, TextFormRoundTrip) {
     MorFieldCond back = readCond(text.substr(text.find('\n') + 1));
     EXPECT_EQ(written(back, 4), text);
     // the condition's own parameter lines are not part of this kind
-    EXPECT_EQ(thrownText([]() { CaptureHandler h; readCond("TYPE = CONVECTIVE_SOURCE\nTEMPER = x\n"); }),
-              "Error reading field condition data!");
+    CaptureHandler h;
+    readCond("TYPE = CONVECTIVE_SOURCE\nTEMPER = x\n");
+    EXPECT_EQ(h.errors(), (std::vector<std::string>{ "Invalid keyword 'TEMPER' in this section!", "\nin ''",
+                                                     "Error reading field condition data!" }));
 }
 
 
-TEST(WTAConvection, ReadFailureKeepsEarlierLinesAndFails) {
+TEST(WTAConvection, ReadFailureKeepsEarlierLinesAndEndsTheEntry) {
     CaptureHandler h;
     MorFieldCond fc;
-    EXPECT_THROW(fc.read("TYPE = CONVECTIVE_SOURCE\nNAME = C\nCMP_HEIGHT = 2.5 m\nWIDTH = 3 m\nCMP_Q50 = 3 m3/m2h\n"),
-                 ZBL::Exception);
+    EXPECT_NO_THROW(
+        fc.read("TYPE = CONVECTIVE_SOURCE\nNAME = C\nCMP_HEIGHT = 2.5 m\nWIDTH = 3 m\nCMP_Q50 = 3 m3/m2h\n"));
     EXPECT_EQ(fc.name, "C");
     EXPECT_FALSE(fc.wtaModel.para[WTAConvectionModel::CMP_HEIGHT].name.empty());
     EXPECT_TRUE(fc.wtaModel.para[WTAConvectionModel::CMP_Q50].name.empty());
     EXPECT_EQ(h.errors(), (std::vector<std::string>{ "Invalid keyword 'WIDTH' in this section!", "\nin 'C'",
                                                      "Error reading field condition data!" }));
+    EXPECT_EQ(h.warnings(), (std::vector<std::string>{
+                  "Field condition 'C' (CONVECTIVE_SOURCE): reading stopped at the line 'WIDTH = 3 m'; that line "
+                  "and the lines after it are not read, the entry is used as read." }));
     for (const condition_test::Msg & m : h.entries)
         EXPECT_EQ(m.functionId, "[WTAConvectionModel::read]");
 
     CaptureHandler h2;
     MorFieldCond q;
-    EXPECT_THROW(q.read("TYPE = CONVECTIVE_SOURCE\nNAME = C\nCMP_Q50 = 3 m\n"), ZBL::Exception);
+    EXPECT_NO_THROW(q.read("TYPE = CONVECTIVE_SOURCE\nNAME = C\nCMP_Q50 = 3 m\n"));
     EXPECT_EQ(h2.errors().back(), "Error reading field condition data!");
+    EXPECT_EQ(h2.warnings().size(), 1u);
 }
 
 

@@ -1,0 +1,365 @@
+// The console solver started as a user starts it, on copies of the 1D
+// example wall whose input was edited as a user edits it: climate values
+// that a shift moves below zero, climate files holding values that are no
+// number, field-condition entries with a line the reader does not know, and
+// a results folder whose run lock cannot be taken.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "results/Morvena5OutputData.h"
+
+#include "../support/TempFolder.h"
+
+namespace {
+
+using test_support::TempFolder;
+using test_support::readFile;
+using test_support::writeFile;
+using MORVENA5_OUTPUT_FILE_FILTERS::Morvena5OutputData;
+
+namespace fs = std::filesystem;
+
+const std::string SOLVER = MORVENA_SOLVER_EXE;
+const char * const PROJECT_NAME = "BrickWall_InteriorInsulation";
+
+/* The example wall with its materials and climate copied into \a dir and
+   its duration set to \a duration; returns the project file. */
+std::string prepareWall(const TempFolder & dir, const std::string & duration) {
+    const fs::path examples = fs::path(MORVENA_SOURCE_DIR) / "examples";
+    for (const char * sub : {"projects", "materials", "climate"})
+        fs::copy(examples / sub, dir.path() / sub, fs::copy_options::recursive);
+    const std::string file = dir.file(std::string("projects/") + PROJECT_NAME + ".qpj");
+    std::string text = readFile(file);
+    const std::regex durationLine("(DURATION +=) [^\\n]*");
+    EXPECT_TRUE(std::regex_search(text, durationLine));
+    writeFile(file, std::regex_replace(text, durationLine, "$1 " + duration));
+    return file;
+}
+
+std::string resultsFolder(const TempFolder & dir) {
+    return dir.file(std::string("projects/") + PROJECT_NAME + ".results");
+}
+
+/* Replaces the first match of \a pattern in the project \a file. */
+void editProject(const std::string & file, const std::string & pattern, const std::string & replacement) {
+    const std::string text = readFile(file);
+    const std::regex re(pattern);
+    ASSERT_TRUE(std::regex_search(text, re)) << pattern;
+    writeFile(file, std::regex_replace(text, re, replacement, std::regex_constants::format_first_only));
+}
+
+struct RunResult {
+    int exitCode;
+    std::string out, err;
+};
+
+/* Runs the solver with \a args as a process of its own: standard input
+   /dev/null (no terminal), output and error into files of \a dir. */
+RunResult run(const TempFolder & dir, const std::vector<std::string> & args) {
+    const std::string out = dir.file("run.stdout");
+    const std::string err = dir.file("run.stderr");
+    std::vector<std::string> all{SOLVER};
+    all.insert(all.end(), args.begin(), args.end());
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const int in = ::open("/dev/null", O_RDONLY);
+        const int o = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int e = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ::dup2(in, 0);
+        ::dup2(o, 1);
+        ::dup2(e, 2);
+        std::vector<char *> argv;
+        for (std::string & a : all)
+            argv.push_back(&a[0]);
+        argv.push_back(nullptr);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return RunResult{WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(out), readFile(err)};
+}
+
+/* Name and content of every file of \a folder. */
+std::map<std::string, std::string> folderContent(const std::string & folder) {
+    std::map<std::string, std::string> content;
+    for (const auto & e : fs::directory_iterator(folder))
+        if (e.is_regular_file())
+            content[e.path().filename().string()] = readFile(e.path().string());
+    return content;
+}
+
+/* The time points and values of every result file of \a folder. */
+std::map<std::string, Morvena5OutputData> resultValues(const std::string & folder) {
+    std::map<std::string, Morvena5OutputData> results;
+    for (const auto & e : fs::directory_iterator(folder)) {
+        if (e.path().extension() != ".out")
+            continue;
+        Morvena5OutputData data;
+        std::string err;
+        EXPECT_TRUE(data.read(e.path().string(), false, err)) << e.path() << ": " << err;
+        results[e.path().filename().string()] = data;
+    }
+    return results;
+}
+
+/* Both folders hold the same result files with the same records, value for
+   value: the two runs computed the same. */
+void expectSameResults(const std::string & a, const std::string & b) {
+    const std::map<std::string, Morvena5OutputData> ra = resultValues(a);
+    const std::map<std::string, Morvena5OutputData> rb = resultValues(b);
+    ASSERT_FALSE(ra.empty());
+    ASSERT_EQ(ra.size(), rb.size());
+    for (const auto & file : ra) {
+        SCOPED_TRACE(file.first);
+        ASSERT_EQ(rb.count(file.first), 1u);
+        const Morvena5OutputData & other = rb.at(file.first);
+        ASSERT_FALSE(file.second.m_values.empty());
+        EXPECT_EQ(file.second.m_timePoints, other.m_timePoints);
+        EXPECT_TRUE(file.second.m_values == other.m_values) << "the records differ";
+    }
+}
+
+/* Whether both folders hold result files with the same records. */
+bool sameResults(const std::string & a, const std::string & b) {
+    const std::map<std::string, Morvena5OutputData> ra = resultValues(a);
+    const std::map<std::string, Morvena5OutputData> rb = resultValues(b);
+    if (ra.size() != rb.size())
+        return false;
+    for (const auto & file : ra)
+        if (rb.count(file.first) == 0 || !(file.second.m_values == rb.at(file.first).m_values))
+            return false;
+    return true;
+}
+
+/* Runs the project of \a dir; the run must succeed. */
+void runToTheEnd(const TempFolder & dir, const std::string & project) {
+    const RunResult r = run(dir, {"-v1", "-x", project});
+    ASSERT_EQ(r.exitCode, 0) << r.err << readFile(project + ".output");
+}
+
+} // namespace
+
+
+
+// Tabulated values that a shift moves below zero are legal down to minus one
+// million: a relative humidity shifted below zero is evaluated as 0.01, a
+// rain below zero is no rain. Each run computes what the same project with
+// the known outcome in place of the shifted data computes; a shift beyond
+// minus one million is refused before the results of the earlier run change.
+TEST(ConsoleSolverClimate, ShiftedValuesBelowZeroRunAsTheirKnownOutcome) {
+    const struct {
+        const char * what;
+        const char * condition;         // NAME line of the shifted condition
+        const char * shift;
+        const char * known;             // its known outcome, a constant
+        const char * duration;
+    } cases[] = {
+        // the indoor humidity of the example lies between 35 and 60 %
+        {"indoor humidity shifted by -60 %", "Indoor humidity", "-60 %", "1 %", "1 d"},
+        {"indoor humidity shifted by -0.9", "Indoor humidity", "-0.9 ---", "1 %", "1 d"},
+        // the example's first rain falls on day 11
+        {"rain shifted by -5 kg/m2s", "Rain", "-5 kg/m2s", "0 kg/m2s", "13 d"},
+    };
+    for (const auto & c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder shifted("input_shift");
+        const std::string project = prepareWall(shifted, c.duration);
+        editProject(project, std::string("(NAME += ") + c.condition + "\\n(?:[^\\n]*\\n){5})",
+                    std::string("$1      SHIFTVALUE               = ") + c.shift + "\n");
+        runToTheEnd(shifted, project);
+        EXPECT_EQ(readFile(project + ".output").find("has negative values"), std::string::npos);
+
+        TempFolder known("input_known");
+        const std::string knownProject = prepareWall(known, c.duration);
+        editProject(knownProject,
+                    std::string("(NAME += ") + c.condition + "\\n)(?:[^\\n]*\\n){5}",
+                    std::string("$1      KIND                     = CONSTANT\n      CONSTVALUE               = ")
+                        + c.known + "\n");
+        runToTheEnd(known, knownProject);
+        expectSameResults(resultsFolder(shifted), resultsFolder(known));
+
+        // the condition matters: without the shift the results differ
+        TempFolder plain("input_plain");
+        const std::string plainProject = prepareWall(plain, c.duration);
+        runToTheEnd(plain, plainProject);
+        EXPECT_FALSE(sameResults(resultsFolder(plain), resultsFolder(known)));
+    }
+
+    // below minus one million the start is refused, the earlier results stay
+    TempFolder dir("input_shift_refused");
+    const std::string project = prepareWall(dir, "1 d");
+    runToTheEnd(dir, project);
+    const std::map<std::string, std::string> before = folderContent(resultsFolder(dir));
+    editProject(project, "(NAME += Rain\\n(?:[^\\n]*\\n){5})", "$1      SHIFTVALUE               = -2000000 kg/m2s\n");
+    const RunResult r = run(dir, {"-x", project});
+    EXPECT_EQ(r.exitCode, 1);
+    const std::string message = "Climate data for condition 'Rain' has negative values, most likely due to a value "
+                                "shift. Please check the shifting value you have entered! ";
+    EXPECT_NE(r.err.find(message), std::string::npos) << r.err;
+    EXPECT_NE(readFile(project + ".output").find(message), std::string::npos);
+    EXPECT_TRUE(folderContent(resultsFolder(dir)) == before) << "the results folder must stay as it was";
+}
+
+
+// A climate file whose value is no number ("nan", "inf", "1.#QNAN"), in
+// either climate file format, refuses the start with the file and the line,
+// as an unreadable value does, before any result file changes.
+TEST(ConsoleSolverClimate, ValueThatIsNoNumberIsRefusedWithFileAndLine) {
+    TempFolder dir("input_nonfinite");
+    const std::string project = prepareWall(dir, "1 d");
+    runToTheEnd(dir, project);
+    const std::map<std::string, std::string> before = folderContent(resultsFolder(dir));
+    const std::string intact = readFile(project);
+    const std::string ccd = dir.file("climate/Synthetic_Temperate/indoor_relhum.ccd");
+    const std::string intactCCD = readFile(ccd);
+    const std::string cli = dir.file("climate/Synthetic_Temperate/indoor_relhum.cli");
+
+    const struct {
+        const char * value;
+        bool cliFile;
+    } cases[] = {
+        {"nan", false}, {"inf", false}, {"-inf", false}, {"1.#QNAN", false}, {"NaN", true}, {"1.#QNAN", true},
+        {"abc", false},     // the unreadable value, refused the same way
+    };
+    for (const auto & c : cases) {
+        SCOPED_TRACE(std::string(c.value) + (c.cliFile ? " in a CLI file" : " in a CCD file"));
+        writeFile(project, intact);
+        writeFile(ccd, intactCCD);
+        std::string fileLine;
+        std::string file;
+        if (c.cliFile) {
+            // the fourth data line, line 9 of the file
+            writeFile(cli, std::string("ClimaCond= RELHUM\nIO_Unit= %\nTimeFormat= HOURS\nUsage= CYCLIC\nData=\n"
+                                       "0 40\n1 40\n2 40\n3 ") + c.value + "\n4 40\n");
+            editProject(project, "(indoor_relhum\\.)ccd", "$1cli");
+            file = cli;
+            fileLine = "[read_CLI]  Missing or invalid value in line #9 of CLI-file '" + cli + "'!";
+        }
+        else {
+            // the value of 2:00 on day 0
+            const std::string dataLine = "     0  2:00:00  ";
+            std::string text = intactCCD;
+            const std::size_t pos = text.find(dataLine);
+            ASSERT_NE(pos, std::string::npos);
+            const std::size_t end = text.find('\n', pos);
+            text.replace(pos, end - pos, dataLine + c.value);
+            writeFile(ccd, text);
+            const std::size_t line = static_cast<std::size_t>(std::count(text.begin(), text.begin() + pos, '\n')) + 1;
+            file = ccd;
+            fileLine = "Error reading data entry in line #" + std::to_string(line) + ", line data was '" + dataLine +
+                       c.value + "'!";
+        }
+        const RunResult r = run(dir, {"-x", project});
+        EXPECT_EQ(r.exitCode, 1);
+        const std::string log = readFile(project + ".output");
+        for (const std::string & message : {fileLine, "Error reading climate data file '" + file + "'!",
+                                             std::string("Cannot initialize solver. Program aborted.")}) {
+            EXPECT_NE(r.err.find(message), std::string::npos) << message << "\n" << r.err;
+            EXPECT_NE(log.find(message), std::string::npos) << message;
+        }
+        EXPECT_TRUE(folderContent(resultsFolder(dir)) == before) << "the results folder must stay as it was";
+    }
+}
+
+
+// A field-condition entry with a line its reader does not know (here a
+// keyword of a later version) is read up to that line: the reader reports
+// the line and the condition and the project is read on. The run goes on with
+// the condition as read, and computes what the project whose entry ends
+// before that line computes; the lines after it are not read (here a link
+// to a climate condition that does not exist, which would refuse the run).
+// For a simple source and for the convective moisture source, which reads
+// its entry itself.
+TEST(ConsoleSolverFieldConditions, EntryWithUnknownLineIsUsedAsRead) {
+    const struct {
+        const char * what;
+        const char * climate;   // climate conditions the entry needs
+        const char * type;
+        const char * name;
+        const char * lines;     // the entry's lines before the unknown one
+        const char * after;     // lines after it, which would refuse the run
+        const char * range;
+        const char * location;  // of the messages
+    } cases[] = {
+        {"water source", "    [CLIMATE_COND]\n      TYPE = WATSOURCE\n      NAME = Water production\n"
+                         "      KIND = CONSTANT\n      CONSTVALUE = 0.0001 kg/m3s\n\n",
+         "WATSOURCE", "Source", "      WATSOURCE = Water production\n", "      WATSOURCE = No such production\n",
+         "5 0 8 0", "[MorFieldCond::read]"},
+        {"convective moisture source", "", "CONVECTIVE_SOURCE", "Leak",
+         "      CMP_Q50 = 3 m3/m2h\n      CMP_HEIGHT = 2.5 m\n      CMP_DIFFPRESSURE_MECH = 10 Pa\n"
+         "      CMC_INDOOR_TEMPER = Indoor temperature\n      CMC_OUTDOOR_TEMPER = Outdoor temperature\n"
+         "      CMC_INDOOR_RELHUM = Indoor humidity\n",
+         "      CMC_INDOOR_RELHUM = No such humidity\n", "13 0 18 0", "[WTAConvectionModel::read]"},
+    };
+    for (const auto & c : cases) {
+        SCOPED_TRACE(c.what);
+        auto addCondition = [&c](const std::string & project, const std::string & rest) {
+            editProject(project, "(\\[CLIMATE_CONDITIONS\\]\\n)", std::string("$1\n") + c.climate);
+            editProject(project, "(\\n)(  \\[CONTACT_CONDITIONS\\])",
+                        std::string("$1  [FIELD_CONDITIONS]\n    [FIELD_COND]\n      TYPE = ") + c.type +
+                            "\n      NAME = " + c.name + "\n" + c.lines + rest + "\n$2");
+            editProject(project, "(\\n)(  \\[SELECTION\\]\\n +TYPE += CONTACTCOND)",
+                        std::string("$1  [SELECTION]\n    TYPE = FIELDCOND\n    RANGE = ") + c.range +
+                            "\n    NAME = " + c.name + "\n    CONDITION_TYPE = " + c.type + "\n\n$2");
+        };
+        TempFolder dir("input_field");
+        const std::string project = prepareWall(dir, "1 d");
+        addCondition(project, std::string("      FUTURE_KEYWORD = 1\n") + c.after);
+        const RunResult r = run(dir, {"-v1", "-x", project});
+        const std::string log = readFile(project + ".output");
+        ASSERT_EQ(r.exitCode, 0) << r.err << log;
+        const std::string warning = std::string("Field condition '") + c.name + "' (" + c.type + "): reading "
+                                    "stopped at the line 'FUTURE_KEYWORD = 1'; that line and the lines after it are "
+                                    "not read, the entry is used as read.";
+        const std::string console = r.out + r.err;
+        for (const std::string & message : {std::string("Invalid keyword 'FUTURE_KEYWORD' in this section!"),
+                                             std::string("Error reading field condition data!"), warning}) {
+            EXPECT_NE(console.find(message), std::string::npos) << message << "\n" << console;
+            EXPECT_NE(log.find(message), std::string::npos) << message << "\n" << log;
+        }
+        EXPECT_NE(log.find(c.location), std::string::npos);
+
+        TempFolder reference("input_field_ref");
+        const std::string referenceProject = prepareWall(reference, "1 d");
+        addCondition(referenceProject, "");
+        runToTheEnd(reference, referenceProject);
+        EXPECT_EQ(readFile(referenceProject + ".output").find("Error reading field condition data!"),
+                  std::string::npos);
+        expectSameResults(resultsFolder(dir), resultsFolder(reference));
+
+        // read, the lines after the unknown one refuse the run: the
+        // comparison tells the entries apart
+        TempFolder whole("input_field_whole");
+        const std::string wholeProject = prepareWall(whole, "1 d");
+        addCondition(wholeProject, c.after);
+        EXPECT_EQ(run(whole, {"-x", wholeProject}).exitCode, 1);
+    }
+}
+
+
+// A results folder whose run lock cannot be taken (a folder stands in the
+// lock file's place) is run without the protection; the warning gives the
+// reason and the consequence as two sentences.
+TEST(ConsoleSolverRunLock, WarningOfAnUnlockableFolderIsTwoSentences) {
+    TempFolder dir("input_lock");
+    const std::string project = prepareWall(dir, "2 h");
+    fs::create_directories(resultsFolder(dir) + "/.morvena_run.lock");
+    const RunResult r = run(dir, {"-x", project});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::string warning = "Cannot create the lock file '" + resultsFolder(dir) + "/.morvena_run.lock': Is a "
+                                "directory. A second run of this results folder is not detected.";
+    EXPECT_NE(readFile(project + ".output").find(warning), std::string::npos) << readFile(project + ".output");
+}
