@@ -1875,10 +1875,34 @@ TEST(ConsoleSolverContinuation, RunKilledAtAnyRestartPointContinuesToTheWholeRun
 
         const RunResult second = run(broken, {"-v0", "-x", "-r", project}, "second");
         ASSERT_EQ(second.exitCode, 0) << second.err;
-        EXPECT_EQ(second.err.find("not carried over"), std::string::npos) << second.err;
-        EXPECT_EQ(second.err.find("is missing from them"), std::string::npos) << second.err;
+        const std::string said = second.out + second.err;
+        EXPECT_EQ(said.find("not carried over"), std::string::npos) << said;
+        EXPECT_EQ(said.find("is missing from them"), std::string::npos) << said;
         expectTableFollows(resultsA, results, restartHours);
     }
+}
+
+
+// A restart point without what the time means and integrals carry (one of
+// an older version) is continued as before, with a warning for each file
+// whose next mean or integral misses the time between its last record and
+// the restart point, naming the file and that record.
+TEST(ConsoleSolverContinuation, RestartPointWithoutCarriedOutputsIsContinuedWithAWarning) {
+    TempFolder dir;
+    const std::string project = dir.write("column.qpj", continuationTableProject(std::to_string(3 * TABLE_T) + " h"));
+    const std::string results = dir.file("results");
+    ASSERT_EQ(run(dir, {"-v0", "-x", project}, "first").exitCode, 0);
+    ASSERT_TRUE(fs::remove(results + "/restart_outputs.txt"));
+    fs::remove(results + "/restart_outputs.txt.backup");
+    writeFile(project, continuationTableProject(std::to_string(5 * TABLE_T) + " h"));
+    const RunResult second = run(dir, {"-v1", "-x", "-r", project}, "second");
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    const std::string said = second.out + second.err;
+    EXPECT_NE(said.find("results/mean_2T.out' at 48 h, its first record after the restart point, covers only the "
+                        "time since the restart point"), std::string::npos) << said;
+    EXPECT_NE(said.find("results/integral_2T.out' continue from its last record, which lies before the restart "
+                        "point"), std::string::npos) << said;
+    EXPECT_EQ(said.find("results/mean.out' at"), std::string::npos) << "its last record is the restart point";
 }
 
 
