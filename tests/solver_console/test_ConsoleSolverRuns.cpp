@@ -1730,6 +1730,7 @@ struct TableFile {
 };
 const TableFile TABLE_FILES[] = {
     {"state.out", "state value, every T"},
+    {"state_void.out", "state value of no element (a cell without material), every T"},
     {"state_binary.out", "state value, binary, every 2T"},
     {"mean.out", "time mean of a flux, every T"},
     {"mean_2T.out", "time mean of a flux, every 2T"},
@@ -1753,6 +1754,9 @@ std::string continuationTableProject(const std::string & duration) {
     EXPECT_NE(assignments, std::string::npos);
     std::string head = text.substr(0, outputs);
     head = std::regex_replace(head, std::regex("(MAX_DT +=) [^\\n]*"), "$1 1 s");
+    // a seventh cell without material, for an output of no element
+    head = std::regex_replace(head, std::regex("(X_STEPS +=) [^\\n]*"),
+                              "$1 0.005 0.005 0.005 0.005 0.005 0.005 0.005 m");
     std::string assign = text.substr(assignments);
     // keep the material, condition and initial assignments only
     assign = assign.substr(0, assign.find("  [SELECTION]\n    TYPE                     = FIELDOUTPUT"));
@@ -1772,7 +1776,8 @@ std::string continuationTableProject(const std::string & duration) {
         tableFormat("Mean", fluxFormat("WATFLUX", "MEAN")) + tableFormat("Mean binary", fluxFormat("WATFLUX", "MEAN"), true) +
         tableFormat("Integral", fluxFormat("MOISTFLUX", "INTEGRAL")) + tableFormat("Flux", fluxFormat("MOISTFLUX", "NONE")) +
         "  [FILES]\n" +
-        tableFile("state.out", "T", "State") + tableFile("state_binary.out", "T2", "State binary") +
+        tableFile("state.out", "T", "State") + tableFile("state_void.out", "T", "State") +
+        tableFile("state_binary.out", "T2", "State binary") +
         tableFile("mean.out", "T", "Mean") + tableFile("mean_2T.out", "T2", "Mean") +
         tableFile("mean_binary_2T.out", "T2", "Mean binary") + tableFile("integral.out", "T", "Integral") +
         tableFile("integral_2T.out", "T2", "Integral") + tableFile("flux_2T.out", "T2", "Flux") +
@@ -1780,6 +1785,7 @@ std::string continuationTableProject(const std::string & duration) {
         tableFile("flux_no_sides.out", "T", "Flux") +
         "\n" + assign +
         tableAssignment("FIELDOUTPUT", "0 0 5 0", "state.out", "ELEMENT") +
+        tableAssignment("FIELDOUTPUT", "6 0 6 0", "state_void.out", "ELEMENT") +
         tableAssignment("FIELDOUTPUT", "0 0 5 0", "state_binary.out", "ELEMENT") +
         tableAssignment("FLUXOUTPUT", "1 0 1 0", "mean.out", "RIGHT") +
         tableAssignment("FLUXOUTPUT", "1 0 1 0", "mean_2T.out", "RIGHT") +
