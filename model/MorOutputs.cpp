@@ -624,7 +624,8 @@ void MorOutputs::writeHeader(std::ostream & out, const MorOutputFile & file, con
 void MorOutputs::initOutputFiles(const std::vector<MorOutputFile> & files, const ProjectData & project,
                                  const std::vector<OutputMaterial> & materials,
                                  const std::vector<MorElement> & elements, const std::vector<MorSide> & sides,
-                                 ZBL::ptr_list<std::ofstream> & streams, bool restart)
+                                 ZBL::ptr_list<std::ofstream> & streams, bool restart,
+                                 const std::function<void()> & beforeChange)
 {
     const char * const FUNC_ID = "[MorOutputs::initOutputFiles]";
     ZBL::message("Creating output files\n", ZBL::MSG_PROGRESS, FUNC_ID, 1);
@@ -699,6 +700,21 @@ void MorOutputs::initOutputFiles(const std::vector<MorOutputFile> & files, const
         // an empty file of a continued run has no header yet: records alone
         // could not be read
         opened.push_back(Opened{ &file, stream, binary, !restart || empty });
+    }
+
+    // the caller's last step before the first file changes (a new run
+    // withdraws the restart point of the earlier one here)
+    if (beforeChange) {
+        try {
+            beforeChange();
+        }
+        catch (ZBL::Exception & ex) {
+            for (const std::string & path : created) {
+                std::error_code ec;
+                std::filesystem::remove(path, ec);
+            }
+            throw;
+        }
     }
 
     for (const Opened & o : opened) {

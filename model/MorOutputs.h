@@ -4,6 +4,7 @@
 #include <bitset>
 #include <fstream>
 #include <iosfwd>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -117,12 +118,16 @@ public:
         exists. Every file is opened (created when missing) before any is
         emptied: when one cannot be opened, the existing files keep their
         content and the files created for this call are removed again.
+        \a beforeChange, when given, is called once every file is open and
+        before the first is emptied or written; an exception it throws
+        leaves the files as they were (those created here removed again).
         Throws ZBL::Exception when a file cannot be created or an output's
         name is not a plain file name; header errors pass through. */
     static void initOutputFiles(const std::vector<MorOutputFile> & files, const ProjectData & project,
                                 const std::vector<OutputMaterial> & materials,
                                 const std::vector<MorElement> & elements, const std::vector<MorSide> & sides,
-                                ZBL::ptr_list<std::ofstream> & streams, bool restart);
+                                ZBL::ptr_list<std::ofstream> & streams, bool restart,
+                                const std::function<void()> & beforeChange = std::function<void()>());
 
     /*! The same, taking what it needs from the project and its list of used
         materials (entries derived from the material class, each reachable as
@@ -131,9 +136,10 @@ public:
     static void initOutputFiles(const std::vector<MorOutputFile> & files, const Project & project,
                                 const MaterialList & materials, const std::vector<MorElement> & elements,
                                 const std::vector<MorSide> & sides, ZBL::ptr_list<std::ofstream> & streams,
-                                bool restart)
+                                bool restart, const std::function<void()> & beforeChange = std::function<void()>())
     {
-        initOutputFiles(files, projectData(project), outputMaterials(materials), elements, sides, streams, restart);
+        initOutputFiles(files, projectData(project), outputMaterials(materials), elements, sides, streams, restart,
+                        beforeChange);
     }
 
     /*! Writes the result-file header of \a file to \a out: kind, quantity,

@@ -200,6 +200,12 @@ public:
     ZBL::rectangle<double>              m_coordinateSelection; ///< Edge coordinates of the selection.
     std::int64_t                        m_fileSize;         ///< Size of the file read, bytes.
     std::string                         m_binaryVersion;    ///< Version word of a binary file ("5.0").
+    /*! Read a data section as a run may leave it: no record yet (only the
+        header: a time-mean output before its first interval has passed, a
+        run killed before its first record) and records of the time alone
+        (an output of no element or side). Off by default, where a file
+        without values is an error; read() and clear() leave it as it is. */
+    bool                                m_acceptEmptyRecords = false;
 
 private:
     /*! Number of file lines before the data section, counted by the text

@@ -433,6 +433,8 @@ namespace {
 
 /// The checks after reading the records, shared by all data readers.
 bool checkRecords(const Morvena5OutputData & d, std::string & errmsg) {
+    if (d.m_values.empty() && d.m_acceptEmptyRecords)
+        return true;
     if (d.m_values.empty()) {
         errmsg = "Error reading data section!";
         return false;
@@ -529,6 +531,8 @@ bool Morvena5OutputData::readData(std::istream & in, std::string & errmsg, ReadN
         double time = 0;
         values.clear();
         DataLineStatus status = parseDataLine(b, e, time, values, badWord);
+        if (status == DATA_LINE_NO_VALUES && m_acceptEmptyRecords)
+            status = DATA_LINE_OK;
         if (status != DATA_LINE_OK) {
             if (!complete)
                 break;
@@ -568,6 +572,8 @@ bool Morvena5OutputData::readData(std::FILE * file, std::string & errmsg, ReadNo
             double time = 0;
             values.clear();
             DataLineStatus status = parseDataLine(b, e, time, values, badWord);
+            if (status == DATA_LINE_NO_VALUES && m_acceptEmptyRecords)
+                status = DATA_LINE_OK;
             if (status != DATA_LINE_OK) {
                 if (!reader.complete())
                     break;

@@ -27,10 +27,13 @@ namespace MORVENA_SOLVER_LIB {
     them: added to the integrals of the continued run they give the record
     value plus the new integral.
 
-    Time-mean (MEAN) flux files need no start value: each record holds the
-    mean over the interval since the file's previous record, and the first
-    record of a continued run the mean since the restart point, which is the
-    previous output time. */
+    This is the fallback for a restart point without "restart_outputs.txt"
+    (which carries the integrals at the restart time themselves, see
+    MorvenaCvodeSolver::carryOutputsAcrossRestart()): from a record before
+    the restart point the flux in between is missing. Time-mean (MEAN) flux
+    files take no start value from their records: without the carried
+    integrals the first record of a continued run is the mean since the
+    restart point. */
 class IntegralContinuation {
 public:
     /*! The start values of \a file from its last kept \a record (values as

@@ -170,6 +170,7 @@ void MorvenaCvodeSolver::reset() {
     m_projectFile.clear();
     m_disc.clear();
     m_restartWriter.close();
+    m_restartOutputsWriter.close();
     m_overfillingMargin = 0;
     if (m_cvodeMem != nullptr)
         CVodeFree(&m_cvodeMem);
@@ -425,13 +426,25 @@ bool MorvenaCvodeSolver::init(const MORVENA::MorProject & project) {
         // is found first and they are cut only once every result file is
         // open, so that a file that cannot be read or opened refuses the
         // start with all files as they were.
+        // a run that cannot replace its restart file would leave the
+        // restart point of the run before beside its results
+        checkResultsFolderWritable();
         try {
             std::vector<std::pair<std::string, RecordCut>> cuts;
-            if (m_solverFlags.restart)
+            std::vector<bool> carried;
+            if (m_solverFlags.restart) {
                 cuts = recordsAfterRestartPoint();
+                checkResultFilesReachRestartPoint(cuts, m_t);
+            }
             continueTimeIntegrals(cuts);
+            if (m_solverFlags.restart)
+                carried = carryOutputsAcrossRestart(m_t);
+            warnUncarriedOutputs(cuts, carried);
+            std::function<void()> beforeChange;
+            if (!m_solverFlags.restart)
+                beforeChange = [this]() { withdrawRestartPoint(); };
             MORVENA::MorOutputs::initOutputFiles(m_outputFiles, project, m_materials, m_elements, m_sides,
-                                                 m_outputStreams, m_solverFlags.restart);
+                                                 m_outputStreams, m_solverFlags.restart, beforeChange);
             trimResultFilesForContinuation(cuts);
             initSaltOutputFiles();
         }
@@ -694,8 +707,12 @@ void MorvenaCvodeSolver::initStep() {
         updatePressureField(m_t);
     }
     update(m_t, nvData(m_y));
-    if (!m_solverFlags.restart)
+    if (!m_solverFlags.restart) {
         writeOutput(m_t);
+        // the restart point of the start: a run stopped before its first
+        // output interval is continued from here
+        writeRestartFile(m_t);
+    }
     m_stopWatch.start();
 }
 
@@ -863,12 +880,45 @@ void MorvenaCvodeSolver::continueTimeIntegrals(const std::vector<std::pair<std::
             continue;
         m_integralStart[i] = IntegralContinuation::startFromRecord(file, cut.lastKept);
         most = std::max(most, m_integralStart[i].size());
-        if (!m_integralStart[i].empty() && !cut.lastKeptAtRestart)
-            ZBL::message(ZBL::FormatString("Time integrals of '%1' continue from its last record, which lies before "
-                                           "the restart point: the flux in between is missing from them.\n")
-                         .arg(file.path.str()), ZBL::MSG_WARNING, "[MorvenaCvodeSolver::init]", -1);
     }
     m_startedIntegralBuffer.assign(most, 0.0);
+}
+
+void MorvenaCvodeSolver::warnUncarriedOutputs(const std::vector<std::pair<std::string, RecordCut>> & cuts,
+                                              const std::vector<bool> & carried) {
+    // What "restart_outputs.txt" carries makes the first time mean and the
+    // time integrals after the restart point those of the uninterrupted run;
+    // without it (a restart point of an older version, or a file that could
+    // not be written) a file whose last record lies before the restart
+    // point misses the time in between.
+    std::vector<double> values;
+    for (std::size_t i = 0; i < m_outputFiles.size() && i < cuts.size(); ++i) {
+        const MORVENA::MorOutputFile & file = m_outputFiles[i];
+        const MORVENA::MorOutputFormat & fmt = *file.fmt();
+        const RecordCut & cut = cuts[i].second;
+        if ((i < carried.size() && carried[i]) || cut.lastKeptAtRestart || !fileTimeIntegrals(i, m_t, values))
+            continue;
+        if (fmt.timeType == MORVENA::MorOutputFormat::TT_INTEGRAL) {
+            if (!m_integralStart[i].empty())
+                ZBL::message(ZBL::FormatString("Time integrals of '%1' continue from its last record, which lies "
+                                               "before the restart point: the flux in between is missing from "
+                                               "them.\n").arg(file.path.str()),
+                             ZBL::MSG_WARNING, INIT_ID, -1);
+            continue;
+        }
+        if (file.grid() == nullptr)
+            continue;
+        // the first record after the restart point
+        MORVENA::MorOutputGrid grid = *file.grid();
+        grid.cachedNextOutputTime = 0;
+        const double next = grid.nextOutputTime(m_t);
+        const std::size_t count = file.sides.size();
+        ZBL::message(ZBL::FormatString("The time mean of '%1' at %2 %3, its first record after the restart point, "
+                                       "covers only the time since the restart point: what lies before it was not "
+                                       "carried over.\n")
+                     .arg(file.path.str()).arg(recordTime(fmt, count, next)).arg(fmt.timeUnit.name()),
+                     ZBL::MSG_WARNING, INIT_ID, -1);
+    }
 }
 
 void MorvenaCvodeSolver::trimResultFilesForContinuation(const std::vector<std::pair<std::string, RecordCut>> & cuts) {

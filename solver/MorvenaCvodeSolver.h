@@ -221,6 +221,12 @@ public:
         holds it. Kept from one init() to the next of the same folder. */
     bool lockResultsFolder(const MORVENA::MorProject & project);
     void continueTimeIntegrals(const std::vector<std::pair<std::string, RecordCut>> & cuts);
+    /*! Warns of each time-mean or time-integral flux file of a continued run
+        whose last record lies before the restart point and whose values
+        there were not \a carried (carryOutputsAcrossRestart()): its next
+        record misses the time in between. */
+    void warnUncarriedOutputs(const std::vector<std::pair<std::string, RecordCut>> & cuts,
+                              const std::vector<bool> & carried);
     /*! Number of set bits of \a bits. */
     static unsigned int bitCount(unsigned long bits);
 
@@ -229,8 +235,49 @@ public:
     void adjustTolerances(bool failure);
 
     // --- restart file ------------------------------------------------------------------
-    /*! Writes "restart.txt" (previous one kept as "restart.txt.backup"). */
+    /*! Writes "restart.txt" (previous one kept as "restart.txt.backup") for
+        the output time m_nextOutputTime. */
     void writeRestartFile();
+    /*! The same for the time \a t: first "restart_outputs.txt" (backup
+        "restart_outputs.txt.backup"), what the time-mean and time-integral
+        flux outputs carry across the restart point, then "restart.txt". */
+    void writeRestartFile(double t);
+    /*! The text of "restart_outputs.txt" at the restart time \a t (its first
+        line, the time, as in "restart.txt"): one line per output file, in
+        their order, "MEAN", "INTEGRAL" or "-", the start of the interval
+        (s; -1 for "-"), the number of values and the values (one per side of
+        the file: for MEAN the time integrals since the start of the
+        interval, for INTEGRAL those since the start of the simulation), then
+        the file's name. False when no output carries values (the file is
+        then not written). */
+    bool restartOutputsText(double t, std::string & text);
+    /*! Reads what restartOutputsText() wrote for the restart time \a t from
+        "restart_outputs.txt" or its backup (the one of that time) and sets
+        the time-mean histories and m_integralStart from it. Returns, per
+        output file, whether its values were taken. */
+    std::vector<bool> carryOutputsAcrossRestart(double t);
+    /*! The time integrals at \a t of output file \a i, by position in its
+        side list, for a time-mean or time-integral flux output that writes
+        records; false (and \a values empty) for any other output. */
+    bool fileTimeIntegrals(std::size_t i, double t, std::vector<double> & values);
+    /*! A new run: removes the restart point of an earlier run of the results
+        folder (both restart files and both output files beside them), so that
+        none is left beside this run's results; throws ZBL::Exception naming
+        a file that stays. */
+    void withdrawRestartPoint() const;
+    /*! Creates, renames and removes a probe file in the results folder: a
+        run that could not replace its restart file would leave the previous
+        run's restart point beside its own results. Throws ZBL::Exception
+        naming the folder when a step fails. */
+    void checkResultsFolderWritable() const;
+    /*! A continued run: each result file that holds records holds those of
+        its grid up to the restart time \a t (kept by \a cuts); throws
+        ZBL::Exception naming the first file that ends before. */
+    void checkResultFilesReachRestartPoint(const std::vector<std::pair<std::string, RecordCut>> & cuts,
+                                           double t);
+    /*! The time of the restart point in "restart.txt"; false when the file
+        or its time cannot be read. */
+    bool restartPointTime(double & t) const;
 
     // --- progress and monitor file ----------------------------------------------------
     /*! One feedback line and the progress callback; returns the next deadline (stop-watch s). */
@@ -389,6 +436,9 @@ public:
     // --- run folder and clock
     ZBL::Path                                   m_outputDir;            ///< Output folder of the run (placeholders replaced).
     RotatingFileWriter                          m_restartWriter;        ///< Writes the restart file and its backup.
+    RotatingFileWriter                          m_restartOutputsWriter; ///< Writes "restart_outputs.txt" and its backup.
+    std::string                                 m_restartOutputsText;   ///< Its text (buffer kept between writes).
+    std::vector<double>                         m_carriedBuffer;        ///< Reused by restartOutputsText().
     ZBL::RunLock                                m_runLock;               ///< This run's hold on its results folder.
     std::string                                 m_unlockableFolder;      ///< A results folder this init() runs without its lock.
     /*! Called by init() once this run owns its results folder (or runs

@@ -2,7 +2,14 @@
 
 #include "solver/MorvenaCvodeSolver.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <fstream>
 #include <charconv>
 #include <ctime>
 #include <iomanip>
@@ -39,6 +46,8 @@ void writeLine(std::string & out, const std::vector<double> & values, int precis
     out.append(block, p);
 }
 
+const char * const INIT_FEEDBACK_ID = "[MorvenaCvodeSolver::init]";
+
 /*! Appends \a text left-aligned in \a width characters and a blank. */
 void appendColumn(std::string & out, const std::string & text, std::size_t width) {
     out += text;
@@ -50,6 +59,10 @@ void appendColumn(std::string & out, const std::string & text, std::size_t width
 } // namespace
 
 void MorvenaCvodeSolver::writeRestartFile() {
+    writeRestartFile(m_nextOutputTime);
+}
+
+void MorvenaCvodeSolver::writeRestartFile(double t) {
     // The element values are the state interpolated to the output time, so
     // the output time (not the integrator's time, which may lie beyond it)
     // goes with them.
@@ -57,7 +70,7 @@ void MorvenaCvodeSolver::writeRestartFile() {
     text.clear();
     {
         char buffer[ZBL::NUMBER_TEXT_SIZE];
-        text.append(buffer, ZBL::format_double(buffer, buffer + sizeof(buffer), m_nextOutputTime,
+        text.append(buffer, ZBL::format_double(buffer, buffer + sizeof(buffer), t,
                                                std::chars_format::fixed, 3).ptr);
         text += '\n';
     }
@@ -84,9 +97,82 @@ void MorvenaCvodeSolver::writeRestartFile() {
         m_restartBackupPath = (m_outputDir / "restart.txt.backup").str();
         m_restartFolder.swap(folder);
     }
+    // What the time-mean and time-integral outputs carry across the restart
+    // point goes first: a run killed between the two writes leaves the
+    // output file of the new time beside the restart file of the one
+    // before, whose output file is then the backup (the reader takes the
+    // one of the restart file's time).
+    if (restartOutputsText(t, m_restartOutputsText) &&
+        !m_restartOutputsWriter.write((m_outputDir / "restart_outputs.txt").str(),
+                                      (m_outputDir / "restart_outputs.txt.backup").str(), m_restartOutputsText))
+        ZBL::message(ZBL::FormatString("Could not write '%1'; the time means and integrals after a continued run "
+                                       "of this restart point may miss the time before it.\n")
+                     .arg((m_outputDir / "restart_outputs.txt").str()), ZBL::MSG_WARNING,
+                     "[MorvenaCvodeSolver::writeRestartFile]", -1);
     if (!m_restartWriter.write(m_restartPath, m_restartBackupPath, text))
         ZBL::message(ZBL::FormatString("Could not write restart file '%1'; the previous restart point is kept.\n")
                      .arg(m_restartPath), ZBL::MSG_WARNING, "[MorvenaCvodeSolver::writeRestartFile]", -1);
+}
+
+bool MorvenaCvodeSolver::restartPointTime(double & t) const {
+    std::ifstream in((m_outputDir / "restart.txt").absolutePath().str().c_str());
+    std::string line;
+    if (!in || !std::getline(in, line))
+        return false;
+    std::vector<double> values;
+    ZBL::string2vector(line, values);
+    if (values.empty() || !std::isfinite(values.front()))
+        return false;
+    t = values.front();
+    return true;
+}
+
+void MorvenaCvodeSolver::withdrawRestartPoint() const {
+    // Deviation from a restart file that stays until the first output time
+    // of the new run: a new run stopped before that (killed, or given up by
+    // the integrator at its start) left the earlier run's restart point
+    // beside its own result files, and a continued run then went on from
+    // the other run's state. The files go before the first result file
+    // changes; the new run writes its own at its start.
+    for (const char * name : {"restart.txt", "restart.txt.backup", "restart_outputs.txt",
+                              "restart_outputs.txt.backup"}) {
+        const std::string path = (m_outputDir / name).absolutePath().str();
+        if (::unlink(path.c_str()) != 0 && errno != ENOENT)
+            throw ZBL::Exception(ZBL::FormatString("Cannot remove the restart file '%1' of the earlier run (%2): "
+                                                   "a continued run would go on from its state. This run does "
+                                                   "not start.").arg(path).arg(std::strerror(errno)), INIT_FEEDBACK_ID);
+    }
+}
+
+void MorvenaCvodeSolver::checkResultsFolderWritable() const {
+    // Deviation: a run whose folder takes no new file ran on and rewrote its
+    // result files, but could never replace its restart file, and left the
+    // restart point of the run before beside its results. The restart
+    // writer creates, exchanges and renames files in the folder: the probe
+    // does the same (create, rename, remove) before any file changes.
+    const std::string folder = m_outputDir.absolutePath().str();
+    const std::string probe = (m_outputDir / ".morvena_write_check").absolutePath().str();
+    const std::string renamed = probe + ".renamed";
+    auto refuse = [&](const char * step, int err) {
+        ::unlink(probe.c_str());
+        ::unlink(renamed.c_str());
+        throw ZBL::Exception(ZBL::FormatString("The run cannot %1 a file in its results folder '%2' (%3): it could "
+                                               "not replace its restart file. This run does not start.")
+                             .arg(step).arg(folder).arg(std::strerror(err)), INIT_FEEDBACK_ID);
+    };
+    ::unlink(renamed.c_str());
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        refuse("create", errno);
+    const bool written = ::write(fd, "\n", 1) == 1;
+    const int writeErr = errno;
+    ::close(fd);
+    if (!written)
+        refuse("write", writeErr);
+    if (::rename(probe.c_str(), renamed.c_str()) != 0)
+        refuse("rename", errno);
+    if (::unlink(renamed.c_str()) != 0)
+        refuse("remove", errno);
 }
 
 double MorvenaCvodeSolver::writeFeedback(double t, const std::string & suffix) {

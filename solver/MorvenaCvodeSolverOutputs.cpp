@@ -3,11 +3,19 @@
 #include "solver/MorvenaCvodeSolver.h"
 
 #include <algorithm>
+#include <bitset>
+#include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <locale>
+#include <sstream>
 
 #include "base/Exception.h"
 #include "base/FormatString.h"
 #include "base/Message.h"
+#include "base/NumberFormat.h"
+#include "base/StringUtils.h"
 #include "base/UnitVector.h"
 
 #include "materials/MaterialIdentification.h"
@@ -451,6 +459,223 @@ void MorvenaCvodeSolver::writeOutput(double t) {
     }
     if (S && m_init.saltSettings.useExtraSaltOutput)
         writePredefinedSaltOutputs(t);
+}
+
+} // namespace MORVENA_SOLVER_LIB
+
+
+// --- what the time means and integrals carry across a restart point -----------
+
+namespace MORVENA_SOLVER_LIB {
+
+namespace {
+
+const char * const CARRY_ID = "[MorvenaCvodeSolver::init]";
+
+/*! A number in the shortest form that reads back to the same double. */
+void appendNumber(std::string & out, double v) {
+    char buffer[ZBL::NUMBER_TEXT_SIZE];
+    out.append(buffer, ZBL::format_double(buffer, buffer + sizeof(buffer), v, std::chars_format::general, 17).ptr);
+}
+
+/*! The output time after \a t of a copy of \a grid (its cache left alone). */
+double gridTimeAfter(const MORVENA::MorOutputGrid & grid, double t) {
+    MORVENA::MorOutputGrid copy = grid;
+    copy.cachedNextOutputTime = 0;
+    return copy.nextOutputTime(t);
+}
+
+} // namespace
+
+bool MorvenaCvodeSolver::fileTimeIntegrals(std::size_t i, double t, std::vector<double> & values) {
+    values.clear();
+    if (i >= m_outputFiles.size())
+        return false;
+    const MORVENA::MorOutputFile & file = m_outputFiles[i];
+    const MorOutputFormat & fmt = *file.fmt();
+    const int q = fmt.quantity;
+    if (fmt.type != MorOutputFormat::FLUX || q < 0 || q >= MorOutputFormat::NUM_FX)
+        return false;
+    const FluxColumn & c = FLUX_COLUMNS[q];
+    if (!(fmt.timeType == MorOutputFormat::TT_MEAN && c.mean) &&
+        !(fmt.timeType == MorOutputFormat::TT_INTEGRAL && c.integral))
+        return false;
+    const std::bitset<MORVENA::MorInit::NUM_BE> & be = m_init.balanceEquations;
+    const bool H = be[MORVENA::MorInit::BE_ENERGY], M = be[MORVENA::MorInit::BE_MOISTURE];
+    const bool A = be[MORVENA::MorInit::BE_AIR], P = be[MORVENA::MorInit::BE_POLLUTANT];
+    const bool FLUX_ON[MorOutputFormat::NUM_FX] = { H, M, M, M, M, A, P, P, P, M, H, H, H && A, M, M, M };
+    if (!FLUX_ON[q] || c.table == FluxColumn::AIR)
+        return false;
+    const std::vector<std::vector<double> > & integrals =
+        c.table == FluxColumn::HEAT ? m_heatFluxIntegral : c.table == FluxColumn::MOISTURE ? m_moistureFluxIntegral
+      : c.table == FluxColumn::VOC ? m_vocFluxIntegral : m_rainFluxIntegral;
+    const std::vector<std::vector<double> > & flows =
+        c.table == FluxColumn::HEAT ? m_heatFlux : c.table == FluxColumn::MOISTURE ? m_moistureFlux
+      : c.table == FluxColumn::VOC ? m_vocFlux : m_rainFlux;
+    if (integrals.empty() || flows.size() != integrals.size())
+        return false;
+    const std::vector<double> & I = integralsAt(t, integrals, flows, c.column);
+    values.resize(file.sides.size());
+    for (std::size_t k = 0; k < file.sides.size(); ++k)
+        values[k] = I.at(static_cast<std::size_t>(file.sides[k]->number));
+    if (fmt.timeType == MorOutputFormat::TT_INTEGRAL && i < m_integralStart.size() &&
+        m_integralStart[i].size() == values.size())
+        for (std::size_t k = 0; k < values.size(); ++k)
+            values[k] += m_integralStart[i][k];
+    return true;
+}
+
+bool MorvenaCvodeSolver::restartOutputsText(double t, std::string & text) {
+    text.clear();
+    bool any = false;
+    {
+        char buffer[ZBL::NUMBER_TEXT_SIZE];
+        text.append(buffer, ZBL::format_double(buffer, buffer + sizeof(buffer), t,
+                                               std::chars_format::fixed, 3).ptr);
+        text += '\n';
+    }
+    ZBL::ptr_list<std::ofstream>::const_iterator streamIt = m_outputStreams.begin();
+    for (std::size_t i = 0; i < m_outputFiles.size(); ++i) {
+        const bool written = streamIt == m_outputStreams.end() || *streamIt != nullptr;
+        if (streamIt != m_outputStreams.end())
+            ++streamIt;
+        const MORVENA::MorOutputFile & file = m_outputFiles[i];
+        std::vector<double> & v = m_carriedBuffer;
+        if (!written || !fileTimeIntegrals(i, t, v)) {
+            text += "- -1 0 ";
+            text += file.name;
+            text += '\n';
+            continue;
+        }
+        any = true;
+        double base = 0;
+        if (file.fmt()->timeType == MorOutputFormat::TT_MEAN) {
+            // the integrals since the last record (since the start of the
+            // run before the first one): the part of the next mean before
+            // the restart point
+            const MorOutputHistory & h = m_outputHistory[i];
+            base = h.lastTime == -1 ? m_tStart : h.lastTime;
+            if (h.lastTime != -1 && h.values.size() == v.size())
+                for (std::size_t k = 0; k < v.size(); ++k)
+                    v[k] -= h.values[k];
+            text += "MEAN ";
+        }
+        else
+            text += "INTEGRAL ";
+        appendNumber(text, base);
+        text += ' ';
+        text += std::to_string(v.size());
+        text += ' ';
+        for (double x : v) {
+            appendNumber(text, x);
+            text += ' ';
+        }
+        text += file.name;
+        text += '\n';
+    }
+    return any;
+}
+
+std::vector<bool> MorvenaCvodeSolver::carryOutputsAcrossRestart(double t) {
+    std::vector<bool> carried(m_outputFiles.size(), false);
+    std::vector<std::string> lines;
+    for (const char * name : {"restart_outputs.txt", "restart_outputs.txt.backup"}) {
+        std::ifstream in((m_outputDir / name).absolutePath().str().c_str());
+        std::string line;
+        if (!in || !std::getline(in, line))
+            continue;
+        std::vector<double> first;
+        ZBL::string2vector(line, first);
+        if (first.size() != 1 || std::fabs(first.front() - t) > 1e-6)
+            continue;       // of another restart point
+        while (std::getline(in, line))
+            lines.push_back(line);
+        break;
+    }
+    if (lines.size() != m_outputFiles.size())
+        return carried;
+    std::vector<double> check;
+    for (std::size_t i = 0; i < m_outputFiles.size(); ++i) {
+        const MORVENA::MorOutputFile & file = m_outputFiles[i];
+        std::istringstream words(lines[i]);
+        words.imbue(std::locale::classic());
+        std::string tag;
+        double base = 0;
+        std::size_t n = 0;
+        if (!(words >> tag >> base >> n) || tag == "-" || !fileTimeIntegrals(i, t, check) || n != check.size() ||
+            n > 100000000 || !std::isfinite(base))
+            continue;
+        const bool mean = file.fmt()->timeType == MorOutputFormat::TT_MEAN;
+        if (tag != (mean ? "MEAN" : "INTEGRAL"))
+            continue;
+        std::vector<double> v(n);
+        bool ok = true;
+        for (double & x : v) {
+            std::string word;
+            ok = ok && static_cast<bool>(words >> word);
+            if (!ok)
+                break;
+            char * end = nullptr;
+            x = std::strtod(word.c_str(), &end);
+            ok = end != word.c_str() && *end == '\0' && std::isfinite(x);
+        }
+        std::string name;
+        std::getline(words >> std::ws, name);
+        if (!ok || name != file.name)
+            continue;
+        if (mean) {
+            // the next mean covers the time since base: the part before the
+            // restart point is taken off the integrals, which start again at 0
+            MorOutputHistory & h = m_outputHistory[i];
+            if (h.values.size() != n || !(base < t + 1e-6))
+                continue;
+            h.lastTime = base;
+            for (std::size_t k = 0; k < n; ++k)
+                h.values[k] = -v[k];
+        }
+        else
+            m_integralStart[i] = v;
+        carried[i] = true;
+    }
+    return carried;
+}
+
+void MorvenaCvodeSolver::checkResultFilesReachRestartPoint(
+    const std::vector<std::pair<std::string, RecordCut>> & cuts, double t)
+{
+    for (std::size_t i = 0; i < m_outputFiles.size() && i < cuts.size(); ++i) {
+        const MORVENA::MorOutputFile & file = m_outputFiles[i];
+        const MorOutputFormat & fmt = *file.fmt();
+        const RecordCut & cut = cuts[i].second;
+        // a file without records may belong to an output that writes none
+        if (!cut.exists || cut.kept == 0 || file.grid() == nullptr)
+            continue;
+        // the last output time of the file's grid up to the restart point;
+        // flux files of values at the output time or means over the
+        // interval have no record at the start of the simulation
+        const bool atStart = !(fmt.type == MorOutputFormat::FLUX && fmt.timeType != MorOutputFormat::TT_INTEGRAL);
+        double last = atStart ? 0.0 : -1.0;
+        double x = 0;
+        MORVENA::MorOutputGrid grid = *file.grid();
+        grid.cachedNextOutputTime = 0;
+        for (int guard = 0; guard < 50000000; ++guard) {
+            const double next = grid.nextOutputTime(x);
+            if (!(next > x) || next > t + 1e-3)
+                break;
+            last = x = next;
+        }
+        if (last < 0)
+            continue;
+        const std::size_t count = fmt.type == MorOutputFormat::FLUX ? file.sides.size() : file.elements.size();
+        if (recordAtOrAfter(fmt, count, cut.lastKeptTime, last))
+            continue;
+        throw ZBL::Exception(ZBL::FormatString("The result file '%1' ends at %2 %3, before the output time %4 %3 of "
+                                               "its grid at or before the restart time %5 s of 'restart.txt': the "
+                                               "restart point belongs to another run. Start the run from the "
+                                               "beginning (without -r).")
+                             .arg(cuts[i].first).arg(cut.lastKeptTime).arg(fmt.timeUnit.name())
+                             .arg(recordTime(fmt, count, last)).arg(t), CARRY_ID);
+    }
 }
 
 } // namespace MORVENA_SOLVER_LIB

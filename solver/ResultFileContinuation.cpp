@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -49,6 +50,34 @@ void applyRecordCut(const std::string & path, const RecordCut & cut) {
 }
 
 
+double recordTime(const MORVENA::MorOutputFormat & fmt, std::size_t count, double t) {
+    double limit = t;
+    static const ZBL::Unit seconds("s");
+    ZBL::UnitList::instance().convert(seconds.id(), fmt.timeUnit.id(), limit);
+    if (!MORVENA::isBinaryRecord(fmt, count))
+        limit = ZBL::string2val<double>(ZBL::val2string(limit));
+    return limit;
+}
+
+
+namespace {
+
+double recordTolerance(const MORVENA::MorOutputFormat & fmt, std::size_t count, double limit) {
+    return MORVENA::isBinaryRecord(fmt, count) ? 1e-9 * (std::fabs(limit) + 1.0) : 0.0;
+}
+
+} // namespace
+
+
+bool recordAtOrAfter(const MORVENA::MorOutputFormat & fmt, std::size_t count, double fileTime, double t) {
+    const double limit = recordTime(fmt, count, t);
+    // text records keep the digits of the file's precision: a relative
+    // margin far below one output step
+    const double margin = std::max(recordTolerance(fmt, count, limit), 1e-9 * (std::fabs(limit) + 1.0));
+    return fileTime >= limit - margin;
+}
+
+
 RecordCut recordsAfter(const std::string & path, const MORVENA::MorOutputFormat & fmt,
                        std::size_t count, double t)
 {
@@ -57,21 +86,22 @@ RecordCut recordsAfter(const std::string & path, const MORVENA::MorOutputFormat 
     if (::stat(path.c_str(), &st) != 0 || st.st_size == 0)
         return cut;
     cut.size = static_cast<long long>(st.st_size);
+    cut.exists = true;
 
+    // A run leaves files without records (a time mean before its first
+    // interval, a run killed before its first record) and records without
+    // values (an output of no element or side): both are read as they are.
     MORVENA5_OUTPUT_FILE_FILTERS::Morvena5OutputData data;
+    data.m_acceptEmptyRecords = true;
     std::string err;
     if (!data.read(path, false, err, false))
         fail(path, err);
 
     // The restart time as the records hold it: converted into the format's
     // time unit, and for text records rounded as the record writer writes it.
-    double limit = t;
-    static const ZBL::Unit seconds("s");
-    ZBL::UnitList::instance().convert(seconds.id(), fmt.timeUnit.id(), limit);
+    const double limit = recordTime(fmt, count, t);
     const bool binary = MORVENA::isBinaryRecord(fmt, count);
-    if (!binary)
-        limit = ZBL::string2val<double>(ZBL::val2string(limit));
-    const double tolerance = binary ? 1e-9 * (std::fabs(limit) + 1.0) : 0.0;
+    const double tolerance = recordTolerance(fmt, count, limit);
 
     std::size_t drop = 0;
     const std::vector<double> & times = data.m_timePoints;
@@ -81,6 +111,8 @@ RecordCut recordsAfter(const std::string & path, const MORVENA::MorOutputFormat 
         const std::size_t kept = times.size() - 1 - drop;
         cut.lastKeptAtRestart = times[kept] >= limit - tolerance;
         cut.lastKept.assign(data.m_values[kept].begin(), data.m_values[kept].end());
+        cut.kept = kept + 1;
+        cut.lastKeptTime = times[kept];
     }
     if (drop == 0)
         return cut;

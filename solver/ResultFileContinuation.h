@@ -38,9 +38,24 @@ struct RecordCut {
     /// the restart time itself
     std::vector<double> lastKept;
     bool lastKeptAtRestart = false;
+    /// the number of records the file keeps and the time of the last of
+    /// them, in the file's time unit (as the file holds it)
+    std::size_t kept = 0;
+    double lastKeptTime = 0;
+    /// whether the file exists and holds more than nothing (a header)
+    bool exists = false;
 };
 RecordCut recordsAfter(const std::string & path, const MORVENA::MorOutputFormat & fmt,
                        std::size_t count, double t);
+
+/*! The simulation time \a t (s) as a record of a file of format \a fmt
+    with \a count entries holds it: in the format's time unit, rounded as a
+    text record writes it. */
+double recordTime(const MORVENA::MorOutputFormat & fmt, std::size_t count, double t);
+
+/*! Whether the record time \a fileTime (as the file holds it) lies at or
+    after the simulation time \a t (s), within the digits of the file. */
+bool recordAtOrAfter(const MORVENA::MorOutputFormat & fmt, std::size_t count, double fileTime, double t);
 
 /*! Shortens \a path to the size of \a cut; throws ZBL::Exception naming the
     file when that fails. Nothing to do when the cut removes no record. */

@@ -273,3 +273,60 @@ TEST(TextData, ProgressAndAbort) {
                                                           "\nreadData data read" }));
     }
 }
+
+// A data section as a run leaves it: no record yet (only the header: a time
+// mean before its first interval) and records of the time alone (an output
+// of no element or side) read without error where the reader accepts them
+// (the continuation of a run), in every reader; a number that is none stays
+// an error there too.
+TEST(TextData, RunStatesReadWhereEmptyRecordsAreAccepted) {
+    struct Case {
+        const char * name;
+        std::size_t n;
+        bool binary;
+        std::string text;
+        bool ok;
+        std::size_t records;
+    };
+    const Case cases[] = {
+        { "no record (text)", 3, false, "", true, 0 },
+        { "no record but blank lines", 3, false, "\n  \n", true, 0 },
+        { "no record (binary)", 3, true, "", true, 0 },
+        { "records of the time alone", 0, false, "0 \t\n6 \t\n12 \t\n", true, 3 },
+        { "records of the time alone, last cut", 0, false, "0 \t\n6 \t\n12", true, 3 },
+        { "a number that is none", 2, false, "0 \t1 x\n", false, 0 },
+    };
+    for (bool fileHandle : { false, true }) {
+        for (const Case & c : cases) {
+            SCOPED_TRACE(std::string(readerName(fileHandle)) + ": " + c.name);
+            Morvena5OutputData d = recordFor(c.n, Morvena5OutputData::ST_SINGLE, c.binary);
+            d.m_acceptEmptyRecords = true;
+            std::string err;
+            bool ok;
+            if (c.binary) {
+                std::istringstream in(c.text);
+                ok = d.readData(in, err, nullptr);
+            }
+            else
+                ok = readText(d, c.text, fileHandle, err);
+            EXPECT_EQ(ok, c.ok) << err;
+            if (!c.ok)
+                continue;
+            EXPECT_EQ(d.m_values.size(), c.records);
+            EXPECT_EQ(d.m_timePoints.size(), c.records);
+            for (std::size_t r = 0; r < d.m_values.size(); ++r)
+                EXPECT_TRUE(d.m_values[r].empty());
+            // without the setting both states stay errors
+            Morvena5OutputData strict = recordFor(c.n, Morvena5OutputData::ST_SINGLE, c.binary);
+            std::string strictErr;
+            bool strictOk;
+            if (c.binary) {
+                std::istringstream in(c.text);
+                strictOk = strict.readData(in, strictErr, nullptr);
+            }
+            else
+                strictOk = readText(strict, c.text, fileHandle, strictErr);
+            EXPECT_FALSE(strictOk);
+        }
+    }
+}

@@ -72,12 +72,15 @@ struct Process {
 };
 
 /* Starts the solver with \a args; standard input is /dev/null (no
-   terminal), output and error go to files in \a dir. */
-Process start(const TempFolder & dir, const std::vector<std::string> & args, const std::string & tag) {
+   terminal), output and error go to files in \a dir. A \a prefix (a
+   program and its arguments) starts the solver through that program. */
+Process start(const TempFolder & dir, const std::vector<std::string> & args, const std::string & tag,
+              const std::vector<std::string> & prefix = std::vector<std::string>()) {
     Process p;
     p.out = dir.file(tag + ".stdout");
     p.err = dir.file(tag + ".stderr");
-    std::vector<std::string> all{SOLVER};
+    std::vector<std::string> all = prefix;
+    all.push_back(SOLVER);
     all.insert(all.end(), args.begin(), args.end());
     p.pid = ::fork();
     if (p.pid == 0) {
@@ -1681,4 +1684,328 @@ TEST(ConsoleSolverWaterBalance, ImposedWaterOutflowEndsWhenTheColumnIsDry) {
     }
     // the column is dry by the end of the day
     EXPECT_LT(column.m_values.back().at(0), 0.01 * initial);
+}
+
+
+namespace {
+
+/* An output format of the continuation table: \a body, hours, 12 digits. */
+std::string tableFormat(const std::string & name, const std::string & body, bool binary = false) {
+    return hourOutputFormat(name, body) + "      BINARY                   = " + (binary ? "yes" : "no") + "\n";
+}
+
+std::string fluxFormat(const std::string & quantity, const std::string & timeType) {
+    return "      TYPE                     = FLUX\n      FLUX_TYPE                = " + quantity + "\n"
+           "      SPACE_TYPE               = SINGLE\n      TIME_TYPE                = " + timeType + "\n"
+           "      VALUE_UNIT               = kg/m2s\n";
+}
+
+std::string tableFile(const std::string & name, const std::string & grid, const std::string & format) {
+    return "    [OUTPUT_FILE]\n      NAME                     = " + name + "\n"
+           "      OUTPUT_GRID              = " + grid + "\n      OUTPUT_FORMAT            = " + format + "\n";
+}
+
+std::string tableAssignment(const std::string & type, const std::string & range, const std::string & name,
+                            const std::string & location) {
+    return assignmentSelection("    TYPE                     = " + type + "\n    RANGE                    = " +
+                               range + "\n    NAME                     = " + name + "\n"
+                               "    LOCATION                 = " + location + "\n");
+}
+
+/* Hours between the output times of the grid "T"; the grid "T2" has
+   twice as many. All outputs lie on these two grids, so a run has its
+   restart points at multiples of T only: a run killed once its restart
+   point has reached k T stops there (the next lies T later: with steps of
+   at most 1 s, some 0.1 s of computing). */
+const int TABLE_T = 12;
+
+/* The output files of the continuation table, each a kind of output (state
+   value, time mean or time integral of a flux, flux at the output time) in a
+   state that a run leaves: records on each grid, a grid whose first record
+   lies after the restart point (only the header then), records of no value
+   (a flux output of elements only: no sides), binary records. */
+struct TableFile {
+    const char * name;
+    const char * what;
+};
+const TableFile TABLE_FILES[] = {
+    {"state.out", "state value, every T"},
+    {"state_void.out", "state value of no element (a cell without material), every T"},
+    {"state_binary.out", "state value, binary, every 2T"},
+    {"mean.out", "time mean of a flux, every T"},
+    {"mean_2T.out", "time mean of a flux, every 2T"},
+    {"mean_binary_2T.out", "time mean of two sides, binary, every 2T"},
+    {"integral.out", "time integral of a flux, every T"},
+    {"integral_2T.out", "time integral of a flux, every 2T"},
+    {"flux_2T.out", "flux at the output time, every 2T"},
+    {"integral_no_sides_2T.out", "time integral of no side, every 2T"},
+    {"flux_no_sides.out", "flux at the output time of no side"},
+};
+
+/* The brick column of imposedWaterFluxProject() wetted at 5e-5 kg/(m2 s):
+   the water front crosses the inner sides in the first two days and the
+   column is full after about two, so that the fluxes there change from one
+   output interval to the next. */
+std::string continuationTableProject(const std::string & duration) {
+    std::string text = imposedWaterFluxProject(duration, false, "0.00005");
+    const std::size_t outputs = text.find("[OUTPUTS]");
+    const std::size_t assignments = text.find("[ASSIGNMENTS]");
+    EXPECT_NE(outputs, std::string::npos);
+    EXPECT_NE(assignments, std::string::npos);
+    std::string head = text.substr(0, outputs);
+    head = std::regex_replace(head, std::regex("(MAX_DT +=) [^\\n]*"), "$1 1 s");
+    // a seventh cell without material, for an output of no element
+    head = std::regex_replace(head, std::regex("(X_STEPS +=) [^\\n]*"),
+                              "$1 0.005 0.005 0.005 0.005 0.005 0.005 0.005 m");
+    std::string assign = text.substr(assignments);
+    // keep the material, condition and initial assignments only
+    assign = assign.substr(0, assign.find("  [SELECTION]\n    TYPE                     = FIELDOUTPUT"));
+    const std::string T = std::to_string(TABLE_T) + " h", T2 = std::to_string(2 * TABLE_T) + " h";
+    const std::string field = "      TYPE                     = FIELD\n      FIELD_TYPE               = MOISTURE\n"
+                              "      SPACE_TYPE               = SINGLE\n      TIME_TYPE                = NONE\n"
+                              "      VALUE_UNIT               = kg/m3\n";
+    return head +
+        "[OUTPUTS]\n"
+        "  [GENERAL]\n"
+        "    OUTPUT_FOLDER            = $(PROJECT_DIR)/results\n"
+        "  [GRIDS]\n"
+        "    [OUTPUT_GRID]\n      NAME                     = T\n      INTERVAL                 = 730 d  " + T + "\n"
+        "    [OUTPUT_GRID]\n      NAME                     = T2\n      INTERVAL                 = 730 d  " + T2 + "\n"
+        "  [FORMATS]\n" +
+        tableFormat("State", field) + tableFormat("State binary", field, true) +
+        tableFormat("Mean", fluxFormat("WATFLUX", "MEAN")) + tableFormat("Mean binary", fluxFormat("WATFLUX", "MEAN"), true) +
+        tableFormat("Integral", fluxFormat("MOISTFLUX", "INTEGRAL")) + tableFormat("Flux", fluxFormat("MOISTFLUX", "NONE")) +
+        "  [FILES]\n" +
+        tableFile("state.out", "T", "State") + tableFile("state_void.out", "T", "State") +
+        tableFile("state_binary.out", "T2", "State binary") +
+        tableFile("mean.out", "T", "Mean") + tableFile("mean_2T.out", "T2", "Mean") +
+        tableFile("mean_binary_2T.out", "T2", "Mean binary") + tableFile("integral.out", "T", "Integral") +
+        tableFile("integral_2T.out", "T2", "Integral") + tableFile("flux_2T.out", "T2", "Flux") +
+        tableFile("integral_no_sides_2T.out", "T2", "Integral") +
+        tableFile("flux_no_sides.out", "T", "Flux") +
+        "\n" + assign +
+        tableAssignment("FIELDOUTPUT", "0 0 5 0", "state.out", "ELEMENT") +
+        tableAssignment("FIELDOUTPUT", "6 0 6 0", "state_void.out", "ELEMENT") +
+        tableAssignment("FIELDOUTPUT", "0 0 5 0", "state_binary.out", "ELEMENT") +
+        tableAssignment("FLUXOUTPUT", "1 0 1 0", "mean.out", "RIGHT") +
+        tableAssignment("FLUXOUTPUT", "1 0 1 0", "mean_2T.out", "RIGHT") +
+        tableAssignment("FLUXOUTPUT", "1 0 2 0", "mean_binary_2T.out", "RIGHT") +
+        tableAssignment("FLUXOUTPUT", "1 0 1 0", "integral.out", "RIGHT") +
+        tableAssignment("FLUXOUTPUT", "1 0 1 0", "integral_2T.out", "RIGHT") +
+        tableAssignment("FLUXOUTPUT", "1 0 1 0", "flux_2T.out", "RIGHT") +
+        tableAssignment("FLUXOUTPUT", "1 0 1 0", "integral_no_sides_2T.out", "ELEMENT") +
+        tableAssignment("FLUXOUTPUT", "1 0 1 0", "flux_no_sides.out", "ELEMENT");
+}
+
+/* Every table file of the continued run in \a continued holds the records
+   of the uninterrupted run in \a whole: the same output times, every value
+   within 1e-4 of the largest of its file (the integration error of two runs
+   that take other steps after the restart point), records up to the restart
+   time \a tRestart (h) the same to the digit. */
+void expectTableFollows(const std::string & whole, const std::string & continued, double tRestart) {
+    for (const TableFile & f : TABLE_FILES) {
+        SCOPED_TRACE(std::string(f.name) + ": " + f.what);
+        Morvena5OutputData a, b;
+        a.m_acceptEmptyRecords = b.m_acceptEmptyRecords = true;
+        std::string errA, errB;
+        ASSERT_TRUE(a.read(whole + "/" + f.name, false, errA, false)) << errA;
+        ASSERT_TRUE(b.read(continued + "/" + f.name, false, errB, false)) << errB;
+        ASSERT_EQ(a.m_timePoints, b.m_timePoints) << "no record lost or written twice";
+        double largest = 0;
+        for (std::size_t r = 0; r < a.m_values.size(); ++r)
+            for (double v : a.m_values[r])
+                largest = std::max(largest, std::fabs(v));
+        for (std::size_t r = 0; r < a.m_values.size(); ++r) {
+            ASSERT_EQ(a.m_values[r].size(), b.m_values[r].size()) << "at " << a.m_timePoints[r] << " h";
+            for (std::size_t i = 0; i < a.m_values[r].size(); ++i) {
+                if (a.m_timePoints[r] <= tRestart + 1e-9)
+                    ASSERT_EQ(a.m_values[r][i], b.m_values[r][i]) << "at " << a.m_timePoints[r] << " h";
+                else
+                    ASSERT_NEAR(a.m_values[r][i], b.m_values[r][i], 1e-4 * largest + 1e-15)
+                        << "at " << a.m_timePoints[r] << " h, value " << i << " (restart at " << tRestart << " h)";
+            }
+        }
+    }
+}
+
+} // namespace
+
+
+// A run killed with SIGKILL at any of its restart points continues with -r
+// to the results of the uninterrupted run, whatever state each result file
+// was left in. The kills come once the restart file has reached 0, T, 2T
+// and 3T: at 0 every flux file holds only its header (and the state files
+// their record of the start); at T the files of grid T hold their first
+// record and those of 2T only the header; at 2T the files of 2T hold their
+// first record; at 3T the files of 2T have their last record one interval
+// before the restart point, so that their next time mean and integral need
+// the flux between that record and the restart point, which the restart
+// point carries. The flux outputs of elements only (no sides) have records
+// that hold no value.
+TEST(ConsoleSolverContinuation, RunKilledAtAnyRestartPointContinuesToTheWholeRun) {
+    const int hours = 5 * TABLE_T;
+    const std::string duration = std::to_string(hours) + " h";
+    TempFolder whole;
+    const std::string projectA = whole.write("column.qpj", continuationTableProject(duration));
+    const RunResult r = run(whole, {"-v0", "-x", projectA});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::string resultsA = whole.file("results");
+    {
+        // the table's files: records of each kind, and records of no value
+        Morvena5OutputData d;
+        d.m_acceptEmptyRecords = true;
+        std::string err;
+        ASSERT_TRUE(d.read(resultsA + "/flux_no_sides.out", false, err, false)) << err;
+        ASSERT_EQ(d.m_timePoints.size(), 5u);
+        EXPECT_TRUE(d.m_values[0].empty());
+        const Morvena5OutputData mean = readResult(resultsA + "/mean_2T.out");
+        ASSERT_EQ(mean.m_values.size(), 2u);
+        EXPECT_GT(std::fabs(mean.m_values[1].at(0) - mean.m_values[0].at(0)), 0.1 * std::fabs(mean.m_values[1].at(0)))
+            << "the flux must change from one interval to the next";
+    }
+
+    for (int k : {0, 1, 2, 3}) {
+        const double restartHours = k * TABLE_T;
+        SCOPED_TRACE("killed at the restart point of " + std::to_string(restartHours) + " h");
+        TempFolder broken;
+        const std::string project = broken.write("column.qpj", continuationTableProject(duration));
+        const std::string results = broken.file("results");
+        const Process p = start(broken, {"-v0", "-x", project}, "first");
+        // the restart file exists from the start of the run on
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+        while (restartTime(results) < restartHours * 3600 && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        ::kill(p.pid, SIGKILL);
+        wait(p);
+        ASSERT_EQ(restartTime(results), restartHours * 3600) << "killed at another restart point";
+
+        const RunResult second = run(broken, {"-v0", "-x", "-r", project}, "second");
+        ASSERT_EQ(second.exitCode, 0) << second.err;
+        const std::string said = second.out + second.err;
+        EXPECT_EQ(said.find("not carried over"), std::string::npos) << said;
+        EXPECT_EQ(said.find("is missing from them"), std::string::npos) << said;
+        expectTableFollows(resultsA, results, restartHours);
+    }
+}
+
+
+// A restart point without what the time means and integrals carry (one of
+// an older version) is continued as before, with a warning for each file
+// whose next mean or integral misses the time between its last record and
+// the restart point, naming the file and that record.
+TEST(ConsoleSolverContinuation, RestartPointWithoutCarriedOutputsIsContinuedWithAWarning) {
+    TempFolder dir;
+    const std::string project = dir.write("column.qpj", continuationTableProject(std::to_string(3 * TABLE_T) + " h"));
+    const std::string results = dir.file("results");
+    ASSERT_EQ(run(dir, {"-v0", "-x", project}, "first").exitCode, 0);
+    ASSERT_TRUE(fs::remove(results + "/restart_outputs.txt"));
+    fs::remove(results + "/restart_outputs.txt.backup");
+    writeFile(project, continuationTableProject(std::to_string(5 * TABLE_T) + " h"));
+    const RunResult second = run(dir, {"-v1", "-x", "-r", project}, "second");
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    const std::string said = second.out + second.err;
+    EXPECT_NE(said.find("results/mean_2T.out' at 48 h, its first record after the restart point, covers only the "
+                        "time since the restart point"), std::string::npos) << said;
+    EXPECT_NE(said.find("results/integral_2T.out' continue from its last record, which lies before the restart "
+                        "point"), std::string::npos) << said;
+    EXPECT_EQ(said.find("results/mean.out' at"), std::string::npos) << "its last record is the restart point";
+}
+
+
+// A new run withdraws the restart point of the run before it ere it changes
+// a result file, and writes its own at the start: a run stopped before its
+// first output interval (here the integrator gives up at once, its smallest
+// step larger than the first output interval allows) leaves no restart
+// point of another run beside its fresh result files, and -r continues from
+// its start. A restart file whose time the result files have not reached
+// (the state a run stopped before its first restart write would have left
+// beside the earlier run's restart file) is refused, naming the file.
+TEST(ConsoleSolverContinuation, NewRunLeavesNoRestartPointOfAnotherRun) {
+    const std::string duration = std::to_string(5 * TABLE_T) + " h";
+    TempFolder whole;
+    const std::string projectA = whole.write("column.qpj", continuationTableProject(duration));
+    ASSERT_EQ(run(whole, {"-v0", "-x", projectA}).exitCode, 0);
+
+    TempFolder dir;
+    const std::string project = dir.write("column.qpj", continuationTableProject(std::to_string(3 * TABLE_T) + " h"));
+    const std::string results = dir.file("results");
+    ASSERT_EQ(run(dir, {"-v0", "-x", project}, "earlier").exitCode, 0);
+    ASSERT_EQ(restartTime(results), 3 * TABLE_T * 3600.0);
+    const std::string earlierRestart = readFile(results + "/restart.txt");
+
+    // the new run: given up by the integrator at its start (a heat exchange
+    // coefficient of 1e300 W/(m2 K) at the wetted face)
+    writeFile(project, std::regex_replace(continuationTableProject(duration), std::regex("8 W/m2K"), "1e300 W/m2K"));
+    const RunResult stopped = run(dir, {"-v0", "-x", project}, "stopped");
+    ASSERT_EQ(stopped.exitCode, 1) << stopped.err;
+    EXPECT_EQ(restartTime(results), 0.0) << "the restart point of the new run's start";
+    EXPECT_FALSE(fs::exists(results + "/restart.txt.backup")) << "no restart file of the earlier run may stay";
+    ASSERT_EQ(readResult(results + "/state.out").m_timePoints, std::vector<double>{0.0});
+
+    const std::string ownRestart = readFile(results + "/restart.txt");
+
+    // a restart point the result files have not reached
+    writeFile(project, continuationTableProject(duration));
+    writeFile(results + "/restart.txt", earlierRestart);
+    const std::map<std::string, std::string> before = folderContent(results);
+    const RunResult refused = run(dir, {"-v0", "-x", "-r", project}, "refused");
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_NE(refused.err.find("results/state.out' ends at 0 h, before the output time 36 h of its grid"),
+              std::string::npos) << refused.err;
+    EXPECT_NE(refused.err.find("the restart point belongs to another run"), std::string::npos) << refused.err;
+    EXPECT_TRUE(folderContent(results) == before) << "the results folder must stay as it was";
+
+    // the restart point of its own start: continued to the whole run
+    writeFile(results + "/restart.txt", ownRestart);
+    const RunResult continued = run(dir, {"-v0", "-x", "-r", project}, "continued");
+    ASSERT_EQ(continued.exitCode, 0) << continued.err;
+    expectTableFollows(whole.file("results"), results, 0);
+}
+
+
+// A run that cannot create and replace files in its results folder is
+// refused before any file changes: it could rewrite its result files but
+// never replace its restart file, and would leave the earlier run's restart
+// point beside its own results. The folder is read-only (mode 555) while its
+// files stay writable; the solver runs as root without the capability that
+// lets root write into any folder (setpriv), as a user other than root would.
+TEST(ConsoleSolverStart, ResultsFolderThatTakesNoNewFileIsRefused) {
+    if (::access("/usr/bin/setpriv", X_OK) != 0)
+        GTEST_SKIP() << "setpriv (util-linux) is not installed";
+    TempFolder dir;
+    const std::string project = dir.write("column.qpj", continuationTableProject(std::to_string(TABLE_T) + " h"));
+    const std::string results = dir.file("results");
+    ASSERT_EQ(run(dir, {"-v0", "-x", project}, "earlier").exitCode, 0);
+    writeFile(project, continuationTableProject(std::to_string(2 * TABLE_T) + " h"));
+    const std::vector<std::string> unprivileged{"/usr/bin/setpriv", "--bounding-set=-dac_override,-dac_read_search",
+                                                "--"};
+    fs::permissions(results, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                 fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    struct Restore {
+        std::string folder;
+        ~Restore() { fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add); }
+    } restore{results};
+    {
+        // the test's premise: the folder takes no new file, its files stay writable
+        const std::string touch = "/usr/bin/setpriv --bounding-set=-dac_override,-dac_read_search -- /usr/bin/touch '" +
+                                  results + "/new_file' 2>/dev/null";
+        ASSERT_NE(std::system(touch.c_str()), 0) << "the folder must take no new file";
+        ASSERT_FALSE(fs::exists(results + "/new_file"));
+    }
+    const std::map<std::string, std::string> before = folderContent(results);
+    for (const char * restart : {"", "-r"}) {
+        SCOPED_TRACE(*restart ? "continued" : "new");
+        std::vector<std::string> args{"-v1", "-x"};
+        if (*restart)
+            args.push_back(restart);
+        args.push_back(project);
+        const Process p = start(dir, args, *restart ? "continued" : "new", unprivileged);
+        EXPECT_EQ(wait(p), 1);
+        const std::string said = readFile(p.out) + readFile(p.err);
+        EXPECT_NE(said.find("The run cannot create a file in its results folder '" + fs::canonical(results).string() +
+                            "' (Permission denied): it could not replace its restart file. This run does not start."),
+                  std::string::npos) << said;
+        EXPECT_EQ(said.find("Simulation finished"), std::string::npos) << said;
+        EXPECT_TRUE(folderContent(results) == before) << "the results folder must stay as it was";
+    }
 }
