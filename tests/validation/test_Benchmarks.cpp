@@ -58,7 +58,7 @@ std::vector<double> recordAt(const Morvena5OutputData & data, double time) {
     for (std::size_t r = 0; r < data.m_timePoints.size(); ++r)
         if (std::fabs(data.m_timePoints[r] - time) < 1e-6 * std::max(1.0, time))
             return data.m_values[r].toVector();
-    ADD_FAILURE() << "no record at " << time << " " << data.m_valueUnit;
+    ADD_FAILURE() << "no record at " << time << " " << data.m_timeUnit;
     return {};
 }
 
