@@ -227,15 +227,16 @@ endfunction()
 set(MORVENA_TEST_WARNINGS $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
 
 # morvena_test(<folder> [LIBRARY <target>] [DEPS <targets...>] [COST <n>]
-#              [SUBFOLDERS <folders...>])
+#              [SUBFOLDERS <folders...>] [LABELS <labels...>])
 #   One GoogleTest program of every .cpp in tests/<folder> (and in its
 #   SUBFOLDERS, whose tests mirror the libraries of a folder split in parts),
 #   named test_<folder>, linked with the library <folder> (or LIBRARY). CTest runs each test case as a process of its own, so the
 #   cases stay independent of each other. MORVENA_TEST_DATA points at
 #   tests/<folder>/data, MORVENA_SOURCE_DIR at the repository root (for the
-#   shipped examples). COST orders long suites first in a parallel run.
+#   shipped examples). COST orders long suites first in a parallel run;
+#   LABELS are CTest labels of every test case (ctest -L <label>).
 function(morvena_test folder)
-  cmake_parse_arguments(ARG "" "COST;LIBRARY" "DEPS;SUBFOLDERS" ${ARGN})
+  cmake_parse_arguments(ARG "" "COST;LIBRARY" "DEPS;SUBFOLDERS;LABELS" ${ARGN})
   if(NOT ARG_LIBRARY)
     set(ARG_LIBRARY ${folder})
   endif()
@@ -261,6 +262,9 @@ function(morvena_test folder)
   set(properties ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   if(ARG_COST)
     list(APPEND properties COST ${ARG_COST})
+  endif()
+  if(ARG_LABELS)
+    list(APPEND properties LABELS "${ARG_LABELS}")
   endif()
   gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
 endfunction()

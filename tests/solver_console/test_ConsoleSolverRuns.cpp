@@ -30,6 +30,7 @@
 #include "results/Morvena5OutputData.h"
 
 #include "../support/ColumnRunFiles.h"
+#include "../support/ProgramRun.h"
 #include "../support/TempFolder.h"
 
 using test_support::ColumnMoistureResults;
@@ -66,55 +67,23 @@ std::string prepareExample(const TempFolder & dir, const std::string & project,
     return file;
 }
 
-struct Process {
-    pid_t pid = -1;
-    std::string out, err;   // files receiving standard output and error
-};
+using Process = test_support::ProgramProcess;
+using RunResult = test_support::ProgramResult;
 
 /* Starts the solver with \a args; standard input is /dev/null (no
    terminal), output and error go to files in \a dir. A \a prefix (a
    program and its arguments) starts the solver through that program. */
 Process start(const TempFolder & dir, const std::vector<std::string> & args, const std::string & tag,
               const std::vector<std::string> & prefix = std::vector<std::string>()) {
-    Process p;
-    p.out = dir.file(tag + ".stdout");
-    p.err = dir.file(tag + ".stderr");
-    std::vector<std::string> all = prefix;
-    all.push_back(SOLVER);
-    all.insert(all.end(), args.begin(), args.end());
-    p.pid = ::fork();
-    if (p.pid == 0) {
-        const int in = ::open("/dev/null", O_RDONLY);
-        const int out = ::open(p.out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        const int err = ::open(p.err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        ::dup2(in, 0);
-        ::dup2(out, 1);
-        ::dup2(err, 2);
-        std::vector<char *> argv;
-        for (std::string & a : all)
-            argv.push_back(&a[0]);
-        argv.push_back(nullptr);
-        ::execv(argv[0], argv.data());
-        ::_exit(127);
-    }
-    return p;
+    return test_support::startProgram(SOLVER, dir, args, tag, prefix);
 }
 
 int wait(const Process & p) {
-    int status = 0;
-    ::waitpid(p.pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return test_support::waitForProgram(p);
 }
 
-struct RunResult {
-    int exitCode;
-    std::string out, err;
-};
-
 RunResult run(const TempFolder & dir, const std::vector<std::string> & args, const std::string & tag = "run") {
-    const Process p = start(dir, args, tag);
-    const int code = wait(p);
-    return RunResult{code, readFile(p.out), readFile(p.err)};
+    return test_support::runProgram(SOLVER, dir, args, tag);
 }
 
 Morvena5OutputData readResult(const std::string & path) {
