@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "base/UnitList.h"
+
 #include "projconv/lib_text.h"
 #include "projconv/lib_units.h"
 
@@ -86,7 +88,33 @@ int put(std::ostream * out, const std::string & text) {
 
 const char * const PRINT_CTX = "lib_print";
 
+/*! The name under which the project reader knows the base unit \a base of
+    the converter's table; \a base itself when there is none. */
+std::string projectBaseUnit(const std::string & base) {
+    if (base == "/")
+        return "-";
+    // base units of the table that the project reader spells otherwise
+    static const char * const SPELLED[][2] = {
+        { "kg/msPa", "s" }, { "mol/kg_aqu", "mol/kg" }, { "mol/kg_liq", "mol/kg" } };
+    for (const auto & s : SPELLED)
+        if (base == s[0])
+            return s[1];
+    return base;
+}
+
 } // namespace
+
+WrittenUnit writtenUnit(const std::string & unit, const std::string & baseUnit) {
+    if (unit == "/" || unit == "-")
+        return { "/", "-" };
+    if (ZBL::UnitList::instance().find(unit) != nullptr)
+        return { unit, unit };
+    // a unit that only the old programs knew: the value in its base unit
+    const std::string base = !baseUnit.empty() && baseUnit != "SI" ? baseUnit : baseUnitName(unit);
+    if (base.empty())
+        return { unit, unit };
+    return { base, projectBaseUnit(base) };
+}
 
 const char * copyLiteral(const char * text, std::string & literal) {
     const char * p = std::strchr(text, '%');
@@ -128,46 +156,49 @@ int fprintMessageArgs(std::ostream * out, const char * format, const std::vector
 int fprintpa(std::ostream * out, const std::string & label, PARAMETER * parameter) {
     if (parameter == nullptr)
         return put(out, cfmt("%s not specified\n", label.c_str()));
+    // a unit once written as "-" is still the dimensionless "/"; a unit the
+    // project reader does not know is written as the value's base unit
+    const WrittenUnit w = writtenUnit(parameter->unit, parameter->baseUnit);
     double v = parameter->value;
-    // a unit once written as "-" is still the dimensionless "/"
-    const std::string unit = parameter->unit == "-" ? "/" : parameter->unit;
-    ConvertUnits(std::string(PRINT_CTX) + "::fprintpa()", nullptr, label, 1, &v, parameter->baseUnit, unit);
+    ConvertUnits(std::string(PRINT_CTX) + "::fprintpa()", nullptr, label, 1, &v, parameter->baseUnit, w.unit);
     if (parameter->unit == "/")
         parameter->unit = "-";
-    return put(out, label + valueText(" %10.6f", " %10.6e", v, 100000) + " " + parameter->unit + "\n");
+    return put(out, label + valueText(" %10.6f", " %10.6e", v, 100000) + " " + w.text + "\n");
 }
 
 int fprintll(std::ostream * out, const std::string & label, const List<double> * list) {
     if (list == nullptr)
         return put(out, cfmt("%s not specified\n", label.c_str()));
     std::string text = label;
+    const WrittenUnit w = writtenUnit(list->Unit, list->SI_Unit);
     for (const ListNode<double> * p = list->Head; p != nullptr; p = p->Next) {
         if (!p->Data)
             continue;
         double v = *p->Data;
-        ConvertUnits(std::string(PRINT_CTX) + "::fprintll()", nullptr, label, 1, &v, list->SI_Unit, list->Unit);
+        ConvertUnits(std::string(PRINT_CTX) + "::fprintll()", nullptr, label, 1, &v, list->SI_Unit, w.unit);
         text += valueText(" %10.6f", " %10.6e", v, 10000);
     }
-    return put(out, text + " " + list->Unit + "\n");
+    return put(out, text + " " + w.text + "\n");
 }
 
 int fprintvv(std::ostream * out, const std::string & label, const DVECTOR * vector) {
     if (vector == nullptr)
         return put(out, cfmt("%s not specified\n", label.c_str()));
     std::string text = label;
+    const WrittenUnit w = writtenUnit(vector->Unit, vector->SI_Unit);
     for (int i = 0; i < vector->n && static_cast<std::size_t>(i) < vector->x.size(); ++i) {
         double v = vector->x[static_cast<std::size_t>(i)];
-        ConvertUnits(std::string(PRINT_CTX) + "::fprintvv()", nullptr, vector->Name, 1, &v,
-                     vector->SI_Unit, vector->Unit);
+        ConvertUnits(std::string(PRINT_CTX) + "::fprintvv()", nullptr, vector->Name, 1, &v, vector->SI_Unit, w.unit);
         text += valueText(" %10.6f", " %10.6e", v, 10000);
     }
-    return put(out, text + " " + vector->Unit + "\n");
+    return put(out, text + " " + w.text + "\n");
 }
 
 int fprintint(std::ostream * out, const std::string & label, const PARAMETER & duration, int steps, bool zero) {
     double v = zero ? 0.0 : duration.value;
-    ConvertUnits(std::string(PRINT_CTX) + "::fprintint()", nullptr, label, 1, &v, duration.baseUnit, duration.unit);
-    std::string text = label + valueText(" %10.6f", " %10.6e", v, 100000) + " " + duration.unit;
+    const WrittenUnit w = writtenUnit(duration.unit, duration.baseUnit);
+    ConvertUnits(std::string(PRINT_CTX) + "::fprintint()", nullptr, label, 1, &v, duration.baseUnit, w.unit);
+    std::string text = label + valueText(" %10.6f", " %10.6e", v, 100000) + " " + w.text;
     const double t = duration.value / steps;
     if (t >= 31536000)
         text += cfmt("%10.2f a\n", t / 31536000);

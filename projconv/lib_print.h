@@ -52,6 +52,16 @@ const char * ArgType(const char * text, std::string & spec);
     of that '%', or null when the text ends first. */
 const char * copyLiteral(const char * text, std::string & literal);
 
+/*! The unit in which a value shown in \a unit and held in \a baseUnit is
+    written to the project file: \a unit is the converter's name to convert
+    into, \a text the name written. A unit that the project reader does not
+    know is replaced by the value's base unit ("/" is written "-"). */
+struct WrittenUnit {
+    std::string unit;
+    std::string text;
+};
+WrittenUnit writtenUnit(const std::string & unit, const std::string & baseUnit);
+
 int fprintpa(std::ostream * out, const std::string & label, PARAMETER * parameter);
 int fprintll(std::ostream * out, const std::string & label, const List<double> * list);
 int fprintvv(std::ostream * out, const std::string & label, const DVECTOR * vector);

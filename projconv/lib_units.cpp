@@ -16,14 +16,14 @@ UNITS & table() {
 
 const std::string UNITS_FILE = "units.txt";
 
-/*! The units file from the first of its places that opens: the converter
-    folder, the working folder, the folder of MORVENAPATH and two folders
+/*! The units file from the first of its places that opens: the working
+    folder, the converter folder, the folder of MORVENAPATH and two folders
     above that. */
 FilePtr openUnitsFile(Log log) {
     const std::string ctx = "lib_units::InitUnits()";
-    FilePtr f = openFile(ctx, log, nullptr, library().converterDirectory, UNITS_FILE, "t");
+    FilePtr f = openFile(ctx, log, nullptr, std::string(), UNITS_FILE, "t");
     if (!f)
-        f = openFile(ctx, log, nullptr, std::string(), UNITS_FILE, "t");
+        f = openFile(ctx, log, nullptr, library().converterDirectory, UNITS_FILE, "t");
     if (!f)
         f = openFile(ctx, log, "MORVENAPATH", std::string(), UNITS_FILE, "t");
     if (!f)
@@ -99,6 +99,24 @@ std::string unitInfo(const std::string & name, const std::string & s, const std:
 }
 
 } // namespace
+
+std::string baseUnitName(const std::string & unit) {
+    const UNITS & units = table();
+    if (!units.Init || !units.SI_UnitList)
+        return std::string();
+    if (isBaseUnit(units, unit))
+        return unit;
+    // the base unit whose entry a conversion into "SI" takes: the last that has it
+    std::string base;
+    for (ListNode<SI_Unit> * p = units.SI_UnitList->Head; p != nullptr; p = p->Next)
+        if (p->Data->IO_UnitList)
+            for (ListNode<IO_Unit> * q = p->Data->IO_UnitList->Head; q != nullptr; q = q->Next)
+                if (q->Data->Name == unit) {
+                    base = p->Data->Name;
+                    break;
+                }
+    return base;
+}
 
 UNITS * HandleUnits(const std::string & ctx, Log log, int task) {
     UNITS & units = table();

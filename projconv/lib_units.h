@@ -44,6 +44,10 @@ int ConvertUnits(const std::string & ctx, Log log, const std::string & name, int
                  const std::string & source, const std::string & destination);
 int convertValues(const std::string & ctx, Log log, UNITS & units, const std::string & name, int count,
                   double * values, const std::string & source, const std::string & destination);
+/*! The base unit under which the loaded table holds \a unit (a base unit is
+    its own), as a conversion into "SI" finds it; empty when the table does
+    not know the unit or no table is loaded. */
+std::string baseUnitName(const std::string & unit);
 char inverseOper(const std::string & ctx, Log log, const std::string & name, char oper);
 
 } // namespace projconv

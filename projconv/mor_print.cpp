@@ -227,9 +227,9 @@ void SaveSpecFile(const std::string &, Log, std::ostream & out, NoteList & notes
     if (disc != nullptr && !bounds.empty()) {
         auto wall = [&](const char * name, PARAMETER & orientation, PARAMETER & inclination) {
             out << "      NAME               = " << name << "\n";
-            fprintpa(&out, "      ORIENTATION        =", orientation.given ? &orientation : nullptr);
-            fprintpa(&out, "      INCLINATION        =", inclination.given ? &inclination : nullptr);
-            fprintpa(&out, "      LATITUDE           =", disc->Latitude.given ? &disc->Latitude : nullptr);
+            SaveWallValue(out, &notes, name, "      ORIENTATION        =", orientation);
+            SaveWallValue(out, &notes, name, "      INCLINATION        =", inclination);
+            SaveWallValue(out, &notes, name, "      LATITUDE           =", disc->Latitude);
             out << "      WALLAREA           = 10 m2\n";
         };
         out << "\n" << "  [WALLS]\n" << "\n" << "    [WALL_DATA]\n";
@@ -240,7 +240,7 @@ void SaveSpecFile(const std::string &, Log, std::ostream & out, NoteList & notes
         }
         for (BoundCondRecord * b : bounds)
             if (b->kind() == BK_SHWRAD && b->settingValue() == 4)
-                SaveWallData(*spec, out, b, disc->Latitude);
+                SaveWallData(*spec, out, b, disc->Latitude, &notes);
     }
     auto section = [&](auto & list, CondSection sec, const char * header, auto save) {
         const auto recs = records(list);
@@ -361,7 +361,7 @@ void PrintLocation(std::ostream & out, const KEYWORD * location) {
     out << "      LOCATION           = " << (v >= 0 && v <= 8 ? WORDS[v] : "ELEMENT") << "\n";
 }
 
-void SaveAssignments(const std::string &, Log, std::ostream & out, NoteList &, SPEC *, DISC * disc, OUTP * outp) {
+void SaveAssignments(const std::string &, Log, std::ostream & out, NoteList & notes, SPEC *, DISC * disc, OUTP * outp) {
     if (disc == nullptr)
         return;
     out << "\n" << "[ASSIGNMENTS]\n" << "\n";
@@ -369,6 +369,12 @@ void SaveAssignments(const std::string &, Log, std::ostream & out, NoteList &, S
     auto blocks = [&](const AssList & a, const char * type, const std::string & name, const std::string * conditionType,
                       bool location) {
         for (const SelRect & r : a.Sel->rList) {
+            // a reversed rectangle selects nothing; as a range it would be refused
+            if (!r.whole && (r.left > r.right || r.top > r.bottom)) {
+                notes.push_back(cfmt("- Empty range (columns %d to %d, rows %d to %d) of %s \"%s\" not written.\n",
+                                     r.left, r.right, r.top, r.bottom, type, name.c_str()));
+                continue;
+            }
             out << "    [SELECTION]\n" << "      TYPE               = " << type << "\n";
             PrintRange(out, "      RANGE              =", &r, lastColumn, lastRow);
             out << "      NAME               = " << name << "\n";
@@ -379,9 +385,15 @@ void SaveAssignments(const std::string &, Log, std::ostream & out, NoteList &, S
             out << "\n";
         }
     };
-    for (AssList * a : records(disc->MatAssList))
-        if (a->Sel)
-            blocks(*a, "MATERIAL", a->Name, nullptr, true);
+    // a material that is not found leaves its cells without elements, as
+    // the old program did: the project's word for such cells is VOID
+    for (AssList * a : records(disc->MatAssList)) {
+        if (!a->Sel)
+            continue;
+        if (a->Ref == nullptr)
+            notes.push_back("- Material \"" + a->Name + "\" not found: its range is written as VOID (no elements).\n");
+        blocks(*a, "MATERIAL", a->Ref != nullptr ? a->Name : std::string("VOID"), nullptr, true);
+    }
     // a condition resolved in any language is written under its version-5 type
     auto conditions = [&](const ListPtr<AssList> & list, const char * type) {
         for (AssList * a : records(list)) {

@@ -27,13 +27,44 @@ const std::string KIND = "      KIND               = ";
 
 void line(std::ostream & out, const std::string & text) { out << text; }
 
-void para(std::ostream & out, const char * label, PARAMETER & p) {
-    fprintpa(&out, label, p.given ? &p : nullptr);
-}
-
 bool notConverted(const CondRecord & rec) {
     return !rec.typeText.empty() && rec.typeText[0] == ';';
 }
+
+/*! The keyword of a line label: "      EXCOEFF            =" gives "EXCOEFF". */
+std::string labelKeyword(const char * label) {
+    std::string k = label;
+    const std::size_t first = k.find_first_not_of(' ');
+    const std::size_t last = k.find_last_not_of(" =");
+    return first == std::string::npos || last == std::string::npos || last < first ? k : k.substr(first, last - first + 1);
+}
+
+/*! The note of a line that is left out because the old file gave no value:
+    the project reader refuses a "not specified" value. */
+std::string missingText(const char * label, const char * block) {
+    return "Not specified, line left out: " + labelKeyword(label) + " ---- [" + block + "]";
+}
+
+/*! The lines of one condition block, with the notes of what it cannot write. */
+struct Block {
+    std::ostream &          out;
+    NoteList &              notes;
+    const char *            name;           ///< The block's heading word.
+    const std::string &     recordKeyword;
+    const CondRecord &      rec;
+
+    void note(const std::string & text) const { notes.push_back(conditionNote(text, recordKeyword, rec)); }
+
+    /*! The parameter line of \a p; a value the old file did not give is
+        left out with a note. */
+    void para(const char * label, PARAMETER & p) const {
+        if (!p.given) {
+            note(missingText(label, name));
+            return;
+        }
+        fprintpa(&out, label, &p);
+    }
+};
 
 void head(std::ostream & out, const char * block, const CondRecord & rec, bool withType = true) {
     out << "\n" << "    [" << block << "]\n";
@@ -51,20 +82,21 @@ void times(std::ostream & out, const PARAMETER & start, const PARAMETER & end) {
 
 /*! The SUREMISS line: the emissivity e over cos^2(i/2), times \a factor. A
     surface facing straight down has no sky in view: there the emissivity
-    is written as it is, with a note. */
-void sureMiss(std::ostream & out, NoteList & notes, const BoundCondRecord & rec, const DISC * disc, double factor,
-              const std::string & recordKeyword)
-{
+    is written as it is, with a note. An emission coefficient above 1 is
+    written as it comes out and noted: the solver refuses it. */
+void sureMiss(const Block & b, const BoundCondRecord & rec, const DISC * disc, double factor) {
     const double inclination = disc != nullptr ? disc->Inclination.value : std::acos(-1.0) / 2;
     const double c = std::cos(inclination / 2);
     const double e = rec.emissivity.value;
-    if (c * c < 1e-12) {
-        out << cfmt("      SUREMISS           = %lf -\n", factor * e);
-        notes.push_back(conditionNote("Emissivity not corrected for the inclination ---- [BOUND_COND]", recordKeyword,
-                                      rec));
-        return;
-    }
-    out << cfmt("      SUREMISS           = %lf -\n", factor * e / (c * c));
+    double value = factor * e;
+    if (c * c < 1e-12)
+        b.note("Emissivity not corrected for the inclination ---- [BOUND_COND]");
+    else
+        value = factor * e / (c * c);
+    const std::string text = cfmt("%lf", value);
+    b.out << "      SUREMISS           = " << text << " -\n";
+    if (value > 1)
+        b.note("SUREMISS = " + text + " - is above 1, which a calculation refuses ---- [BOUND_COND]");
 }
 
 } // namespace
@@ -85,13 +117,22 @@ std::string conditionNote(const std::string & text, const std::string & recordKe
     return "\t" + text + "\t" + recordKeyword + "\t" + type + "\t" + rec.name + "\n";
 }
 
+void SaveWallValue(std::ostream & out, NoteList * notes, const std::string & wall, const char * label, PARAMETER & p) {
+    if (!p.given) {
+        if (notes != nullptr)
+            notes->push_back("\t" + missingText(label, "WALL_DATA") + "\t" + wall + "\n");
+        return;
+    }
+    fprintpa(&out, label, &p);
+}
+
 void writeClimaRef(std::ostream & out, const ClimaCondRecord * ref) {
     if (ref == nullptr)
         return;
     out << cfmt("      %s             = %s %s\n", ref->typeText.c_str(), ref->typeText.c_str(), ref->name.c_str());
 }
 
-int SaveWallData(const SPEC & spec, std::ostream & out, BoundCondRecord * rec, PARAMETER & latitude) {
+int SaveWallData(const SPEC & spec, std::ostream & out, BoundCondRecord * rec, PARAMETER & latitude, NoteList * notes) {
     if (rec == nullptr)
         return 0;
     if (rec->ownWall.value == 0) {
@@ -100,9 +141,9 @@ int SaveWallData(const SPEC & spec, std::ostream & out, BoundCondRecord * rec, P
     }
     rec->wallName = cfmt("Wall_%d", library().counters.wall++);
     out << "\n" << "    [WALL_DATA]\n" << "      NAME               = " << rec->wallName << "\n";
-    para(out, "      ORIENTATION        =", rec->ownOrientation);
-    para(out, "      INCLINATION        =", rec->ownInclination);
-    para(out, "      LATITUDE           =", latitude);
+    SaveWallValue(out, notes, rec->wallName, "      ORIENTATION        =", rec->ownOrientation);
+    SaveWallValue(out, notes, rec->wallName, "      INCLINATION        =", rec->ownInclination);
+    SaveWallValue(out, notes, rec->wallName, "      LATITUDE           =", latitude);
     out << "      WALLAREA           = 10 m2\n";
     return 1;
 }
@@ -115,24 +156,26 @@ int SaveClimaCond(std::ostream & out, NoteList & notes, ClimaCondRecord * rec, c
                                       *rec));
         return 1;
     }
+    const std::string keyword = rec->added ? "ClimaCond" : recordKeyword;
     head(out, "CLIMATE_COND", *rec);
+    const Block b{ out, notes, "CLIMATE_COND", keyword, *rec };
     PARAMETER * p = rec->para;
     switch (rec->course ? rec->course->value : -1) {
     case 0:
         line(out, KIND + "CONSTANT\n");
-        para(out, "      CONSTVALUE         =", p[0]);
+        b.para("      CONSTVALUE         =", p[0]);
         break;
     case 1:
     case 2:
         line(out, KIND + (rec->course->value == 1 ? "SINUS\n" : "2SINUS\n"));
-        para(out, "      MEANVALUE          =", p[1]);
-        para(out, "      AMPLITUDE1         =", p[2]);
-        para(out, "      OSCPERIOD1         =", p[3]);
-        para(out, "      PHASESHIFT1        =", p[4]);
+        b.para("      MEANVALUE          =", p[1]);
+        b.para("      AMPLITUDE1         =", p[2]);
+        b.para("      OSCPERIOD1         =", p[3]);
+        b.para("      PHASESHIFT1        =", p[4]);
         if (rec->course->value == 2) {
-            para(out, "      AMPLITUDE2         =", p[5]);
-            para(out, "      OSCPERIOD2         =", p[6]);
-            para(out, "      PHASESHIFT2        =", p[7]);
+            b.para("      AMPLITUDE2         =", p[5]);
+            b.para("      OSCPERIOD2         =", p[6]);
+            b.para("      PHASESHIFT2        =", p[7]);
         }
         break;
     case 3:
@@ -142,7 +185,7 @@ int SaveClimaCond(std::ostream & out, NoteList & notes, ClimaCondRecord * rec, c
         if (rec->course->value == 3)
             out << "      SHIFTVALUE         = 0 " << rec->standardUnit << "\n";
         else
-            para(out, "      SHIFTVALUE         =", p[9]);
+            b.para("      SHIFTVALUE         =", p[9]);
         break;
     default:
         break;
@@ -160,6 +203,7 @@ int SaveBoundCond(std::ostream & out, NoteList & notes, BoundCondRecord * rec, D
         return 1;
     }
     head(out, "BOUND_COND", *rec);
+    const Block b{ out, notes, "BOUND_COND", recordKeyword, *rec };
     times(out, rec->startTime, rec->endTime);
     ClimaCondRecord ** ref = rec->climaRefs;
     auto relhumOrVappress = [&] {
@@ -183,7 +227,7 @@ int SaveBoundCond(std::ostream & out, NoteList & notes, BoundCondRecord * rec, D
         }
         else if (setting == 3) {
             line(out, KIND + "EXCHANGE\n");
-            para(out, "      EXCOEFF            =", rec->coefficient);
+            b.para("      EXCOEFF            =", rec->coefficient);
             writeClimaRef(out, ref[CK_TEMPER]);
         }
         else if (setting == 4)
@@ -197,7 +241,7 @@ int SaveBoundCond(std::ostream & out, NoteList & notes, BoundCondRecord * rec, D
         }
         else if (setting == 3) {
             line(out, KIND + "EXCHANGE\n");
-            para(out, "      EXCOEFF            =", rec->coefficient);
+            b.para("      EXCOEFF            =", rec->coefficient);
             writeClimaRef(out, ref[CK_TEMPER]);
             relhumOrVappress();
         }
@@ -207,8 +251,8 @@ int SaveBoundCond(std::ostream & out, NoteList & notes, BoundCondRecord * rec, D
     case BK_SHWRAD:
         if (setting == 2 || setting == 4) {
             line(out, KIND + (setting == 2 ? "IMPFLUX\n" : "SUNRADM\n"));
-            para(out, "      SURABSOR           =", rec->absorptivity);
-            para(out, "      GRDREFLE           =", groundReflectivity);
+            b.para("      SURABSOR           =", rec->absorptivity);
+            b.para("      GRDREFLE           =", groundReflectivity);
             if (setting == 2)
                 writeClimaRef(out, ref[CK_SHWRAD]);
             else {
@@ -221,9 +265,9 @@ int SaveBoundCond(std::ostream & out, NoteList & notes, BoundCondRecord * rec, D
     case BK_RAIN:
         if (setting == 2 || setting == 4) {
             line(out, KIND + (setting == 2 ? "IMPFLUX\n" : "STDRAIN\n"));
-            para(out, "      EXPCOEFF           =", rec->rainCoeff);
-            para(out, "      MINRTEMP           =", rec->minRainTemp);
-            para(out, "      MINRFLUX           =", rec->minRainFlux);
+            b.para("      EXPCOEFF           =", rec->rainCoeff);
+            b.para("      MINRTEMP           =", rec->minRainTemp);
+            b.para("      MINRFLUX           =", rec->minRainFlux);
             writeClimaRef(out, ref[CK_TEMPER]);
             writeClimaRef(out, ref[CK_RELHUM]);
             if (setting == 2)
@@ -254,13 +298,14 @@ int SaveBoundCond(std::ostream & out, NoteList & notes, BoundCondRecord * rec, D
     case BK_LOWRAD:
         if (setting == 2) {
             line(out, KIND + "IMPFLUX\n");
-            para(out, "      SUREMISS           =", rec->emissivity);
+            b.para("      SUREMISS           =", rec->emissivity);
             writeClimaRef(out, ref[CK_LOWRAD]);
         }
         else if (setting == 3) {
             line(out, KIND + "BOLTZMAN\n");
             out << "      FLAGS              = INCLUDE_RH_CLOUD\n";
-            sureMiss(out, notes, *rec, disc, 1.0, recordKeyword);
+            sureMiss(b, *rec, disc, 1.0);
+            b.note("Climate condition \"Sky temperature\" (SKYTEMP) not given, which a calculation needs ---- [BOUND_COND]");
             writeClimaRef(out, ref[CK_TEMPER]);
             writeClimaRef(out, ref[CK_RELHUM]);
             writeClimaRef(out, ref[CK_CLOUDCOV]);
@@ -269,7 +314,7 @@ int SaveBoundCond(std::ostream & out, NoteList & notes, BoundCondRecord * rec, D
         else if (setting == 4) {
             line(out, KIND + "LRADCOMP\n");
             out << "      FLAGS              = INCLUDE_RH_CLOUD\n";
-            sureMiss(out, notes, *rec, disc, 0.9, recordKeyword);
+            sureMiss(b, *rec, disc, 0.9);
             writeClimaRef(out, ref[CK_SKYEMISS]);
             out << "      WALLDATA           = Wall_X\n";
         }
@@ -286,7 +331,7 @@ int SaveBoundCond(std::ostream & out, NoteList & notes, BoundCondRecord * rec, D
             writeClimaRef(out, ref[CK_TEMPER]);
             relhumOrVappress();
             writeClimaRef(out, ref[CK_GASPRESS]);
-            para(out, "      EXCOEFF            =", rec->coefficient);
+            b.para("      EXCOEFF            =", rec->coefficient);
         }
         break;
     default:
@@ -303,7 +348,11 @@ int SaveInitCond(std::ostream & out, NoteList & notes, InitCondRecord * rec, con
         return 1;
     }
     head(out, "INIT_COND", *rec);
-    fprintvv(&out, "      VALUE              = ", rec->value.get());
+    // without values the line would read "not specified", which the project reader refuses
+    if (rec->value)
+        fprintvv(&out, "      VALUE              = ", rec->value.get());
+    else
+        notes.push_back(conditionNote(missingText("      VALUE              =", "INIT_COND"), recordKeyword, *rec));
     return 1;
 }
 
@@ -315,6 +364,7 @@ int SaveFieldCond(std::ostream & out, NoteList & notes, FieldCondRecord * rec, c
         return 1;
     }
     head(out, "FIELD_COND", *rec);
+    const Block b{ out, notes, "FIELD_COND", recordKeyword, *rec };
     times(out, rec->startTime, rec->endTime);
     ClimaCondRecord ** ref = rec->climaRefs;
     switch (rec->kind()) {
@@ -329,13 +379,13 @@ int SaveFieldCond(std::ostream & out, NoteList & notes, FieldCondRecord * rec, c
     case FK_LW_RADIATION:
         if (rec->direction.value == 0) {
             out << "      FLAGS                    = LW_RADIATION_Y\n";
-            para(out, "      TOP_EMISS_COEFF          = ", rec->emiss1);
-            para(out, "      BOTTOM_EMISS_COEFF       = ", rec->emiss2);
+            b.para("      TOP_EMISS_COEFF          = ", rec->emiss1);
+            b.para("      BOTTOM_EMISS_COEFF       = ", rec->emiss2);
         }
         else {
             out << "      FLAGS                    = LW_RADIATION_X\n";
-            para(out, "      LEFT_EMISS_COEFF         = ", rec->emiss1);
-            para(out, "      RIGHT_EMISS_COEFF        = ", rec->emiss2);
+            b.para("      LEFT_EMISS_COEFF         = ", rec->emiss1);
+            b.para("      RIGHT_EMISS_COEFF        = ", rec->emiss2);
         }
         break;
     default:
@@ -352,15 +402,16 @@ int SaveKontcCond(std::ostream & out, NoteList & notes, KontcCondRecord * rec, c
         return 1;
     }
     head(out, "CONTACT_COND", *rec, false);
+    const Block b{ out, notes, "CONTACT_COND", recordKeyword, *rec };
     switch (rec->kind()) {
-    case KK_WATCOND: para(out, "      WATCONDRES         =", rec->resistance); break;
+    case KK_WATCOND: b.para("      WATCONDRES         =", rec->resistance); break;
     case KK_VAPDIFF:
         // held in s/m since it was read: written in s/m, converted once
         rec->resistance.unit = "s/m";
-        para(out, "      VAPDIFFRES         =", rec->resistance);
+        b.para("      VAPDIFFRES         =", rec->resistance);
         break;
-    case KK_AIRPERM: para(out, "      AIRCONVRES         =", rec->resistance); break;
-    case KK_THECOND: para(out, "      HEATCONDRES        =", rec->resistance); break;
+    case KK_AIRPERM: b.para("      AIRCONVRES         =", rec->resistance); break;
+    case KK_THECOND: b.para("      HEATCONDRES        =", rec->resistance); break;
     default: break;
     }
     return 1;

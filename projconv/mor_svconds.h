@@ -22,8 +22,15 @@ const char * conditionTypeWord(CondSection section, int code);
     its ";", tab, name. */
 std::string conditionNote(const std::string & text, const std::string & recordKeyword, const CondRecord & rec);
 
+/*! One line of a wall: \a label and the value of \a p; a value that is not
+    given is left out (the project reader refuses "not specified"), with a
+    line in \a notes when given. */
+void SaveWallValue(std::ostream & out, NoteList * notes, const std::string & wall, const char * label, PARAMETER & p);
 void writeClimaRef(std::ostream & out, const ClimaCondRecord * ref);
-int SaveWallData(const SPEC & spec, std::ostream & out, BoundCondRecord * rec, PARAMETER & latitude);
+/*! Gives \a rec its wall name and writes its own wall; a wall value that
+    is not given is left out, with a line in \a notes when given. */
+int SaveWallData(const SPEC & spec, std::ostream & out, BoundCondRecord * rec, PARAMETER & latitude,
+                 NoteList * notes = nullptr);
 int SaveClimaCond(std::ostream & out, NoteList & notes, ClimaCondRecord * rec, const std::string & recordKeyword);
 int SaveBoundCond(std::ostream & out, NoteList & notes, BoundCondRecord * rec, DISC * disc,
                   const std::string & recordKeyword);

@@ -1,5 +1,7 @@
 #include "projconv/mor_svoutp.h"
 
+#include "projconv/lib_print.h"
+
 namespace projconv {
 
 namespace {
@@ -98,7 +100,8 @@ int SaveOutpFormat(std::ostream & out, NoteList & notes, Control * c) {
         << "      SPACE_TYPE         = " << spaceType(c->intgModeValue()) << "\n"
         << "      TIME_TYPE          = " << timeType(c->timeModeValue()) << "\n"
         << "      TIME_UNIT          = " << timeUnit(c->timeFormatValue()) << "\n"
-        << "      VALUE_UNIT         = " << c->unit << "\n"
+        // a unit that the project reader does not know: the results in its base unit
+        << "      VALUE_UNIT         = " << writtenUnit(c->unit, std::string()).text << "\n"
         << "      PRECISION          = 9\n"
         << "      WIDTH              = 12\n"
         << "      FORMAT             = DEFAULT\n";

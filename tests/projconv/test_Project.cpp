@@ -330,7 +330,12 @@ TEST_F(OldProject, ConditionLines) {
                                            "      START_TIME         =    10.00 s\n"
                                            "      END_TIME           =  3600.00 s\n\n")) << text;
     EXPECT_NE(std::string::npos, text.find("      ;VAPFLUX             = ;VAPFLUX VF\n")) << text;
+    // the emission coefficient above 1 and the sky temperature the calculation lacks are noted
     EXPECT_EQ((NoteList{ "\tNot converted ---- [CLIMATE_COND]\tClimate\tVAPFLUX\tVF\n",
+                         "\tSUREMISS = 1.800000 - is above 1, which a calculation refuses ---- [BOUND_COND]\tBoundary"
+                         "\tLOWRAD\tL\n",
+                         "\tClimate condition \"Sky temperature\" (SKYTEMP) not given, which a calculation needs ---- "
+                         "[BOUND_COND]\tBoundary\tLOWRAD\tL\n",
                          "\tNot converted ---- [BOUND_COND]\tBoundary\tHEATCOND\tH4\n" }), notes);
     // a surface facing straight down: no division by zero
     d.Inclination.value = M_PI;
@@ -338,7 +343,7 @@ TEST_F(OldProject, ConditionLines) {
     NoteList downNotes;
     SaveSpecFile("t", nullptr, down, downNotes, &s, &d);
     EXPECT_NE(std::string::npos, down.str().find("      SUREMISS           = 0.900000 -\n")) << down.str();
-    EXPECT_EQ(3u, downNotes.size());
+    EXPECT_EQ(4u, downNotes.size());
 }
 
 TEST_F(OldProject, RangesAndLocations) {

@@ -1,0 +1,123 @@
+// "Open..." of a project of the old version in Morvena5, as a user opens
+// it: the program's own converter library and its data files in the
+// program folder convert it, the converted project is opened, the box "An
+// old project file has been converted" follows, and the lines of
+// "conversion.log" are in the console view. A converted project that a
+// calculation cannot take as it is still opens; the log says what is
+// missing.
+
+#include <QAction>
+
+#include "gui/common/TMorConsoleForm.h"
+#include "tests/gui/program_commands/ProgramFixture.h"
+
+using namespace MORVENA;
+using namespace program_test;
+namespace fs = std::filesystem;
+
+namespace {
+
+const char * const PART_FILES[] = { "old.qpj", "init.txt", "mat.txt", "conditions.txt", "outp.txt", "disc.txt" };
+
+std::string readText(const std::string & path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void replaceText(std::string & text, const std::string & from, const std::string & to) {
+    const std::size_t at = text.find(from);
+    ASSERT_NE(std::string::npos, at) << from;
+    text.replace(at, from.size(), to);
+}
+
+/*! The old project of the converter's tests in \a folder, with its climate
+    data file replaced by a constant value and \a edit applied to the part
+    files. */
+std::string oldProject(const fs::path & folder,
+                       const std::function<void(std::map<std::string, std::string> &)> & edit) {
+    std::map<std::string, std::string> parts;
+    for (const char * name : PART_FILES)
+        parts[name] = readText(std::string(MORVENA_SOURCE_DIR) + "/tests/projconv/data/project/" + name);
+    replaceText(parts["conditions.txt"], "Course= DataFile\nDataFile= sun.ccd\n", "Course= Constant\nConstValue= 100 W/m2\n");
+    edit(parts);
+    fs::create_directories(folder);
+    for (const auto & p : parts)
+        std::ofstream((folder / p.first).string(), std::ios::binary) << p.second;
+    return (folder / "old.qpj").string();
+}
+
+struct OpenCase {
+    const char *                                                    name;
+    std::function<void(std::map<std::string, std::string> &)>       edit;
+    std::vector<std::string>                                        consoleLines;
+};
+
+} // namespace
+
+TEST_F(ProgramCommands, OpenOfAnOldProjectOpensTheConvertedProjectAndShowsTheLog) {
+    const std::vector<OpenCase> cases = {
+        { "latitude", [](std::map<std::string, std::string> & p) {
+              replaceText(p["disc.txt"], "Version= 51", "Version= 49");
+              replaceText(p["disc.txt"], "Latitude= 50 Deg\nGroundReflectivity= 0.2 ---\n", ""); },
+          { "\tNot specified, line left out: LATITUDE ---- [WALL_DATA]\tWall_X",
+            "\tNot specified, line left out: GRDREFLE ---- [BOUND_COND]\tBoundary\tSHWRAD\tSun" } },
+        { "suremiss", [](std::map<std::string, std::string> & p) {
+              std::string & spec = p["conditions.txt"];
+              spec.insert(spec.find("\n[BoundaryConditions]"),
+                          "Climate= CloudCov Name= Clouds\nCourse= Constant\nConstValue= 0.5 ---\n");
+              spec.insert(spec.find("\n[InitialConditions]"),
+                          "Boundary= LoWRad Name= Sky\nSetting= Exchange\nTimeLimits= 0 s 0 s\nEmissivity= 0.9 ---\n"
+                          "Temperature= Outside\nRelHum= Outside\nCloudCov= Clouds\n");
+              std::string & disc = p["disc.txt"];
+              disc.insert(disc.find("Right 4 4 1 1 : HeatCond"), "Left 1 1 1 1 : LoWRad Sky\n"); },
+          { "\tSUREMISS = 1.800000 - is above 1, which a calculation refuses ---- [BOUND_COND]\tBoundary\tLOWRAD\tSky",
+            "\tClimate condition \"Sky temperature\" (SKYTEMP) not given, which a calculation needs ---- [BOUND_COND]"
+            "\tBoundary\tLOWRAD\tSky" } },
+    };
+    std::vector<std::string> chosen;
+    for (const OpenCase & c : cases)
+        chosen.push_back(oldProject(tmp.path() / c.name, c.edit));
+    std::vector<std::string> opened(cases.size()), boxTexts(cases.size());
+    std::vector<QStringList> console(cases.size());
+    std::vector<UserSteps::Step> steps;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        steps.push_back({ std::string("File: Open... ") + cases[i].name,
+                          []() { return QApplication::activeModalWidget() == nullptr; },
+                          [&, i]() {
+                              boxes.texts.clear();
+                              // the project opened before may be marked changed: not saved
+                              if (currentProject != nullptr && currentProject->isModified())
+                                  boxes.answers.push_back(PLATFORM::mrNo);
+                              dialogs.choose({ chosen[i] });
+                              UserSteps::later([]() { MorMainForm->action("ActionFileOpen")->trigger(); });
+                          } });
+        steps.push_back({ std::string("the converted project is open: ") + cases[i].name,
+                          [&]() {
+                              for (const std::string & t : boxes.texts)
+                                  if (t.rfind("An old project file has been converted.", 0) == 0)
+                                      return true;
+                              return false;
+                          },
+                          [&, i]() {
+                              opened[i] = currentProject != nullptr ? currentProject->projectFile.str() : "<none>";
+                              for (const std::string & t : boxes.texts)
+                                  boxTexts[i] += t + "\n";
+                              console[i] = MorConsoleForm->lines();
+                              boxes.texts.clear();
+                          } });
+    }
+    EXPECT_EQ(0, run([&](TMorMainForm &) { return steps; }));
+    for (const std::string & t : boxes.texts)
+        ADD_FAILURE() << "a message box after the last step: " << t;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        EXPECT_EQ((fs::path(chosen[i]).parent_path() / "Q5_old.qpj").string(), opened[i]);
+        // the converted project opened without an error box
+        EXPECT_NE(std::string::npos, boxTexts[i].find("An old project file has been converted. See conversion log "
+                                                      "messages for '" + chosen[i] + "'.\n")) << boxTexts[i];
+        EXPECT_EQ(std::string::npos, boxTexts[i].find("Error")) << boxTexts[i];
+        for (const std::string & line : cases[i].consoleLines)
+            EXPECT_TRUE(console[i].contains(QString::fromStdString(line)))
+                << line << "\n" << console[i].join("\n").toStdString();
+    }
+}
