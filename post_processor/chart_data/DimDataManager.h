@@ -311,9 +311,17 @@ private:
         removes every data set read and answers false with the error text
         of the first record of the cycle. */
     bool RelinkOrRefuseParentCycles(const IdMap & ids, std::string & errorText);
-    /*! Reads the connection list; false, binding nothing, when it is damaged. */
-    bool ReadConnections(std::istream & in, const IdMap & ids);
-    void RebuildConnections(bool append, unsigned version, const IdMap & ids);
+    /*! Reads the connection list, whose chart indices count from
+        \a chartOffset in the window; false, binding nothing, when it is
+        damaged. */
+    bool ReadConnections(std::istream & in, int chartOffset, const IdMap & ids);
+    /*! Binds the series of a file without connection list by their tags
+        or names; added to a window (\a append), only the data sets read
+        (\a ids) and the charts from \a chartOffset on. */
+    void RebuildConnections(bool append, int chartOffset, unsigned version, const IdMap & ids);
+    /*! Adds \a connection, merged into the connection of its data set
+        when there is one. */
+    void AddConnection(const ChartDataConnection & connection);
     /*! Clears and fills with \a fill every line series of \a chart's link
         to data set \a dataId; false without a link, when a fill fails or
         throws. */

@@ -11,6 +11,7 @@
 #include "base/Exception.h"
 #include "base/UnitVector.h"
 #include "platform/gui/ChartModel.h"
+#include "platform/gui/LineSeries.h"
 #include "post_processor/chart_data/DimOutpStream.h"
 #include "post_processor/chart_data/StreamNumbers.h"
 #include "post_processor/chart_model/ChartManager.h"
@@ -90,6 +91,20 @@ private:
     std::vector<std::int32_t>   m_indices;
     bool                        m_inChart = false;
 };
+
+/*! Adds \a series of \a chart to \a connection of \a shown. A profile cut
+    takes its link parameters again, which the file keeps in the series'
+    Y value source (cut kind and index) only, so that refills cut it again. */
+void addSeriesOf(ChartDataConnection & connection, const DimOutp * shown, ChartModel * chart, ChartSeries * series) {
+    int cutKind = 0;
+    int cutIndex = 0;
+    if (shown != nullptr && shown->outputType() == 2 && dynamic_cast<PLATFORM::LineSeries *>(series) != nullptr
+        && ChartSeriesHelpers::StringToIntPair(series->yValueSource, cutKind, cutIndex)
+        && (cutKind == 1 || cutKind == 2) && cutIndex >= 0)
+        connection.AddSeries(chart, series, cutKind, cutIndex, 0);
+    else
+        connection.AddSeries(chart, series);
+}
 
 } // namespace
 
@@ -189,12 +204,12 @@ bool DimDataManager::LoadData(std::istream & in, ProgressBarWrap * progress, int
     if (!RelinkOrRefuseParentCycles(ids, errorText))
         return false;
     if (version >= ConnectionVersion) {
-        if (!ReadConnections(in, ids)) {
+        if (!ReadConnections(in, chartOffset, ids)) {
             errorText = "Error while loading the connections of data and series\n";
             return false;
         }
     } else {
-        RebuildConnections(append, version, ids);
+        RebuildConnections(append, chartOffset, version, ids);
     }
     return true;
 }
@@ -371,7 +386,7 @@ std::string DimDataManager::storedForm(DimOutp & d) {
     return form + creator.substr(0, 4);
 }
 
-bool DimDataManager::ReadConnections(std::istream & in, const IdMap & ids) {
+bool DimDataManager::ReadConnections(std::istream & in, int chartOffset, const IdMap & ids) {
     auto translate = [&ids](std::int32_t stored) {
         for (const auto & pair : ids)
             if (pair.first == stored)
@@ -398,7 +413,10 @@ bool DimDataManager::ReadConnections(std::istream & in, const IdMap & ids) {
             if (!StreamNumbers::ReadI32(in, chartIndex) || !StreamNumbers::ReadU32(in, seriesCount) ||
                 seriesCount > StreamNumbers::Remaining(in) / 4)
                 return false;
-            ChartModel * chart = m_charts != nullptr ? m_charts->GetChart(chartIndex) : nullptr;
+            // the file numbers its own charts; read into a window that holds
+            // charts already, they stand behind those
+            ChartModel * chart =
+                m_charts != nullptr && chartIndex >= 0 ? m_charts->GetChart(chartIndex + chartOffset) : nullptr;
             for (std::uint32_t s = 0; s < seriesCount; ++s) {
                 std::int32_t seriesIndex = 0;
                 if (!StreamNumbers::ReadI32(in, seriesIndex))
@@ -408,7 +426,7 @@ bool DimDataManager::ReadConnections(std::istream & in, const IdMap & ids) {
                     continue;
                 ChartSeries * series = &chart->series(static_cast<std::size_t>(seriesIndex));
                 tags.emplace_back(series, connection.GetDataId());
-                connection.AddSeries(chart, series);
+                addSeriesOf(connection, data(connection.GetDataId()), chart, series);
             }
         }
         if (connection.IsValid())
@@ -416,13 +434,34 @@ bool DimDataManager::ReadConnections(std::istream & in, const IdMap & ids) {
     }
     for (const auto & tag : tags)
         tag.first->tag = tag.second;
-    m_connections.insert(m_connections.end(), read.begin(), read.end());
+    for (const ChartDataConnection & connection : read)
+        AddConnection(connection);
     return true;
 }
 
-void DimDataManager::RebuildConnections(bool append, unsigned version, const IdMap & ids) {
+void DimDataManager::AddConnection(const ChartDataConnection & connection) {
+    // A data set the window shows already (the file's data set was its
+    // twin) keeps one connection: a second one would claim its series twice.
+    const int held = FindConnection(connection.GetDataId());
+    if (held < 0) {
+        m_connections.push_back(connection);
+        return;
+    }
+    ChartDataConnection & into = m_connections[static_cast<std::size_t>(held)];
+    for (std::size_t l = 0; l < connection.GetLinkCount(); ++l) {
+        const ChartSeriesConnection & link = connection.GetLink(l);
+        for (const ChartSeriesWrapper & w : link.GetWrappers())
+            into.AddSeries(link.GetChart(), w.Series(), w.Kind(), w.Value(), w.Index());
+    }
+}
+
+void DimDataManager::RebuildConnections(bool append, int chartOffset, unsigned version, const IdMap & ids) {
     for (DimOutp * d : dataSets()) {
-        if (append && HasConnection(d->id()))
+        // added to a window, the file's data sets are bound to the file's
+        // charts alone; those the window held before keep their links
+        const bool read =
+            std::any_of(ids.begin(), ids.end(), [d](const auto & pair) { return pair.second == d->id(); });
+        if (append && !read)
             continue;
         bool hasStoredId = false;
         int storedId = -1;
@@ -435,6 +474,8 @@ void DimDataManager::RebuildConnections(bool append, unsigned version, const IdM
                 }
         ChartDataConnection connection(d->id());
         for (std::uint32_t k = 0; k < d->chartIndexCount(); ++k) {
+            if (append && d->chartIndex(k) < chartOffset)
+                continue;
             ChartModel * chart = m_charts != nullptr ? m_charts->GetChart(d->chartIndex(k)) : nullptr;
             if (chart == nullptr)
                 continue;
@@ -443,12 +484,12 @@ void DimDataManager::RebuildConnections(bool append, unsigned version, const IdM
                 const bool match = hasStoredId ? series.tag == storedId : series.xValueSource == d->name();
                 if (!match)
                     continue;
-                connection.AddSeries(chart, &series);
+                addSeriesOf(connection, d, chart, &series);
                 series.tag = d->id();
             }
         }
         if (connection.IsValid())
-            m_connections.push_back(connection);
+            AddConnection(connection);
     }
 }
 

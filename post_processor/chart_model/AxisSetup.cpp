@@ -1,6 +1,7 @@
 #include "post_processor/chart_model/AxisSetup.h"
 
 #include <cmath>
+#include <exception>
 #include <utility>
 
 #include "platform/gui/AxisLabelWidth.h"
@@ -31,6 +32,18 @@ bool alongAxis(int x, int y, const AxisGeometry & g) {
 }
 
 using PLATFORM::AxisKind;
+
+/*! The header title \a text of \a data for the axis of record \a index:
+    when the axis shows its values in another unit than the header's (the
+    user changed it), the unit in brackets is the axis unit. */
+std::string titleInAxisUnit(ChartInfos & record, std::size_t index, const DimOutp & data, const std::string & text) {
+    const CAxisInformation & axis = record.GetAxisInformation(index);
+    const ZBL::Unit undefined;
+    const ZBL::Unit own = axis.HeaderUnitOf(data);
+    if (axis.unit.id() == undefined.id() || own.id() == undefined.id() || own.id() == axis.unit.id())
+        return text;
+    return CAxisInformation::ReplaceUnitInTitle(text, axis.unit.name(), axis.sqrtTime);
+}
 
 /*! The single-axis set-up: \a record is the axis record index, \a fromTimeSeries
     the header title of a time series and approximation, \a fromProfile that
@@ -67,7 +80,7 @@ void setAxisFromData(DimOutp & data, ChartInfos & record, bool setTitle, std::si
     if (setTitle) {
         const std::string text = data.header().value(title);
         if (text.find_first_not_of(" \t") != std::string::npos)
-            AxisSetup::SetAxisTitle(axis, text);
+            AxisSetup::SetAxisTitle(axis, titleInAxisUnit(record, index, data, text));
     }
     if (dataKind == 1) {
         if (vertical)
@@ -119,18 +132,18 @@ void AxisSetup::Set3DAxesFromData(DimOutp & data, ChartInfos & record) {
     if (!AxisShowsData(record, 2, data) || !AxisShowsData(record, 0, data))
         return;
     const DimHeader & header = data.header();
-    SetAxisTitle(chart->axis(AxisKind::Bottom), header.value(DimHeader::X_TITLE));
+    SetAxisTitle(chart->axis(AxisKind::Bottom), titleInAxisUnit(record, 2, data, header.value(DimHeader::X_TITLE)));
     AdjustAxisScaling(*chart, AxisKind::Bottom, true);
     if (chart->view3D.view3D) {
-        SetAxisTitle(chart->axis(AxisKind::Left), header.value(DimHeader::Z_TITLE));
+        SetAxisTitle(chart->axis(AxisKind::Left), titleInAxisUnit(record, 0, data, header.value(DimHeader::Z_TITLE)));
         AdjustAxisScaling(*chart, AxisKind::Left, true);
         if (!AxisShowsData(record, 4, data))
             return;
-        SetAxisTitle(chart->axis(AxisKind::Depth), header.value(DimHeader::Y_TITLE));
+        SetAxisTitle(chart->axis(AxisKind::Depth), titleInAxisUnit(record, 4, data, header.value(DimHeader::Y_TITLE)));
         AdjustAxisScaling(*chart, AxisKind::Depth, true);
     }
     else {
-        SetAxisTitle(chart->axis(AxisKind::Left), header.value(DimHeader::Y_TITLE));
+        SetAxisTitle(chart->axis(AxisKind::Left), titleInAxisUnit(record, 0, data, header.value(DimHeader::Y_TITLE)));
         AdjustAxisScaling(*chart, AxisKind::Left, true);
     }
     ApplyLabelSizing(chart->axis(AxisKind::Left));
@@ -162,7 +175,30 @@ void AxisSetup::SetAxisTitle(PLATFORM::ChartAxis & axis, const std::string & tex
     fonts.fonts[CChartFonts::AxisLabel].WriteTo(axis.labelFont);
 }
 
-bool AxisSetup::UseGlobalMaxMinOfProfile(Dim3DOutp & profile, PLATFORM::ChartAxis & axis) {
+namespace {
+
+/*! \a value of \a data in the unit of the axis record \a unitOf (as it is
+    without a record, or when its unit cannot take the data's). */
+double inAxisUnit(const DimOutp & data, const CAxisInformation * unitOf, double value) {
+    if (unitOf == nullptr)
+        return value;
+    const ZBL::Unit from = unitOf->HeaderUnitOf(data);
+    if (from.id() == ZBL::Unit().id() || unitOf->unit.id() == ZBL::Unit().id())
+        return value;
+    double converted = value;
+    try {
+        unitOf->ConvertValue(from, converted);
+    }
+    catch (const std::exception &) {
+        return value;
+    }
+    return converted;
+}
+
+} // namespace
+
+bool AxisSetup::UseGlobalMaxMinOfProfile(Dim3DOutp & profile, PLATFORM::ChartAxis & axis,
+                                         const CAxisInformation * unitOf) {
     const DimValue lo = profile.selectedMinValue();
     const DimValue hi = profile.selectedMaxValue();
     if (std::fabs(lo.value() - hi.value()) < 1e-40)
@@ -171,15 +207,18 @@ bool AxisSetup::UseGlobalMaxMinOfProfile(Dim3DOutp & profile, PLATFORM::ChartAxi
     axis.automatic = false;
     axis.automaticMinimum = false;
     axis.automaticMaximum = false;
-    axis.maximum = hi.value();
-    axis.minimum = lo.value();
+    // the profile's own extremes, in the unit the axis shows its values in
+    axis.maximum = inAxisUnit(profile, unitOf, hi.value());
+    axis.minimum = inAxisUnit(profile, unitOf, lo.value());
     return true;
 }
 
-void AxisSetup::UseGlobalMaxMinOfField(Dim4DOutp & field, PLATFORM::ChartAxis & axis) {
+void AxisSetup::UseGlobalMaxMinOfField(Dim4DOutp & field, PLATFORM::ChartAxis & axis,
+                                       const CAxisInformation * unitOf) {
     field.setUseGlobalMaxMin(true);
     if (field.useGlobalMaxMin())
-        axis.setMinMax(field.globalMinValue().value(), field.globalMaxValue().value());
+        axis.setMinMax(inAxisUnit(field, unitOf, field.globalMinValue().value()),
+                       inAxisUnit(field, unitOf, field.globalMaxValue().value()));
 }
 
 int AxisSetup::DateTimeStepIndex(const std::string & name) {

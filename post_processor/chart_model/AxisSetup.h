@@ -7,6 +7,7 @@
 
 #include "platform/gui/ChartModel.h"
 
+class CAxisInformation;
 class ChartInfos;
 class Dim3DOutp;
 class Dim4DOutp;
@@ -94,11 +95,14 @@ public:
     static void SetAxisTitle(PLATFORM::ChartAxis & axis, const std::string & text);
     /*! Fixes the axis to the smallest and largest value of the profile and
         switches the profile to them; false (nothing changed) for an empty
-        span. */
-    static bool UseGlobalMaxMinOfProfile(Dim3DOutp & profile, PLATFORM::ChartAxis & axis);
+        span. With the axis record \a unitOf, the two values are taken in
+        its unit (the axis shows the values converted into it). */
+    static bool UseGlobalMaxMinOfProfile(Dim3DOutp & profile, PLATFORM::ChartAxis & axis,
+                                         const CAxisInformation * unitOf = nullptr);
     /*! Switches the field to its global extremes and, when it uses them,
-        fixes the axis to them. */
-    static void UseGlobalMaxMinOfField(Dim4DOutp & field, PLATFORM::ChartAxis & axis);
+        fixes the axis to them (in the unit of \a unitOf when given). */
+    static void UseGlobalMaxMinOfField(Dim4DOutp & field, PLATFORM::ChartAxis & axis,
+                                       const CAxisInformation * unitOf = nullptr);
 
     /*! Fills \a g from axis \a kind as the view last drew it (its layout):
         positions, visibility (visible and drawn) and the side the axis is

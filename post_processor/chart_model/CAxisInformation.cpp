@@ -101,14 +101,8 @@ int CAxisInformation::ReadFromAxis(PLATFORM::ChartModel * chart, int axisKind_) 
             && cutKind == 2)
             unitKind = 1;
     }
-    const DimHeader & header = data->header();
-    switch (unitKind) {
-    case 1: unit = header.xUnit(); break;
-    case 2: unit = header.valueUnit(); break;
-    case 3: unit = header.zUnit(); break;
-    case 4: unit = header.tUnit(); break;
-    default: break;
-    }
+    if (unitKind >= 1 && unitKind <= 4)
+        unit = HeaderUnitOf(*data);
     globalMaxMinAvailable = (axisKind == 1 || axisKind == 2)
                             && (dataKind == 3 || (dataKind == 2 && firstSeriesKind == SeriesEnums::stLine));
     return 1;
@@ -271,6 +265,17 @@ int CAxisInformation::UnitKindFor(int axisKind, int dataKind, int firstSeriesKin
         return 2;
     default:
         return 0;
+    }
+}
+
+ZBL::Unit CAxisInformation::HeaderUnitOf(const DimOutp & data) const {
+    const DimHeader & header = data.header();
+    switch (unitKind) {
+    case 1: return header.xUnit();
+    case 2: return header.valueUnit();
+    case 3: return header.zUnit();
+    case 4: return header.tUnit();
+    default: return ZBL::Unit();
     }
 }
 

@@ -115,6 +115,10 @@ public:
         \a firstSeriesKind (1 line, 2 surface). 0 for no axis (kind 0). */
     static int UnitKindFor(int axisKind, int dataKind, int firstSeriesKind);
 
+    /*! The unit of \a data's header that the axis shows (by the unit kind:
+        x, y (value), z or t unit); undefined for unit kind 0. */
+    ZBL::Unit HeaderUnitOf(const DimOutp & data) const;
+
     /*! Converts \a value from \a dataUnit into the axis unit; on a
         square-root time axis (unit of base "s") a value of 0 or more is then
         replaced by its square root. */

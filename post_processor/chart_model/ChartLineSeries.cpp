@@ -11,6 +11,34 @@ bool range(const ChartSeries & s, bool ofX, double & lo, double & hi) {
     return s.valueRange(ofX, false, lo, hi);
 }
 
+/*! The record of the chart-line series \a s: name, pen, orientation, the
+    smaller end first, and whether it spans the range of \a left (vertical
+    line) or \a bottom (horizontal line). */
+KX::Chart2DLine lineOfSeries(const ChartSeries & s, const ChartAxis & left, const ChartAxis & bottom) {
+    KX::Chart2DLine line;
+    line.name = s.title;
+    line.colour = s.pen.color;
+    line.width = s.pen.width;
+    line.style = s.pen.style;
+    double minX = 0, maxX = 0, minY = 0, maxY = 0;
+    range(s, true, minX, maxX);
+    range(s, false, minY, maxY);
+    line.vertical = minX == maxX;
+    if (line.vertical) {
+        line.position = minX;
+        line.firstEnd = minY;
+        line.secondEnd = maxY;
+        line.fullRange = minY == left.minimum && maxY == left.maximum;
+    }
+    else {
+        line.position = minY;
+        line.firstEnd = minX;
+        line.secondEnd = maxX;
+        line.fullRange = minX == bottom.minimum && maxX == bottom.maximum;
+    }
+    return line;
+}
+
 } // namespace
 
 void ChartLineSeries::ApplyLineToSeries(ChartModel & chart, ChartSeries & series, KX::Chart2DLine & line) {
@@ -132,27 +160,17 @@ void ChartLineSeries::ReadLinesFromChart(ChartModel & chart, std::vector<KX::Cha
             continue;
         if (!dynamic_cast<const LineSeries *>(&s))
             throw ChartSeriesError("Unknown Series for Lines");
-        KX::Chart2DLine line;
-        line.name = s.title;
-        line.colour = s.pen.color;
-        line.width = s.pen.width;
-        line.style = s.pen.style;
-        double minX = 0, maxX = 0, minY = 0, maxY = 0;
-        range(s, true, minX, maxX);
-        range(s, false, minY, maxY);
-        line.vertical = minX == maxX;
-        if (line.vertical) {
-            line.position = minX;
-            line.firstEnd = minY;
-            line.secondEnd = maxY;
-            line.fullRange = minY == left.minimum && maxY == left.maximum;
-        }
-        else {
-            line.position = minY;
-            line.firstEnd = minX;
-            line.secondEnd = maxX;
-            line.fullRange = minX == bottom.minimum && maxX == bottom.maximum;
-        }
-        lines.push_back(line);
+        lines.push_back(lineOfSeries(s, left, bottom));
+    }
+}
+
+void ChartLineSeries::RebuildConstructionLines(const ChartModel & chart, std::vector<KX::Chart2DLine> & lines) {
+    lines.clear();
+    const ChartAxis & left = chart.axis(AxisKind::Left);
+    const ChartAxis & bottom = chart.axis(AxisKind::Bottom);
+    for (std::size_t i = 0; i < chart.seriesCount(); ++i) {
+        const ChartSeries & s = chart.series(i);
+        if (ChartSeriesHelpers::IsLineSeries(s) && dynamic_cast<const LineSeries *>(&s) != nullptr && s.count() > 0)
+            lines.push_back(lineOfSeries(s, left, bottom));
     }
 }

@@ -42,6 +42,12 @@ public:
         ChartSeriesError "Unknown Series for Lines" for a chart-line series
         that is no line series (the records before it stay). */
     static void ReadLinesFromChart(PLATFORM::ChartModel & chart, std::vector<KX::Chart2DLine> & lines);
+    /*! Replaces \a lines by the records of the chart's chart-line series
+        in their order (the lines a chart read from a stream draws, which
+        the stream keeps as series only), whatever its view; chart-line
+        series that are no line series or hold no point are left out. The
+        axes are taken at the range they have. */
+    static void RebuildConstructionLines(const PLATFORM::ChartModel & chart, std::vector<KX::Chart2DLine> & lines);
 };
 
 #endif // POST_PROCESSOR_CHART_MODEL_CHARTLINESERIES_H

@@ -17,6 +17,7 @@
 #include "post_processor/chart_model/CAxisInformation.h"
 #include "post_processor/chart_model/CChartFonts.h"
 #include "post_processor/chart_model/ChartInfos.h"
+#include "post_processor/chart_model/ChartLineSeries.h"
 #include "post_processor/chart_model/ChartManager.h"
 #include "post_processor/chart_model/ChartPenStyles.h"
 #include "post_processor/chart_model/ChartSeriesHelpers.h"
@@ -537,6 +538,10 @@ void ChartFile::readChartBlock(std::istream & in, int i, std::uint16_t & version
         settings.chartFonts().Read(in);
         checkStream(in);
     }
+    // The stream keeps the chart's lines as its line series only: their
+    // records are those series again, so that the lines dialog lists them
+    // and its Cancel puts back what was drawn.
+    ChartLineSeries::RebuildConstructionLines(chart, record.GetLines());
     chart.view3D.view3D = view3D;
     chart.legend.visible = legend;
 

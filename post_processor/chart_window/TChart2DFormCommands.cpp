@@ -241,16 +241,19 @@ void TChart2DForm::act_TimeSetExecute() {
             return;
         series->yValueSource = ChartSeriesHelpers::IntPairToString(first, 0);
         // The left axis keeps the profile's whole range while the film runs.
-        if (!AxisSetup::UseGlobalMaxMinOfProfile(*profile, chart->axis(AxisKind::Left))) {
+        if (!AxisSetup::UseGlobalMaxMinOfProfile(*profile, chart->axis(AxisKind::Left),
+                                                 &GetChartManager().GetCurrentChartInfos().GetAxisInformation(0))) {
             Boxes().error("Error", "Y-Axis Error !\nMinimum is equal Maximum !\nMovie not possible !");
             return;
         }
-        timePointDialog.ShowForProfile(*data, first, second, 0);
+        // the film starts at the first time point; Cancel returns to the one shown
+        timePointDialog.ShowForProfile(*data, first, 0, second);
     } else if (data->outputType() == 3) {
         timePointDialog.ShowForField(*data);
         if (ChartSeriesHelpers::GetChartKind(*chart) == SeriesEnums::stSurface)
             if (Dim4DOutp * field = dynamic_cast<Dim4DOutp *>(data))
-                AxisSetup::UseGlobalMaxMinOfField(*field, chart->axis(AxisKind::Left));
+                AxisSetup::UseGlobalMaxMinOfField(*field, chart->axis(AxisKind::Left),
+                                                  &GetChartManager().GetCurrentChartInfos().GetAxisInformation(0));
     }
     showNormal();
     raise();

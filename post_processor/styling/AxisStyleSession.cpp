@@ -21,9 +21,14 @@ AxisStyleSession::AxisStyleSession(CAxisInformation & record, PLATFORM::MessageB
     m_inner(m_axis->tickInnerLength),
     m_minor(m_axis->minorTickLength)
 {
-    // the record follows what the axis shows now
+    // the record follows what the axis shows now; the values are drawn in
+    // the record's unit (the user may have chosen another one than the data
+    // set's header names), which therefore stays
     if (record.GetChart() != nullptr) {
+        const ZBL::Unit shown = record.unit;
         record.ReadFromAxis(record.GetChart(), record.axisKind);
+        if (shown.id() != ZBL::Unit().id() && shown.baseUnitId() == record.unit.baseUnitId())
+            record.unit = shown;
         record.minorTickCount = m_axis->minorTickCount;
         m_savedRecord = record;
     }
@@ -352,11 +357,11 @@ bool AxisStyleSession::UseGlobalMaxMin(bool on) {
     if (Dim4DOutp * field = dynamic_cast<Dim4DOutp *>(data)) {
         field->setUseGlobalMaxMin(on);
         if (on)
-            AxisSetup::UseGlobalMaxMinOfField(*field, *m_axis);
+            AxisSetup::UseGlobalMaxMinOfField(*field, *m_axis, &m_record);
     } else if (Dim3DOutp * profile = dynamic_cast<Dim3DOutp *>(data)) {
         profile->setUseGlobalMaxMin(on);
         if (on)
-            AxisSetup::UseGlobalMaxMinOfProfile(*profile, *m_axis);
+            AxisSetup::UseGlobalMaxMinOfProfile(*profile, *m_axis, &m_record);
     } else {
         return false;
     }

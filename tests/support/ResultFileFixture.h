@@ -22,6 +22,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <sstream>
 #include <stdexcept>
@@ -138,11 +139,14 @@ public:
 
     /*! Copies the example projects with their materials and climate into
         \a folder, shortens both runs to \a duration and runs the console
-        solver \a solver on each. Returns the result folders of the brick
-        wall and of the wall corner. Throws std::runtime_error when a run
-        fails. */
-    static std::vector<std::string> runExamples(const std::string & solver, const std::string & folder,
-                                                const std::string & duration = "2 d") {
+        solver \a solver on each; \a edit (when given) may change the text
+        of each project (its name without extension, the text) before it
+        runs, for outputs of its own. Returns the result folders of the
+        brick wall and of the wall corner. Throws std::runtime_error when a
+        run fails. */
+    static std::vector<std::string>
+    runExamples(const std::string & solver, const std::string & folder, const std::string & duration = "2 d",
+                const std::function<void(const std::string & name, std::string & text)> & edit = nullptr) {
         namespace fs = std::filesystem;
         const fs::path examples = fs::path(MORVENA_SOURCE_DIR) / "examples";
         for (const char * sub : {"projects", "materials", "climate"})
@@ -154,8 +158,10 @@ public:
             std::stringstream text;
             text << std::ifstream(project, std::ios::binary).rdbuf();
             const std::regex durationLine("(DURATION +=) [^\\n]*");
-            std::ofstream(project, std::ios::binary | std::ios::trunc)
-                << std::regex_replace(text.str(), durationLine, "$1 " + duration);
+            std::string edited = std::regex_replace(text.str(), durationLine, "$1 " + duration);
+            if (edit)
+                edit(name, edited);
+            std::ofstream(project, std::ios::binary | std::ios::trunc) << edited;
             std::vector<std::string> args = { solver, "-v0", "-x", project };
             std::vector<char *> argv;
             for (std::string & a : args)

@@ -566,6 +566,52 @@ TEST_F(ChartFiles, DerivedDataFindTheirParentsAgainAndAppendedChartsShiftTheirIn
     EXPECT_NEAR(w.data.data2D(ids[0])->value(3).value() - 273.15, w.data.data2D(ids[1])->value(3).value(), 1e-9);
 }
 
+/*! A chart file added to a window: its links bind the series of the
+    charts appended behind the window's (the file counts its charts from 0),
+    with a connection list and without one (older files, by the stored
+    ids), and the file's data set that the window holds already (the same
+    result file) keeps one connection for the window's series and the
+    added one. */
+TEST_F(ChartFiles, AnAddedFileBindsTheChartsBehindTheWindowsOwn) {
+    Window source(folder);
+    source.charts.AddChart("source", 1);
+    const int s = addFile(source, results.temperatureSeries);
+    showSeries(source, 0, s);
+    source.data.data(s)->addChartIndex(0);
+    std::ostringstream withList;
+    source.data.Save(withList, nullptr, nullptr, nullptr);
+    const std::string withoutList = le32(1) + recordOf(source.data, s) + le32(s) + le32(0) + le32(0) + le32(0);
+
+    for (unsigned version : { 0x1400u, 0x1160u }) {
+        SCOPED_TRACE(version);
+        Window w(folder);
+        w.charts.AddChart("own", 1);
+        const int own = addFile(w, results.temperatureSeries);
+        LineSeries & ownSeries = showSeries(w, 0, own);
+        w.data.data(own)->addChartIndex(0);
+        // the file's chart, read behind the window's: its series carries the stored id
+        w.charts.AddChart("added", 1);
+        LineSeries & added = w.chart(1).addSeries("added");
+        added.tag = s;
+        added.xValueSource = source.data.data(s)->name();
+        std::istringstream in(version >= 0x1200 ? withList.str() : withoutList);
+        std::string error;
+        ASSERT_TRUE(w.data.LoadData(in, nullptr, 1, true, version, nullptr, error)) << error;
+        const DimOutp * ownData = nullptr;
+        const DimOutp * addedData = nullptr;
+        ASSERT_NO_THROW(ownData = w.data.GetDataOfSeriesOnly(&ownSeries));
+        ASSERT_NO_THROW(addedData = w.data.GetDataOfSeriesOnly(&added));
+        EXPECT_EQ(w.data.data(own), ownData);
+        ASSERT_NE(nullptr, addedData);
+        EXPECT_EQ(source.data.data(s)->name(), addedData->name());
+        EXPECT_EQ(addedData->id(), added.tag);
+        EXPECT_EQ(own, ownSeries.tag);
+        EXPECT_TRUE(w.data.RefillAllCharts());
+        EXPECT_EQ(source.data.data2D(s)->size(), added.count());
+        EXPECT_EQ(w.data.data2D(own)->size(), ownSeries.count());
+    }
+}
+
 /*! A calculated time series whose stored parent id names itself, or two
     that name each other, would be bound into a cycle of parent links, and
     their next update would never end: such a data section is refused with

@@ -1,0 +1,486 @@
+// A second action on a chart of Kurvex, started as "Kurvex <file>" starts
+// it, on the results of short solver runs of both shipped examples: the
+// charts of a chart file added to a window keep theirs and the window's own
+// chart its lines; a profile whose axis was set to another unit keeps that
+// unit and a range in it through every refill of its values; the lines
+// dialog lists the construction lines of a chart read from a chart file,
+// and its Cancel keeps them.
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "platform/gui/ChartModel.h"
+#include "platform/gui/ChartView.h"
+#include "platform/gui/GuiServices.h"
+#include "platform/gui/LineSeries.h"
+#include "platform/gui/ModalResult.h"
+#include "platform/gui/StringGrid.h"
+#include "post_processor/chart_data/dialogs/TTimePointForm.h"
+#include "post_processor/chart_model/CAxisInformation.h"
+#include "post_processor/chart_model/ChartInfos.h"
+#include "post_processor/chart_model/ChartManager.h"
+#include "post_processor/chart_model/ChartSeriesHelpers.h"
+#include "post_processor/chart_model/KurvexGlobals.h"
+#include "post_processor/chart_window/TChart2DForm.h"
+#include "post_processor/data/Dim3DOutp.h"
+#include "post_processor/main_window/TKurvexForm.h"
+#include "post_processor/styling/TAxisStyleDialog.h"
+#include "post_processor/styling/TChartTypeSelection.h"
+#include "post_processor/styling/TInsertLineForm.h"
+#include "tests/post_processor/main_window/KurvexFormFixture.h"
+#include "tests/support/ResultFileFixture.h"
+#include "tests/support/TempFolder.h"
+
+namespace kurvex_second_actions {
+
+namespace fs = std::filesystem;
+using PLATFORM::AxisKind;
+using PLATFORM::ChartModel;
+using PLATFORM::ChartSeries;
+
+/*! The results of both examples, run once for all tests: the brick wall's
+    and the wall corner's result folders. The corner also records the row
+    of elements 0 .. 15 of row 5 ("row_temperature.out", hourly), which
+    opens as a profile over the row and time. */
+class ExampleRuns {
+public:
+    static ExampleRuns & instance() {
+        static ExampleRuns runs;
+        return runs;
+    }
+    bool ran() const { return !wall.empty(); }
+    std::string wall;
+    std::string corner;
+
+private:
+    ExampleRuns() {
+#ifdef MORVENA_SOLVER_EXE
+        const auto rowOutput = [](const std::string & name, std::string & text) {
+            if (name != "WallCorner_2D")
+                return;
+            text = std::regex_replace(text, std::regex("(\\[FILES\\]\\n)"),
+                                      "$1\n    [OUTPUT_FILE]\n      NAME                     = row_temperature.out\n"
+                                      "      OUTPUT_GRID              = hourly\n"
+                                      "      OUTPUT_FORMAT            = Temperature\n");
+            text = std::regex_replace(text, std::regex("(\\[ASSIGNMENTS\\]\\n)"),
+                                      "$1\n  [SELECTION]\n    TYPE                     = FIELDOUTPUT\n"
+                                      "    RANGE                    = 0 5 15 5\n"
+                                      "    NAME                     = row_temperature.out\n"
+                                      "    LOCATION                 = ELEMENT \n");
+        };
+        const std::vector<std::string> results =
+            test_support::ResultFileFixture::runExamples(MORVENA_SOLVER_EXE, m_folder.str(), "2 d", rowOutput);
+        wall = results[0];
+        corner = results[1];
+#endif
+    }
+    test_support::TempFolder m_folder{ "kurvex_example_runs" };
+};
+
+class KurvexSecondActions : public KurvexFormFixture {
+protected:
+    KurvexSecondActions() : KurvexFormFixture("kurvex_second"), savedOptions(single::KurvexGlobals::instance()->options()) {
+        PLATFORM::GuiServices::setMessageBoxes(&boxes);
+        PLATFORM::GuiServices::setFileDialogs(&dialogs);
+        single::KurvexGlobals::instance()->options().ColorPaletteDlg = false;
+    }
+    ~KurvexSecondActions() override {
+        closeProgram();
+        PLATFORM::GuiServices::setMessageBoxes(nullptr);
+        PLATFORM::GuiServices::setFileDialogs(nullptr);
+        single::KurvexGlobals::instance()->options() = savedOptions;
+    }
+    void SetUp() override {
+        if (!ExampleRuns::instance().ran())
+            GTEST_SKIP() << "the console solver is not built";
+    }
+
+    static std::string wallFile(const std::string & name) { return ExampleRuns::instance().wall + "/" + name; }
+    static std::string cornerFile(const std::string & name) { return ExampleRuns::instance().corner + "/" + name; }
+
+    /*! "Kurvex <file>", picking chart type \a type in the chart type
+        dialog when it asks; the chart window, shown and drawn. */
+    TChart2DForm & start(const std::string & file, int type = 0) {
+        if (type != 0)
+            runner.script([type](PLATFORM::ModalForm & f) {
+                auto & dialog = dynamic_cast<TChartTypeSelection &>(f);
+                QTest::mouseClick(dialog.imageOf(type), Qt::LeftButton);
+                QTest::mouseClick(dialog.OkButton, Qt::LeftButton);
+            });
+        TChart2DForm & w = openOnCommandLine(file);
+        EXPECT_EQ(0u, runner.pendingScripts());
+        w.resize(900, 640);
+        redraw(w);
+        return w;
+    }
+    /*! File > Save As... \a name in the test's folder; its path. */
+    std::string saveAs(TChart2DForm & w, const std::string & name) {
+        const std::string path = folder.file(name);
+        dialogs.choose({ path });
+        w.Command("act_SaveAsChart")->trigger();
+        EXPECT_TRUE(fs::exists(path)) << path;
+        return path;
+    }
+    /*! Every box shown so far, one text per line. */
+    std::string boxTexts() const {
+        std::string all;
+        for (const PLATFORM::MessageBoxRequest & box : boxes.calls)
+            all += box.caption + ": " + box.text + "\n";
+        return all;
+    }
+    /*! Makes chart \a index of \a w current, as picking it in the chart list does. */
+    static void pickChart(TChart2DForm & w, int index) {
+        w.ChartSelectionBox->setCurrentIndex(index);
+        settle();
+        ASSERT_EQ(w.GetChartManager().GetChart(index), w.GetChartManager().GetCurrentChart());
+    }
+
+    OptionsStruct savedOptions;
+};
+
+// --- File > Add Chart... ------------------------------------------------------------------------
+
+/*! The values of every data series of every chart of a window, chart by
+    chart. */
+typedef std::vector<std::vector<std::vector<double>>> ChartValues;
+
+ChartValues valuesOf(TChart2DForm & w) {
+    ChartValues all;
+    ChartManager & charts = w.GetChartManager();
+    for (std::size_t c = 0; c < charts.GetChartCount(); ++c) {
+        ChartModel & chart = *charts.GetChart(static_cast<int>(c));
+        std::vector<std::vector<double>> series;
+        for (std::size_t s = 0; s < ChartSeriesHelpers::GetDataSeriesCount(chart); ++s)
+            series.push_back(ChartSeriesHelpers::GetDataSeries(chart, s)->yValues());
+        all.push_back(series);
+    }
+    return all;
+}
+
+TEST_F(KurvexSecondActions, AddChartAppendsTheFilesChartsAndEveryChartKeepsItsOwnData) {
+    const std::string heatFlux = wallFile("heatflux_inside.out");
+    const std::string cornerSurface = cornerFile("corner_surface_temperature.out");
+
+    // the chart files, saved earlier from other windows: the wall's heat
+    // flux with an arrow (one chart), and two line charts of two units
+    TChart2DForm & single = start(heatFlux);
+    single.Command("tbtn_IncludeArrows")->trigger();
+    PLATFORM::ChartView & singleView = view(single);
+    QTest::mousePress(&singleView, Qt::LeftButton, {}, QPoint(200, 150));
+    QTest::mouseMove(&singleView, QPoint(400, 300));
+    QTest::mouseRelease(&singleView, Qt::LeftButton, {}, QPoint(400, 300));
+    settle();
+    ASSERT_EQ(1u, single.GetChartManager().GetCurrentChartInfos().GetArrowLines().size());
+    const std::string withArrow = saveAs(single, "a2.cht");
+    const ChartValues withArrowValues = valuesOf(single);
+    closeProgram();
+
+    makeForm();
+    form->show();
+    dialogs.choose({ heatFlux, cornerSurface });
+    form->Command("act_NewChart")->trigger();
+    settle();
+    ASSERT_EQ(1u, form->ChartButtons().size());
+    TChart2DForm & pair = *form->ChartButtons().front().window;
+    ASSERT_EQ(2u, pair.GetChartManager().GetChartCount());
+    const std::string twoCharts = saveAs(pair, "two.cht");
+    const ChartValues twoChartsValues = valuesOf(pair);
+    closeProgram();
+
+    struct Window {
+        const char * what;
+        std::string file;
+        int type;
+    };
+    struct Added {
+        const char * what;
+        std::string file;
+        const ChartValues * values;
+        std::size_t arrows;
+    };
+    const Window windows[] = {
+        { "a time series", heatFlux, 0 },
+        { "a colour map", cornerFile("temperature.out"), ChartTypeChoice::Image },
+    };
+    const Added files[] = {
+        { "one chart with an arrow", withArrow, &withArrowValues, 1 },
+        { "two charts", twoCharts, &twoChartsValues, 0 },
+    };
+    for (const Window & own : windows)
+        for (const Added & added : files) {
+            SCOPED_TRACE(std::string(added.what) + " added to " + own.what);
+            boxes.calls.clear();
+            TChart2DForm & w = start(own.file, own.type);
+            const ChartValues before = valuesOf(w);
+            ASSERT_EQ(1u, before.size());
+            ASSERT_FALSE(before[0].empty());
+            ASSERT_FALSE(before[0][0].empty());
+
+            dialogs.choose({ added.file });
+            w.Command("act_AddChart")->trigger();
+            settle();
+            // checked in the window, and again in the chart file saved then
+            const auto check = [&](TChart2DForm & window, const char * when) {
+                SCOPED_TRACE(when);
+                ChartManager & charts = window.GetChartManager();
+                ASSERT_EQ(1 + added.values->size(), charts.GetChartCount());
+                ChartValues expected = before;
+                expected.insert(expected.end(), added.values->begin(), added.values->end());
+                EXPECT_EQ(expected, valuesOf(window)) << "a chart lost its lines or shows another one's";
+                EXPECT_EQ(0u, charts.GetChartInfos(0).GetArrowLines().size());
+                EXPECT_EQ(added.arrows, charts.GetChartInfos(1).GetArrowLines().size());
+                // Data > Spreadsheet... on every chart shows its data
+                for (std::size_t c = 0; c < charts.GetChartCount(); ++c) {
+                    SCOPED_TRACE("chart " + std::to_string(c + 1));
+                    pickChart(window, static_cast<int>(c));
+                    runner.forms.clear();
+                    runner.closeWith(PLATFORM::mrCancel);
+                    EXPECT_NO_THROW(window.Command("SpreadsheetDataItem")->trigger());
+                    ASSERT_EQ(0u, runner.pendingScripts()) << "no spreadsheet";
+                }
+                EXPECT_EQ("", boxTexts());
+            };
+            check(w, "after Add Chart");
+            const std::string saved = saveAs(w, "added.cht");
+            closeProgram();
+            check(start(saved), "after the chart file was opened");
+            closeProgram();
+        }
+}
+
+// --- a profile in the unit of its axis through every refill ----------------------------------------
+
+class ProfileUnit : public KurvexSecondActions {
+protected:
+    /*! Style > Axis > Left..., unit \a unit, OK. */
+    void leftAxisUnit(TChart2DForm & w, const char * unit) {
+        runner.script([unit](PLATFORM::ModalForm & f) {
+            auto & d = dynamic_cast<TAxisStyleDialog &>(f);
+            const int k = d.UnitComboList->findText(unit);
+            ASSERT_GE(k, 0) << unit;
+            d.UnitComboList->setCurrentIndex(k);
+            emit d.UnitComboList->activated(k);
+            QTest::mouseClick(d.OKButton, Qt::LeftButton);
+        });
+        w.Command("Left1MAItem")->trigger();
+        EXPECT_EQ(0u, runner.pendingScripts());
+        redraw(w);
+    }
+    /*! The unit Style > Axis > Left... shows (then Cancel). */
+    std::string leftAxisDialogUnit(TChart2DForm & w) {
+        std::string shown = "(no dialog)";
+        runner.script([&shown](PLATFORM::ModalForm & f) {
+            auto & d = dynamic_cast<TAxisStyleDialog &>(f);
+            shown = d.UnitComboList->currentText().toStdString();
+            QTest::mouseClick(d.CancelButton, Qt::LeftButton);
+        });
+        w.Command("Left1MAItem")->trigger();
+        EXPECT_EQ(0u, runner.pendingScripts());
+        redraw(w);
+        return shown;
+    }
+    /*! "Time Point (Film)..." on \a w: the dialog. */
+    TTimePointForm & timePoint(TChart2DForm & w) {
+        w.Command("act_TimeSet")->trigger();
+        if (!w.timePointDialog.IsShowing())
+            throw std::runtime_error("no time point dialog");
+        return *w.timePointDialog.GetDialog();
+    }
+    /*! The time point the profile chart of \a w shows, as its line says. */
+    static int cutIndexOf(TChart2DForm & w) {
+        const ChartSeries * line = ChartSeriesHelpers::GetDataSeries(chart(w), 0);
+        int cutKind = 0, cutIndex = -1;
+        if (line == nullptr || !ChartSeriesHelpers::StringToIntPair(line->yValueSource, cutKind, cutIndex))
+            return -1;
+        return cutIndex;
+    }
+    /*! The chart shows the profile in K at the time point its line says,
+        on an axis in K whose range holds the line, and says so. */
+    void expectKelvin(TChart2DForm & w, const char * when) {
+        SCOPED_TRACE(when);
+        redraw(w);
+        ChartModel & c = chart(w);
+        const ChartSeries * line = ChartSeriesHelpers::GetDataSeries(c, 0);
+        ASSERT_NE(nullptr, line);
+        const Dim3DOutp * profile = dynamic_cast<const Dim3DOutp *>(w.GetDataManager().GetDataOfSeries(&c, line));
+        ASSERT_NE(nullptr, profile);
+        int cutKind = 0, cutIndex = 0;
+        ASSERT_TRUE(ChartSeriesHelpers::StringToIntPair(line->yValueSource, cutKind, cutIndex)) << line->yValueSource;
+        ASSERT_EQ(1, cutKind);
+        ASSERT_GE(cutIndex, 0);
+        ASSERT_LT(static_cast<std::uint32_t>(cutIndex), profile->xCount());
+        // the drawn line: the profile at that time, in K
+        const std::vector<double> drawn = drawnValues(w);
+        ASSERT_EQ(profile->yCount(), drawn.size());
+        for (std::uint32_t j = 0; j < profile->yCount(); ++j)
+            EXPECT_NEAR(profile->value(static_cast<std::uint32_t>(cutIndex), j).value() + 273.15, drawn[j], 1e-6)
+                << "point " << j;
+        // the axis: its record, its title and its dialog in K
+        CAxisInformation & left = w.GetChartManager().GetCurrentChartInfos().GetAxisInformation(0);
+        EXPECT_EQ("K", left.unit.name());
+        EXPECT_NE(std::string::npos, c.axis(AxisKind::Left).title.find("[K]")) << c.axis(AxisKind::Left).title;
+        EXPECT_EQ("K", leftAxisDialogUnit(w));
+        // its range in K: it holds the line (not the profile's range in C)
+        const QCPAxis & y = *view(w).plotAxis(AxisKind::Left);
+        const auto [lowest, highest] = std::minmax_element(drawn.begin(), drawn.end());
+        EXPECT_LE(y.range().lower, *lowest) << y.range().lower << " .. " << y.range().upper;
+        EXPECT_GE(y.range().upper, *highest) << y.range().lower << " .. " << y.range().upper;
+        EXPECT_GT(y.range().lower, 200.0) << "the axis spans a range in C";
+    }
+};
+
+TEST_F(ProfileUnit, AProfileInKelvinStaysInKelvinThroughEveryRefill) {
+    single::KurvexGlobals::instance()->options().WaitingTime = 10000;   // the test steps the film itself
+    TChart2DForm * w = &start(cornerFile("row_temperature.out"), ChartTypeChoice::Profile);
+    leftAxisUnit(*w, "K");
+    expectKelvin(*w, "after the unit was changed");
+
+    struct Refill {
+        const char * what;
+        std::function<void()> step;
+    };
+    const Refill refills[] = {
+        { "a time point, OK",
+          [&]() {
+              TTimePointForm & d = timePoint(*w);
+              d.TimeSpin->setValue(d.film().count() / 2);
+              QTest::mouseClick(d.OkButton, Qt::LeftButton);
+          } },
+        { "one step forward, OK",
+          [&]() {
+              TTimePointForm & d = timePoint(*w);
+              d.TimeSpin->setValue(3);
+              QTest::mouseClick(d.ForButton, Qt::LeftButton);
+              QTest::mouseClick(d.OkButton, Qt::LeftButton);
+          } },
+        { "the film to its end, OK",
+          [&]() {
+              TTimePointForm & d = timePoint(*w);
+              d.TimeSpin->setValue(0);
+              d.StepSizeEdit->setText("5");
+              QTest::mouseClick(d.PlayButton, Qt::LeftButton);
+              for (int k = 0; k < d.film().count() && d.Timer1->isActive(); ++k)
+                  d.Timer1Timer();
+              QTest::mouseClick(d.OkButton, Qt::LeftButton);
+          } },
+        { "a time point, Cancel",
+          [&]() {
+              const int shown = cutIndexOf(*w);
+              TTimePointForm & d = timePoint(*w);
+              d.TimeSpin->setValue(1);
+              QTest::mouseClick(d.CancelButton, Qt::LeftButton);
+              EXPECT_EQ(shown, cutIndexOf(*w)) << "Cancel does not return to the time point shown before";
+          } },
+        { "Update Data", [&]() { w->Command("act_UpdateData")->trigger(); } },
+        { "the saved chart file opened",
+          [&]() {
+              const std::string saved = saveAs(*w, "profile.cht");
+              closeProgram();
+              w = &start(saved);
+          } },
+        { "a time point of the opened chart file, OK",
+          [&]() {
+              TTimePointForm & d = timePoint(*w);
+              d.TimeSpin->setValue(d.film().count() - 1);
+              QTest::mouseClick(d.OkButton, Qt::LeftButton);
+          } },
+        { "Update Data of the opened chart file", [&]() { w->Command("act_UpdateData")->trigger(); } },
+    };
+    for (const Refill & r : refills) {
+        r.step();
+        settle();
+        expectKelvin(*w, r.what);
+    }
+    EXPECT_EQ("", boxTexts());
+}
+
+// --- construction lines of a chart read from a chart file ---------------------------------------------
+
+/*! The construction lines drawn in \a chart: position, ends and
+    orientation of each, in the order of the series. */
+std::vector<std::vector<double>> linesDrawn(const ChartModel & chart) {
+    std::vector<std::vector<double>> lines;
+    for (std::size_t i = 0; i < chart.seriesCount(); ++i) {
+        const ChartSeries & s = chart.series(i);
+        if (!ChartSeriesHelpers::IsLineSeries(s) || s.count() != 2)
+            continue;
+        lines.push_back({ s.x(0), s.y(0), s.x(1), s.y(1), s.active ? 1.0 : 0.0 });
+    }
+    return lines;
+}
+
+/*! The lines a sheet's grid of the lines dialog lists. */
+int gridLines(const PLATFORM::StringGrid & grid) {
+    int n = 0;
+    for (int r = 1; r < grid.RowCount(); ++r)
+        if (!grid.Cells(1, r).empty())
+            ++n;
+    return n;
+}
+
+TEST_F(KurvexSecondActions, TheLinesDialogListsTheLinesOfAChartReadFromAFileAndCancelKeepsThem) {
+    // the corner's colour map with the construction lines of its results
+    TChart2DForm & first = start(cornerFile("temperature.out"), ChartTypeChoice::Image);
+    ASSERT_FALSE(linesDrawn(chart(first)).empty()) << "no construction lines beside the corner's results";
+    const std::vector<std::vector<double>> drawn = linesDrawn(chart(first));
+    const std::string saved = saveAs(first, "corner.cht");
+
+    struct Way {
+        const char * what;
+        std::function<TChart2DForm &()> open;
+    };
+    const Way ways[] = {
+        { "the window's own colour map", [&]() -> TChart2DForm & { return first; } },
+        { "the chart file opened",
+          [&]() -> TChart2DForm & {
+              closeProgram();
+              return start(saved);
+          } },
+        { "the chart file added to a window",
+          [&]() -> TChart2DForm & {
+              closeProgram();
+              TChart2DForm & w = start(wallFile("heatflux_inside.out"));
+              dialogs.choose({ saved });
+              w.Command("act_AddChart")->trigger();
+              settle();
+              EXPECT_EQ(2u, w.GetChartManager().GetChartCount());
+              EXPECT_EQ(1, w.GetChartManager().GetCurrentChartIndex());
+              return w;
+          } },
+    };
+    for (const Way & way : ways) {
+        SCOPED_TRACE(way.what);
+        TChart2DForm & w = way.open();
+        ASSERT_EQ(drawn, linesDrawn(chart(w)));
+        // Objects > Lines...: both sheets list the lines drawn; Cancel
+        int listed = -1;
+        runner.script([&listed](PLATFORM::ModalForm & f) {
+            auto & d = dynamic_cast<TInsertLineForm &>(f);
+            listed = gridLines(*d.VerticalShowGrid) + gridLines(*d.HorizShowGrid);
+            QTest::mouseClick(d.CancelButton, Qt::LeftButton);
+        });
+        w.Command("InsertLinesItem")->trigger();
+        ASSERT_EQ(0u, runner.pendingScripts());
+        EXPECT_EQ(static_cast<int>(drawn.size()), listed) << "the dialog lists other lines than the chart draws";
+        EXPECT_EQ(drawn, linesDrawn(chart(w))) << "Cancel changed the lines";
+        // and the chart file saved then keeps them
+        const std::string again = saveAs(w, "again.cht");
+        closeProgram();
+        TChart2DForm & reopened = start(again);
+        EXPECT_EQ(drawn, linesDrawn(chart(reopened)));
+    }
+    EXPECT_EQ("", boxTexts());
+}
+
+} // namespace kurvex_second_actions
