@@ -124,7 +124,8 @@ double profileAt(const Morvena5OutputData & data, const std::vector<double> & va
 // start: every one of the 43 cells of Tables A.1 (moisture content at 1 to
 // 10 cm) and A.2 (temperature at 0.5 to 5 m) on days 7, 30 and 365 lies
 // within the standard's limits (the reference solution +-2.5 % of the
-// range of the quantity). The far end of the wall is far enough for the
+// range of the quantity), as confirmed by the separate reference solver of
+// data/en15026. The far end of the wall is far enough for the
 // wall to be semi-infinite where the profiles are compared.
 TEST(EN15026AnnexA, ProfilesOfDays7_30And365LieWithinTheStandardsLimits) {
     TempFolder dir("morvena_en15026");
@@ -141,14 +142,17 @@ TEST(EN15026AnnexA, ProfilesOfDays7_30And365LieWithinTheStandardsLimits) {
     for (const Limit & l : limits) {
         const Morvena5OutputData & data = l.quantity == "moisture" ? moisture : temperature;
         const double v = profileAt(data, recordAt(data, l.day), l.depth);
-        EXPECT_GE(v, l.minimum) << l.quantity << " on day " << l.day << " at " << l.depth << " m";
-        EXPECT_LE(v, l.maximum) << l.quantity << " on day " << l.day << " at " << l.depth << " m";
+        std::ostringstream where;   // the depth as the table gives it, not to 17 digits
+        where << l.quantity << " on day " << l.day << " at " << l.depth << " m";
+        EXPECT_GE(v, l.minimum) << where.str();
+        EXPECT_LE(v, l.maximum) << where.str();
         largest[l.quantity] = std::max(largest[l.quantity], std::fabs(v - (l.minimum + l.maximum) / 2));
     }
     std::cout << std::fixed << std::setprecision(3)
-              << "EN 15026 Annex A: largest deviation from the reference (middle of the limits): moisture content "
-              << largest["moisture"] << " kg/m3 (limits +-2.15), temperature " << largest["temperature"]
-              << " K (limits +-0.25)\n";
+              << "EN 15026 Annex A: largest deviation from the middle of the limits: moisture content "
+              << largest["moisture"] << " kg/m3 (limits +-2.15, on day 365 at 4 cm +-1.15), temperature "
+              << largest["temperature"]
+              << " K (limits +-0.25 to +-0.3)\n";
 
     // semi-infinite: the moisture front stays within the first decimetres, the
     // last element (18.8 m deep) keeps its moisture content; the heat front
@@ -192,10 +196,10 @@ double squareColumnSeries(double x, double y) {
 
 // Half of the column (1 m wide, 2 m high, the symmetry plane adiabatic)
 // with an element centre on each of the standard's 28 points, run to the
-// steady state: every temperature lies within 0.1 K of the series solution.
-// The series itself reproduces the standard's printed table to its one
-// decimal.
-TEST(ISO10211Case1, TwentyEightTemperaturesWithinATenthOfAKelvinOfTheSeries) {
+// steady state: every temperature lies within 0.1 K of the series solution
+// and within 0.1 K of the standard's table (its own criterion). The series
+// itself reproduces the table to its one decimal.
+TEST(ISO10211Case1, TwentyEightTemperaturesWithinATenthOfAKelvinOfTheSeriesAndTheTable) {
     std::vector<std::vector<double>> printed;
     for (const std::string & line : dataLines(DATA / "iso10211" / "printed_table.txt")) {
         std::istringstream s(line);
@@ -217,6 +221,7 @@ TEST(ISO10211Case1, TwentyEightTemperaturesWithinATenthOfAKelvinOfTheSeries) {
     ASSERT_EQ(T.m_nums.size(), last.size());
 
     double largest = 0;
+    double largestPrinted = 0;
     for (int row = 0; row < 7; ++row)
         for (int col = 0; col < 4; ++col) {
             const double x = 0.25 * (col + 1);
@@ -236,8 +241,12 @@ TEST(ISO10211Case1, TwentyEightTemperaturesWithinATenthOfAKelvinOfTheSeries) {
             }
             ASSERT_LE(distance, 1.1e-4) << "no element centre at x = " << x << ", y = " << y;
             EXPECT_NEAR(reference, last.at(k), 0.1) << "x = " << x << " m, y = " << y << " m";
+            // the standard's own criterion: within 0.1 K of its table
+            EXPECT_NEAR(printed[row][col], last.at(k), 0.1) << "table, x = " << x << " m, y = " << y << " m";
             largest = std::max(largest, std::fabs(last.at(k) - reference));
+            largestPrinted = std::max(largestPrinted, std::fabs(last.at(k) - printed[row][col]));
         }
     std::cout << std::fixed << std::setprecision(4)
-              << "EN ISO 10211 case 1: largest deviation from the series solution " << largest << " K (limit 0.1)\n";
+              << "EN ISO 10211 case 1: largest deviation from the series solution " << largest
+              << " K, from the standard's table " << largestPrinted << " K (limit 0.1)\n";
 }
