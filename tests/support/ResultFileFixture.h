@@ -22,6 +22,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <sstream>
 #include <stdexcept>
@@ -184,6 +185,16 @@ public:
         write(path, header(wall, "Moisture content", "kg/m3", {wall.xWidths.size() / 2}), hours,
               [&](double t, std::size_t) { return 2.0 + 0.5 * std::sin(2 * pi * (t - 9) / 24); });
         return path;
+    }
+
+    /*! Writes a version-5 result file of the brick wall's middle element
+        at \a path: \a quantity in \a unit at the hours \a hours, the value
+        at hour t being \a value(t). */
+    static void writeWallSeries(const std::string & path, const std::string & quantity, const std::string & unit,
+                                const std::vector<double> & hours, const std::function<double(double)> & value) {
+        const ExampleGrid wall = exampleGrid("BrickWall_InteriorInsulation.qpj");
+        write(path, header(wall, quantity, unit, {wall.xWidths.size() / 2}), hours,
+              [&](double t, std::size_t) { return value(t); });
     }
 
 private:
