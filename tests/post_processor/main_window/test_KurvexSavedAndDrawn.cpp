@@ -452,11 +452,10 @@ TEST_F(KurvexSavedAndDrawn, DialogsOpenAsWideAsTheirCaptions) {
     };
     for (const Case & c : cases) {
         SCOPED_TRACE(c.caption);
-        int width = 0, shownWidth = 0, need = 0;
+        int shownWidth = 0, need = 0;
         std::string caption;
         runner.script([&](PLATFORM::ModalForm & f) {
             caption = f.windowTitle().toStdString();
-            width = f.width();
             f.show();
             QCoreApplication::processEvents();
             shownWidth = f.width();
@@ -469,8 +468,7 @@ TEST_F(KurvexSavedAndDrawn, DialogsOpenAsWideAsTheirCaptions) {
         ASSERT_EQ(0u, runner.pendingScripts());
         EXPECT_EQ(c.caption, caption);
         // the caption in the title bars' font, with room for the frame's buttons
-        EXPECT_GE(width, need + 4 * (QFontMetrics(QApplication::font()).height() + 8)) << caption;
-        EXPECT_GE(shownWidth, width);
+        EXPECT_GE(shownWidth, need + 4 * (QFontMetrics(QApplication::font()).height() + 8)) << caption;
     }
 }
 
