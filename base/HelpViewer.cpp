@@ -37,13 +37,22 @@ void HtmlHelpA::unload() {
     moduleHandle = false;
 }
 
+void HtmlHelpA::reportFailure(const std::string & reason) {
+    instance().m_failureReason = reason;
+}
+
 std::intptr_t HtmlHelpA::call(void * window, const std::string & file, unsigned int command, std::uintptr_t data) {
+    m_failureReason.clear();
     if (!moduleHandle || !htmlHelpFunction)
         return 0;
-    return htmlHelpFunction(window, file, command, data);
+    const std::intptr_t shown = htmlHelpFunction(window, file, command, data);
+    if (shown != 0)
+        m_failureReason.clear();
+    return shown;
 }
 
 std::intptr_t HtmlHelpA::show(int command, const Path & helpFolder, const std::string & topic, void * window) {
+    m_failureReason.clear();
     if (!moduleHandle || !htmlHelpFunction)
         return 0;
     SearchQuery query;

@@ -60,6 +60,14 @@ public:
     /*! Forwards the four values to the viewer; 0 when none is bound. */
     std::intptr_t call(void * window, const std::string & file, unsigned int command, std::uintptr_t data);
 
+    /*! Why the viewer's last call showed nothing, as the viewer told it
+        (reportFailure()); empty when it told nothing or showed the page. */
+    const std::string & failureReason() const { return m_failureReason; }
+    /*! Called by a viewer during a call that shows nothing: the reason
+        (such as the missing program that opens pages) for the caller's
+        message. */
+    static void reportFailure(const std::string & reason);
+
     /*! Shows a part of the help in \a helpFolder: command 0 the page
         "<helpFolder>/<topic>.htm" (".htm" is always appended), 1 the contents,
         2 the index, 3 the search page. Returns the viewer's answer; 0 when no
@@ -75,6 +83,7 @@ private:
 
     bool            moduleHandle = false;   ///< A viewer is bound.
     ViewerFunction  htmlHelpFunction;       ///< The bound viewer.
+    std::string     m_failureReason;        ///< What the viewer told of its last call.
 };
 
 } // namespace ZBL

@@ -257,16 +257,25 @@ void ConverterModel::addProgressLines(const std::string & text) {
 }
 
 bool ConverterModel::showHelp(void * window) {
+    static const char * const TOPIC = "Introduction";
     std::intptr_t shown = 0;
+    std::string page = m_helpFolder + "/" + TOPIC + ".htm";
+    std::string reason;
     try {
-        shown = ZBL::HtmlHelpA::instance().show(ZBL::HtmlHelpA::HH_DISPLAY_TOPIC, ZBL::Path(m_helpFolder),
-                                                "Introduction", window);
+        ZBL::HtmlHelpA & help = ZBL::HtmlHelpA::instance();
+        page = (ZBL::Path(m_helpFolder) / (std::string(TOPIC) + ".htm")).str();
+        shown = help.show(ZBL::HtmlHelpA::HH_DISPLAY_TOPIC, ZBL::Path(m_helpFolder), TOPIC, window);
+        if (shown == 0)
+            reason = help.failureReason();
     }
     catch (const std::exception &) {
         shown = 0;
     }
+    // The page the viewer was asked for, and why it showed nothing when
+    // the viewer told (the program that opens pages is missing).
     if (shown == 0)
-        message(ConverterDialogs::ERROR_BOX, "Unable to open help file '" + m_helpFolder + "'!");
+        message(ConverterDialogs::ERROR_BOX,
+                "Unable to open help file '" + page + "'!" + (reason.empty() ? std::string() : "\n" + reason));
     return shown != 0;
 }
 

@@ -555,6 +555,25 @@ protected:
         }
     }
 
+    /*! Small dots are one whole pixel at every point, in the outline's
+        colour (the fill's when the outline is hidden). The kit draws a dot
+        as a line of almost no length, which the raster engine leaves out
+        unless it happens to cross a pixel's centre: a series of thousands
+        of points showed a few dozen of them. */
+    void drawScatterPlot(QCPPainter * painter, const QVector<QPointF> & points,
+                         const QCPScatterStyle & style) const override {
+        if (style.shape() != QCPScatterStyle::ssDot) {
+            QCPCurve::drawScatterPlot(painter, points, style);
+            return;
+        }
+        const QColor colour = style.pen().style() != Qt::NoPen ? style.pen().color() : style.brush().color();
+        painter->save();
+        painter->setAntialiasing(false);
+        for (const QPointF & p : points)
+            painter->fillRect(QRectF(std::floor(p.x()), std::floor(p.y()), 1.0, 1.0), colour);
+        painter->restore();
+    }
+
 private:
     bool                    m_clipped;
     QVector<QCPDataRange>   m_runs;     ///< reused at every drawing

@@ -1,6 +1,7 @@
 #include "platform/gui/ModalForm.h"
 
 #include "platform/gui/ApplicationHelp.h"
+#include "platform/gui/WindowFrame.h"
 
 namespace PLATFORM {
 
@@ -19,6 +20,22 @@ bool ModalForm::closeWith(int result) {
 void ModalForm::beginModal() {
     m_modalResult = mrNone;
     formShow();
+    widenForCaption();
+}
+
+void ModalForm::widenForCaption() {
+    // A form laid out narrower than its caption would show the caption cut
+    // short in its title bar ("Background image options" over two small
+    // groups): it opens as wide as its caption needs.
+    const int need = WindowFrame::captionWidth(*this);
+    if (testAttribute(Qt::WA_Resized)) {
+        if (width() < need)
+            resize(need, height());
+        return;
+    }
+    const QSize hint = sizeHint().expandedTo(minimumSize());
+    if (hint.width() < need)
+        resize(need, hint.height());
 }
 
 bool ModalForm::closeQuery(int result) {

@@ -30,8 +30,8 @@ public:
         returns whether the form closed. */
     bool closeWith(int result);
 
-    /*! Called by the runner before the form is shown: resets the result and
-        runs formShow(). */
+    /*! Called by the runner before the form is shown: resets the result,
+        runs formShow() and widens a form narrower than its caption needs. */
     void beginModal();
 
     /*! The check when the form is about to close with \a result: the
@@ -54,6 +54,10 @@ public:
     void done(int code) override;
 
 private:
+    /*! Makes the form at least as wide as its caption needs in its title
+        bar (WindowFrame::captionWidth()). */
+    void widenForCaption();
+
     int m_modalResult = mrNone;
 };
 

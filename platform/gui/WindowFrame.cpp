@@ -1,6 +1,8 @@
 #include "platform/gui/WindowFrame.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
@@ -137,6 +139,19 @@ public:
 };
 
 } // namespace
+
+int WindowFrame::captionWidth(const QWidget & window) {
+    if (window.windowTitle().isEmpty())
+        return 0;
+    QFont font = QApplication::font();
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    // the window manager's buttons (menu, minimise, maximise, close) are
+    // about as wide as the bar is high; the bar is the text's height and
+    // its margins
+    const int bar = metrics.height() + 8;
+    return metrics.horizontalAdvance(window.windowTitle()) + 4 * bar + 2 * 8;
+}
 
 QMargins WindowFrame::margins(const QWidget & window) {
     // a window the window manager draws no frame around has none

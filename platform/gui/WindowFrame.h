@@ -28,6 +28,11 @@ public:
         window has had one; none for a frameless window). */
     static QMargins margins(const QWidget & window);
 
+    /*! The width of a window whose title bar shows its whole caption: the
+        caption in the title bars' (bold) font and room for the frame's
+        buttons and borders. */
+    static int captionWidth(const QWidget & window);
+
     /*! Whether the window manager has drawn a frame around \a window. */
     static bool framed(const QWidget & window);
 

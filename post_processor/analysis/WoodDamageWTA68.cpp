@@ -51,8 +51,12 @@ std::string seriesTitle(double daysAbove, double periodDays) {
 
 int addLimitLine(kx_lib::DataManager & manager, std::string & errorText) {
     ZBL::UnitVector x(ZBL::Unit("C"), 2), y(ZBL::Unit("%"), 2);
+    // The line drawn is the line counted against: from (0 C, 96 %) to
+    // (30 C, 80.0001 %). The leaflet's own drawing ends at 86 % at 30 C,
+    // which left counted days below the line and a chart whose points all
+    // lay below it while its legend counted days above.
     x.values = {0.0, 30.0};
-    y.values = {96.0, 86.0};
+    y.values = {limitHumidity(0.0), limitHumidity(30.0)};
     return manager.addFromArrays(x, y, LIMIT_LINE_NAME, errorText);
 }
 

@@ -14,8 +14,9 @@ namespace kx_lib { class DataManager; }
     days are the daily states of a temperature and a humidity series (the
     join model sampled every 24 h: x the temperature, y the humidity).
 
-    The limit line drawn beside the states is another line: (0 C, 96 %)
-    to (30 C, 86 %).
+    The limit line drawn beside the states is that same line, (0 C, 96 %)
+    to (30 C, 80.0001 %), so that the points counted are those on or above
+    the line drawn.
 */
 namespace wta68 {
 

@@ -271,7 +271,7 @@ int ApproxiOutp::readAscii(const std::string & fileName, clib::Notification *, i
 int ApproxiOutp::writeApproximationFile(const std::string & fileName, std::string * errorText) {
     updateHeader();
     return writeTextFile(fileName, [this](std::ostream & out) {
-        header().write(out);
+        fileHead().write(out);
         for (std::uint32_t i = 0; i < size(); ++i)
             out << times()[i] << values()[i] << m_approxValues[i] << m_weights[i] << '\n';
     }, errorText);

@@ -17,6 +17,7 @@
 #include "post_processor/data/Dim3DOutp.h"
 #include "post_processor/data/Dim4DOutp.h"
 #include "post_processor/data/DimVector2DOutp.h"
+#include "post_processor/data/ExceptionReasons.h"
 #include "post_processor/data/FileCreatorBase.h"
 #include "post_processor/data/FileCreatorFactory.h"
 #include "post_processor/data/FileCreatorQ6File.h"
@@ -51,8 +52,7 @@ DimOutp * emptyDataSet(int kind, const DimHeader * header) {
 /*! Every message of \a e, oldest (the reader's own reason) first, one a line. */
 std::string reasonsOf(const ZBL::Exception & e) {
     std::string text;
-    for (const ZBL::Exception::MsgInfo & message : e.messages())
-        text += (text.empty() ? "" : "\n") + message.text;
+    appendExceptionReasons(e, text);
     return text.empty() ? std::string(e.what()) : text;
 }
 

@@ -225,6 +225,16 @@ protected:
     };
     /*! Fields 1 to 14 of the binary form with data-set \a version. */
     void writeSeriesHead(std::ostream & out, std::int32_t version) const;
+    /*! The header as the version-4 time-series files write it, so that
+        readQ4() takes whatever the series was made from: the lines
+        "FileType" to "IntgMode" all present (empty where the header has
+        none), no profile or field lines, and a missing or blank title made
+        from the unit: "Time in [h]" (an x unit that is no time: "X-Value
+        in [C]") and the name of the series without folder and extension
+        (else "Value") followed by " in [W/m2]". A series built from arrays
+        keeps no titles of its own; its file would otherwise have no head
+        (and an approximation's no model lines). */
+    DimHeader fileHead() const;
     /*! Step 1 of a read: the data-set version (and, stored after it, the
         header) or the version the caller read. */
     void readSeriesVersion(std::istream & in, int bufferVersion, const HeaderInformation & info,

@@ -103,9 +103,43 @@ int Dim2DOutp::readQ4(const std::string & fileName, bool attachCreator) {
     return finishFileRead(fileName, 1, attachCreator);
 }
 
+DimHeader Dim2DOutp::fileHead() const {
+    DimHeader head(header());
+    for (int i = DimHeader::FILE_TYPE; i <= DimHeader::INTG_MODE; ++i)
+        if (!head.isSet(i))
+            head.setParameter(i, std::string(), false);
+    for (int i : {DimHeader::DAT_FORMAT, DimHeader::Z_TITLE, DimHeader::T_TITLE, DimHeader::X_GEOMETRY,
+                  DimHeader::X_RANGE, DimHeader::Y_GEOMETRY, DimHeader::Y_RANGE})
+        head.clearParameter(i);
+    const auto blank = [&head](int i) {
+        return ZBL::trim_copy(head.value(i), " \t\r\n").empty();
+    };
+    if (blank(DimHeader::X_TITLE)) {
+        const bool time = head.xUnit().baseUnitId() == ZBL::Unit("s").baseUnitId();
+        head.setParameter(DimHeader::X_TITLE, std::string(time ? "Time" : "X-Value") + " in [" + head.xUnit().name()
+                          + "]", false);
+    }
+    if (blank(DimHeader::Y_TITLE)) {
+        // the name's last part, without a file's extension ("WTA 6.8 Limit"
+        // has none)
+        std::string quantity = name();
+        const std::string::size_type slash = quantity.find_last_of("/\\");
+        if (slash != std::string::npos)
+            quantity.erase(0, slash + 1);
+        const std::string::size_type dot = quantity.rfind('.');
+        if (dot != std::string::npos && dot > 0 && quantity.find_first_of(" \t", dot) == std::string::npos)
+            quantity.erase(dot);
+        quantity = ZBL::trim_copy(quantity, " \t\r\n");
+        if (quantity.empty())
+            quantity = "Value";
+        head.setParameter(DimHeader::Y_TITLE, quantity + " in [" + head.valueUnit().name() + "]", false);
+    }
+    return head;
+}
+
 int Dim2DOutp::write(const std::string & fileName, std::string * errorText) const {
     return writeTextFile(fileName, [this](std::ostream & out) {
-        header().write(out);
+        fileHead().write(out);
         for (std::uint32_t i = 0; i < size(); ++i)
             out << m_times[i] << m_values[i] << '\n';
     }, errorText);

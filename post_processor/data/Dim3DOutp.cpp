@@ -269,11 +269,17 @@ double Dim3DOutp::rangeArea(std::uint32_t x1, std::uint32_t x2, std::uint32_t y1
 
 
 double Dim3DOutp::areaMean(std::uint32_t x1, std::uint32_t x2, std::uint32_t y1, std::uint32_t y2) const {
+    // The block's area first: a block that is no range fails with the
+    // range's own error, the x range checked before the y range, rather
+    // than with the error of the first value beyond the profile that the
+    // sum would reach (a y index for a single row reaching past the last
+    // column).
+    const double area = rangeArea(x1, x2, y1, y2);
     double sum = 0.0;
     for (std::uint32_t i = x1; i <= x2 && i >= x1; ++i)
         for (std::uint32_t j = y1; j <= y2 && j >= y1; ++j)
             sum += value(i, j).value() * cellArea(i, j);
-    return sum / rangeArea(x1, x2, y1, y2);
+    return sum / area;
 }
 
 

@@ -14,6 +14,7 @@
 #include "base/UnitVector.h"
 #include "post_processor/data/BinaryBuffer.h"
 #include "post_processor/data/BodyReading.h"
+#include "post_processor/data/ExceptionReasons.h"
 #include "post_processor/data/FileCreatorFactory.h"
 #include "post_processor/data/GrowingValueBlock.h"
 #include "post_processor/data/ResultHeaderTexts.h"
@@ -262,8 +263,7 @@ int Dim3DOutp::fromQ6Text(DATAIO::DataIO * result, const DATAIO::GeoFile * geome
     catch (DATAIO::TextValuesError & e) {
         read.failed = true;
         if (reason != nullptr)
-            for (const ZBL::Exception::MsgInfo & m : e.messages())
-                *reason += (reason->empty() ? "" : "\n") + m.text;
+            appendExceptionReasons(e, *reason);
     }
     DimValueMatrix values;
     const std::size_t lines = result->timePoints.size();

@@ -13,6 +13,7 @@
 #include "base/UnitVector.h"
 #include "post_processor/data/BinaryBuffer.h"
 #include "post_processor/data/BodyReading.h"
+#include "post_processor/data/ExceptionReasons.h"
 #include "post_processor/data/FileCreatorFactory.h"
 #include "post_processor/data/GrowingValueBlock.h"
 #include "post_processor/data/ResultHeaderTexts.h"
@@ -315,8 +316,7 @@ int Dim4DOutp::fromQ6Text(DATAIO::DataIO * result, const DATAIO::GeoFile * geome
     catch (DATAIO::TextValuesError & e) {
         read.failed = true;
         if (reason != nullptr)
-            for (const ZBL::Exception::MsgInfo & m : e.messages())
-                *reason += (reason->empty() ? "" : "\n") + m.text;
+            appendExceptionReasons(e, *reason);
     }
     if (!read.failed && steps.size == result->timePoints.size() * perStep) {
         read.values = steps.data;

@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -38,12 +39,25 @@ namespace {
 QString toQt(const std::string & s) { return QString::fromUtf8(s.c_str()); }
 std::string fromQt(const QString & s) { return s.toUtf8().toStdString(); }
 
-/// Opens a help page in the desktop's browser when no other viewer is bound.
+/// The program through which the desktop opens web pages and documents.
+const char * const URL_LAUNCHER = "xdg-open";
+
+/// Opens a help page in the desktop's browser when no other viewer is bound;
+/// a page that cannot be shown leaves its reason for the caller's message.
 std::intptr_t openHelpPage(void *, const std::string & file, unsigned int, std::uintptr_t) {
     const QString page = toQt(file);
-    if (!QFileInfo(page).exists())
+    if (!QFileInfo(page).exists()) {
+        ZBL::HtmlHelpA::reportFailure("The page does not exist.");
         return 0;
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(page)) ? 1 : 0;
+    }
+    if (QDesktopServices::openUrl(QUrl::fromLocalFile(page)))
+        return 1;
+    if (QStandardPaths::findExecutable(URL_LAUNCHER).isEmpty())
+        ZBL::HtmlHelpA::reportFailure(std::string("No program to open web pages was found: ") + URL_LAUNCHER
+                                      + " is not installed.");
+    else
+        ZBL::HtmlHelpA::reportFailure(std::string(URL_LAUNCHER) + " could not open the page.");
+    return 0;
 }
 
 /// Shows a choice list's items and selection; items are only replaced when they changed.

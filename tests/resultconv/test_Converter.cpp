@@ -331,9 +331,18 @@ TEST_F(Converter, HelpShowsTheIntroductionPage) {
     model.setHelpFolder("/opt/morvena/resultconv_help");
     EXPECT_TRUE(model.showHelp(nullptr));
     EXPECT_EQ(pages, std::vector<std::string>{ "/opt/morvena/resultconv_help/Introduction.htm" });
+    // the page that could not be shown, and why when the viewer tells
+    ZBL::HtmlHelpA::setViewer([&](void *, const std::string &, unsigned int, std::uintptr_t) -> std::intptr_t {
+        ZBL::HtmlHelpA::reportFailure("No program to open web pages was found: xdg-open is not installed.");
+        return 0;
+    });
+    EXPECT_FALSE(model.showHelp(nullptr));
     ZBL::HtmlHelpA::setViewer(ZBL::HtmlHelpA::ViewerFunction());
     EXPECT_FALSE(model.showHelp(nullptr));
-    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{ "Unable to open help file '/opt/morvena/resultconv_help'!" });
+    EXPECT_EQ(dialogs.texts(),
+              (std::vector<std::string>{ "Unable to open help file '/opt/morvena/resultconv_help/Introduction.htm'!\n"
+                                         "No program to open web pages was found: xdg-open is not installed.",
+                                         "Unable to open help file '/opt/morvena/resultconv_help/Introduction.htm'!" }));
 }
 
 // --- TecPlot conversions ------------------------------------------------------------

@@ -192,6 +192,16 @@ public:
         return path;
     }
 
+    /*! Writes a version-5 result file of the brick wall's middle element
+        at \a path: \a quantity in \a unit at the hours \a hours, the value
+        at hour t being \a value(t). */
+    static void writeWallSeries(const std::string & path, const std::string & quantity, const std::string & unit,
+                                const std::vector<double> & hours, const std::function<double(double)> & value) {
+        const ExampleGrid wall = exampleGrid("BrickWall_InteriorInsulation.qpj");
+        write(path, header(wall, quantity, unit, {wall.xWidths.size() / 2}), hours,
+              [&](double t, std::size_t) { return value(t); });
+    }
+
 private:
     /*! Element centres in the numbering of the files: row by row from the top. */
     struct Geometry {

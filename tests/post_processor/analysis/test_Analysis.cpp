@@ -88,8 +88,10 @@ TEST(WoodDamageWTA68, DayCountsAndTitles) {
     const Dim2DOutp & limit = *m.data2D(line);
     EXPECT_EQ("WTA 6.8 Limit", limit.name());
     ASSERT_EQ(2u, limit.size());
+    EXPECT_DOUBLE_EQ(0, limit.xValueAsDouble(0));
+    EXPECT_DOUBLE_EQ(96, limit.valueAsDouble(0));
     EXPECT_DOUBLE_EQ(30, limit.xValueAsDouble(1));
-    EXPECT_DOUBLE_EQ(86, limit.valueAsDouble(1));
+    EXPECT_NEAR(80.0001, limit.valueAsDouble(1), 1e-9);    // the line drawn is the line counted against
     EXPECT_EQ("%", limit.header().valueUnit().name());
 }
 

@@ -261,6 +261,33 @@ TEST(Dim3DOutp, AreasAndThinning) {
         EXPECT_STREQ("X-Index out of Range in Dim3DOutp", e.what());
     }
 
+    // a block that is no range fails with the range's error, x before y,
+    // whatever value the sum would reach first
+    struct Block {
+        std::uint32_t x1, x2, y1, y2;
+        const char * error;
+    };
+    const Dim3DOutp two = profile({ 0.5, 1.5 }, { 0.5, 1.5 });
+    const Block blocks[] = {
+        { 0, 0, 0, 3, "X-Index out of Range in Dim3DOutp" },   // one row, reaching past the last column
+        { 0, 0, 0, 1, "X-Index out of Range in Dim3DOutp" },   // one row
+        { 0, 2, 0, 1, "X-Index out of Range in Dim3DOutp" },   // past the last row
+        { 0, 2, 0, 3, "X-Index out of Range in Dim3DOutp" },
+        { 0, 1, 0, 3, "Y-Index out of Range in Dim3DOutp" },   // past the last column
+        { 0, 1, 1, 1, "Y-Index out of Range in Dim3DOutp" },   // one column
+    };
+    for (const Block & b : blocks) {
+        SCOPED_TRACE(std::to_string(b.x1) + " " + std::to_string(b.x2) + " " + std::to_string(b.y1) + " "
+                     + std::to_string(b.y2));
+        try {
+            two.areaMean(b.x1, b.x2, b.y1, b.y2);
+            ADD_FAILURE() << "no exception";
+        }
+        catch (Dim3DOutp::OutpRangeError & e) {
+            EXPECT_STREQ(b.error, e.what());
+        }
+    }
+
     Dim3DOutp wide(4500, 2);
     for (std::uint32_t i = 0; i < 4500; ++i) {
         wide.xValues().set(i, static_cast<double>(i));

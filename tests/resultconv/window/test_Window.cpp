@@ -371,3 +371,73 @@ int main(int argc, char ** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
+
+namespace {
+
+/// Restores an environment variable when it goes.
+struct SavedVariable {
+    explicit SavedVariable(const char * name) : name(name), had(::getenv(name) != nullptr),
+                                                value(had ? ::getenv(name) : "") {}
+    ~SavedVariable() {
+        if (had)
+            ::setenv(name, value.c_str(), 1);
+        else
+            ::unsetenv(name);
+    }
+    const char * name;
+    bool had;
+    std::string value;
+};
+
+} // namespace
+
+TEST(PluginLibrary, HelpWithoutAProgramToOpenPagesNamesThePageAndTheMissingProgram) {
+    Plugin plugin;
+    ASSERT_NE(plugin.handle, nullptr) << ::dlerror();
+    typedef int (*Show)(const char *);
+    Show show = reinterpret_cast<Show>(plugin.symbol("_show_outputConverter"));
+    ASSERT_NE(show, nullptr);
+    TempFolder help("resultconv_help_pages");
+    help.write("Introduction.htm", "<html><body>Introduction</body></html>\n");
+    // a desktop without the program that opens web pages
+    TempFolder programs("resultconv_no_launcher");
+    SavedVariable path("PATH"), browser("BROWSER"), defaultBrowser("DEFAULT_BROWSER");
+    ::setenv("PATH", programs.str().c_str(), 1);
+    ::unsetenv("BROWSER");
+    ::unsetenv("DEFAULT_BROWSER");
+
+    // the user presses "Help" in the converter window; its box is answered
+    std::vector<std::string> boxes;
+    bool pressed = false;
+    QTimer window, box;
+    QObject::connect(&box, &QTimer::timeout, [&] {
+        if (QMessageBox * shown = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            boxes.push_back(shown->text().toStdString());
+            shown->accept();
+        }
+    });
+    QObject::connect(&window, &QTimer::timeout, [&] {
+        QWidget * modal = QApplication::activeModalWidget();
+        if (modal == nullptr || modal->objectName() != "MainForm")
+            return;
+        if (!pressed) {
+            pressed = true;
+            static_cast<TMainForm *>(modal)->setHelpFile(help.str());
+            child<QPushButton>(modal, "helpBtn")->click();
+        }
+        modal->close();
+    });
+    window.start(30);
+    box.start(10);
+    EXPECT_EQ(show("/no/such/dir"), 1);
+    ASSERT_TRUE(pressed);
+    std::string helpBox;
+    for (const std::string & text : boxes)
+        if (text.find("help") != std::string::npos)
+            helpBox = text;
+    EXPECT_EQ(boxes.size(), 2u);   // the missing folder and the help
+    // the page, not the folder, and the program that is missing
+    EXPECT_NE(helpBox.find("Unable to open help file '" + help.file("Introduction.htm") + "'!"), std::string::npos)
+        << helpBox;
+    EXPECT_NE(helpBox.find("xdg-open is not installed"), std::string::npos) << helpBox;
+}
