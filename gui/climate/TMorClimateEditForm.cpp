@@ -254,8 +254,10 @@ int TMorClimateEditForm::selectedType() const {
 
 void TMorClimateEditForm::formShow() {
     nameEdit->setText(PLATFORM::qtText(m_cond.name));
-    // the name edit has the focus when the dialog opens: typing replaces the name
+    // the name edit has the focus whenever the dialog opens (not the control
+    // that had it when the dialog last closed): typing replaces the name
     nameEdit->selectAll();
+    nameEdit->setFocus();
     {
         const QSignalBlocker blockType(cbb_type);
         const QSignalBlocker blockKind(kindCombo);

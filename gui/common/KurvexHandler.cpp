@@ -66,6 +66,25 @@ bool KurvexHandler::openChartFiles(const std::vector<ZBL::Path> & files) {
     return chart->showFiles(files, false, [this]() { chartWindowClosed(); }) == 0;
 }
 
+bool KurvexHandler::queryCloseWindows() {
+    if (m_kurvex != nullptr && !m_kurvex->closeQuery())
+        return false;
+    if (m_chart != nullptr && !m_chart->closeQuery()) {
+        if (m_kurvex != nullptr)
+            m_kurvex->keepOpen();
+        return false;
+    }
+    return true;
+}
+
+void KurvexHandler::closeWindows() {
+    // each window forgets itself here through its close callback
+    if (m_chart != nullptr)
+        m_chart->close();
+    if (m_kurvex != nullptr)
+        m_kurvex->close();
+}
+
 void KurvexHandler::showKurvexWindow() {
     if (KurvexWindow * w = kurvexWindow())
         w->showAndRaise();

@@ -27,6 +27,15 @@ public:
     virtual bool openPath(const ZBL::Path & projectFile, const std::function<void()> & closed) = 0;
     /*! Makes the window visible, restores its normal size and raises it. */
     virtual void showAndRaise() = 0;
+    /*! Asks the questions of the window's close (every changed chart of
+        its chart windows) without closing: true when it may close, and it
+        then closes without asking again unless keepOpen() comes first. */
+    virtual bool closeQuery() { return true; }
+    /*! Stays open after closeQuery() allowed the close: asks again. */
+    virtual void keepOpen() {}
+    /*! Closes the window as the user does (the questions are asked unless
+        closeQuery() was answered); it frees itself when it closed. */
+    virtual void close() {}
 };
 
 /*! The chart window as the bridge uses it; frees itself like KurvexWindow. */
@@ -36,6 +45,10 @@ public:
     /*! Loads \a files into charts, shows the window and raises it; 0 on
         success. */
     virtual int showFiles(const std::vector<ZBL::Path> & files, bool modal, const std::function<void()> & closed) = 0;
+    /*! As KurvexWindow::closeQuery(), keepOpen() and close(). */
+    virtual bool closeQuery() { return true; }
+    virtual void keepOpen() {}
+    virtual void close() {}
 };
 
 /*! Makes the post-processor's windows. Either creator may throw an
@@ -86,6 +99,16 @@ public:
     /*! Opens the post-processor on the results of \a projectFile; an
         existing window is only raised and does not open the project again. */
     bool openProjectResults(const ZBL::Path & projectFile, std::string & error);
+
+    /*! The questions of the windows' close, at the program's end: every
+        changed chart of the post-processor window's chart windows and of
+        the chart window, as closing those windows asks. True when all may
+        close; false when the user kept one open (Cancel): then every
+        window stays as it was and asks again at its next close. */
+    bool queryCloseWindows();
+    /*! Closes the windows that exist (after queryCloseWindows() returned
+        true, without asking again); each frees itself. */
+    void closeWindows();
 
     /*! The close callbacks: the window is forgotten (it frees itself). */
     void chartWindowClosed() { m_chart = nullptr; }

@@ -332,8 +332,10 @@ void TMorBoundaryEditForm::formShow() {
     fillWallDataCombo();
     fillSolutionCombo();
     nameEdit->setText(PLATFORM::qtText(condition.name));
-    // the name edit has the focus when the dialog opens: typing replaces the name
+    // the name edit has the focus whenever the dialog opens (not the control
+    // that had it when the dialog last closed): typing replaces the name
     nameEdit->selectAll();
+    nameEdit->setFocus();
     bool known = true;
     {
         QSignalBlocker block(typeCombo);

@@ -251,8 +251,10 @@ void Tfrm_ContactEditForm::setupParameterFrame() {
 
 void Tfrm_ContactEditForm::formShow() {
     edt_name->setText(PLATFORM::qtText(currentCondition.name));
-    // the name edit has the focus when the dialog opens: typing replaces the name
+    // the name edit has the focus whenever the dialog opens (not the control
+    // that had it when the dialog last closed): typing replaces the name
     edt_name->selectAll();
+    edt_name->setFocus();
     PLATFORM::ModalForm::formShow();
 }
 

@@ -217,8 +217,10 @@ void Tfrm_FieldEditForm::setupParameterFrame() {
 
 void Tfrm_FieldEditForm::formShow() {
     edt_name->setText(PLATFORM::qtText(currentCondition.name));
-    // the name edit has the focus when the dialog opens: typing replaces the name
+    // the name edit has the focus whenever the dialog opens (not the control
+    // that had it when the dialog last closed): typing replaces the name
     edt_name->selectAll();
+    edt_name->setFocus();
     PLATFORM::ModalForm::formShow();
 }
 

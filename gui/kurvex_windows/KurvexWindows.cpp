@@ -39,6 +39,16 @@ public:
         m_form->raise();
         m_form->activateWindow();
     }
+    bool closeQuery() override { return m_form == nullptr || m_form->QueryCloseChartWindows(); }
+    void keepOpen() override {
+        if (m_form != nullptr)
+            m_form->KeepChartWindowsOpen();
+    }
+    void close() override {
+        // the form goes later (deleteLater), and this with it
+        if (m_form != nullptr)
+            m_form->close();
+    }
 
 private:
     /*! The form's destructor runs: the host hears of it, then this goes. */
@@ -81,6 +91,17 @@ public:
                 closed();
             delete this;
         });
+    }
+    bool closeQuery() override { return m_window == nullptr || m_window->CloseQuery(); }
+    void keepOpen() override {
+        if (m_window != nullptr)
+            m_window->KeepOpen();
+    }
+    void close() override {
+        // a window that closes deletes this through its callback: nothing
+        // of this is used afterwards
+        if (m_window != nullptr)
+            m_window->close();
     }
 
 private:

@@ -54,6 +54,9 @@ int Morvena5Start::run(int argc, char ** argv, const Hooks & hooks) {
             pictures->start();
         }
         mainForm.reset(new TMorMainForm(config, hooks.runner));
+        // The program ends with its main window, whatever windows are
+        // still open (the post-processor's close with it).
+        QObject::connect(mainForm.get(), &TMorMainForm::closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
         mainForm->show();
         if (hooks.whenStarted) {
             TMorMainForm * form = mainForm.get();

@@ -145,6 +145,17 @@ void ProjectSession::createNew(const ZBL::Path & templateFile, const ZBL::Path &
             std::string error;
             if (m_project->read(templateFile, error) != 0)
                 throw std::runtime_error("read_error");
+            // The template's references relative to its own folder
+            // ("$(PROJECT_DIR)/../materials/...") keep naming the same files
+            // from the new project's folder, as "Save as..." moves them.
+            try {
+                m_project->updateProjectPaths(templateFile.absolutePath().parentPath(), directory.absolutePath());
+            }
+            catch (const ZBL::Exception & e) {
+                ZBL::message(std::string("Error while moving the template's references to the project folder: ")
+                                 + e.what(),
+                             ZBL::MSG_WARNING, "TMorMainForm::ActionFileNewExecute", -1);
+            }
             reloadProjectMaterials();
         }
         catch (...) {

@@ -76,8 +76,10 @@ public:
 
     /*! Makes a new open project: read from \a templateFile when that is
         valid (std::runtime_error "read_error" or the reader's exception when
-        it cannot be read; no project is open then) with its materials
-        refreshed from their files, else empty; in \a directory as
+        it cannot be read; no project is open then) with its references
+        relative to the template's folder moved to \a directory (they name
+        the same files from there) and its materials refreshed from their
+        files, else empty; in \a directory as
         \a fileName, with the settings' data folders, the creation time and
         marked modified. Nothing is written. */
     void createNew(const ZBL::Path & templateFile, const ZBL::Path & directory, const std::string & fileName);

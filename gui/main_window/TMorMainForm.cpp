@@ -18,6 +18,7 @@
 #include <QToolBar>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 #include "base/Exception.h"
 #include "base/FileReader.h"
@@ -185,6 +186,10 @@ TMorMainForm::TMorMainForm(MorConfig & config, PLATFORM::ModalRunner * runner,
                                    m_config.helpOwnedByForm);
         }
     }
+
+    // Every activation of another window ends the return from the
+    // external-change question (see FormActivate).
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &TMorMainForm::otherWindowActivated);
 
     TimerUpdateChecker.setObjectName("TimerUpdateChecker");
     connect(&TimerUpdateChecker, &QTimer::timeout, this, &TMorMainForm::TimerUpdateCheckerTimer);
@@ -591,7 +596,11 @@ bool TMorMainForm::FormCloseQuery() {
                               PLATFORM::MsgDlgType::Confirmation, PLATFORM::mbYes | PLATFORM::mbNo)
                != PLATFORM::mrYes)
         return false;
-    const bool canClose = closeProject(true);
+    // The post-processor's windows end with the program: their changed
+    // charts are asked about first (as closing those windows asks), and
+    // Cancel in any question keeps everything open, the project too.
+    const bool canClose = askSaveChanges() && MORVENA_KURVEX::KurvexHandler::instance().queryCloseWindows()
+                          && closeProject(false);
     storeRecentProjects();
     m_config.showButtonCaptions = action("ShowCaptions")->isChecked();
     m_config.writeRegistry();
@@ -604,6 +613,8 @@ void TMorMainForm::closeEvent(QCloseEvent * event) {
         for (QWidget * child : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
             if (child->isWindow())
                 child->hide();
+        MORVENA_KURVEX::KurvexHandler::instance().closeWindows();
+        emit closed();
     }
     else {
         event->ignore();
@@ -614,22 +625,40 @@ bool TMorMainForm::event(QEvent * event) {
     const bool result = QMainWindow::event(event);
     if (event->type() == QEvent::WindowActivate)
         FormActivate();
+    else if (event->type() == QEvent::WindowDeactivate && !m_checkingExternalChange)
+        m_returnFromQuestion = false;     // the user left the window
     return result;
 }
 
+void TMorMainForm::otherWindowActivated(QWindow * window) {
+    // The question's return went to another window of the program (or the
+    // user went there): the next activation of this window is a new one.
+    if (window == nullptr || m_checkingExternalChange || window == windowHandle() || window->type() == Qt::Popup
+        || window->type() == Qt::ToolTip)
+        return;
+    m_returnFromQuestion = false;
+}
+
 void TMorMainForm::FormActivate() {
-    if (currentProject == nullptr || m_checkingExternalChange)
+    // The window becomes active again when the question closes: that is the
+    // return from the question, not a new activation.
+    if (currentProject == nullptr || m_checkingExternalChange || m_returnFromQuestion)
         return;
     m_checkingExternalChange = true;
     try {
-        if (projectFileChangedOutside()
-            && boxes().messageBox("The project file has been modified by an external application. Would you like "
-                                  "to reload the project? (Note: Your current changes to the project will be lost!)",
-                                  "Question", PLATFORM::MB_YESNO | PLATFORM::MB_ICONQUESTION) == PLATFORM::mrYes) {
-            currentProject->setModified(false);
-            const ZBL::Path path = currentProject->projectFile;
-            closeProject(false);
-            openProject(path, false);
+        if (projectFileChangedOutside()) {
+            if (boxes().messageBox("The project file has been modified by an external application. Would you like "
+                                   "to reload the project? (Note: Your current changes to the project will be lost!)",
+                                   "Question", PLATFORM::MB_YESNO | PLATFORM::MB_ICONQUESTION) == PLATFORM::mrYes) {
+                currentProject->setModified(false);
+                const ZBL::Path path = currentProject->projectFile;
+                closeProject(false);
+                openProject(path, false);
+            }
+            else {
+                // asked again once the user has left the window and comes back
+                m_returnFromQuestion = true;
+            }
         }
     }
     catch (...) {

@@ -22,6 +22,7 @@ class QAction;
 class QMenu;
 class QPrinter;
 class QToolBar;
+class QWindow;
 
 namespace PLATFORM {
 class EventPump;
@@ -83,7 +84,10 @@ public:
         written either way. */
     bool FormCloseQuery();
     /*! The activation check for changes of the project file by another
-        program. */
+        program. After any answer but Yes the window's return from the
+        question is no new activation: the question comes again once the
+        user has left the window (to another program or another window of
+        this one) and comes back. */
     void FormActivate();
 
     void updateTitleAndActions();
@@ -192,6 +196,10 @@ public:
     void selectAssignment(const MorSelection & assignment) override;
     void selectFirstAssignment(const std::vector<MorSelection> & assignments) override;
 
+signals:
+    /*! The window closed (the close query allowed it): the program ends. */
+    void closed();
+
 protected:
     void showEvent(QShowEvent * event) override;
     void closeEvent(QCloseEvent * event) override;
@@ -212,6 +220,8 @@ private:
     /*! Places the start-up arrangement once more when the window manager
         has framed the main window (waits at most FRAME_WAIT_MS). */
     void placeLayoutsWhenFramed();
+    /*! Another window of the program became the focus window. */
+    void otherWindowActivated(QWindow * window);
     static const int FRAME_WAIT_MS = 3000;
     PLATFORM::MessageBoxes & boxes() const;
     PLATFORM::FileDialogs & dialogs() const;
@@ -240,6 +250,9 @@ private:
     ZBL::Path                                           m_helpFile;
     bool                                                m_shown = false;
     bool                                                m_checkingExternalChange = false;
+    /*! The external-change question was answered other than Yes and the
+        user has not left the window since. */
+    bool                                                m_returnFromQuestion = false;
 };
 
 /*! The main window while it exists. */

@@ -144,6 +144,22 @@ std::vector<OutputWizardModel::Item> OutputWizardModel::items(List list,
     return result;
 }
 
+std::string OutputWizardModel::balanceNote(const std::bitset<MorInit::NUM_BE> & balanceEquations) {
+    const bool energy = balanceEquations.test(MorInit::BE_ENERGY);
+    const bool moisture = balanceEquations.test(MorInit::BE_MOISTURE);
+    std::string note;
+    if (!energy && !moisture)
+        note = "Neither the energy nor the moisture balance is switched on in this project: the temperatures keep "
+               "their initial values, and only temperature outputs are offered.";
+    else if (!moisture)
+        note = "The moisture balance is switched off in this project: only temperature outputs are offered.";
+    else if (!energy)
+        note = "The energy balance is switched off in this project: the temperatures keep their initial values.";
+    if (!note.empty())
+        note += " The balance equations are switched on in \"Simulation > Modeling/Simulation settings...\".";
+    return note;
+}
+
 std::string OutputWizardModel::fileName(int key, int side) {
     const Standard & s = standard(key);
     const char * name = side == 1 ? s.leftFile : side == 2 ? s.rightFile : s.file;

@@ -45,6 +45,13 @@ public:
         as they are when the wizard is shown. */
     static std::vector<Item> items(List list, const std::bitset<MorInit::NUM_BE> & balanceEquations);
 
+    /*! Why the lists offer what they offer, for a project with
+        \a balanceEquations: a note for a project without the moisture
+        balance (only temperature outputs) or without the energy balance
+        (the temperatures keep their initial values), naming the dialog that
+        switches them on; empty when both are on. */
+    static std::string balanceNote(const std::bitset<MorInit::NUM_BE> & balanceEquations);
+
     /*! The file name of \a key for \a side (0 whole construction, 1
         left/top, 2 right/bottom); "" where the table has none. */
     static std::string fileName(int key, int side);

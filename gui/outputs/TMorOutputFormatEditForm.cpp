@@ -205,7 +205,10 @@ void TMorOutputFormatEditForm::formShow() {
     collectFormatNames();
     const MorOutputFormat & f = outputFormat;
     nameEdit->setText(PLATFORM::qtText(f.name.empty() ? std::string("New output format") : f.name));
-    nameEdit->selectAll();     // a proposed name: typing replaces it
+    // a proposed name with the focus whenever the dialog opens: typing
+    // replaces it
+    nameEdit->selectAll();
+    nameEdit->setFocus();
     const bool undefined = f.type != MorOutputFormat::FIELD && f.type != MorOutputFormat::FLUX;
     const int type = undefined ? int(MorOutputFormat::FIELD) : f.type;
     const int quantity = undefined ? int(MorOutputFormat::F_TEMPER) : f.quantity;

@@ -92,7 +92,10 @@ void TMorOutputGridEditForm::formShow() {
     if (currentProject == nullptr)
         return;
     nameEdit->setText(PLATFORM::qtText(outputGrid.name));
-    nameEdit->selectAll();     // a proposed name: typing replaces it
+    // a proposed name with the focus whenever the dialog opens: typing
+    // replaces it
+    nameEdit->selectAll();
+    nameEdit->setFocus();
     existingNames.clear();
     for (const MorOutputGrid & g : currentProject->outputs.grids)
         existingNames.push_back(g.name);

@@ -52,7 +52,13 @@ TMorOutputWizardForm::TMorOutputWizardForm(QWidget * parent) :
     buttons->addStretch();
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
+    // why the lists offer only some outputs (a balance equation is off)
+    balanceNote = new QLabel(this);
+    balanceNote->setObjectName("LabelBalanceNote");
+    balanceNote->setWordWrap(true);
+    balanceNote->setVisible(false);
     auto * layout = new QVBoxLayout(this);
+    layout->addWidget(balanceNote);
     layout->addWidget(groups[0]);
     layout->addWidget(groups[1]);
     layout->addLayout(buttons);
@@ -81,6 +87,9 @@ void TMorOutputWizardForm::formShow() {
         list->setMinimumWidth(list->sizeHintForColumn(0) + 2 * list->frameWidth()
                               + list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list));
     }
+    const std::string note = currentProject != nullptr ? OutputWizardModel::balanceNote(equations) : std::string();
+    balanceNote->setText(PLATFORM::qtText(note));
+    balanceNote->setVisible(!note.empty());
 }
 
 void TMorOutputWizardForm::ButtonOkClick() {

@@ -7,6 +7,7 @@
 #include "gui/outputs/OutputWizardModel.h"
 #include "platform/gui/ModalForm.h"
 
+class QLabel;
 class QListWidget;
 
 namespace MORVENA {
@@ -38,6 +39,10 @@ public:
     QListWidget *&                  CheckListBoxIntegrals = lists[OutputWizardModel::INTEGRALS];
     QListWidget *&                  CheckListBoxLeft = lists[OutputWizardModel::LEFT];
     QListWidget *&                  CheckListBoxRight = lists[OutputWizardModel::RIGHT];
+    /*! Above the lists: why they offer only some outputs (a balance
+        equation is off); hidden when the energy and moisture balances are
+        on. */
+    QLabel *                        balanceNote = nullptr;
 };
 
 /*! The one instance; null before the main window's first show. */

@@ -257,8 +257,9 @@ void TChart2DForm::showEvent(QShowEvent * event) {
         view->setFocus();
 }
 
-void TChart2DForm::closeEvent(QCloseEvent * event) {
-    // The close query.
+bool TChart2DForm::CloseQuery() {
+    if (closeQueryAnswered)
+        return true;
     if (liveUpdate)
         LiveUpdateTimer->stop();
     StopLiveUpdateWorker();
@@ -278,6 +279,22 @@ void TChart2DForm::closeEvent(QCloseEvent * event) {
     window.writeChartFile = [this](const ZBL::Path & path) { return WriteChartFile(path); };
     window.saveAs = [this]() { return SaveChartAs(); };
     if (!ChartCloseQuery::CanClose(*m_boxes, window)) {
+        KeepOpen();
+        return false;
+    }
+    closeQueryAnswered = true;
+    return true;
+}
+
+void TChart2DForm::KeepOpen() {
+    closeQueryAnswered = false;
+    // the window goes on as before the questions
+    if (liveUpdate && !updateThread)
+        StartLiveUpdateWorker();
+}
+
+void TChart2DForm::closeEvent(QCloseEvent * event) {
+    if (!CloseQuery()) {
         event->ignore();
         return;
     }

@@ -646,6 +646,17 @@ public:
     PLATFORM::PopupMenu * RichViewTextPopup = nullptr;
     PLATFORM::PopupMenu * PopupArrowLines = nullptr;
 
+    /*! The questions of the window's close: the modified data files to
+        keep, then whether to save a changed chart. True when the window may
+        close; it then closes without asking again, unless KeepOpen() is
+        called first. False when the user cancelled: the window stays as it
+        was. */
+    bool CloseQuery();
+    /*! The window stays open after CloseQuery() said it may close (another
+        window of a program's end was kept open): its next close asks
+        again. */
+    void KeepOpen();
+
 protected:
     void showEvent(QShowEvent * event) override;
     void closeEvent(QCloseEvent * event) override;
@@ -688,6 +699,7 @@ public:
     int                                     copiedChartIndex = -1;
     std::unique_ptr<TCutSelect3DDlg>        cutSelectDialog;
     bool                                    destroying = false;
+    bool                                    closeQueryAnswered = false;     ///< CloseQuery() allowed the close
     ChartLayoutManager                      layoutManager;
     QPoint                                  crossPosition;
     std::map<PLATFORM::PopupMenu *, bool>   popupAutoPopup;

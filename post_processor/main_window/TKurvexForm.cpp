@@ -557,6 +557,30 @@ void TKurvexForm::chartCaptionChanged(int number, void * userData) {
     entry->button->setToolTip(QString::fromStdString(text));
 }
 
+bool TKurvexForm::QueryCloseChartWindows() {
+    std::vector<QPointer<TChart2DForm>> asked;
+    for (ChartButton & entry : chartButtons) {
+        if (entry.window == nullptr)
+            continue;
+        entry.window->raise();
+        if (!entry.window->CloseQuery()) {
+            // every window stays as it was, its next close asks again
+            for (QPointer<TChart2DForm> & window : asked)
+                if (window != nullptr)
+                    window->KeepOpen();
+            return false;
+        }
+        asked.push_back(entry.window);
+    }
+    return true;
+}
+
+void TKurvexForm::KeepChartWindowsOpen() {
+    for (ChartButton & entry : chartButtons)
+        if (entry.window != nullptr)
+            entry.window->KeepOpen();
+}
+
 bool TKurvexForm::CloseChartWindows() {
     // Windows that went by themselves leave their entries behind.
     for (auto it = chartButtons.begin(); it != chartButtons.end();)

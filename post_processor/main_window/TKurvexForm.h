@@ -104,6 +104,14 @@ public:
     ZBL::Path ScanProjectResults(const ZBL::Path & project);
     /*! Asks every chart window to close; true when there was none. */
     bool CloseChartWindows();
+    /*! Asks every chart window the questions of its close (TChart2DForm::
+        CloseQuery()) without closing any: true when all may close, and
+        they then close without asking again; false at the first one the
+        user keeps open, and every window stays as it was. */
+    bool QueryCloseChartWindows();
+    /*! The chart windows stay open after QueryCloseChartWindows() allowed
+        their close: their next close asks again. */
+    void KeepChartWindowsOpen();
     /*! "&Arrange All" */
     void ArrangeChartWindows();
     void TileChartWindows();

@@ -362,8 +362,16 @@ TEST_F(MainWindow, ExternalChangesAreAskedAboutAtEveryActivation) {
     EXPECT_EQ("The project file has been modified by an external application. Would you like to reload the project? "
               "(Note: Your current changes to the project will be lost!)",
               boxes.calls[0].text);
+    // the window's return from the question is no new activation (asked,
+    // the box would find no answer and throw)
+    EXPECT_NO_THROW(w.FormActivate());
+    EXPECT_EQ(1u, boxes.calls.size());
     currentProject->comment = "changed in memory only";
-    boxes.answer(PLATFORM::mrYes);      // asked again; Yes reloads without the save question
+    // the user leaves the window and comes back: asked again; Yes reloads
+    // without the save question
+    QEvent deactivate(QEvent::WindowDeactivate);
+    QCoreApplication::sendEvent(&w, &deactivate);
+    boxes.answer(PLATFORM::mrYes);
     QCoreApplication::sendEvent(&w, &activate);
     EXPECT_EQ(2u, boxes.calls.size());
     ASSERT_NE(nullptr, currentProject);

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -201,6 +202,73 @@ TEST_F(Shell, NewProjectsFromNothingAndFromATemplate) {
                  std::runtime_error);
     EXPECT_FALSE(session.isOpen());
     EXPECT_EQ(nullptr, published);
+}
+
+TEST_F(Shell, ATemplatesReferencesNameTheSameFilesFromTheNewProjectsFolder) {
+    // a template of the installation's templates folder and an example, with
+    // material and climate files relative to their folders
+    const fs::path templates = install / "templates";
+    fs::create_directories(templates);
+    std::string text = readFile(exampleProject("BrickWall_InteriorInsulation.qpj"));
+    for (const char * folder : { "materials", "climate" })
+        for (std::size_t at; (at = text.find(std::string("$(PROJECT_DIR)/../") + folder)) != std::string::npos;)
+            text.replace(at, std::string("$(PROJECT_DIR)/..").size(), "$(PROJECT_DIR)/../examples");
+    std::ofstream(templates / "Wall.qpj", std::ios::binary) << text;
+    const struct {
+        const char *    what;
+        fs::path        templateFile;
+        fs::path        folder;
+    } cases[] = {
+        { "an example into another folder", exampleProject("BrickWall_InteriorInsulation.qpj"),
+          tmp.path() / "projects" / "wall" },
+        { "an example into its own folder", exampleProject("BrickWall_InteriorInsulation.qpj"),
+          install / "examples" / "projects" },
+        { "an example into a folder below its own", exampleProject("BrickWall_InteriorInsulation.qpj"),
+          install / "examples" / "projects" / "mine" },
+        { "a template into another folder", templates / "Wall.qpj", tmp.path() / "from template" },
+    };
+    auto resolved = [](const ZBL::Path & path, const fs::path & projectDir) {
+        ZBL::Path::PlaceholderMap map;
+        map["PROJECT_DIR"] = ZBL::Path(projectDir.string());
+        return fs::weakly_canonical(fs::path(path.withReplacedPlaceholders(map).str()));
+    };
+    for (const auto & c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::create_directories(c.folder);
+        MorProject original;
+        std::string error;
+        ASSERT_EQ(0, original.read(ZBL::Path(c.templateFile.string()), error)) << error;
+        ProjectSession session(config);
+        session.createNew(ZBL::Path(c.templateFile.string()), ZBL::Path(c.folder.string()), "wall.qpj");
+        ASSERT_TRUE(session.isOpen());
+        const MorProject & made = *session.project();
+        ASSERT_EQ(original.materials.size(), made.materials.size());
+        for (std::size_t i = 0; i < made.materials.size(); ++i) {
+            const fs::path file = resolved(made.materials[i].filePath(), c.folder);
+            EXPECT_TRUE(fs::is_regular_file(file)) << made.materials[i].filePath().str();
+            EXPECT_EQ(resolved(original.materials[i].filePath(), c.templateFile.parent_path()), file);
+            EXPECT_EQ(0u, made.materials[i].filePath().str().find("$(PROJECT_DIR)/"));
+        }
+        std::size_t climateFiles = 0;
+        const auto & before = original.conditions.climateConditions;
+        const auto & after = made.conditions.climateConditions;
+        ASSERT_EQ(before.size(), after.size());
+        for (std::size_t i = 0; i < after.size(); ++i) {
+            if (after[i].kind != MorClimateCond::DATLINEAR)
+                continue;
+            ++climateFiles;
+            const fs::path file = resolved(after[i].filename, c.folder);
+            EXPECT_TRUE(fs::is_regular_file(file)) << after[i].filename.str();
+            EXPECT_EQ(resolved(before[i].filename, c.templateFile.parent_path()), file);
+        }
+        EXPECT_EQ(8u, climateFiles);
+        // saved, the project keeps them
+        session.write(ZBL::Path((c.folder / "wall.qpj").string()));
+        MorProject reread;
+        ASSERT_EQ(0, reread.read(ZBL::Path((c.folder / "wall.qpj").string()), error)) << error;
+        for (std::size_t i = 0; i < reread.materials.size(); ++i)
+            EXPECT_EQ(made.materials[i].filePath().str(), reread.materials[i].filePath().str());
+    }
 }
 
 TEST(ProjectSessionRules, SaveAsTargetResultsFolderAndTimeText) {

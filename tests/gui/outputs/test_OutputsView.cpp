@@ -22,6 +22,8 @@
 #include <QComboBox>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QLabel>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QMenu>
 #include <QToolBar>
@@ -47,8 +49,10 @@
 #include "gui/outputs/TMorOutputFileEditForm.h"
 #include "gui/outputs/TMorOutputFormatEditForm.h"
 #include "gui/outputs/TMorOutputGridEditForm.h"
+#include "gui/outputs/TMorOutputWizardForm.h"
 #include "gui/outputs/TMorOutputsForm.h"
 #include "gui/common/TMorTimeUnitSelectForm.h"
+#include "gui/simulation/TMorSimSetupForm.h"
 #include "gui/commands/UndoListManager.h"
 #include "model/MorProject.h"
 #include "model/PathPlaceholders.h"
@@ -1048,4 +1052,60 @@ TEST_F(OutputsInMainWindow, FormatsGridsTimeUnitAndWizardThroughTheProgramsDialo
     EXPECT_EQ("MorOutputWizardForm", runner.forms.back());
     EXPECT_EQ(0u, runner.pendingScripts());
     EXPECT_TRUE(boxes.unscripted.empty());
+}
+
+TEST_F(OutputsInMainWindow, WizardSaysWhichBalanceEquationOffLimitsItsOutputs) {
+    ASSERT_NE(nullptr, MorOutputsForm);
+    const char * const WHERE = " The balance equations are switched on in \"Simulation > Modeling/Simulation "
+                               "settings...\".";
+    const struct {
+        bool            energy;
+        bool            moisture;
+        std::string     note;       // empty: none shown
+        int             fields;     // items of the Fields list
+    } cases[] = {
+        { true, true, "", 4 },
+        { true, false, std::string("The moisture balance is switched off in this project: only temperature outputs "
+                                   "are offered.") + WHERE, 1 },
+        { false, true, std::string("The energy balance is switched off in this project: the temperatures keep their "
+                                   "initial values.") + WHERE, 4 },
+        { false, false, std::string("Neither the energy nor the moisture balance is switched on in this project: the "
+                                    "temperatures keep their initial values, and only temperature outputs are "
+                                    "offered.") + WHERE, 1 },
+    };
+    for (const auto & c : cases) {
+        SCOPED_TRACE(std::string("energy ") + (c.energy ? "on" : "off") + ", moisture " + (c.moisture ? "on" : "off"));
+        if (c.energy || c.moisture) {
+            // the balances as the user sets them: Simulation > Modeling/Simulation settings...
+            runner.script([&c](PLATFORM::ModalForm & f) {
+                auto & s = dynamic_cast<TMorSimSetupForm &>(f);
+                s.energyCheck->setChecked(c.energy);
+                s.moistureCheck->setChecked(c.moisture);
+                EXPECT_TRUE(f.closeWith(PLATFORM::mrOk));
+            });
+            window->action("ActionSimSetup")->trigger();
+        }
+        else {
+            // as a new empty project holds them (the dialog takes no empty set)
+            currentProject->init.balanceEquations.reset();
+        }
+        ASSERT_EQ(c.energy, currentProject->init.balanceEquations.test(MorInit::BE_ENERGY));
+        ASSERT_EQ(c.moisture, currentProject->init.balanceEquations.test(MorInit::BE_MOISTURE));
+        // the outputs view's wizard
+        std::string shown = "not shown";
+        int fields = -1;
+        runner.script([&](PLATFORM::ModalForm & f) {
+            auto & w = dynamic_cast<TMorOutputWizardForm &>(f);
+            const QLabel * note = w.findChild<QLabel *>("LabelBalanceNote");
+            ASSERT_NE(nullptr, note);
+            shown = note->isVisibleTo(&w) ? note->text().toStdString() : std::string();
+            EXPECT_TRUE(note->wordWrap());
+            fields = w.CheckListBoxFields->count();
+            f.closeWith(PLATFORM::mrCancel);
+        });
+        MorOutputsForm->ActionWizardExecute();
+        EXPECT_EQ(c.note, shown);
+        EXPECT_EQ(c.fields, fields);
+    }
+    EXPECT_EQ(0u, runner.pendingScripts());
 }

@@ -47,6 +47,7 @@
 #include "gui/simulation/TMorSolverConsoleForm.h"
 #include "platform/gui/HelpWindow.h"
 #include "tests/gui/program_commands/ProgramFixture.h"
+#include "tests/gui/program_commands/WindowInput.h"
 #include "tests/gui/program_commands/WindowManagerClose.h"
 
 using namespace MORVENA;
@@ -71,53 +72,9 @@ bool setDuration(const std::string & project, const std::string & duration) {
     return true;
 }
 
-/*! Whether \a w is shown and the window system has drawn it. */
-bool onScreen(const QWidget * w) {
-    return w != nullptr && w->isVisible() && w->window()->windowHandle() != nullptr
-           && w->window()->windowHandle()->isExposed();
-}
-
-/*! A click of the left button on \a at of \a widget (its centre without
-    \a at), delivered to its top-level window as the window system delivers
-    it. */
-void click(QWidget & widget, QPoint at = QPoint(-1, -1)) {
-    if (at.x() < 0)
-        at = widget.rect().center();
-    QTest::mouseClick(widget.window()->windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                      widget.mapTo(widget.window(), at));
-}
-
-/*! A key pressed in the top-level window of \a widget. */
-void key(QWidget & widget, Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::keyClick(widget.window()->windowHandle(), k, modifiers);
-}
-
-/*! The visible top-level window of class \a className, or null. */
-QWidget * shownWindow(const char * className) {
-    for (QWidget * w : QApplication::topLevelWidgets())
-        if (w->inherits(className) && w->isVisible())
-            return w;
-    return nullptr;
-}
-
 /*! The console window of the last solver start, or null. */
 TMorSolverConsoleForm * console() {
     return static_cast<TMorSolverConsoleForm *>(shownWindow("MORVENA::TMorSolverConsoleForm"));
-}
-
-/*! A step that asks the window manager to make \a window the active window
-    (as a click on it does) and waits until it is. */
-template <class Window>
-UserSteps::Step activate(const std::string & what, Window * const * window) {
-    return { what, [window]() {
-                if (*window == nullptr || !onScreen(*window))
-                    return false;
-                if (QApplication::activeWindow() == *window)
-                    return true;
-                (*window)->activateWindow();
-                return false;
-            },
-             []() {} };
 }
 
 } // namespace
