@@ -267,6 +267,8 @@ TEST(ConsoleSolverClimate, ValueThatIsNoNumberIsRefusedWithFileAndLine) {
         bool cliFile;
     } cases[] = {
         {"nan", false}, {"inf", false}, {"-inf", false}, {"1.#QNAN", false}, {"NaN", true}, {"1.#QNAN", true},
+        // the old runtime library's other texts, which would read as 1 or -1
+        {"-1.#IND", false}, {"1.#INF", false}, {"-1.#IND", true}, {"1.#INF", true},
         {"abc", false},     // the unreadable value, refused the same way
     };
     for (const auto & c : cases) {
