@@ -277,8 +277,9 @@ bool readCLIData(const std::string & path, std::vector<double> & timePoints,
             continue; // blank and text lines among the data are skipped
         double v = 0;
         // a value that is no finite number ("nan", "inf", "1.#QNAN") is no
-        // readable value either
-        if (CCONF::parseDouble(p, last, v) == nullptr || !std::isfinite(v)) {
+        // readable value either; nor is a line whose time is none, which
+        // could not be placed in the series
+        if (!std::isfinite(t) || CCONF::parseDouble(p, last, v) == nullptr || !std::isfinite(v)) {
             if (failedLine != nullptr)
                 *failedLine = lineNo;
             return false;

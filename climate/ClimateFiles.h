@@ -92,7 +92,7 @@ bool read_CLI(const std::string & path,
     append one time point (seconds) and one value per data line; lines whose
     time cannot be read are skipped. Return false at the first line that holds
     a time but no readable value (a value that is no finite number counts as
-    unreadable); \a failedLine (when given) then receives that
+    unreadable), or a time that is no finite number; \a failedLine (when given) then receives that
     line's number (counted from 1). */
 bool read_CLI_data_FULL(const std::string & path, std::vector<double> & timePoints,
                         std::vector<double> & values, unsigned int * failedLine = nullptr);

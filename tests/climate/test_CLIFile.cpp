@@ -166,6 +166,11 @@ TEST(CLIFile, Errors) {
          "[read_CLI]  Missing or invalid value in line #10 of CLI-file '" + p + "'!"},
         {sampleWith("0.5 25", "0.5 1.#SNAN"),
          "[read_CLI]  Missing or invalid value in line #10 of CLI-file '" + p + "'!"},
+        // a time that is no finite number, which no series can be ordered by
+        {sampleWith("0.5 25", "1.#QNAN 25"),
+         "[read_CLI]  Missing or invalid value in line #10 of CLI-file '" + p + "'!"},
+        {sampleWith("0.5 25", "1.#INF 25"),
+         "[read_CLI]  Missing or invalid value in line #10 of CLI-file '" + p + "'!"},
     };
     for (const Case & cs : cases) {
         writeFile(p, cs.text);
