@@ -23,7 +23,9 @@
     then a header line with quantity keyword and unit, then data lines
     "day hh:mm:ss value" (colons count as white space, text after a "#" is a
     comment). Time points must not decrease. A value must be a finite
-    number: "nan", "inf" or "1.#QNAN" fail as a line that cannot be read.
+    number: "nan", "inf", "1.#QNAN" or the old runtime library's "1.#INF",
+    "1.#IND" and "1.#SNAN" (whose "#" begins no comment) fail as a line that
+    cannot be read.
 
     \param path       The file to read.
     \param timePoints Replaced by the time points in seconds (cleared once a header line was read).
