@@ -113,6 +113,9 @@ const char * parseUnsigned(const char * p, const char * end, unsigned int & valu
 
 
 std::size_t oldRuntimeNonNumberLength(const char * p, const char * end) {
+    // a number's first characters decide at once
+    if (end - p < 6 || p[0] != '1' || p[1] != '.' || p[2] != '#')
+        return 0;
     static const char * const TEXTS[] = {"1.#QNAN", "1.#SNAN", "1.#IND", "1.#INF"};
     for (const char * text : TEXTS) {
         const std::size_t len = std::strlen(text);
