@@ -1,5 +1,6 @@
 #include "climate/ClimateDataLoader.h"
 
+#include <algorithm>
 #include <vector>
 
 #include <tinyxml.h>
@@ -33,9 +34,12 @@ void ClimateDataLoader::readDescriptionCCD(const ZBL::Path & descriptionFile) {
     // the file system takes UTF-8 names here: the path text is used unchanged
     TiXmlDocument doc;
     if (!doc.LoadFile(descriptionFile.str().c_str(), TIXML_ENCODING_UTF8)) {
-        // TinyXML counts its error rows from 1 already: the row is the line
+        // TinyXML counts its error rows from 1 already: the row is the line.
+        // It knows no row (0) for a document without any content, whose one
+        // line is then named.
         throw ZBL::Exception(ZBL::FormatString("Error in line %1 of project file '%2':\n%3")
-                             .arg(doc.ErrorRow()).arg(descriptionFile).arg(doc.ErrorDesc()), FUNC_ID);
+                             .arg(std::max(doc.ErrorRow(), 1)).arg(descriptionFile).arg(doc.ErrorDesc()),
+                             FUNC_ID);
     }
 
     const TiXmlElement * root = doc.FirstChildElement();

@@ -68,16 +68,17 @@ bool nextWord(const char *& p, const char * end, std::string & word) {
 }
 
 /*! Position of the first "#" in [first, last) that starts a trailing comment;
-    the "#" of the not-a-number text "1.#QNAN" does not count. */
+    the "#" of the old runtime library's texts for values that are no number
+    ("1.#QNAN", "1.#INF", ...) does not count. */
 const char * findCommentMark(const char * first, const char * last) {
     for (const char * p = first; p != last; ++p) {
         if (*p != '#')
             continue;
-        if (p - first >= 2 && *(p - 2) == '1' && *(p - 1) == '.' && last - p >= 5
-            && std::memcmp(p + 1, "QNAN", 4) == 0)
-        {
-            p += 4;
-            continue;
+        if (p - first >= 2) {
+            if (const std::size_t n = CCONF::oldRuntimeNonNumberLength(p - 2, last)) {
+                p += n - 3;
+                continue;
+            }
         }
         return p;
     }
@@ -276,8 +277,9 @@ bool readCLIData(const std::string & path, std::vector<double> & timePoints,
             continue; // blank and text lines among the data are skipped
         double v = 0;
         // a value that is no finite number ("nan", "inf", "1.#QNAN") is no
-        // readable value either
-        if (CCONF::parseDouble(p, last, v) == nullptr || !std::isfinite(v)) {
+        // readable value either; nor is a line whose time is none, which
+        // could not be placed in the series
+        if (!std::isfinite(t) || CCONF::parseDouble(p, last, v) == nullptr || !std::isfinite(v)) {
             if (failedLine != nullptr)
                 *failedLine = lineNo;
             return false;

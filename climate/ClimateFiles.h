@@ -23,7 +23,9 @@
     then a header line with quantity keyword and unit, then data lines
     "day hh:mm:ss value" (colons count as white space, text after a "#" is a
     comment). Time points must not decrease. A value must be a finite
-    number: "nan", "inf" or "1.#QNAN" fail as a line that cannot be read.
+    number: "nan", "inf", "1.#QNAN" or the old runtime library's "1.#INF",
+    "1.#IND" and "1.#SNAN" (whose "#" begins no comment) fail as a line that
+    cannot be read.
 
     \param path       The file to read.
     \param timePoints Replaced by the time points in seconds (cleared once a header line was read).
@@ -92,7 +94,7 @@ bool read_CLI(const std::string & path,
     append one time point (seconds) and one value per data line; lines whose
     time cannot be read are skipped. Return false at the first line that holds
     a time but no readable value (a value that is no finite number counts as
-    unreadable); \a failedLine (when given) then receives that
+    unreadable), or a time that is no finite number; \a failedLine (when given) then receives that
     line's number (counted from 1). */
 bool read_CLI_data_FULL(const std::string & path, std::vector<double> & timePoints,
                         std::vector<double> & values, unsigned int * failedLine = nullptr);

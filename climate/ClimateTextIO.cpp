@@ -112,6 +112,20 @@ const char * parseUnsigned(const char * p, const char * end, unsigned int & valu
 }
 
 
+std::size_t oldRuntimeNonNumberLength(const char * p, const char * end) {
+    // a number's first characters decide at once
+    if (end - p < 6 || p[0] != '1' || p[1] != '.' || p[2] != '#')
+        return 0;
+    static const char * const TEXTS[] = {"1.#QNAN", "1.#SNAN", "1.#IND", "1.#INF"};
+    for (const char * text : TEXTS) {
+        const std::size_t len = std::strlen(text);
+        if (static_cast<std::size_t>(end - p) >= len && std::memcmp(p, text, len) == 0)
+            return len;
+    }
+    return 0;
+}
+
+
 const char * parseDouble(const char * p, const char * end, double & value) {
     while (p != end && isStreamSpace(*p))
         ++p;
@@ -123,12 +137,12 @@ const char * parseDouble(const char * p, const char * end, double & value) {
         negative = (*q == '-');
         ++q;
     }
-    // the text the runtime library of the old program wrote for a not-a-number
-    static const char QNAN[] = "1.#QNAN";
-    const std::size_t qnanLen = sizeof(QNAN) - 1;
-    if (static_cast<std::size_t>(end - q) >= qnanLen && std::memcmp(q, QNAN, qnanLen) == 0) {
-        value = std::numeric_limits<double>::quiet_NaN();
-        return q + qnanLen;
+    // the texts the runtime library of the old program wrote for values that
+    // are no number: they are read as such, not as 1 and a rest
+    if (const std::size_t n = oldRuntimeNonNumberLength(q, end)) {
+        value = q[3] == 'I' && q[5] == 'F' ? (negative ? -HUGE_VAL : HUGE_VAL)
+                                           : std::numeric_limits<double>::quiet_NaN();
+        return q + n;
     }
     if (q == end)
         return nullptr;

@@ -44,9 +44,15 @@ inline bool isStreamSpace(char c) {
     nullptr when no number could be read (also on overflow or a minus sign). */
 const char * parseUnsigned(const char * p, const char * end, unsigned int & value);
 
+/*! Length of the text at \a p when it is one that the runtime library of the
+    old program wrote for a value that is no number ("1.#QNAN", "1.#SNAN",
+    "1.#IND", "1.#INF", without sign), else 0. */
+std::size_t oldRuntimeNonNumberLength(const char * p, const char * end);
+
 /*! Reads a floating-point number from \a p: leading white space skipped, an
     optional sign, the number with "." as decimal separator and an optional
-    exponent; "inf", "nan" and "1.#QNAN" are accepted as well. A number too
+    exponent; "inf", "nan" and the old runtime library's "1.#QNAN", "1.#SNAN",
+    "1.#IND" (no number) and "1.#INF" (infinity) are accepted as well. A number too
     small to be represented reads as 0, one too large is no number. Returns
     the position after the number, or nullptr when no number could be read. */
 const char * parseDouble(const char * p, const char * end, double & value);

@@ -364,8 +364,14 @@ void MorClimateCond::calcCurrentValue(double t) {
                                          FUNC_ID);
             }
             double v = useInterpolation ? data.value(t) : data.stepValue(t);
-            if (type == RELHUM && !para[CP_SHIFTVALUE].name.empty())
-                v = std::min(1.0, std::max(0.01, v));
+            // a value that is no number (a shift that is none) stays one, so
+            // that the run's start check refuses it instead of taking 0.01
+            if (type == RELHUM && !para[CP_SHIFTVALUE].name.empty()) {
+                if (v < 0.01)
+                    v = 0.01;
+                else if (v > 1.0)
+                    v = 1.0;
+            }
             currentValue = v;
         } break;
 

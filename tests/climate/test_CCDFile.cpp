@@ -260,6 +260,16 @@ TEST(CCDFile, ReadErrors) {
          "Error reading data entry in line #2, line data was '0 02:00:00 -Infinity # comment'!"},
         {"TEMPER C\r\n     0  2:00:00  1.#QNAN\r\n",
          "Error reading data entry in line #2, line data was '     0  2:00:00  1.#QNAN'!"},
+        // the other texts of the old program's runtime library for values
+        // that are no number: their "#" begins no comment, which would leave
+        // the value 1 or -1
+        {"TEMPER C\n     0  2:00:00  1.#INF\n",
+         "Error reading data entry in line #2, line data was '     0  2:00:00  1.#INF'!"},
+        {"TEMPER C\n0 02:00:00 -1.#IND\n", "Error reading data entry in line #2, line data was '0 02:00:00 -1.#IND'!"},
+        {"TEMPER C\n0 02:00:00 -1.#INF # missing\n",
+         "Error reading data entry in line #2, line data was '0 02:00:00 -1.#INF # missing'!"},
+        {"TEMPER C\n     0  2:00:00  1.#SNAN\n",
+         "Error reading data entry in line #2, line data was '     0  2:00:00  1.#SNAN'!"},
         {"TEMPER C\n-1 01:00:00 5\n",
          "Error reading data entry in line #2, line data was '-1 01:00:00 5'!"},
         {"TEMPER C\n0 1.5:00:00 5\n",

@@ -159,6 +159,18 @@ TEST(CLIFile, Errors) {
         {sampleWith("0.5 25", "0.5 -inf"), "[read_CLI]  Missing or invalid value in line #10 of CLI-file '" + p + "'!"},
         {sampleWith("0.5 25", "0.5 1.#QNAN"),
          "[read_CLI]  Missing or invalid value in line #10 of CLI-file '" + p + "'!"},
+        // the other texts of the old program's runtime library for values
+        // that are no number, which would read as 1 or -1 and the rest ignored
+        {sampleWith("0.5 25", "0.5 1.#INF"), "[read_CLI]  Missing or invalid value in line #10 of CLI-file '" + p + "'!"},
+        {sampleWith("0.5 25", "0.5 -1.#IND"),
+         "[read_CLI]  Missing or invalid value in line #10 of CLI-file '" + p + "'!"},
+        {sampleWith("0.5 25", "0.5 1.#SNAN"),
+         "[read_CLI]  Missing or invalid value in line #10 of CLI-file '" + p + "'!"},
+        // a time that is no finite number, which no series can be ordered by
+        {sampleWith("0.5 25", "1.#QNAN 25"),
+         "[read_CLI]  Missing or invalid value in line #10 of CLI-file '" + p + "'!"},
+        {sampleWith("0.5 25", "1.#INF 25"),
+         "[read_CLI]  Missing or invalid value in line #10 of CLI-file '" + p + "'!"},
     };
     for (const Case & cs : cases) {
         writeFile(p, cs.text);

@@ -151,6 +151,10 @@ TEST(ClimateDataLoader, Errors) {
          "</ClimateDataLocation>\r\n", 3},
         // an end tag of another element, on the third line
         {"<?xml version=\"1.0\"?>\n<ClimateDataLocation>\n  <Position></TimeZone>\n</ClimateDataLocation>\n", 3},
+        // an empty file, and one of a byte order mark only: TinyXML knows no
+        // row of the error, the file's one line is named
+        {"", 1},
+        {"\xEF\xBB\xBF", 1},
     };
     ZQM::ClimateDataLoader loader;
     for (const Malformed & m : malformed) {

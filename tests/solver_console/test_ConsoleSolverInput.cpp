@@ -214,6 +214,41 @@ TEST(ConsoleSolverClimate, ShiftedValuesBelowZeroRunAsTheirKnownOutcome) {
 }
 
 
+// A shift that is no number makes every value of its condition no number:
+// the start is refused as for any state that cannot be evaluated, for a
+// shifted relative humidity (whose clamping into [0.01, 1] must not turn the
+// missing number into 0.01) as for a temperature, before any result file
+// changes.
+TEST(ConsoleSolverClimate, ShiftThatIsNoNumberRefusesTheStart) {
+    TempFolder dir("input_shift_nan");
+    const std::string project = prepareWall(dir, "1 d");
+    runToTheEnd(dir, project);
+    const std::map<std::string, std::string> before = folderContent(resultsFolder(dir));
+    const std::string intact = readFile(project);
+    const struct {
+        const char * condition;
+        const char * shift;
+    } cases[] = {
+        {"Indoor humidity", "nan %"},
+        {"Outdoor humidity", "1.#QNAN ---"},
+        {"Indoor temperature", "nan K"},
+    };
+    for (const auto & c : cases) {
+        SCOPED_TRACE(std::string(c.condition) + " shifted by " + c.shift);
+        writeFile(project, intact);
+        editProject(project, std::string("(NAME += ") + c.condition + "\\n(?:[^\\n]*\\n){5})",
+                    std::string("$1      SHIFTVALUE               = ") + c.shift + "\n");
+        const RunResult r = run(dir, {"-x", project});
+        EXPECT_EQ(r.exitCode, 1);
+        for (const char * message : {"is not a finite number!", "Cannot initialize solver. Program aborted."}) {
+            EXPECT_NE(r.err.find(message), std::string::npos) << message << "\n" << r.err;
+            EXPECT_NE(readFile(project + ".output").find(message), std::string::npos) << message;
+        }
+        EXPECT_TRUE(folderContent(resultsFolder(dir)) == before) << "the results folder must stay as it was";
+    }
+}
+
+
 // A climate file whose value is no number ("nan", "inf", "1.#QNAN"), in
 // either climate file format, refuses the start with the file and the line,
 // as an unreadable value does, before any result file changes.
@@ -232,6 +267,8 @@ TEST(ConsoleSolverClimate, ValueThatIsNoNumberIsRefusedWithFileAndLine) {
         bool cliFile;
     } cases[] = {
         {"nan", false}, {"inf", false}, {"-inf", false}, {"1.#QNAN", false}, {"NaN", true}, {"1.#QNAN", true},
+        // the old runtime library's other texts, which would read as 1 or -1
+        {"-1.#IND", false}, {"1.#INF", false}, {"-1.#IND", true}, {"1.#INF", true},
         {"abc", false},     // the unreadable value, refused the same way
     };
     for (const auto & c : cases) {
