@@ -94,7 +94,18 @@ TEST_F(ProgramCommands, OpenOfAnOldProjectOpensTheConvertedProjectAndShowsTheLog
               replaceText(spec, "Value= 20 C", "Value= 20 21 C"); },
           { "\tNot converted ---- [CLIMATE_COND]\tClimate\tWATCONT\tWet",
             "\tOnly the first of 2 values written: VALUE ---- [INIT_COND]\tInitial\tTEMPER\tStart" } },
+        // a unit of the units file in the program's working folder, which comes first
+        { "working folder", [](std::map<std::string, std::string> & p) {
+              replaceText(p["conditions.txt"], "Period1= 365 d", "Period1= 26 fortnights"); },
+          {} },
     };
+    const fs::path work = tmp.path() / "work";
+    fs::create_directories(work);
+    std::string units = readText(programFolder() + "/q4_prj_converter/units.txt");
+    replaceText(units, "  / 604800 w\n", "  / 604800 w\n  / 1209600 fortnights\n");
+    std::ofstream((work / "units.txt").string(), std::ios::binary) << units;
+    const fs::path before = fs::current_path();
+    fs::current_path(work);
     std::vector<std::string> chosen;
     for (const OpenCase & c : cases)
         chosen.push_back(oldProject(tmp.path() / c.name, c.edit));
@@ -128,6 +139,7 @@ TEST_F(ProgramCommands, OpenOfAnOldProjectOpensTheConvertedProjectAndShowsTheLog
                           } });
     }
     EXPECT_EQ(0, run([&](TMorMainForm &) { return steps; }));
+    fs::current_path(before);
     for (const std::string & t : boxes.texts)
         ADD_FAILURE() << "a message box after the last step: " << t;
     for (std::size_t i = 0; i < cases.size(); ++i) {
@@ -137,6 +149,9 @@ TEST_F(ProgramCommands, OpenOfAnOldProjectOpensTheConvertedProjectAndShowsTheLog
         EXPECT_NE(std::string::npos, boxTexts[i].find("An old project file has been converted. See conversion log "
                                                       "messages for '" + chosen[i] + "'.\n")) << boxTexts[i];
         EXPECT_EQ(std::string::npos, boxTexts[i].find("Error")) << boxTexts[i];
+        if (std::string(cases[i].name) == "working folder")
+            EXPECT_NE(std::string::npos, readText((fs::path(chosen[i]).parent_path() / "Q5_old.qpj").string())
+                                             .find("      OSCPERIOD1         = 3.144960e+07 s\n"));
         for (const std::string & line : cases[i].consoleLines)
             EXPECT_TRUE(console[i].contains(QString::fromStdString(line)))
                 << line << "\n" << console[i].join("\n").toStdString();
