@@ -435,7 +435,9 @@ void SaveAssignments(const std::string &, Log, std::ostream & out, NoteList & no
         const bool condition = conditionType != nullptr;
         for (const SelRect & r : a.Sel->rList) {
             // a reversed rectangle selects nothing; as a range it would be refused
-            if (!r.whole && (r.left > r.right || r.top > r.bottom)) {
+            // (its whole flag may stand from a whole-construction rectangle before it)
+            const bool all = r.left == 0 && r.right == 0 && r.top == 0 && r.bottom == 0;
+            if (!all && (r.left > r.right || r.top > r.bottom)) {
                 notes.push_back(cfmt("- Empty range (columns %d to %d, rows %d to %d) of %s \"%s\" not written.\n",
                                      r.left, r.right, r.top, r.bottom, type, name.c_str()));
                 continue;

@@ -163,6 +163,12 @@ std::vector<Case> cases() {
           { "- Empty range (columns 4 to 2, rows 1 to 1) of MATERIAL \"Brick\" not written.\n",
             "- Empty range (columns 4 to 3, rows 1 to 1) of BOUNDARYCOND \"HEATCOND Inside heat\" not written.\n" },
           { "RANGE              =   3   0   1   0", "RANGE              =   3   0   2   0" }, true },
+        { "reversed rectangle after the whole construction", [](Parts & p) {
+              replace(p["disc.txt"], "XUnit= 1 10 10 2 cm", "XUnit= 1 10 10 2 1 cm");
+              replace(p["disc.txt"], "Element 1 3 1 1 : Brick\n", "Element 0 0 0 0 , 5 3 1 1 : Brick\n"); },
+          {},
+          { "- Empty range (columns 5 to 3, rows 1 to 1) of MATERIAL \"Brick\" not written.\n" },
+          { "RANGE              =   4   0   2   0" }, true },
         { "material that matches nothing", [](Parts & p) {
               // a fifth column of a material that is not there: no element, as in the old program
               replace(p["disc.txt"], "XUnit= 1 10 10 2 cm", "XUnit= 1 10 10 2 1 cm");
