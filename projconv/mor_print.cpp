@@ -1,5 +1,6 @@
 #include "projconv/mor_print.h"
 
+#include <algorithm>
 #include <set>
 
 #include "projconv/lib_print.h"
@@ -361,6 +362,69 @@ void PrintLocation(std::ostream & out, const KEYWORD * location) {
     out << "      LOCATION           = " << (v >= 0 && v <= 8 ? WORDS[v] : "ELEMENT") << "\n";
 }
 
+namespace {
+
+/*! Calls \a f(column, row) for every cell of \a r (the whole grid for a
+    rectangle of four zeros). */
+template <typename F>
+void forEachCell(const DISC & disc, const SelRect & r, F f) {
+    const bool all = r.left == 0 && r.right == 0 && r.top == 0 && r.bottom == 0;
+    for (int row = all ? 1 : r.top; row <= (all ? disc.NumY : r.bottom); ++row)
+        for (int column = all ? 1 : r.left; column <= (all ? disc.NumX : r.right); ++column)
+            f(column, row);
+}
+
+/*! Whether the old program attached the selection \a sel to anything in its
+    rectangle \a r: an element of it, or a side of the selection's location. */
+bool takesAnything(const DISC & disc, const ElemSel & sel, const SelRect & r) {
+    static const std::vector<int> SIDES[9] = { {}, {}, { SIDE_LEFT, SIDE_RIGHT, SIDE_TOP, SIDE_BOTTOM },
+                                               { SIDE_LEFT, SIDE_RIGHT }, { SIDE_TOP, SIDE_BOTTOM }, { SIDE_LEFT },
+                                               { SIDE_RIGHT }, { SIDE_TOP }, { SIDE_BOTTOM } };
+    const int v = sel.locationValue();
+    bool taken = false;
+    forEachCell(disc, r, [&](int column, int row) {
+        const ELEMENT * e = disc.elementAt(column, row);
+        if (e == nullptr || taken)
+            return;
+        if (sel.kind == 1)
+            taken = std::find(sel.elements.begin(), sel.elements.end(), e) != sel.elements.end();
+        else if (v >= 2 && v <= 8)
+            for (int i : SIDES[v])
+                if (std::find(sel.sides.begin(), sel.sides.end(), e->ElemSide[i]) != sel.sides.end())
+                    taken = true;
+    });
+    return taken;
+}
+
+/*! Whether every side on the edge of the range \a r that the written
+    location names (left, right, top or bottom) has an element on both sides. */
+bool contactSidesInside(const DISC & disc, const ElemSel & sel, const SelRect & r) {
+    const int v = sel.locationValue();
+    if (v < 5 || v > 8)
+        return true;
+    const bool all = r.left == 0 && r.right == 0 && r.top == 0 && r.bottom == 0;
+    const int left = all ? 1 : r.left, right = all ? disc.NumX : r.right;
+    const int top = all ? 1 : r.top, bottom = all ? disc.NumY : r.bottom;
+    bool inside = true;
+    auto both = [&](int c1, int r1, int c2, int r2) {
+        if (disc.elementAt(c1, r1) == nullptr || disc.elementAt(c2, r2) == nullptr)
+            inside = false;
+    };
+    for (int row = top; row <= bottom; ++row)
+        if (v == 5)
+            both(left - 1, row, left, row);
+        else if (v == 6)
+            both(right, row, right + 1, row);
+    for (int column = left; column <= right; ++column)
+        if (v == 7)
+            both(column, top - 1, column, top);
+        else if (v == 8)
+            both(column, bottom, column, bottom + 1);
+    return inside;
+}
+
+} // namespace
+
 void SaveAssignments(const std::string &, Log, std::ostream & out, NoteList & notes, SPEC *, DISC * disc, OUTP * outp) {
     if (disc == nullptr)
         return;
@@ -368,12 +432,42 @@ void SaveAssignments(const std::string &, Log, std::ostream & out, NoteList & no
     const int lastColumn = disc->NumX - 1, lastRow = disc->NumY - 1;
     auto blocks = [&](const AssList & a, const char * type, const std::string & name, const std::string * conditionType,
                       bool location) {
+        const bool condition = conditionType != nullptr;
         for (const SelRect & r : a.Sel->rList) {
             // a reversed rectangle selects nothing; as a range it would be refused
-            if (!r.whole && (r.left > r.right || r.top > r.bottom)) {
+            // (its whole flag may stand from a whole-construction rectangle before it)
+            const bool all = r.left == 0 && r.right == 0 && r.top == 0 && r.bottom == 0;
+            if (!all && (r.left > r.right || r.top > r.bottom)) {
                 notes.push_back(cfmt("- Empty range (columns %d to %d, rows %d to %d) of %s \"%s\" not written.\n",
                                      r.left, r.right, r.top, r.bottom, type, name.c_str()));
                 continue;
+            }
+            // a condition that the old program attached to nothing in this
+            // rectangle (a boundary condition on inner sides, a contact
+            // condition beside a cell without element) is not written: as a
+            // range it would act on the sides of the range's edge
+            if (condition && !takesAnything(*disc, *a.Sel, r)) {
+                notes.push_back(cfmt("- Range (columns %d to %d, rows %d to %d) of %s \"%s\" selects no %s: not "
+                                     "written.\n", r.left, r.right, r.top, r.bottom, type, name.c_str(),
+                                     a.Sel->kind == 1 ? "elements" : "sides"));
+                continue;
+            }
+            if (condition && std::string(type) == "CONTACTCOND" && !contactSidesInside(*disc, *a.Sel, r))
+                notes.push_back(cfmt("- Range (columns %d to %d, rows %d to %d) of %s \"%s\" reaches a side without "
+                                     "an element on both sides: a calculation refuses a contact condition there "
+                                     "unless a boundary condition is assigned to that side.\n",
+                                     r.left, r.right, r.top, r.bottom, type, name.c_str()));
+            // the long-wave exchange in a gap needs a range of three elements across it
+            const FieldCondRecord * field = std::string(type) == "FIELDCOND"
+                                                ? static_cast<const FieldCondRecord *>(a.Ref) : nullptr;
+            if (field != nullptr && field->kind() == FK_LW_RADIATION) {
+                const bool all = r.left == 0 && r.right == 0 && r.top == 0 && r.bottom == 0;
+                const bool x = field->direction.value != 0;
+                const int across = all ? (x ? disc->NumX : disc->NumY) : (x ? r.right - r.left : r.bottom - r.top) + 1;
+                if (across < 3)
+                    notes.push_back(cfmt("- Range (columns %d to %d, rows %d to %d) of %s \"%s\" has fewer than 3 "
+                                         "elements in %s-direction, which a calculation refuses.\n", r.left, r.right,
+                                         r.top, r.bottom, type, name.c_str(), x ? "X" : "Y"));
             }
             out << "    [SELECTION]\n" << "      TYPE               = " << type << "\n";
             PrintRange(out, "      RANGE              =", &r, lastColumn, lastRow);

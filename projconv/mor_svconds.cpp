@@ -1,6 +1,7 @@
 #include "projconv/mor_svconds.h"
 
 #include <cmath>
+#include <sstream>
 
 #include "projconv/lib_print.h"
 #include "projconv/lib_text.h"
@@ -10,8 +11,10 @@ namespace projconv {
 
 namespace {
 
+// the water content of a surface is no climate quantity that the project
+// reader knows (it refuses the whole project for it): not converted
 const char * const CLIMA_TYPES[NUM_CLIMA_KINDS] = {
-    "WATCONT", "PREHEAD", "WATFLUX", "NORRAIN", "HORRAIN", "WINDDIR", "WINDVEL", "RELHUM", "TEMPER",
+    ";WATCONT", "PREHEAD", "WATFLUX", "NORRAIN", "HORRAIN", "WINDDIR", "WINDVEL", "RELHUM", "TEMPER",
     ";EXTTEMPER", ";SALMASS", ";SALCMOL", ";SALMOLAL", "HEATFLUX", ";VAPFLUX", "VAPPRESS", "SHWRAD", "DIRRAD",
     "DIFRAD", "LOWRAD", "GRNDEMISS", "SKYEMISS", "CLOUDCOV", "FLOWRATE", "AIRFLOWRATE", "GASPRESS", "WATSOURCE",
     ";AIRPROD", ";SALPROD", "ENESOURCE", "AIRCHANGERATE", ";TEMPDIFF", ";CVAPDIFF" };
@@ -19,8 +22,10 @@ const char * const BOUND_TYPES[8] = { "HEATCOND", "VAPDIFF", "SHWRAD", "RAIN", "
                                       ";SALTDIFF" };
 const char * const INIT_TYPES[10] = { "TEMPER", "MSTCONT", "RELHUM", ";GASPRESS", ";SALMASS", ";SALPREC", ";SALCONC",
                                       ";SALCMOL", ";SALMOLAL", ";CFDModel" };
+// the vapour exchange by an air flow rate is the project reader's air change
+// with the flag USE_FLOWRATE (it refuses the type word VAPCHANGE)
 const char * const FIELD_TYPES[8] = { "WATSOURCE", ";AIRSOURCE", ";SALSOURCE", "ENESOURCE", ";AIRFLUX", ";CROSSAIR",
-                                      "VAPCHANGE", "LW_RADIATION" };
+                                      "AIRCHANGE", "LW_RADIATION" };
 const char * const KONTC_TYPES[7] = { "WATCOND", ";WATDIFF", "VAPDIFF", "AIRPERM", ";SALDIFF", ";SALDISP", "THECOND" };
 
 const std::string KIND = "      KIND               = ";
@@ -63,6 +68,15 @@ struct Block {
             return;
         }
         fprintpa(&out, label, &p);
+    }
+
+    /*! The reference line of \a ref; a climate condition that is not
+        converted is noted: the condition lacks it in a calculation. */
+    void ref(const ClimaCondRecord * r) const {
+        writeClimaRef(out, r);
+        if (r != nullptr && notConverted(*r))
+            note("Climate condition " + r->typeText.substr(1) + " \"" + r->name +
+                 "\" not converted, which a calculation needs ---- [" + name + "]");
     }
 };
 
@@ -123,7 +137,25 @@ void SaveWallValue(std::ostream & out, NoteList * notes, const std::string & wal
             notes->push_back("\t" + missingText(label, "WALL_DATA") + "\t" + wall + "\n");
         return;
     }
-    fprintpa(&out, label, &p);
+    std::ostringstream line;
+    fprintpa(&line, label, &p);
+    out << line.str();
+    // the angles a calculation takes (in Rad): an old file allows walls that
+    // lean over (up to 180 Deg) and latitudes beyond the poles
+    struct Range { const char * keyword; double low, high; const char * text; };
+    const double pi = std::acos(-1.0);
+    const Range RANGES[] = { { "ORIENTATION", 0, 2 * pi, "0 to 360 Deg" },
+                             { "INCLINATION", 0, pi / 2, "0 to 90 Deg" },
+                             { "LATITUDE", -pi / 2, pi / 2, "-90 to 90 Deg" } };
+    const std::string keyword = labelKeyword(label);
+    for (const Range & r : RANGES)
+        if (keyword == r.keyword && (p.value < r.low || p.value > r.high) && notes != nullptr) {
+            std::string written = line.str().substr(std::string(label).size());
+            written.erase(0, written.find_first_not_of(' '));
+            written.erase(written.find_last_not_of('\n') + 1);
+            notes->push_back("\t" + keyword + " = " + written + " is outside " + r.text +
+                             ", which a calculation refuses ---- [WALL_DATA]\t" + wall + "\n");
+        }
 }
 
 void writeClimaRef(std::ostream & out, const ClimaCondRecord * ref) {
@@ -208,27 +240,31 @@ int SaveBoundCond(std::ostream & out, NoteList & notes, BoundCondRecord * rec, D
     ClimaCondRecord ** ref = rec->climaRefs;
     auto relhumOrVappress = [&] {
         if (rec->SubCase == 1)
-            writeClimaRef(out, ref[CK_RELHUM]);
+            b.ref(ref[CK_RELHUM]);
         else if (rec->SubCase == 2)
-            writeClimaRef(out, ref[CK_VAPPRESS]);
+            b.ref(ref[CK_VAPPRESS]);
     };
     PARAMETER none;
     PARAMETER & groundReflectivity = disc != nullptr ? disc->GroundReflectivity : none;
     const int setting = rec->settingValue();
+    // the setting "none" has no model in version 5: the block has no KIND,
+    // which a calculation refuses, as for the settings without a form below
+    if (setting == 0)
+        b.note("Not converted ---- [BOUND_COND]");
     switch (rec->kind()) {
     case BK_HEATCOND:
         if (setting == 1) {
             line(out, KIND + "SURFVAL\n");
-            writeClimaRef(out, ref[CK_TEMPER]);
+            b.ref(ref[CK_TEMPER]);
         }
         else if (setting == 2) {
             line(out, KIND + "IMPFLUX\n");
-            writeClimaRef(out, ref[CK_HEATFLUX]);
+            b.ref(ref[CK_HEATFLUX]);
         }
         else if (setting == 3) {
             line(out, KIND + "EXCHANGE\n");
             b.para("      EXCOEFF            =", rec->coefficient);
-            writeClimaRef(out, ref[CK_TEMPER]);
+            b.ref(ref[CK_TEMPER]);
         }
         else if (setting == 4)
             notes.push_back(conditionNote("Not converted ---- [BOUND_COND]", recordKeyword, *rec));
@@ -236,13 +272,13 @@ int SaveBoundCond(std::ostream & out, NoteList & notes, BoundCondRecord * rec, D
     case BK_VAPDIFF:
         if (setting == 2) {
             line(out, KIND + "IMPFLUX\n");
-            writeClimaRef(out, ref[CK_TEMPER]);
-            writeClimaRef(out, ref[CK_VAPFLUX]);
+            b.ref(ref[CK_TEMPER]);
+            b.ref(ref[CK_VAPFLUX]);
         }
         else if (setting == 3) {
             line(out, KIND + "EXCHANGE\n");
             b.para("      EXCOEFF            =", rec->coefficient);
-            writeClimaRef(out, ref[CK_TEMPER]);
+            b.ref(ref[CK_TEMPER]);
             relhumOrVappress();
         }
         else if (setting == 4)
@@ -254,10 +290,10 @@ int SaveBoundCond(std::ostream & out, NoteList & notes, BoundCondRecord * rec, D
             b.para("      SURABSOR           =", rec->absorptivity);
             b.para("      GRDREFLE           =", groundReflectivity);
             if (setting == 2)
-                writeClimaRef(out, ref[CK_SHWRAD]);
+                b.ref(ref[CK_SHWRAD]);
             else {
-                writeClimaRef(out, ref[CK_DIRRAD]);
-                writeClimaRef(out, ref[CK_DIFRAD]);
+                b.ref(ref[CK_DIRRAD]);
+                b.ref(ref[CK_DIFRAD]);
                 out << "      WALLDATA           = " << rec->wallName << "\n";
             }
         }
@@ -268,14 +304,14 @@ int SaveBoundCond(std::ostream & out, NoteList & notes, BoundCondRecord * rec, D
             b.para("      EXPCOEFF           =", rec->rainCoeff);
             b.para("      MINRTEMP           =", rec->minRainTemp);
             b.para("      MINRFLUX           =", rec->minRainFlux);
-            writeClimaRef(out, ref[CK_TEMPER]);
-            writeClimaRef(out, ref[CK_RELHUM]);
+            b.ref(ref[CK_TEMPER]);
+            b.ref(ref[CK_RELHUM]);
             if (setting == 2)
-                writeClimaRef(out, ref[CK_NORRAIN]);
+                b.ref(ref[CK_NORRAIN]);
             else {
-                writeClimaRef(out, ref[CK_HORRAIN]);
-                writeClimaRef(out, ref[CK_WINDDIR]);
-                writeClimaRef(out, ref[CK_WINDVEL]);
+                b.ref(ref[CK_HORRAIN]);
+                b.ref(ref[CK_WINDDIR]);
+                b.ref(ref[CK_WINDVEL]);
                 out << "      WALLDATA           = Wall_X\n";
             }
         }
@@ -286,51 +322,51 @@ int SaveBoundCond(std::ostream & out, NoteList & notes, BoundCondRecord * rec, D
             if (rec->SubCase == 3)
                 notes.push_back(conditionNote("[BOUND_COND]", recordKeyword, *rec));
             else if (rec->SubCase == 4)
-                writeClimaRef(out, ref[CK_PREHEAD]);
-            writeClimaRef(out, ref[CK_TEMPER]);
+                b.ref(ref[CK_PREHEAD]);
+            b.ref(ref[CK_TEMPER]);
         }
         else if (setting == 2) {
             line(out, KIND + "IMPFLUX\n");
-            writeClimaRef(out, ref[CK_WATFLUX]);
-            writeClimaRef(out, ref[CK_TEMPER]);
+            b.ref(ref[CK_WATFLUX]);
+            b.ref(ref[CK_TEMPER]);
         }
         break;
     case BK_LOWRAD:
         if (setting == 2) {
             line(out, KIND + "IMPFLUX\n");
             b.para("      SUREMISS           =", rec->emissivity);
-            writeClimaRef(out, ref[CK_LOWRAD]);
+            b.ref(ref[CK_LOWRAD]);
         }
         else if (setting == 3) {
             line(out, KIND + "BOLTZMAN\n");
             out << "      FLAGS              = INCLUDE_RH_CLOUD\n";
             sureMiss(b, *rec, disc, 1.0);
             b.note("Climate condition \"Sky temperature\" (SKYTEMP) not given, which a calculation needs ---- [BOUND_COND]");
-            writeClimaRef(out, ref[CK_TEMPER]);
-            writeClimaRef(out, ref[CK_RELHUM]);
-            writeClimaRef(out, ref[CK_CLOUDCOV]);
+            b.ref(ref[CK_TEMPER]);
+            b.ref(ref[CK_RELHUM]);
+            b.ref(ref[CK_CLOUDCOV]);
             out << "      WALLDATA           = Wall_X\n";
         }
         else if (setting == 4) {
             line(out, KIND + "LRADCOMP\n");
             out << "      FLAGS              = INCLUDE_RH_CLOUD\n";
             sureMiss(b, *rec, disc, 0.9);
-            writeClimaRef(out, ref[CK_SKYEMISS]);
+            b.ref(ref[CK_SKYEMISS]);
             out << "      WALLDATA           = Wall_X\n";
         }
         break;
     case BK_AIRPRESS:
         if (setting == 2) {
             line(out, KIND + "SURFVAL\n");
-            writeClimaRef(out, ref[CK_TEMPER]);
+            b.ref(ref[CK_TEMPER]);
             relhumOrVappress();
-            writeClimaRef(out, ref[CK_FLOWRATE]);
+            b.ref(ref[CK_FLOWRATE]);
         }
         else if (setting == 3) {
             line(out, KIND + "EXCHANGE\n");
-            writeClimaRef(out, ref[CK_TEMPER]);
+            b.ref(ref[CK_TEMPER]);
             relhumOrVappress();
-            writeClimaRef(out, ref[CK_GASPRESS]);
+            b.ref(ref[CK_GASPRESS]);
             b.para("      EXCOEFF            =", rec->coefficient);
         }
         break;
@@ -348,8 +384,16 @@ int SaveInitCond(std::ostream & out, NoteList & notes, InitCondRecord * rec, con
         return 1;
     }
     head(out, "INIT_COND", *rec);
-    // without values the line would read "not specified", which the project reader refuses
-    if (rec->value)
+    // without values the line would read "not specified", and a list of
+    // several values is no single value: the project reader refuses both
+    if (rec->value && rec->value->n > 1) {
+        DVECTOR first = *rec->value;
+        first.n = 1;
+        fprintvv(&out, "      VALUE              = ", &first);
+        notes.push_back(conditionNote(cfmt("Only the first of %d values written: VALUE ---- [INIT_COND]", rec->value->n),
+                                      recordKeyword, *rec));
+    }
+    else if (rec->value)
         fprintvv(&out, "      VALUE              = ", rec->value.get());
     else
         notes.push_back(conditionNote(missingText("      VALUE              =", "INIT_COND"), recordKeyword, *rec));
@@ -368,13 +412,13 @@ int SaveFieldCond(std::ostream & out, NoteList & notes, FieldCondRecord * rec, c
     times(out, rec->startTime, rec->endTime);
     ClimaCondRecord ** ref = rec->climaRefs;
     switch (rec->kind()) {
-    case FK_WATSOURCE: writeClimaRef(out, ref[CK_WATSOURCE]); break;
-    case FK_ENESOURCE: writeClimaRef(out, ref[CK_ENESOURCE]); break;
+    case FK_WATSOURCE: b.ref(ref[CK_WATSOURCE]); break;
+    case FK_ENESOURCE: b.ref(ref[CK_ENESOURCE]); break;
     case FK_VAPCHANGE:
         out << "      FLAGS                    = USE_FLOWRATE\n";
-        writeClimaRef(out, ref[CK_AIRFLOWRATE]);
-        writeClimaRef(out, ref[CK_TEMPER]);
-        writeClimaRef(out, ref[CK_RELHUM]);
+        b.ref(ref[CK_AIRFLOWRATE]);
+        b.ref(ref[CK_TEMPER]);
+        b.ref(ref[CK_RELHUM]);
         break;
     case FK_LW_RADIATION:
         if (rec->direction.value == 0) {
@@ -406,9 +450,18 @@ int SaveKontcCond(std::ostream & out, NoteList & notes, KontcCondRecord * rec, c
     switch (rec->kind()) {
     case KK_WATCOND: b.para("      WATCONDRES         =", rec->resistance); break;
     case KK_VAPDIFF:
-        // held in s/m since it was read: written in s/m, converted once
-        rec->resistance.unit = "s/m";
-        b.para("      VAPDIFFRES         =", rec->resistance);
+        // held in s/m since it was read, converted once: the project reader's
+        // unit of the vapour diffusion resistance is called "m/s"
+        if (!rec->resistance.given)
+            b.para("      VAPDIFFRES         =", rec->resistance);
+        else {
+            rec->resistance.unit = "s/m";
+            std::ostringstream value;
+            fprintpa(&value, "      VAPDIFFRES         =", &rec->resistance);
+            std::string text = value.str();
+            text.replace(text.rfind(" s/m\n"), 5, " m/s\n");
+            out << text;
+        }
         break;
     case KK_AIRPERM: b.para("      AIRCONVRES         =", rec->resistance); break;
     case KK_THECOND: b.para("      HEATCONDRES        =", rec->resistance); break;

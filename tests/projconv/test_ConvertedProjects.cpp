@@ -123,6 +123,7 @@ struct Case {
     std::vector<std::string>            written;
     std::vector<std::string>            reported;
     std::vector<std::string>            notWritten;
+    bool                                setUpPasses = false;   ///< Also with what was reported.
 };
 
 std::vector<Case> cases() {
@@ -161,7 +162,13 @@ std::vector<Case> cases() {
           {},
           { "- Empty range (columns 4 to 2, rows 1 to 1) of MATERIAL \"Brick\" not written.\n",
             "- Empty range (columns 4 to 3, rows 1 to 1) of BOUNDARYCOND \"HEATCOND Inside heat\" not written.\n" },
-          { "RANGE              =   3   0   1   0", "RANGE              =   3   0   2   0" } },
+          { "RANGE              =   3   0   1   0", "RANGE              =   3   0   2   0" }, true },
+        { "reversed rectangle after the whole construction", [](Parts & p) {
+              replace(p["disc.txt"], "XUnit= 1 10 10 2 cm", "XUnit= 1 10 10 2 1 cm");
+              replace(p["disc.txt"], "Element 1 3 1 1 : Brick\n", "Element 0 0 0 0 , 5 3 1 1 : Brick\n"); },
+          {},
+          { "- Empty range (columns 5 to 3, rows 1 to 1) of MATERIAL \"Brick\" not written.\n" },
+          { "RANGE              =   4   0   2   0" }, true },
         { "material that matches nothing", [](Parts & p) {
               // a fifth column of a material that is not there: no element, as in the old program
               replace(p["disc.txt"], "XUnit= 1 10 10 2 cm", "XUnit= 1 10 10 2 1 cm");
@@ -169,7 +176,7 @@ std::vector<Case> cases() {
           { "      NAME               = VOID\n" },
           { "- Material \"Plaster\" not found: its range is written as VOID (no elements).\n",
             "MaterialName=Plaster\n" },
-          { "NAME               = Plaster" } },
+          { "NAME               = Plaster" }, true },
         { "long-wave exchange of a vertical wall", [](Parts & p) {
               insertBefore(p["conditions.txt"], "\n[BoundaryConditions]",
                            "Climate= CloudCov Name= Clouds\nCourse= Constant\nConstValue= 0.5 ---\n");
@@ -182,6 +189,90 @@ std::vector<Case> cases() {
           { "\tSUREMISS = 1.800000 - is above 1, which a calculation refuses ---- [BOUND_COND]\tBoundary\tLOWRAD\tSky\n",
             "\tClimate condition \"Sky temperature\" (SKYTEMP) not given, which a calculation needs ---- [BOUND_COND]"
             "\tBoundary\tLOWRAD\tSky\n" },
+          {} },
+        // type words that the project reader does not know refuse the whole project
+        { "climate condition of water content", [](Parts & p) {
+              insertBefore(p["conditions.txt"], "\n[BoundaryConditions]",
+                           "Climate= WatCont Name= Wet\nCourse= Constant\nConstValue= 0.1 m3/m3\n"); },
+          {}, {}, { "WATCONT" } },
+        { "vapour exchange by an air flow rate", [](Parts & p) {
+              insertBefore(p["conditions.txt"], "\n[ContactConditions]",
+                           "\n[FieldConditions]\nField= VapChange Name= Air\nSetting= Standard\nTimeLimit= 0 s 0 s\n"
+                           "AirFlowRate= 0.001 m3/s\nTemperature= Outside\nRelHum= Outside\n");
+              insertBefore(p["disc.txt"], "\n[ContactAssignments]", "\n[FieldAssignments]\nElement 2 2 1 1 : VapChange Air\n"); },
+          { "      TYPE               = AIRCHANGE\n      NAME               = AIRCHANGE Air\n"
+            "      FLAGS                    = USE_FLOWRATE\n",
+            "      CONDITION_TYPE     = AIRCHANGE\n" },
+          {}, { "VAPCHANGE" } },
+        { "initial condition of several values", [](Parts & p) { replace(p["conditions.txt"], "Value= 20 C", "Value= 20 21 C"); },
+          { "      VALUE              =   20.000000 C\n" },
+          { "\tOnly the first of 2 values written: VALUE ---- [INIT_COND]\tInitial\tTEMPER\tStart\n" }, {}, true },
+        { "vapour diffusion resistance of a contact", [](Parts & p) {
+              replace(p["conditions.txt"], "Contact= TheCond Name= Joint\nTimeLimits= 0 s 0 s\nResistance= 0.05 m2K/W\n",
+                      "Contact= VapDiff Name= Joint\nTimeLimits= 0 s 0 s\nResistance= 1e9 s/m\n");
+              replace(p["disc.txt"], "TheCond Joint", "VapDiff Joint"); },
+          { "      VAPDIFFRES         = 1.000000e+09 m/s\n" }, {}, {} },
+        // what a calculation refuses and the conversion can tell is reported
+        { "boundary condition without a setting", [](Parts & p) {
+              insertBefore(p["conditions.txt"], "\n[InitialConditions]",
+                           "Boundary= HeatCond Name= Off\nSetting= None\nTimeLimits= 0 s 0 s\n");
+              insertBefore(p["disc.txt"], "Right 4 4 1 1 : HeatCond", "Left 1 1 1 1 : HeatCond Off\n"); },
+          {}, { "\tNot converted ---- [BOUND_COND]\tBoundary\tHEATCOND\tOff\n" }, {} },
+        { "vapour flux of a climate condition that is not converted", [](Parts & p) {
+              insertBefore(p["conditions.txt"], "\n[BoundaryConditions]",
+                           "Climate= VapFlux Name= Flow\nCourse= Constant\nConstValue= 0 kg/m2s\n");
+              insertBefore(p["conditions.txt"], "\n[InitialConditions]",
+                           "Boundary= VapDiff Name= Flux\nSetting= Flux\nTimeLimits= 0 s 0 s\nTemperature= Outside\n"
+                           "VapFlux= Flow\n");
+              insertBefore(p["disc.txt"], "Right 4 4 1 1 : HeatCond", "Left 1 1 1 1 : VapDiff Flux\n"); },
+          {},
+          { "\tClimate condition VAPFLUX \"Flow\" not converted, which a calculation needs ---- [BOUND_COND]"
+            "\tBoundary\tVAPDIFF\tFlux\n" },
+          {} },
+        { "walls leaning over", [](Parts & p) {
+              replace(p["disc.txt"], "Inclination= 90 Deg\n", "Inclination= 135 Deg\n");
+              insertBefore(p["conditions.txt"], "\n[BoundaryConditions]",
+                           "Climate= DirRad Name= Dir\nCourse= Constant\nConstValue= 100 W/m2\n"
+                           "Climate= DifRad Name= Dif\nCourse= Constant\nConstValue= 50 W/m2\n");
+              insertBefore(p["conditions.txt"], "\n[InitialConditions]",
+                           "Boundary= ShWRad Name= Direct\nSetting= Extended\nTimeLimits= 0 s 0 s\nAbsorptivity= 0.6 ---\n"
+                           "OwnOrientation= 180 Deg\nOwnInclination= 120 Deg\nOwnWall= 1\nDirRad= Dir\nDifRad= Dif\n");
+              insertBefore(p["disc.txt"], "Right 4 4 1 1 : HeatCond", "Left 1 1 1 1 : ShWRad Direct\n"); },
+          {},
+          { "\tINCLINATION = 135.000000 Deg is outside 0 to 90 Deg, which a calculation refuses ---- [WALL_DATA]"
+            "\tWall_X\n",
+            "\tINCLINATION = 120.000000 Deg is outside 0 to 90 Deg, which a calculation refuses ---- [WALL_DATA]" },
+          {} },
+        { "long-wave exchange in a gap of one element", [](Parts & p) {
+              insertBefore(p["conditions.txt"], "\n[ContactConditions]",
+                           "\n[FieldConditions]\nField= LWRadiation Name= Gap\nSetting= Standard\nTimeLimit= 0 s 0 s\n"
+                           "EmissCoeff1= 0.9 ---\nEmissCoeff2= 0.9 ---\nDirection= 1\n");
+              insertBefore(p["disc.txt"], "\n[ContactAssignments]", "\n[FieldAssignments]\nElement 2 2 1 1 : LWRadiation Gap\n"); },
+          {},
+          { "- Range (columns 2 to 2, rows 1 to 1) of FIELDCOND \"LW_RADIATION Gap\" has fewer than 3 elements in "
+            "X-direction, which a calculation refuses.\n" },
+          {} },
+        // an assignment that the old program attached to no side is not written
+        { "boundary condition on an inner side", [](Parts & p) {
+              replace(p["disc.txt"], "Right 4 4 1 1 : HeatCond Inside heat", "Right 2 2 1 1 : HeatCond Inside heat"); },
+          {},
+          { "- Range (columns 2 to 2, rows 1 to 1) of BOUNDARYCOND \"HEATCOND Inside heat\" selects no sides: not "
+            "written.\n" },
+          { "NAME               = HEATCOND Inside heat\n      LOCATION" }, true },
+        { "contact condition beside a cell without element", [](Parts & p) {
+              replace(p["disc.txt"], "Element 4 4 1 1 : Brick1\n", "Element 4 4 1 1 : Plaster\n"); },
+          {},
+          { "- Range (columns 3 to 3, rows 1 to 1) of CONTACTCOND \"THECOND Joint\" selects no sides: not written.\n" },
+          { "NAME               = THECOND Joint\n      LOCATION" }, true },
+        { "contact condition of two rows beside a cell without element", [](Parts & p) {
+              replace(p["disc.txt"], "YUnit= 1 m\nColumnGeometry= Plane",
+                      "YUnit= 0.5 0.5 m\nColumnGeometry= Plane\nRowGeometry= Plane");
+              replace(p["disc.txt"], "Element 4 4 1 1 : Brick1\n", "Element 4 4 1 1 : Brick1\nElement 4 4 2 2 : Plaster\n");
+              replace(p["disc.txt"], "Right 3 3 1 1 : TheCond Joint", "Right 3 3 1 2 : TheCond Joint"); },
+          {},
+          { "- Range (columns 3 to 3, rows 1 to 2) of CONTACTCOND \"THECOND Joint\" reaches a side without an element "
+            "on both sides: a calculation refuses a contact condition there unless a boundary condition is assigned "
+            "to that side.\n" },
           {} },
     };
 }
@@ -217,7 +308,7 @@ TEST_P(ConvertedProjects, OpenAndSetUpOrSayWhyNot) {
 
     // the solver's set-up passes, or what stands in its way was reported
     const SolverRun run = testSetup(tmp.file("Q5_old.qpj"), tmp.str());
-    if (c.reported.empty())
+    if (c.reported.empty() || c.setUpPasses)
         EXPECT_EQ(0, run.exitCode) << run.output << "\n" << q5;
     else
         EXPECT_NE(std::string::npos, log.find("  \n[")) << log;

@@ -1,6 +1,7 @@
 // The conditions, discretisation, selections, assignments and outputs of an
 // old project, and the lines the converter writes for them.
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -336,14 +337,19 @@ TEST_F(OldProject, ConditionLines) {
                          "\tLOWRAD\tL\n",
                          "\tClimate condition \"Sky temperature\" (SKYTEMP) not given, which a calculation needs ---- "
                          "[BOUND_COND]\tBoundary\tLOWRAD\tL\n",
-                         "\tNot converted ---- [BOUND_COND]\tBoundary\tHEATCOND\tH4\n" }), notes);
+                         "\tNot converted ---- [BOUND_COND]\tBoundary\tHEATCOND\tH4\n",
+                         "\tClimate condition VAPFLUX \"VF\" not converted, which a calculation needs ---- "
+                         "[BOUND_COND]\tBoundary\tVAPDIFF\tV2\n" }), notes);
     // a surface facing straight down: no division by zero
     d.Inclination.value = M_PI;
     std::ostringstream down;
     NoteList downNotes;
     SaveSpecFile("t", nullptr, down, downNotes, &s, &d);
     EXPECT_NE(std::string::npos, down.str().find("      SUREMISS           = 0.900000 -\n")) << down.str();
-    EXPECT_EQ(4u, downNotes.size());
+    // the uncorrected emissivity is noted, and the wall's inclination of 180 Deg
+    EXPECT_EQ(6u, downNotes.size());
+    EXPECT_NE(downNotes.end(), std::find(downNotes.begin(), downNotes.end(),
+        "\tINCLINATION = 180.000000 Deg is outside 0 to 90 Deg, which a calculation refuses ---- [WALL_DATA]\tWall_X\n"));
 }
 
 TEST_F(OldProject, RangesAndLocations) {

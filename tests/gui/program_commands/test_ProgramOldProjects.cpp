@@ -73,7 +73,39 @@ TEST_F(ProgramCommands, OpenOfAnOldProjectOpensTheConvertedProjectAndShowsTheLog
           { "\tSUREMISS = 1.800000 - is above 1, which a calculation refuses ---- [BOUND_COND]\tBoundary\tLOWRAD\tSky",
             "\tClimate condition \"Sky temperature\" (SKYTEMP) not given, which a calculation needs ---- [BOUND_COND]"
             "\tBoundary\tLOWRAD\tSky" } },
+        { "units", [](std::map<std::string, std::string> & p) {
+              replaceText(p["conditions.txt"], "Period1= 365 d", "Period1= 52 w");
+              replaceText(p["disc.txt"], "XUnit= 1 10 10 2 cm", "XUnit= 0.00001 0.0001 0.0001 0.00002 km"); },
+          {} },
+        { "rectangles", [](std::map<std::string, std::string> & p) {
+              std::string & disc = p["disc.txt"];
+              replaceText(disc, "Element 4 4 1 1 : Brick1\n", "Element 4 4 1 1 : Brick1\nElement 4 2 1 1 : Brick\n");
+              replaceText(disc, "Right 4 4 1 1 : HeatCond Inside heat", "Right 2 2 1 1 : HeatCond Inside heat"); },
+          { "- Empty range (columns 4 to 2, rows 1 to 1) of MATERIAL \"Brick\" not written.",
+            "- Range (columns 2 to 2, rows 1 to 1) of BOUNDARYCOND \"HEATCOND Inside heat\" selects no sides: not "
+            "written." } },
+        { "void", [](std::map<std::string, std::string> & p) {
+              replaceText(p["disc.txt"], "Element 4 4 1 1 : Brick1\n", "Element 4 4 1 1 : Plaster\n"); },
+          { "- Material \"Plaster\" not found: its range is written as VOID (no elements).",
+            "- Range (columns 3 to 3, rows 1 to 1) of CONTACTCOND \"THECOND Joint\" selects no sides: not written." } },
+        { "types", [](std::map<std::string, std::string> & p) {
+              std::string & spec = p["conditions.txt"];
+              spec.insert(spec.find("\n[BoundaryConditions]"), "Climate= WatCont Name= Wet\nCourse= Constant\nConstValue= 0.1 m3/m3\n");
+              replaceText(spec, "Value= 20 C", "Value= 20 21 C"); },
+          { "\tNot converted ---- [CLIMATE_COND]\tClimate\tWATCONT\tWet",
+            "\tOnly the first of 2 values written: VALUE ---- [INIT_COND]\tInitial\tTEMPER\tStart" } },
+        // a unit of the units file in the program's working folder, which comes first
+        { "working folder", [](std::map<std::string, std::string> & p) {
+              replaceText(p["conditions.txt"], "Period1= 365 d", "Period1= 26 fortnights"); },
+          {} },
     };
+    const fs::path work = tmp.path() / "work";
+    fs::create_directories(work);
+    std::string units = readText(programFolder() + "/q4_prj_converter/units.txt");
+    replaceText(units, "  / 604800 w\n", "  / 604800 w\n  / 1209600 fortnights\n");
+    std::ofstream((work / "units.txt").string(), std::ios::binary) << units;
+    const fs::path before = fs::current_path();
+    fs::current_path(work);
     std::vector<std::string> chosen;
     for (const OpenCase & c : cases)
         chosen.push_back(oldProject(tmp.path() / c.name, c.edit));
@@ -107,6 +139,7 @@ TEST_F(ProgramCommands, OpenOfAnOldProjectOpensTheConvertedProjectAndShowsTheLog
                           } });
     }
     EXPECT_EQ(0, run([&](TMorMainForm &) { return steps; }));
+    fs::current_path(before);
     for (const std::string & t : boxes.texts)
         ADD_FAILURE() << "a message box after the last step: " << t;
     for (std::size_t i = 0; i < cases.size(); ++i) {
@@ -116,6 +149,9 @@ TEST_F(ProgramCommands, OpenOfAnOldProjectOpensTheConvertedProjectAndShowsTheLog
         EXPECT_NE(std::string::npos, boxTexts[i].find("An old project file has been converted. See conversion log "
                                                       "messages for '" + chosen[i] + "'.\n")) << boxTexts[i];
         EXPECT_EQ(std::string::npos, boxTexts[i].find("Error")) << boxTexts[i];
+        if (std::string(cases[i].name) == "working folder")
+            EXPECT_NE(std::string::npos, readText((fs::path(chosen[i]).parent_path() / "Q5_old.qpj").string())
+                                             .find("      OSCPERIOD1         = 3.144960e+07 s\n"));
         for (const std::string & line : cases[i].consoleLines)
             EXPECT_TRUE(console[i].contains(QString::fromStdString(line)))
                 << line << "\n" << console[i].join("\n").toStdString();
