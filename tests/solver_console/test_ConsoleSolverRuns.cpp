@@ -572,6 +572,54 @@ std::string repeatedValues(const std::string & line, int times) {
 } // namespace
 
 
+// "Test init" on a project with results (of a finished run, and of a killed
+// one with -r too) checks the start and changes nothing of the earlier run:
+// every result file, restart file and the log's earlier content stay, and
+// the killed run is continued afterwards as before.
+TEST(ConsoleSolverProgram, TestInitLeavesTheEarlierRunsResults) {
+    TempFolder dir;
+    const std::string project = prepareExample(dir, "BrickWall_InteriorInsulation.qpj", "6 d");
+    const std::string results = dir.file("projects/BrickWall_InteriorInsulation.results");
+    const Process p = start(dir, {"-v0", project}, "first");
+    const std::string notKilled = killOnceRestartPasses(p, results, 2 * 86400.0);
+    ASSERT_TRUE(notKilled.empty()) << notKilled;
+    wait(p);
+    const double tKilled = restartTime(results);
+    ASSERT_LT(tKilled, 6 * 86400.0);
+
+    const std::map<std::string, std::string> before = folderContent(results);
+    ASSERT_EQ(before.count("restart.txt"), 1u);
+    ASSERT_EQ(before.count("temperature.out"), 1u);
+    for (const std::vector<std::string> & args : { std::vector<std::string>{"-t", project},
+                                                   std::vector<std::string>{"-t", "-r", project} }) {
+        SCOPED_TRACE(args.size() == 2 ? "-t" : "-t -r");
+        const std::string logBefore = readFile(project + ".output");
+        const RunResult r = run(dir, args, "testinit");
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_NE(r.out.find("Solver halted after successful initialization!"), std::string::npos) << r.out;
+        const std::map<std::string, std::string> after = folderContent(results);
+        for (const auto & entry : before) {
+            SCOPED_TRACE(entry.first);
+            ASSERT_EQ(after.count(entry.first), 1u);
+            EXPECT_TRUE(after.at(entry.first) == entry.second) << "changed by the test init";
+        }
+        EXPECT_EQ(after.size(), before.size()) << "no new file may stay behind";
+        const std::string log = readFile(project + ".output");
+        EXPECT_EQ(log.compare(0, logBefore.size(), logBefore), 0) << "the earlier log was replaced";
+        EXPECT_NE(log.find("Solver halted after successful initialization!", logBefore.size()), std::string::npos);
+    }
+
+    // the killed run goes on from its own restart point to the end
+    const RunResult second = run(dir, {"-v0", "-r", project}, "second");
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    const Morvena5OutputData t = readResult(results + "/temperature.out");
+    ASSERT_FALSE(t.m_timePoints.empty());
+    EXPECT_EQ(t.m_timePoints.size(), 6u * 24u + 1u);
+    EXPECT_NEAR(t.m_timePoints.back(), 6 * 24.0, 1e-9);
+    expectIncreasingTimes(t, "temperature.out");
+}
+
+
 // A restart file that does not belong to the project (another construction's
 // file, or one whose time lies past the end) is refused before anything in
 // the results folder changes.
