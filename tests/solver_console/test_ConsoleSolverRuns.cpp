@@ -493,6 +493,79 @@ TEST(ConsoleSolverProgram, RunContinuedFromChosenRestartPointsFollowsTheWholeRun
 }
 
 
+// A time mean and a time integral on a daily grid, continued from a restart
+// point between two of their output times (40 h, their last record at 24 h):
+// the next record (48 h) covers the whole day, the part before the restart
+// point carried across it, and equals the uninterrupted run's (before, the
+// mean of the 8 hours since the restart point was written as the day's mean
+// and the integral missed the 16 hours before it).
+TEST(ConsoleSolverContinuation, DailyMeanAndIntegralFollowTheWholeRunFromBetweenTheirOutputTimes) {
+    auto dailyProject = [](const TempFolder & dir, const std::string & duration) {
+        const std::string project = prepareExample(dir, "BrickWall_InteriorInsulation.qpj", duration);
+        setProjectKeyword(project, "REL_TOL", CONTINUATION_REL_TOL);
+        std::string text = readFile(project);
+        auto replace = [&text](const std::string & from, const std::string & to) {
+            const std::size_t at = text.find(from);
+            ASSERT_NE(at, std::string::npos) << from;
+            text.replace(at, from.size(), to);
+        };
+        replace("    [OUTPUT_GRID]\n      NAME                     = hourly",
+                "    [OUTPUT_GRID]\n      NAME                     = daily\n"
+                "      INTERVAL                 = 730 d          1 d\n\n"
+                "    [OUTPUT_GRID]\n      NAME                     = hourly");
+        replace("NAME                     = heatflux_inside.out\n      OUTPUT_GRID              = hourly",
+                "NAME                     = heatflux_inside.out\n      OUTPUT_GRID              = daily");
+        replace("  [FILES]\n",
+                "    [OUTPUT_FORMAT]\n      NAME                     = Heat integral\n"
+                "      TYPE                     = FLUX\n      FLUX_TYPE                = HEATFLUX\n"
+                "      SPACE_TYPE               = INTEGRAL\n      TIME_TYPE                = INTEGRAL\n"
+                "      TIME_UNIT                = h\n      VALUE_UNIT               = J/m2\n"
+                "      PRECISION                = 9\n\n"
+                "  [FILES]\n\n    [OUTPUT_FILE]\n      NAME                     = heat_integral.out\n"
+                "      OUTPUT_GRID              = daily\n      OUTPUT_FORMAT            = Heat integral\n");
+        replace("    NAME                     = heatflux_inside.out\n    LOCATION                 = RIGHT \n",
+                "    NAME                     = heatflux_inside.out\n    LOCATION                 = RIGHT \n\n"
+                "  [SELECTION]\n    TYPE                     = FLUXOUTPUT\n"
+                "    RANGE                    = 21 0 21 0\n    NAME                     = heat_integral.out\n"
+                "    LOCATION                 = RIGHT \n");
+        writeFile(project, text);
+        return project;
+    };
+    TempFolder whole, dir;
+    const std::string projectA = dailyProject(whole, "3 d");
+    const RunResult a = run(whole, {"-v0", "-x", projectA});
+    ASSERT_EQ(a.exitCode, 0) << a.err;
+    const std::string resultsA = whole.file("projects/BrickWall_InteriorInsulation.results");
+
+    const std::string project = dailyProject(dir, "40 h");
+    const std::string results = dir.file("projects/BrickWall_InteriorInsulation.results");
+    ASSERT_EQ(run(dir, {"-v0", "-x", project}, "first").exitCode, 0);
+    ASSERT_EQ(restartTime(results), 40 * 3600.0);
+    setProjectKeyword(project, "DURATION", "3 d");
+    const RunResult b = run(dir, {"-v0", "-x", "-r", project}, "second");
+    ASSERT_EQ(b.exitCode, 0) << b.err;
+    EXPECT_EQ(b.err.find("covers only the time since the restart point"), std::string::npos) << b.err;
+    EXPECT_EQ(b.err.find("the flux in between is missing"), std::string::npos) << b.err;
+
+    for (const char * name : {"heatflux_inside.out", "heat_integral.out"}) {
+        SCOPED_TRACE(name);
+        const Morvena5OutputData wa = readResult(resultsA + "/" + name);
+        const Morvena5OutputData wb = readResult(results + "/" + name);
+        ASSERT_EQ(wb.m_timePoints, wa.m_timePoints);
+        ASSERT_EQ(wb.m_values.size(), wa.m_values.size());
+        for (std::size_t r = 0; r < wa.m_values.size(); ++r) {
+            SCOPED_TRACE(wa.m_timePoints[r]);
+            ASSERT_EQ(wa.m_values[r].size(), 1u);
+            ASSERT_EQ(wb.m_values[r].size(), 1u);
+            const double x = wa.m_values[r][0], y = wb.m_values[r][0];
+            // a day's mean of 1 to 10 W/m2, an integral of 1e5 to 1e6 J/m2
+            const double size = std::string(name) == "heat_integral.out" ? 1e5 : 1.0;
+            EXPECT_LE(std::fabs(x - y), CONTINUATION_BOUND * std::max(std::fabs(x), size)) << x << " vs " << y;
+        }
+    }
+}
+
+
 namespace {
 
 /* The names of the functions and objects defined in \a program (demangled). */
