@@ -625,7 +625,7 @@ void MorOutputs::initOutputFiles(const std::vector<MorOutputFile> & files, const
                                  const std::vector<OutputMaterial> & materials,
                                  const std::vector<MorElement> & elements, const std::vector<MorSide> & sides,
                                  ZBL::ptr_list<std::ofstream> & streams, bool restart,
-                                 const std::function<void()> & beforeChange)
+                                 const std::function<void()> & beforeChange, bool checkOnly)
 {
     const char * const FUNC_ID = "[MorOutputs::initOutputFiles]";
     ZBL::message("Creating output files\n", ZBL::MSG_PROGRESS, FUNC_ID, 1);
@@ -700,6 +700,20 @@ void MorOutputs::initOutputFiles(const std::vector<MorOutputFile> & files, const
         // an empty file of a continued run has no header yet: records alone
         // could not be read
         opened.push_back(Opened{ &file, stream, binary, !restart || empty });
+    }
+
+    // a test of the start ("Test init"): every file could be opened, none
+    // is changed; those this call created go again, no stream stays open
+    if (checkOnly) {
+        for (const std::string & path : created) {
+            std::error_code ec;
+            std::filesystem::remove(path, ec);
+        }
+        const std::size_t count = streams.size();
+        streams.clear();
+        for (std::size_t i = 0; i < count; ++i)
+            streams.add(nullptr);
+        return;
     }
 
     // the caller's last step before the first file changes (a new run

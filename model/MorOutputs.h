@@ -121,13 +121,18 @@ public:
         \a beforeChange, when given, is called once every file is open and
         before the first is emptied or written; an exception it throws
         leaves the files as they were (those created here removed again).
+        With \a checkOnly (a test of the start, "Test init") nothing more
+        happens after the files could be opened: no file is emptied or
+        written, the files created here are removed again, no outline file
+        is written and the stream list holds a null entry per file.
         Throws ZBL::Exception when a file cannot be created or an output's
         name is not a plain file name; header errors pass through. */
     static void initOutputFiles(const std::vector<MorOutputFile> & files, const ProjectData & project,
                                 const std::vector<OutputMaterial> & materials,
                                 const std::vector<MorElement> & elements, const std::vector<MorSide> & sides,
                                 ZBL::ptr_list<std::ofstream> & streams, bool restart,
-                                const std::function<void()> & beforeChange = std::function<void()>());
+                                const std::function<void()> & beforeChange = std::function<void()>(),
+                                bool checkOnly = false);
 
     /*! The same, taking what it needs from the project and its list of used
         materials (entries derived from the material class, each reachable as
@@ -136,10 +141,11 @@ public:
     static void initOutputFiles(const std::vector<MorOutputFile> & files, const Project & project,
                                 const MaterialList & materials, const std::vector<MorElement> & elements,
                                 const std::vector<MorSide> & sides, ZBL::ptr_list<std::ofstream> & streams,
-                                bool restart, const std::function<void()> & beforeChange = std::function<void()>())
+                                bool restart, const std::function<void()> & beforeChange = std::function<void()>(),
+                                bool checkOnly = false)
     {
         initOutputFiles(files, projectData(project), outputMaterials(materials), elements, sides, streams, restart,
-                        beforeChange);
+                        beforeChange, checkOnly);
     }
 
     /*! Writes the result-file header of \a file to \a out: kind, quantity,

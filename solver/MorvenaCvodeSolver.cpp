@@ -440,11 +440,22 @@ bool MorvenaCvodeSolver::init(const MORVENA::MorProject & project) {
             if (m_solverFlags.restart)
                 carried = carryOutputsAcrossRestart(m_t);
             warnUncarriedOutputs(cuts, carried);
+            // Deviation: a test of the start ("Test init") used to create the
+            // result files like a run, and so replaced every result file of
+            // the earlier run with its header (and withdrew its restart
+            // point). It checks what a run checks, the result files opened
+            // as a run opens them, and changes no file of the earlier run:
+            // no result file is emptied or cut, the restart point stays.
+            const bool testInit = m_solverFlags.testInit;
             std::function<void()> beforeChange;
-            if (!m_solverFlags.restart)
+            if (!m_solverFlags.restart && !testInit)
                 beforeChange = [this]() { withdrawRestartPoint(); };
             MORVENA::MorOutputs::initOutputFiles(m_outputFiles, project, m_materials, m_elements, m_sides,
-                                                 m_outputStreams, m_solverFlags.restart, beforeChange);
+                                                 m_outputStreams, m_solverFlags.restart, beforeChange, testInit);
+            if (testInit) {
+                m_initialized = true;
+                return true;
+            }
             trimResultFilesForContinuation(cuts);
             initSaltOutputFiles();
         }

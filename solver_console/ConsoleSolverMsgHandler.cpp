@@ -36,7 +36,7 @@ ConsoleSolverMsgHandler::~ConsoleSolverMsgHandler() {
 }
 
 
-bool ConsoleSolverMsgHandler::openLogFile(const std::string & projectFile, bool restart) {
+bool ConsoleSolverMsgHandler::openLogFile(const std::string & projectFile, bool restart, bool testInit) {
     if (!m_logEnabled)
         return true;
     closeLogFile();
@@ -54,7 +54,7 @@ bool ConsoleSolverMsgHandler::openLogFile(const std::string & projectFile, bool 
         return false;
     }
     std::ios::openmode mode = std::ios::out | std::ios::binary;
-    mode |= restart ? std::ios::app : std::ios::trunc;
+    mode |= restart || testInit ? std::ios::app : std::ios::trunc;
     m_logFile.reset(new std::ofstream(m_logFilePath.c_str(), mode));
     if (!m_logFile->is_open()) {
         m_logFile.reset();
@@ -62,20 +62,21 @@ bool ConsoleSolverMsgHandler::openLogFile(const std::string & projectFile, bool 
                   << "'. The run goes on without log file." << std::endl;
         return false;
     }
-    if (restart) {
-        *m_logFile << "\n----------- continued -------------\n";
+    if (restart || testInit) {
+        *m_logFile << (testInit ? "\n----------- test init -------------\n" : "\n----------- continued -------------\n");
         endLogLine();
     }
     return true;
 }
 
 
-void ConsoleSolverMsgHandler::deferLogFile(const std::string & projectFile, bool restart) {
+void ConsoleSolverMsgHandler::deferLogFile(const std::string & projectFile, bool restart, bool testInit) {
     closeLogFile();
     if (!m_logEnabled)
         return;
     m_logDeferred = true;
     m_deferredRestart = restart;
+    m_deferredTestInit = testInit;
     m_deferredProject = projectFile;
     m_deferredText.clear();
 }
@@ -87,7 +88,7 @@ bool ConsoleSolverMsgHandler::openDeferredLog() {
     m_logDeferred = false;
     std::string kept;
     kept.swap(m_deferredText);
-    const bool opened = openLogFile(m_deferredProject, m_deferredRestart);
+    const bool opened = openLogFile(m_deferredProject, m_deferredRestart, m_deferredTestInit);
     if (m_logFile) {
         *m_logFile << kept;
         m_logFile->flush();

@@ -38,15 +38,17 @@ public:
         run goes on without log. The file is locked (ZBL::RunLock) before it
         is emptied or appended to, and left alone when another run holds
         its lock: that run's log stays as it is.
+        With \a testInit (a test of the start) the log of the earlier run is
+        kept too: appended to after a test-init line.
         \return true when a log file is open (or logging is disabled). */
-    bool openLogFile(const std::string & projectFile, bool restart);
+    bool openLogFile(const std::string & projectFile, bool restart, bool testInit = false);
 
     /*! Names the log file as openLogFile() does, but leaves the file alone
         for now: the messages are kept until openDeferredLog() opens it and
         writes them first, or dropDeferredLog() forgets them. A run opens its
         log only once it owns its results folder; closeLogFile() opens a log
         still deferred (a run that ends before it got that far). */
-    void deferLogFile(const std::string & projectFile, bool restart);
+    void deferLogFile(const std::string & projectFile, bool restart, bool testInit = false);
     /*! Opens the log named by deferLogFile() and writes the messages kept
         since; false as openLogFile(), true when none is deferred. */
     bool openDeferredLog();
@@ -74,6 +76,7 @@ private:
     ZBL::RunLock                    m_logLock;          ///< Held while the log file is open.
     bool                            m_logDeferred = false;  ///< deferLogFile() named a log not opened yet.
     bool                            m_deferredRestart = false;
+    bool                            m_deferredTestInit = false;
     std::string                     m_deferredProject;  ///< The project file deferLogFile() was given.
     std::string                     m_deferredText;     ///< Messages kept for the deferred log.
 };

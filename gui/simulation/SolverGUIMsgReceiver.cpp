@@ -35,11 +35,12 @@ SolverGUIMsgReceiver::~SolverGUIMsgReceiver() {
     runLogLock.release();
 }
 
-void SolverGUIMsgReceiver::deferRunLog(const std::string & projectFile, bool restart) {
+void SolverGUIMsgReceiver::deferRunLog(const std::string & projectFile, bool restart, bool testInit) {
     runLog.reset();
     runLogLock.release();
     m_logDeferred = writeLogFile;
     m_deferredRestart = restart;
+    m_deferredTestInit = testInit;
     m_deferredProject = projectFile;
     m_deferredText.clear();
 }
@@ -50,7 +51,7 @@ void SolverGUIMsgReceiver::openDeferredRunLog() {
     m_logDeferred = false;
     std::string kept;
     kept.swap(m_deferredText);
-    openRunLog(m_deferredProject, m_deferredRestart);
+    openRunLog(m_deferredProject, m_deferredRestart, m_deferredTestInit);
     if (runLog)
         *runLog << kept << std::flush;
 }
@@ -60,7 +61,7 @@ void SolverGUIMsgReceiver::dropDeferredRunLog() {
     m_deferredText.clear();
 }
 
-void SolverGUIMsgReceiver::openRunLog(const std::string & projectFile, bool restart) {
+void SolverGUIMsgReceiver::openRunLog(const std::string & projectFile, bool restart, bool testInit) {
     runLog.reset();
     runLogLock.release();
     m_logDeferred = false;
@@ -74,8 +75,10 @@ void SolverGUIMsgReceiver::openRunLog(const std::string & projectFile, bool rest
     catch (std::exception &) {
         // not lockable: written without the lock, as far as it can be opened
     }
-    runLog.reset(new std::ofstream(path, std::ios::binary | (restart ? std::ios::app : std::ios::trunc)));
-    if (restart)
+    runLog.reset(new std::ofstream(path, std::ios::binary | (restart || testInit ? std::ios::app : std::ios::trunc)));
+    if (testInit)
+        *runLog << "\n----------- test init -------------\n" << '\n' << std::flush;
+    else if (restart)
         *runLog << "\n----------- continued -------------\n" << '\n' << std::flush;
 }
 

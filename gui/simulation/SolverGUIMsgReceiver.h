@@ -33,14 +33,16 @@ public:
     /*! Closes an open run log; with the log switch opens
         "<projectFile>.output", appending after a continuation line for a
         restarted run, truncating it otherwise. A log that another run holds
-        (ZBL::RunLock) is left alone and this run writes none. */
-    void openRunLog(const std::string & projectFile, bool restart);
+        (ZBL::RunLock) is left alone and this run writes none. A test of the
+        start (\a testInit) appends after a test-init line: the log of the
+        earlier run stays. */
+    void openRunLog(const std::string & projectFile, bool restart, bool testInit = false);
     /*! Names the run log as openRunLog() does but leaves the file alone for
         now: the messages are kept until openDeferredRunLog() opens it and
         writes them first, or dropDeferredRunLog() forgets them (a run
         refused because another run owns its results folder leaves that
         run's log as it is). The destructor opens a log still deferred. */
-    void deferRunLog(const std::string & projectFile, bool restart);
+    void deferRunLog(const std::string & projectFile, bool restart, bool testInit = false);
     void openDeferredRunLog();
     void dropDeferredRunLog();
 
@@ -59,6 +61,7 @@ private:
     PLATFORM::EventPump *   m_pump;
     bool                    m_logDeferred = false;
     bool                    m_deferredRestart = false;
+    bool                    m_deferredTestInit = false;
     std::string             m_deferredProject;
     std::string             m_deferredText;     ///< Messages kept for the deferred log.
 };

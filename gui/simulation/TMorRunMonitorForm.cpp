@@ -335,7 +335,8 @@ int TMorRunMonitorForm::execute(const MorProject & project, const SolverFlags & 
     SolverGUIMsgReceiver receiver(flags.verbosityLevel, project.init.solverSettings.writeSolverOutputFile,
                                   m_box.get(), &pacedPump);
     // opened once the run owns its results folder (run())
-    receiver.deferRunLog(ZBL::Path(flags.projectFile).absolutePath().str(), flags.restart);
+    // a test of the start keeps the log of the earlier run (appended to)
+    receiver.deferRunLog(ZBL::Path(flags.projectFile).absolutePath().str(), flags.restart, flags.testInit);
     ZBL::MessageHandlerRegistry::instance().setMessageHandler(&receiver);
     run(flags, receiver);
     receiver.openDeferredRunLog();

@@ -58,7 +58,8 @@ void reportWrongOptions() {
 int simulate(const MORVENA::SolverFlags & flags) {
     MORVENA_SOLVER::ConsoleSolverMsgHandler handler(flags.verbosityLevel, true);
     // opened once this run owns its results folder (below)
-    handler.deferLogFile(flags.projectFile, flags.restart);
+    // a test of the start keeps the log of the earlier run (appended to)
+    handler.deferLogFile(flags.projectFile, flags.restart, flags.testInit);
     ZBL::MessageHandlerRegistry::instance().setMessageHandler(&handler);
 
     // Brings the registry back to its default handler and closes the log.

@@ -462,6 +462,79 @@ TEST(ConsoleSolverProgram, RunContinuedFromChosenRestartPointsFollowsTheWholeRun
 }
 
 
+// A time mean and a time integral on a daily grid, continued from a restart
+// point between two of their output times (40 h, their last record at 24 h):
+// the next record (48 h) covers the whole day, the part before the restart
+// point carried across it, and equals the uninterrupted run's (before, the
+// mean of the 8 hours since the restart point was written as the day's mean
+// and the integral missed the 16 hours before it).
+TEST(ConsoleSolverContinuation, DailyMeanAndIntegralFollowTheWholeRunFromBetweenTheirOutputTimes) {
+    auto dailyProject = [](const TempFolder & dir, const std::string & duration) {
+        const std::string project = prepareExample(dir, "BrickWall_InteriorInsulation.qpj", duration);
+        setProjectKeyword(project, "REL_TOL", CONTINUATION_REL_TOL);
+        std::string text = readFile(project);
+        auto replace = [&text](const std::string & from, const std::string & to) {
+            const std::size_t at = text.find(from);
+            ASSERT_NE(at, std::string::npos) << from;
+            text.replace(at, from.size(), to);
+        };
+        replace("    [OUTPUT_GRID]\n      NAME                     = hourly",
+                "    [OUTPUT_GRID]\n      NAME                     = daily\n"
+                "      INTERVAL                 = 730 d          1 d\n\n"
+                "    [OUTPUT_GRID]\n      NAME                     = hourly");
+        replace("NAME                     = heatflux_inside.out\n      OUTPUT_GRID              = hourly",
+                "NAME                     = heatflux_inside.out\n      OUTPUT_GRID              = daily");
+        replace("  [FILES]\n",
+                "    [OUTPUT_FORMAT]\n      NAME                     = Heat integral\n"
+                "      TYPE                     = FLUX\n      FLUX_TYPE                = HEATFLUX\n"
+                "      SPACE_TYPE               = INTEGRAL\n      TIME_TYPE                = INTEGRAL\n"
+                "      TIME_UNIT                = h\n      VALUE_UNIT               = J/m2\n"
+                "      PRECISION                = 9\n\n"
+                "  [FILES]\n\n    [OUTPUT_FILE]\n      NAME                     = heat_integral.out\n"
+                "      OUTPUT_GRID              = daily\n      OUTPUT_FORMAT            = Heat integral\n");
+        replace("    NAME                     = heatflux_inside.out\n    LOCATION                 = RIGHT \n",
+                "    NAME                     = heatflux_inside.out\n    LOCATION                 = RIGHT \n\n"
+                "  [SELECTION]\n    TYPE                     = FLUXOUTPUT\n"
+                "    RANGE                    = 21 0 21 0\n    NAME                     = heat_integral.out\n"
+                "    LOCATION                 = RIGHT \n");
+        writeFile(project, text);
+        return project;
+    };
+    TempFolder whole, dir;
+    const std::string projectA = dailyProject(whole, "3 d");
+    const RunResult a = run(whole, {"-v0", "-x", projectA});
+    ASSERT_EQ(a.exitCode, 0) << a.err;
+    const std::string resultsA = whole.file("projects/BrickWall_InteriorInsulation.results");
+
+    const std::string project = dailyProject(dir, "40 h");
+    const std::string results = dir.file("projects/BrickWall_InteriorInsulation.results");
+    ASSERT_EQ(run(dir, {"-v0", "-x", project}, "first").exitCode, 0);
+    ASSERT_EQ(restartTime(results), 40 * 3600.0);
+    setProjectKeyword(project, "DURATION", "3 d");
+    const RunResult b = run(dir, {"-v0", "-x", "-r", project}, "second");
+    ASSERT_EQ(b.exitCode, 0) << b.err;
+    EXPECT_EQ(b.err.find("covers only the time since the restart point"), std::string::npos) << b.err;
+    EXPECT_EQ(b.err.find("the flux in between is missing"), std::string::npos) << b.err;
+
+    for (const char * name : {"heatflux_inside.out", "heat_integral.out"}) {
+        SCOPED_TRACE(name);
+        const Morvena5OutputData wa = readResult(resultsA + "/" + name);
+        const Morvena5OutputData wb = readResult(results + "/" + name);
+        ASSERT_EQ(wb.m_timePoints, wa.m_timePoints);
+        ASSERT_EQ(wb.m_values.size(), wa.m_values.size());
+        for (std::size_t r = 0; r < wa.m_values.size(); ++r) {
+            SCOPED_TRACE(wa.m_timePoints[r]);
+            ASSERT_EQ(wa.m_values[r].size(), 1u);
+            ASSERT_EQ(wb.m_values[r].size(), 1u);
+            const double x = wa.m_values[r][0], y = wb.m_values[r][0];
+            // a day's mean of 1 to 10 W/m2, an integral of 1e5 to 1e6 J/m2
+            const double size = std::string(name) == "heat_integral.out" ? 1e5 : 1.0;
+            EXPECT_LE(std::fabs(x - y), CONTINUATION_BOUND * std::max(std::fabs(x), size)) << x << " vs " << y;
+        }
+    }
+}
+
+
 namespace {
 
 /* The names of the functions and objects defined in \a program (demangled). */
@@ -539,6 +612,54 @@ std::string repeatedValues(const std::string & line, int times) {
 }
 
 } // namespace
+
+
+// "Test init" on a project with results (of a finished run, and of a killed
+// one with -r too) checks the start and changes nothing of the earlier run:
+// every result file, restart file and the log's earlier content stay, and
+// the killed run is continued afterwards as before.
+TEST(ConsoleSolverProgram, TestInitLeavesTheEarlierRunsResults) {
+    TempFolder dir;
+    const std::string project = prepareExample(dir, "BrickWall_InteriorInsulation.qpj", "6 d");
+    const std::string results = dir.file("projects/BrickWall_InteriorInsulation.results");
+    const Process p = start(dir, {"-v0", project}, "first");
+    const std::string notKilled = killOnceRestartPasses(p, results, 2 * 86400.0);
+    ASSERT_TRUE(notKilled.empty()) << notKilled;
+    wait(p);
+    const double tKilled = restartTime(results);
+    ASSERT_LT(tKilled, 6 * 86400.0);
+
+    const std::map<std::string, std::string> before = folderContent(results);
+    ASSERT_EQ(before.count("restart.txt"), 1u);
+    ASSERT_EQ(before.count("temperature.out"), 1u);
+    for (const std::vector<std::string> & args : { std::vector<std::string>{"-t", project},
+                                                   std::vector<std::string>{"-t", "-r", project} }) {
+        SCOPED_TRACE(args.size() == 2 ? "-t" : "-t -r");
+        const std::string logBefore = readFile(project + ".output");
+        const RunResult r = run(dir, args, "testinit");
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_NE(r.out.find("Solver halted after successful initialization!"), std::string::npos) << r.out;
+        const std::map<std::string, std::string> after = folderContent(results);
+        for (const auto & entry : before) {
+            SCOPED_TRACE(entry.first);
+            ASSERT_EQ(after.count(entry.first), 1u);
+            EXPECT_TRUE(after.at(entry.first) == entry.second) << "changed by the test init";
+        }
+        EXPECT_EQ(after.size(), before.size()) << "no new file may stay behind";
+        const std::string log = readFile(project + ".output");
+        EXPECT_EQ(log.compare(0, logBefore.size(), logBefore), 0) << "the earlier log was replaced";
+        EXPECT_NE(log.find("Solver halted after successful initialization!", logBefore.size()), std::string::npos);
+    }
+
+    // the killed run goes on from its own restart point to the end
+    const RunResult second = run(dir, {"-v0", "-r", project}, "second");
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    const Morvena5OutputData t = readResult(results + "/temperature.out");
+    ASSERT_FALSE(t.m_timePoints.empty());
+    EXPECT_EQ(t.m_timePoints.size(), 6u * 24u + 1u);
+    EXPECT_NEAR(t.m_timePoints.back(), 6 * 24.0, 1e-9);
+    expectIncreasingTimes(t, "temperature.out");
+}
 
 
 // A restart file that does not belong to the project (another construction's

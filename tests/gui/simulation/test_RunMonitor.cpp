@@ -191,6 +191,37 @@ TEST_F(RunMonitorTest, TestInitialisationOnly) {
     EXPECT_TRUE(MorSimStartForm->isEnabled());
 }
 
+// "Test init" on a project with results of an earlier run (new and
+// continued start) changes none of them: result files, restart files and
+// the earlier log content stay as they were.
+TEST_F(RunMonitorTest, TestInitialisationLeavesTheEarlierResults) {
+    start(false, false);
+    const fs::path results = resultsFolder();
+    // the restart point an hour before the end, as a run killed then leaves
+    // it: a continued start would cut the last record off
+    fs::copy_file(results / "restart.txt.backup", results / "restart.txt", fs::copy_options::overwrite_existing);
+    auto content = [&results]() {
+        std::map<std::string, std::string> files;
+        for (const auto & e : fs::directory_iterator(results))
+            if (e.is_regular_file())
+                files[e.path().filename().string()] = readAll(e.path());
+        return files;
+    };
+    const std::map<std::string, std::string> before = content();
+    ASSERT_EQ(1u, before.count("temperature.out"));
+    const fs::path log = projectFile.string() + ".output";
+    for (const bool continued : { false, true }) {
+        SCOPED_TRACE(continued ? "continued" : "new");
+        const std::string logBefore = readAll(log);
+        ASSERT_FALSE(logBefore.empty());
+        const std::string messages = start(true, continued);
+        EXPECT_NE(std::string::npos, messages.find("Solver halted after successful initialization!")) << messages;
+        EXPECT_TRUE(content() == before) << "the test init changed the results folder";
+        const std::string logAfter = readAll(log);
+        EXPECT_EQ(0, logAfter.compare(0, logBefore.size(), logBefore)) << "the earlier log was replaced";
+    }
+}
+
 TEST_F(RunMonitorTest, RunsToItsEndInTheMonitor) {
     bool pictured = false;
     // the first progress update takes a picture of the running monitor
