@@ -1,6 +1,7 @@
 #include "platform/gui/ModalForm.h"
 
 #include "platform/gui/ApplicationHelp.h"
+#include "platform/gui/EnterKeyFocus.h"
 
 namespace PLATFORM {
 
@@ -19,6 +20,22 @@ bool ModalForm::closeWith(int result) {
 void ModalForm::beginModal() {
     m_modalResult = mrNone;
     formShow();
+    bindLiveValues();
+}
+
+void ModalForm::setTakesValuesLive(bool on) {
+    m_takesValuesLive = on;
+    bindLiveValues();
+}
+
+void ModalForm::bindLiveValues() {
+    if (m_takesValuesLive)
+        EnterKeyFocus::installInForm(this);
+}
+
+void ModalForm::showEvent(QShowEvent * event) {
+    bindLiveValues();
+    QDialog::showEvent(event);
 }
 
 bool ModalForm::closeQuery(int result) {
