@@ -1293,6 +1293,10 @@ void ChartView::updateAxisLayouts() {
     }
 }
 
+QSize ChartView::minimumSizeHint() const {
+    return QSize(120, 90);
+}
+
 QRect ChartView::axisTitleBand(AxisKind kind) const {
     const QCPAxis * axis = plotAxis(kind);
     if (m_model == nullptr || m_modelLife.expired() || axis == nullptr || !axis->visible()

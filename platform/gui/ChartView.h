@@ -40,6 +40,12 @@ public:
     explicit ChartView(QWidget * parent = nullptr);
     ~ChartView() override;
 
+    /*! A small least size, whatever the legend, the colour scale, the axis
+        labels and titles take at their full size (they are drawn narrower
+        when the chart is): a window holding the chart takes the size it is
+        given, as a chart window arranged in a sixth of the screen. */
+    QSize minimumSizeHint() const override;
+
     /*! Shows \a model (not owned; null shows nothing). A model destroyed
         before the view is let go: the view then shows nothing. */
     void setModel(ChartModel * model);

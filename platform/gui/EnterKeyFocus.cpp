@@ -1,8 +1,12 @@
 #include "platform/gui/EnterKeyFocus.h"
 
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 
 namespace PLATFORM {
 
@@ -13,6 +17,36 @@ EnterKeyFocus * EnterKeyFocus::install(QWidget * edit, QWidget * through, QWidge
     EnterKeyFocus * filter = new EnterKeyFocus(edit, through, back);
     edit->installEventFilter(filter);
     return filter;
+}
+
+namespace {
+
+/*! Whether \a w lies inside a control that is the value entry itself (a
+    spin box, a combo box) or inside a table (its cell editors), below
+    \a form. */
+bool insideAnotherEntry(const QWidget * w, const QWidget * form) {
+    for (const QWidget * p = w->parentWidget(); p != nullptr && p != form; p = p->parentWidget())
+        if (qobject_cast<const QAbstractSpinBox *>(p) != nullptr || qobject_cast<const QComboBox *>(p) != nullptr
+            || qobject_cast<const QAbstractItemView *>(p) != nullptr)
+            return true;
+    return false;
+}
+
+bool isBound(const QWidget * w) {
+    return w->findChild<EnterKeyFocus *>(QString(), Qt::FindDirectChildrenOnly) != nullptr;
+}
+
+} // namespace
+
+void EnterKeyFocus::installInForm(QWidget * form) {
+    for (QWidget * w : form->findChildren<QWidget *>()) {
+        const auto * edit = qobject_cast<const QLineEdit *>(w);
+        if (edit == nullptr && qobject_cast<const QAbstractSpinBox *>(w) == nullptr)
+            continue;
+        if ((edit != nullptr && edit->isReadOnly()) || insideAnotherEntry(w, form) || isBound(w))
+            continue;
+        install(w, nullptr);
+    }
 }
 
 bool EnterKeyFocus::isEnterPress(const QEvent * event) {

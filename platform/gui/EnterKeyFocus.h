@@ -25,6 +25,16 @@ public:
         afterwards (null: \a edit). */
     static EnterKeyFocus * install(QWidget * edit, QWidget * through, QWidget * back = nullptr);
 
+    /*! Binds Enter as install() does (through no other control: the entry
+        gives up its focus and takes it back) in every value entry below
+        \a form that has no binding yet: its one-line edits, the edits of
+        number-edit frames included, and its spin boxes. Left out: the edit
+        inside a spin box or a combo box (the box is the entry), the cell
+        editors of tables, and read-only edits. The rule of a dialog that
+        takes its values while it stays open: binding the whole form, every
+        entry of it keeps the dialog open on Enter, whatever control it is. */
+    static void installInForm(QWidget * form);
+
     /*! Whether \a event is a press of Return or of the keypad's Enter. */
     static bool isEnterPress(const QEvent * event);
 

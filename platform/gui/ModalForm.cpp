@@ -2,6 +2,7 @@
 
 #include "platform/gui/ApplicationHelp.h"
 #include "platform/gui/WindowFrame.h"
+#include "platform/gui/EnterKeyFocus.h"
 
 namespace PLATFORM {
 
@@ -21,6 +22,7 @@ void ModalForm::beginModal() {
     m_modalResult = mrNone;
     formShow();
     widenForCaption();
+    bindLiveValues();
 }
 
 void ModalForm::widenForCaption() {
@@ -36,6 +38,21 @@ void ModalForm::widenForCaption() {
     const QSize hint = sizeHint().expandedTo(minimumSize());
     if (hint.width() < need)
         resize(need, hint.height());
+}
+
+void ModalForm::setTakesValuesLive(bool on) {
+    m_takesValuesLive = on;
+    bindLiveValues();
+}
+
+void ModalForm::bindLiveValues() {
+    if (m_takesValuesLive)
+        EnterKeyFocus::installInForm(this);
+}
+
+void ModalForm::showEvent(QShowEvent * event) {
+    bindLiveValues();
+    QDialog::showEvent(event);
 }
 
 bool ModalForm::closeQuery(int result) {

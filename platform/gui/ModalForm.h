@@ -41,6 +41,15 @@ public:
     /*! The steps of the form's show event; the default runs onShow. */
     virtual void formShow();
 
+    /*! A form that takes its values while it stays open (live previews,
+        recalculations, styling on the chart): Enter in any of its edits and
+        spin boxes takes the value and keeps the form open, the caret staying
+        in the entry (EnterKeyFocus::installInForm(), run again whenever the
+        form is shown, so that entries made later are bound too); only a
+        button closes it. Other forms take Enter as their default button. */
+    void setTakesValuesLive(bool on);
+    bool takesValuesLive() const { return m_takesValuesLive; }
+
     /*! The form's help event (F1): by default the help topic of the focused
         control's or the form's help keyword (property "helpKeyword") in the
         application's help (showApplicationFormHelp()). */
@@ -53,12 +62,17 @@ public:
         Accepted mrOk, other codes stay. Runs the close query. */
     void done(int code) override;
 
+protected:
+    void showEvent(QShowEvent * event) override;
+
 private:
     /*! Makes the form at least as wide as its caption needs in its title
         bar (WindowFrame::captionWidth()). */
     void widenForCaption();
+    void bindLiveValues();
 
-    int m_modalResult = mrNone;
+    int  m_modalResult = mrNone;
+    bool m_takesValuesLive = false;
 };
 
 } // namespace PLATFORM

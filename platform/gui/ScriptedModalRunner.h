@@ -39,6 +39,8 @@ public:
     }
 
     std::size_t pendingScripts() const { return m_scripts.size(); }
+    /*! Drops the scripts not run. */
+    void dropPendingScripts() { m_scripts.clear(); }
 
     std::vector<std::string> forms;     ///< object names of the forms run, in order
 

@@ -155,19 +155,22 @@ QRect StringGrid::CellRect(int col, int row) const {
 
 GridRect StringGrid::Selection() const {
     GridRect r;
-    const QModelIndexList selected = selectionModel()->selectedIndexes();
-    if (selected.isEmpty()) {
-        r.left = r.right = std::max(currentColumn(), m_fixedCols);
-        r.top = r.bottom = std::max(currentRow(), m_fixedRows);
-        return r;
-    }
     r.left = r.top = 1 << 30;
     r.right = r.bottom = -1;
-    for (const QModelIndex & i : selected) {
+    for (const QModelIndex & i : selectionModel()->selectedIndexes()) {
+        // the fixed rows and columns are no part of a selection: a row
+        // selected whole (row selection) spans the data columns only
+        if (i.column() < m_fixedCols || i.row() < m_fixedRows)
+            continue;
         r.left = std::min(r.left, i.column());
         r.right = std::max(r.right, i.column());
         r.top = std::min(r.top, i.row());
         r.bottom = std::max(r.bottom, i.row());
+    }
+    if (r.right < 0) {
+        // nothing selected: the current cell
+        r.left = r.right = std::max(currentColumn(), m_fixedCols);
+        r.top = r.bottom = std::max(currentRow(), m_fixedRows);
     }
     return r;
 }

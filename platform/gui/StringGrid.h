@@ -109,8 +109,9 @@ public:
     void MouseToCell(int x, int y, int & col, int & row) const;
     /*! The cell's rectangle in viewport pixels (empty when hidden). */
     QRect CellRect(int col, int row) const;
-    /*! The grid's own selection: the rectangle around the selected cells, or
-        the current cell. */
+    /*! The grid's own selection: the rectangle around the selected cells
+        outside the fixed rows and columns (a whole selected row spans the
+        data columns), or the current cell. */
     GridRect Selection() const;
     /*! The current cell. */
     int Col() const { return currentColumn(); }

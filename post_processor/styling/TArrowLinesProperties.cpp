@@ -74,6 +74,8 @@ TArrowLinesProperties::TArrowLinesProperties(QWidget * owner, ArrowSelectCallbac
     m_chartWindow(chartWindow),
     m_callback(callback)
 {
+    // Enter in any entry takes its value: the dialog works with its values while open
+    setTakesValuesLive(true);
     setObjectName(QStringLiteral("ArrowLinesProperties"));
     setWindowTitle(QStringLiteral("Arrow Properties"));
 

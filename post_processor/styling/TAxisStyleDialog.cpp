@@ -101,6 +101,8 @@ TAxisStyleDialog::TAxisStyleDialog(QWidget * owner, CAxisInformation & record, P
     m_runner(runner),
     m_session(record, PLATFORM::GuiServices::messageBoxes())
 {
+    // Enter in any entry takes its value: the dialog works with its values while open
+    setTakesValuesLive(true);
     try {
         m_letters = DateTimeLocale::ReadLetters(locale);
     } catch (const DateTimeLocale::LocalesReadError & e) {

@@ -138,6 +138,8 @@ TChartDlgForm::TChartDlgForm(QWidget * owner, PLATFORM::ModalRunner & runner) :
     RealTimeCheck(check("RealTimeCheck", "RealTime Change")),
     m_runner(runner)
 {
+    // Enter in any entry takes its value: the dialog works with its values while open
+    setTakesValuesLive(true);
     setObjectName("ChartDlgForm");
     setWindowTitle("Chart Style");
 

@@ -49,6 +49,8 @@ private:
 TChartOverviewForm::TChartOverviewForm(QWidget * parent) :
     PLATFORM::ModalForm(parent)
 {
+    // Enter in any entry takes its value: the dialog works with its values while open
+    setTakesValuesLive(true);
     setObjectName("TChartOverviewForm");
     setMinimumSize(1107, 820);
 

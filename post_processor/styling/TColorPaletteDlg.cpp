@@ -88,6 +88,8 @@ TColorPaletteDlg::TColorPaletteDlg(QWidget * owner, PLATFORM::ModalRunner & runn
     m_files(files),
     m_boxes(boxes)
 {
+    // Enter in any entry takes its value: the dialog works with its values while open
+    setTakesValuesLive(true);
     setObjectName("ColorPaletteDlg");
     setWindowTitle("Color Palette");
     FactorBox->setObjectName("FactorBox");

@@ -127,6 +127,8 @@ TInsertLineForm::TInsertLineForm(QWidget * owner, DimDataManager * dataManager, 
     m_boxes(boxes),
     m_editor(dataManager)
 {
+    // Enter in any entry takes its value: the dialog works with its values while open
+    setTakesValuesLive(true);
     setObjectName(QStringLiteral("InsertLineForm"));
     setWindowTitle(QStringLiteral("Insert Lines"));
     InsertPageControl = new QTabWidget(this);

@@ -65,6 +65,8 @@ TLegendDlgForm::TLegendDlgForm(QWidget * owner, ModalRunner & runner) :
     ModalForm(owner),
     m_runner(runner)
 {
+    // Enter in any entry takes its value: the dialog works with its values while open
+    setTakesValuesLive(true);
     setObjectName(QStringLiteral("LegendDlgForm"));
     setWindowTitle(QStringLiteral("Legend Dialog"));
     setWindowFlag(Qt::WindowStaysOnTopHint);

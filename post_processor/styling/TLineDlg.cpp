@@ -16,6 +16,8 @@ TLineDlg::TLineDlg(QWidget * owner, ModalRunner & runner) :
     LineCancelBtn(new QPushButton(QStringLiteral("Cancel"), this)),
     m_runner(runner)
 {
+    // Enter in any entry takes its value: the dialog works with its values while open
+    setTakesValuesLive(true);
     setObjectName(QStringLiteral("LineDlg"));
     setWindowTitle(QStringLiteral("Line Dialog"));
     LineStyleFrame->setObjectName(QStringLiteral("LineStyleFrame"));

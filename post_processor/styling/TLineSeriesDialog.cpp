@@ -45,6 +45,8 @@ QGroupBox * radioGroup(QWidget * parent, const char * name, const QString & titl
 } // namespace
 
 TLineSeriesDialog::TLineSeriesDialog(QWidget * owner, ModalRunner & runner) : ModalForm(owner), m_runner(runner) {
+    // Enter in any entry takes its value: the dialog works with its values while open
+    setTakesValuesLive(true);
     setObjectName(QStringLiteral("LineSeriesDialog"));
     setWindowTitle(QStringLiteral("Line Series Dialog"));
     PageControl = new QTabWidget(this);

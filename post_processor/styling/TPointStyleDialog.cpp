@@ -45,6 +45,8 @@ TPointStyleDialog::TPointStyleDialog(QWidget * owner, ModalRunner & runner) :
     CancelBtn(new QPushButton(QStringLiteral("Cancel"), this)),
     m_runner(runner)
 {
+    // Enter in any entry takes its value: the dialog works with its values while open
+    setTakesValuesLive(true);
     setObjectName(QStringLiteral("PointStyleDialog"));
     setWindowTitle(QStringLiteral("Point Style Dialog"));
     SampleImage->setObjectName(QStringLiteral("SampleImage"));

@@ -151,6 +151,8 @@ TSeries3D_StyleDlg::TSeries3D_StyleDlg(QWidget * owner, PLATFORM::ModalRunner & 
     m_files(files),
     m_boxes(boxes)
 {
+    // Enter in any entry takes its value: the dialog works with its values while open
+    setTakesValuesLive(true);
     setObjectName("Series3D_StyleDlg");
     setWindowTitle("Series Style");
 

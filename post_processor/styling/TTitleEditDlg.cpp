@@ -62,6 +62,8 @@ bool wholeNumber(const QString & text, int & value) {
 } // namespace
 
 TTitleEditDlg::TTitleEditDlg(QWidget * owner, ModalRunner & runner) : ModalForm(owner), m_runner(runner) {
+    // Enter in any entry takes its value: the dialog works with its values while open
+    setTakesValuesLive(true);
     setObjectName(QStringLiteral("TitleEditDialog"));
     setWindowTitle(QStringLiteral("TitleEditDialog"));
     PageControl = named(new QTabWidget(this), "PageControl");

@@ -22,6 +22,8 @@ FitFormBase::FitFormBase(QWidget * owner, PLATFORM::ModalRunner & runner, FitDia
     m_runner(runner),
     m_model(model)
 {
+    // Enter in any entry takes its value: the dialog works with its values while open
+    setTakesValuesLive(true);
     OkButton->setObjectName("OkButton");
     OkButton->setDefault(true);
     CancelButton->setObjectName("CancelButton");

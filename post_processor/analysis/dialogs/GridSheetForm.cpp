@@ -25,6 +25,8 @@ using PLATFORM::StringGrid;
 
 GridSheetForm::GridSheetForm(QWidget * owner, const SheetSeams & seams, const char * name, const char * caption)
     : PLATFORM::ModalForm(owner), m_seams(seams) {
+    // Enter in any entry takes its value: the dialog works with its values while open
+    setTakesValuesLive(true);
     setObjectName(name);
     setWindowTitle(caption);
     DataGrid1 = new DataGrid(this);

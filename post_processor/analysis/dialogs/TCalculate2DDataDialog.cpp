@@ -122,6 +122,8 @@ TCalculate2DDataDialog::TCalculate2DDataDialog(QWidget * owner, DimDataManager &
                                                PLATFORM::SettingsStore * settings)
     : PLATFORM::ModalForm(owner), m_calc(dataManager), m_boxes(boxes), m_runner(runner), m_settings(settings)
 {
+    // Enter in any entry takes its value: the dialog works with its values while open
+    setTakesValuesLive(true);
     setObjectName("Calculate2DDataDialog");
     setWindowTitle("Calculate2DDataDialog");
 

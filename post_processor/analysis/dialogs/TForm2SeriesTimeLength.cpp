@@ -63,6 +63,8 @@ TForm2SeriesTimeLength::TForm2SeriesTimeLength(QWidget * owner, int secondId, in
     m_runner(runner),
     m_boxes(boxes)
 {
+    // Enter in any entry takes its value: the dialog works with its values while open
+    setTakesValuesLive(true);
     setObjectName("Form2SeriesTimeLength");
     setWindowTitle("Time Area Calculation");
 

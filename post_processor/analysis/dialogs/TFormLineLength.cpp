@@ -44,6 +44,8 @@ TFormLineLength::TFormLineLength(QWidget * owner, DimDataManager & data, PLATFOR
     m_evaluation(data),
     m_runner(runner)
 {
+    // Enter in any entry takes its value: the dialog works with its values while open
+    setTakesValuesLive(true);
     setObjectName("FormLineLength");
     setWindowTitle("Line Length Calculation");
 

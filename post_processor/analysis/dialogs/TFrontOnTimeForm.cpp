@@ -24,6 +24,8 @@ TFrontOnTimeForm::TFrontOnTimeForm(QWidget * owner, DimDataManager & data, PLATF
     m_runner(runner),
     m_boxes(boxes)
 {
+    // Enter in any entry takes its value: the dialog works with its values while open
+    setTakesValuesLive(true);
     setObjectName("FrontOnTimeForm");
     setWindowTitle("Front Calculation");
 

@@ -21,6 +21,8 @@ Tfrm_IsoplethSettingsDialog::Tfrm_IsoplethSettingsDialog(QWidget * owner, ChartW
     btn_Ok(new QPushButton("OK", this)),
     m_isopleths(window, boxes)
 {
+    // Enter in any entry takes its value: the dialog works with its values while open
+    setTakesValuesLive(true);
     setObjectName("IsoplethSettingsDialog");
     setWindowTitle("Isopleth settings of current chart");
     frm_IsoSet_1->setObjectName("frm_IsoSet_1");

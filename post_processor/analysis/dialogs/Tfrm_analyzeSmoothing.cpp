@@ -63,6 +63,8 @@ Tfrm_analyzeSmoothing::Tfrm_analyzeSmoothing(QWidget * owner, ChartWindowService
                                              PLATFORM::MessageBoxes & boxes)
     : PLATFORM::ModalForm(owner), m_curve(window)
 {
+    // Enter in any entry takes its value: the dialog works with its values while open
+    setTakesValuesLive(true);
     setObjectName("frm_analyzeSmoothing");
     setWindowTitle("Smoothing Curve");
 

@@ -28,6 +28,8 @@ TwoSeriesDialog::TwoSeriesDialog(QWidget * owner, ChartWindowServices & window, 
     m_modelArea(new QVBoxLayout),
     m_buttonRow(new QHBoxLayout)
 {
+    // Enter in any entry takes its value: the dialog works with its values while open
+    setTakesValuesLive(true);
     m_frame->setObjectName(frameName);
     btn_CreateChart->setObjectName("btn_CreateChart");
     btn_CreateChart->setEnabled(false);

@@ -474,6 +474,75 @@ TEST_F(ChartWindowFromMainWindow, ArrangeAllPutsTheFramesInTheirCells) {
 
 namespace chart_window_from_main_window {
 
+#ifdef MORVENA_SOLVER_EXE
+/*! Under a window manager that draws frames, on 1920 x 1080: the charts of
+    both examples (the brick wall's profiles, the wall corner's field) in
+    three and in six chart windows opened by File > New..., "Tile" and
+    "Arrange All": every frame is as wide as its column and stands in it,
+    none overlaps another or leaves the screen. */
+TEST_F(ChartWindowFromMainWindow, TileAndArrangeAllGiveTheExamplesChartsTheirColumns) {
+    if (QGuiApplication::platformName() != "xcb")
+        GTEST_SKIP() << "needs an X server with a window manager that draws frames (scripts/with-openbox)";
+    const std::vector<std::string> results =
+        test_support::ResultFileFixture::runExamples(MORVENA_SOLVER_EXE, folder.str(), "2 d");
+    const std::vector<std::string> sources = { results[0] + "/temperature.out", results[1] + "/temperature.out",
+                                               results[0] + "/moisture.out", results[1] + "/relhum.out",
+                                               results[0] + "/relhum.out", results[1] + "/temperature.out" };
+    single::KurvexGlobals::instance()->options().ColorPaletteDlg = false;
+    makeForm().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    ASSERT_TRUE(waitFor([&]() { return form->frameGeometry() != form->geometry(); }))
+        << "the window manager draws no frame";
+    const auto frameOf = [](const QWidget & w) { return w.windowHandle()->frameGeometry(); };
+    const PLATFORM::SurfaceRect work = single::KurvexGlobals::instance()->workArea();
+    const QRect area(QPoint(work.left, work.top), QPoint(work.right - 1, work.bottom - 1));
+    for (const int count : { 3, 6 }) {
+        while (static_cast<int>(form->ChartButtons().size()) < count) {
+            // File > New..., a result file chosen; a field or profile opens as colour map
+            chooseColourMap();
+            dialogs.choose({ sources[form->ChartButtons().size()] });
+            form->Command("act_NewChart")->trigger();
+            settle();
+        }
+        std::vector<TChart2DForm *> windows;
+        for (const TKurvexForm::ChartButton & entry : form->ChartButtons())
+            windows.push_back(entry.window);
+        ASSERT_EQ(count, static_cast<int>(windows.size()));
+        for (TChart2DForm * w : windows)
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+        for (const char * command : { "act_Tile", "act_Arrange" }) {
+            SCOPED_TRACE(std::string(command) + ", " + std::to_string(count) + " windows");
+            form->Command(command)->trigger();
+            QTest::qWait(500);
+            const QRect main = frameOf(*form);
+            const int top = main.top() + main.height() + area.top();
+            for (int i = 0; i < count; ++i) {
+                const QRect f = frameOf(*windows[i]);
+                int width = 0, left = 0;
+                if (std::string(command) == "act_Tile") {
+                    // the full screen width shared by all
+                    width = QGuiApplication::primaryScreen()->geometry().width() / count;
+                    left = i * width;
+                } else {
+                    const int cols = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(count))));
+                    const int rows = (count + cols - 1) / cols;
+                    const int row = i / cols;
+                    width = area.width() / (row == rows - 1 ? count - cols * (rows - 1) : cols);
+                    left = (i % cols) * width;
+                    EXPECT_EQ(top + row * ((area.height() - main.height() - main.top()) / rows), f.top()) << i;
+                }
+                EXPECT_EQ(width, f.width()) << "window " << i << " (least width "
+                                            << windows[i]->minimumSizeHint().width() << ")";
+                EXPECT_EQ(left, f.left()) << "window " << i;
+                EXPECT_LE(f.right(), area.right()) << "window " << i << " leaves the screen";
+                for (int j = 0; j < i; ++j)
+                    EXPECT_FALSE(f.intersects(frameOf(*windows[j]))) << "window " << i << " overlaps window " << j;
+            }
+        }
+    }
+}
+#endif
+
 /*! Under a window manager that draws frames: File > New... on a result
     file opens a chart window whose frame stands below the main window's
     frame at the screen's left edge, its left border on the screen (not a
