@@ -408,6 +408,69 @@ TEST_F(ProfileUnit, AProfileInKelvinStaysInKelvinThroughEveryRefill) {
     EXPECT_EQ("", boxTexts());
 }
 
+/*! Update Data shows a profile line at the time point the line names
+    then (the last one), whatever time point the chart showed before: in a
+    new chart, in a chart file saved at another time point and opened, and
+    in that file added to a window. */
+TEST_F(ProfileUnit, UpdateDataShowsTheProfileAtTheTimePointItsLineNames) {
+    single::KurvexGlobals::instance()->options().WaitingTime = 10000;
+    const auto chooseTimePoint = [&](TChart2DForm & w, int index) {
+        TTimePointForm & d = timePoint(w);
+        d.TimeSpin->setValue(index);
+        QTest::mouseClick(d.OkButton, Qt::LeftButton);
+        settle();
+        ASSERT_EQ(index, cutIndexOf(w));
+        expectKelvin(w, "the time point chosen");
+    };
+    std::string saved;
+    {
+        TChart2DForm & w = start(cornerFile("row_temperature.out"), ChartTypeChoice::Profile);
+        leftAxisUnit(w, "K");
+        chooseTimePoint(w, 3);
+        saved = saveAs(w, "profile.cht");
+        closeProgram();
+    }
+    struct Way {
+        const char * what;
+        std::function<TChart2DForm &()> open;
+    };
+    const Way ways[] = {
+        { "a new profile chart",
+          [&]() -> TChart2DForm & {
+              TChart2DForm & w = start(cornerFile("row_temperature.out"), ChartTypeChoice::Profile);
+              leftAxisUnit(w, "K");
+              chooseTimePoint(w, 3);
+              return w;
+          } },
+        { "the chart file opened", [&]() -> TChart2DForm & { return start(saved); } },
+        { "the chart file added to a window",
+          [&]() -> TChart2DForm & {
+              TChart2DForm & w = start(wallFile("heatflux_inside.out"));
+              dialogs.choose({ saved });
+              w.Command("act_AddChart")->trigger();
+              settle();
+              EXPECT_EQ(2u, w.GetChartManager().GetChartCount());
+              return w;
+          } },
+    };
+    for (const Way & way : ways) {
+        SCOPED_TRACE(way.what);
+        TChart2DForm & w = way.open();
+        ASSERT_EQ(3, cutIndexOf(w));
+        expectKelvin(w, "before the update");
+        w.Command("act_UpdateData")->trigger();
+        settle();
+        const auto * profile = dynamic_cast<const Dim3DOutp *>(
+            w.GetDataManager().GetDataOfSeries(&chart(w), ChartSeriesHelpers::GetDataSeries(chart(w), 0)));
+        ASSERT_NE(nullptr, profile);
+        EXPECT_EQ(static_cast<int>(profile->xCount()) - 1, cutIndexOf(w));
+        // the line drawn is the profile at the time point it names, in K
+        expectKelvin(w, "Update Data");
+        closeProgram();
+    }
+    EXPECT_EQ("", boxTexts());
+}
+
 /*! A field's surface in K: the box it stands in spans the values drawn,
     in K, not the points of the cells without a value (which are not drawn). */
 TEST_F(ProfileUnit, ASurfaceInKelvinStandsInItsValuesInKelvinThroughATimePoint) {
