@@ -330,11 +330,15 @@ bool DimDataManager::RecutProfileLine(ChartModel & chart, int profileId, ChartSe
     // the index it closed on in the series' Y value source (as copying and
     // the spreadsheet read it), while the link keeps the place the line was
     // first cut at. Cut at the link's place, the chart would go back to that
-    // time point at every update.
+    // time point at every update. A text that names no place of the profile
+    // (an update names the last index of the first coordinate, also for a
+    // cut at a place of the second) leaves the link's place.
     int shownKind = 0;
     int shownIndex = 0;
-    if (ChartSeriesHelpers::StringToIntPair(series.yValueSource, shownKind, shownIndex) && shownKind == cutKind
-        && shownIndex >= 0) {
+    const Dim3DOutp * profile = data3D(profileId);
+    if (profile != nullptr && ChartSeriesHelpers::StringToIntPair(series.yValueSource, shownKind, shownIndex)
+        && shownKind == cutKind && shownIndex >= 0
+        && std::uint32_t(shownIndex) < (cutKind == 1 ? profile->xCount() : profile->yCount())) {
         cutIndex = shownIndex;
     }
     series.clear();
