@@ -254,7 +254,8 @@ public:
         the place its link keeps. */
     bool RefillProfileSeries(PLATFORM::ChartModel & chart, int profileId);
     /*! Cuts profile \a profileId again into line \a series of \a chart, at
-        the place the series' link keeps, in the units of the chart's axes. */
+        the place the series shows (its Y value source; else the place its
+        link keeps), in the units of the chart's axes. */
     bool RecutProfileLine(PLATFORM::ChartModel & chart, int profileId, PLATFORM::ChartSeries & series);
     /*! Lets palette series \a series show profile or field \a dataId. */
     bool Change3DSeriesData(int dataId, PLATFORM::ChartSeries * series) override;

@@ -324,8 +324,23 @@ bool DimDataManager::RecutProfileLine(ChartModel & chart, int profileId, ChartSe
     if (dynamic_cast<LineSeries *>(&series) == nullptr || cut == nullptr || !cut->Linked())
         return false;
     // taken before the cut is made: making it adds and removes a data set
-    const int cutKind = cut->Kind();
-    const int cutIndex = int(cut->Value());
+    int cutKind = cut->Kind();
+    int cutIndex = int(cut->Value());
+    // The line is cut where the chart shows it: the time point dialog keeps
+    // the index it closed on in the series' Y value source (as copying and
+    // the spreadsheet read it), while the link keeps the place the line was
+    // first cut at. Cut at the link's place, the chart would go back to that
+    // time point at every update. A text that names no place of the profile
+    // (an update names the last index of the first coordinate, also for a
+    // cut at a place of the second) leaves the link's place.
+    int shownKind = 0;
+    int shownIndex = 0;
+    const Dim3DOutp * profile = data3D(profileId);
+    if (profile != nullptr && ChartSeriesHelpers::StringToIntPair(series.yValueSource, shownKind, shownIndex)
+        && shownKind == cutKind && shownIndex >= 0
+        && std::uint32_t(shownIndex) < (cutKind == 1 ? profile->xCount() : profile->yCount())) {
+        cutIndex = shownIndex;
+    }
     series.clear();
     std::string error;
     return Create2DProfile(series, profileId, ChartIndexOf(chart), cutKind, cutIndex, error);

@@ -447,17 +447,21 @@ bool DimDataManager::UpdateSeries(int dataId) {
         ChartInfos & record = m_charts->GetChartInfos(index);
         switch (kind) {
         case 2:
-            all = RefillProfileSeries(*chart, dataId) && all;
             if (ChartSeriesHelpers::GetChartKind(*chart) == SeriesEnums::stLine) {
+                // The line names the last time point now, and is cut there:
+                // the refill cuts where the line says (named before it is
+                // made), so that the chart shows what it says it shows.
                 ChartSeries * first = ChartSeriesHelpers::GetDataSeries(*chart, 0);
                 int cutKind = 0, cutIndex = 0;
                 if (first != nullptr && ChartSeriesHelpers::StringToIntPair(first->yValueSource, cutKind, cutIndex))
                     first->yValueSource =
                         ChartSeriesHelpers::IntPairToString(cutKind, int(data3D(dataId)->xCount()) - 1);
+                all = RefillProfileSeries(*chart, dataId) && all;
                 AxisSetup::SetLeftAxisFromData(*data, record, true);
                 AxisSetup::SetBottomAxisFromData(*data, record, true);
             }
             else {
+                all = RefillProfileSeries(*chart, dataId) && all;
                 AxisSetup::Set3DAxesFromData(*data, record);
             }
             break;

@@ -20,12 +20,15 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/gui/Chart3DLayer.h"
+#include "platform/gui/Chart3DPainter.h"
 #include "platform/gui/ChartModel.h"
 #include "platform/gui/ChartView.h"
 #include "platform/gui/GuiServices.h"
 #include "platform/gui/LineSeries.h"
 #include "platform/gui/ModalResult.h"
 #include "platform/gui/StringGrid.h"
+#include "platform/gui/SurfaceSeries.h"
 #include "post_processor/chart_data/dialogs/TTimePointForm.h"
 #include "post_processor/chart_model/CAxisInformation.h"
 #include "post_processor/chart_model/ChartInfos.h"
@@ -402,6 +405,114 @@ TEST_F(ProfileUnit, AProfileInKelvinStaysInKelvinThroughEveryRefill) {
         settle();
         expectKelvin(*w, r.what);
     }
+    EXPECT_EQ("", boxTexts());
+}
+
+/*! Update Data shows a profile line at the time point the line names
+    then (the last one), whatever time point the chart showed before: in a
+    new chart, in a chart file saved at another time point and opened, and
+    in that file added to a window. */
+TEST_F(ProfileUnit, UpdateDataShowsTheProfileAtTheTimePointItsLineNames) {
+    single::KurvexGlobals::instance()->options().WaitingTime = 10000;
+    const auto chooseTimePoint = [&](TChart2DForm & w, int index) {
+        TTimePointForm & d = timePoint(w);
+        d.TimeSpin->setValue(index);
+        QTest::mouseClick(d.OkButton, Qt::LeftButton);
+        settle();
+        ASSERT_EQ(index, cutIndexOf(w));
+        expectKelvin(w, "the time point chosen");
+    };
+    std::string saved;
+    {
+        TChart2DForm & w = start(cornerFile("row_temperature.out"), ChartTypeChoice::Profile);
+        leftAxisUnit(w, "K");
+        chooseTimePoint(w, 3);
+        saved = saveAs(w, "profile.cht");
+        closeProgram();
+    }
+    struct Way {
+        const char * what;
+        std::function<TChart2DForm &()> open;
+    };
+    const Way ways[] = {
+        { "a new profile chart",
+          [&]() -> TChart2DForm & {
+              TChart2DForm & w = start(cornerFile("row_temperature.out"), ChartTypeChoice::Profile);
+              leftAxisUnit(w, "K");
+              chooseTimePoint(w, 3);
+              return w;
+          } },
+        { "the chart file opened", [&]() -> TChart2DForm & { return start(saved); } },
+        { "the chart file added to a window",
+          [&]() -> TChart2DForm & {
+              TChart2DForm & w = start(wallFile("heatflux_inside.out"));
+              dialogs.choose({ saved });
+              w.Command("act_AddChart")->trigger();
+              settle();
+              EXPECT_EQ(2u, w.GetChartManager().GetChartCount());
+              return w;
+          } },
+    };
+    for (const Way & way : ways) {
+        SCOPED_TRACE(way.what);
+        TChart2DForm & w = way.open();
+        ASSERT_EQ(3, cutIndexOf(w));
+        expectKelvin(w, "before the update");
+        w.Command("act_UpdateData")->trigger();
+        settle();
+        const auto * profile = dynamic_cast<const Dim3DOutp *>(
+            w.GetDataManager().GetDataOfSeries(&chart(w), ChartSeriesHelpers::GetDataSeries(chart(w), 0)));
+        ASSERT_NE(nullptr, profile);
+        EXPECT_EQ(static_cast<int>(profile->xCount()) - 1, cutIndexOf(w));
+        // the line drawn is the profile at the time point it names, in K
+        expectKelvin(w, "Update Data");
+        closeProgram();
+    }
+    EXPECT_EQ("", boxTexts());
+}
+
+/*! A field's surface in K: the box it stands in spans the values drawn,
+    in K, not the points of the cells without a value (which are not drawn). */
+TEST_F(ProfileUnit, ASurfaceInKelvinStandsInItsValuesInKelvinThroughATimePoint) {
+    TChart2DForm & w = start(cornerFile("temperature.out"), ChartTypeChoice::Surface);
+    leftAxisUnit(w, "K");
+    const auto expectBoxHoldsTheSurface = [&](const char * when) {
+        SCOPED_TRACE(when);
+        redraw(w);
+        ASSERT_NE(nullptr, view(w).layer3D());
+        ASSERT_TRUE(view(w).layer3D()->active());
+        const auto * surface = dynamic_cast<const PLATFORM::SurfaceSeries *>(ChartSeriesHelpers::GetDataSeries(chart(w), 0));
+        ASSERT_NE(nullptr, surface);
+        double lo = 1e300, hi = -1e300;
+        std::size_t holes = 0;
+        for (std::size_t k = 0; k < surface->count(); ++k) {
+            if (surface->getValueColor(k) == PLATFORM::clNone) {
+                ++holes;
+                continue;
+            }
+            lo = std::min(lo, surface->y(k));
+            hi = std::max(hi, surface->y(k));
+        }
+        ASSERT_GT(holes, 0u) << "the corner's field has cells without a value";
+        ASSERT_GT(lo, 200.0) << "the surface is not in K";
+        const PLATFORM::ChartBox3D & box = view(w).layer3D()->box();
+        EXPECT_LE(box.yMin, lo);
+        EXPECT_GE(box.yMax, hi);
+        // the values fill most of the box's height, in K
+        EXPECT_GT(box.yMin, 200.0) << box.yMin << " .. " << box.yMax;
+        EXPECT_GT(hi - lo, 0.3 * (box.yMax - box.yMin)) << box.yMin << " .. " << box.yMax;
+    };
+    expectBoxHoldsTheSurface("after the unit was changed");
+    TTimePointForm & d = timePoint(w);
+    d.TimeSpin->setValue(d.film().count() / 2);
+    QTest::mouseClick(d.OkButton, Qt::LeftButton);
+    settle();
+    expectBoxHoldsTheSurface("a time point, OK");
+    // the box is the axis' global range, in K
+    const PLATFORM::ChartAxis & left = chart(w).axis(AxisKind::Left);
+    EXPECT_FALSE(left.automatic);
+    EXPECT_NEAR(left.minimum, view(w).layer3D()->box().yMin, 1e-9);
+    EXPECT_NEAR(left.maximum, view(w).layer3D()->box().yMax, 1e-9);
     EXPECT_EQ("", boxTexts());
 }
 
