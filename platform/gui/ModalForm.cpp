@@ -55,6 +55,14 @@ void ModalForm::showEvent(QShowEvent * event) {
     QDialog::showEvent(event);
 }
 
+int ModalForm::openingWidth() const {
+    // A form never sized nor shown still has the width Qt gives every new
+    // child widget (100 pixels); showing it sizes it to its layout.
+    if (testAttribute(Qt::WA_Resized) || isVisible())
+        return width();
+    return sizeHint().expandedTo(minimumSize()).width();
+}
+
 bool ModalForm::closeQuery(int result) {
     return onCloseQuery ? onCloseQuery(*this, result) : true;
 }

@@ -65,6 +65,11 @@ public:
 protected:
     void showEvent(QShowEvent * event) override;
 
+    /*! The width the form opens at: its own once it was sized or shown,
+        else that of its layout. formShow() runs before the form is first
+        shown, when width() is not yet the width it will have. */
+    int openingWidth() const;
+
 private:
     /*! Makes the form at least as wide as its caption needs in its title
         bar (WindowFrame::captionWidth()). */

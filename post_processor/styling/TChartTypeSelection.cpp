@@ -212,7 +212,10 @@ void TChartTypeSelection::formShow()
     m_choice.shown();
     if (m_fullCaption.isEmpty())
         m_fullCaption = windowTitle();
-    setWindowTitle(QFontMetrics(font()).elidedText(m_fullCaption, Qt::ElideMiddle, width() - 10));
+    // the path shortened to the width the form opens at, not to the width
+    // of a form not yet laid out, which cut "temperature.out" to
+    // "tempe...e.out" over a form with room for all of it
+    setWindowTitle(QFontMetrics(font()).elidedText(m_fullCaption, Qt::ElideMiddle, openingWidth() - 10));
     PLATFORM::ModalForm::formShow();
 }
 

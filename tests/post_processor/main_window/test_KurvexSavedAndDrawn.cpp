@@ -6,6 +6,7 @@
 // reason once; dialogs are as wide as their captions.
 
 #include <cmath>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <utility>
@@ -469,6 +470,57 @@ TEST_F(KurvexSavedAndDrawn, DialogsOpenAsWideAsTheirCaptions) {
         EXPECT_EQ(c.caption, caption);
         // the caption in the title bars' font, with room for the frame's buttons
         EXPECT_GE(shownWidth, need + 4 * (QFontMetrics(QApplication::font()).height() + 8)) << caption;
+    }
+}
+
+TEST_F(KurvexSavedAndDrawn, TheChartTypeCaptionShowsAsMuchOfTheFilesPathAsTheDialogHasRoomFor) {
+    // "Kurvex <profile>": the chart type dialog's caption is the file's
+    // path, shortened only where the dialog as it opens has no room for it
+    struct Case {
+        const char * what;
+        std::string  path;
+        bool         whole;
+    };
+    std::string longFolder = folder.str();
+    for (int i = 1; i <= 12; ++i)
+        longFolder += "/results_of_the_wall_" + std::to_string(i);
+    std::filesystem::create_directories(longFolder);
+    std::filesystem::copy_file(files.temperatureProfile, longFolder + "/profile.out");
+    const Case cases[] = {
+        { "a path the dialog has room for", files.temperatureProfile, true },
+        { "a path wider than the dialog", longFolder + "/profile.out", false },
+    };
+    for (const Case & c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string caption;
+        int room = 0;
+        single::KurvexGlobals::instance()->options().ColorPaletteDlg = false;
+        runner.script([&](PLATFORM::ModalForm & f) {
+            caption = f.windowTitle().toStdString();
+            f.show();
+            QCoreApplication::processEvents();
+            room = f.width() - 10;
+            auto & dialog = dynamic_cast<TChartTypeSelection &>(f);
+            QTest::mouseClick(dialog.imageOf(6), Qt::LeftButton);
+            QTest::mouseClick(dialog.OkButton, Qt::LeftButton);
+        });
+        openOnCommandLine(c.path);
+        ASSERT_EQ(0u, runner.pendingScripts());
+        const QFontMetrics metrics(QApplication::font());
+        const std::string name = std::filesystem::path(c.path).filename().string();
+        if (c.whole) {
+            ASSERT_LE(metrics.horizontalAdvance(QString::fromStdString(c.path)), room) << "the dialog has room";
+            EXPECT_EQ(c.path, caption);
+        }
+        else {
+            // the leading folders give way; the file name stays whole, and
+            // the caption takes the room the dialog has
+            EXPECT_NE(c.path, caption);
+            EXPECT_EQ(name, caption.substr(caption.size() - std::min(caption.size(), name.size()))) << caption;
+            EXPECT_LE(metrics.horizontalAdvance(QString::fromStdString(caption)), room) << caption;
+            EXPECT_GE(metrics.horizontalAdvance(QString::fromStdString(caption)), room / 2) << caption;
+        }
+        endProgram();
     }
 }
 
