@@ -18,6 +18,7 @@
 #include "post_processor/analysis/dialogs/GridSheetForm.h"
 #include "post_processor/analysis/dialogs/TApproSheetForm.h"
 #include "post_processor/analysis/dialogs/TLinRegForm.h"
+#include "post_processor/chart_data/dialogs/DataGrid.h"
 #include "post_processor/chart_data/dialogs/TSeriesListDialog.h"
 #include "tests/post_processor/main_window/KurvexFormFixture.h"
 
