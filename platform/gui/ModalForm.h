@@ -30,7 +30,9 @@ public:
         returns whether the form closed. */
     bool closeWith(int result);
 
-    /*! Called by the runner before the form is shown: resets the result and
+    /*! Called by the runner before the form is shown: resets the result,
+        forgets the control that had the focus when the form last closed
+        (the focus rule of the first showing holds at every showing) and
         runs formShow(). */
     void beginModal();
 

@@ -9,9 +9,9 @@
 //   - File > New... from an example project into another folder: the new
 //     project's material and climate references name the example's files,
 //     and the console solver sets the project up.
-//   - A new-condition dialog (climate, boundary, initial, field, contact)
-//     and the output format and grid dialogs give the proposed name the
-//     focus at every opening, whichever control had it when the dialog
+//   - A new-condition dialog (climate, boundary, initial, field, contact),
+//     the output format and grid dialogs and the wall data dialog give the
+//     proposed name the focus at every opening, whichever control had it when the dialog
 //     last closed: a typed key replaces the name and presses no button.
 //   - File > Quit, Ctrl+Q and the window manager's close ask about every
 //     changed chart of the post-processor's window and of the chart
@@ -46,6 +46,7 @@
 #include "gui/outputs/TMorOutputFormatEditForm.h"
 #include "gui/outputs/TMorOutputGridEditForm.h"
 #include "gui/outputs/TMorOutputsForm.h"
+#include "gui/simulation/TMorWallEditForm.h"
 #include "gui/tools/TMorNewProjectForm.h"
 #include "platform/gui/QtMessageBoxes.h"
 #include "post_processor/main_window/TKurvexForm.h"
@@ -315,6 +316,7 @@ TEST_F(ProgramCommands, NewConditionDialogsGiveTheNameTheFocusAtEveryOpening) {
         std::function<void()>                   open;
         std::function<QWidget *()>              form;
         std::function<QLineEdit *()>            name;
+        const char *                            list = nullptr;    // a list dialog between: its Add opens the dialog
     };
     auto conditions = [](ConditionGridModel::Page page) {
         return [page]() {
@@ -349,6 +351,12 @@ TEST_F(ProgramCommands, NewConditionDialogsGiveTheNameTheFocusAtEveryOpening) {
           []() { return MorOutputFormatEditForm->nameEdit; } },
         { "output grid", outputs(OutputsViewModel::GRIDS), modal("MorOutputGridEditForm"),
           []() { return MorOutputGridEditForm->nameEdit; } },
+        // Edit > Wall definitions ..., Add: the same rule holds for every
+        // dialog shown again
+        { "wall data",
+          []() { UserSteps::later([]() { MorMainForm->action("act_EditWallData")->trigger(); }); },
+          modal("MorWallEditForm"),
+          []() { return MorWallEditForm->nameEdit; }, "MorWallsForm" },
     };
     struct Opening {
         std::string what;
@@ -366,6 +374,12 @@ TEST_F(ProgramCommands, NewConditionDialogsGiveTheNameTheFocusAtEveryOpening) {
                 const std::string what = std::string(d.what) + ", opening " + std::to_string(n);
                 steps.push_back({ what + ": New", []() { return QApplication::activeModalWidget() == nullptr; },
                                   d.open });
+                if (d.list != nullptr)
+                    steps.push_back({ what + ": Add in the list", [&d, modal]() { return modal(d.list)() != nullptr; },
+                                      [&d, modal]() {
+                                          QWidget * list = modal(d.list)();
+                                          UserSteps::later([list]() { click(*buttonWith(*list, "Add")); });
+                                      } });
                 // the user types a blank and goes on in the dialog: a
                 // click on Cancel moves the focus to that button
                 steps.push_back({ what + ": the dialog is the active window",
@@ -388,6 +402,13 @@ TEST_F(ProgramCommands, NewConditionDialogsGiveTheNameTheFocusAtEveryOpening) {
                                       if (o.stayedOpen)
                                           click(*buttonWith(f, "Cancel"));
                                   } });
+                if (d.list != nullptr)
+                    steps.push_back({ what + ": Cancel in the list",
+                                      [&d, modal]() {
+                                          QWidget * l = modal(d.list)();
+                                          return l != nullptr && QApplication::activeWindow() == l;
+                                      },
+                                      [&d, modal]() { click(*buttonWith(*modal(d.list)(), "Cancel")); } });
             }
         }
         return steps;
