@@ -187,9 +187,11 @@ TMorMainForm::TMorMainForm(MorConfig & config, PLATFORM::ModalRunner * runner,
         }
     }
 
-    // Every activation of another window ends the return from the
-    // external-change question (see FormActivate).
-    connect(qApp, &QGuiApplication::focusWindowChanged, this, &TMorMainForm::otherWindowActivated);
+    // The application's activation runs the external-change check too,
+    // whichever of its windows the user comes back to; its deactivation
+    // (the user went to another program) ends the return from the question
+    // (see FormActivate).
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, &TMorMainForm::applicationStateChanged);
 
     TimerUpdateChecker.setObjectName("TimerUpdateChecker");
     connect(&TimerUpdateChecker, &QTimer::timeout, this, &TMorMainForm::TimerUpdateCheckerTimer);
@@ -625,18 +627,22 @@ bool TMorMainForm::event(QEvent * event) {
     const bool result = QMainWindow::event(event);
     if (event->type() == QEvent::WindowActivate)
         FormActivate();
-    else if (event->type() == QEvent::WindowDeactivate && !m_checkingExternalChange)
-        m_returnFromQuestion = false;     // the user left the window
     return result;
 }
 
-void TMorMainForm::otherWindowActivated(QWindow * window) {
-    // The question's return went to another window of the program (or the
-    // user went there): the next activation of this window is a new one.
-    if (window == nullptr || m_checkingExternalChange || window == windowHandle() || window->type() == Qt::Popup
-        || window->type() == Qt::ToolTip)
-        return;
-    m_returnFromQuestion = false;
+void TMorMainForm::applicationStateChanged(Qt::ApplicationState state) {
+    if (state == Qt::ApplicationActive) {
+        // after the activation's own handling (the main window's, when the
+        // user came back to it), outside the window system's focus change
+        QTimer::singleShot(0, this, [this]() {
+            if (QGuiApplication::applicationState() == Qt::ApplicationActive)
+                FormActivate();
+        });
+    }
+    else if (!m_checkingExternalChange) {
+        // the user left the program: the next activation is a new one
+        m_returnFromQuestion = false;
+    }
 }
 
 void TMorMainForm::FormActivate() {

@@ -84,11 +84,16 @@ public:
         written either way. */
     bool FormCloseQuery();
     /*! The activation check for changes of the project file by another
-        program. After any answer but Yes the window's return from the
-        question is no new activation: the question comes again once the
-        user has left the window (to another program or another window of
-        this one) and comes back. */
+        program; runs when the main window or the application becomes
+        active. After any answer but Yes the return from the question and
+        the user's work in the program's windows are no new activation: the
+        question comes again once the user has left the program (for
+        another program's window) and comes back to any of its windows. */
     void FormActivate();
+    /*! The application's activation handler: it became active (the user
+        came back to one of its windows from another program; FormActivate
+        follows from the event loop) or inactive (the user left it). */
+    void applicationStateChanged(Qt::ApplicationState state);
 
     void updateTitleAndActions();
     void updateAllViews(bool hideConsole);
@@ -220,8 +225,6 @@ private:
     /*! Places the start-up arrangement once more when the window manager
         has framed the main window (waits at most FRAME_WAIT_MS). */
     void placeLayoutsWhenFramed();
-    /*! Another window of the program became the focus window. */
-    void otherWindowActivated(QWindow * window);
     static const int FRAME_WAIT_MS = 3000;
     PLATFORM::MessageBoxes & boxes() const;
     PLATFORM::FileDialogs & dialogs() const;
@@ -251,7 +254,7 @@ private:
     bool                                                m_shown = false;
     bool                                                m_checkingExternalChange = false;
     /*! The external-change question was answered other than Yes and the
-        user has not left the window since. */
+        user has not left the program since. */
     bool                                                m_returnFromQuestion = false;
 };
 

@@ -20,6 +20,14 @@ bool ModalForm::closeWith(int result) {
 
 void ModalForm::beginModal() {
     m_modalResult = mrNone;
+    // A form shown again opens as it did the first time: the focus goes to
+    // the first control of the tab order (or where formShow() puts it), not
+    // to the control that had it when the form last closed, so that a key
+    // typed at once never presses the button that closed it.
+    if (!isVisible()) {
+        if (QWidget * last = focusWidget())
+            last->clearFocus();
+    }
     formShow();
     widenForCaption();
     bindLiveValues();

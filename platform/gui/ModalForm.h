@@ -31,7 +31,9 @@ public:
     bool closeWith(int result);
 
     /*! Called by the runner before the form is shown: resets the result,
-        runs formShow() and widens a form narrower than its caption needs. */
+        forgets the control that had the focus when the form last closed
+        (the focus rule of the first showing holds at every showing), runs
+        formShow() and widens a form narrower than its caption needs. */
     void beginModal();
 
     /*! The check when the form is about to close with \a result: the

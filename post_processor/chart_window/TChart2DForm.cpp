@@ -5,6 +5,7 @@
 
 #include "post_processor/analysis/dialogs/AnalysisSheets.h"
 
+#include <algorithm>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -260,6 +261,8 @@ void TChart2DForm::showEvent(QShowEvent * event) {
 bool TChart2DForm::CloseQuery() {
     if (closeQueryAnswered)
         return true;
+    // the live update rests during the questions
+    liveUpdateTimerStopped = liveUpdate && LiveUpdateTimer->isActive();
     if (liveUpdate)
         LiveUpdateTimer->stop();
     StopLiveUpdateWorker();
@@ -291,6 +294,10 @@ void TChart2DForm::KeepOpen() {
     // the window goes on as before the questions
     if (liveUpdate && !updateThread)
         StartLiveUpdateWorker();
+    // a chart file's live update ends one whole interval from now
+    if (liveUpdate && liveUpdateTimerStopped && !LiveUpdateTimer->isActive())
+        LiveUpdateTimer->start();
+    liveUpdateTimerStopped = false;
 }
 
 void TChart2DForm::closeEvent(QCloseEvent * event) {

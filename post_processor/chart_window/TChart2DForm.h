@@ -700,6 +700,7 @@ public:
     std::unique_ptr<TCutSelect3DDlg>        cutSelectDialog;
     bool                                    destroying = false;
     bool                                    closeQueryAnswered = false;     ///< CloseQuery() allowed the close
+    bool                                    liveUpdateTimerStopped = false; ///< CloseQuery() stopped a chart file's live update
     ChartLayoutManager                      layoutManager;
     QPoint                                  crossPosition;
     std::map<PLATFORM::PopupMenu *, bool>   popupAutoPopup;

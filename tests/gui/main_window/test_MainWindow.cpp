@@ -367,10 +367,15 @@ TEST_F(MainWindow, ExternalChangesAreAskedAboutAtEveryActivation) {
     EXPECT_NO_THROW(w.FormActivate());
     EXPECT_EQ(1u, boxes.calls.size());
     currentProject->comment = "changed in memory only";
-    // the user leaves the window and comes back: asked again; Yes reloads
-    // without the save question
+    // the user goes to another window of the program and back: no new
+    // activation
     QEvent deactivate(QEvent::WindowDeactivate);
     QCoreApplication::sendEvent(&w, &deactivate);
+    EXPECT_NO_THROW(QCoreApplication::sendEvent(&w, &activate));
+    EXPECT_EQ(1u, boxes.calls.size());
+    // the user leaves the program and comes back: asked again; Yes reloads
+    // without the save question
+    w.applicationStateChanged(Qt::ApplicationInactive);
     boxes.answer(PLATFORM::mrYes);
     QCoreApplication::sendEvent(&w, &activate);
     EXPECT_EQ(2u, boxes.calls.size());

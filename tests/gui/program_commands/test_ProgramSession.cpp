@@ -3,14 +3,15 @@
 // server), with clicks and keys through the window system's input:
 //   - The question about a project file changed by another program: after
 //     No, Escape or Alt+N the user goes on working (the window's return
-//     from the question asks nothing); coming back from another program's
-//     window asks again; Yes reads the file again.
+//     from the question, a view and a dialog ask nothing); coming back
+//     from another program's window, to the main window or to a view, asks
+//     again; Yes reads the file again.
 //   - File > New... from an example project into another folder: the new
 //     project's material and climate references name the example's files,
 //     and the console solver sets the project up.
-//   - A new-condition dialog (climate, boundary, initial, field, contact)
-//     and the output format and grid dialogs give the proposed name the
-//     focus at every opening, whichever control had it when the dialog
+//   - A new-condition dialog (climate, boundary, initial, field, contact),
+//     the output format and grid dialogs and the wall data dialog give the
+//     proposed name the focus at every opening, whichever control had it when the dialog
 //     last closed: a typed key replaces the name and presses no button.
 //   - File > Quit, Ctrl+Q and the window manager's close ask about every
 //     changed chart of the post-processor's window and of the chart
@@ -41,9 +42,11 @@
 #include "gui/conditions/Tfrm_ContactEditForm.h"
 #include "gui/conditions/Tfrm_FieldEditForm.h"
 #include "gui/construction/TMorConstructionForm.h"
+#include "gui/materials/TMorMaterialsForm.h"
 #include "gui/outputs/TMorOutputFormatEditForm.h"
 #include "gui/outputs/TMorOutputGridEditForm.h"
 #include "gui/outputs/TMorOutputsForm.h"
+#include "gui/simulation/TMorWallEditForm.h"
 #include "gui/tools/TMorNewProjectForm.h"
 #include "platform/gui/QtMessageBoxes.h"
 #include "post_processor/main_window/TKurvexForm.h"
@@ -141,11 +144,15 @@ TEST_F(ProgramCommands, ExternalChangeQuestionAnsweredNoAsksAgainOnlyWhenTheUser
         { "Alt+N", [](QMessageBox & box) { key(box, Qt::Key_N, Qt::AltModifier); } },
     };
     std::vector<std::size_t> askedAfterAnswer;  // questions a second after each answer
+    std::vector<std::size_t> askedAfterWork;    // questions after working on in the program's windows
     std::vector<bool> keptAfterAnswer;          // the changes kept after each answer
     std::string titleBefore;
     bool reloaded = false;
     EXPECT_EQ(0, run([&](TMorMainForm & w) -> std::vector<UserSteps::Step> {
-        auto leaveAndComeBack = [&w, &other](const std::string & what) -> std::vector<UserSteps::Step> {
+        // the user comes back to the main window, or to a view (the
+        // application becomes active, the main window does not)
+        auto leaveAndComeBack = [&w, &other](const std::string & what,
+                                             bool toView = false) -> std::vector<UserSteps::Step> {
             return {
                 { what + ": another program's window becomes active",
                   [&other]() {
@@ -155,8 +162,40 @@ TEST_F(ProgramCommands, ExternalChangeQuestionAnsweredNoAsksAgainOnlyWhenTheUser
                       return false;
                   },
                   []() {} },
-                { what + ": back to Morvena 5's main window", []() { return true; },
+                { what + (toView ? ": back to Morvena 5's materials view" : ": back to Morvena 5's main window"),
+                  []() { return true; },
+                  [&w, toView]() {
+                      if (toView)
+                          activateByWindowManager(*MorMaterialsForm);
+                      else
+                          activateByWindowManager(w);
+                  } },
+            };
+        };
+        // the user goes on working: to a view and back, a dialog opened
+        // from the main window and closed
+        auto workOn = [&w, &shownBoxes, &askedAfterWork](const std::string & what) -> std::vector<UserSteps::Step> {
+            return {
+                { what + ": a click on the materials view", []() { return QApplication::activeModalWidget() == nullptr; },
+                  []() { activateByWindowManager(*MorMaterialsForm); } },
+                { what + ": back to the main window", []() { return QApplication::activeWindow() == MorMaterialsForm; },
                   [&w]() { activateByWindowManager(w); } },
+                { what + ": Edit > Project info...",
+                  [&w]() { return QApplication::activeWindow() == &w || QApplication::activeModalWidget() != nullptr; },
+                  [&w]() { UserSteps::later([&w]() { w.action("ActionEditProjectInfo")->trigger(); }); } },
+                { what + ": the dialog is closed with Escape",
+                  []() {
+                      QWidget * d = QApplication::activeModalWidget();
+                      return d != nullptr && qobject_cast<QMessageBox *>(d) == nullptr && onScreen(d)
+                             && QApplication::activeWindow() == d;
+                  },
+                  []() { key(*QApplication::activeModalWidget(), Qt::Key_Escape); } },
+                after(1500, what + ": a second later",
+                      [&shownBoxes, &askedAfterWork]() {
+                          askedAfterWork.push_back(shownBoxes.texts.size());
+                          if (QMessageBox * box = activeBox())
+                              box->button(QMessageBox::No)->click();
+                      }),
             };
         };
         std::vector<UserSteps::Step> steps = {
@@ -181,7 +220,9 @@ TEST_F(ProgramCommands, ExternalChangeQuestionAnsweredNoAsksAgainOnlyWhenTheUser
                 if (QMessageBox * box = activeBox())
                     box->button(QMessageBox::No)->click();
             }));
-            for (auto & s : leaveAndComeBack(std::string("after ") + way.way))
+            for (auto & s : workOn(std::string("after ") + way.way))
+                steps.push_back(s);
+            for (auto & s : leaveAndComeBack(std::string("after ") + way.way, std::string(way.way) == "Escape"))
                 steps.push_back(s);
         }
         steps.push_back({ "the question is shown again: Yes", []() { return activeBox() != nullptr; },
@@ -198,6 +239,9 @@ TEST_F(ProgramCommands, ExternalChangeQuestionAnsweredNoAsksAgainOnlyWhenTheUser
     // asked once at each return from another program, never at the return
     // from the question itself
     EXPECT_EQ((std::vector<std::size_t>{ 1, 2, 3 }), askedAfterAnswer);
+    // nor while the user works on in the program's windows; coming back to
+    // a view from another program asks as coming back to the main window
+    EXPECT_EQ((std::vector<std::size_t>{ 1, 2, 3 }), askedAfterWork);
     EXPECT_EQ((std::vector<bool>{ true, true, true }), keptAfterAnswer);
     ASSERT_EQ(4u, shownBoxes.texts.size());
     for (const std::string & t : shownBoxes.texts)
@@ -272,6 +316,7 @@ TEST_F(ProgramCommands, NewConditionDialogsGiveTheNameTheFocusAtEveryOpening) {
         std::function<void()>                   open;
         std::function<QWidget *()>              form;
         std::function<QLineEdit *()>            name;
+        const char *                            list = nullptr;    // a list dialog between: its Add opens the dialog
     };
     auto conditions = [](ConditionGridModel::Page page) {
         return [page]() {
@@ -306,6 +351,12 @@ TEST_F(ProgramCommands, NewConditionDialogsGiveTheNameTheFocusAtEveryOpening) {
           []() { return MorOutputFormatEditForm->nameEdit; } },
         { "output grid", outputs(OutputsViewModel::GRIDS), modal("MorOutputGridEditForm"),
           []() { return MorOutputGridEditForm->nameEdit; } },
+        // Edit > Wall definitions ..., Add: the same rule holds for every
+        // dialog shown again
+        { "wall data",
+          []() { UserSteps::later([]() { MorMainForm->action("act_EditWallData")->trigger(); }); },
+          modal("MorWallEditForm"),
+          []() { return MorWallEditForm->nameEdit; }, "MorWallsForm" },
     };
     struct Opening {
         std::string what;
@@ -323,6 +374,12 @@ TEST_F(ProgramCommands, NewConditionDialogsGiveTheNameTheFocusAtEveryOpening) {
                 const std::string what = std::string(d.what) + ", opening " + std::to_string(n);
                 steps.push_back({ what + ": New", []() { return QApplication::activeModalWidget() == nullptr; },
                                   d.open });
+                if (d.list != nullptr)
+                    steps.push_back({ what + ": Add in the list", [&d, modal]() { return modal(d.list)() != nullptr; },
+                                      [&d, modal]() {
+                                          QWidget * list = modal(d.list)();
+                                          UserSteps::later([list]() { click(*buttonWith(*list, "Add")); });
+                                      } });
                 // the user types a blank and goes on in the dialog: a
                 // click on Cancel moves the focus to that button
                 steps.push_back({ what + ": the dialog is the active window",
@@ -345,6 +402,13 @@ TEST_F(ProgramCommands, NewConditionDialogsGiveTheNameTheFocusAtEveryOpening) {
                                       if (o.stayedOpen)
                                           click(*buttonWith(f, "Cancel"));
                                   } });
+                if (d.list != nullptr)
+                    steps.push_back({ what + ": Cancel in the list",
+                                      [&d, modal]() {
+                                          QWidget * l = modal(d.list)();
+                                          return l != nullptr && QApplication::activeWindow() == l;
+                                      },
+                                      [&d, modal]() { click(*buttonWith(*modal(d.list)(), "Cancel")); } });
             }
         }
         return steps;

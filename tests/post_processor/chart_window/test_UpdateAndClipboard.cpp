@@ -388,6 +388,46 @@ TEST_F(UpdateAndClipboard, ClosingOrDeletingDuringLiveUpdateIsClean) {
     EXPECT_TRUE(window.isNull());
 }
 
+TEST_F(UpdateAndClipboard, ACancelledCloseKeepsTheLiveUpdateGoing) {
+    // the user closes the window of a changed chart and cancels the save
+    // question: the window goes on as before, its live update too (also
+    // one restored from a chart file, which still ends after its interval)
+    for (const bool restored : {false, true}) {
+        SCOPED_TRACE(restored ? "restored from a chart file" : "switched on by the user");
+        const std::string path = ownSeries(restored ? "restored.out" : "live.out");
+        TChart2DForm * w = windowWith({path});
+        const std::size_t before = dataSeries(*w, 0)->count();
+        if (restored) {
+            w->liveUpdate = true;
+            w->Command("CheckUpdateMainItem")->setChecked(true);
+            w->LiveUpdateTimer->setInterval(60000);
+            w->LiveUpdateTimer->start();
+        }
+        else {
+            w->Command("CheckUpdateMainItem")->trigger();
+        }
+        w->SetModified(true);
+        boxes.calls.clear();
+        boxes.answer(PLATFORM::mrCancel);
+        EXPECT_FALSE(w->close());
+        ASSERT_EQ(1u, boxes.calls.size());
+        EXPECT_NE(std::string::npos, boxes.calls[0].text.find("was changed.\nDo you want to save the chart?"));
+        ASSERT_FALSE(window.isNull());
+        EXPECT_TRUE(w->liveUpdate);
+        EXPECT_TRUE(w->Command("CheckUpdateMainItem")->isChecked());
+        EXPECT_NE(nullptr, w->updateThread);
+        EXPECT_EQ(restored, w->LiveUpdateTimer->isActive());
+        appendPoints(path, 2);
+        EXPECT_TRUE(waitFor([&]() { return dataSeries(*w, 0)->count() == before + 2; })) << w->liveUpdateErrorText;
+        // the next close asks again
+        boxes.answer(PLATFORM::mrNo);
+        EXPECT_TRUE(w->close());
+        EXPECT_EQ(2u, boxes.calls.size());
+        settle();
+        EXPECT_TRUE(window.isNull());
+    }
+}
+
 TEST_F(UpdateAndClipboard, LiveUpdateRestoredFromAChartFileEndsAfterOneInterval) {
     TChart2DForm * w = windowWith({files.temperatureSeries});
     w->liveUpdate = true;
