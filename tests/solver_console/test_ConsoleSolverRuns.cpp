@@ -30,6 +30,7 @@
 #include "results/Morvena5OutputData.h"
 
 #include "../support/ColumnRunFiles.h"
+#include "../support/ExampleProjectCopy.h"
 #include "../support/ProgramRun.h"
 #include "../support/TempFolder.h"
 
@@ -37,8 +38,10 @@ using test_support::ColumnMoistureResults;
 using test_support::TempFolder;
 using test_support::assignmentSelection;
 using test_support::checkNoElementAbove;
+using test_support::folderContent;
 using test_support::hourOutputFormat;
 using test_support::hourlyOutputFile;
+using test_support::prepareExample;
 using test_support::readColumnMoistureResults;
 using test_support::readFile;
 using test_support::writeFile;
@@ -49,23 +52,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::string SOLVER = MORVENA_SOLVER_EXE;
-
-/* Copies the example projects, materials and climate into \a dir and sets
-   the duration of \a project; returns the project file's path. */
-std::string prepareExample(const TempFolder & dir, const std::string & project,
-                           const std::string & duration)
-{
-    const fs::path examples = fs::path(MORVENA_SOURCE_DIR) / "examples";
-    for (const char * sub : {"projects", "materials", "climate"})
-        fs::copy(examples / sub, dir.path() / sub, fs::copy_options::recursive);
-    const std::string file = (dir.path() / "projects" / project).string();
-    std::string text = readFile(file);
-    const std::regex durationLine("(DURATION +=) [^\\n]*");
-    EXPECT_TRUE(std::regex_search(text, durationLine));
-    text = std::regex_replace(text, durationLine, "$1 " + duration);
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
-    return file;
-}
 
 using Process = test_support::ProgramProcess;
 using RunResult = test_support::ProgramResult;
@@ -592,15 +578,6 @@ TEST(ConsoleSolverProgram, RefusesSaltProjects) {
 
 
 namespace {
-
-/* Name and content of every file of \a folder. */
-std::map<std::string, std::string> folderContent(const std::string & folder) {
-    std::map<std::string, std::string> content;
-    for (const auto & e : fs::directory_iterator(folder))
-        if (e.is_regular_file())
-            content[e.path().filename().string()] = readFile(e.path().string());
-    return content;
-}
 
 /* \a line's values written \a times over, as a restart file of a larger
    construction would hold them. */
