@@ -129,6 +129,18 @@ std::string killOnceRestartPasses(const Process & p, const std::string & resultD
     return notThere;
 }
 
+/* Starts the solver with \a args and kills it with SIGKILL once its restart
+   file in \a resultDir has passed \a seconds; empty when it was killed (and
+   has ended), else why not. */
+std::string runKilledOnceRestartPasses(const TempFolder & dir, const std::vector<std::string> & args,
+                                       const std::string & tag, const std::string & resultDir, double seconds) {
+    const Process p = start(dir, args, tag);
+    const std::string notKilled = killOnceRestartPasses(p, resultDir, seconds);
+    if (notKilled.empty())
+        wait(p);
+    return notKilled;
+}
+
 } // namespace
 
 
@@ -404,10 +416,9 @@ TEST(ConsoleSolverProgram, KilledRunContinuesFromItsRestartFile) {
 
     // Kill the second run once it has passed 10 days; where exactly it stops
     // depends on the machine, any restart point must do.
-    const Process p = start(broken, {"-v0", projectB}, "first");
-    const std::string notKilled = killOnceRestartPasses(p, resultsB, 10 * 86400.0);
+    const std::string notKilled =
+        runKilledOnceRestartPasses(broken, {"-v0", projectB}, "first", resultsB, 10 * 86400.0);
     ASSERT_TRUE(notKilled.empty()) << notKilled;
-    wait(p);
     const double tKilled = restartTime(resultsB);
     ASSERT_LT(tKilled, 60 * 86400.0);
     EXPECT_EQ(std::fmod(tKilled, 3600.0), 0.0) << "the restart point is an (hourly) output time";
@@ -579,6 +590,18 @@ TEST(ConsoleSolverProgram, RefusesSaltProjects) {
 
 namespace {
 
+/* Every file of \a before stands in \a after with its content, and no
+   other: nothing \a what did changed the folder. */
+void expectFilesAsBefore(const std::map<std::string, std::string> & before,
+                         const std::map<std::string, std::string> & after, const std::string & what) {
+    for (const auto & entry : before) {
+        SCOPED_TRACE(entry.first);
+        ASSERT_EQ(after.count(entry.first), 1u);
+        EXPECT_TRUE(after.at(entry.first) == entry.second) << "changed by " << what;
+    }
+    EXPECT_EQ(after.size(), before.size()) << "no new file may stay behind";
+}
+
 /* \a line's values written \a times over, as a restart file of a larger
    construction would hold them. */
 std::string repeatedValues(const std::string & line, int times) {
@@ -599,10 +622,8 @@ TEST(ConsoleSolverProgram, TestInitLeavesTheEarlierRunsResults) {
     TempFolder dir;
     const std::string project = prepareExample(dir, "BrickWall_InteriorInsulation.qpj", "6 d");
     const std::string results = dir.file("projects/BrickWall_InteriorInsulation.results");
-    const Process p = start(dir, {"-v0", project}, "first");
-    const std::string notKilled = killOnceRestartPasses(p, results, 2 * 86400.0);
+    const std::string notKilled = runKilledOnceRestartPasses(dir, {"-v0", project}, "first", results, 2 * 86400.0);
     ASSERT_TRUE(notKilled.empty()) << notKilled;
-    wait(p);
     const double tKilled = restartTime(results);
     ASSERT_LT(tKilled, 6 * 86400.0);
 
@@ -616,13 +637,7 @@ TEST(ConsoleSolverProgram, TestInitLeavesTheEarlierRunsResults) {
         const RunResult r = run(dir, args, "testinit");
         EXPECT_EQ(r.exitCode, 0) << r.err;
         EXPECT_NE(r.out.find("Solver halted after successful initialization!"), std::string::npos) << r.out;
-        const std::map<std::string, std::string> after = folderContent(results);
-        for (const auto & entry : before) {
-            SCOPED_TRACE(entry.first);
-            ASSERT_EQ(after.count(entry.first), 1u);
-            EXPECT_TRUE(after.at(entry.first) == entry.second) << "changed by the test init";
-        }
-        EXPECT_EQ(after.size(), before.size()) << "no new file may stay behind";
+        ASSERT_NO_FATAL_FAILURE(expectFilesAsBefore(before, folderContent(results), "the test init"));
         const std::string log = readFile(project + ".output");
         EXPECT_EQ(log.compare(0, logBefore.size(), logBefore), 0) << "the earlier log was replaced";
         EXPECT_NE(log.find("Solver halted after successful initialization!", logBefore.size()), std::string::npos);
@@ -703,13 +718,7 @@ TEST(ConsoleSolverStart, UnwritableResultFileLeavesTheOldResults) {
     EXPECT_NE(r.err.find("Error creating output file '"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("BrickWall_InteriorInsulation.results/moisture.out'!"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("Cannot initialize solver. Program aborted."), std::string::npos) << r.err;
-    const std::map<std::string, std::string> after = folderContent(results);
-    for (const auto & entry : before) {
-        SCOPED_TRACE(entry.first);
-        ASSERT_EQ(after.count(entry.first), 1u);
-        EXPECT_TRUE(after.at(entry.first) == entry.second) << "changed by the failed start";
-    }
-    EXPECT_EQ(after.size(), before.size()) << "no new file may stay behind";
+    ASSERT_NO_FATAL_FAILURE(expectFilesAsBefore(before, folderContent(results), "the failed start"));
 }
 
 
@@ -719,10 +728,8 @@ TEST(ConsoleSolverLog, KilledRunKeepsItsProgressLines) {
     TempFolder dir;
     const std::string project = prepareExample(dir, "BrickWall_InteriorInsulation.qpj", "60 d");
     const std::string results = dir.file("projects/BrickWall_InteriorInsulation.results");
-    const Process p = start(dir, {"-x", project}, "killed");
-    const std::string notKilled = killOnceRestartPasses(p, results, 2 * 86400.0);
+    const std::string notKilled = runKilledOnceRestartPasses(dir, {"-x", project}, "killed", results, 2 * 86400.0);
     ASSERT_TRUE(notKilled.empty()) << notKilled;
-    wait(p);
 
     const std::string log = readFile(project + ".output");
     EXPECT_NE(log.find("Morvena CVODE based solver"), std::string::npos) << log;
@@ -1688,9 +1695,7 @@ TEST(ConsoleSolverRunOwnership, SecondRunOfTheSameResultsFolderIsRefused) {
     // killed: the lock goes with the process
     setProjectKeyword(project, "DURATION", "60 d");
     fs::remove_all(results);
-    const Process killed = start(dir, {"-v0", "-x", project}, "killed");
-    ASSERT_EQ(killOnceRestartPasses(killed, results, 86400.0), "");
-    wait(killed);
+    ASSERT_EQ(runKilledOnceRestartPasses(dir, {"-v0", "-x", project}, "killed", results, 86400.0), "");
     ASSERT_LT(restartTime(results), 60 * 86400.0) << "killed before its end";
     const RunResult continued = run(dir, {"-v0", "-x", "-r", project}, "continued");
     ASSERT_EQ(continued.exitCode, 0) << continued.out << continued.err;
