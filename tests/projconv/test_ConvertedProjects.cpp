@@ -27,6 +27,7 @@
 #include "projconv/lib_read.h"
 #include "projconv/lib_units.h"
 #include "tests/projconv/ProjconvFixture.h"
+#include "tests/projconv/ProjconvLibrary.h"
 #include "tests/support/TempFolder.h"
 
 namespace converted_projects {
@@ -34,30 +35,12 @@ namespace converted_projects {
 using namespace projconv;
 using projconv_test::ConverterTest;
 using projconv_test::DATA_DIR;
+using projconv_test::LIBRARY_DIR;
+using projconv_test::PART_FILES;
+using projconv_test::ProjconvBinding;
 using projconv_test::TEST_DATA;
 
-const std::string LIBRARY_DIR = PROJCONV_LIBRARY_DIR;
 const std::string SOLVER = MORVENA_SOLVER_EXE;
-
-const char * const PART_FILES[] = { "old.qpj", "init.txt", "mat.txt", "conditions.txt", "outp.txt", "disc.txt" };
-
-/*! The built converter, bound by the name the main program uses. */
-class Converter : public ZBL::DllHandler {
-public:
-    typedef bool (*ConvertFunction)(const char *, const char *);
-    typedef const char * (*ErrorFunction)();
-
-    Converter() : DllHandler(LIBRARY_DIR + "/Projconv.dll") {}
-    bool load() override {
-        if (!DllHandler::load())
-            return false;
-        convert = reinterpret_cast<ConvertFunction>(symbol("_convert_project"));
-        errorMessage = reinterpret_cast<ErrorFunction>(symbol("_get_error_msg"));
-        return convert != nullptr && errorMessage != nullptr;
-    }
-    ConvertFunction convert = nullptr;
-    ErrorFunction   errorMessage = nullptr;
-};
 
 /*! The part files of an old project by name. */
 typedef std::map<std::string, std::string> Parts;
@@ -283,7 +266,7 @@ class ConvertedProjects : public ::testing::TestWithParam<Case> {};
 
 TEST_P(ConvertedProjects, OpenAndSetUpOrSayWhyNot) {
     const Case & c = GetParam();
-    Converter library;
+    ProjconvBinding library;
     ASSERT_TRUE(library.load());
     test_support::TempFolder tmp("projconv_run");
     Parts parts = runnableProject();
@@ -327,7 +310,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ConvertedProjects, ::testing::ValuesIn(cases()),
 // The units table file is searched in the working folder first: its units
 // are the ones a conversion started there uses.
 TEST(ConvertedProjectUnits, UnitsFileOfTheWorkingFolderComesFirst) {
-    Converter library;
+    ProjconvBinding library;
     ASSERT_TRUE(library.load());
     test_support::TempFolder tmp("projconv_units");
     Parts parts = runnableProject();
