@@ -25,6 +25,7 @@
 #include "projconv/mor_tcoeff.h"
 #include "projconv/mor_remodo.h"
 #include "tests/projconv/ProjconvFixture.h"
+#include "tests/projconv/ProjconvLibrary.h"
 #include "tests/solver/SetupFixture.h"
 #include "tests/support/ExportedSymbols.h"
 #include "tests/support/MessageCapture.h"
@@ -32,14 +33,13 @@
 using namespace projconv;
 using projconv_test::ConverterTest;
 using projconv_test::DATA_DIR;
+using projconv_test::LIBRARY_DIR;
+using projconv_test::PART_FILES;
+using projconv_test::ProjconvBinding;
 using projconv_test::errorOf;
 using projconv_test::TEST_DATA;
 
 namespace {
-
-const std::string LIBRARY_DIR = PROJCONV_LIBRARY_DIR;
-
-const char * const PART_FILES[] = { "old.qpj", "init.txt", "mat.txt", "conditions.txt", "outp.txt", "disc.txt" };
 
 /*! Copies the fixture project into \a dir. */
 void copyProject(const std::string & dir) {
@@ -48,24 +48,6 @@ void copyProject(const std::string & dir) {
         std::filesystem::copy_file(TEST_DATA + "/project/" + name, dir + "/" + name,
                                    std::filesystem::copy_options::overwrite_existing);
 }
-
-/*! Binds the built library by the name the main program uses. */
-class ProjconvBinding : public ZBL::DllHandler {
-public:
-    typedef bool (*ConvertFunction)(const char *, const char *);
-    typedef const char * (*ErrorFunction)();
-
-    ProjconvBinding() : DllHandler(LIBRARY_DIR + "/Projconv.dll") {}
-    bool load() override {
-        if (!DllHandler::load())
-            return false;
-        convert = reinterpret_cast<ConvertFunction>(symbol("_convert_project"));
-        errorMessage = reinterpret_cast<ErrorFunction>(symbol("_get_error_msg"));
-        return convert != nullptr && errorMessage != nullptr;
-    }
-    ConvertFunction convert = nullptr;
-    ErrorFunction   errorMessage = nullptr;
-};
 
 const std::string REPORT_WITHOUT_NOTES =
     "AUTOMATIC CONVERSION LOG MESSAGES:\n\n"

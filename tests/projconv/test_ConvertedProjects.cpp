@@ -27,6 +27,7 @@
 #include "projconv/lib_read.h"
 #include "projconv/lib_units.h"
 #include "tests/projconv/ProjconvFixture.h"
+#include "tests/projconv/ProjconvLibrary.h"
 #include "tests/support/TempFolder.h"
 
 namespace converted_projects {
@@ -34,30 +35,12 @@ namespace converted_projects {
 using namespace projconv;
 using projconv_test::ConverterTest;
 using projconv_test::DATA_DIR;
+using projconv_test::LIBRARY_DIR;
+using projconv_test::PART_FILES;
+using projconv_test::ProjconvBinding;
 using projconv_test::TEST_DATA;
 
-const std::string LIBRARY_DIR = PROJCONV_LIBRARY_DIR;
 const std::string SOLVER = MORVENA_SOLVER_EXE;
-
-const char * const PART_FILES[] = { "old.qpj", "init.txt", "mat.txt", "conditions.txt", "outp.txt", "disc.txt" };
-
-/*! The built converter, bound by the name the main program uses. */
-class Converter : public ZBL::DllHandler {
-public:
-    typedef bool (*ConvertFunction)(const char *, const char *);
-    typedef const char * (*ErrorFunction)();
-
-    Converter() : DllHandler(LIBRARY_DIR + "/Projconv.dll") {}
-    bool load() override {
-        if (!DllHandler::load())
-            return false;
-        convert = reinterpret_cast<ConvertFunction>(symbol("_convert_project"));
-        errorMessage = reinterpret_cast<ErrorFunction>(symbol("_get_error_msg"));
-        return convert != nullptr && errorMessage != nullptr;
-    }
-    ConvertFunction convert = nullptr;
-    ErrorFunction   errorMessage = nullptr;
-};
 
 /*! The part files of an old project by name. */
 typedef std::map<std::string, std::string> Parts;
@@ -84,6 +67,26 @@ void insertBefore(std::string & text, const std::string & before, const std::str
     const std::size_t at = text.find(before);
     ASSERT_NE(std::string::npos, at) << before;
     text.insert(at, more);
+}
+
+/*! Adds the climate conditions \a entries to the conditions of \a p. */
+void addClimate(Parts & p, const std::string & entries) {
+    insertBefore(p["conditions.txt"], "\n[BoundaryConditions]", entries);
+}
+
+/*! Adds the boundary condition \a entry to the conditions of \a p and
+    \a assignment to its discretisation. */
+void addBoundary(Parts & p, const std::string & entry, const std::string & assignment) {
+    insertBefore(p["conditions.txt"], "\n[InitialConditions]", entry);
+    insertBefore(p["disc.txt"], "Right 4 4 1 1 : HeatCond", assignment);
+}
+
+/*! Adds a section of field conditions holding \a entry to the conditions
+    of \a p, and one of field assignments holding \a assignment to its
+    discretisation. */
+void addField(Parts & p, const std::string & entry, const std::string & assignment) {
+    insertBefore(p["conditions.txt"], "\n[ContactConditions]", "\n[FieldConditions]\n" + entry);
+    insertBefore(p["disc.txt"], "\n[ContactAssignments]", "\n[FieldAssignments]\n" + assignment);
 }
 
 struct SolverRun {
@@ -137,7 +140,7 @@ std::vector<Case> cases() {
         { "row height in um", [](Parts & p) { replace(p["disc.txt"], "YUnit= 1 m", "YUnit= 1000000 um"); },
           { "  Y_STEPS                  =    1.000000 m\n" }, {}, {} },
         { "climate values in MPa, bar, km/h and kg/m2d", [](Parts & p) {
-              insertBefore(p["conditions.txt"], "\n[BoundaryConditions]",
+              addClimate(p,
                   "Climate= VapPress Name= Vapour\nCourse= Constant\nConstValue= 0.0012 MPa\n"
                   "Climate= GasPress Name= Air\nCourse= Constant\nConstValue= 1.01325 bar\n"
                   "Climate= WindVel Name= Wind\nCourse= Constant\nConstValue= 18 km/h\n"
@@ -178,12 +181,10 @@ std::vector<Case> cases() {
             "MaterialName=Plaster\n" },
           { "NAME               = Plaster" }, true },
         { "long-wave exchange of a vertical wall", [](Parts & p) {
-              insertBefore(p["conditions.txt"], "\n[BoundaryConditions]",
-                           "Climate= CloudCov Name= Clouds\nCourse= Constant\nConstValue= 0.5 ---\n");
-              insertBefore(p["conditions.txt"], "\n[InitialConditions]",
-                           "Boundary= LoWRad Name= Sky\nSetting= Exchange\nTimeLimits= 0 s 0 s\nEmissivity= 0.9 ---\n"
-                           "Temperature= Outside\nRelHum= Outside\nCloudCov= Clouds\n");
-              insertBefore(p["disc.txt"], "Right 4 4 1 1 : HeatCond", "Left 1 1 1 1 : LoWRad Sky\n"); },
+              addClimate(p, "Climate= CloudCov Name= Clouds\nCourse= Constant\nConstValue= 0.5 ---\n");
+              addBoundary(p, "Boundary= LoWRad Name= Sky\nSetting= Exchange\nTimeLimits= 0 s 0 s\nEmissivity= 0.9 ---\n"
+                             "Temperature= Outside\nRelHum= Outside\nCloudCov= Clouds\n",
+                          "Left 1 1 1 1 : LoWRad Sky\n"); },
           { "      KIND               = BOLTZMAN\n      FLAGS              = INCLUDE_RH_CLOUD\n"
             "      SUREMISS           = 1.800000 -\n" },
           { "\tSUREMISS = 1.800000 - is above 1, which a calculation refuses ---- [BOUND_COND]\tBoundary\tLOWRAD\tSky\n",
@@ -192,14 +193,12 @@ std::vector<Case> cases() {
           {} },
         // type words that the project reader does not know refuse the whole project
         { "climate condition of water content", [](Parts & p) {
-              insertBefore(p["conditions.txt"], "\n[BoundaryConditions]",
-                           "Climate= WatCont Name= Wet\nCourse= Constant\nConstValue= 0.1 m3/m3\n"); },
+              addClimate(p, "Climate= WatCont Name= Wet\nCourse= Constant\nConstValue= 0.1 m3/m3\n"); },
           {}, {}, { "WATCONT" } },
         { "vapour exchange by an air flow rate", [](Parts & p) {
-              insertBefore(p["conditions.txt"], "\n[ContactConditions]",
-                           "\n[FieldConditions]\nField= VapChange Name= Air\nSetting= Standard\nTimeLimit= 0 s 0 s\n"
-                           "AirFlowRate= 0.001 m3/s\nTemperature= Outside\nRelHum= Outside\n");
-              insertBefore(p["disc.txt"], "\n[ContactAssignments]", "\n[FieldAssignments]\nElement 2 2 1 1 : VapChange Air\n"); },
+              addField(p, "Field= VapChange Name= Air\nSetting= Standard\nTimeLimit= 0 s 0 s\n"
+                          "AirFlowRate= 0.001 m3/s\nTemperature= Outside\nRelHum= Outside\n",
+                       "Element 2 2 1 1 : VapChange Air\n"); },
           { "      TYPE               = AIRCHANGE\n      NAME               = AIRCHANGE Air\n"
             "      FLAGS                    = USE_FLOWRATE\n",
             "      CONDITION_TYPE     = AIRCHANGE\n" },
@@ -214,40 +213,34 @@ std::vector<Case> cases() {
           { "      VAPDIFFRES         = 1.000000e+09 m/s\n" }, {}, {} },
         // what a calculation refuses and the conversion can tell is reported
         { "boundary condition without a setting", [](Parts & p) {
-              insertBefore(p["conditions.txt"], "\n[InitialConditions]",
-                           "Boundary= HeatCond Name= Off\nSetting= None\nTimeLimits= 0 s 0 s\n");
-              insertBefore(p["disc.txt"], "Right 4 4 1 1 : HeatCond", "Left 1 1 1 1 : HeatCond Off\n"); },
+              addBoundary(p, "Boundary= HeatCond Name= Off\nSetting= None\nTimeLimits= 0 s 0 s\n",
+                          "Left 1 1 1 1 : HeatCond Off\n"); },
           {}, { "\tNot converted ---- [BOUND_COND]\tBoundary\tHEATCOND\tOff\n" }, {} },
         { "vapour flux of a climate condition that is not converted", [](Parts & p) {
-              insertBefore(p["conditions.txt"], "\n[BoundaryConditions]",
-                           "Climate= VapFlux Name= Flow\nCourse= Constant\nConstValue= 0 kg/m2s\n");
-              insertBefore(p["conditions.txt"], "\n[InitialConditions]",
-                           "Boundary= VapDiff Name= Flux\nSetting= Flux\nTimeLimits= 0 s 0 s\nTemperature= Outside\n"
-                           "VapFlux= Flow\n");
-              insertBefore(p["disc.txt"], "Right 4 4 1 1 : HeatCond", "Left 1 1 1 1 : VapDiff Flux\n"); },
+              addClimate(p, "Climate= VapFlux Name= Flow\nCourse= Constant\nConstValue= 0 kg/m2s\n");
+              addBoundary(p, "Boundary= VapDiff Name= Flux\nSetting= Flux\nTimeLimits= 0 s 0 s\nTemperature= Outside\n"
+                             "VapFlux= Flow\n",
+                          "Left 1 1 1 1 : VapDiff Flux\n"); },
           {},
           { "\tClimate condition VAPFLUX \"Flow\" not converted, which a calculation needs ---- [BOUND_COND]"
             "\tBoundary\tVAPDIFF\tFlux\n" },
           {} },
         { "walls leaning over", [](Parts & p) {
               replace(p["disc.txt"], "Inclination= 90 Deg\n", "Inclination= 135 Deg\n");
-              insertBefore(p["conditions.txt"], "\n[BoundaryConditions]",
-                           "Climate= DirRad Name= Dir\nCourse= Constant\nConstValue= 100 W/m2\n"
-                           "Climate= DifRad Name= Dif\nCourse= Constant\nConstValue= 50 W/m2\n");
-              insertBefore(p["conditions.txt"], "\n[InitialConditions]",
-                           "Boundary= ShWRad Name= Direct\nSetting= Extended\nTimeLimits= 0 s 0 s\nAbsorptivity= 0.6 ---\n"
-                           "OwnOrientation= 180 Deg\nOwnInclination= 120 Deg\nOwnWall= 1\nDirRad= Dir\nDifRad= Dif\n");
-              insertBefore(p["disc.txt"], "Right 4 4 1 1 : HeatCond", "Left 1 1 1 1 : ShWRad Direct\n"); },
+              addClimate(p, "Climate= DirRad Name= Dir\nCourse= Constant\nConstValue= 100 W/m2\n"
+                            "Climate= DifRad Name= Dif\nCourse= Constant\nConstValue= 50 W/m2\n");
+              addBoundary(p, "Boundary= ShWRad Name= Direct\nSetting= Extended\nTimeLimits= 0 s 0 s\nAbsorptivity= 0.6 ---\n"
+                             "OwnOrientation= 180 Deg\nOwnInclination= 120 Deg\nOwnWall= 1\nDirRad= Dir\nDifRad= Dif\n",
+                          "Left 1 1 1 1 : ShWRad Direct\n"); },
           {},
           { "\tINCLINATION = 135.000000 Deg is outside 0 to 90 Deg, which a calculation refuses ---- [WALL_DATA]"
             "\tWall_X\n",
             "\tINCLINATION = 120.000000 Deg is outside 0 to 90 Deg, which a calculation refuses ---- [WALL_DATA]" },
           {} },
         { "long-wave exchange in a gap of one element", [](Parts & p) {
-              insertBefore(p["conditions.txt"], "\n[ContactConditions]",
-                           "\n[FieldConditions]\nField= LWRadiation Name= Gap\nSetting= Standard\nTimeLimit= 0 s 0 s\n"
-                           "EmissCoeff1= 0.9 ---\nEmissCoeff2= 0.9 ---\nDirection= 1\n");
-              insertBefore(p["disc.txt"], "\n[ContactAssignments]", "\n[FieldAssignments]\nElement 2 2 1 1 : LWRadiation Gap\n"); },
+              addField(p, "Field= LWRadiation Name= Gap\nSetting= Standard\nTimeLimit= 0 s 0 s\n"
+                          "EmissCoeff1= 0.9 ---\nEmissCoeff2= 0.9 ---\nDirection= 1\n",
+                       "Element 2 2 1 1 : LWRadiation Gap\n"); },
           {},
           { "- Range (columns 2 to 2, rows 1 to 1) of FIELDCOND \"LW_RADIATION Gap\" has fewer than 3 elements in "
             "X-direction, which a calculation refuses.\n" },
@@ -283,7 +276,7 @@ class ConvertedProjects : public ::testing::TestWithParam<Case> {};
 
 TEST_P(ConvertedProjects, OpenAndSetUpOrSayWhyNot) {
     const Case & c = GetParam();
-    Converter library;
+    ProjconvBinding library;
     ASSERT_TRUE(library.load());
     test_support::TempFolder tmp("projconv_run");
     Parts parts = runnableProject();
@@ -327,7 +320,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ConvertedProjects, ::testing::ValuesIn(cases()),
 // The units table file is searched in the working folder first: its units
 // are the ones a conversion started there uses.
 TEST(ConvertedProjectUnits, UnitsFileOfTheWorkingFolderComesFirst) {
-    Converter library;
+    ProjconvBinding library;
     ASSERT_TRUE(library.load());
     test_support::TempFolder tmp("projconv_units");
     Parts parts = runnableProject();

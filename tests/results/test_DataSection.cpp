@@ -299,16 +299,18 @@ TEST(TextData, RunStatesReadWhereEmptyRecordsAreAccepted) {
     for (bool fileHandle : { false, true }) {
         for (const Case & c : cases) {
             SCOPED_TRACE(std::string(readerName(fileHandle)) + ": " + c.name);
+            // the case's text read by \a r: by the binary reader or by the text reader
+            auto read = [&c, fileHandle](Morvena5OutputData & r, std::string & err) {
+                if (c.binary) {
+                    std::istringstream in(c.text);
+                    return r.readData(in, err, nullptr);
+                }
+                return readText(r, c.text, fileHandle, err);
+            };
             Morvena5OutputData d = recordFor(c.n, Morvena5OutputData::ST_SINGLE, c.binary);
             d.m_acceptEmptyRecords = true;
             std::string err;
-            bool ok;
-            if (c.binary) {
-                std::istringstream in(c.text);
-                ok = d.readData(in, err, nullptr);
-            }
-            else
-                ok = readText(d, c.text, fileHandle, err);
+            const bool ok = read(d, err);
             EXPECT_EQ(ok, c.ok) << err;
             if (!c.ok)
                 continue;
@@ -319,14 +321,7 @@ TEST(TextData, RunStatesReadWhereEmptyRecordsAreAccepted) {
             // without the setting both states stay errors
             Morvena5OutputData strict = recordFor(c.n, Morvena5OutputData::ST_SINGLE, c.binary);
             std::string strictErr;
-            bool strictOk;
-            if (c.binary) {
-                std::istringstream in(c.text);
-                strictOk = strict.readData(in, strictErr, nullptr);
-            }
-            else
-                strictOk = readText(strict, c.text, fileHandle, strictErr);
-            EXPECT_FALSE(strictOk);
+            EXPECT_FALSE(read(strict, strictErr));
         }
     }
 }

@@ -14,17 +14,16 @@
 #include <string>
 #include <vector>
 
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include "results/Morvena5OutputData.h"
 
+#include "../support/ExampleProjectCopy.h"
+#include "../support/ProgramRun.h"
 #include "../support/TempFolder.h"
 
 namespace {
 
 using test_support::TempFolder;
+using test_support::folderContent;
 using test_support::readFile;
 using test_support::writeFile;
 using MORVENA5_OUTPUT_FILE_FILTERS::Morvena5OutputData;
@@ -37,15 +36,7 @@ const char * const PROJECT_NAME = "BrickWall_InteriorInsulation";
 /* The example wall with its materials and climate copied into \a dir and
    its duration set to \a duration; returns the project file. */
 std::string prepareWall(const TempFolder & dir, const std::string & duration) {
-    const fs::path examples = fs::path(MORVENA_SOURCE_DIR) / "examples";
-    for (const char * sub : {"projects", "materials", "climate"})
-        fs::copy(examples / sub, dir.path() / sub, fs::copy_options::recursive);
-    const std::string file = dir.file(std::string("projects/") + PROJECT_NAME + ".qpj");
-    std::string text = readFile(file);
-    const std::regex durationLine("(DURATION +=) [^\\n]*");
-    EXPECT_TRUE(std::regex_search(text, durationLine));
-    writeFile(file, std::regex_replace(text, durationLine, "$1 " + duration));
-    return file;
+    return test_support::prepareExample(dir, std::string(PROJECT_NAME) + ".qpj", duration);
 }
 
 std::string resultsFolder(const TempFolder & dir) {
@@ -60,45 +51,12 @@ void editProject(const std::string & file, const std::string & pattern, const st
     writeFile(file, std::regex_replace(text, re, replacement, std::regex_constants::format_first_only));
 }
 
-struct RunResult {
-    int exitCode;
-    std::string out, err;
-};
+using RunResult = test_support::ProgramResult;
 
 /* Runs the solver with \a args as a process of its own: standard input
    /dev/null (no terminal), output and error into files of \a dir. */
 RunResult run(const TempFolder & dir, const std::vector<std::string> & args) {
-    const std::string out = dir.file("run.stdout");
-    const std::string err = dir.file("run.stderr");
-    std::vector<std::string> all{SOLVER};
-    all.insert(all.end(), args.begin(), args.end());
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        const int in = ::open("/dev/null", O_RDONLY);
-        const int o = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        const int e = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        ::dup2(in, 0);
-        ::dup2(o, 1);
-        ::dup2(e, 2);
-        std::vector<char *> argv;
-        for (std::string & a : all)
-            argv.push_back(&a[0]);
-        argv.push_back(nullptr);
-        ::execv(argv[0], argv.data());
-        ::_exit(127);
-    }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return RunResult{WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(out), readFile(err)};
-}
-
-/* Name and content of every file of \a folder. */
-std::map<std::string, std::string> folderContent(const std::string & folder) {
-    std::map<std::string, std::string> content;
-    for (const auto & e : fs::directory_iterator(folder))
-        if (e.is_regular_file())
-            content[e.path().filename().string()] = readFile(e.path().string());
-    return content;
+    return test_support::runProgram(SOLVER, dir, args);
 }
 
 /* The time points and values of every result file of \a folder. */

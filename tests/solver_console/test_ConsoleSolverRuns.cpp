@@ -30,6 +30,7 @@
 #include "results/Morvena5OutputData.h"
 
 #include "../support/ColumnRunFiles.h"
+#include "../support/ExampleProjectCopy.h"
 #include "../support/ProgramRun.h"
 #include "../support/TempFolder.h"
 
@@ -37,8 +38,10 @@ using test_support::ColumnMoistureResults;
 using test_support::TempFolder;
 using test_support::assignmentSelection;
 using test_support::checkNoElementAbove;
+using test_support::folderContent;
 using test_support::hourOutputFormat;
 using test_support::hourlyOutputFile;
+using test_support::prepareExample;
 using test_support::readColumnMoistureResults;
 using test_support::readFile;
 using test_support::writeFile;
@@ -49,23 +52,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::string SOLVER = MORVENA_SOLVER_EXE;
-
-/* Copies the example projects, materials and climate into \a dir and sets
-   the duration of \a project; returns the project file's path. */
-std::string prepareExample(const TempFolder & dir, const std::string & project,
-                           const std::string & duration)
-{
-    const fs::path examples = fs::path(MORVENA_SOURCE_DIR) / "examples";
-    for (const char * sub : {"projects", "materials", "climate"})
-        fs::copy(examples / sub, dir.path() / sub, fs::copy_options::recursive);
-    const std::string file = (dir.path() / "projects" / project).string();
-    std::string text = readFile(file);
-    const std::regex durationLine("(DURATION +=) [^\\n]*");
-    EXPECT_TRUE(std::regex_search(text, durationLine));
-    text = std::regex_replace(text, durationLine, "$1 " + duration);
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
-    return file;
-}
 
 using Process = test_support::ProgramProcess;
 using RunResult = test_support::ProgramResult;
@@ -141,6 +127,18 @@ std::string killOnceRestartPasses(const Process & p, const std::string & resultD
     if (notThere.empty())
         ::kill(p.pid, SIGKILL);
     return notThere;
+}
+
+/* Starts the solver with \a args and kills it with SIGKILL once its restart
+   file in \a resultDir has passed \a seconds; empty when it was killed (and
+   has ended), else why not. */
+std::string runKilledOnceRestartPasses(const TempFolder & dir, const std::vector<std::string> & args,
+                                       const std::string & tag, const std::string & resultDir, double seconds) {
+    const Process p = start(dir, args, tag);
+    const std::string notKilled = killOnceRestartPasses(p, resultDir, seconds);
+    if (notKilled.empty())
+        wait(p);
+    return notKilled;
 }
 
 } // namespace
@@ -418,10 +416,9 @@ TEST(ConsoleSolverProgram, KilledRunContinuesFromItsRestartFile) {
 
     // Kill the second run once it has passed 10 days; where exactly it stops
     // depends on the machine, any restart point must do.
-    const Process p = start(broken, {"-v0", projectB}, "first");
-    const std::string notKilled = killOnceRestartPasses(p, resultsB, 10 * 86400.0);
+    const std::string notKilled =
+        runKilledOnceRestartPasses(broken, {"-v0", projectB}, "first", resultsB, 10 * 86400.0);
     ASSERT_TRUE(notKilled.empty()) << notKilled;
-    wait(p);
     const double tKilled = restartTime(resultsB);
     ASSERT_LT(tKilled, 60 * 86400.0);
     EXPECT_EQ(std::fmod(tKilled, 3600.0), 0.0) << "the restart point is an (hourly) output time";
@@ -593,13 +590,16 @@ TEST(ConsoleSolverProgram, RefusesSaltProjects) {
 
 namespace {
 
-/* Name and content of every file of \a folder. */
-std::map<std::string, std::string> folderContent(const std::string & folder) {
-    std::map<std::string, std::string> content;
-    for (const auto & e : fs::directory_iterator(folder))
-        if (e.is_regular_file())
-            content[e.path().filename().string()] = readFile(e.path().string());
-    return content;
+/* Every file of \a before stands in \a after with its content, and no
+   other: nothing \a what did changed the folder. */
+void expectFilesAsBefore(const std::map<std::string, std::string> & before,
+                         const std::map<std::string, std::string> & after, const std::string & what) {
+    for (const auto & entry : before) {
+        SCOPED_TRACE(entry.first);
+        ASSERT_EQ(after.count(entry.first), 1u);
+        EXPECT_TRUE(after.at(entry.first) == entry.second) << "changed by " << what;
+    }
+    EXPECT_EQ(after.size(), before.size()) << "no new file may stay behind";
 }
 
 /* \a line's values written \a times over, as a restart file of a larger
@@ -622,10 +622,8 @@ TEST(ConsoleSolverProgram, TestInitLeavesTheEarlierRunsResults) {
     TempFolder dir;
     const std::string project = prepareExample(dir, "BrickWall_InteriorInsulation.qpj", "6 d");
     const std::string results = dir.file("projects/BrickWall_InteriorInsulation.results");
-    const Process p = start(dir, {"-v0", project}, "first");
-    const std::string notKilled = killOnceRestartPasses(p, results, 2 * 86400.0);
+    const std::string notKilled = runKilledOnceRestartPasses(dir, {"-v0", project}, "first", results, 2 * 86400.0);
     ASSERT_TRUE(notKilled.empty()) << notKilled;
-    wait(p);
     const double tKilled = restartTime(results);
     ASSERT_LT(tKilled, 6 * 86400.0);
 
@@ -639,13 +637,7 @@ TEST(ConsoleSolverProgram, TestInitLeavesTheEarlierRunsResults) {
         const RunResult r = run(dir, args, "testinit");
         EXPECT_EQ(r.exitCode, 0) << r.err;
         EXPECT_NE(r.out.find("Solver halted after successful initialization!"), std::string::npos) << r.out;
-        const std::map<std::string, std::string> after = folderContent(results);
-        for (const auto & entry : before) {
-            SCOPED_TRACE(entry.first);
-            ASSERT_EQ(after.count(entry.first), 1u);
-            EXPECT_TRUE(after.at(entry.first) == entry.second) << "changed by the test init";
-        }
-        EXPECT_EQ(after.size(), before.size()) << "no new file may stay behind";
+        ASSERT_NO_FATAL_FAILURE(expectFilesAsBefore(before, folderContent(results), "the test init"));
         const std::string log = readFile(project + ".output");
         EXPECT_EQ(log.compare(0, logBefore.size(), logBefore), 0) << "the earlier log was replaced";
         EXPECT_NE(log.find("Solver halted after successful initialization!", logBefore.size()), std::string::npos);
@@ -726,13 +718,7 @@ TEST(ConsoleSolverStart, UnwritableResultFileLeavesTheOldResults) {
     EXPECT_NE(r.err.find("Error creating output file '"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("BrickWall_InteriorInsulation.results/moisture.out'!"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("Cannot initialize solver. Program aborted."), std::string::npos) << r.err;
-    const std::map<std::string, std::string> after = folderContent(results);
-    for (const auto & entry : before) {
-        SCOPED_TRACE(entry.first);
-        ASSERT_EQ(after.count(entry.first), 1u);
-        EXPECT_TRUE(after.at(entry.first) == entry.second) << "changed by the failed start";
-    }
-    EXPECT_EQ(after.size(), before.size()) << "no new file may stay behind";
+    ASSERT_NO_FATAL_FAILURE(expectFilesAsBefore(before, folderContent(results), "the failed start"));
 }
 
 
@@ -742,10 +728,8 @@ TEST(ConsoleSolverLog, KilledRunKeepsItsProgressLines) {
     TempFolder dir;
     const std::string project = prepareExample(dir, "BrickWall_InteriorInsulation.qpj", "60 d");
     const std::string results = dir.file("projects/BrickWall_InteriorInsulation.results");
-    const Process p = start(dir, {"-x", project}, "killed");
-    const std::string notKilled = killOnceRestartPasses(p, results, 2 * 86400.0);
+    const std::string notKilled = runKilledOnceRestartPasses(dir, {"-x", project}, "killed", results, 2 * 86400.0);
     ASSERT_TRUE(notKilled.empty()) << notKilled;
-    wait(p);
 
     const std::string log = readFile(project + ".output");
     EXPECT_NE(log.find("Morvena CVODE based solver"), std::string::npos) << log;
@@ -1711,9 +1695,7 @@ TEST(ConsoleSolverRunOwnership, SecondRunOfTheSameResultsFolderIsRefused) {
     // killed: the lock goes with the process
     setProjectKeyword(project, "DURATION", "60 d");
     fs::remove_all(results);
-    const Process killed = start(dir, {"-v0", "-x", project}, "killed");
-    ASSERT_EQ(killOnceRestartPasses(killed, results, 86400.0), "");
-    wait(killed);
+    ASSERT_EQ(runKilledOnceRestartPasses(dir, {"-v0", "-x", project}, "killed", results, 86400.0), "");
     ASSERT_LT(restartTime(results), 60 * 86400.0) << "killed before its end";
     const RunResult continued = run(dir, {"-v0", "-x", "-r", project}, "continued");
     ASSERT_EQ(continued.exitCode, 0) << continued.out << continued.err;

@@ -8,7 +8,9 @@ Writes, next to this script:
 - en15026.qpj: the project, a 20 m wall on a graded grid, 365 days.
 
 Run it again after changing a formula or the grid; the test reads the
-written files as they are checked in. Plain Python 3, no packages.
+written files as they are checked in. Plain Python 3, no packages; the
+formulas are those of en15026_material.py, which the reference solution
+evaluates too.
 
 The material, in the annex's symbols (w in kg/m3, phi the relative
 humidity, T in K):
@@ -42,34 +44,17 @@ RHO x CE = 1824 kg/m3 x 1000 J/(kg K) gives rho0 c0; THETA_POR = THETA_EFF
 import math
 import os
 
-R = 8.314
-M = 0.018
-RHO_W = 1000.0
-T_REF = 293.15
-W_SAT = 146.0
+from en15026_material import T_REF, W_SAT, delta_of_w, lambda_of_w, ln_K_of_w, phi_of_s, w_of_s
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 
-def w_of_pc(pc):
-    return W_SAT / (1.0 + (8e-8 * pc) ** 1.6) ** 0.375
-
-
-def rh_of_pc(pc):
-    return math.exp(-pc * M / (RHO_W * R * T_REF))
-
-
 def lg_kl(w):
-    d = w - 73.0
-    e = (-39.2619 + 0.0704 * d - 1.7420e-4 * d ** 2 - 2.7953e-6 * d ** 3
-         - 1.1566e-7 * d ** 4 + 2.5969e-9 * d ** 5)
-    return e / math.log(10.0)
+    return ln_K_of_w(w)[0] / math.log(10.0)
 
 
 def lg_kv(w):
-    w = min(w, 145.9)
-    s = 1.0 - w / W_SAT
-    return math.log10(M / (R * T_REF) * 26.1e-6 / 200.0 * s / (0.503 * s * s + 0.497))
+    return math.log10(delta_of_w(min(w, 145.9), T_REF)[0])
 
 
 def row(values):
@@ -82,8 +67,8 @@ def function(fid, xs, ys):
 
 def material():
     pcs = [10.0 ** (10.0 - 0.02 * k) for k in range(301)]      # 1e10 Pa .. 1e4 Pa
-    rh = [0.0] + [rh_of_pc(pc) for pc in pcs] + [1.0]
-    theta = [0.0] + [w_of_pc(pc) / 1000.0 for pc in pcs] + [W_SAT / 1000.0]
+    rh = [0.0] + [phi_of_s(pc, T_REF) for pc in pcs] + [1.0]
+    theta = [0.0] + [w_of_s(pc) / 1000.0 for pc in pcs] + [W_SAT / 1000.0]
     ws = [float(w) for w in range(0, 147)]
     th = [w / 1000.0 for w in ws]
     return (
@@ -111,7 +96,7 @@ def material():
         "[MOISTURE_TRANSPORT]\n" + function("lgKl(Theta_l)", th, [lg_kl(w) for w in ws]) +
         function("lgKv(Theta_l)", th, [lg_kv(w) for w in ws]) +
         "\n\n"
-        "[HEAT_TRANSPORT]\n" + function("lambda(Theta_l)", [0.0, 0.146], [1.5, 1.5 + 15.8 * 0.146]) +
+        "[HEAT_TRANSPORT]\n" + function("lambda(Theta_l)", [0.0, 0.146], [lambda_of_w(0.0), lambda_of_w(W_SAT)]) +
         "\n")
 
 

@@ -3,7 +3,9 @@
 
 A small finite-volume solver of the annex's equations, separate from the
 project's solver (it shares no code and no tables with it), written to
-check the numbers of limits.txt. Plain Python 3, no packages; not needed
+check the numbers of limits.txt. The material's formulas are those of
+en15026_material.py, evaluated directly (make_files.py tabulates the same
+formulas for the project's solver). Plain Python 3, no packages; not needed
 by the tests (run by hand, a fine run takes some minutes):
 
     python3 reference_solution.py [fine|coarse] [options] > table.txt
@@ -47,12 +49,8 @@ import os
 import sys
 import time
 
-R = 8.314
-M = 0.018
-RHO_W = 1000.0
-W_SAT = 146.0
-T_REF = 293.15
-RHO0C0 = 1.824e6
+import en15026_material as material
+from en15026_material import M, R, RHO0C0, RHO_W, T_REF, s_of_w, w_of_s
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -64,44 +62,21 @@ def psat(T):
     return 610.5 * math.exp(17.269 * th / (237.3 + th))
 
 
-def w_of_s(s):
-    return W_SAT / (1.0 + (8e-8 * s) ** 1.6) ** 0.375
-
-
-def s_of_w(w):
-    """Suction (Pa) and its derivative by w: the inverse of the isotherm."""
-    q = (W_SAT / w) ** (1.0 / 0.375)
-    a = q - 1.0
-    s = a ** (1.0 / 1.6) / 8e-8
-    ds = (1.0 / 1.6) * a ** (1.0 / 1.6 - 1.0) / 8e-8 * (-(1.0 / 0.375) * q / w)
-    return s, ds
-
-
 def K_of_w(w):
-    d = w - 73.0
-    P = (-39.2619 + 0.0704 * d - 1.7420e-4 * d ** 2 - 2.7953e-6 * d ** 3
-         - 1.1566e-7 * d ** 4 + 2.5969e-9 * d ** 5)
-    dP = (0.0704 - 2 * 1.7420e-4 * d - 3 * 2.7953e-6 * d ** 2
-          - 4 * 1.1566e-7 * d ** 3 + 5 * 2.5969e-9 * d ** 4)
+    P, dP = material.ln_K_of_w(w)
     K = math.exp(P)
     return K, K * dP
 
 
 def delta_of_w(w, T):
-    Tt = T_REF if OPTS["delta_tref"] else T
-    c = M / (R * Tt) * 26.1e-6 / 200.0
-    u = 1.0 - w / W_SAT
-    den = 0.503 * u * u + 0.497
-    f = u / den
-    df = (0.497 - 0.503 * u * u) / (den * den) * (-1.0 / W_SAT)
-    return c * f, c * df
+    return material.delta_of_w(w, T_REF if OPTS["delta_tref"] else T)
 
 
 def pv_of_w(w, T):
     s, ds = s_of_w(w)
     Ti = T if OPTS["iso_local"] else T_REF
     k = M / (RHO_W * R * Ti)
-    phi = math.exp(-k * s)
+    phi = material.phi_of_s(s, Ti)
     p = phi * psat(T)
     return p, -k * ds * p, s, ds
 
@@ -254,8 +229,8 @@ class Wall:
     def solve_heat(self, Tn, w, Gv, dt):
         n = self.n
         cw, he = OPTS["cw"], OPTS["he"]
-        lam = [1.5 + 15.8e-3 * wi for wi in w]
-        lamb = 1.5 + 15.8e-3 * self.wb
+        lam = [material.lambda_of_w(wi) for wi in w]
+        lamb = material.lambda_of_w(self.wb)
         a = [0.0] * n
         b = [0.0] * n
         c = [0.0] * n
