@@ -476,17 +476,18 @@ namespace chart_window_from_main_window {
 
 #ifdef MORVENA_SOLVER_EXE
 /*! Under a window manager that draws frames, on 1920 x 1080: the charts of
-    both examples (the brick wall's profiles, the wall corner's field) in
-    three and in six chart windows opened by File > New..., "Tile" and
-    "Arrange All": every frame is as wide as its column and stands in it,
-    none overlaps another or leaves the screen. */
+    both examples (the brick wall's profiles and heat flux, the wall
+    corner's fields) in three and in six chart windows opened from chart
+    collections by File > Open..., "Tile" and "Arrange All": every frame is
+    as wide as its column and stands in it, none overlaps another or leaves
+    the screen. */
 TEST_F(ChartWindowFromMainWindow, TileAndArrangeAllGiveTheExamplesChartsTheirColumns) {
     if (QGuiApplication::platformName() != "xcb")
         GTEST_SKIP() << "needs an X server with a window manager that draws frames (scripts/with-openbox)";
     const std::vector<std::string> results =
         test_support::ResultFileFixture::runExamples(MORVENA_SOLVER_EXE, folder.str(), "2 d");
     const std::vector<std::string> sources = { results[0] + "/temperature.out", results[1] + "/temperature.out",
-                                               results[0] + "/moisture.out", results[1] + "/relhum.out",
+                                               results[0] + "/heatflux_inside.out", results[1] + "/relhum.out",
                                                results[0] + "/relhum.out", results[1] + "/temperature.out" };
     single::KurvexGlobals::instance()->options().ColorPaletteDlg = false;
     makeForm().show();
@@ -497,11 +498,20 @@ TEST_F(ChartWindowFromMainWindow, TileAndArrangeAllGiveTheExamplesChartsTheirCol
     const PLATFORM::SurfaceRect work = single::KurvexGlobals::instance()->workArea();
     const QRect area(QPoint(work.left, work.top), QPoint(work.right - 1, work.bottom - 1));
     for (const int count : { 3, 6 }) {
-        while (static_cast<int>(form->ChartButtons().size()) < count) {
-            // File > New..., a result file chosen; a field or profile opens as colour map
-            chooseColourMap();
-            dialogs.choose({ sources[form->ChartButtons().size()] });
-            form->Command("act_NewChart")->trigger();
+        {
+            // File > Open..., a chart collection of three result files (one a
+            // line) chosen; a field or profile opens as colour map
+            const std::size_t first = form->ChartButtons().size();
+            const std::string collection = folder.str() + "/charts" + std::to_string(count) + ".chcol";
+            std::ofstream out(collection);
+            for (std::size_t i = first; i < static_cast<std::size_t>(count); ++i) {
+                out << sources[i] << "\n";
+                if (sources[i].find("heatflux") == std::string::npos)
+                    chooseColourMap();
+            }
+            out.close();
+            dialogs.choose({ collection });
+            form->Command("act_LoadChart")->trigger();
             settle();
         }
         std::vector<TChart2DForm *> windows;

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 
@@ -20,6 +21,8 @@
 #include "platform/gui/ScriptedModalRunner.h"
 #include "post_processor/analysis/dialogs/TLinRegForm.h"
 #include "post_processor/chart_data/dialogs/TSeriesListDialog.h"
+#include "post_processor/styling/TArrowLinesProperties.h"
+#include "post_processor/styling/TSeries3D_StyleDlg.h"
 #include "tests/post_processor/main_window/KurvexFormFixture.h"
 #include "tests/support/ResultFileFixture.h"
 
@@ -84,6 +87,14 @@ protected:
         QApplication::setActiveWindow(&f);
         EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
         int checked = 0;
+        // a default button that does not close the dialog ("Create" of the
+        // colour palette) must not be pressed either
+        std::string pressed;
+        QObject watching;     // the connections end with this function
+        for (QPushButton * button : f.findChildren<QPushButton *>())
+            QObject::connect(button, &QPushButton::clicked, &watching, [&pressed, button]() {
+                pressed = button->objectName().isEmpty() ? button->text().toStdString() : button->objectName().toStdString();
+            });
         for (QWidget * w : entriesOf(f)) {
             bringToFront(f, w);
             if (!w->isEnabled() || !w->isVisible())
@@ -99,6 +110,8 @@ protected:
             QApplication::processEvents();
             EXPECT_EQ(PLATFORM::mrNone, f.modalResult()) << "Enter closed the dialog";
             EXPECT_TRUE(f.isVisible()) << "Enter closed the dialog";
+            EXPECT_EQ("", pressed) << "Enter pressed a button";
+            pressed.clear();
             if (f.modalResult() != PLATFORM::mrNone || !f.isVisible())
                 return checked + 1;
             if (entry.isNull())
@@ -128,6 +141,8 @@ TEST_F(DialogEntriesFromKurvex, EnterInEveryEntryOfADialogThatTakesItsValuesKeep
         const char * command;
         // scripts of dialogs on the way to the one checked, then the check (null: the command opens it)
         std::function<void(PLATFORM::ScriptedModalRunner &, const PLATFORM::ScriptedModalRunner::Script &)> via;
+        // what the user does on the chart first (null: nothing)
+        std::function<void(TChart2DForm &)> prepare = nullptr;
     };
     // the series list dialog of Data > Series Dialog..., and its button that opens the checked dialog
     const auto fromSeriesList = [](QPushButton * TSeriesListDialog::*button, bool fit) {
@@ -143,6 +158,35 @@ TEST_F(DialogEntriesFromKurvex, EnterInEveryEntryOfADialogThatTakesItsValuesKeep
             });
         };
     };
+    // the 3D series style dialog's palette "Create", which opens the colour palette dialog
+    const auto fromSeriesStyle = [](PLATFORM::ScriptedModalRunner & runner, const PLATFORM::ScriptedModalRunner::Script & check) {
+        runner.script([&runner, check](PLATFORM::ModalForm & f) {
+            auto & style = dynamic_cast<TSeries3D_StyleDlg &>(f);
+            runner.script(check);
+            style.CreatePalBtn->click();
+            f.closeWith(PLATFORM::mrCancel);
+        });
+    };
+    // an arrow drawn with the mouse (the arrow tool, a drag over the chart)
+    const auto drawArrow = [](TChart2DForm & window) {
+        window.Command("tbtn_IncludeArrows")->trigger();
+        settle();
+        PLATFORM::ChartView & shown = view(window);
+        const QPoint from(shown.width() / 4, shown.height() / 4), to(shown.width() / 2, shown.height() / 2);
+        QTest::mousePress(&shown, Qt::LeftButton, {}, from);
+        QTest::mouseMove(&shown, to);
+        QTest::mouseRelease(&shown, Qt::LeftButton, {}, to);
+        settle();
+    };
+    // the arrow list dialog with the drawn arrow picked in its list (its entries are enabled then)
+    const auto arrowPicked = [](PLATFORM::ScriptedModalRunner & runner, const PLATFORM::ScriptedModalRunner::Script & check) {
+        runner.script([check](PLATFORM::ModalForm & f) {
+            auto & dialog = dynamic_cast<TArrowLinesProperties &>(f);
+            dialog.ListBoxArrows->setCurrentRow(0);
+            dialog.ListBoxArrowsClick();
+            check(f);
+        });
+    };
     const Row rows[] = {
         // styling
         {"chart style", Series, "ChartMItem", nullptr},
@@ -156,6 +200,8 @@ TEST_F(DialogEntriesFromKurvex, EnterInEveryEntryOfADialogThatTakesItsValuesKeep
         {"line series", Series, "act_SeriesStyle", fromSeriesList(&TSeriesListDialog::LineButton, false)},
         {"point style", Series, "act_SeriesStyle", fromSeriesList(&TSeriesListDialog::PointButton, false)},
         {"3D series style", Field, "act_Series3DStyle", nullptr},
+        {"colour palette", Field, "act_Series3DStyle", fromSeriesStyle},
+        {"arrow properties", Series, "act_ArrowListDialog", arrowPicked, drawArrow},
         // analysis
         {"linear fit", Moisture, "LinearAnalyze", nullptr},
         {"exponential fit", Moisture, "Expo42Analyze", nullptr},
@@ -186,6 +232,8 @@ TEST_F(DialogEntriesFromKurvex, EnterInEveryEntryOfADialogThatTakesItsValuesKeep
                                                         : files.temperatureField;
         TChart2DForm & window = openOnCommandLine(file);
         window.resize(900, 640);
+        if (row.prepare)
+            row.prepare(window);
         int checked = -1;
         const PLATFORM::ScriptedModalRunner::Script check = [this, &checked](PLATFORM::ModalForm & f) {
             checked = enterInEveryEntry(f);
