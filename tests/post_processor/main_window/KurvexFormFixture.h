@@ -99,6 +99,35 @@ protected:
         });
     }
 
+    /*! "Kurvex <file>", picking chart type \a type in the chart type
+        dialog when it asks (0: the dialog is not expected); the chart
+        window at 900 x 640, drawn. */
+    TChart2DForm & startCharted(const std::string & file, int type = 0) {
+        if (type != 0)
+            runner.script([type](PLATFORM::ModalForm & f) {
+                auto & dialog = dynamic_cast<TChartTypeSelection &>(f);
+                QTest::mouseClick(dialog.imageOf(type), Qt::LeftButton);
+                QTest::mouseClick(dialog.OkButton, Qt::LeftButton);
+            });
+        TChart2DForm & w = openOnCommandLine(file);
+        EXPECT_EQ(0u, runner.pendingScripts());
+        w.resize(900, 640);
+        redraw(w);
+        return w;
+    }
+    /*! The picture \a v draws now. */
+    static QImage picture(PLATFORM::ChartView & v) {
+        v.replot();
+        return v.toPixmap(v.width(), v.height()).toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    /*! Every box shown so far, one "caption: text" per line. */
+    std::string boxTexts() const {
+        std::string all;
+        for (const PLATFORM::MessageBoxRequest & box : boxes.calls)
+            all += box.caption + ": " + box.text + "\n";
+        return all;
+    }
+
     /*! The current chart of \a w, its view, and the view drawn anew. */
     static PLATFORM::ChartModel & chart(TChart2DForm & w) { return *w.GetChartManager().GetCurrentChart(); }
     static PLATFORM::ChartView & view(TChart2DForm & w) { return *w.ViewOf(&chart(w)); }

@@ -69,30 +69,7 @@ protected:
 
     /*! "Kurvex <file>", picking chart type \a type in the chart type
         dialog when it asks; the chart window, shown and drawn. */
-    TChart2DForm & start(const std::string & file, int type = 0) {
-        if (type != 0)
-            runner.script([type](PLATFORM::ModalForm & f) {
-                auto & dialog = dynamic_cast<TChartTypeSelection &>(f);
-                QTest::mouseClick(dialog.imageOf(type), Qt::LeftButton);
-                QTest::mouseClick(dialog.OkButton, Qt::LeftButton);
-            });
-        TChart2DForm & w = openOnCommandLine(file);
-        EXPECT_EQ(0u, runner.pendingScripts());
-        w.resize(900, 640);
-        redraw(w);
-        return w;
-    }
-    static QImage picture(ChartView & v) {
-        v.replot();
-        return v.toPixmap(v.width(), v.height()).toImage().convertToFormat(QImage::Format_RGB32);
-    }
-    /*! Every box shown so far, one text per line. */
-    std::string boxTexts() const {
-        std::string all;
-        for (const PLATFORM::MessageBoxRequest & box : boxes.calls)
-            all += box.caption + ": " + box.text + "\n";
-        return all;
-    }
+    TChart2DForm & start(const std::string & file, int type = 0) { return startCharted(file, type); }
 
     /*! The fixture's wall-corner field 30 K warmer (so that every value is
         far above 0) without the elements of the corner's empty cells

@@ -70,16 +70,6 @@ protected:
         redraw(w);
         return w;
     }
-    static QImage picture(ChartView & v) {
-        v.replot();
-        return v.toPixmap(v.width(), v.height()).toImage().convertToFormat(QImage::Format_RGB32);
-    }
-    std::string boxTexts() const {
-        std::string all;
-        for (const PLATFORM::MessageBoxRequest & box : boxes.calls)
-            all += box.caption + ": " + box.text + "\n";
-        return all;
-    }
 
     /*! The inside heat flux of a wall, hourly over two years (17,520
         points from hour 1), in W/m2. */

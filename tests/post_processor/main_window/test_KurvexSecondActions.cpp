@@ -114,19 +114,7 @@ protected:
 
     /*! "Kurvex <file>", picking chart type \a type in the chart type
         dialog when it asks; the chart window, shown and drawn. */
-    TChart2DForm & start(const std::string & file, int type = 0) {
-        if (type != 0)
-            runner.script([type](PLATFORM::ModalForm & f) {
-                auto & dialog = dynamic_cast<TChartTypeSelection &>(f);
-                QTest::mouseClick(dialog.imageOf(type), Qt::LeftButton);
-                QTest::mouseClick(dialog.OkButton, Qt::LeftButton);
-            });
-        TChart2DForm & w = openOnCommandLine(file);
-        EXPECT_EQ(0u, runner.pendingScripts());
-        w.resize(900, 640);
-        redraw(w);
-        return w;
-    }
+    TChart2DForm & start(const std::string & file, int type = 0) { return startCharted(file, type); }
     /*! File > Save As... \a name in the test's folder; its path. */
     std::string saveAs(TChart2DForm & w, const std::string & name) {
         const std::string path = folder.file(name);
@@ -134,13 +122,6 @@ protected:
         w.Command("act_SaveAsChart")->trigger();
         EXPECT_TRUE(fs::exists(path)) << path;
         return path;
-    }
-    /*! Every box shown so far, one text per line. */
-    std::string boxTexts() const {
-        std::string all;
-        for (const PLATFORM::MessageBoxRequest & box : boxes.calls)
-            all += box.caption + ": " + box.text + "\n";
-        return all;
     }
     /*! Makes chart \a index of \a w current, as picking it in the chart list does. */
     static void pickChart(TChart2DForm & w, int index) {
