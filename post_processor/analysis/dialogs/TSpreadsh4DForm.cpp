@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "platform/gui/EnterKeyFocus.h"
+#include "platform/gui/ChartModel.h"
 #include "platform/gui/ChartSeries.h"
 #include "platform/gui/ModalResult.h"
 #include "post_processor/chart_data/DimDataManager.h"
@@ -135,8 +136,14 @@ void TSpreadsh4DForm::StepShown() {
     RefillValues();
     if (m_record != nullptr && m_record->GetChart() != nullptr) {
         Dim4DOutp & field = Field()->field();
-        m_data.Refill3DSeries(*m_record->GetChart(), field.id());
+        PLATFORM::ChartModel & chart = *m_record->GetChart();
+        m_data.Refill3DSeries(chart, field.id());
         AxisSetup::Set3DAxesFromData(field, *m_record);
+        // The refilled series is drawn anew from its new points (a colour
+        // map builds its cell index, every palette takes the new value
+        // range). The chart learns of it here and not only when the sheet
+        // reports a change: after Cancel the chart keeps the step shown.
+        chart.changed();
     }
 }
 

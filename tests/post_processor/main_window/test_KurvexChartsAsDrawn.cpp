@@ -1,5 +1,6 @@
 // What Kurvex's chart windows draw and keep, started as "Kurvex <file>"
-// starts them: a colour map drawn without an error box, missing values as
+// starts them: a colour map drawn without an error box (also after the
+// field's sheet stepped it through time and was cancelled), missing values as
 // gaps in every line (cuts, profiles), a profile in the unit its axis shows
 // (after the change and after its chart file was opened again), a chart
 // file that keeps its size when opened and saved again and again, the cut
@@ -9,6 +10,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <sstream>
 #include <string>
@@ -17,6 +19,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QImage>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTest>
 
@@ -31,13 +34,17 @@
 #include "post_processor/chart_data/dialogs/CutChart.h"
 #include "post_processor/chart_data/dialogs/TCutChartForm.h"
 #include "post_processor/chart_model/ChartManager.h"
+#include "post_processor/chart_model/ChartInfos.h"
 #include "post_processor/chart_model/ChartSeriesHelpers.h"
+#include "post_processor/chart_model/TArrowLines.h"
 #include "post_processor/chart_model/KurvexGlobals.h"
 #include "post_processor/chart_data/TDimOutpClass.h"
 #include "post_processor/chart_data/dialogs/DataFileList.h"
 #include "post_processor/chart_data/dialogs/TDataFilesDlg.h"
+#include "post_processor/analysis/dialogs/TSpreadsh4DForm.h"
 #include "post_processor/chart_window/TChart2DForm.h"
 #include "post_processor/data/Dim3DOutp.h"
+#include "post_processor/data/Dim4DOutp.h"
 #include "post_processor/data/DimHeader.h"
 #include "post_processor/main_window/TKurvexForm.h"
 #include "post_processor/styling/TAxisStyleDialog.h"
@@ -145,6 +152,79 @@ TEST_F(KurvexChartsAsDrawn, AColourMapIsDrawnWithoutAnErrorBoxAtAnySize) {
     }
     EXPECT_EQ("", boxTexts()) << "a drawn colour map raised a box";
     EXPECT_NO_THROW(test_support::checkChartPicture(v, picture(v), chart(w), "colour map"));
+}
+
+// The field's sheet steps the chart's colour map through time while it is
+// open, and Cancel keeps the step last shown. The map is then drawn again
+// when its geometry is made anew (an arrow drawn on the chart): with the
+// colours of its values and without an error box, however the step was
+// changed.
+TEST_F(KurvexChartsAsDrawn, AColourMapSteppedInTheFieldSheetIsDrawnAfterCancelAndANewGeometry) {
+    using Step = std::function<void(TSpreadsh4DForm &)>;
+    const auto typeInto = [](QLineEdit * edit, const char * text) {
+        QTest::mouseClick(edit, Qt::LeftButton);
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    };
+    struct Case {
+        const char * name;
+        Step step;           // what the user does in the sheet before Cancel
+        int expectedStep;    // the field's time step after Cancel
+    };
+    const Case cases[] = {
+        // typed, and left for Cancel: leaving the box applies it
+        {"time point number typed, then Cancel", [&](TSpreadsh4DForm & s) { typeInto(s.TimeStepEdit, "9"); }, 9},
+        {"time point number typed, Enter", [&](TSpreadsh4DForm & s) {
+             typeInto(s.TimeStepEdit, "9");
+             QTest::keyClick(s.TimeStepEdit, Qt::Key_Return);
+         }, 9},
+        {"time typed, Enter", [&](TSpreadsh4DForm & s) {
+             typeInto(s.TimePointEdit, "30");
+             QTest::keyClick(s.TimePointEdit, Qt::Key_Return);
+         }, 5},
+        {"step buttons", [](TSpreadsh4DForm & s) {
+             QTest::mouseClick(s.BackButton, Qt::LeftButton);
+             QTest::mouseClick(s.BackButton, Qt::LeftButton);
+             QTest::mouseClick(s.ForButton, Qt::LeftButton);
+         }, 11},
+    };
+    for (const Case & c : cases) {
+        SCOPED_TRACE(c.name);
+        TChart2DForm & w = start(files.temperatureField, ChartTypeChoice::Image);
+        ChartView & v = view(w);
+        w.show();
+        ASSERT_NO_THROW(test_support::checkChartPicture(v, picture(v), chart(w), "before the sheet"));
+        const Dim4DOutp * field = w.GetDataManager().data4D(static_cast<int>(chart(w).series(0).tag));
+        ASSERT_NE(nullptr, field);
+        ASSERT_EQ(12, field->timeIndex()) << "the map does not show the last time step";
+        runner.script([&](PLATFORM::ModalForm & f) {
+            auto & sheet = dynamic_cast<TSpreadsh4DForm &>(f);
+            sheet.show();
+            QApplication::setActiveWindow(&sheet);
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(&sheet));
+            c.step(sheet);
+            settle();
+            QTest::mouseClick(sheet.CancelBtn1, Qt::LeftButton);
+        });
+        w.Command("SpreadsheetDataItem")->trigger();
+        EXPECT_EQ(0u, runner.pendingScripts());
+        EXPECT_EQ(c.expectedStep, field->timeIndex()) << "the sheet did not keep the step it showed";
+        settle();
+        // an arrow drawn with the mouse: the map's geometry is made anew
+        w.Command("tbtn_IncludeArrows")->trigger();
+        settle();
+        const QPoint from(v.width() / 4, v.height() / 4), to(v.width() / 2, v.height() / 2);
+        QTest::mousePress(&v, Qt::LeftButton, {}, from);
+        QTest::mouseMove(&v, to);
+        QTest::mouseRelease(&v, Qt::LeftButton, {}, to);
+        settle();
+        EXPECT_EQ(1u, w.GetChartManager().GetCurrentChartInfos().GetArrowLines().size()) << "no arrow drawn";
+        const QImage image = picture(v);
+        EXPECT_EQ("", boxTexts()) << "the colour map raised a box";
+        EXPECT_NO_THROW(test_support::checkChartPicture(v, image, chart(w), "after the sheet and the arrow"));
+        boxes.calls.clear();
+        closeProgram();
+    }
 }
 
 // --- null points are gaps ------------------------------------------------------------------
