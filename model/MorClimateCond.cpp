@@ -318,6 +318,26 @@ void MorClimateCond::prepareCalculation(const PathPlaceholders & pathPlaceholder
                         }
                     }
                 } break;
+                // Deviation: a temperature below absolute zero is refused as
+                // well; the balance equations cannot be solved with it.
+                case TEMPER : case SKYTEMP : case GRNDTEMP : {
+                    const std::vector<double> & x = data.x();
+                    const std::vector<double> & y = data.y();
+                    for (std::size_t i = 0; i < y.size(); ++i) {
+                        if (!(y[i] < 0))
+                            continue;
+                        const double t = i < x.size() ? x[i] : 0;
+                        const long seconds = static_cast<long>(std::floor(t));
+                        throw ZBL::Exception(ZBL::FormatString("Climate data for condition '%1' (file '%2') holds "
+                                                               "the temperature %3 C on day %4 at %5:%6, below "
+                                                               "absolute zero (-273.15 C). Please check the climate "
+                                                               "data file and the shifting value!")
+                                             .arg(name).arg(storedFile).arg(ZBL::val2string(y[i] - 273.15))
+                                             .arg(seconds / 86400).arg(seconds % 86400 / 3600)
+                                             .arg(std::string(seconds % 3600 < 600 ? "0" : "") +
+                                                  std::to_string(seconds % 3600 / 60)).str(), FUNC_ID);
+                    }
+                } break;
                 default : ;
             }
         } break;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <thread>
 
 #include "base/Exception.h"
@@ -38,6 +39,17 @@ void destroyVector(N_Vector & v) {
 
 void copyVector(N_Vector from, N_Vector to) {
     std::copy(nvData(from), nvData(from) + nvLength(from), nvData(to));
+}
+
+/*! Successful integrator steps in a row that may leave the time where it
+    was before the run is given up as stalled. */
+const unsigned int MAX_STALLED_STEPS = 100;
+
+/*! Whether a step from \a before to \a after left the time where it was:
+    it moved it by no more than a few units in the last place of the time,
+    which no step that resolves anything of the physics does. */
+bool timeStalled(double before, double after) {
+    return !(after - before > 4 * std::numeric_limits<double>::epsilon() * std::fabs(before));
 }
 
 /*! Refuses a DURATION that is not a finite number of seconds: a huge value
@@ -263,6 +275,7 @@ bool MorvenaCvodeSolver::init(const MORVENA::MorProject & project) {
         // reads or writes anything of the first one's
         m_unlockableFolder.clear();
         m_resultsFolderBusy = false;
+        m_runComplete = false;
         if (!lockResultsFolder(project))
             return false;
         // before anything is set up or any result file is touched
@@ -309,6 +322,7 @@ bool MorvenaCvodeSolver::init(const MORVENA::MorProject & project) {
         // after the integrator (their progress messages come later in the log).
 
         // 11: output history
+        checkMeanFluxOutputsCoverSides();
         m_outputHistory.assign(m_outputFiles.size(), MorOutputHistory());
         for (std::size_t i = 0; i < m_outputFiles.size(); ++i) {
             const MORVENA::MorOutputFormat & fmt = *m_outputFiles[i].fmt();
@@ -365,6 +379,18 @@ bool MorvenaCvodeSolver::init(const MORVENA::MorProject & project) {
         ZBL::message("Setting initial conditions\n", ZBL::MSG_PROGRESS, INIT_ID, 1);
         if (m_solverFlags.restart) {
             setRestartFields(nvData(m_y));
+            // Deviation: a continued run of a run that has reached its end
+            // used to be refused as a restart point outside the simulation
+            // time; it ends here without changing a file, and the console
+            // solver exits with 0.
+            if (m_runComplete) {
+                ZBL::message(ZBL::FormatString("The run is complete: the restart point in '%1' lies at the end of "
+                                               "the simulation time (%2 s). Nothing is continued and no file is "
+                                               "changed; start the run without continuing it to run it again.\n")
+                             .arg((m_outputDir / "restart.txt").absolutePath().str()).arg(m_duration),
+                             ZBL::MSG_PROGRESS, INIT_ID, -1);
+                return false;
+            }
             m_tStart = m_t;
         }
         else
@@ -751,10 +777,12 @@ void MorvenaCvodeSolver::runStep(double tEnd, bool restoreCheckpoint) {
     m_nextFeedbackTime = m_stopWatch.difference() / 1000 + 15;
 
     const MORVENA::MorSolverCVODESettings & cvode = m_init.solverSettings.cvodeSettings;
+    unsigned int stalledSteps = 0;     // successful steps in a row that left the time where it was
     try {
         while (m_t < m_tEnd) {
             updatePressureField(m_t);
             double tReached = m_t;
+            const double tBefore = m_t;
             const int res = CVode(m_cvodeMem, m_tEnd, m_y, &tReached, CV_ONE_STEP);
             m_t = tReached;
             if (m_abortRequested)
@@ -778,6 +806,16 @@ void MorvenaCvodeSolver::runStep(double tEnd, bool restoreCheckpoint) {
                 adjustTolerances(true);
                 continue;
             }
+
+            // A step lost in the rounding of the time (from 2^24 s on, a step
+            // of 1e-9 s leaves the time as it was) is no failure for the
+            // integrator, and the run would go on taking such steps forever.
+            if (timeStalled(tBefore, m_t)) {
+                if (++stalledSteps >= MAX_STALLED_STEPS)
+                    throw ZBL::Exception(stalledTimeText(m_t, stalledSteps), RUNSTEP_ID);
+            }
+            else
+                stalledSteps = 0;
 
             if (cvode.useMonitorsFile && cvode.useOneStepMonitors)
                 writeMonitorRow();

@@ -191,6 +191,13 @@ public:
         checkpoint of the previous run step. Failures inside the loop end in
         ZBL::Exception "Solver aborted!". */
     void runStep(double tEnd, bool restoreCheckpoint);
+    /*! Refuses (ZBL::Exception naming the file) a time-mean flux output that
+        covers no side: no record of it could be written. */
+    void checkMeanFluxOutputsCoverSides() const;
+    /*! The reason a run whose time stays at \a t for \a steps integrator
+        steps is given up: the time (seconds and date), the step size and the
+        value of every climate condition there. */
+    std::string stalledTimeText(double t, unsigned int steps);
 
     // --- arrays --------------------------------------------------------------
     /*! Sizes and initialises the per-element, per-side and per-grid arrays. */
@@ -450,6 +457,10 @@ public:
     /*! Set by init() when it refused the run because another run holds
         the results folder. */
     bool                                        m_resultsFolderBusy = false;
+    /*! Set by init() when it ended a continued run at once because its
+        restart point lies at the end of the simulation time: the run is
+        complete, nothing is continued and no file changed. */
+    bool                                        m_runComplete = false;
     /*! Choice of the Newton systems' solver (LS_AUTOMATIC; the others for
         comparisons of the two). Kept by reset() and init(). */
     LinearSolverKind                            m_linearSolverKind = LS_AUTOMATIC;

@@ -22,6 +22,8 @@
 #include "base/NumberFormat.h"
 #include "base/StringUtils.h"
 #include "base/Time.h"
+#include "base/Unit.h"
+#include "model/KeywordList.h"
 
 namespace MORVENA_SOLVER_LIB {
 
@@ -239,6 +241,42 @@ double MorvenaCvodeSolver::writeFeedback(double t, const std::string & suffix) {
     }
     m_nextFeedbackTime = m_stopWatch.difference() / 1000 + 15;
     return m_nextFeedbackTime;
+}
+
+std::string MorvenaCvodeSolver::stalledTimeText(double t, unsigned int steps) {
+    double step = 0;
+    CVodeGetLastStep(m_cvodeMem, &step);
+    std::string text = ZBL::FormatString("The simulation time stays at %1 s (%2): %3 integrator steps in a row, the "
+                                         "last of %4 s, have not moved it. The state there can only be integrated "
+                                         "with steps that are lost in the rounding of the time; most likely a "
+                                         "climate value there is far outside its range.")
+                           .arg(t, 0, 'f', 3).arg(ZBL::Time(0, t + m_startTimeOffset).shortDateTimeString())
+                           .arg(steps).arg(step).str();
+    if (m_climateConds.empty())
+        return text;
+    // the values at the time and one second later: the step beyond the
+    // time would take them in
+    text += " Climate values at that time and 1 s later:";
+    for (MORVENA::MorClimateCond & cc : m_climateConds) {
+        // the base unit of the quantity
+        ZBL::Unit unit = cc.dataUnit;
+        for (int p : {MORVENA::MorClimateCond::CP_CONSTVALUE, MORVENA::MorClimateCond::CP_MEANVALUE})
+            if (unit.id() == 0 && !cc.para[p].name.empty())
+                unit = cc.para[p].IO_unit;
+        const std::string unitText = unit.id() != 0 ? " " + unit.baseUnit().name() : std::string();
+        text += "\n  '" + cc.name + "' (" + KeywordList::Keyword("MorClimateCond::condition_t", cc.type) + ")";
+        for (double dt : {0.0, 1.0}) {
+            text += dt == 0 ? " = " : ", ";
+            try {
+                cc.calcCurrentValue(t + dt + m_startTimeOffset);
+                text += ZBL::val2string(cc.currentValue) + unitText;
+            }
+            catch (std::exception &) {
+                text += "(cannot be evaluated)";
+            }
+        }
+    }
+    return text;
 }
 
 void MorvenaCvodeSolver::writeMonitorHeader() {

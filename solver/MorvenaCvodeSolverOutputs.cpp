@@ -71,6 +71,15 @@ const FluxColumn FLUX_COLUMNS[MorOutputFormat::NUM_FX] = {
     { FluxColumn::HEAT, 8, true, true },        // WATENTH
 };
 
+/*! Whether the balance equations \a be give the flux quantity \a q (a
+    valid index): the others are not written. */
+bool fluxBalanceOn(const std::bitset<MORVENA::MorInit::NUM_BE> & be, int q) {
+    const bool H = be[MORVENA::MorInit::BE_ENERGY], M = be[MORVENA::MorInit::BE_MOISTURE];
+    const bool A = be[MORVENA::MorInit::BE_AIR], P = be[MORVENA::MorInit::BE_POLLUTANT];
+    const bool FLUX_ON[MorOutputFormat::NUM_FX] = { H, M, M, M, M, A, P, P, P, M, H, H, H && A, M, M, M };
+    return FLUX_ON[q];
+}
+
 std::string description(const char * typeName, int quantity) {
     return KeywordList::Description(typeName, quantity);
 }
@@ -90,6 +99,24 @@ std::size_t MorvenaCvodeSolver::gridIndex(const MORVENA::MorOutputFile & file) c
             return g;
     throw ZBL::Exception("Output grid '" + grid->name + "' of output file '" + file.name + "' is not used in this run!",
                          WRITE_ID);
+}
+
+void MorvenaCvodeSolver::checkMeanFluxOutputsCoverSides() const {
+    // Deviation: the time mean of a flux output over no side (its
+    // assignments give the location ELEMENT only) could not be written and
+    // stopped the run at its first output time; it is refused at the start.
+    for (const MORVENA::MorOutputFile & file : m_outputFiles) {
+        const MorOutputFormat * fmt = file.fmt();
+        if (fmt == nullptr || fmt->type != MorOutputFormat::FLUX || fmt->timeType != MorOutputFormat::TT_MEAN ||
+            !file.sides.empty() || fmt->quantity < 0 || fmt->quantity >= MorOutputFormat::NUM_FX ||
+            !FLUX_COLUMNS[fmt->quantity].mean || !fluxBalanceOn(m_init.balanceEquations, fmt->quantity))
+            continue;
+        throw ZBL::Exception(ZBL::FormatString("Output file '%1' (time mean of the flux output format '%2') covers no "
+                                               "side: its assignments give no side location (LEFT, RIGHT, TOP or "
+                                               "BOTTOM) of an element, so it has no value to write. Assign it with "
+                                               "the sides whose flux it shall give, or remove it.")
+                             .arg(file.name).arg(fmt->name), "[MorvenaCvodeSolver::init]");
+    }
 }
 
 void MorvenaCvodeSolver::selectIntegratedColumns() {
@@ -330,7 +357,6 @@ void MorvenaCvodeSolver::writeOutput(double t) {
         { &m_airFluxMaxY, A }, { &m_airEnthalpyFlux, A }, { &m_convHeatFluxIn, H }, { &m_convHeatFluxOut, H },
         { &m_hpHeatFlux, H }, { &m_dewPoint, M }
     };
-    const bool FLUX_ON[MorOutputFormat::NUM_FX] = { H, M, M, M, M, A, P, P, P, M, H, H, H && A, M, M, M };
 
     auto flowTable = [this](FluxColumn::table_t table) -> const std::vector<std::vector<double> > & {
         return table == FluxColumn::HEAT ? m_heatFlux : table == FluxColumn::MOISTURE ? m_moistureFlux
@@ -375,7 +401,7 @@ void MorvenaCvodeSolver::writeOutput(double t) {
                          "' not yet implemented.\n");
                     continue;
                 }
-                if (!FLUX_ON[q])
+                if (!fluxBalanceOn(be, q))
                     continue;
                 const FluxColumn & c = FLUX_COLUMNS[q];
                 if (c.table == FluxColumn::AIR)
@@ -406,7 +432,7 @@ void MorvenaCvodeSolver::writeOutput(double t) {
                          "' not yet implemented for averaged flux outputs.\n");
                     continue;
                 }
-                if (!FLUX_ON[q])
+                if (!fluxBalanceOn(be, q))
                     continue;
                 const FluxColumn & c = FLUX_COLUMNS[q];
                 const std::vector<double> & I = integralsAt(t, integralTable(c.table), flowTable(c.table), c.column);
@@ -430,7 +456,7 @@ void MorvenaCvodeSolver::writeOutput(double t) {
                          "' not yet implemented for integrated flux outputs.\n");
                     continue;
                 }
-                if (!FLUX_ON[q])
+                if (!fluxBalanceOn(be, q))
                     continue;
                 const FluxColumn & c = FLUX_COLUMNS[q];
                 const std::vector<double> & I = integralsAt(t, integralTable(c.table), flowTable(c.table), c.column);
@@ -500,11 +526,7 @@ bool MorvenaCvodeSolver::fileTimeIntegrals(std::size_t i, double t, std::vector<
     if (!(fmt.timeType == MorOutputFormat::TT_MEAN && c.mean) &&
         !(fmt.timeType == MorOutputFormat::TT_INTEGRAL && c.integral))
         return false;
-    const std::bitset<MORVENA::MorInit::NUM_BE> & be = m_init.balanceEquations;
-    const bool H = be[MORVENA::MorInit::BE_ENERGY], M = be[MORVENA::MorInit::BE_MOISTURE];
-    const bool A = be[MORVENA::MorInit::BE_AIR], P = be[MORVENA::MorInit::BE_POLLUTANT];
-    const bool FLUX_ON[MorOutputFormat::NUM_FX] = { H, M, M, M, M, A, P, P, P, M, H, H, H && A, M, M, M };
-    if (!FLUX_ON[q] || c.table == FluxColumn::AIR)
+    if (!fluxBalanceOn(m_init.balanceEquations, q) || c.table == FluxColumn::AIR)
         return false;
     const std::vector<std::vector<double> > & integrals =
         c.table == FluxColumn::HEAT ? m_heatFluxIntegral : c.table == FluxColumn::MOISTURE ? m_moistureFluxIntegral

@@ -337,6 +337,12 @@ void MorvenaCvodeSolver::setRestartFields(double * y) {
     if (values.empty())
         restartError("Error reading time point from restart file!");
     const double t = values.front();
+    // a run that has reached its end has nothing to continue (the time is
+    // written with three decimals)
+    if (std::fabs(t - m_duration) < 0.001) {
+        m_runComplete = true;
+        return;
+    }
 
     // The element lines, blank lines left out. A line whose words are not
     // all numbers cannot be read.

@@ -2,8 +2,8 @@
 //
 // Parses the options, installs the console and log-file message handler,
 // reads the project, initialises and runs the solver and ends with exit
-// code 0 (simulation finished, or initialisation succeeded under
-// --testinit) or 1 (wrong options, unreadable project, failed
+// code 0 (simulation finished, initialisation succeeded under --testinit,
+// or a continued run found the run complete) or 1 (wrong options, unreadable project, failed
 // initialisation, or an error during the run).
 
 #include <exception>
@@ -101,6 +101,8 @@ int simulate(const MORVENA::SolverFlags & flags) {
         solver.m_resultsFolderOwned = [&handler]() { handler.openDeferredLog(); };
         progress("Initializating solver\n");
         if (!solver.init(project)) {
+            if (solver.m_runComplete)
+                return 0;       // nothing to continue: said by init()
             // the log belongs to the run that owns the results folder
             if (solver.m_resultsFolderBusy)
                 handler.dropDeferredLog();

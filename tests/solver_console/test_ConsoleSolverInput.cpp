@@ -1,18 +1,26 @@
 // The console solver started as a user starts it, on copies of the 1D
 // example wall whose input was edited as a user edits it: climate values
 // that a shift moves below zero, climate files holding values that are no
-// number, field-condition entries with a line the reader does not know, and
-// a results folder whose run lock cannot be taken.
+// number, field-condition entries with a line the reader does not know, a
+// results folder whose run lock cannot be taken, climate values far outside
+// their range that stall the run, starts that cannot run to their end, and a
+// continued run of a run that is complete.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <regex>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include <signal.h>
+#include <sys/wait.h>
 
 #include "results/Morvena5OutputData.h"
 
@@ -357,4 +365,184 @@ TEST(ConsoleSolverRunLock, WarningOfAnUnlockableFolderIsTwoSentences) {
     const std::string warning = "Cannot create the lock file '" + resultsFolder(dir) + "/.morvena_run.lock': Is a "
                                 "directory. A second run of this results folder is not detected.";
     EXPECT_NE(readFile(project + ".output").find(warning), std::string::npos) << readFile(project + ".output");
+}
+
+
+namespace {
+
+/* Replaces the value of the line of day \a day at \a hour (as "10:00:00")
+   in the climate file \a name of the example with \a value. */
+void setClimateValue(const TempFolder & dir, const std::string & name, int day, const std::string & hour,
+                     const std::string & value) {
+    const std::string file = dir.file("climate/Synthetic_Temperate/" + name);
+    const std::string text = readFile(file);
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(text, m, std::regex("(\\n +" + std::to_string(day) + " +" + hour + " +)[^\\n]*")))
+        << file << " day " << day << " " << hour;
+    writeFile(file, m.prefix().str() + m[1].str() + value + m.suffix().str());
+}
+
+/* The solver started with \a args, waited for at most \a seconds; killed
+   (exit code -1) when it is still running then. */
+RunResult runAtMost(const TempFolder & dir, const std::vector<std::string> & args, int seconds) {
+    const test_support::ProgramProcess p = test_support::startProgram(SOLVER, dir, args, "bounded");
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    int status = 0;
+    while (::waitpid(p.pid, &status, WNOHANG) != p.pid) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            ::kill(p.pid, SIGKILL);
+            ::waitpid(p.pid, &status, 0);
+            return RunResult{-1, readFile(p.out), readFile(p.err)};
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return RunResult{WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(p.out), readFile(p.err)};
+}
+
+} // namespace
+
+
+// A climate value far outside its range (an outdoor temperature of 1e308 C,
+// a short-wave radiation of 1e30 W/m2) drives the integrator to steps that
+// are lost in the rounding of the time: each step succeeds and the time
+// stays. The run ends through the failure path, naming the time and the
+// climate values there, with its results and restart point up to the last
+// output time before; once the climate data are mended, -r continues it to
+// the end. The minimum step of 1e-20 s is lost in the rounding from the
+// first hours on (as 1e-9 s is from 2^24 s on), so the stall comes on day 1.
+TEST(ConsoleSolverStall, TimeThatStopsMovingEndsTheRunWhichContinues) {
+    const struct {
+        const char * what;
+        const char * file;
+        const char * value;
+        const char * named;         // the climate values named in the message (at the time, 1 s later)
+    } cases[] = {
+        {"outdoor temperature of 1e308 C", "outdoor_temperature.ccd", "1e308", "'Outdoor temperature' (TEMPER) = 275.25 K, 2.77778e+304 K"},
+        {"short-wave radiation of 1e30 W/m2", "outdoor_shortwave_radiation.ccd", "1e30", "'Global radiation' (SHWRAD) = 67 J/m2s, 2.77778e+26 J/m2s"},
+    };
+    for (const auto & c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder dir("input_stall");
+        const std::string project = prepareWall(dir, "3 d");
+        editProject(project, "(MIN_DT +=) [^\\n]*", "$1 1e-20 s");
+        const std::string intact = readFile(dir.file(std::string("climate/Synthetic_Temperate/") + c.file));
+        setClimateValue(dir, c.file, 1, "10:00:00", c.value);
+
+        const RunResult r = runAtMost(dir, {"-x", project}, 60);
+        ASSERT_NE(r.exitCode, -1) << "the run still went on after a minute";
+        EXPECT_EQ(r.exitCode, 1) << r.out;
+        EXPECT_NE(r.err.find("The simulation time stays at "), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(c.named), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("Simulation aborted before reaching next output time : "), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("Solver aborted!"), std::string::npos) << r.err;
+
+        // the time named lies on day 1 at 9:00, where the value begins to be
+        // interpolated towards the bad one
+        const std::smatch at = [&r]() {
+            std::smatch m;
+            std::regex_search(r.err, m, std::regex("The simulation time stays at ([0-9.e+]+) s"));
+            return m;
+        }();
+        ASSERT_FALSE(at.empty()) << r.err;
+        const double tStall = std::stod(at[1]);
+        EXPECT_GE(tStall, 86400.0 + 9 * 3600);
+        EXPECT_LT(tStall, 86400.0 + 10 * 3600);
+
+        // results and restart point up to the last output time before it
+        const std::string results = resultsFolder(dir);
+        double tRestart = -1;
+        std::ifstream(results + "/restart.txt") >> tRestart;
+        EXPECT_EQ(tRestart, std::floor(tStall / 3600) * 3600);
+        const std::map<std::string, Morvena5OutputData> stalled = resultValues(results);
+        ASSERT_EQ(stalled.count("temperature.out"), 1u);
+        ASSERT_FALSE(stalled.at("temperature.out").m_timePoints.empty());
+        EXPECT_DOUBLE_EQ(stalled.at("temperature.out").m_timePoints.back(), tRestart / 3600);
+
+        // the climate data mended, the run goes on to the end
+        writeFile(dir.file(std::string("climate/Synthetic_Temperate/") + c.file), intact);
+        const RunResult continued = runAtMost(dir, {"-x", "-r", project}, 300);
+        ASSERT_EQ(continued.exitCode, 0) << continued.err;
+        for (const auto & file : resultValues(results)) {
+            SCOPED_TRACE(file.first);
+            const std::vector<double> & times = file.second.m_timePoints;
+            ASSERT_FALSE(times.empty());
+            EXPECT_DOUBLE_EQ(times.back(), 72.0);
+            for (std::size_t i = 1; i < times.size(); ++i)
+                ASSERT_DOUBLE_EQ(times[i] - times[i - 1], 1.0) << "every hour once, at record " << i;
+        }
+    }
+}
+
+
+// Starts that cannot run to their end are refused before any file changes:
+// a time-mean flux output over no side (its assignment gives the location
+// ELEMENT only, so no record of it could be written) and climate data with a
+// temperature below absolute zero. Each is refused naming the cause; every
+// file of the earlier run stays byte for byte.
+TEST(ConsoleSolverStart, StartThatCannotRunIsRefusedBeforeAnyFileChanges) {
+    TempFolder dir("input_refused");
+    const std::string project = prepareWall(dir, "1 d");
+    runToTheEnd(dir, project);
+    const std::string intactProject = readFile(project);
+    const std::string climateFile = dir.file("climate/Synthetic_Temperate/outdoor_temperature.ccd");
+    const std::string intactClimate = readFile(climateFile);
+    const struct {
+        const char * what;
+        const char * pattern;       // the project edit
+        const char * replacement;
+        const char * temperature;   // the outdoor temperature of day 0 at 5:00, or none
+        const char * reason;
+    } cases[] = {
+        {"time-mean flux output over no side", "(NAME += heatflux_inside.out\\n +LOCATION +=) RIGHT", "$1 ELEMENT",
+         nullptr, "Output file 'heatflux_inside.out' (time mean of the flux output format 'Heat flux') covers no "
+                  "side"},
+        {"temperature below absolute zero", "", "", "-273.2",
+         "Climate data for condition 'Outdoor temperature' (file '"},
+        {"temperature below absolute zero after a shift", "(NAME += Outdoor temperature\\n(?:[^\\n]*\\n){5})",
+         "$1      SHIFTVALUE               = -300 K\n", nullptr, "below absolute zero (-273.15 C)"},
+    };
+    for (const auto & c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile(project, intactProject);
+        writeFile(climateFile, intactClimate);
+        if (*c.pattern != '\0')
+            editProject(project, c.pattern, c.replacement);
+        if (c.temperature != nullptr)
+            setClimateValue(dir, "outdoor_temperature.ccd", 0, "5:00:00", c.temperature);
+        const std::map<std::string, std::string> before = folderContent(resultsFolder(dir));
+        const RunResult r = run(dir, {"-x", project});
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_NE(r.err.find(c.reason), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("Cannot initialize solver. Program aborted."), std::string::npos) << r.err;
+        EXPECT_TRUE(folderContent(resultsFolder(dir)) == before) << "the results folder must stay as it was";
+    }
+    // the file and the time of the value below absolute zero
+    writeFile(project, intactProject);
+    setClimateValue(dir, "outdoor_temperature.ccd", 0, "5:00:00", "-273.2");
+    const RunResult r = run(dir, {"-x", project});
+    EXPECT_NE(r.err.find("outdoor_temperature.ccd') holds the temperature -273.2 C on day 0 at 5:00, below absolute "
+                         "zero (-273.15 C)."), std::string::npos) << r.err;
+}
+
+
+// -r on a run that has reached its end continues nothing: it says that the
+// run is complete and exits with 0, every file of the results folder as it
+// was.
+TEST(ConsoleSolverRestart, CompleteRunIsNotContinued) {
+    TempFolder dir("input_complete");
+    const std::string project = prepareWall(dir, "1 d");
+    runToTheEnd(dir, project);
+    const std::map<std::string, std::string> before = folderContent(resultsFolder(dir));
+    ASSERT_EQ(before.count("restart.txt"), 1u);
+    for (const std::vector<std::string> & args : {std::vector<std::string>{"-x", "-r", project},
+                                                  std::vector<std::string>{"-x", "-t", "-r", project}}) {
+        SCOPED_TRACE(args.size() == 3 ? "-r" : "-t -r");
+        const RunResult r = run(dir, args);
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_NE(r.out.find("The run is complete: the restart point in '"), std::string::npos) << r.out << r.err;
+        EXPECT_NE(r.out.find("lies at the end of the simulation time (86400 s). Nothing is continued"),
+                  std::string::npos) << r.out;
+        EXPECT_EQ(r.err.find("Cannot initialize solver"), std::string::npos) << r.err;
+        EXPECT_TRUE(folderContent(resultsFolder(dir)) == before) << "the results folder must stay as it was";
+    }
 }

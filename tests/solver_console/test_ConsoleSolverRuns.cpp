@@ -655,7 +655,7 @@ TEST(ConsoleSolverProgram, TestInitLeavesTheEarlierRunsResults) {
 
 
 // A restart file that does not belong to the project (another construction's
-// file, or one whose time lies past the end) is refused before anything in
+// file, or one whose time lies past the end of the run) is refused before anything in
 // the results folder changes.
 TEST(ConsoleSolverRestart, FileOfAnotherProjectOrPastTheEndIsRefused) {
     TempFolder dir;
@@ -676,7 +676,8 @@ TEST(ConsoleSolverRestart, FileOfAnotherProjectOrPastTheEndIsRefused) {
         { "another construction", "3600.000\n" + repeatedValues(energyLine, 10) + "\n" +
                                   repeatedValues(moistureLine, 10) + "\n",
           "line 2 holds 220 values, the project has 22 elements." },
-        { "past the end", ownRestart, "its time 172800 s lies outside the simulation time of the project" },
+        { "past the end", "180000.000\n" + energyLine + "\n" + moistureLine + "\n",
+          "its time 180000 s lies outside the simulation time of the project" },
         { "a value that is no number", "3600\n" + energyLine + "\n" +
                                        std::regex_replace(moistureLine, std::regex("^[^ ]+"), "nan") + "\n",
           "is not a finite number." },
