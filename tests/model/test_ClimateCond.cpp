@@ -534,6 +534,12 @@ TEST_F(ClimateCondData, RangeChecksAfterTheShift) {
                             "Please check the shifting value you have entered! ";
     const std::string HIGH = "Climate data for condition 'X' exceeds 100% relative humidity, likely due to a value "
                              "shift. Please check the shifting value you have entered! ";
+    // the value given lies at 1:00 of day 0
+    auto COLD = [this](const std::string & celsius) {
+        return "Climate data for condition 'X' (file '" + dir.file("v.ccd") + "') holds the temperature " + celsius +
+               " C on day 0 at 1:00, below absolute zero (-273.15 C). Please check the climate data file and the "
+               "shifting value!";
+    };
     const std::vector<Case> cases = {
         {"RELHUM", "---", "0.5000002", "0.5 ---", HIGH},
         {"RELHUM", "---", "0.5000001", "0.5 ---", ""},
@@ -550,7 +556,11 @@ TEST_F(ClimateCondData, RangeChecksAfterTheShift) {
         {"VOCDENSG", "kg/m3", "1", "-3000000 kg/m3", NEG},
         {"CLOUDCOV", "---", "0.5", "-2000000 ---", NEG},
         {"VAPPRESS", "Pa", "-1000001", "", NEG},
-        {"TEMPER", "C", "-300", "", ""},                // temperatures are not checked
+        // temperatures down to absolute zero, in the file or after the shift
+        {"TEMPER", "C", "-273.15", "", ""},
+        {"TEMPER", "C", "-300", "", COLD("-300")},
+        {"SKYTEMP", "K", "0.2", "-0.45 K", COLD("-273.4")},
+        {"GRNDTEMP", "C", "-273", "-1 K", COLD("-274")},
         {"WINDDIR", "Deg", "-10", "", ""},
     };
     for (const Case & cs : cases) {
