@@ -372,6 +372,10 @@ void TMorRunMonitorForm::run(const SolverFlags & flags, SolverGUIMsgReceiver & r
         solver.m_resultsFolderOwned = [&receiver]() { receiver.openDeferredRunLog(); };
         progress(".Initialization of solver:\n");
         if (!solver.init(*project)) {
+            if (solver.m_runComplete) {
+                m_solver = nullptr;
+                return;     // nothing to continue: said by init()
+            }
             // the log belongs to the run that owns the results folder
             if (solver.m_resultsFolderBusy)
                 receiver.dropDeferredRunLog();

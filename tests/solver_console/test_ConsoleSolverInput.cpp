@@ -408,7 +408,8 @@ RunResult runAtMost(const TempFolder & dir, const std::vector<std::string> & arg
 // stays. The run ends through the failure path, naming the time and the
 // climate values there, with its results and restart point up to the last
 // output time before; once the climate data are mended, -r continues it to
-// the end. The minimum step of 1e-20 s is lost in the rounding from the
+// the end, computing what the uninterrupted run of the mended data computes.
+// The minimum step of 1e-20 s is lost in the rounding from the
 // first hours on (as 1e-9 s is from 2^24 s on), so the stall comes on day 1.
 TEST(ConsoleSolverStall, TimeThatStopsMovingEndsTheRunWhichContinues) {
     const struct {
@@ -462,13 +463,28 @@ TEST(ConsoleSolverStall, TimeThatStopsMovingEndsTheRunWhichContinues) {
         writeFile(dir.file(std::string("climate/Synthetic_Temperate/") + c.file), intact);
         const RunResult continued = runAtMost(dir, {"-x", "-r", project}, 300);
         ASSERT_EQ(continued.exitCode, 0) << continued.err;
-        for (const auto & file : resultValues(results)) {
+        // what the run of the mended data computes without a stop, within
+        // the integration error (the integrator starts afresh at the
+        // restart point)
+        TempFolder whole("input_stall_whole");
+        const std::string wholeProject = prepareWall(whole, "3 d");
+        editProject(wholeProject, "(MIN_DT +=) [^\\n]*", "$1 1e-20 s");
+        runToTheEnd(whole, wholeProject);
+        const std::map<std::string, Morvena5OutputData> expected = resultValues(resultsFolder(whole));
+        const std::map<std::string, Morvena5OutputData> got = resultValues(results);
+        ASSERT_EQ(got.size(), expected.size());
+        for (const auto & file : got) {
             SCOPED_TRACE(file.first);
-            const std::vector<double> & times = file.second.m_timePoints;
-            ASSERT_FALSE(times.empty());
-            EXPECT_DOUBLE_EQ(times.back(), 72.0);
-            for (std::size_t i = 1; i < times.size(); ++i)
-                ASSERT_DOUBLE_EQ(times[i] - times[i - 1], 1.0) << "every hour once, at record " << i;
+            ASSERT_EQ(expected.count(file.first), 1u);
+            const Morvena5OutputData & e = expected.at(file.first);
+            EXPECT_EQ(file.second.m_timePoints, e.m_timePoints) << "every hour once, up to the end";
+            ASSERT_EQ(file.second.m_values.size(), e.m_values.size());
+            for (std::size_t r = 0; r < e.m_values.size(); ++r) {
+                ASSERT_EQ(file.second.m_values[r].size(), e.m_values[r].size());
+                for (std::size_t k = 0; k < e.m_values[r].size(); ++k)
+                    ASSERT_NEAR(file.second.m_values[r][k], e.m_values[r][k], 1e-3 * (1 + std::fabs(e.m_values[r][k])))
+                        << "record " << r << " value " << k;
+            }
         }
     }
 }

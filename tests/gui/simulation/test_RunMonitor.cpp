@@ -293,6 +293,8 @@ TEST_F(RunMonitorTest, RunOfAResultsFolderThatAnotherRunOwnsIsRefused) {
     EXPECT_TRUE(boxes.unscripted.empty());
 }
 
+// A run stopped in the monitor and continued ends at its end; continued once
+// more, it is complete and nothing is run.
 TEST_F(RunMonitorTest, StoppedAndContinuedRunEnds) {
     // events at every report, so that Stop comes at the 25th
     struct EveryReport {
@@ -330,6 +332,13 @@ TEST_F(RunMonitorTest, StoppedAndContinuedRunEnds) {
     std::istringstream(readAll(resultsFolder() / "restart.txt")) >> endedAt;
     EXPECT_DOUBLE_EQ(3 * 86400.0, endedAt);
     EXPECT_NE(std::string::npos, readAll(projectFile.string() + ".output").find("----------- continued -------------"));
+    EXPECT_TRUE(boxes.unscripted.empty());
+
+    // continued once more: the run is complete, nothing is continued
+    messages = start(false, true);
+    EXPECT_NE(std::string::npos, messages.find("The run is complete: the restart point in '")) << messages;
+    EXPECT_EQ(std::string::npos, messages.find("Cannot initialize solver.")) << messages;
+    EXPECT_EQ(std::string::npos, messages.find(".Starting solver:")) << messages;
     EXPECT_TRUE(boxes.unscripted.empty());
 }
 
