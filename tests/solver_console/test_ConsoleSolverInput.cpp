@@ -9,18 +9,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <regex>
 #include <string>
-#include <thread>
 #include <vector>
-
-#include <signal.h>
-#include <sys/wait.h>
 
 #include "results/Morvena5OutputData.h"
 
@@ -385,18 +380,7 @@ void setClimateValue(const TempFolder & dir, const std::string & name, int day, 
 /* The solver started with \a args, waited for at most \a seconds; killed
    (exit code -1) when it is still running then. */
 RunResult runAtMost(const TempFolder & dir, const std::vector<std::string> & args, int seconds) {
-    const test_support::ProgramProcess p = test_support::startProgram(SOLVER, dir, args, "bounded");
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    int status = 0;
-    while (::waitpid(p.pid, &status, WNOHANG) != p.pid) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            ::kill(p.pid, SIGKILL);
-            ::waitpid(p.pid, &status, 0);
-            return RunResult{-1, readFile(p.out), readFile(p.err)};
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return RunResult{WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(p.out), readFile(p.err)};
+    return test_support::runProgramAtMost(SOLVER, dir, args, seconds, "bounded");
 }
 
 } // namespace

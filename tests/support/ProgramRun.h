@@ -4,10 +4,13 @@
 // A program started as a user starts it from a shell, without a terminal:
 // standard input is /dev/null, standard output and error go to files.
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -74,6 +77,26 @@ inline ProgramResult runProgram(const std::string & program, const TempFolder & 
     const ProgramProcess p = startProgram(program, dir, args, tag);
     const int code = waitForProgram(p);
     return ProgramResult{code, readFile(p.out), readFile(p.err)};
+}
+
+/*! Runs \a program with \a args (see startProgram) for at most \a seconds:
+    a program still running then is killed, and its exit code is -1. */
+inline ProgramResult runProgramAtMost(const std::string & program, const TempFolder & dir,
+                                      const std::vector<std::string> & args, int seconds,
+                                      const std::string & tag = "run")
+{
+    const ProgramProcess p = startProgram(program, dir, args, tag);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    int status = 0;
+    while (::waitpid(p.pid, &status, WNOHANG) != p.pid) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            ::kill(p.pid, SIGKILL);
+            ::waitpid(p.pid, &status, 0);
+            return ProgramResult{-1, readFile(p.out), readFile(p.err)};
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return ProgramResult{WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(p.out), readFile(p.err)};
 }
 
 } // namespace test_support
