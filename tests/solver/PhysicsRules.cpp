@@ -871,8 +871,8 @@ TEST_F(Rules, restartFile) {
         { 1, "3600\n3e8 3e8 3e8\n", "it holds 1 lines of element values, the balance equations of the project need 2." },
         { 1, "3600\n3e8 3e8 3e8\n4 5 6\n1 2 3\n",
           "it holds 3 lines of element values, the balance equations of the project need 2." },
-        { 1, "864000\n3e8 3e8 3e8\n4 5 6\n",
-          "its time 864000 s lies outside the simulation time of the project (0 s up to, but not including, "
+        { 1, "900000\n3e8 3e8 3e8\n4 5 6\n",
+          "its time 900000 s lies outside the simulation time of the project (0 s up to, but not including, "
           "864000 s)." },
         { 1, "-1\n3e8 3e8 3e8\n4 5 6\n", "its time -1 s lies outside" },
         { 1, "3600\n3e8 nan 3e8\n4 5 6\n", "of line 2 (element 1) is not a finite number." },
@@ -894,6 +894,19 @@ TEST_F(Rules, restartFile) {
         EXPECT_EQ(std::vector<double>(3 * s.m_nEquations, 7.0), y);
         EXPECT_EQ(5, s.m_t);
     }
+
+    // a restart point at the end of the simulation time: the run is
+    // complete, nothing of the file is taken
+    s.m_combination = 1;
+    s.m_nEquations = 1;
+    y.assign(3, 7.0);
+    s.m_t = 5;
+    write("864000.000\n3e8 3e8 3e8\n4 5 6\n");
+    EXPECT_EQ("(no exception)", exceptionText([&] { s.setRestartFields(y.data()); }));
+    EXPECT_TRUE(s.m_runComplete);
+    EXPECT_EQ(std::vector<double>(3, 7.0), y);
+    EXPECT_EQ(5, s.m_t);
+    s.m_runComplete = false;
 
     // with ice, the energy density of frozen water lies below that of a
     // temperature of -50 C without ice by the latent heat
