@@ -374,23 +374,16 @@ bool MorvenaCvodeSolver::init(const MORVENA::MorProject & project) {
         }
 
         // 15, 16: state vector and initial state
+        bool restartAtEnd = false;
         initSolutionVector();
         initTolerances(project);
         ZBL::message("Setting initial conditions\n", ZBL::MSG_PROGRESS, INIT_ID, 1);
         if (m_solverFlags.restart) {
             setRestartFields(nvData(m_y));
-            // Deviation: a continued run of a run that has reached its end
-            // used to be refused as a restart point outside the simulation
-            // time; it ends here without changing a file, and the console
-            // solver exits with 0.
-            if (m_runComplete) {
-                ZBL::message(ZBL::FormatString("The run is complete: the restart point in '%1' lies at the end of "
-                                               "the simulation time (%2 s). Nothing is continued and no file is "
-                                               "changed; start the run without continuing it to run it again.\n")
-                             .arg((m_outputDir / "restart.txt").absolutePath().str()).arg(m_duration),
-                             ZBL::MSG_PROGRESS, INIT_ID, -1);
-                return false;
-            }
+            // a restart point at the end: the run is complete only once its
+            // result files show it (below); until then a refusal is an error
+            restartAtEnd = m_runComplete;
+            m_runComplete = false;
             m_tStart = m_t;
         }
         else
@@ -431,6 +424,23 @@ bool MorvenaCvodeSolver::init(const MORVENA::MorProject & project) {
         for (std::size_t g = 0; g < m_outputGrids.size(); ++g) {
             m_outputGrids[g].prepareCalculation(project.init.duration.value);
             m_gridNextOutputTime[g] = m_outputGrids[g].nextOutputTime(m_t - 1);
+        }
+
+        // Deviation: a continued run of a run that has reached its end used
+        // to be refused as a restart point outside the simulation time. When
+        // every result file holds its records up to the end, it ends here
+        // without changing a file, and the console solver exits with 0; a
+        // result file that is missing or ends early is refused, as it would
+        // be for any continued run, since nothing would write it again.
+        if (restartAtEnd) {
+            checkResultFilesOfCompleteRun();
+            m_runComplete = true;
+            ZBL::message(ZBL::FormatString("The run is complete: the restart point in '%1' lies at the end of "
+                                           "the simulation time (%2 s). Nothing is continued and no file is "
+                                           "changed; start the run without continuing it to run it again.\n")
+                         .arg((m_outputDir / "restart.txt").absolutePath().str()).arg(m_duration),
+                         ZBL::MSG_PROGRESS, INIT_ID, -1);
+            return false;
         }
 
         // 21: active periods of the conditions (the evaluation below needs them)

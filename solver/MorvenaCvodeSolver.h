@@ -277,6 +277,11 @@ public:
         run's restart point beside its own results. Throws ZBL::Exception
         naming the folder when a step fails. */
     void checkResultsFolderWritable() const;
+    /*! For a run whose restart point lies at the end of the simulation
+        time: refuses (ZBL::Exception naming the file) a result file that is
+        missing, empty or ends before the last output time of its grid, as
+        checkResultFilesReachRestartPoint() does for any continued run. */
+    void checkResultFilesOfCompleteRun();
     /*! A continued run: each result file that holds records holds those of
         its grid up to the restart time \a t (kept by \a cuts); throws
         ZBL::Exception naming the first file that ends before. */
@@ -458,8 +463,11 @@ public:
         the results folder. */
     bool                                        m_resultsFolderBusy = false;
     /*! Set by init() when it ended a continued run at once because its
-        restart point lies at the end of the simulation time: the run is
-        complete, nothing is continued and no file changed. */
+        restart point lies at the end of the simulation time and every result
+        file holds its records up to there: the run is complete, nothing is
+        continued and no file changed. (setRestartFields() sets it for a
+        restart point at the end; init() clears it until the files are
+        checked.) */
     bool                                        m_runComplete = false;
     /*! Choice of the Newton systems' solver (LS_AUTOMATIC; the others for
         comparisons of the two). Kept by reset() and init(). */

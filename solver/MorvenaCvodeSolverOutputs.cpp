@@ -700,4 +700,15 @@ void MorvenaCvodeSolver::checkResultFilesReachRestartPoint(
     }
 }
 
+void MorvenaCvodeSolver::checkResultFilesOfCompleteRun() {
+    const std::vector<std::pair<std::string, RecordCut>> cuts = recordsAfterRestartPoint();
+    // every output writes its file with its header at the start of a run
+    for (const std::pair<std::string, RecordCut> & cut : cuts)
+        if (!cut.second.exists)
+            throw ZBL::Exception(ZBL::FormatString("The run is complete, but its result file '%1' is missing or "
+                                                   "empty; a continued run does not write it again. Start the run "
+                                                   "from the beginning (without -r).").arg(cut.first), CARRY_ID);
+    checkResultFilesReachRestartPoint(cuts, m_duration);
+}
+
 } // namespace MORVENA_SOLVER_LIB

@@ -527,22 +527,70 @@ TEST(ConsoleSolverStart, StartThatCannotRunIsRefusedBeforeAnyFileChanges) {
 
 // -r on a run that has reached its end continues nothing: it says that the
 // run is complete and exits with 0, every file of the results folder as it
-// was.
+// was. Where a result file of that run is missing, empty or ends early, the
+// run is not complete and nothing would write the file again: -r is refused
+// naming the file, and no file changes.
 TEST(ConsoleSolverRestart, CompleteRunIsNotContinued) {
     TempFolder dir("input_complete");
     const std::string project = prepareWall(dir, "1 d");
     runToTheEnd(dir, project);
-    const std::map<std::string, std::string> before = folderContent(resultsFolder(dir));
-    ASSERT_EQ(before.count("restart.txt"), 1u);
-    for (const std::vector<std::string> & args : {std::vector<std::string>{"-x", "-r", project},
-                                                  std::vector<std::string>{"-x", "-t", "-r", project}}) {
-        SCOPED_TRACE(args.size() == 3 ? "-r" : "-t -r");
-        const RunResult r = run(dir, args);
-        EXPECT_EQ(r.exitCode, 0) << r.err;
-        EXPECT_NE(r.out.find("The run is complete: the restart point in '"), std::string::npos) << r.out << r.err;
-        EXPECT_NE(r.out.find("lies at the end of the simulation time (86400 s). Nothing is continued"),
-                  std::string::npos) << r.out;
-        EXPECT_EQ(r.err.find("Cannot initialize solver"), std::string::npos) << r.err;
-        EXPECT_TRUE(folderContent(resultsFolder(dir)) == before) << "the results folder must stay as it was";
+    const std::string results = resultsFolder(dir);
+    const std::map<std::string, std::string> complete = folderContent(results);
+    ASSERT_EQ(complete.count("restart.txt"), 1u);
+    ASSERT_EQ(complete.count("temperature.out"), 1u);
+    const std::string temperature = complete.at("temperature.out");
+    // the file cut after its record of 12 h (the last line that begins with
+    // 12: the tables come before the records)
+    const std::size_t noon = temperature.rfind("\n12 ");
+    ASSERT_NE(noon, std::string::npos);
+    const std::size_t afterNoon = temperature.find('\n', noon + 1) + 1;
+
+    const struct {
+        const char * what;
+        const char * file;          // the result file changed, or none
+        std::string content;        // its new content
+        bool removed;               // the file removed instead
+        const char * reason;        // the refusal, or none: the run is complete
+    } cases[] = {
+        {"intact", nullptr, "", false, nullptr},
+        {"a result file cut at 12 h", "temperature.out", temperature.substr(0, afterNoon), false,
+         "temperature.out' ends at 12 h, before the output time 24 h of its grid"},
+        {"a result file removed", "relhum.out", "", true,
+         "The run is complete, but its result file '"},
+        {"a result file emptied", "moisture.out", "", false,
+         "moisture.out' is missing or empty; a continued run does not write it again. Start the run from the "
+         "beginning (without -r)."},
+    };
+    for (const auto & c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto & f : complete)
+            writeFile(results + "/" + f.first, f.second);
+        if (c.file != nullptr) {
+            if (c.removed)
+                fs::remove(results + "/" + c.file);
+            else
+                writeFile(results + "/" + c.file, c.content);
+        }
+        const std::map<std::string, std::string> before = folderContent(results);
+        for (const std::vector<std::string> & args : {std::vector<std::string>{"-x", "-r", project},
+                                                      std::vector<std::string>{"-x", "-t", "-r", project}}) {
+            SCOPED_TRACE(args.size() == 3 ? "-r" : "-t -r");
+            const RunResult r = run(dir, args);
+            if (c.reason == nullptr) {
+                EXPECT_EQ(r.exitCode, 0) << r.err;
+                EXPECT_NE(r.out.find("The run is complete: the restart point in '"), std::string::npos)
+                    << r.out << r.err;
+                EXPECT_NE(r.out.find("lies at the end of the simulation time (86400 s). Nothing is continued"),
+                          std::string::npos) << r.out;
+                EXPECT_EQ(r.err.find("Cannot initialize solver"), std::string::npos) << r.err;
+            }
+            else {
+                EXPECT_EQ(r.exitCode, 1) << r.out;
+                EXPECT_NE(r.err.find(c.reason), std::string::npos) << r.err;
+                EXPECT_NE(r.err.find("Cannot initialize solver. Program aborted."), std::string::npos) << r.err;
+                EXPECT_EQ(r.out.find("The run is complete: the restart point"), std::string::npos) << r.out;
+            }
+            EXPECT_TRUE(folderContent(results) == before) << "the results folder must stay as it was";
+        }
     }
 }
