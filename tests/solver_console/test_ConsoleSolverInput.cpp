@@ -393,25 +393,36 @@ RunResult runAtMost(const TempFolder & dir, const std::vector<std::string> & arg
 // climate values there, with its results and restart point up to the last
 // output time before; once the climate data are mended, -r continues it to
 // the end, computing what the uninterrupted run of the mended data computes.
-// The minimum step of 1e-20 s is lost in the rounding from the
-// first hours on (as 1e-9 s is from 2^24 s on), so the stall comes on day 1.
+// With the example's minimum step of 1e-9 s that happens from 2^24 s (194
+// days) on, so the whole two-year example is run with the bad value on day
+// 342; a minimum step of 1e-20 s is lost in the rounding from the first
+// hours on, which brings the stall to day 1 of a short run.
 TEST(ConsoleSolverStall, TimeThatStopsMovingEndsTheRunWhichContinues) {
     const struct {
         const char * what;
         const char * file;
         const char * value;
+        int day;                    // the bad value lies at 10:00 of this day
+        const char * duration;      // of the run
+        bool tinyMinimumStep;       // MIN_DT 1e-20 s instead of the example's 1e-9 s
+        double tolerance;           // of the values after the restart point, relative to 1 + |value|
         const char * named;         // the climate values named in the message (at the time, 1 s later)
     } cases[] = {
-        {"outdoor temperature of 1e308 C", "outdoor_temperature.ccd", "1e308", "'Outdoor temperature' (TEMPER) = 275.25 K, 2.77778e+304 K"},
-        {"short-wave radiation of 1e30 W/m2", "outdoor_shortwave_radiation.ccd", "1e30", "'Global radiation' (SHWRAD) = 67 J/m2s, 2.77778e+26 J/m2s"},
+        {"outdoor temperature of 1e308 C", "outdoor_temperature.ccd", "1e308", 1, "3 d", true, 1e-3,
+         "'Outdoor temperature' (TEMPER) = 275.25 K, 2.77778e+304 K"},
+        {"short-wave radiation of 1e30 W/m2", "outdoor_shortwave_radiation.ccd", "1e30", 1, "3 d", true, 1e-3,
+         "'Global radiation' (SHWRAD) = 67 J/m2s, 2.77778e+26 J/m2s"},
+        {"outdoor temperature of 1e308 C on day 342, the example as shipped", "outdoor_temperature.ccd", "1e308",
+         342, "730 d", false, 5e-2, "'Outdoor temperature' (TEMPER) = 276.85 K, 2.77778e+304 K"},
     };
     for (const auto & c : cases) {
         SCOPED_TRACE(c.what);
         TempFolder dir("input_stall");
-        const std::string project = prepareWall(dir, "3 d");
-        editProject(project, "(MIN_DT +=) [^\\n]*", "$1 1e-20 s");
+        const std::string project = prepareWall(dir, c.duration);
+        if (c.tinyMinimumStep)
+            editProject(project, "(MIN_DT +=) [^\\n]*", "$1 1e-20 s");
         const std::string intact = readFile(dir.file(std::string("climate/Synthetic_Temperate/") + c.file));
-        setClimateValue(dir, c.file, 1, "10:00:00", c.value);
+        setClimateValue(dir, c.file, c.day, "10:00:00", c.value);
 
         const RunResult r = runAtMost(dir, {"-x", project}, 60);
         ASSERT_NE(r.exitCode, -1) << "the run still went on after a minute";
@@ -421,8 +432,8 @@ TEST(ConsoleSolverStall, TimeThatStopsMovingEndsTheRunWhichContinues) {
         EXPECT_NE(r.err.find("Simulation aborted before reaching next output time : "), std::string::npos) << r.err;
         EXPECT_NE(r.err.find("Solver aborted!"), std::string::npos) << r.err;
 
-        // the time named lies on day 1 at 9:00, where the value begins to be
-        // interpolated towards the bad one
+        // the time named lies at 9:00 of the day, where the value begins to
+        // be interpolated towards the bad one
         const std::smatch at = [&r]() {
             std::smatch m;
             std::regex_search(r.err, m, std::regex("The simulation time stays at ([0-9.e+]+) s"));
@@ -430,8 +441,8 @@ TEST(ConsoleSolverStall, TimeThatStopsMovingEndsTheRunWhichContinues) {
         }();
         ASSERT_FALSE(at.empty()) << r.err;
         const double tStall = std::stod(at[1]);
-        EXPECT_GE(tStall, 86400.0 + 9 * 3600);
-        EXPECT_LT(tStall, 86400.0 + 10 * 3600);
+        EXPECT_GE(tStall, c.day * 86400.0 + 9 * 3600);
+        EXPECT_LT(tStall, c.day * 86400.0 + 10 * 3600);
 
         // results and restart point up to the last output time before it
         const std::string results = resultsFolder(dir);
@@ -447,12 +458,16 @@ TEST(ConsoleSolverStall, TimeThatStopsMovingEndsTheRunWhichContinues) {
         writeFile(dir.file(std::string("climate/Synthetic_Temperate/") + c.file), intact);
         const RunResult continued = runAtMost(dir, {"-x", "-r", project}, 300);
         ASSERT_EQ(continued.exitCode, 0) << continued.err;
-        // what the run of the mended data computes without a stop, within
-        // the integration error (the integrator starts afresh at the
-        // restart point)
+        // what the run of the mended data computes without a stop: the same
+        // records before the restart point (the last record there may come
+        // from a step that took in the bad value), after it within the
+        // integration error, which grows over the rest of a long run (the
+        // integrator starts afresh at the restart point; a restart of a
+        // healthy run differs as much)
         TempFolder whole("input_stall_whole");
-        const std::string wholeProject = prepareWall(whole, "3 d");
-        editProject(wholeProject, "(MIN_DT +=) [^\\n]*", "$1 1e-20 s");
+        const std::string wholeProject = prepareWall(whole, c.duration);
+        if (c.tinyMinimumStep)
+            editProject(wholeProject, "(MIN_DT +=) [^\\n]*", "$1 1e-20 s");
         runToTheEnd(whole, wholeProject);
         const std::map<std::string, Morvena5OutputData> expected = resultValues(resultsFolder(whole));
         const std::map<std::string, Morvena5OutputData> got = resultValues(results);
@@ -465,8 +480,13 @@ TEST(ConsoleSolverStall, TimeThatStopsMovingEndsTheRunWhichContinues) {
             ASSERT_EQ(file.second.m_values.size(), e.m_values.size());
             for (std::size_t r = 0; r < e.m_values.size(); ++r) {
                 ASSERT_EQ(file.second.m_values[r].size(), e.m_values[r].size());
+                if (e.m_timePoints[r] < tRestart / 3600 - 1e-6) {
+                    ASSERT_TRUE(file.second.m_values[r] == e.m_values[r]) << "record " << r << " before the stop";
+                    continue;
+                }
                 for (std::size_t k = 0; k < e.m_values[r].size(); ++k)
-                    ASSERT_NEAR(file.second.m_values[r][k], e.m_values[r][k], 1e-3 * (1 + std::fabs(e.m_values[r][k])))
+                    ASSERT_NEAR(file.second.m_values[r][k], e.m_values[r][k],
+                                c.tolerance * (1 + std::fabs(e.m_values[r][k])))
                         << "record " << r << " value " << k;
             }
         }
