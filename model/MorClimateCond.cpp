@@ -235,9 +235,24 @@ void MorClimateCond::prepareCalculation(const PathPlaceholders & pathPlaceholder
                                  .arg(label).arg(name), FUNC_ID);
     };
 
+    // Deviation: a temperature below absolute zero is refused; the balance
+    // equations cannot be solved with it (a run goes on with a construction
+    // far below 0 K, or gives up without naming the cause). Climate data are
+    // checked below; a constant and a sine reach their lowest value, which
+    // is checked here.
+    const bool temperature = type == TEMPER || type == SKYTEMP || type == GRNDTEMP;
+    auto refuseBelowAbsoluteZero = [&](double lowest, const char * what) {
+        if (temperature && lowest < 0)
+            throw ZBL::Exception(ZBL::FormatString("Climate condition '%1' gives the temperature %2 C (%3), below "
+                                                   "absolute zero (-273.15 C). Please check the values you have "
+                                                   "entered!").arg(name).arg(ZBL::val2string(lowest - 273.15))
+                                 .arg(what).str(), FUNC_ID);
+    };
+
     switch (kind) {
         case CONSTANT :
             requireParameters({CP_CONSTVALUE});
+            refuseBelowAbsoluteZero(para[CP_CONSTVALUE].value, "its constant value");
             currentValue = para[CP_CONSTVALUE].value;
             break;
 
@@ -245,6 +260,8 @@ void MorClimateCond::prepareCalculation(const PathPlaceholders & pathPlaceholder
             requireParameters({CP_MEANVALUE, CP_AMPLITUDE1, CP_OSCPERIOD1, CP_PHASESHIFT1});
             requirePositive(CP_OSCPERIOD1, "OSCPERIOD1");
             requirePositive(CP_AMPLITUDE1, "CP_AMPLITUDE1");
+            refuseBelowAbsoluteZero(para[CP_MEANVALUE].value - para[CP_AMPLITUDE1].value,
+                                    "its mean value less its amplitude");
             omega1 = 2 * PI / para[CP_OSCPERIOD1].value;
             break;
 
@@ -318,8 +335,7 @@ void MorClimateCond::prepareCalculation(const PathPlaceholders & pathPlaceholder
                         }
                     }
                 } break;
-                // Deviation: a temperature below absolute zero is refused as
-                // well; the balance equations cannot be solved with it.
+                // (the deviation above)
                 case TEMPER : case SKYTEMP : case GRNDTEMP : {
                     const std::vector<double> & x = data.x();
                     const std::vector<double> & y = data.y();

@@ -421,6 +421,23 @@ TEST(ClimateCondValues, PreparationErrors) {
              c.para[C::CP_PHASESHIFT2].set("PHASESHIFT2", 0, "s");
          },
          "Parameter CP_AMPLITUDE1 in climate condition Outdoor must not be negative or zero!"},
+        // a temperature that falls below absolute zero
+        {[](C & c) { c.para[C::CP_AMPLITUDE1].value = 284; },
+         "Climate condition 'Outdoor' gives the temperature -274 C (its mean value less its amplitude), below "
+         "absolute zero (-273.15 C). Please check the values you have entered!"},
+        {[](C & c) {
+             c.kind = C::CONSTANT;
+             c.para[C::CP_CONSTVALUE].set("CONSTVALUE", -273.2, "C");
+         },
+         "Climate condition 'Outdoor' gives the temperature -273.2 C (its constant value), below absolute zero "
+         "(-273.15 C). Please check the values you have entered!"},
+        {[](C & c) {
+             c.type = C::SKYTEMP;
+             c.kind = C::CONSTANT;
+             c.para[C::CP_CONSTVALUE].set("CONSTVALUE", -1, "K");
+         },
+         "Climate condition 'Outdoor' gives the temperature -274.15 C (its constant value), below absolute zero "
+         "(-273.15 C). Please check the values you have entered!"},
     };
     for (const Case & cs : cases) {
         SCOPED_TRACE(cs.error);
@@ -430,6 +447,15 @@ TEST(ClimateCondValues, PreparationErrors) {
         ASSERT_EQ(chain.size(), 1u);
         EXPECT_EQ(chain[0].location, "[MorClimateCond::prepareCalculation]  ");
     }
+
+    // down to absolute zero, and values of other quantities below zero, stay
+    // legal
+    C zero = sine(10, 283.15, 86400, 0);
+    EXPECT_NO_THROW(zero.prepareCalculation(MORVENA::PathPlaceholders()));
+    C constant = readEntry("TYPE = TEMPER\nNAME = T\nKIND = CONSTANT\nCONSTVALUE = 0 K\n");
+    EXPECT_NO_THROW(constant.prepareCalculation(MORVENA::PathPlaceholders()));
+    C humidity = readEntry("TYPE = VAPPRESS\nNAME = P\nKIND = CONSTANT\nCONSTVALUE = -5 Pa\n");
+    EXPECT_NO_THROW(humidity.prepareCalculation(MORVENA::PathPlaceholders()));
 }
 
 

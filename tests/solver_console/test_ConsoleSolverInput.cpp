@@ -496,8 +496,8 @@ TEST(ConsoleSolverStall, TimeThatStopsMovingEndsTheRunWhichContinues) {
 
 // Starts that cannot run to their end are refused before any file changes:
 // a time-mean flux output over no side (its assignment gives the location
-// ELEMENT only, so no record of it could be written) and climate data with a
-// temperature below absolute zero. Each is refused naming the cause; every
+// ELEMENT only, so no record of it could be written) and climate data or a
+// constant climate condition with a temperature below absolute zero. Each is refused naming the cause; every
 // file of the earlier run stays byte for byte.
 TEST(ConsoleSolverStart, StartThatCannotRunIsRefusedBeforeAnyFileChanges) {
     TempFolder dir("input_refused");
@@ -520,6 +520,11 @@ TEST(ConsoleSolverStart, StartThatCannotRunIsRefusedBeforeAnyFileChanges) {
          "Climate data for condition 'Outdoor temperature' (file '"},
         {"temperature below absolute zero after a shift", "(NAME += Outdoor temperature\\n(?:[^\\n]*\\n){5})",
          "$1      SHIFTVALUE               = -300 K\n", nullptr, "below absolute zero (-273.15 C)"},
+        {"constant temperature below absolute zero",
+         "(NAME += Outdoor temperature\\n) +KIND += DATLINEAR\\n +FILENAME += [^\\n]*\\n",
+         "$1      KIND                     = CONSTANT\n      CONSTVALUE               = -273.2 C\n", nullptr,
+         "Climate condition 'Outdoor temperature' gives the temperature -273.2 C (its constant value), below "
+         "absolute zero (-273.15 C)."},
     };
     for (const auto & c : cases) {
         SCOPED_TRACE(c.what);
