@@ -505,3 +505,32 @@ TEST(Drying, WetSampleSettlesWhereConvectiveHeatPaysTheLatentHeatOfEvaporation) 
               << " C expected, largest deviation from the middle " << largest << " K; evaporation " << g
               << " kg/m2s expected " << gBound << " ... " << gWet << "\n";
 }
+
+
+// --- Accuracy of the integration and of the output times ----------------------
+
+// A semi-infinite solid cooled at its face, on a grid fine enough that the
+// integrator's error counts: the 899 elements within 0.3 m of the face every
+// 30 minutes for 6 hours, each record falling inside a step of up to an hour,
+// within 0.002 K of the exact solution (data/integration/reference.py). The
+// tolerance comes from the convergence study of the data README: the grid's
+// error is 0.00055 K (0.00014 K with the widths halved again: second order),
+// the integration's at the project's REL_TOL 1e-6 0.00034 K (against
+// REL_TOL 1e-10); their sum twice. REL_TOL 1e-5 already gives 0.0016 K,
+// 1e-4 0.013 K; a record taken at the end of the step instead of at its time
+// is off by the change over the rest of the step.
+TEST(Integration, HalfHourlyRecordsOfACoolingSolidWithinTwoThousandthsOfAKelvin) {
+    TempFolder dir("morvena_integration");
+    std::map<std::string, Morvena5OutputData> results;
+    ASSERT_NO_FATAL_FAILURE(runBenchmark(dir, "integration", "integration.qpj", {"temperature.out"}, results));
+    const Morvena5OutputData & T = results["temperature.out"];
+    ASSERT_EQ("C", T.m_valueUnit);
+    const auto table = readTable(DATA / "integration" / "reference.txt", 13);
+    ASSERT_EQ(897u, table.size());
+    double largest = 0;
+    for (std::size_t k = 1; k <= 12; ++k)
+        largest = std::max(largest, compareWithTable(T, 0.5 * static_cast<double>(k), table, 1,
+                                                     {"temperature.out", k, 1.0, 0.002, "temperature (C)"}));
+    std::cout << std::setprecision(4) << "Integration accuracy: largest deviation from the exact solution "
+              << largest << " K (tolerance 0.002)\n";
+}

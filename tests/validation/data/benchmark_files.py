@@ -44,6 +44,30 @@ def latent_heat(T):
     return vapour_enthalpy(T) - C_WATER * T
 
 
+def erfcx(z):
+    """exp(z^2) erfc(z)."""
+    if z < 5.0:
+        return math.exp(z * z) * math.erfc(z)
+    # asymptotic series, 12 terms: relative error below 1e-9 for z >= 5
+    s, term = 1.0, 1.0
+    for n in range(1, 12):
+        term *= -(2 * n - 1) / (2 * z * z)
+        s += term
+    return s / (z * math.sqrt(math.pi))
+
+
+def semi_infinite(x, t, a, h_over_k):
+    """u = (T - T_surroundings) / (T_start - T_surroundings) at the depth x
+    and time t of a semi-infinite solid of diffusivity a, uniform at t = 0,
+    whose face exchanges heat with the coefficient h (k du/dx = h u at
+    x = 0; Carslaw and Jaeger, Conduction of Heat in Solids, 1959, 2.7):
+    u = erf(eta) + exp(-eta^2) erfcx(eta + beta), eta = x / (2 sqrt(a t)),
+    beta = (h / k) sqrt(a t)."""
+    eta = x / (2 * math.sqrt(a * t))
+    beta = h_over_k * math.sqrt(a * t)
+    return math.erf(eta) + math.exp(-eta * eta) * erfcx(eta + beta)
+
+
 def _row(values):
     return "      " + "".join("%-15.12g  " % v for v in values) + "\n"
 

@@ -23,29 +23,16 @@ of the faces: x and y as in the result files (y above the bottom face),
 then the temperature at 1, 2, 3 and 4 h.
 """
 
-import math
 import sys
 
 import case
+from benchmark_files import semi_infinite
 
 A = case.LAMBDA / (case.RHO * case.CE)
 
 
-def erfcx(z):
-    if z < 5.0:
-        return math.exp(z * z) * math.erfc(z)
-    # asymptotic series, 12 terms: relative error below 1e-9 for z >= 5
-    s, term = 1.0, 1.0
-    for n in range(1, 12):
-        term *= -(2 * n - 1) / (2 * z * z)
-        s += term
-    return s / (z * math.sqrt(math.pi))
-
-
 def u1(x, t):
-    eta = x / (2 * math.sqrt(A * t))
-    beta = case.SURFACE_VALUE_COEFFICIENT * math.sqrt(A * t) / case.LAMBDA
-    return math.erf(eta) + math.exp(-eta * eta) * erfcx(eta + beta)
+    return semi_infinite(x, t, A, case.SURFACE_VALUE_COEFFICIENT / case.LAMBDA)
 
 
 def centres(steps):
