@@ -423,7 +423,7 @@ TEST(VapourDiffusion, SteadyProfilesBetweenTwoTemperaturesFollowTheSaturationPre
 
 // A solid at 20 C whose left and top faces are held at 0 C from the start,
 // on a grid whose columns and rows are graded differently (every row its own
-// height): the temperatures of the 2475 elements within 25 cm of both faces
+// height): the temperatures of the 2430 elements within 25 cm of both faces
 // after 1, 2, 3 and 4 hours against the product of two semi-infinite
 // solutions (data/quarter_solid/reference.py). The storage of every
 // element counts: a wrong element volume, heat capacity or conductivity in
@@ -437,7 +437,7 @@ TEST(QuarterSolid, TwoDimensionalCoolingFollowsTheProductOfTwoSemiInfiniteSoluti
     const Morvena5OutputData & T = results["temperature.out"];
     ASSERT_EQ("C", T.m_valueUnit);
     const auto table = readTable(DATA / "quarter_solid" / "reference.txt", 6);
-    ASSERT_EQ(2475u, table.size());
+    ASSERT_EQ(2430u, table.size());
     double largest = 0;
     for (std::size_t hour = 1; hour <= 4; ++hour)
         largest = std::max(largest, compareWithTable(T, static_cast<double>(hour), table, 2,

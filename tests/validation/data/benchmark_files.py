@@ -132,12 +132,15 @@ def here(script):
 
 def graded(first, growth, largest, length):
     """Widths from a face: \a first, growing by \a growth up to \a largest,
-    then \a largest up to \a length (the last one shortened)."""
+    then \a largest up to \a length; a remainder shorter than half the
+    next width widens the last element instead."""
     steps = []
     x = 0.0
     d = first
     while x < length - 1e-12:
-        d_use = min(d, largest, length - x)
+        d_use = min(d, largest)
+        if length - x - d_use < 0.5 * min(d * growth, largest):
+            d_use = length - x
         steps.append(d_use)
         x += d_use
         d *= growth
