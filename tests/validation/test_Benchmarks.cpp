@@ -188,6 +188,30 @@ double compareWithTable(const Morvena5OutputData & data, double time, const std:
                             << ": elements outside the tolerance; largest deviation " << largest;
     return largest;
 }
+
+/* Runs \a project of data/\a benchmark and checks its temperature.out at
+   \a times against data/\a benchmark/reference.txt, whose \a rows rows
+   hold \a coordinates coordinates and then the temperature at each of
+   the times, within \a tolerance (K). Returns the largest deviation. */
+double temperaturesAgainstReference(const std::string & benchmark, const std::string & project,
+                                    std::size_t coordinates, std::size_t rows, const std::vector<double> & times,
+                                    double tolerance) {
+    TempFolder dir("morvena_" + benchmark);
+    std::map<std::string, Morvena5OutputData> results;
+    runBenchmark(dir, benchmark, project, {"temperature.out"}, results);
+    if (::testing::Test::HasFatalFailure())
+        return INFINITY;
+    const Morvena5OutputData & T = results["temperature.out"];
+    EXPECT_EQ("C", T.m_valueUnit);
+    const auto table = readTable(DATA / benchmark / "reference.txt", coordinates + times.size());
+    EXPECT_EQ(rows, table.size());
+    double largest = 0;
+    for (std::size_t k = 0; k < times.size(); ++k)
+        largest = std::max(largest, compareWithTable(T, times[k], table, coordinates,
+                                                     {"temperature.out", coordinates + k, 1.0, tolerance,
+                                                      "temperature (C)"}));
+    return largest;
+}
 } // namespace
 
 
@@ -292,7 +316,7 @@ TEST_F(EN15026AnnexA, TemperaturesWithinTwoHundredthsOfAKelvinOfTheReferenceSolu
         largest = std::max(largest, std::fabs(v - reference));
     }
     EXPECT_EQ(24u, count);
-    std::cout << std::setprecision(4) << "EN 15026 Annex A: largest temperature deviation from the reference solution "
+    std::cout << std::defaultfloat << std::setprecision(4) << "EN 15026 Annex A: largest temperature deviation from the reference solution "
               << largest << " K (tolerance 0.02)\n";
 }
 
@@ -326,17 +350,9 @@ double squareColumnSeries(double x, double y) {
 // and within 0.1 K of the standard's table (its own criterion). The series
 // itself reproduces the table to its one decimal.
 TEST(ISO10211Case1, TwentyEightTemperaturesWithinATenthOfAKelvinOfTheSeriesAndTheTable) {
-    std::vector<std::vector<double>> printed;
-    for (const std::string & line : dataLines(DATA / "iso10211" / "printed_table.txt")) {
-        std::istringstream s(line);
-        s.imbue(std::locale::classic());
-        printed.emplace_back();
-        double v = 0;
-        while (s >> v)
-            printed.back().push_back(v);
-        ASSERT_EQ(4u, printed.back().size()) << line;
-    }
+    const std::vector<std::vector<double>> printed = readTable(DATA / "iso10211" / "printed_table.txt", 4);
     ASSERT_EQ(7u, printed.size());
+    ASSERT_FALSE(HasFailure()) << "printed_table.txt: rows of 4 temperatures";
 
     TempFolder dir("morvena_iso10211");
     std::map<std::string, Morvena5OutputData> results;
@@ -408,7 +424,7 @@ TEST(VapourDiffusion, SteadyProfilesBetweenTwoTemperaturesFollowTheSaturationPre
     const auto table = readTable(DATA / "vapour_diffusion" / "reference.txt", 4);
     ASSERT_EQ(results["temperature.out"].m_nums.size(), table.size());
 
-    std::cout << std::setprecision(3) << "Steady vapour diffusion: largest deviation from the exact profiles";
+    std::cout << std::defaultfloat << std::setprecision(3) << "Steady vapour diffusion: largest deviation from the exact profiles";
     for (const FieldCheck & c : checks) {
         double largest = 0;
         for (double day : {30.0, 60.0})
@@ -431,18 +447,8 @@ TEST(VapourDiffusion, SteadyProfilesBetweenTwoTemperaturesFollowTheSaturationPre
 // is 0.013 K (largest at 1 h) and falls to 0.0032 K with every width halved,
 // second order, see the data README.
 TEST(QuarterSolid, TwoDimensionalCoolingFollowsTheProductOfTwoSemiInfiniteSolutions) {
-    TempFolder dir("morvena_quarter_solid");
-    std::map<std::string, Morvena5OutputData> results;
-    ASSERT_NO_FATAL_FAILURE(runBenchmark(dir, "quarter_solid", "quarter_solid.qpj", {"temperature.out"}, results));
-    const Morvena5OutputData & T = results["temperature.out"];
-    ASSERT_EQ("C", T.m_valueUnit);
-    const auto table = readTable(DATA / "quarter_solid" / "reference.txt", 6);
-    ASSERT_EQ(2430u, table.size());
-    double largest = 0;
-    for (std::size_t hour = 1; hour <= 4; ++hour)
-        largest = std::max(largest, compareWithTable(T, static_cast<double>(hour), table, 2,
-                                                     {"temperature.out", hour + 1, 1.0, 0.03, "temperature (C)"}));
-    std::cout << std::setprecision(4) << "Quarter-infinite solid: largest deviation from the exact solution "
+    const double largest = temperaturesAgainstReference("quarter_solid", "quarter_solid.qpj", 2, 2430, {1, 2, 3, 4}, 0.03);
+    std::cout << std::defaultfloat << std::setprecision(4) << "Quarter-infinite solid: largest deviation from the exact solution "
               << largest << " K (tolerance 0.03)\n";
 }
 
@@ -501,7 +507,7 @@ TEST(Drying, WetSampleSettlesWhereConvectiveHeatPaysTheLatentHeatOfEvaporation) 
     const double g = (mass4 - mass6) / 7200;
     EXPECT_GE(g, gBound * 0.998) << "evaporation flux";
     EXPECT_LE(g, gWet * 1.002) << "evaporation flux";
-    std::cout << std::setprecision(5) << "First drying stage: temperature " << TsWet << " ... " << TsBound
+    std::cout << std::defaultfloat << std::setprecision(5) << "First drying stage: temperature " << TsWet << " ... " << TsBound
               << " C expected, largest deviation from the middle " << largest << " K; evaporation " << g
               << " kg/m2s expected " << gBound << " ... " << gWet << "\n";
 }
@@ -520,17 +526,10 @@ TEST(Drying, WetSampleSettlesWhereConvectiveHeatPaysTheLatentHeatOfEvaporation) 
 // 1e-4 0.013 K; a record taken at the end of the step instead of at its time
 // is off by the change over the rest of the step.
 TEST(Integration, HalfHourlyRecordsOfACoolingSolidWithinTwoThousandthsOfAKelvin) {
-    TempFolder dir("morvena_integration");
-    std::map<std::string, Morvena5OutputData> results;
-    ASSERT_NO_FATAL_FAILURE(runBenchmark(dir, "integration", "integration.qpj", {"temperature.out"}, results));
-    const Morvena5OutputData & T = results["temperature.out"];
-    ASSERT_EQ("C", T.m_valueUnit);
-    const auto table = readTable(DATA / "integration" / "reference.txt", 13);
-    ASSERT_EQ(897u, table.size());
-    double largest = 0;
-    for (std::size_t k = 1; k <= 12; ++k)
-        largest = std::max(largest, compareWithTable(T, 0.5 * static_cast<double>(k), table, 1,
-                                                     {"temperature.out", k, 1.0, 0.002, "temperature (C)"}));
-    std::cout << std::setprecision(4) << "Integration accuracy: largest deviation from the exact solution "
+    std::vector<double> halfHours;
+    for (int k = 1; k <= 12; ++k)
+        halfHours.push_back(0.5 * k);
+    const double largest = temperaturesAgainstReference("integration", "integration.qpj", 1, 897, halfHours, 0.002);
+    std::cout << std::defaultfloat << std::setprecision(4) << "Integration accuracy: largest deviation from the exact solution "
               << largest << " K (tolerance 0.002)\n";
 }

@@ -104,6 +104,20 @@ def material(name, comment, rho, ce, theta_por, theta_eff, lam, mew, functions, 
     return text + "\n"
 
 
+def hygric_material(name, comment, rho, ce, theta_por, rh, theta, lg_kl, delta_p, lam):
+    """Text of a material file with the storage function theta(rh) (its last
+    point the effective saturation), the liquid conductivity log10 table
+    \a lg_kl ((theta, lgKl) pairs), a constant vapour permeability
+    \a delta_p (s) and a constant conductivity \a lam."""
+    end = theta[-1]
+    return material(
+        name, comment, rho, ce, theta_por, end, lam, 10.0,
+        {"MOISTURE_STORAGE": [function("Theta_l(RH)", rh, theta)],
+         "MOISTURE_TRANSPORT": [function("lgKl(Theta_l)", [t for t, _ in lg_kl], [v for _, v in lg_kl]),
+                                function("lgKv(Theta_l)", [0.0, end], [math.log10(delta_p)] * 2)],
+         "HEAT_TRANSPORT": [function("lambda(Theta_l)", [0.0, end], [lam] * 2)]})
+
+
 def steps_text(steps):
     return " ".join("%.10g" % s for s in steps)
 

@@ -8,7 +8,7 @@ import math
 import os
 
 import case
-from benchmark_files import R_VAPOUR, fill, function, material, steps_text, write
+from benchmark_files import R_VAPOUR, fill, hygric_material, steps_text, write
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -18,14 +18,9 @@ def sample_material():
     rh = [0.0] + [math.exp(-pc / (1000.0 * R_VAPOUR * 293.15)) for pc in pcs] + [1.0]
     theta = [0.0] + [case.w_of_pc(pc) / 1000.0 for pc in pcs] + [case.W_SAT / 1000.0]
     ws = [5.0 * k for k in range(41)]
-    end = case.W_SAT / 1000.0
-    return material(
+    return hygric_material(
         "Wet sample", "Capillary active; liquid conductivity keeps the drying surface wet. Written by make_files.py.",
-        case.RHO, case.CE, 0.25, end, case.LAMBDA, 10.0,
-        {"MOISTURE_STORAGE": [function("Theta_l(RH)", rh, theta)],
-         "MOISTURE_TRANSPORT": [function("lgKl(Theta_l)", [w / 1000.0 for w in ws], [case.lg_kl(w) for w in ws]),
-                                function("lgKv(Theta_l)", [0.0, end], [math.log10(case.DELTA_P)] * 2)],
-         "HEAT_TRANSPORT": [function("lambda(Theta_l)", [0.0, end], [case.LAMBDA] * 2)]})
+        case.RHO, case.CE, 0.25, rh, theta, [(w / 1000.0, case.lg_kl(w)) for w in ws], case.DELTA_P, case.LAMBDA)
 
 
 def main():

@@ -3,11 +3,10 @@
 (from vapour_diffusion.qpj.in) of the case in case.py. Run it again after
 changing a parameter; the test reads the written files as checked in."""
 
-import math
 import os
 
 import case
-from benchmark_files import fill, function, material, steps_text, write
+from benchmark_files import fill, hygric_material, steps_text, write
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -15,15 +14,10 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 def layer_material():
     rh = [k / 100.0 for k in range(101)]
     theta = [case.W_OF_PHI(p) / 1000.0 for p in rh]
-    end = theta[-1]
-    return material(
+    return hygric_material(
         "Vapour diffusion layer",
         "Constant conductivity and vapour permeability; liquid transport negligible. Written by make_files.py.",
-        case.RHO, case.CE, 0.3, end, case.LAMBDA, 10.0,
-        {"MOISTURE_STORAGE": [function("Theta_l(RH)", rh, theta)],
-         "MOISTURE_TRANSPORT": [function("lgKl(Theta_l)", [0.0, end], [-40.0, -40.0]),
-                                function("lgKv(Theta_l)", [0.0, end], [math.log10(case.DELTA_P)] * 2)],
-         "HEAT_TRANSPORT": [function("lambda(Theta_l)", [0.0, end], [case.LAMBDA] * 2)]})
+        case.RHO, case.CE, 0.3, rh, theta, [(0.0, -40.0), (theta[-1], -40.0)], case.DELTA_P, case.LAMBDA)
 
 
 def main():
