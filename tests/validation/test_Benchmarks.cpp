@@ -533,3 +533,34 @@ TEST(Integration, HalfHourlyRecordsOfACoolingSolidWithinTwoThousandthsOfAKelvin)
     std::cout << std::defaultfloat << std::setprecision(4) << "Integration accuracy: largest deviation from the exact solution "
               << largest << " K (tolerance 0.002)\n";
 }
+
+
+// --- Steady liquid flow through unequal layers --------------------------------
+
+// Liquid flow (moisture only, 20 C) through alternating layers of 0.5 mm
+// (1.25e-12 s) and 1.5 mm (1e-12 s) between 99.9 % and 99 %: the flux after
+// 12 and 24 hours (the steady state) against the series resistance of the
+// layers (data/layered_liquid/reference.py), within twice the a priori
+// excess of the model's interface mean (each element's conductivity weighted
+// by its own width: 0.85 % more flux than the series value here; weighted by
+// the other element's width it would be some 12 % more).
+TEST(LayeredLiquidFlow, SteadyFluxThroughUnequalLayersFollowsTheirSeriesResistance) {
+    TempFolder dir("morvena_layered_liquid");
+    std::map<std::string, Morvena5OutputData> results;
+    ASSERT_NO_FATAL_FAILURE(runBenchmark(dir, "layered_liquid", "layered_liquid.qpj", {"flux.out"}, results));
+    const Morvena5OutputData & flux = results["flux.out"];
+    // the flow through the side between the two middle elements, 1 m2
+    ASSERT_EQ("kg/s", flux.m_valueUnit);
+    const auto table = readTable(DATA / "layered_liquid" / "reference.txt", 2);
+    ASSERT_EQ(1u, table.size());
+    const double exact = table[0][0];
+    const double tolerance = 2 * std::fabs(table[0][1] - exact);
+    for (double hour : {12.0, 24.0}) {
+        const std::vector<double> g = recordAt(flux, hour);
+        ASSERT_EQ(1u, g.size()) << "at " << hour << " h";
+        EXPECT_NEAR(exact, g[0], tolerance) << "moisture flux at " << hour << " h";
+        std::cout << std::defaultfloat << std::setprecision(5) << "Layered liquid flow: flux " << g[0]
+                  << " kg/m2s at " << hour << " h, series resistance " << exact << " (tolerance " << tolerance
+                  << ")\n";
+    }
+}
