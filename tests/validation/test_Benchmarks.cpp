@@ -5,8 +5,20 @@
 //   content and temperature profiles on days 7, 30 and 365 within the
 //   limits of the standard's Tables A.1 and A.2;
 // - EN ISO 10211, test reference case 1, steady conduction in half of a
-//   square column: the 28 temperatures within 0.1 K of the analytic series.
-// data/*/README.md says where every number comes from.
+//   square column: the 28 temperatures within 0.1 K of the analytic series;
+// and cases with exact answers, each aimed at physics the two cannot see:
+// - steady vapour diffusion between two temperatures (saturation pressure,
+//   the vapour pressure's temperature, the vapour's enthalpy flux);
+// - 2D cooling of a quarter-infinite solid on unequal rows (element
+//   volumes, storage in both directions);
+// - the first drying stage of a wet sample (latent heat, the heat the
+//   water carries);
+// - the records of a cooling solid every 30 minutes (integration accuracy,
+//   records interpolated to their times);
+// - steady liquid flow through unequal layers (the liquid conductivity's
+//   weighting at a face).
+// data/*/README.md says where every number comes from, how each tolerance
+// was derived and which faults each case catches.
 
 #include <gtest/gtest.h>
 
@@ -220,7 +232,9 @@ double temperaturesAgainstReference(const std::string & benchmark, const std::st
 // start: every one of the 43 cells of Tables A.1 (moisture content at 1 to
 // 10 cm) and A.2 (temperature at 0.5 to 5 m) on days 7, 30 and 365 lies
 // within the standard's limits (the reference solution +-2.5 % of the
-// range of the quantity), as confirmed by the separate reference solver of
+// range of the quantity; the cell of day 365 at 4 cm, transcribed with its
+// lower limit at the reference itself, as the reference solution +-2.15
+// kg/m3 like the others), as confirmed by the separate reference solver of
 // data/en15026. The far end of the wall is far enough for the
 // wall to be semi-infinite where the profiles are compared.
 class EN15026AnnexA : public ::testing::Test {
