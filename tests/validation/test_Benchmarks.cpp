@@ -475,8 +475,10 @@ TEST(QuarterSolid, TwoDimensionalCoolingFollowsTheProductOfTwoSemiInfiniteSoluti
 // evaporation flux, and the sample loses water at that flux
 // (data/drying/reference.py: the balance from the exchange coefficients,
 // the saturation pressure and the model's enthalpies). The band is the
-// reference for a surface at 1 and at its lowest relative humidity of the
-// run, widened by 0.002 K and 0.2 %. The answer rests on the latent heat
+// reference for a surface relative humidity of 1 and for the lowest one the
+// case allows (a bound from the largest evaporation the air can draw and
+// the liquid conductivity, derived from the case's parameters, not from a
+// run), widened by 0.002 K and 0.2 %. The answer rests on the latent heat
 // (vapour enthalpy less the liquid water's, which takes its heat with it)
 // and on the vapour exchange.
 TEST(Drying, WetSampleSettlesWhereConvectiveHeatPaysTheLatentHeatOfEvaporation) {
@@ -503,11 +505,13 @@ TEST(Drying, WetSampleSettlesWhereConvectiveHeatPaysTheLatentHeatOfEvaporation) 
     for (double hour : {4.0, 5.0, 6.0}) {
         const std::vector<double> record = recordAt(T, hour);
         ASSERT_EQ(T.m_nums.size(), record.size());
-        for (std::size_t k = 0; k < record.size(); ++k) {
-            EXPECT_GE(record[k], TsWet - 0.002) << "element " << k << " at " << hour << " h";
-            EXPECT_LE(record[k], TsBound + 0.002) << "element " << k << " at " << hour << " h";
-            largest = std::max(largest, std::fabs(record[k] - (TsWet + TsBound) / 2));
-        }
+        // the coldest and the warmest element of the record: one message
+        // per record, not one per element
+        const auto [coldest, warmest] = std::minmax_element(record.begin(), record.end());
+        EXPECT_GE(*coldest, TsWet - 0.002) << "element " << coldest - record.begin() << " at " << hour << " h";
+        EXPECT_LE(*warmest, TsBound + 0.002) << "element " << warmest - record.begin() << " at " << hour << " h";
+        for (double v : record)
+            largest = std::max(largest, std::fabs(v - (TsWet + TsBound) / 2));
     }
     // the water lost between 4 and 6 h (kg/m2) over the time: the flux
     double mass4 = 0, mass6 = 0;

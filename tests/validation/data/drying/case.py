@@ -4,8 +4,9 @@ make_files.py (material and project) and reference.py (the balance).
 A 1 cm sample, closed but for its left face, initially 20 C and 99.99 %
 (199 kg/m3, nearly saturated), dries into air of 20 C and 40 % with the
 exchange coefficients below. Its liquid conductivity is high enough to keep
-the surface wet (relative humidity within 4e-4 of 1 for the 6 hours), so the
-sample settles at the temperature at which the heat from the air pays the
+the surface wet (relative humidity within 1e-3 of 1 for the 6 hours, the
+bound of reference.py; about 5.6e-4 below 1 in the run), so the sample
+settles at the temperature at which the heat from the air pays the
 evaporation.
 """
 
