@@ -308,7 +308,9 @@ TEST_F(EN15026AnnexA, ProfilesOfDays7_30And365LieWithinTheStandardsLimits) {
 // The 24 temperatures of Table A.2 against the independent reference
 // solution of data/en15026 (reference_solution.txt, converged to 0.001 K:
 // the coarse run differs from the fine one by that much) within 0.02 K,
-// where the table's band is +-0.25 K: close enough to see the heat stored
+// five times the error budget of both solvers (0.0036 K, from their
+// convergence runs, see the data README), where the table's band is
+// +-0.25 K: close enough to see the heat stored
 // in the water, which changes them by up to 0.22 K (0.11 K for half the
 // water's heat capacity; reference runs with --cw, see the data README).
 TEST_F(EN15026AnnexA, TemperaturesWithinTwoHundredthsOfAKelvinOfTheReferenceSolution) {
