@@ -5,8 +5,20 @@
 //   content and temperature profiles on days 7, 30 and 365 within the
 //   limits of the standard's Tables A.1 and A.2;
 // - EN ISO 10211, test reference case 1, steady conduction in half of a
-//   square column: the 28 temperatures within 0.1 K of the analytic series.
-// data/*/README.md says where every number comes from.
+//   square column: the 28 temperatures within 0.1 K of the analytic series;
+// and cases with exact answers, each aimed at physics the two cannot see:
+// - steady vapour diffusion between two temperatures (saturation pressure,
+//   the vapour pressure's temperature, the vapour's enthalpy flux);
+// - 2D cooling of a quarter-infinite solid on unequal rows (element
+//   volumes, storage in both directions);
+// - the first drying stage of a wet sample (latent heat, the heat the
+//   water carries);
+// - the records of a cooling solid every 30 minutes (integration accuracy,
+//   records interpolated to their times);
+// - steady liquid flow through unequal layers (the liquid conductivity's
+//   weighting at a face).
+// data/*/README.md says where every number comes from, how each tolerance
+// was derived and which faults each case catches.
 
 #include <gtest/gtest.h>
 
@@ -116,6 +128,102 @@ double profileAt(const Morvena5OutputData & data, const std::vector<double> & va
     return NAN;
 }
 
+
+/* The rows of numbers of a reference table (data lines of \a file), each
+   with \a columns numbers. */
+std::vector<std::vector<double>> readTable(const fs::path & file, std::size_t columns) {
+    std::vector<std::vector<double>> rows;
+    for (const std::string & line : dataLines(file)) {
+        std::istringstream s(line);
+        s.imbue(std::locale::classic());
+        rows.emplace_back();
+        double v = 0;
+        while (s >> v)
+            rows.back().push_back(v);
+        EXPECT_EQ(columns, rows.back().size()) << file << ": " << line;
+        rows.back().resize(columns, NAN);
+    }
+    EXPECT_FALSE(rows.empty()) << file;
+    return rows;
+}
+
+/* The index in data.m_nums of the element whose centre lies at \a x (and
+   at \a y unless it is not-a-number), within 0.1 um; data.m_nums.size()
+   after a failure when there is none. */
+std::size_t elementAt(const Morvena5OutputData & data, double x, double y = NAN) {
+    for (std::size_t k = 0; k < data.m_nums.size(); ++k) {
+        const auto & g = data.m_elementGeometry.at(data.m_nums[k]);
+        if (std::fabs(g.x - x) < 1e-7 && (std::isnan(y) || std::fabs(g.y - y) < 1e-7))
+            return k;
+    }
+    ADD_FAILURE() << "no element centre at x = " << x << " m, y = " << y << " m";
+    return data.m_nums.size();
+}
+
+/* One quantity of a result file checked element by element against a
+   column of a reference table whose rows begin with the element centre's
+   x (and y, for a 2D table). */
+struct FieldCheck {
+    std::string file;       // result file of the run
+    std::size_t column;     // of the reference table
+    double scale;           // from the file's value unit to the table's
+    double tolerance;       // in the table's unit
+    std::string quantity;   // for messages
+};
+
+/* Checks \a check on the record at \a time for every row of \a table;
+   \a coordinates is 1 (x) or 2 (x, y). Returns the largest deviation. */
+double compareWithTable(const Morvena5OutputData & data, double time, const std::vector<std::vector<double>> & table,
+                        std::size_t coordinates, const FieldCheck & check) {
+    const std::vector<double> record = recordAt(data, time);
+    if (record.size() != data.m_nums.size()) {
+        ADD_FAILURE() << check.file << ": no complete record at " << time;
+        return INFINITY;
+    }
+    double largest = 0;
+    std::size_t failures = 0;
+    for (const std::vector<double> & row : table) {
+        const std::size_t k = elementAt(data, row[0], coordinates > 1 ? row[1] : NAN);
+        if (k >= record.size())
+            return INFINITY;
+        const double d = record[k] * check.scale - row.at(check.column);
+        largest = std::max(largest, std::fabs(d));
+        // one message per quantity and record: the first element out of
+        // the tolerance, and the count of all
+        if (std::fabs(d) > check.tolerance && failures++ == 0)
+            ADD_FAILURE() << check.quantity << " at " << time << " " << data.m_timeUnit << ", x = " << row[0]
+                          << (coordinates > 1 ? ", y = " + std::to_string(row[1]) : std::string()) << " m: "
+                          << record[k] * check.scale << " where the reference is " << row.at(check.column)
+                          << " (tolerance " << check.tolerance << ")";
+    }
+    EXPECT_EQ(0u, failures) << check.quantity << " at " << time << " " << data.m_timeUnit
+                            << ": elements outside the tolerance; largest deviation " << largest;
+    return largest;
+}
+
+/* Runs \a project of data/\a benchmark and checks its temperature.out at
+   \a times against data/\a benchmark/reference.txt, whose \a rows rows
+   hold \a coordinates coordinates and then the temperature at each of
+   the times, within \a tolerance (K). Returns the largest deviation. */
+double temperaturesAgainstReference(const std::string & benchmark, const std::string & project,
+                                    std::size_t coordinates, std::size_t rows, const std::vector<double> & times,
+                                    double tolerance) {
+    TempFolder dir("morvena_" + benchmark);
+    std::map<std::string, Morvena5OutputData> results;
+    runBenchmark(dir, benchmark, project, {"temperature.out"}, results);
+    if (::testing::Test::HasFatalFailure())
+        return INFINITY;
+    const Morvena5OutputData & T = results["temperature.out"];
+    EXPECT_EQ("C", T.m_valueUnit);
+    const auto table = readTable(DATA / benchmark / "reference.txt", coordinates + times.size());
+    EXPECT_EQ(rows, table.size());
+    double largest = 0;
+    for (std::size_t k = 0; k < times.size(); ++k)
+        largest = std::max(largest, compareWithTable(T, times[k], table, coordinates,
+                                                     {"temperature.out", coordinates + k, 1.0, tolerance,
+                                                      "temperature (C)"}));
+    return largest;
+}
 } // namespace
 
 
@@ -124,13 +232,39 @@ double profileAt(const Morvena5OutputData & data, const std::vector<double> & va
 // start: every one of the 43 cells of Tables A.1 (moisture content at 1 to
 // 10 cm) and A.2 (temperature at 0.5 to 5 m) on days 7, 30 and 365 lies
 // within the standard's limits (the reference solution +-2.5 % of the
-// range of the quantity), as confirmed by the separate reference solver of
+// range of the quantity; the cell of day 365 at 4 cm, transcribed with its
+// lower limit at the reference itself, as the reference solution +-2.15
+// kg/m3 like the others), as confirmed by the separate reference solver of
 // data/en15026. The far end of the wall is far enough for the
 // wall to be semi-infinite where the profiles are compared.
-TEST(EN15026AnnexA, ProfilesOfDays7_30And365LieWithinTheStandardsLimits) {
-    TempFolder dir("morvena_en15026");
-    std::map<std::string, Morvena5OutputData> results;
-    ASSERT_NO_FATAL_FAILURE(runBenchmark(dir, "en15026", "en15026.qpj", {"moisture.out", "temperature.out"}, results));
+class EN15026AnnexA : public ::testing::Test {
+protected:
+    // one run for the tests of the benchmark
+    static void SetUpTestSuite() {
+        m_dir = new TempFolder("morvena_en15026");
+        m_results = new std::map<std::string, Morvena5OutputData>;
+        runBenchmark(*m_dir, "en15026", "en15026.qpj", {"moisture.out", "temperature.out"}, *m_results);
+        m_ran = !::testing::Test::HasFatalFailure();
+    }
+    static void TearDownTestSuite() {
+        delete m_results;
+        delete m_dir;
+        m_results = nullptr;
+        m_dir = nullptr;
+    }
+    void SetUp() override { ASSERT_TRUE(m_ran) << "the benchmark run failed"; }
+
+    static TempFolder * m_dir;
+    static std::map<std::string, Morvena5OutputData> * m_results;
+    static bool m_ran;
+};
+
+TempFolder * EN15026AnnexA::m_dir = nullptr;
+std::map<std::string, Morvena5OutputData> * EN15026AnnexA::m_results = nullptr;
+bool EN15026AnnexA::m_ran = false;
+
+TEST_F(EN15026AnnexA, ProfilesOfDays7_30And365LieWithinTheStandardsLimits) {
+    std::map<std::string, Morvena5OutputData> & results = *m_results;
     const Morvena5OutputData & moisture = results["moisture.out"];
     const Morvena5OutputData & temperature = results["temperature.out"];
     ASSERT_EQ("kg/m3", moisture.m_valueUnit);
@@ -150,7 +284,7 @@ TEST(EN15026AnnexA, ProfilesOfDays7_30And365LieWithinTheStandardsLimits) {
     }
     std::cout << std::fixed << std::setprecision(3)
               << "EN 15026 Annex A: largest deviation from the middle of the limits: moisture content "
-              << largest["moisture"] << " kg/m3 (limits +-2.15, on day 365 at 4 cm +-1.15), temperature "
+              << largest["moisture"] << " kg/m3 (limits +-2.15), temperature "
               << largest["temperature"]
               << " K (limits +-0.25 to +-0.3)\n";
 
@@ -168,6 +302,38 @@ TEST(EN15026AnnexA, ProfilesOfDays7_30And365LieWithinTheStandardsLimits) {
         }
     }
     EXPECT_NEAR(42.92, recordAt(moisture, 0).back(), 0.02) << "w(50 %) of the annex's sorption isotherm";
+}
+
+
+// The 24 temperatures of Table A.2 against the independent reference
+// solution of data/en15026 (reference_solution.txt, converged to 0.001 K:
+// the coarse run differs from the fine one by that much) within 0.02 K,
+// five times the error budget of both solvers (0.0036 K, from their
+// convergence runs, see the data README), where the table's band is
+// +-0.25 K: close enough to see the heat stored
+// in the water, which changes them by up to 0.22 K (0.11 K for half the
+// water's heat capacity; reference runs with --cw, see the data README).
+TEST_F(EN15026AnnexA, TemperaturesWithinTwoHundredthsOfAKelvinOfTheReferenceSolution) {
+    const Morvena5OutputData & temperature = (*m_results)["temperature.out"];
+    std::size_t count = 0;
+    double largest = 0;
+    for (const std::string & line : dataLines(DATA / "en15026" / "reference_solution.txt")) {
+        std::istringstream s(line);
+        s.imbue(std::locale::classic());
+        std::string quantity;
+        double day = 0, depth = 0, reference = 0;
+        s >> quantity >> day >> depth >> reference;
+        ASSERT_TRUE(s) << line;
+        if (quantity != "temperature")
+            continue;
+        ++count;
+        const double v = profileAt(temperature, recordAt(temperature, day), depth);
+        EXPECT_NEAR(reference, v, 0.02) << "temperature on day " << day << " at " << depth << " m";
+        largest = std::max(largest, std::fabs(v - reference));
+    }
+    EXPECT_EQ(24u, count);
+    std::cout << std::defaultfloat << std::setprecision(4) << "EN 15026 Annex A: largest temperature deviation from the reference solution "
+              << largest << " K (tolerance 0.02)\n";
 }
 
 
@@ -200,17 +366,9 @@ double squareColumnSeries(double x, double y) {
 // and within 0.1 K of the standard's table (its own criterion). The series
 // itself reproduces the table to its one decimal.
 TEST(ISO10211Case1, TwentyEightTemperaturesWithinATenthOfAKelvinOfTheSeriesAndTheTable) {
-    std::vector<std::vector<double>> printed;
-    for (const std::string & line : dataLines(DATA / "iso10211" / "printed_table.txt")) {
-        std::istringstream s(line);
-        s.imbue(std::locale::classic());
-        printed.emplace_back();
-        double v = 0;
-        while (s >> v)
-            printed.back().push_back(v);
-        ASSERT_EQ(4u, printed.back().size()) << line;
-    }
+    const std::vector<std::vector<double>> printed = readTable(DATA / "iso10211" / "printed_table.txt", 4);
     ASSERT_EQ(7u, printed.size());
+    ASSERT_FALSE(HasFailure()) << "printed_table.txt: rows of 4 temperatures";
 
     TempFolder dir("morvena_iso10211");
     std::map<std::string, Morvena5OutputData> results;
@@ -249,4 +407,180 @@ TEST(ISO10211Case1, TwentyEightTemperaturesWithinATenthOfAKelvinOfTheSeriesAndTh
     std::cout << std::fixed << std::setprecision(4)
               << "EN ISO 10211 case 1: largest deviation from the series solution " << largest
               << " K, from the standard's table " << largestPrinted << " K (limit 0.1)\n";
+}
+
+
+// --- Steady vapour diffusion between two temperatures -------------------------
+
+// A 5 cm layer between 30 C / 50 % (surface held at 30 C) and air of
+// 5 C / 80 % (8 W/m2K), constant conductivity and vapour permeability,
+// after 30 and 60 days (the steady state): temperature, vapour pressure
+// and relative humidity of every element against the exact profiles of
+// data/vapour_diffusion/reference.py (straight vapour pressure between the
+// air's phi psat(T), the temperature of conduction with the vapour's
+// enthalpy flux, the relative humidity p / psat(T)). A wrong saturation
+// pressure moves the vapour pressure, a vapour pressure that does not
+// follow the local temperature the relative humidity, a wrong enthalpy of
+// the vapour flux or a weaker surface value the temperature.
+TEST(VapourDiffusion, SteadyProfilesBetweenTwoTemperaturesFollowTheSaturationPressure) {
+    TempFolder dir("morvena_vapour_diffusion");
+    std::map<std::string, Morvena5OutputData> results;
+    const std::vector<FieldCheck> checks = {
+        {"temperature.out", 1, 1.0, 0.005, "temperature (C)"},
+        {"vapourpressure.out", 2, 1.0, 0.5, "vapour pressure (Pa)"},
+        {"relhum.out", 3, 0.01, 5e-4, "relative humidity (-)"},
+    };
+    std::vector<std::string> files;
+    for (const FieldCheck & c : checks)
+        files.push_back(c.file);
+    ASSERT_NO_FATAL_FAILURE(runBenchmark(dir, "vapour_diffusion", "vapour_diffusion.qpj", files, results));
+    ASSERT_EQ("C", results["temperature.out"].m_valueUnit);
+    ASSERT_EQ("Pa", results["vapourpressure.out"].m_valueUnit);
+    ASSERT_EQ("%", results["relhum.out"].m_valueUnit);
+    const auto table = readTable(DATA / "vapour_diffusion" / "reference.txt", 4);
+    ASSERT_EQ(results["temperature.out"].m_nums.size(), table.size());
+
+    std::cout << std::defaultfloat << std::setprecision(3) << "Steady vapour diffusion: largest deviation from the exact profiles";
+    for (const FieldCheck & c : checks) {
+        double largest = 0;
+        for (double day : {30.0, 60.0})
+            largest = std::max(largest, compareWithTable(results[c.file], day, table, 1, c));
+        std::cout << ", " << c.quantity << " " << largest << " (tolerance " << c.tolerance << ")";
+    }
+    std::cout << "\n";
+}
+
+
+// --- 2D transient conduction: the quarter-infinite solid ----------------------
+
+// A solid at 20 C whose left and top faces are held at 0 C from the start,
+// on a grid whose columns and rows are graded differently (every row its own
+// height): the temperatures of the 2430 elements within 25 cm of both faces
+// after 1, 2, 3 and 4 hours against the product of two semi-infinite
+// solutions (data/quarter_solid/reference.py). The storage of every
+// element counts: a wrong element volume, heat capacity or conductivity in
+// either direction moves the field. Tolerance 0.03 K: the grid's own error
+// is 0.013 K (largest at 1 h) and falls to 0.0032 K with every width halved,
+// second order, see the data README.
+TEST(QuarterSolid, TwoDimensionalCoolingFollowsTheProductOfTwoSemiInfiniteSolutions) {
+    const double largest = temperaturesAgainstReference("quarter_solid", "quarter_solid.qpj", 2, 2430, {1, 2, 3, 4}, 0.03);
+    std::cout << std::defaultfloat << std::setprecision(4) << "Quarter-infinite solid: largest deviation from the exact solution "
+              << largest << " K (tolerance 0.03)\n";
+}
+
+
+// --- First drying stage of a wet sample ---------------------------------------
+
+// A nearly saturated 1 cm sample dries from one face into air of 20 C and
+// 40 %: after it has settled (4 to 6 h) every element lies at the
+// temperature at which the convective heat pays the latent heat of the
+// evaporation flux, and the sample loses water at that flux
+// (data/drying/reference.py: the balance from the exchange coefficients,
+// the saturation pressure and the model's enthalpies). The band is the
+// reference for a surface relative humidity of 1 and for the lowest one the
+// case allows (a bound from the largest evaporation the air can draw and
+// the liquid conductivity, derived from the case's parameters, not from a
+// run), widened by 0.002 K and 0.2 %. The answer rests on the latent heat
+// (vapour enthalpy less the liquid water's, which takes its heat with it)
+// and on the vapour exchange.
+TEST(Drying, WetSampleSettlesWhereConvectiveHeatPaysTheLatentHeatOfEvaporation) {
+    TempFolder dir("morvena_drying");
+    std::map<std::string, Morvena5OutputData> results;
+    ASSERT_NO_FATAL_FAILURE(runBenchmark(dir, "drying", "drying.qpj", {"temperature.out", "moisture.out"}, results));
+    const Morvena5OutputData & T = results["temperature.out"];
+    const Morvena5OutputData & w = results["moisture.out"];
+    ASSERT_EQ("C", T.m_valueUnit);
+    ASSERT_EQ("kg/m3", w.m_valueUnit);
+    const std::vector<std::string> lines = dataLines(DATA / "drying" / "reference.txt");
+    ASSERT_EQ(2u, lines.size());
+    std::istringstream s(lines[0] + " " + lines[1]);
+    s.imbue(std::locale::classic());
+    double TsWet = 0, TsBound = 0, gWet = 0, gBound = 0;
+    s >> TsWet >> TsBound >> gWet >> gBound;
+    std::vector<double> widths;
+    double d = 0;
+    while (s >> d)
+        widths.push_back(d);
+    ASSERT_EQ(w.m_nums.size(), widths.size());
+
+    double largest = 0;
+    for (double hour : {4.0, 5.0, 6.0}) {
+        const std::vector<double> record = recordAt(T, hour);
+        ASSERT_EQ(T.m_nums.size(), record.size());
+        // the coldest and the warmest element of the record: one message
+        // per record, not one per element
+        const auto [coldest, warmest] = std::minmax_element(record.begin(), record.end());
+        EXPECT_GE(*coldest, TsWet - 0.002) << "element " << coldest - record.begin() << " at " << hour << " h";
+        EXPECT_LE(*warmest, TsBound + 0.002) << "element " << warmest - record.begin() << " at " << hour << " h";
+        for (double v : record)
+            largest = std::max(largest, std::fabs(v - (TsWet + TsBound) / 2));
+    }
+    // the water lost between 4 and 6 h (kg/m2) over the time: the flux
+    double mass4 = 0, mass6 = 0;
+    const std::vector<double> w4 = recordAt(w, 4), w6 = recordAt(w, 6);
+    ASSERT_EQ(widths.size(), w4.size());
+    ASSERT_EQ(widths.size(), w6.size());
+    for (std::size_t k = 0; k < widths.size(); ++k) {
+        mass4 += w4[k] * widths[k];
+        mass6 += w6[k] * widths[k];
+    }
+    const double g = (mass4 - mass6) / 7200;
+    EXPECT_GE(g, gBound * 0.998) << "evaporation flux";
+    EXPECT_LE(g, gWet * 1.002) << "evaporation flux";
+    std::cout << std::defaultfloat << std::setprecision(5) << "First drying stage: temperature " << TsWet << " ... " << TsBound
+              << " C expected, largest deviation from the middle " << largest << " K; evaporation " << g
+              << " kg/m2s expected " << gBound << " ... " << gWet << "\n";
+}
+
+
+// --- Accuracy of the integration and of the output times ----------------------
+
+// A semi-infinite solid cooled at its face, on a grid fine enough that the
+// integrator's error counts: the 899 elements within 0.3 m of the face every
+// 30 minutes for 6 hours, each record falling inside a step of up to an hour,
+// within 0.002 K of the exact solution (data/integration/reference.py). The
+// tolerance comes from the convergence study of the data README: the grid's
+// error is 0.00055 K (0.00014 K with the widths halved again: second order),
+// the integration's at the project's REL_TOL 1e-6 0.00034 K (against
+// REL_TOL 1e-10); their sum twice. REL_TOL 1e-5 already gives 0.0016 K,
+// 1e-4 0.013 K; a record taken at the end of the step instead of at its time
+// is off by the change over the rest of the step.
+TEST(Integration, HalfHourlyRecordsOfACoolingSolidWithinTwoThousandthsOfAKelvin) {
+    std::vector<double> halfHours;
+    for (int k = 1; k <= 12; ++k)
+        halfHours.push_back(0.5 * k);
+    const double largest = temperaturesAgainstReference("integration", "integration.qpj", 1, 897, halfHours, 0.002);
+    std::cout << std::defaultfloat << std::setprecision(4) << "Integration accuracy: largest deviation from the exact solution "
+              << largest << " K (tolerance 0.002)\n";
+}
+
+
+// --- Steady liquid flow through unequal layers --------------------------------
+
+// Liquid flow (moisture only, 20 C) through alternating layers of 0.5 mm
+// (1.25e-12 s) and 1.5 mm (1e-12 s) between 99.9 % and 99 %: the flux after
+// 12 and 24 hours (the steady state) against the series resistance of the
+// layers (data/layered_liquid/reference.py), within twice the a priori
+// excess of the model's interface mean (each element's conductivity weighted
+// by its own width: 0.85 % more flux than the series value here; weighted by
+// the other element's width it would be some 12 % more).
+TEST(LayeredLiquidFlow, SteadyFluxThroughUnequalLayersFollowsTheirSeriesResistance) {
+    TempFolder dir("morvena_layered_liquid");
+    std::map<std::string, Morvena5OutputData> results;
+    ASSERT_NO_FATAL_FAILURE(runBenchmark(dir, "layered_liquid", "layered_liquid.qpj", {"flux.out"}, results));
+    const Morvena5OutputData & flux = results["flux.out"];
+    // the flow through the side between the two middle elements, 1 m2
+    ASSERT_EQ("kg/s", flux.m_valueUnit);
+    const auto table = readTable(DATA / "layered_liquid" / "reference.txt", 2);
+    ASSERT_EQ(1u, table.size());
+    const double exact = table[0][0];
+    const double tolerance = 2 * std::fabs(table[0][1] - exact);
+    for (double hour : {12.0, 24.0}) {
+        const std::vector<double> g = recordAt(flux, hour);
+        ASSERT_EQ(1u, g.size()) << "at " << hour << " h";
+        EXPECT_NEAR(exact, g[0], tolerance) << "moisture flux at " << hour << " h";
+        std::cout << std::defaultfloat << std::setprecision(5) << "Layered liquid flow: flux " << g[0]
+                  << " kg/m2s at " << hour << " h, series resistance " << exact << " (tolerance " << tolerance
+                  << ")\n";
+    }
 }

@@ -1,0 +1,42 @@
+#!/usr/bin/env python3
+"""Exact temperatures of the slab of case.py, written to reference.txt
+(python3 reference.py > reference.txt; "reference.py REFINE" at the
+centres of the grid of "make_files.py REFINE"). Plain Python 3.
+
+The semi-infinite solid uniform at the start whose face exchanges heat
+with the coefficient h (Carslaw and Jaeger 2.7): u = (T - T_face) /
+(T_start - T_face) = erf(eta) + exp(-eta^2) erfcx(eta + beta),
+eta = x / (2 sqrt(a t)), beta = h sqrt(a t) / k, with h = 1e4 W/(m2 K), the
+coefficient by which the solver holds a prescribed surface value at the
+centre of the boundary element; x counted from that centre.
+
+Columns: x (m), then the temperature (C) every 30 minutes from 0.5 to 6 h.
+"""
+
+import sys
+
+import case
+from benchmark_files import semi_infinite
+
+A = case.LAMBDA / (case.RHO * case.CE)
+
+
+def main():
+    refine = int(sys.argv[1]) if len(sys.argv) > 1 else 1
+    centres, x = [], 0.0
+    for d in case.x_steps(refine):
+        centres.append(x + d / 2)
+        x += d
+    print("# Semi-infinite solid cooled at its face: exact temperatures (reference.py)")
+    print("# x/m  T/C at " + ", ".join("%.1f h" % (k / 2) for k in case.HALF_HOURS))
+    for xc in centres:
+        if xc - centres[0] > case.X_MAX:
+            break
+        values = [case.T_FACE + (case.T_START - case.T_FACE)
+                  * semi_infinite(xc - centres[0], 1800.0 * k, A, case.SURFACE_VALUE_COEFFICIENT / case.LAMBDA)
+                  for k in case.HALF_HOURS]
+        print("%.9f " % xc + " ".join("%.7f" % v for v in values))
+
+
+if __name__ == "__main__":
+    main()
