@@ -319,8 +319,14 @@ int SaveBoundCond(std::ostream & out, NoteList & notes, BoundCondRecord * rec, D
     case BK_WATCONTC:
         if (setting == 1) {
             line(out, KIND + "SURFVAL\n");
-            if (rec->SubCase == 3)
-                notes.push_back(conditionNote("[BOUND_COND]", recordKeyword, *rec));
+            // the water content climate is not converted: the surface value
+            // lacks the climate condition a calculation drives it with
+            if (rec->SubCase == 3) {
+                if (ref[CK_WATCONT] != nullptr)
+                    b.ref(ref[CK_WATCONT]);
+                else
+                    b.note("Climate condition WATCONT not given, which a calculation needs ---- [BOUND_COND]");
+            }
             else if (rec->SubCase == 4)
                 b.ref(ref[CK_PREHEAD]);
             b.ref(ref[CK_TEMPER]);
