@@ -183,6 +183,13 @@ std::vector<Case> cases() {
           { "      RANGE              =   0   0   1   0\n      NAME               = TEMPER Start\n",
             "      RANGE              =   2   0   3   0\n      NAME               = TEMPER Warm\n" },
           {}, {}, {}, startAt({ 15, 15, 25, 25 }) },
+        { "German initial ranges", [](Parts & p) {
+              insertBefore(p["conditions.txt"], "\n[ContactConditions]",
+                           "Anfang= Temperatur Name= Warm\nEinstellung= Gegeben\nWert= 18 C\n");
+              insertBefore(p["disc.txt"], "\n[ContactAssignments]",
+                           "\n[Anfangszuweisungen]\nElement 0 0 0 0 : Temperatur Start\n"
+                           "Element 1 2 1 1 : Temperatur Warm\nElement 0 0 0 0 : RelFeu Start\n"); },
+          {}, {}, {}, {}, startAt({ 18, 18, 15, 15 }) },
         { "initial ranges that leave elements out", [](Parts & p) {
               insertBefore(p["disc.txt"], "\n[ContactAssignments]",
                            "\n[InitialAssignments]\nElement 1 4 1 1 : Temperature Start\nElement 1 2 1 1 : RelHum Start\n"); },
