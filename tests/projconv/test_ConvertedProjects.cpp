@@ -97,6 +97,14 @@ void addField(Parts & p, const std::string & entry, const std::string & assignme
     insertBefore(p["disc.txt"], "\n[ContactAssignments]", "\n[FieldAssignments]\n" + assignment);
 }
 
+/*! Adds the initial conditions \a entries (none: "") to the conditions of
+    \a p, and the section of initial ranges \a ranges (its heading and its
+    lines; none: "") to its discretisation. */
+void addInitial(Parts & p, const std::string & entries, const std::string & ranges) {
+    insertBefore(p["conditions.txt"], "\n[ContactConditions]", entries);
+    insertBefore(p["disc.txt"], "\n[ContactAssignments]", ranges.empty() ? ranges : "\n" + ranges);
+}
+
 /*! Runs the console solver with \a option on \a project, as a user does. */
 test_support::ProgramResult solver(const std::string & option, const std::string & project,
                                    const test_support::TempFolder & folder)
@@ -175,30 +183,26 @@ std::vector<Case> cases() {
                       "Anfang= RelFeu Name= Start\nEinstellung= Gegeben\nWert= 60 %\n"); },
           {}, {}, {}, {}, startAt({ 18 }) },
         { "initial ranges of the old project", [](Parts & p) {
-              insertBefore(p["conditions.txt"], "\n[ContactConditions]",
-                           "Initial= Temperature Name= Warm\nSetting= Given\nValue= 25 C\n");
-              insertBefore(p["disc.txt"], "\n[ContactAssignments]",
-                           "\n[InitialAssignments]\nElement 1 2 1 1 : Temperatur Start\n"
-                           "Element 3 4 1 1 : Temperature Warm\nElement 0 0 0 0 : RelHum Start\n"); },
+              addInitial(p, "Initial= Temperature Name= Warm\nSetting= Given\nValue= 25 C\n",
+                         "[InitialAssignments]\nElement 1 2 1 1 : Temperatur Start\n"
+                         "Element 3 4 1 1 : Temperature Warm\nElement 0 0 0 0 : RelHum Start\n"); },
           { "      RANGE              =   0   0   1   0\n      NAME               = TEMPER Start\n",
             "      RANGE              =   2   0   3   0\n      NAME               = TEMPER Warm\n" },
           {}, {}, {}, startAt({ 15, 15, 25, 25 }) },
         { "German initial ranges", [](Parts & p) {
-              insertBefore(p["conditions.txt"], "\n[ContactConditions]",
-                           "Anfang= Temperatur Name= Warm\nEinstellung= Gegeben\nWert= 18 C\n");
-              insertBefore(p["disc.txt"], "\n[ContactAssignments]",
-                           "\n[Anfangszuweisungen]\nElement 0 0 0 0 : Temperatur Start\n"
-                           "Element 1 2 1 1 : Temperatur Warm\nElement 0 0 0 0 : RelFeu Start\n"); },
+              addInitial(p, "Anfang= Temperatur Name= Warm\nEinstellung= Gegeben\nWert= 18 C\n",
+                         "[Anfangszuweisungen]\nElement 0 0 0 0 : Temperatur Start\n"
+                         "Element 1 2 1 1 : Temperatur Warm\nElement 0 0 0 0 : RelFeu Start\n"); },
           {}, {}, {}, {}, startAt({ 18, 18, 15, 15 }) },
         { "initial ranges that leave elements out", [](Parts & p) {
-              insertBefore(p["disc.txt"], "\n[ContactAssignments]",
-                           "\n[InitialAssignments]\nElement 1 4 1 1 : Temperature Start\nElement 1 2 1 1 : RelHum Start\n"); },
+              addInitial(p, "", "[InitialAssignments]\nElement 1 4 1 1 : Temperature Start\n"
+                                "Element 1 2 1 1 : RelHum Start\n"); },
           {}, { "- 2 of 4 elements lie in no initial range of a moisture condition: they start from the default "
                 "initial state.\n" },
           {}, {}, startAt({ 15 }, { 60, 60, 80, 80 }) },
         { "initial range of an unknown condition", [](Parts & p) {
-              insertBefore(p["disc.txt"], "\n[ContactAssignments]",
-                           "\n[InitialAssignments]\nElement 0 0 0 0 : Temperature Nowhere\nElement 0 0 0 0 : RelHum Start\n"); },
+              addInitial(p, "", "[InitialAssignments]\nElement 0 0 0 0 : Temperature Nowhere\n"
+                                "Element 0 0 0 0 : RelHum Start\n"); },
           {}, { "Initial condition not foundTemperature.Nowhere" }, { "TEMPER Start\n      LOCATION" }, {}, startAt({ 20 }) },
         { "initial condition without a value", [](Parts & p) {
               replace(p["conditions.txt"], "Setting= Given\nValue= 15 C\n", "Setting= None\n"); },
@@ -210,14 +214,12 @@ std::vector<Case> cases() {
                 "initial state.\n" },
           {}, {}, startAt({ 15 }, { 80 }) },
         { "two initial temperatures without ranges", [](Parts & p) {
-              insertBefore(p["conditions.txt"], "\n[ContactConditions]",
-                           "Initial= Temperature Name= Second\nSetting= Given\nValue= 25 C\n"); },
+              addInitial(p, "Initial= Temperature Name= Second\nSetting= Given\nValue= 25 C\n", ""); },
           {}, { "- Initial conditions \"TEMPER Start\" and \"TEMPER Second\" have no initial ranges and start the whole "
                 "construction: a calculation takes the last one, \"TEMPER Second\".\n" },
           {}, {}, startAt({ 25 }) },
         { "initial gas pressure", [](Parts & p) {
-              insertBefore(p["conditions.txt"], "\n[ContactConditions]",
-                           "Initial= GasPress Name= Air\nSetting= Given\nValue= 101325 Pa\n"); },
+              addInitial(p, "Initial= GasPress Name= Air\nSetting= Given\nValue= 101325 Pa\n", ""); },
           {}, { "\tNot converted ---- [INIT_COND]\tInitial\tGASPRESS\tAir\n" }, { "GASPRESS Air" } },
         { "period in weeks", [](Parts & p) { replace(p["conditions.txt"], "Period1= 365 d", "Period1= 52 w"); },
           { "      OSCPERIOD1         = 3.144960e+07 s\n" }, {}, {} },
