@@ -445,30 +445,41 @@ bool contactSidesInside(const DISC & disc, const ElemSel & sel, const SelRect & 
 }
 
 /*! Whether the initial condition of \a a has a value to start from; one
-    without (its VALUE line was left out) is not assigned, with a note. */
-bool initialValueGiven(const AssList & a, NoteList & notes) {
+    without (its VALUE line was left out) is not assigned, with one note per
+    condition (\a noted): what its elements start from is noted with the
+    elements that no condition with a value takes. */
+bool initialValueGiven(const AssList & a, NoteList & notes, std::set<const InitCondRecord *> & noted) {
     const InitCondRecord * c = static_cast<const InitCondRecord *>(a.Ref);
     if (c->value)
         return true;
-    notes.push_back("- Initial condition \"" + c->typeText + " " + c->name + "\" has no value: not assigned, its "
-                    "range starts from the default initial state.\n");
+    if (noted.insert(c).second)
+        notes.push_back("- Initial condition \"" + c->typeText + " " + c->name + "\" has no value: not assigned.\n");
     return false;
 }
 
-/*! The initial quantity group of a condition that a calculation takes: 0
-    temperature, 1 moisture (content or relative humidity), -1 none. */
-int initialGroup(const InitCondRecord & c) {
-    if (c.typeText.empty() || c.typeText[0] == ';' || !c.value)
+/*! The initial quantity group of a condition that a calculation takes
+    (with a value, unless \a withoutValue): 0 temperature, 1 moisture
+    (content or relative humidity), -1 none. */
+int initialGroup(const InitCondRecord & c, bool withoutValue = false) {
+    if (c.typeText.empty() || c.typeText[0] == ';' || (!c.value && !withoutValue))
         return -1;
     return c.kind() == 0 ? 0 : (c.kind() == 1 || c.kind() == 2 ? 1 : -1);
 }
 
 /*! Notes where the initial state of the old project is not the one a
     calculation starts from: on the whole construction the last condition of
-    a group is taken; ranges that leave elements out start them from the
-    default. */
-void noteInitialState(const DISC & disc, NoteList & notes) {
+    a group is taken; elements that no condition of a group the old project
+    gives takes (ranges that leave them out, or conditions without a value)
+    start from the default. */
+void noteInitialState(const DISC & disc, const SPEC * spec, NoteList & notes) {
     static const char * const GROUPS[2] = { "temperature", "moisture" };
+    bool given[2] = { false, false };
+    if (spec != nullptr)
+        for (const InitCondRecord * c : records(spec->initList)) {
+            const int g = initialGroup(*c, true);
+            if (g >= 0)
+                given[g] = true;
+        }
     std::vector<std::string> names[2];
     std::vector<std::set<const ELEMENT *>> covered(2);
     for (AssList * a : records(disc.InitAssList)) {
@@ -493,7 +504,7 @@ void noteInitialState(const DISC & disc, NoteList & notes) {
                                  m->Name.c_str()));
     }
     for (int g = 0; g < 2; ++g) {
-        if (names[g].empty())
+        if (names[g].empty() && !given[g])
             continue;
         if (disc.InitWholeConstruction && names[g].size() > 1) {
             std::string list;
@@ -503,7 +514,10 @@ void noteInitialState(const DISC & disc, NoteList & notes) {
                             "construction: a calculation takes the last one, \"" + names[g].back() + "\".\n");
         }
         const std::size_t missing = static_cast<std::size_t>(disc.NumElem) - covered[static_cast<std::size_t>(g)].size();
-        if (missing > 0)
+        if (missing > 0 && disc.InitWholeConstruction)
+            notes.push_back(cfmt("- No initial %s condition has a value: the construction starts from the default "
+                                 "initial state.\n", GROUPS[g]));
+        else if (missing > 0)
             notes.push_back(cfmt("- %zu of %d elements lie in no initial range of a %s condition: they start from the "
                                  "default initial state.\n", missing, disc.NumElem, GROUPS[g]));
     }
@@ -511,7 +525,8 @@ void noteInitialState(const DISC & disc, NoteList & notes) {
 
 } // namespace
 
-void SaveAssignments(const std::string &, Log, std::ostream & out, NoteList & notes, SPEC *, DISC * disc, OUTP * outp) {
+void SaveAssignments(const std::string &, Log, std::ostream & out, NoteList & notes, SPEC * spec, DISC * disc,
+                     OUTP * outp) {
     if (disc == nullptr)
         return;
     out << "\n" << "[ASSIGNMENTS]\n" << "\n";
@@ -586,8 +601,10 @@ void SaveAssignments(const std::string &, Log, std::ostream & out, NoteList & no
     };
     const auto all = [](const AssList &) { return true; };
     conditions(disc->BoundAssList, "BOUNDARYCOND", all);
-    conditions(disc->InitAssList, "INITIALCOND", [&](const AssList & a) { return initialValueGiven(a, notes); });
-    noteInitialState(*disc, notes);
+    std::set<const InitCondRecord *> withoutValue;
+    conditions(disc->InitAssList, "INITIALCOND",
+               [&](const AssList & a) { return initialValueGiven(a, notes, withoutValue); });
+    noteInitialState(*disc, spec, notes);
     conditions(disc->FieldAssList, "FIELDCOND", all);
     conditions(disc->KontcAssList, "CONTACTCOND", all);
     for (int n = 1; n <= 5 && outp != nullptr; ++n)

@@ -140,7 +140,7 @@ Start startAt(std::vector<double> temperature, std::vector<double> moisture = { 
 /*! One old project: what is changed in the runnable fixture, lines the
     converted project holds and does not hold, lines of "conversion.log",
     why a calculation refuses it (none: its set-up passes and it is run),
-    and the initial state of the old project. */
+    the initial state of the old project, and texts the log does not hold. */
 struct Case {
     const char *                        name;
     std::function<void(Parts &)>        edit;
@@ -149,6 +149,7 @@ struct Case {
     std::vector<std::string>            notWritten;
     Refusal                             refused = {};
     Start                               start = {};
+    std::vector<std::string>            notReported = {};
 };
 
 std::vector<Case> cases() {
@@ -206,13 +207,29 @@ std::vector<Case> cases() {
           {}, { "Initial condition not foundTemperature.Nowhere" }, { "TEMPER Start\n      LOCATION" }, {}, startAt({ 20 }) },
         { "initial condition without a value", [](Parts & p) {
               replace(p["conditions.txt"], "Setting= Given\nValue= 15 C\n", "Setting= None\n"); },
-          {}, { "- Initial condition \"TEMPER Start\" has no value: not assigned, its range starts from the default "
-                "initial state.\n" },
+          {}, { "- Initial condition \"TEMPER Start\" has no value: not assigned.\n"
+                "- No initial temperature condition has a value: the construction starts from the default initial "
+                "state.\n" },
           { "TEMPER Start\n      LOCATION" }, {}, startAt({ 20 }) },
         { "initial relative humidity out of range", [](Parts & p) { replace(p["conditions.txt"], "Value= 60 %", "Value= 150 %"); },
-          {}, { "- Initial condition \"RELHUM Start\" has no value: not assigned, its range starts from the default "
-                "initial state.\n" },
+          {}, { "- Initial condition \"RELHUM Start\" has no value: not assigned.\n"
+                "- No initial moisture condition has a value: the construction starts from the default initial "
+                "state.\n" },
           {}, {}, startAt({ 15 }, { 80 }) },
+        // what a range of a condition without a value starts from is what the ranges before it give
+        { "initial ranges of a condition without a value", [](Parts & p) {
+              addInitial(p, "Initial= Temperature Name= Empty\nSetting= None\n",
+                         "[InitialAssignments]\nElement 0 0 0 0 : Temperature Start\nElement 1 2 1 1 : Temperature Empty\n"
+                         "Element 4 4 1 1 : Temperature Empty\nElement 0 0 0 0 : RelHum Start\n"); },
+          {}, { "[ASSIGNMENTS]\n- Initial condition \"TEMPER Empty\" has no value: not assigned.\n" },
+          { "TEMPER Empty\n      LOCATION" }, {}, startAt({ 15 }),
+          // one note for the condition, not one per range; its elements start from the ranges before
+          { "not assigned.\n- Initial condition \"TEMPER Empty\"", "elements lie in no initial range" } },
+        { "initial ranges that take no moisture condition", [](Parts & p) {
+              addInitial(p, "", "[InitialAssignments]\nElement 0 0 0 0 : Temperature Start\n"); },
+          {}, { "- 4 of 4 elements lie in no initial range of a moisture condition: they start from the default "
+                "initial state.\n" },
+          { "RELHUM Start\n      LOCATION" }, {}, startAt({ 15 }, { 80 }) },
         { "two initial temperatures without ranges", [](Parts & p) {
               addInitial(p, "Initial= Temperature Name= Second\nSetting= Given\nValue= 25 C\n", ""); },
           {}, { "- Initial conditions \"TEMPER Start\" and \"TEMPER Second\" have no initial ranges and start the whole "
@@ -414,6 +431,8 @@ TEST_P(ConvertedProjects, OpenAndSetUpOrSayWhyNot) {
         EXPECT_EQ(std::string::npos, q5.find(text)) << text << "\n" << q5;
     for (const std::string & line : c.reported)
         EXPECT_NE(std::string::npos, log.find(line)) << line << "\n" << log;
+    for (const std::string & text : c.notReported)
+        EXPECT_EQ(std::string::npos, log.find(text)) << text << "\n" << log;
 
     // the project reader opens every converted project
     MORVENA::MorProject converted;
