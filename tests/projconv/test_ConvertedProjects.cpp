@@ -190,6 +190,19 @@ std::vector<Case> cases() {
           { "      RANGE              =   0   0   1   0\n      NAME               = TEMPER Start\n",
             "      RANGE              =   2   0   3   0\n      NAME               = TEMPER Warm\n" },
           {}, {}, {}, startAt({ 15, 15, 25, 25 }) },
+        // two rows: a range of two rectangles, the temperature given in K; the
+        // elements of a result file run down each column in turn
+        { "initial ranges of a construction of two rows", [](Parts & p) {
+              replace(p["disc.txt"], "YUnit= 1 m\nColumnGeometry= Plane",
+                      "YUnit= 0.5 0.5 m\nColumnGeometry= Plane\nRowGeometry= Plane");
+              replace(p["disc.txt"], "Element 1 3 1 1 : Brick\nElement 4 4 1 1 : Brick1\n",
+                      "Element 1 3 1 2 : Brick\nElement 4 4 1 2 : Brick1\n");
+              addInitial(p, "Initial= Temperature Name= Cold\nSetting= Given\nValue= 263.15 K\n",
+                         "[InitialAssignments]\nElement 0 0 0 0 : Temperature Start\n"
+                         "Element 1 1 2 2 , 4 4 1 1 : Temperature Cold\nElement 0 0 0 0 : RelHum Start\n"); },
+          { "      RANGE              =   0   1   0   1\n      NAME               = TEMPER Cold\n",
+            "      RANGE              =   3   0   3   0\n      NAME               = TEMPER Cold\n" },
+          {}, {}, {}, startAt({ 15, -10, 15, 15, 15, 15, -10, 15 }) },
         { "German initial ranges", [](Parts & p) {
               addInitial(p, "Anfang= Temperatur Name= Warm\nEinstellung= Gegeben\nWert= 18 C\n",
                          "[Anfangszuweisungen]\nElement 0 0 0 0 : Temperatur Start\n"
