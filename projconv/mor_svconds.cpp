@@ -403,6 +403,11 @@ int SaveInitCond(std::ostream & out, NoteList & notes, InitCondRecord * rec, con
         fprintvv(&out, "      VALUE              = ", rec->value.get());
     else
         notes.push_back(conditionNote(missingText("      VALUE              =", "INIT_COND"), recordKeyword, *rec));
+    // the old limit of an initial temperature takes 0 K, which a calculation refuses
+    if (rec->value && rec->value->n > 0 && rec->kind() == 0 && rec->value->x[static_cast<std::size_t>(rec->value->s)] <= 0)
+        notes.push_back(conditionNote(cfmt("VALUE = %g K is at or below absolute zero, which a calculation refuses "
+                                           "---- [INIT_COND]", rec->value->x[static_cast<std::size_t>(rec->value->s)]),
+                                      recordKeyword, *rec));
     return 1;
 }
 

@@ -243,6 +243,11 @@ std::vector<Case> cases() {
           {}, { "- 4 of 4 elements lie in no initial range of a moisture condition: they start from the default "
                 "initial state.\n" },
           { "RELHUM Start\n      LOCATION" }, {}, startAt({ 15 }, { 80 }) },
+        { "initial temperature of absolute zero", [](Parts & p) { replace(p["conditions.txt"], "Value= 15 C", "Value= -273.15 C"); },
+          { "      VALUE              =  -273.150000 C\n" }, {}, {},
+          { "is at or below absolute zero (0 K)!",
+            "\tVALUE = 0 K is at or below absolute zero, which a calculation refuses ---- [INIT_COND]\tInitial\tTEMPER"
+            "\tStart\n" } },
         { "two initial temperatures without ranges", [](Parts & p) {
               addInitial(p, "Initial= Temperature Name= Second\nSetting= Given\nValue= 25 C\n", ""); },
           {}, { "- Initial conditions \"TEMPER Start\" and \"TEMPER Second\" have no initial ranges and start the whole "
