@@ -133,6 +133,7 @@ struct CondAssignment {
     int search;         ///< Section keyword.
     int destloc;
     int error;          ///< Warning text when unresolved.
+    bool attach = true; ///< The condition is attached to the selected sides or elements.
 };
 
 template <typename R>
@@ -161,7 +162,7 @@ ListPtr<AssList> AssignCond(ProjectData & pd, InputFile & f, DISC & disc, const 
             ProjectConvertWarning(ASSIGN_CTX, nullptr, libErr(how.error),
                                   cfmt("%s.%s", a->Name.c_str(), a->Record.c_str()));
         a->Ref = found;
-        if (found != nullptr) {
+        if (found != nullptr && how.attach) {
             const int kind = found->kind();
             auto attach = [&](std::unique_ptr<CondHolder> & h) {
                 if (!h)
@@ -179,6 +180,46 @@ ListPtr<AssList> AssignCond(ProjectData & pd, InputFile & f, DISC & disc, const 
         }
         a->Sel = std::move(sel);
         makeNode(ASSIGN_CTX, log, list.get(), 0, a);
+    }
+    return list;
+}
+
+/*! Every element of the construction, as a rectangle of four zeros selects it. */
+ElemSelPtr wholeConstruction(const DISC & disc) {
+    ElemSelPtr sel(new ElemSel);
+    sel->location.reset(new KEYWORD);
+    sel->location->value = 1;
+    sel->location->word = "Element";
+    sel->whole = 1;
+    sel->kind = 1;
+    SelRect r;
+    r.whole = 1;
+    sel->rList.push_back(r);
+    for (std::size_t i = 1; i < disc.Elements.size(); ++i)
+        sel->elements.push_back(disc.Elements[i].get());
+    sel->eList = sel->elements;
+    return sel;
+}
+
+/*! The initial assignments: the old project's initial ranges where its
+    discretisation gives them (element selections, as for field
+    conditions), else every initial condition on the whole construction in
+    the order of the conditions file, which a calculation reads as the
+    old program started: the state the old project gives everywhere. */
+ListPtr<AssList> AssignInitCond(ProjectData & pd, InputFile & f, DISC & disc, SPEC * spec) {
+    ListPtr<AssList> list = AssignCond(pd, f, disc, spec != nullptr ? &spec->initList : nullptr,
+                                       CondAssignment{ 102, DEST_ELEMENTS, 52, false });
+    if (list->Head != nullptr || spec == nullptr)
+        return list;
+    progress(pd.log, pd.envire->searchString(102));
+    disc.InitWholeConstruction = true;
+    for (InitCondRecord * c : records(spec->initList)) {
+        auto a = std::make_shared<AssList>();
+        a->Name = c->kindCode ? c->kindCode->word : std::string();
+        a->Record = c->name;
+        a->Ref = c;
+        a->Sel = wholeConstruction(disc);
+        makeNode(ASSIGN_CTX, pd.log, list.get(), 0, a);
     }
     return list;
 }
@@ -608,8 +649,7 @@ DISC * HandleDiscData(const std::string & ctx, Log log, ProjectData * pd, int ta
                 AssignMaterials(*pd, disc);
             InitElements2(*pd, disc);
             disc.BoundAssList = AssignCond(*pd, f, disc, &spec->boundList, { 101, DEST_BOUNDARY_SIDES, 50 });
-            disc.InitAssList = makeList<AssList>("AssList");
-            progress(log, pd->envire->searchString(102));
+            disc.InitAssList = AssignInitCond(*pd, f, disc, spec);
             disc.FieldAssList = AssignCond(*pd, f, disc, &spec->fieldList, { 103, DEST_ELEMENTS, 55 });
             disc.KontcAssList = AssignCond(*pd, f, disc, &spec->kontcList, { 104, DEST_INTERFACE_SIDES, 58 });
             if (outp != nullptr) {

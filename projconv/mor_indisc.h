@@ -93,6 +93,9 @@ struct DISC {
     std::vector<std::unique_ptr<ELEMENT>> Elements;    ///< Entry 0 is a placeholder.
     std::vector<OutputFileEntry> OutpList;
     ListPtr<AssList> BoundAssList, InitAssList, FieldAssList, KontcAssList;
+    /*! The old project gives no initial ranges: InitAssList holds every
+        initial condition on the whole construction. */
+    bool InitWholeConstruction = false;
     ListPtr<AssList> ConClassAssList[NUM_CONTROL_CLASSES + 1];  ///< By class number 1 to 5.
     std::string ConClassName[NUM_CONTROL_CLASSES + 1][NUM_LANGUAGES];
     PARAMETER Latitude, GroundReflectivity;

@@ -1,6 +1,7 @@
 #include "projconv/mor_print.h"
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
 #include "projconv/lib_print.h"
@@ -291,6 +292,51 @@ void SaveDiscFile(const std::string &, Log, std::ostream & out, NoteList & notes
 
 // --- outputs ----------------------------------------------------------------------
 
+namespace {
+
+/*! Calls \a f(column, row) for every cell of \a r (the whole grid for a
+    rectangle of four zeros). */
+template <typename F>
+void forEachCell(const DISC & disc, const SelRect & r, F f) {
+    const bool all = r.left == 0 && r.right == 0 && r.top == 0 && r.bottom == 0;
+    for (int row = all ? 1 : r.top; row <= (all ? disc.NumY : r.bottom); ++row)
+        for (int column = all ? 1 : r.left; column <= (all ? disc.NumX : r.right); ++column)
+            f(column, row);
+}
+
+/*! Whether the old program attached the selection \a sel to anything in its
+    rectangle \a r: an element of it, or a side of the selection's location. */
+bool takesAnything(const DISC & disc, const ElemSel & sel, const SelRect & r) {
+    static const std::vector<int> SIDES[9] = { {}, {}, { SIDE_LEFT, SIDE_RIGHT, SIDE_TOP, SIDE_BOTTOM },
+                                               { SIDE_LEFT, SIDE_RIGHT }, { SIDE_TOP, SIDE_BOTTOM }, { SIDE_LEFT },
+                                               { SIDE_RIGHT }, { SIDE_TOP }, { SIDE_BOTTOM } };
+    const int v = sel.locationValue();
+    bool taken = false;
+    forEachCell(disc, r, [&](int column, int row) {
+        const ELEMENT * e = disc.elementAt(column, row);
+        if (e == nullptr || taken)
+            return;
+        if (sel.kind == 1)
+            taken = std::find(sel.elements.begin(), sel.elements.end(), e) != sel.elements.end();
+        else if (v >= 2 && v <= 8)
+            for (int i : SIDES[v])
+                if (std::find(sel.sides.begin(), sel.sides.end(), e->ElemSide[i]) != sel.sides.end())
+                    taken = true;
+    });
+    return taken;
+}
+
+/*! Whether an output assignment takes any element or side: one that takes
+    none gives a result file without values, which a run refuses to write. */
+bool selectsAnything(const DISC & disc, const AssList & a) {
+    for (const SelRect & r : a.Sel->rList)
+        if (takesAnything(disc, *a.Sel, r))
+            return true;
+    return false;
+}
+
+} // namespace
+
 void SaveOutpFile(const std::string &, Log, std::ostream & out, NoteList & notes, OUTP * outp, DISC * disc,
                   const std::string & projectFileName)
 {
@@ -333,6 +379,13 @@ void SaveOutpFile(const std::string &, Log, std::ostream & out, NoteList & notes
                                 + "\t" + a->fname + "\n");
                 continue;
             }
+            // the old program wrote nothing for a range without elements
+            // (cells of an unknown material): a run refuses such a file
+            if (!selectsAnything(*disc, *a)) {
+                notes.push_back("- Output \"" + outputFileName(a->fname) + "\" selects no " +
+                                (a->Sel->kind == 1 ? "elements" : "sides") + ": not written.\n");
+                continue;
+            }
             SaveFileFormat(out, notes, c, a);
         }
     out << "\n" << SECTION_LINE << "\n";
@@ -364,38 +417,6 @@ void PrintLocation(std::ostream & out, const KEYWORD * location) {
 
 namespace {
 
-/*! Calls \a f(column, row) for every cell of \a r (the whole grid for a
-    rectangle of four zeros). */
-template <typename F>
-void forEachCell(const DISC & disc, const SelRect & r, F f) {
-    const bool all = r.left == 0 && r.right == 0 && r.top == 0 && r.bottom == 0;
-    for (int row = all ? 1 : r.top; row <= (all ? disc.NumY : r.bottom); ++row)
-        for (int column = all ? 1 : r.left; column <= (all ? disc.NumX : r.right); ++column)
-            f(column, row);
-}
-
-/*! Whether the old program attached the selection \a sel to anything in its
-    rectangle \a r: an element of it, or a side of the selection's location. */
-bool takesAnything(const DISC & disc, const ElemSel & sel, const SelRect & r) {
-    static const std::vector<int> SIDES[9] = { {}, {}, { SIDE_LEFT, SIDE_RIGHT, SIDE_TOP, SIDE_BOTTOM },
-                                               { SIDE_LEFT, SIDE_RIGHT }, { SIDE_TOP, SIDE_BOTTOM }, { SIDE_LEFT },
-                                               { SIDE_RIGHT }, { SIDE_TOP }, { SIDE_BOTTOM } };
-    const int v = sel.locationValue();
-    bool taken = false;
-    forEachCell(disc, r, [&](int column, int row) {
-        const ELEMENT * e = disc.elementAt(column, row);
-        if (e == nullptr || taken)
-            return;
-        if (sel.kind == 1)
-            taken = std::find(sel.elements.begin(), sel.elements.end(), e) != sel.elements.end();
-        else if (v >= 2 && v <= 8)
-            for (int i : SIDES[v])
-                if (std::find(sel.sides.begin(), sel.sides.end(), e->ElemSide[i]) != sel.sides.end())
-                    taken = true;
-    });
-    return taken;
-}
-
 /*! Whether every side on the edge of the range \a r that the written
     location names (left, right, top or bottom) has an element on both sides. */
 bool contactSidesInside(const DISC & disc, const ElemSel & sel, const SelRect & r) {
@@ -423,9 +444,89 @@ bool contactSidesInside(const DISC & disc, const ElemSel & sel, const SelRect & 
     return inside;
 }
 
+/*! Whether the initial condition of \a a has a value to start from; one
+    without (its VALUE line was left out) is not assigned, with one note per
+    condition (\a noted): what its elements start from is noted with the
+    elements that no condition with a value takes. */
+bool initialValueGiven(const AssList & a, NoteList & notes, std::set<const InitCondRecord *> & noted) {
+    const InitCondRecord * c = static_cast<const InitCondRecord *>(a.Ref);
+    if (c->value)
+        return true;
+    if (noted.insert(c).second)
+        notes.push_back("- Initial condition \"" + c->typeText + " " + c->name + "\" has no value: not assigned.\n");
+    return false;
+}
+
+/*! The initial quantity group of a condition that a calculation takes
+    (with a value, unless \a withoutValue): 0 temperature, 1 moisture
+    (content or relative humidity), -1 none. */
+int initialGroup(const InitCondRecord & c, bool withoutValue = false) {
+    if (c.typeText.empty() || c.typeText[0] == ';' || (!c.value && !withoutValue))
+        return -1;
+    return c.kind() == 0 ? 0 : (c.kind() == 1 || c.kind() == 2 ? 1 : -1);
+}
+
+/*! Notes where the initial state of the old project is not the one a
+    calculation starts from: on the whole construction the last condition of
+    a group is taken; elements that no condition of a group the old project
+    gives takes (ranges that leave them out, or conditions without a value)
+    start from the default. */
+void noteInitialState(const DISC & disc, const SPEC * spec, NoteList & notes) {
+    static const char * const GROUPS[2] = { "temperature", "moisture" };
+    bool given[2] = { false, false };
+    if (spec != nullptr)
+        for (const InitCondRecord * c : records(spec->initList)) {
+            const int g = initialGroup(*c, true);
+            if (g >= 0)
+                given[g] = true;
+        }
+    std::vector<std::string> names[2];
+    std::vector<std::set<const ELEMENT *>> covered(2);
+    for (AssList * a : records(disc.InitAssList)) {
+        const InitCondRecord * c = static_cast<const InitCondRecord *>(a->Ref);
+        const int g = c != nullptr && a->Sel ? initialGroup(*c) : -1;
+        if (g < 0)
+            continue;
+        names[g].push_back(c->typeText + " " + c->name);
+        covered[static_cast<std::size_t>(g)].insert(a->Sel->elements.begin(), a->Sel->elements.end());
+        // a calculation lowers a moisture content above a material's effective saturation to it
+        if (c->kind() != 1)
+            continue;
+        const double content = c->value->x[static_cast<std::size_t>(c->value->s)];
+        std::set<const MATERIAL *> over;
+        for (const ELEMENT * e : a->Sel->elements)
+            if (e->Material != nullptr && e->Material->O_eff.given && content > e->Material->O_eff.value)
+                over.insert(e->Material);
+        for (const MATERIAL * m : over)
+            notes.push_back(cfmt("- Initial moisture content %g m3/m3 of \"%s %s\" is above the effective saturation "
+                                 "%g m3/m3 of material \"%s\": a calculation starts there from the effective "
+                                 "saturation.\n", content, c->typeText.c_str(), c->name.c_str(), m->O_eff.value,
+                                 m->Name.c_str()));
+    }
+    for (int g = 0; g < 2; ++g) {
+        if (names[g].empty() && !given[g])
+            continue;
+        if (disc.InitWholeConstruction && names[g].size() > 1) {
+            std::string list;
+            for (std::size_t i = 0; i < names[g].size(); ++i)
+                list += (i == 0 ? "\"" : (i + 1 == names[g].size() ? " and \"" : ", \"")) + names[g][i] + "\"";
+            notes.push_back("- Initial conditions " + list + " have no initial ranges and start the whole "
+                            "construction: a calculation takes the last one, \"" + names[g].back() + "\".\n");
+        }
+        const std::size_t missing = static_cast<std::size_t>(disc.NumElem) - covered[static_cast<std::size_t>(g)].size();
+        if (missing > 0 && disc.InitWholeConstruction)
+            notes.push_back(cfmt("- No initial %s condition has a value: the construction starts from the default "
+                                 "initial state.\n", GROUPS[g]));
+        else if (missing > 0)
+            notes.push_back(cfmt("- %zu of %d elements lie in no initial range of a %s condition: they start from the "
+                                 "default initial state.\n", missing, disc.NumElem, GROUPS[g]));
+    }
+}
+
 } // namespace
 
-void SaveAssignments(const std::string &, Log, std::ostream & out, NoteList & notes, SPEC *, DISC * disc, OUTP * outp) {
+void SaveAssignments(const std::string &, Log, std::ostream & out, NoteList & notes, SPEC * spec, DISC * disc,
+                     OUTP * outp) {
     if (disc == nullptr)
         return;
     out << "\n" << "[ASSIGNMENTS]\n" << "\n";
@@ -489,22 +590,27 @@ void SaveAssignments(const std::string &, Log, std::ostream & out, NoteList & no
         blocks(*a, "MATERIAL", a->Ref != nullptr ? a->Name : std::string("VOID"), nullptr, true);
     }
     // a condition resolved in any language is written under its version-5 type
-    auto conditions = [&](const ListPtr<AssList> & list, const char * type) {
+    auto conditions = [&](const ListPtr<AssList> & list, const char * type,
+                          const std::function<bool(const AssList &)> & written) {
         for (AssList * a : records(list)) {
             const CondRecord * c = static_cast<const CondRecord *>(a->Ref);
-            if (!a->Sel || c == nullptr || c->typeText.empty() || c->typeText[0] == ';')
+            if (!a->Sel || c == nullptr || c->typeText.empty() || c->typeText[0] == ';' || !written(*a))
                 continue;
             blocks(*a, type, c->typeText + " " + a->Record, &c->typeText, true);
         }
     };
-    conditions(disc->BoundAssList, "BOUNDARYCOND");
-    conditions(disc->InitAssList, "INITIALCOND");
-    conditions(disc->FieldAssList, "FIELDCOND");
-    conditions(disc->KontcAssList, "CONTACTCOND");
+    const auto all = [](const AssList &) { return true; };
+    conditions(disc->BoundAssList, "BOUNDARYCOND", all);
+    std::set<const InitCondRecord *> withoutValue;
+    conditions(disc->InitAssList, "INITIALCOND",
+               [&](const AssList & a) { return initialValueGiven(a, notes, withoutValue); });
+    noteInitialState(*disc, spec, notes);
+    conditions(disc->FieldAssList, "FIELDCOND", all);
+    conditions(disc->KontcAssList, "CONTACTCOND", all);
     for (int n = 1; n <= 5 && outp != nullptr; ++n)
         for (AssList * a : records(disc->ConClassAssList[n])) {
             const Control * c = static_cast<const Control *>(a->Ref);
-            if (!a->Sel || c == nullptr || !outp->classes[n].converted || !convertible(*c))
+            if (!a->Sel || c == nullptr || !outp->classes[n].converted || !convertible(*c) || !selectsAnything(*disc, *a))
                 continue;
             blocks(*a, "OUTPUT", outputFileName(a->fname), nullptr, true);
         }

@@ -319,8 +319,14 @@ int SaveBoundCond(std::ostream & out, NoteList & notes, BoundCondRecord * rec, D
     case BK_WATCONTC:
         if (setting == 1) {
             line(out, KIND + "SURFVAL\n");
-            if (rec->SubCase == 3)
-                notes.push_back(conditionNote("[BOUND_COND]", recordKeyword, *rec));
+            // the water content climate is not converted: the surface value
+            // lacks the climate condition a calculation drives it with
+            if (rec->SubCase == 3) {
+                if (ref[CK_WATCONT] != nullptr)
+                    b.ref(ref[CK_WATCONT]);
+                else
+                    b.note("Climate condition WATCONT not given, which a calculation needs ---- [BOUND_COND]");
+            }
             else if (rec->SubCase == 4)
                 b.ref(ref[CK_PREHEAD]);
             b.ref(ref[CK_TEMPER]);
@@ -397,6 +403,11 @@ int SaveInitCond(std::ostream & out, NoteList & notes, InitCondRecord * rec, con
         fprintvv(&out, "      VALUE              = ", rec->value.get());
     else
         notes.push_back(conditionNote(missingText("      VALUE              =", "INIT_COND"), recordKeyword, *rec));
+    // the old limit of an initial temperature takes 0 K, which a calculation refuses
+    if (rec->value && rec->value->n > 0 && rec->kind() == 0 && rec->value->x[static_cast<std::size_t>(rec->value->s)] <= 0)
+        notes.push_back(conditionNote(cfmt("VALUE = %g K is at or below absolute zero, which a calculation refuses "
+                                           "---- [INIT_COND]", rec->value->x[static_cast<std::size_t>(rec->value->s)]),
+                                      recordKeyword, *rec));
     return 1;
 }
 

@@ -6,10 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -26,8 +22,10 @@
 #include "projconv/lib_print.h"
 #include "projconv/lib_read.h"
 #include "projconv/lib_units.h"
+#include "results/Morvena5OutputData.h"
 #include "tests/projconv/ProjconvFixture.h"
 #include "tests/projconv/ProjconvLibrary.h"
+#include "tests/support/ProgramRun.h"
 #include "tests/support/TempFolder.h"
 
 namespace converted_projects {
@@ -45,21 +43,31 @@ const std::string SOLVER = MORVENA_SOLVER_EXE;
 /*! The part files of an old project by name. */
 typedef std::map<std::string, std::string> Parts;
 
+void replace(std::string & text, const std::string & from, const std::string & to) {
+    const std::size_t at = text.find(from);
+    ASSERT_NE(std::string::npos, at) << from << " in\n" << text;
+    text.replace(at, from.size(), to);
+}
+
 /*! The fixture project without its climate data file (which it does not
-    ship): the sun shines with a constant value. */
+    ship): the sun shines with a constant value. It starts at 15 C and 60 %,
+    not at a calculation's defaults, and its temperature, relative humidity
+    and moisture content are written for every element: a first record
+    shows which initial state a run started from. */
 Parts runnableProject() {
     Parts parts;
     for (const char * name : PART_FILES)
         parts[name] = test_support::readFile(TEST_DATA + "/project/" + name);
     std::string & spec = parts["conditions.txt"];
-    spec.replace(spec.find("Course= DataFile\nDataFile= sun.ccd\n"), 35, "Course= Constant\nConstValue= 100 W/m2\n");
+    replace(spec, "Course= DataFile\nDataFile= sun.ccd\n", "Course= Constant\nConstValue= 100 W/m2\n");
+    replace(spec, "Value= 20 C", "Value= 15 C");
+    replace(spec, "Value= 0.8 ---", "Value= 60 %");
+    replace(parts["disc.txt"], "Element 2 2 1 1 : RelHum RH", "Element 0 0 0 0 : RelHum RH");
+    replace(parts["disc.txt"], "\n[FluxOutputFiles]", "Element 0 0 0 0 : WatCont W\nwatcont.dat\n\n[FluxOutputFiles]");
+    replace(parts["outp.txt"], "\n[FluxOutputs]",
+            "FieldOutput WatCont Name= W NumSteps= 24 24 Write= 1 Store= 0 Unit= m3/m3 TimeMode= None TimeFormat= h "
+            "IntgMode= Single\n\n[FluxOutputs]");
     return parts;
-}
-
-void replace(std::string & text, const std::string & from, const std::string & to) {
-    const std::size_t at = text.find(from);
-    ASSERT_NE(std::string::npos, at) << from << " in\n" << text;
-    text.replace(at, from.size(), to);
 }
 
 /*! \a text with \a more inserted before \a before. */
@@ -89,49 +97,165 @@ void addField(Parts & p, const std::string & entry, const std::string & assignme
     insertBefore(p["disc.txt"], "\n[ContactAssignments]", "\n[FieldAssignments]\n" + assignment);
 }
 
-struct SolverRun {
-    int         exitCode = -1;
-    std::string output;
+/*! Adds the initial conditions \a entries (none: "") to the conditions of
+    \a p, and the section of initial ranges \a ranges (its heading and its
+    lines; none: "") to its discretisation. */
+void addInitial(Parts & p, const std::string & entries, const std::string & ranges) {
+    insertBefore(p["conditions.txt"], "\n[ContactConditions]", entries);
+    insertBefore(p["disc.txt"], "\n[ContactAssignments]", ranges.empty() ? ranges : "\n" + ranges);
+}
+
+/*! Runs the console solver with \a option on \a project, as a user does. */
+test_support::ProgramResult solver(const std::string & option, const std::string & project,
+                                   const test_support::TempFolder & folder)
+{
+    return test_support::runProgram(SOLVER, folder, { option, project }, "solver" + option);
+}
+
+/*! Why "morvena_solver -t" refuses a converted project: the words of its
+    refusal, and the note of "conversion.log" that names the same cause. */
+struct Refusal {
+    std::string solverSays;
+    std::string logNote;
 };
 
-/*! Runs the console solver with "-t" on \a project, as a user does. */
-SolverRun testSetup(const std::string & project, const std::string & folder) {
-    const std::string outFile = folder + "/solver.txt";
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        const int in = ::open("/dev/null", O_RDONLY);
-        const int out = ::open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        ::dup2(in, 0);
-        ::dup2(out, 1);
-        ::dup2(out, 2);
-        std::string a0 = SOLVER, a1 = "-t", a2 = project;
-        char * argv[] = { &a0[0], &a1[0], &a2[0], nullptr };
-        ::execv(argv[0], argv);
-        ::_exit(127);
-    }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    SolverRun r;
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    r.output = test_support::readFile(outFile);
-    return r;
+/*! The initial state of an old project, as its first output record shows it:
+    the temperature in C and the relative humidity in % or the moisture
+    content in m3/m3 of every element (one value for all elements, or one
+    per element in the order of the result file). */
+struct Start {
+    std::vector<double> temperature = { 15 };
+    std::string         moistureFile = "relhum.out";
+    std::vector<double> moisture = { 60 };
+};
+
+/*! A start of the fixture at \a temperature C with the moisture \a moisture
+    of \a file. */
+Start startAt(std::vector<double> temperature, std::vector<double> moisture = { 60 },
+              const std::string & file = "relhum.out")
+{
+    return Start{ std::move(temperature), file, std::move(moisture) };
 }
 
 /*! One old project: what is changed in the runnable fixture, lines the
-    converted project holds, and the lines of "conversion.log" that report
-    what stands in the way of a calculation (none: the set-up passes). */
+    converted project holds and does not hold, lines of "conversion.log",
+    why a calculation refuses it (none: its set-up passes and it is run),
+    the initial state of the old project, and texts the log does not hold. */
 struct Case {
     const char *                        name;
     std::function<void(Parts &)>        edit;
     std::vector<std::string>            written;
     std::vector<std::string>            reported;
     std::vector<std::string>            notWritten;
-    bool                                setUpPasses = false;   ///< Also with what was reported.
+    Refusal                             refused = {};
+    Start                               start = {};
+    std::vector<std::string>            notReported = {};
 };
 
 std::vector<Case> cases() {
     return {
-        { "fixture", [](Parts &) {}, {}, {}, {} },
+        // the old project's initial state is where a run starts
+        { "fixture", [](Parts &) {},
+          { "      TYPE               = INITIALCOND\n      RANGE              =  0  0    3   0\n"
+            "      NAME               = TEMPER Start\n      LOCATION           = ELEMENT\n"
+            "      CONDITION_TYPE     = TEMPER\n",
+            "      TYPE               = INITIALCOND\n      RANGE              =  0  0    3   0\n"
+            "      NAME               = RELHUM Start\n      LOCATION           = ELEMENT\n"
+            "      CONDITION_TYPE     = RELHUM\n" },
+          {}, {} },
+        { "initial moisture content in Vol%", [](Parts & p) {
+              replace(p["conditions.txt"], "Initial= RelHum Name= Start\nSetting= Given\nValue= 60 %",
+                      "Initial= MoistCont Name= Start\nSetting= Given\nValue= 5 Vol%"); },
+          { "      CONDITION_TYPE     = MSTCONT\n" }, {}, {}, {}, startAt({ 15 }, { 0.05 }, "watcont.out") },
+        { "initial moisture content above the effective saturation", [](Parts & p) {
+              replace(p["conditions.txt"], "Initial= RelHum Name= Start\nSetting= Given\nValue= 60 %",
+                      "Initial= MoistCont Name= Start\nSetting= Given\nValue= 40 Vol%"); },
+          {},
+          { "- Initial moisture content 0.4 m3/m3 of \"MSTCONT Start\" is above the effective saturation 0.3 m3/m3 of "
+            "material \"Brick\": a calculation starts there from the effective saturation.\n",
+            "- Initial moisture content 0.4 m3/m3 of \"MSTCONT Start\" is above the effective saturation 0.35 m3/m3 "
+            "of material \"Brick1\": a calculation starts there from the effective saturation.\n" },
+          {}, {}, startAt({ 15 }, { 0.3, 0.3, 0.3, 0.35 }, "watcont.out") },
+        { "German project", [](Parts & p) {
+              replace(p["conditions.txt"],
+                      "[InitialConditions]\nInitial= Temperature Name= Start\nSetting= Given\nValue= 15 C\n"
+                      "Initial= RelHum Name= Start\nSetting= Given\nValue= 60 %\n",
+                      "[Anfangsbedingungen]\nAnfang= Temperatur Name= Start\nEinstellung= Gegeben\nWert= 18 C\n"
+                      "Anfang= RelFeu Name= Start\nEinstellung= Gegeben\nWert= 60 %\n"); },
+          {}, {}, {}, {}, startAt({ 18 }) },
+        { "initial ranges of the old project", [](Parts & p) {
+              addInitial(p, "Initial= Temperature Name= Warm\nSetting= Given\nValue= 25 C\n",
+                         "[InitialAssignments]\nElement 1 2 1 1 : Temperatur Start\n"
+                         "Element 3 4 1 1 : Temperature Warm\nElement 0 0 0 0 : RelHum Start\n"); },
+          { "      RANGE              =   0   0   1   0\n      NAME               = TEMPER Start\n",
+            "      RANGE              =   2   0   3   0\n      NAME               = TEMPER Warm\n" },
+          {}, {}, {}, startAt({ 15, 15, 25, 25 }) },
+        // two rows: a range of two rectangles, the temperature given in K; the
+        // elements of a result file run down each column in turn
+        { "initial ranges of a construction of two rows", [](Parts & p) {
+              replace(p["disc.txt"], "YUnit= 1 m\nColumnGeometry= Plane",
+                      "YUnit= 0.5 0.5 m\nColumnGeometry= Plane\nRowGeometry= Plane");
+              replace(p["disc.txt"], "Element 1 3 1 1 : Brick\nElement 4 4 1 1 : Brick1\n",
+                      "Element 1 3 1 2 : Brick\nElement 4 4 1 2 : Brick1\n");
+              addInitial(p, "Initial= Temperature Name= Cold\nSetting= Given\nValue= 263.15 K\n",
+                         "[InitialAssignments]\nElement 0 0 0 0 : Temperature Start\n"
+                         "Element 1 1 2 2 , 4 4 1 1 : Temperature Cold\nElement 0 0 0 0 : RelHum Start\n"); },
+          { "      RANGE              =   0   1   0   1\n      NAME               = TEMPER Cold\n",
+            "      RANGE              =   3   0   3   0\n      NAME               = TEMPER Cold\n" },
+          {}, {}, {}, startAt({ 15, -10, 15, 15, 15, 15, -10, 15 }) },
+        { "German initial ranges", [](Parts & p) {
+              addInitial(p, "Anfang= Temperatur Name= Warm\nEinstellung= Gegeben\nWert= 18 C\n",
+                         "[Anfangszuweisungen]\nElement 0 0 0 0 : Temperatur Start\n"
+                         "Element 1 2 1 1 : Temperatur Warm\nElement 0 0 0 0 : RelFeu Start\n"); },
+          {}, {}, {}, {}, startAt({ 18, 18, 15, 15 }) },
+        { "initial ranges that leave elements out", [](Parts & p) {
+              addInitial(p, "", "[InitialAssignments]\nElement 1 4 1 1 : Temperature Start\n"
+                                "Element 1 2 1 1 : RelHum Start\n"); },
+          {}, { "- 2 of 4 elements lie in no initial range of a moisture condition: they start from the default "
+                "initial state.\n" },
+          {}, {}, startAt({ 15 }, { 60, 60, 80, 80 }) },
+        { "initial range of an unknown condition", [](Parts & p) {
+              addInitial(p, "", "[InitialAssignments]\nElement 0 0 0 0 : Temperature Nowhere\n"
+                                "Element 0 0 0 0 : RelHum Start\n"); },
+          {}, { "Initial condition not foundTemperature.Nowhere" }, { "TEMPER Start\n      LOCATION" }, {}, startAt({ 20 }) },
+        { "initial condition without a value", [](Parts & p) {
+              replace(p["conditions.txt"], "Setting= Given\nValue= 15 C\n", "Setting= None\n"); },
+          {}, { "- Initial condition \"TEMPER Start\" has no value: not assigned.\n"
+                "- No initial temperature condition has a value: the construction starts from the default initial "
+                "state.\n" },
+          { "TEMPER Start\n      LOCATION" }, {}, startAt({ 20 }) },
+        { "initial relative humidity out of range", [](Parts & p) { replace(p["conditions.txt"], "Value= 60 %", "Value= 150 %"); },
+          {}, { "- Initial condition \"RELHUM Start\" has no value: not assigned.\n"
+                "- No initial moisture condition has a value: the construction starts from the default initial "
+                "state.\n" },
+          {}, {}, startAt({ 15 }, { 80 }) },
+        // what a range of a condition without a value starts from is what the ranges before it give
+        { "initial ranges of a condition without a value", [](Parts & p) {
+              addInitial(p, "Initial= Temperature Name= Empty\nSetting= None\n",
+                         "[InitialAssignments]\nElement 0 0 0 0 : Temperature Start\nElement 1 2 1 1 : Temperature Empty\n"
+                         "Element 4 4 1 1 : Temperature Empty\nElement 0 0 0 0 : RelHum Start\n"); },
+          {}, { "[ASSIGNMENTS]\n- Initial condition \"TEMPER Empty\" has no value: not assigned.\n" },
+          { "TEMPER Empty\n      LOCATION" }, {}, startAt({ 15 }),
+          // one note for the condition, not one per range; its elements start from the ranges before
+          { "not assigned.\n- Initial condition \"TEMPER Empty\"", "elements lie in no initial range" } },
+        { "initial ranges that take no moisture condition", [](Parts & p) {
+              addInitial(p, "", "[InitialAssignments]\nElement 0 0 0 0 : Temperature Start\n"); },
+          {}, { "- 4 of 4 elements lie in no initial range of a moisture condition: they start from the default "
+                "initial state.\n" },
+          { "RELHUM Start\n      LOCATION" }, {}, startAt({ 15 }, { 80 }) },
+        { "initial temperature of absolute zero", [](Parts & p) { replace(p["conditions.txt"], "Value= 15 C", "Value= -273.15 C"); },
+          { "      VALUE              =  -273.150000 C\n" }, {}, {},
+          { "is at or below absolute zero (0 K)!",
+            "\tVALUE = 0 K is at or below absolute zero, which a calculation refuses ---- [INIT_COND]\tInitial\tTEMPER"
+            "\tStart\n" } },
+        { "two initial temperatures without ranges", [](Parts & p) {
+              addInitial(p, "Initial= Temperature Name= Second\nSetting= Given\nValue= 25 C\n", ""); },
+          {}, { "- Initial conditions \"TEMPER Start\" and \"TEMPER Second\" have no initial ranges and start the whole "
+                "construction: a calculation takes the last one, \"TEMPER Second\".\n" },
+          {}, {}, startAt({ 25 }) },
+        { "initial gas pressure", [](Parts & p) {
+              addInitial(p, "Initial= GasPress Name= Air\nSetting= Given\nValue= 101325 Pa\n", ""); },
+          {}, { "\tNot converted ---- [INIT_COND]\tInitial\tGASPRESS\tAir\n" }, { "GASPRESS Air" } },
         { "period in weeks", [](Parts & p) { replace(p["conditions.txt"], "Period1= 365 d", "Period1= 52 w"); },
           { "      OSCPERIOD1         = 3.144960e+07 s\n" }, {}, {} },
         { "column widths in km", [](Parts & p) {
@@ -165,13 +289,13 @@ std::vector<Case> cases() {
           {},
           { "- Empty range (columns 4 to 2, rows 1 to 1) of MATERIAL \"Brick\" not written.\n",
             "- Empty range (columns 4 to 3, rows 1 to 1) of BOUNDARYCOND \"HEATCOND Inside heat\" not written.\n" },
-          { "RANGE              =   3   0   1   0", "RANGE              =   3   0   2   0" }, true },
+          { "RANGE              =   3   0   1   0", "RANGE              =   3   0   2   0" } },
         { "reversed rectangle after the whole construction", [](Parts & p) {
               replace(p["disc.txt"], "XUnit= 1 10 10 2 cm", "XUnit= 1 10 10 2 1 cm");
               replace(p["disc.txt"], "Element 1 3 1 1 : Brick\n", "Element 0 0 0 0 , 5 3 1 1 : Brick\n"); },
           {},
           { "- Empty range (columns 5 to 3, rows 1 to 1) of MATERIAL \"Brick\" not written.\n" },
-          { "RANGE              =   4   0   2   0" }, true },
+          { "RANGE              =   4   0   2   0" } },
         { "material that matches nothing", [](Parts & p) {
               // a fifth column of a material that is not there: no element, as in the old program
               replace(p["disc.txt"], "XUnit= 1 10 10 2 cm", "XUnit= 1 10 10 2 1 cm");
@@ -179,7 +303,7 @@ std::vector<Case> cases() {
           { "      NAME               = VOID\n" },
           { "- Material \"Plaster\" not found: its range is written as VOID (no elements).\n",
             "MaterialName=Plaster\n" },
-          { "NAME               = Plaster" }, true },
+          { "NAME               = Plaster" } },
         { "long-wave exchange of a vertical wall", [](Parts & p) {
               addClimate(p, "Climate= CloudCov Name= Clouds\nCourse= Constant\nConstValue= 0.5 ---\n");
               addBoundary(p, "Boundary= LoWRad Name= Sky\nSetting= Exchange\nTimeLimits= 0 s 0 s\nEmissivity= 0.9 ---\n"
@@ -187,10 +311,11 @@ std::vector<Case> cases() {
                           "Left 1 1 1 1 : LoWRad Sky\n"); },
           { "      KIND               = BOLTZMAN\n      FLAGS              = INCLUDE_RH_CLOUD\n"
             "      SUREMISS           = 1.800000 -\n" },
-          { "\tSUREMISS = 1.800000 - is above 1, which a calculation refuses ---- [BOUND_COND]\tBoundary\tLOWRAD\tSky\n",
-            "\tClimate condition \"Sky temperature\" (SKYTEMP) not given, which a calculation needs ---- [BOUND_COND]"
+          { "\tClimate condition \"Sky temperature\" (SKYTEMP) not given, which a calculation needs ---- [BOUND_COND]"
             "\tBoundary\tLOWRAD\tSky\n" },
-          {} },
+          {},
+          { "Parameter 'SUREMISS' out of range (must be <= 1 -).",
+            "\tSUREMISS = 1.800000 - is above 1, which a calculation refuses ---- [BOUND_COND]\tBoundary\tLOWRAD\tSky\n" } },
         // type words that the project reader does not know refuse the whole project
         { "climate condition of water content", [](Parts & p) {
               addClimate(p, "Climate= WatCont Name= Wet\nCourse= Constant\nConstValue= 0.1 m3/m3\n"); },
@@ -203,9 +328,9 @@ std::vector<Case> cases() {
             "      FLAGS                    = USE_FLOWRATE\n",
             "      CONDITION_TYPE     = AIRCHANGE\n" },
           {}, { "VAPCHANGE" } },
-        { "initial condition of several values", [](Parts & p) { replace(p["conditions.txt"], "Value= 20 C", "Value= 20 21 C"); },
-          { "      VALUE              =   20.000000 C\n" },
-          { "\tOnly the first of 2 values written: VALUE ---- [INIT_COND]\tInitial\tTEMPER\tStart\n" }, {}, true },
+        { "initial condition of several values", [](Parts & p) { replace(p["conditions.txt"], "Value= 15 C", "Value= 15 21 C"); },
+          { "      VALUE              =   15.000000 C\n" },
+          { "\tOnly the first of 2 values written: VALUE ---- [INIT_COND]\tInitial\tTEMPER\tStart\n" }, {} },
         { "vapour diffusion resistance of a contact", [](Parts & p) {
               replace(p["conditions.txt"], "Contact= TheCond Name= Joint\nTimeLimits= 0 s 0 s\nResistance= 0.05 m2K/W\n",
                       "Contact= VapDiff Name= Joint\nTimeLimits= 0 s 0 s\nResistance= 1e9 s/m\n");
@@ -215,16 +340,27 @@ std::vector<Case> cases() {
         { "boundary condition without a setting", [](Parts & p) {
               addBoundary(p, "Boundary= HeatCond Name= Off\nSetting= None\nTimeLimits= 0 s 0 s\n",
                           "Left 1 1 1 1 : HeatCond Off\n"); },
-          {}, { "\tNot converted ---- [BOUND_COND]\tBoundary\tHEATCOND\tOff\n" }, {} },
+          {}, {}, {},
+          { "Invalid kind type of the boundary condition 'HEATCOND Off'!",
+            "\tNot converted ---- [BOUND_COND]\tBoundary\tHEATCOND\tOff\n" } },
         { "vapour flux of a climate condition that is not converted", [](Parts & p) {
               addClimate(p, "Climate= VapFlux Name= Flow\nCourse= Constant\nConstValue= 0 kg/m2s\n");
               addBoundary(p, "Boundary= VapDiff Name= Flux\nSetting= Flux\nTimeLimits= 0 s 0 s\nTemperature= Outside\n"
                              "VapFlux= Flow\n",
                           "Left 1 1 1 1 : VapDiff Flux\n"); },
-          {},
-          { "\tClimate condition VAPFLUX \"Flow\" not converted, which a calculation needs ---- [BOUND_COND]"
-            "\tBoundary\tVAPDIFF\tFlux\n" },
-          {} },
+          {}, {}, {},
+          { "Error in boundary condition 'VAPDIFF Flux' with type 'Vapor diffusion'.",
+            "\tClimate condition VAPFLUX \"Flow\" not converted, which a calculation needs ---- [BOUND_COND]"
+            "\tBoundary\tVAPDIFF\tFlux\n" } },
+        { "water contact driven by a water content climate", [](Parts & p) {
+              addClimate(p, "Climate= WatCont Name= WC\nCourse= Constant\nConstValue= 0.1 m3/m3\n");
+              addBoundary(p, "Boundary= WatContact Name= Wet\nSetting= Surface\nTimeLimits= 0 s 0 s\nWatCont= WC\n"
+                             "Temperature= Outside\nSaltMass= 0 kg/kg\n",
+                          "Left 1 1 1 1 : WatContact Wet\n"); },
+          {}, {}, {},
+          { "Climate condition of type 'Pressure head' needs to be specified!",
+            "\tClimate condition WATCONT \"WC\" not converted, which a calculation needs ---- [BOUND_COND]"
+            "\tBoundary\tWATCONTC\tWet\n" } },
         { "walls leaning over", [](Parts & p) {
               replace(p["disc.txt"], "Inclination= 90 Deg\n", "Inclination= 135 Deg\n");
               addClimate(p, "Climate= DirRad Name= Dir\nCourse= Constant\nConstValue= 100 W/m2\n"
@@ -234,43 +370,63 @@ std::vector<Case> cases() {
                           "Left 1 1 1 1 : ShWRad Direct\n"); },
           {},
           { "\tINCLINATION = 135.000000 Deg is outside 0 to 90 Deg, which a calculation refuses ---- [WALL_DATA]"
-            "\tWall_X\n",
-            "\tINCLINATION = 120.000000 Deg is outside 0 to 90 Deg, which a calculation refuses ---- [WALL_DATA]" },
-          {} },
+            "\tWall_X\n" },
+          {},
+          // the own wall's number counts the walls of every conversion in the process
+          { "Parameter 'INCLINATION' out of range (must be <= 1.5708 Rad).",
+            "\tINCLINATION = 120.000000 Deg is outside 0 to 90 Deg, which a calculation refuses ---- [WALL_DATA]" } },
         { "long-wave exchange in a gap of one element", [](Parts & p) {
               addField(p, "Field= LWRadiation Name= Gap\nSetting= Standard\nTimeLimit= 0 s 0 s\n"
                           "EmissCoeff1= 0.9 ---\nEmissCoeff2= 0.9 ---\nDirection= 1\n",
                        "Element 2 2 1 1 : LWRadiation Gap\n"); },
-          {},
-          { "- Range (columns 2 to 2, rows 1 to 1) of FIELDCOND \"LW_RADIATION Gap\" has fewer than 3 elements in "
-            "X-direction, which a calculation refuses.\n" },
-          {} },
+          {}, {}, {},
+          { "Range must have at least 3 elements in X-direction.",
+            "- Range (columns 2 to 2, rows 1 to 1) of FIELDCOND \"LW_RADIATION Gap\" has fewer than 3 elements in "
+            "X-direction, which a calculation refuses.\n" } },
         // an assignment that the old program attached to no side is not written
         { "boundary condition on an inner side", [](Parts & p) {
               replace(p["disc.txt"], "Right 4 4 1 1 : HeatCond Inside heat", "Right 2 2 1 1 : HeatCond Inside heat"); },
           {},
           { "- Range (columns 2 to 2, rows 1 to 1) of BOUNDARYCOND \"HEATCOND Inside heat\" selects no sides: not "
             "written.\n" },
-          { "NAME               = HEATCOND Inside heat\n      LOCATION" }, true },
+          { "NAME               = HEATCOND Inside heat\n      LOCATION" } },
         { "contact condition beside a cell without element", [](Parts & p) {
               replace(p["disc.txt"], "Element 4 4 1 1 : Brick1\n", "Element 4 4 1 1 : Plaster\n"); },
           {},
-          { "- Range (columns 3 to 3, rows 1 to 1) of CONTACTCOND \"THECOND Joint\" selects no sides: not written.\n" },
-          { "NAME               = THECOND Joint\n      LOCATION" }, true },
+          { "- Range (columns 3 to 3, rows 1 to 1) of CONTACTCOND \"THECOND Joint\" selects no sides: not written.\n",
+            // nor is the heat flux output on the right side of the missing cell: a run refuses a file without values
+            "- Output \"heatflux.out\" selects no sides: not written.\n" },
+          { "NAME               = THECOND Joint\n      LOCATION", "heatflux.out" } },
         { "contact condition of two rows beside a cell without element", [](Parts & p) {
               replace(p["disc.txt"], "YUnit= 1 m\nColumnGeometry= Plane",
                       "YUnit= 0.5 0.5 m\nColumnGeometry= Plane\nRowGeometry= Plane");
               replace(p["disc.txt"], "Element 4 4 1 1 : Brick1\n", "Element 4 4 1 1 : Brick1\nElement 4 4 2 2 : Plaster\n");
               replace(p["disc.txt"], "Right 3 3 1 1 : TheCond Joint", "Right 3 3 1 2 : TheCond Joint"); },
-          {},
-          { "- Range (columns 3 to 3, rows 1 to 2) of CONTACTCOND \"THECOND Joint\" reaches a side without an element "
+          {}, {}, {},
+          { "Contact condition must be between material layers!",
+            "- Range (columns 3 to 3, rows 1 to 2) of CONTACTCOND \"THECOND Joint\" reaches a side without an element "
             "on both sides: a calculation refuses a contact condition there unless a boundary condition is assigned "
-            "to that side.\n" },
-          {} },
+            "to that side.\n" } },
     };
 }
 
 void PrintTo(const Case & c, std::ostream * out) { *out << c.name; }
+
+/*! The first record of the result file \a path holds \a expected: one value
+    for every element, or one value per element. */
+void expectFirstRecord(const std::string & path, const std::vector<double> & expected, double tolerance) {
+    MORVENA5_OUTPUT_FILE_FILTERS::Morvena5OutputData data;
+    std::string error;
+    ASSERT_TRUE(data.read(path, false, error)) << path << ": " << error;
+    ASSERT_FALSE(data.m_timePoints.empty()) << path;
+    EXPECT_EQ(0.0, data.m_timePoints[0]) << path;
+    const auto first = data.m_values[0];
+    if (expected.size() != 1)
+        ASSERT_EQ(expected.size(), first.size()) << path;
+    for (std::size_t i = 0; i < first.size(); ++i)
+        EXPECT_NEAR(expected.size() == 1 ? expected[0] : expected[i], first[i], tolerance)
+            << path << ", element " << i + 1;
+}
 
 class ConvertedProjects : public ::testing::TestWithParam<Case> {};
 
@@ -293,20 +449,32 @@ TEST_P(ConvertedProjects, OpenAndSetUpOrSayWhyNot) {
         EXPECT_EQ(std::string::npos, q5.find(text)) << text << "\n" << q5;
     for (const std::string & line : c.reported)
         EXPECT_NE(std::string::npos, log.find(line)) << line << "\n" << log;
+    for (const std::string & text : c.notReported)
+        EXPECT_EQ(std::string::npos, log.find(text)) << text << "\n" << log;
 
     // the project reader opens every converted project
     MORVENA::MorProject converted;
     std::string errorText;
     EXPECT_EQ(0, converted.read(ZBL::Path(tmp.file("Q5_old.qpj").c_str()), errorText)) << errorText << "\n" << q5;
 
-    // the solver's set-up passes, or what stands in its way was reported
-    const SolverRun run = testSetup(tmp.file("Q5_old.qpj"), tmp.str());
-    if (c.reported.empty() || c.setUpPasses)
-        EXPECT_EQ(0, run.exitCode) << run.output << "\n" << q5;
-    else
-        EXPECT_NE(std::string::npos, log.find("  \n[")) << log;
+    // the solver's set-up passes, or the log names what it refuses
+    const test_support::ProgramResult test = solver("-t", tmp.file("Q5_old.qpj"), tmp);
     if (std::getenv("SHOW_SOLVER") != nullptr)
-        std::cout << c.name << ": -t " << run.exitCode << "\n" << run.output;
+        std::cout << c.name << ": -t " << test.exitCode << "\n" << test.out << test.err;
+    if (!c.refused.solverSays.empty()) {
+        EXPECT_NE(0, test.exitCode) << test.out;
+        EXPECT_NE(std::string::npos, (test.out + test.err).find(c.refused.solverSays)) << test.out << test.err;
+        EXPECT_NE(std::string::npos, log.find(c.refused.logNote)) << c.refused.logNote << "\n" << log;
+        return;
+    }
+    ASSERT_EQ(0, test.exitCode) << test.out << test.err << "\n" << log << "\n" << q5;
+
+    // and the run starts from the old project's initial state
+    const test_support::ProgramResult run = solver("-x", tmp.file("Q5_old.qpj"), tmp);
+    ASSERT_EQ(0, run.exitCode) << run.out << run.err;
+    const std::string results = tmp.file("old.results/");
+    expectFirstRecord(results + "temper.out", c.start.temperature, 1e-6);
+    expectFirstRecord(results + c.start.moistureFile, c.start.moisture, c.start.moistureFile == "relhum.out" ? 1e-4 : 1e-9);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ConvertedProjects, ::testing::ValuesIn(cases()),
@@ -337,7 +505,7 @@ TEST(ConvertedProjectUnits, UnitsFileOfTheWorkingFolderComesFirst) {
     ASSERT_TRUE(converted) << library.errorMessage();
     EXPECT_NE(std::string::npos, test_support::readFile(tmp.file("Q5_old.qpj"))
                                      .find("      OSCPERIOD1         = 3.144960e+07 s\n"));
-    EXPECT_EQ(0, testSetup(tmp.file("Q5_old.qpj"), tmp.str()).exitCode);
+    EXPECT_EQ(0, solver("-t", tmp.file("Q5_old.qpj"), tmp).exitCode);
 
     // elsewhere the converter's own table holds: that unit is not known
     EXPECT_FALSE(library.convert(LIBRARY_DIR.c_str(), tmp.file("old.qpj").c_str()));
