@@ -98,10 +98,11 @@ TEST_F(ProgramCommands, TestInitAndContinueFromTheStartDialogKeepTheLogOfTheRunB
     PathWithoutTerminal path;
     ASSERT_TRUE(setDuration(project, "2 d"));
     const std::string log = project + ".output";
-    boxes.answers = { PLATFORM::mrYes };    // Test init: overwrite the data of the run before
+    // Test init and the last run from the start: overwrite the data of the run before
+    boxes.answers = { PLATFORM::mrYes, PLATFORM::mrYes };
     ShowCounter shows("MorSolverConsoleForm");
     int starts = 0;
-    std::string fromStart, afterTest, afterContinue, testConsole;
+    std::string fromStart, afterTest, afterContinue, testConsole, fromStartAgain;
     auto fromTheStart = []() { return MorSimStartForm->runButton; };
     EXPECT_EQ(0, run([&](TMorMainForm & w) -> std::vector<UserSteps::Step> {
         qApp->installEventFilter(&shows);
@@ -117,6 +118,9 @@ TEST_F(ProgramCommands, TestInitAndContinueFromTheStartDialogKeepTheLogOfTheRunB
         add(consoleRun(w, shows, starts, []() { MorSimStartForm->testInitCheck->setChecked(false); },
                        []() { return MorSimStartForm->continueButton; },
                        [&](const std::string &) { afterContinue = readFile(log); }));
+        // a run from the start begins a new log
+        add(consoleRun(w, shows, starts, []() {}, fromTheStart,
+                       [&](const std::string &) { fromStartAgain = readFile(log); }));
         return steps;
     }));
     ASSERT_NE(std::string::npos, fromStart.find("Simulation finished after")) << fromStart;
@@ -129,8 +133,12 @@ TEST_F(ProgramCommands, TestInitAndContinueFromTheStartDialogKeepTheLogOfTheRunB
     EXPECT_TRUE(startsWith(afterContinue, afterTest)) << afterContinue;
     EXPECT_NE(std::string::npos, afterContinue.find("----------- continued -------------", afterTest.size()))
         << afterContinue;
-    ASSERT_EQ(1u, boxes.texts.size());
-    EXPECT_EQ("Some project data exist in the output location.\nDo you want to overwrite these data?", boxes.texts[0]);
+    EXPECT_NE(std::string::npos, fromStartAgain.find("Simulation finished after")) << fromStartAgain;
+    EXPECT_EQ(std::string::npos, fromStartAgain.find("----------- test init -------------")) << fromStartAgain;
+    EXPECT_EQ(std::string::npos, fromStartAgain.find("----------- continued -------------")) << fromStartAgain;
+    ASSERT_EQ(2u, boxes.texts.size());
+    for (const std::string & text : boxes.texts)
+        EXPECT_EQ("Some project data exist in the output location.\nDo you want to overwrite these data?", text);
 }
 
 TEST_F(ProgramCommands, TabWhileAGridSetUpCellIsTypedLeavesTheGridAtItsEnds) {
