@@ -269,7 +269,16 @@ void ConstructionAssigner::assignOutputs(const std::vector<MorOutputFile> & file
                 return;
             sidesChosen = true;
         }
-        records.push_back(record(MorSelection::FLUXOUTPUT, fluxSides, sel, file.name));
+        // The solver sums a record's sides over every element of its range;
+        // the side dialog draws the range's edges: one record per chosen
+        // side, on the row or column of the range that edge lies on.
+        for (MorSelection::location_t side :
+             { MorSelection::LEFT, MorSelection::RIGHT, MorSelection::TOP, MorSelection::BOTTOM })
+            if (fluxSides.test(side)) {
+                SideRules::Sides one;
+                one.set(side);
+                records.push_back(record(MorSelection::FLUXOUTPUT, one, SideRules::boundaryRange(sel, one), file.name));
+            }
     }
     if (!records.empty())
         append(*p, records);

@@ -72,7 +72,8 @@ public:
     void assignFieldCond(const std::vector<MorFieldCond> & conditions);
     void assignContactCond(const std::vector<MorContactCond> & conditions);
     /*! Each file is assigned as its own format's kind: field outputs to the
-        elements, flux outputs to the sides chosen once for all of them.
+        elements, flux outputs to the sides chosen once for all of them,
+        one record per chosen side on the edge of the selection it draws.
         Files whose format the project lacks are left out. */
     void assignOutputs(const std::vector<MorOutputFile> & files);
     void createAndAssignOutput(const MorOutputFormat & format);

@@ -9,7 +9,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -20,6 +19,7 @@
 
 #include "gui/common/DialogParts.h"
 #include "gui/construction/GridSetupRules.h"
+#include "gui/construction/TabExitGrid.h"
 #include "gui/commands/MorGlobals.h"
 #include "platform/ValueText.h"
 #include "platform/gui/GuiHelpers.h"
@@ -83,8 +83,8 @@ QPixmap typePicture(int type) {
     return pixmap;
 }
 
-QTableWidget * cellGrid(QWidget * parent, const char * name) {
-    QTableWidget * g = new QTableWidget(parent);
+TabExitGrid * cellGrid(QWidget * parent, const char * name) {
+    TabExitGrid * g = new TabExitGrid(parent);
     g->setObjectName(name);
     g->setTabKeyNavigation(true);
     return g;
@@ -207,12 +207,16 @@ TMorGridSetupForm::TMorGridSetupForm(QWidget * parent) :
     rowCountSpin = new QSpinBox(GroupBox2);
     rowCountSpin->setObjectName("rowCountSpin");
     rowCountSpin->setRange(1, 20);
-    colWidthsGrid = cellGrid(GroupBox2, "colWidthsGrid");
+    TabExitGrid * widths = cellGrid(GroupBox2, "colWidthsGrid");
+    TabExitGrid * heights = cellGrid(GroupBox2, "rowHeightsGrid");
+    for (TabExitGrid * g : { widths, heights })
+        g->setExitTarget([this, g](bool back) { return tabExit(g, back); });
+    colWidthsGrid = widths;
+    rowHeightsGrid = heights;
     colWidthsGrid->verticalHeader()->setVisible(false);
     colWidthsGrid->setFixedHeight(colWidthsGrid->horizontalHeader()->sizeHint().height()
                                   + colWidthsGrid->verticalHeader()->defaultSectionSize() + 20);
     colWidthsGrid->horizontalHeader()->setDefaultSectionSize(60);
-    rowHeightsGrid = cellGrid(GroupBox2, "rowHeightsGrid");
     rowHeightsGrid->horizontalHeader()->setVisible(false);
     rowHeightsGrid->verticalHeader()->setFixedWidth(20);
     rowHeightsGrid->horizontalHeader()->setStretchLastSection(true);
@@ -281,10 +285,8 @@ TMorGridSetupForm::TMorGridSetupForm(QWidget * parent) :
             if (!m_changing)
                 gridChanged();
         });
-    for (QTableWidget * t : { colWidthsGrid, rowHeightsGrid }) {
+    for (QTableWidget * t : { colWidthsGrid, rowHeightsGrid })
         connect(t, &QTableWidget::itemChanged, this, [this]() { gridPreviewBox->update(); });
-        t->installEventFilter(this);
-    }
     connect(angleEdit, &QLineEdit::textChanged, this, [this]() { anglePreviewBox->update(); });
 }
 
@@ -378,28 +380,15 @@ void TMorGridSetupForm::gridChanged() {
     gridPreviewBox->update();
 }
 
-bool TMorGridSetupForm::eventFilter(QObject * watched, QEvent * event) {
-    if (event->type() == QEvent::KeyPress && (watched == colWidthsGrid || watched == rowHeightsGrid)) {
-        const QKeyEvent * key = static_cast<const QKeyEvent *>(event);
-        const bool back = key->key() == Qt::Key_Backtab
-                          || (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier) != 0);
-        if (key->key() == Qt::Key_Tab || back) {
-            QTableWidget * grid = static_cast<QTableWidget *>(watched);
-            const bool columns = grid == colWidthsGrid;
-            const int at = columns ? grid->currentColumn() : grid->currentRow();
-            const int last = (columns ? grid->columnCount() : grid->rowCount()) - 1;
-            QWidget * next = nullptr;
-            if (!back && at >= last)
-                next = columns ? static_cast<QWidget *>(rowHeightsGrid) : findChild<QWidget *>("okBtn");
-            else if (back && at <= 0)
-                next = columns ? static_cast<QWidget *>(rowCountSpin) : colWidthsGrid;
-            if (next != nullptr) {
-                next->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
-                return true;
-            }
-        }
-    }
-    return PLATFORM::ModalForm::eventFilter(watched, event);
+QWidget * TMorGridSetupForm::tabExit(const QTableWidget * grid, bool back) {
+    const bool columns = grid == colWidthsGrid;
+    const int at = columns ? grid->currentColumn() : grid->currentRow();
+    const int last = (columns ? grid->columnCount() : grid->rowCount()) - 1;
+    if (!back && at >= last)
+        return columns ? static_cast<QWidget *>(rowHeightsGrid) : findChild<QWidget *>("okBtn");
+    if (back && at <= 0)
+        return columns ? static_cast<QWidget *>(rowCountSpin) : colWidthsGrid;
+    return nullptr;
 }
 
 bool TMorGridSetupForm::closeQuery(int result) {

@@ -40,9 +40,10 @@ public:
     void typeComboChange();
     void gridChanged();
     bool closeQuery(int result) override;
-    /*! Tab and Shift+Tab at the ends of the value grids move on to the
-        next control. */
-    bool eventFilter(QObject * watched, QEvent * event) override;
+    /*! The control that Tab (Shift+Tab with \a back) moves to from the
+        current cell of a value grid at its end (last or first cell, also
+        while the cell is being typed), or null within the grid. */
+    QWidget * tabExit(const QTableWidget * grid, bool back);
 
     /*! The texts of the value cells. */
     std::vector<std::string> widthCells() const;

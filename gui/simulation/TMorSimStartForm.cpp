@@ -278,15 +278,18 @@ void TMorSimStartForm::runSimulation(bool continueRun) {
     }
 
     const ZBL::Path projectFile = currentProject->projectFile.absolutePath();
-    for (const ZBL::Path & log : SimStartModel::previousLogFiles(outputFolder, projectFile)) {
-        try {
-            if (log.isFile())
-                log.remove();
+    // A test of the start and a continued run keep the logs of the earlier
+    // run: the solver appends its lines to them.
+    if (!testInitCheck->isChecked() && !restartRun)
+        for (const ZBL::Path & log : SimStartModel::previousLogFiles(outputFolder, projectFile)) {
+            try {
+                if (log.isFile())
+                    log.remove();
+            }
+            catch (ZBL::Exception &) {
+                // a log that cannot be deleted is overwritten by the run
+            }
         }
-        catch (ZBL::Exception &) {
-            // a log that cannot be deleted is overwritten by the run
-        }
-    }
     const PLATFORM::ProcessRequest request =
         SimStartModel::solverRequest(solverExecutable(), runOptions(), projectFile, terminal);
     std::string error;

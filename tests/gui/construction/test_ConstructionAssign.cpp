@@ -397,6 +397,57 @@ TEST_F(Assign, OutputsTakeTheKindOfTheirOwnFormat) {
     EXPECT_EQ(before + 2, count());
 }
 
+// A flux output covers the edges of the selection that the side dialog
+// draws: one record per chosen side, on the row or column that edge lies on
+// (a record's side is summed over every element of its range).
+TEST_F(AssignTwoD, FluxOutputCoversTheChosenEdgesOfTheSelectionOnly) {
+    c.project.outputs.formats = { MorOutputFormat("Q", MorOutputFormat::FLUX, MorOutputFormat::FX_HEATFLUX,
+                                                  MorOutputFormat::ST_INTEGRAL, MorOutputFormat::TT_NONE) };
+    MorOutputFile flux;
+    flux.name = "q.out";
+    flux.formatName = "Q";
+    typedef ZBL::rectangle<int> R;
+    struct Case {
+        std::vector<MorSelection::location_t>   chosen;
+        std::vector<R>                          ranges;     // in the order left, right, top, bottom
+    };
+    const std::vector<Case> cases = {
+        { { MorSelection::RIGHT }, { R(2, 0, 2, 1) } },
+        { { MorSelection::LEFT }, { R(0, 0, 0, 1) } },
+        { { MorSelection::TOP }, { R(0, 0, 2, 0) } },
+        { { MorSelection::BOTTOM }, { R(0, 1, 2, 1) } },
+        { { MorSelection::LEFT, MorSelection::RIGHT }, { R(0, 0, 0, 1), R(2, 0, 2, 1) } },
+        { { MorSelection::RIGHT, MorSelection::BOTTOM, MorSelection::TOP },
+          { R(2, 0, 2, 1), R(0, 0, 2, 0), R(0, 1, 2, 1) } },
+    };
+    for (const Case & k : cases) {
+        select(0, 0, 2, 1);
+        ui.answer.reset();
+        for (MorSelection::location_t l : k.chosen)
+            ui.answer.set(l);
+        const std::size_t before = count();
+        const std::size_t steps = undo.undoCount();
+        assigner().assignOutputs({ flux });
+        ASSERT_EQ(before + k.ranges.size(), count());
+        std::vector<MorSelection::location_t> order;
+        for (MorSelection::location_t l : { MorSelection::LEFT, MorSelection::RIGHT, MorSelection::TOP,
+                                            MorSelection::BOTTOM })
+            if (ui.answer.test(l))
+                order.push_back(l);
+        for (std::size_t i = 0; i < k.ranges.size(); ++i) {
+            const MorSelection & a = c.project.assignments[before + i];
+            EXPECT_EQ(MorSelection::FLUXOUTPUT, a.type);
+            EXPECT_EQ("q.out", a.name);
+            EXPECT_EQ(sides({ order[i] }), a.location) << i;
+            const R & r = k.ranges[i];
+            EXPECT_EQ((std::vector<int>{ r.left, r.top, r.right, r.bottom }),
+                      (std::vector<int>{ a.range.left, a.range.top, a.range.right, a.range.bottom }))
+                << i;
+        }
+        EXPECT_EQ(steps + 1, undo.undoCount());
+    }
+}
+
 TEST_F(Assign, CreateAndAssignIsTwoUndoSteps) {
     const MorOutputFormat format("Moisture", MorOutputFormat::FIELD, MorOutputFormat::F_MOISTURE,
                                  MorOutputFormat::ST_MEAN, MorOutputFormat::TT_NONE);

@@ -46,6 +46,7 @@
 #include "gui/outputs/TMorOutputsForm.h"
 #include "gui/simulation/TMorSolverConsoleForm.h"
 #include "platform/gui/HelpWindow.h"
+#include "tests/gui/program_commands/ConsoleRun.h"
 #include "tests/gui/program_commands/ProgramFixture.h"
 #include "tests/gui/program_commands/WindowInput.h"
 #include "tests/gui/program_commands/WindowManagerClose.h"
@@ -54,30 +55,6 @@ using namespace MORVENA;
 using namespace program_test;
 namespace fs = std::filesystem;
 
-namespace {
-
-std::string readFile(const std::string & file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-/*! Sets the simulated time of the example \a project (two years) to
-    \a duration; false when the project holds no such setting. */
-bool setDuration(const std::string & project, const std::string & duration) {
-    std::string text = readFile(project);
-    text = std::regex_replace(text, std::regex("(DURATION *=) *730 d"), "$1 " + duration);
-    if (text.find("= " + duration) == std::string::npos)
-        return false;
-    std::ofstream(project, std::ios::binary) << text;
-    return true;
-}
-
-/*! The console window of the last solver start, or null. */
-TMorSolverConsoleForm * console() {
-    return static_cast<TMorSolverConsoleForm *>(shownWindow("MORVENA::TMorSolverConsoleForm"));
-}
-
-} // namespace
 
 TEST_F(ProgramCommands, BatchWindowOpenedFromTheStartDialogTakesInput) {
     const std::vector<std::string> fileJobs = {
@@ -206,51 +183,6 @@ TEST_F(ProgramCommands, ChartPreviewOpenedFromTheClimateDialogTakesInput) {
     EXPECT_NE(std::string::npos, boxes.texts[0].find("Do you want to save the chart?")) << boxes.texts[0];
 }
 
-namespace {
-
-/*! Counts the shows of the windows named \a name. */
-class ShowCounter : public QObject {
-public:
-    explicit ShowCounter(const char * name) : m_name(name) {}
-    bool eventFilter(QObject * watched, QEvent * event) override {
-        if (event->type() == QEvent::Show && watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow()
-            && watched->objectName() == m_name)
-            ++count;
-        return false;
-    }
-    int count = 0;
-
-private:
-    QString m_name;
-};
-
-/*! PATH without the folders that hold a terminal program
-    ("x-terminal-emulator", "xterm"), for the life of the object. */
-class PathWithoutTerminal {
-public:
-    PathWithoutTerminal() {
-        const char * path = std::getenv("PATH");
-        m_old = path != nullptr ? path : "";
-        std::string kept;
-        std::size_t from = 0;
-        while (from <= m_old.size()) {
-            const std::size_t to = std::min(m_old.find(':', from), m_old.size());
-            const std::string folder = m_old.substr(from, to - from);
-            std::error_code ec;
-            if (!folder.empty() && !fs::exists(fs::path(folder) / "xterm", ec)
-                && !fs::exists(fs::path(folder) / "x-terminal-emulator", ec))
-                kept += (kept.empty() ? "" : ":") + folder;
-            from = to + 1;
-        }
-        ::setenv("PATH", kept.c_str(), 1);
-    }
-    ~PathWithoutTerminal() { ::setenv("PATH", m_old.c_str(), 1); }
-
-private:
-    std::string m_old;
-};
-
-} // namespace
 
 TEST_F(ProgramCommands, DefaultSolverWithoutTerminalShowsItsRunInAConsoleWindow) {
     PathWithoutTerminal path;
