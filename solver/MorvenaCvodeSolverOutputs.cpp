@@ -6,6 +6,8 @@
 #include <bitset>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <locale>
@@ -485,7 +487,83 @@ double gridTimeAfter(const MORVENA::MorOutputGrid & grid, double t) {
     return copy.nextOutputTime(t);
 }
 
+/*! The check of the carried outputs' content (64-bit FNV-1a), as 16 hex digits. */
+std::string contentCheck(const char * begin, const char * end) {
+    std::uint64_t h = 14695981039346656037ull;
+    for (const char * p = begin; p != end; ++p) {
+        h ^= static_cast<unsigned char>(*p);
+        h *= 1099511628211ull;
+    }
+    char hex[17];
+    std::snprintf(hex, sizeof(hex), "%016llx", static_cast<unsigned long long>(h));
+    return hex;
+}
+
 } // namespace
+
+bool MorvenaCvodeSolver::restartOutputsNeeded(double t) const {
+    if (t <= 0)
+        return false;       // nothing is carried from the start of the simulation
+    ZBL::ptr_list<std::ofstream>::const_iterator streamIt = m_outputStreams.begin();
+    for (std::size_t i = 0; i < m_outputFiles.size(); ++i) {
+        const bool written = streamIt == m_outputStreams.end() || *streamIt != nullptr;
+        if (streamIt != m_outputStreams.end())
+            ++streamIt;
+        const MORVENA::MorOutputFile & file = m_outputFiles[i];
+        const MorOutputFormat & fmt = *file.fmt();
+        if (!written || fmt.type != MorOutputFormat::FLUX)
+            continue;
+        // a mean that wrote its record at t carries nothing (the next one
+        // starts there), an integral due at t is its record
+        if (fmt.timeType == MorOutputFormat::TT_MEAN && i < m_outputHistory.size() &&
+            !(std::fabs(m_outputHistory[i].lastTime - t) < 1e-6))
+            return true;
+        if (fmt.timeType == MorOutputFormat::TT_INTEGRAL && !(gridIndex(file) < m_gridDue.size() &&
+                                                             m_gridDue[gridIndex(file)]))
+            return true;
+    }
+    return false;
+}
+
+bool MorvenaCvodeSolver::readRestartOutputs(const char * name, double & time, std::string & run,
+                                            std::vector<std::string> & lines) const
+{
+    lines.clear();
+    std::ifstream in((m_outputDir / name).absolutePath().str().c_str(), std::ios::binary);
+    if (!in)
+        return false;
+    // one line per output file: far below this size
+    const std::size_t limit = std::size_t(1) << 30;
+    std::string text;
+    char buffer[65536];
+    while (in.read(buffer, sizeof(buffer)) || in.gcount() > 0) {
+        text.append(buffer, static_cast<std::size_t>(in.gcount()));
+        if (text.size() > limit)
+            return false;
+    }
+    // the last line: "RUN <run> CHECK <check of everything before it>"
+    if (text.empty() || text.back() != '\n')
+        return false;
+    const std::size_t lastStart = text.rfind('\n', text.size() - 2);
+    if (lastStart == std::string::npos)
+        return false;
+    std::istringstream last(text.substr(lastStart + 1));
+    std::string runTag, checkTag, check, rest;
+    if (!(last >> runTag >> run >> checkTag >> check) || (last >> rest) || runTag != "RUN" || checkTag != "CHECK" ||
+        check != contentCheck(text.data(), text.data() + lastStart + 1))
+        return false;
+    std::istringstream body(text.substr(0, lastStart + 1));
+    std::string line;
+    std::getline(body, line);
+    std::vector<double> first;
+    ZBL::string2vector(line, first);
+    if (first.size() != 1 || !std::isfinite(first.front()))
+        return false;
+    time = first.front();
+    while (std::getline(body, line))
+        lines.push_back(line);
+    return true;
+}
 
 bool MorvenaCvodeSolver::fileTimeIntegrals(std::size_t i, double t, std::vector<double> & values) {
     values.clear();
@@ -573,23 +651,30 @@ bool MorvenaCvodeSolver::restartOutputsText(double t, std::string & text) {
         text += file.name;
         text += '\n';
     }
+    // whose run wrote it, and the check of what it holds
+    const std::string check = contentCheck(text.data(), text.data() + text.size());
+    text += "RUN ";
+    text += m_runId;
+    text += " CHECK ";
+    text += check;
+    text += '\n';
     return any;
 }
 
 std::vector<bool> MorvenaCvodeSolver::carryOutputsAcrossRestart(double t) {
     std::vector<bool> carried(m_outputFiles.size(), false);
+    // A file cut or altered (its check fails), or of a run not known (no
+    // "restart_run.txt"), is not taken: each output it would carry is
+    // warned of as without it.
     std::vector<std::string> lines;
     for (const char * name : {"restart_outputs.txt", "restart_outputs.txt.backup"}) {
-        std::ifstream in((m_outputDir / name).absolutePath().str().c_str());
-        std::string line;
-        if (!in || !std::getline(in, line))
-            continue;
-        std::vector<double> first;
-        ZBL::string2vector(line, first);
-        if (first.size() != 1 || std::fabs(first.front() - t) > 1e-6)
+        double time = 0;
+        std::string run;
+        if (!readRestartOutputs(name, time, run, lines) || m_runId.empty() || run != m_runId ||
+            std::fabs(time - t) > 1e-6) {
+            lines.clear();
             continue;       // of another restart point
-        while (std::getline(in, line))
-            lines.push_back(line);
+        }
         break;
     }
     if (lines.size() != m_outputFiles.size())
