@@ -499,6 +499,17 @@ std::string contentCheck(const char * begin, const char * end) {
     return hex;
 }
 
+/*! Whether the output file of the stream at \a it is written (a file
+    that could not be opened has none), \a it stepped on to the next. */
+bool nextStreamWritten(ZBL::ptr_list<std::ofstream>::const_iterator & it,
+                       const ZBL::ptr_list<std::ofstream> & streams) {
+    if (it == streams.end())
+        return true;
+    const bool written = *it != nullptr;
+    ++it;
+    return written;
+}
+
 } // namespace
 
 bool MorvenaCvodeSolver::restartOutputsNeeded(double t) const {
@@ -506,9 +517,7 @@ bool MorvenaCvodeSolver::restartOutputsNeeded(double t) const {
         return false;       // nothing is carried from the start of the simulation
     ZBL::ptr_list<std::ofstream>::const_iterator streamIt = m_outputStreams.begin();
     for (std::size_t i = 0; i < m_outputFiles.size(); ++i) {
-        const bool written = streamIt == m_outputStreams.end() || *streamIt != nullptr;
-        if (streamIt != m_outputStreams.end())
-            ++streamIt;
+        const bool written = nextStreamWritten(streamIt, m_outputStreams);
         const MORVENA::MorOutputFile & file = m_outputFiles[i];
         const MorOutputFormat & fmt = *file.fmt();
         if (!written || fmt.type != MorOutputFormat::FLUX)
@@ -614,9 +623,7 @@ bool MorvenaCvodeSolver::restartOutputsText(double t, std::string & text) {
     }
     ZBL::ptr_list<std::ofstream>::const_iterator streamIt = m_outputStreams.begin();
     for (std::size_t i = 0; i < m_outputFiles.size(); ++i) {
-        const bool written = streamIt == m_outputStreams.end() || *streamIt != nullptr;
-        if (streamIt != m_outputStreams.end())
-            ++streamIt;
+        const bool written = nextStreamWritten(streamIt, m_outputStreams);
         const MORVENA::MorOutputFile & file = m_outputFiles[i];
         std::vector<double> & v = m_carriedBuffer;
         if (!written || !fileTimeIntegrals(i, t, v)) {

@@ -35,7 +35,8 @@
 // --cpu N pins every run to processor N (both builds on the same core).
 // With two builds the table also gives the median of the CPU ratios of the
 // pairs of runs, and whether the result files of the last timed run of each
-// build are the same to the byte.
+// build are the same to the byte (but for the header lines that name the
+// project file and the moment of creation).
 // --days replaces the duration of the chosen case(s). --threads-a and
 // --threads-b set MORVENA_SOLVER_THREADS for the runs of one build (the
 // threads of the right-hand side; unset: the solver's own choice), so that
@@ -647,13 +648,24 @@ int main(int argc, char * argv[]) {
         }
         failures += printCase(c.name, results, counters, instructions, deviations);
         if (solvers.size() == 2) {
-            // the result files of the last timed run of each build
+            // the result files of the last timed run of each build (their
+            // header names the project file, another one per build, and
+            // the moment the file was created)
+            auto content = [](const fs::path & file) {
+                std::string text = readText(file);
+                for (const char * key : {"# PROJECT_FILE", "# CREATED"}) {
+                    const std::size_t line = text.find(key);
+                    if (line != std::string::npos)
+                        text.erase(line, text.find('\n', line) - line);
+                }
+                return text;
+            };
             const fs::path folderA = root / "projects" / (c.name + "_a.results");
             const fs::path folderB = root / "projects" / (c.name + "_b.results");
             std::string differ;
             const std::vector<std::string> names = resultFiles(folderA);
             for (const std::string & f : names)
-                if (!fs::exists(folderB / f) || readText(folderA / f) != readText(folderB / f))
+                if (!fs::exists(folderB / f) || content(folderA / f) != content(folderB / f))
                     differ += " " + f;
             if (resultFiles(folderB) != names)
                 differ += " (other files)";
