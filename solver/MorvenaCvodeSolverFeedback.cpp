@@ -188,7 +188,10 @@ void MorvenaCvodeSolver::checkRestartPointIsThisRuns(const std::vector<std::pair
             if (projectLine.substr(8) != project)
                 throw ZBL::Exception(ZBL::FormatString("The restart point in '%1' is not this run's: '%2' names the "
                                                        "project '%3', this run is of '%4' (restart files copied "
-                                                       "from another project?).%5")
+                                                       "from another project?).%5 Where the project was moved "
+                                                       "here with its results, remove '%2' to continue it (time "
+                                                       "means and integrals then miss what the restart point "
+                                                       "carried).")
                                      .arg(m_outputDir.absolutePath().str()).arg(identity)
                                      .arg(projectLine.substr(8)).arg(project).arg(again), INIT_FEEDBACK_ID);
             m_runId = startLine.substr(6);
