@@ -270,12 +270,25 @@ public:
         restart points name that run. A file that cannot be written is
         warned of. */
     void writeRunIdentity();
+    /*! Whether the run file's project \a runProject, which is not this
+        project's path, is this project moved (or copied) to another folder
+        with its results: the same file name, and the result files (\a cuts)
+        written by a run of \a runProject (none by a third project). */
+    bool movedWithResults(const std::string & runProject,
+                          const std::vector<std::pair<std::string, RecordCut>> & cuts) const;
     /*! A continued run: refuses, before any file changes, a restart point
         that is not this run's: a run file of another project, a carried
         outputs file of another run, result files that hold records of more
         than one output time after the restart time (\a cuts). Takes the
         run's identity into m_runId. Throws ZBL::Exception naming the file. */
     void checkRestartPointIsThisRuns(const std::vector<std::pair<std::string, RecordCut>> & cuts);
+    /*! A continued run: refuses, before any file changes, a restart file
+        whose state (evaluated at the restart time) does not give the
+        records of the restart time that the result files (\a cuts) hold,
+        for the outputs of the state itself (temperature, energy and
+        moisture densities, relative humidity). Throws ZBL::Exception naming
+        the files. */
+    void checkRestartStateGivesItsRecords(const std::vector<std::pair<std::string, RecordCut>> & cuts);
     /*! Reads what restartOutputsText() wrote for the restart time \a t from
         "restart_outputs.txt" or its backup (the one of that time) and sets
         the time-mean histories and m_integralStart from it. Returns, per

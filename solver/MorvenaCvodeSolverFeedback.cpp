@@ -171,6 +171,30 @@ void MorvenaCvodeSolver::writeRunIdentity() {
                      ZBL::MSG_WARNING, "[MorvenaCvodeSolver::writeRunIdentity]", -1);
 }
 
+bool MorvenaCvodeSolver::movedWithResults(const std::string & runProject,
+                                          const std::vector<std::pair<std::string, RecordCut>> & cuts) const
+{
+    // A project folder moved or copied with its results keeps the name of
+    // its project file, and its result files keep the header their run
+    // wrote, which names the project file of that run: the one the run file
+    // names. Restart files copied from another project name a project the
+    // result files here do not.
+    if (ZBL::Path(runProject).filename().str() != m_projectFile.filename().str())
+        return false;
+    const std::string project = m_projectFile.absolutePath().str();
+    bool ofThatRun = false;
+    for (const auto & cut : cuts) {
+        if (!cut.second.exists)
+            continue;
+        // a file created again by a continued run here names this project
+        if (cut.second.projectFile == runProject)
+            ofThatRun = true;
+        else if (cut.second.projectFile != project)
+            return false;
+    }
+    return ofThatRun;
+}
+
 void MorvenaCvodeSolver::checkRestartPointIsThisRuns(const std::vector<std::pair<std::string, RecordCut>> & cuts) {
     // Deviation: a restart point copied from another project (or another
     // run) was taken without a word; the continued run then cut the records
@@ -185,15 +209,14 @@ void MorvenaCvodeSolver::checkRestartPointIsThisRuns(const std::vector<std::pair
         if (in && std::getline(in, projectLine) && std::getline(in, startLine) &&
             projectLine.compare(0, 8, "project ") == 0 && startLine.compare(0, 6, "start ") == 0 &&
             startLine.size() > 6 && startLine.find(' ', 6) == std::string::npos) {
-            if (projectLine.substr(8) != project)
+            const std::string runProject = projectLine.substr(8);
+            if (runProject != project && !movedWithResults(runProject, cuts))
                 throw ZBL::Exception(ZBL::FormatString("The restart point in '%1' is not this run's: '%2' names the "
-                                                       "project '%3', this run is of '%4' (restart files copied "
-                                                       "from another project?).%5 Where the project was moved "
-                                                       "here with its results, remove '%2' to continue it (time "
-                                                       "means and integrals then miss what the restart point "
-                                                       "carried).")
+                                                       "project '%3', this run is of '%4', and the result files "
+                                                       "there were not written by a run of '%3' (restart files "
+                                                       "copied from another project?).%5")
                                      .arg(m_outputDir.absolutePath().str()).arg(identity)
-                                     .arg(projectLine.substr(8)).arg(project).arg(again), INIT_FEEDBACK_ID);
+                                     .arg(runProject).arg(project).arg(again), INIT_FEEDBACK_ID);
             m_runId = startLine.substr(6);
         }
     }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <locale>
 #include <sstream>
@@ -487,6 +488,28 @@ double gridTimeAfter(const MORVENA::MorOutputGrid & grid, double t) {
     return copy.nextOutputTime(t);
 }
 
+/*! The unit of the last digit that the values of a record, as a file
+    holds them, show: a text record shows the digits of its precision (the
+    fewest that give each value back), a binary record every digit. */
+double lastDigitUnit(const std::vector<double> & values) {
+    double largest = 0;
+    int digits = 1;
+    for (double v : values) {
+        largest = std::max(largest, std::fabs(v));
+        char text[64];
+        int p = 1;
+        for (; p < 17; ++p) {
+            std::snprintf(text, sizeof(text), "%.*g", p, v);
+            if (std::strtod(text, nullptr) == v)
+                break;
+        }
+        digits = std::max(digits, p);
+    }
+    if (!(largest > 0))
+        return 0;
+    return std::pow(10.0, std::floor(std::log10(largest)) - digits + 1);
+}
+
 /*! The check of the carried outputs' content (64-bit FNV-1a), as 16 hex digits. */
 std::string contentCheck(const char * begin, const char * end) {
     std::uint64_t h = 14695981039346656037ull;
@@ -767,6 +790,104 @@ void MorvenaCvodeSolver::checkResultFilesReachRestartPoint(
                                                "beginning (without -r).")
                              .arg(cuts[i].first).arg(cut.lastKeptTime).arg(fmt.timeUnit.name())
                              .arg(recordTime(fmt, count, last)).arg(t), CARRY_ID);
+    }
+}
+
+void MorvenaCvodeSolver::checkRestartStateGivesItsRecords(const std::vector<std::pair<std::string, RecordCut>> & cuts) {
+    // Deviation: a restart file copied from another project of the same
+    // construction whose restart time lies at the end of this run's records
+    // (both runs went as far, say, before their duration was extended) got
+    // through every other check. The records of the restart time hold the
+    // state the restart file holds: the energy and moisture densities, and
+    // the temperatures and relative humidities its state gives (evaluated by
+    // the start checks), must be those of the records, within the digits of
+    // the file (the restart file's own digits change them by far less).
+    // Where the decomposition limited an element's moisture (to 0 or to its
+    // upper limit) the restart file holds the limited moisture, the record
+    // the temperature of the moisture before: there only the densities are
+    // compared.
+    const bool H = m_init.balanceEquations[MORVENA::MorInit::BE_ENERGY];
+    const bool M = m_init.balanceEquations[MORVENA::MorInit::BE_MOISTURE];
+    auto limited = [this, M](const MORVENA::MorElement * el) {
+        const MORVENA::MaterialDescription * mat = el->material;
+        if (mat == nullptr)
+            return true;
+        if (!M)
+            return false;
+        const double wv = m_wv[static_cast<std::size_t>(el->number)];
+        const double top = ZBL::DENSITY_WATER * (((mat->m_identification.flags & MM::MaterialIdentification::AIR) != 0
+                                                      ? 1.0
+                                                      : mat->m_paraStorage[MM::Material::MP_THETA_EFF].value) +
+                                                 m_overfillingMargin);
+        return !(wv > 0) || wv >= top * (1 - 1e-12);
+    };
+    std::vector<double> state, held;
+    for (std::size_t i = 0; i < m_outputFiles.size() && i < cuts.size(); ++i) {
+        const MORVENA::MorOutputFile & file = m_outputFiles[i];
+        const MorOutputFormat & fmt = *file.fmt();
+        const RecordCut & cut = cuts[i].second;
+        if (!cut.lastKeptAtRestart || fmt.type != MorOutputFormat::FIELD || fmt.timeType != MorOutputFormat::TT_NONE ||
+            file.elements.empty())
+            continue;
+        const bool decomposed = fmt.quantity == MorOutputFormat::F_TEMPER || fmt.quantity == MorOutputFormat::F_RELHUM;
+        const std::vector<double> * values = fmt.quantity == MorOutputFormat::F_TEMPER && H  ? &m_T
+                                           : fmt.quantity == MorOutputFormat::F_ENERGY && H  ? &m_U
+                                           : fmt.quantity == MorOutputFormat::F_MOISTURE && M ? &m_wv
+                                           : fmt.quantity == MorOutputFormat::F_RELHUM && M   ? &m_rh
+                                                                                              : nullptr;
+        if (values == nullptr)
+            continue;
+        state.clear();
+        held.clear();
+        if (fmt.spaceType == MorOutputFormat::ST_MEAN || fmt.spaceType == MorOutputFormat::ST_INTEGRAL) {
+            if (cut.lastKept.size() != 1 ||
+                std::any_of(file.elements.begin(), file.elements.end(),
+                            [&](const MORVENA::MorElement * el) { return el->material == nullptr ||
+                                                                         (decomposed && limited(el)); }))
+                continue;
+            state.push_back(fmt.spaceType == MorOutputFormat::ST_MEAN
+                                ? MORVENA::elementMean(*values, file.elements.begin(), file.elements.end())
+                                : MORVENA::elementIntegral(*values, file.elements.begin(), file.elements.end()));
+            held.push_back(cut.lastKept.front());
+        }
+        else {
+            if (cut.lastKept.size() != file.elements.size())
+                continue;
+            for (std::size_t k = 0; k < file.elements.size(); ++k) {
+                const MORVENA::MorElement * el = file.elements[k];
+                if (el->material == nullptr || (decomposed && limited(el)))
+                    continue;
+                state.push_back((*values)[static_cast<std::size_t>(el->number)]);
+                held.push_back(cut.lastKept[k]);
+            }
+        }
+        if (state.empty())
+            continue;
+        convertToOutputUnit(file, state);
+        double largest = 0;
+        for (double v : held)
+            largest = std::max(largest, std::fabs(v));
+        const double tolerance = 2 * lastDigitUnit(held) + 1e-7 * largest + 1e-12;
+        for (std::size_t k = 0; k < state.size(); ++k) {
+            if (std::fabs(state[k] - held[k]) <= tolerance)
+                continue;
+            double t = 0;
+            restartPointTime(t);
+            auto digits = [](double v) {
+                char text[64];
+                std::snprintf(text, sizeof(text), "%.10g", v);
+                return std::string(text);
+            };
+            throw ZBL::Exception(ZBL::FormatString("The restart file '%1' is not of these results: its state at "
+                                                   "%2 s gives the value %3 %4 in the "
+                                                   "result file '%5', whose record of that time holds %6 (restart "
+                                                   "files copied from another project, or the materials changed "
+                                                   "since?). Start the run from the beginning (without -r).")
+                                 .arg((m_outputDir / "restart.txt").absolutePath().str()).arg(digits(t))
+                                 .arg(digits(state[k])).arg(fmt.valueUnit.name())
+                                 .arg(cuts[i].first)
+                                 .arg(digits(held[k])), CARRY_ID);
+        }
     }
 }
 

@@ -1819,8 +1819,8 @@ const TableFile TABLE_FILES[] = {
    the water front crosses the inner sides in the first two days and the
    column is full after about two, so that the fluxes there change from one
    output interval to the next. */
-std::string continuationTableProject(const std::string & duration) {
-    std::string text = imposedWaterFluxProject(duration, false, "0.00005");
+std::string continuationTableProject(const std::string & duration, const std::string & waterFlux = "0.00005") {
+    std::string text = imposedWaterFluxProject(duration, false, waterFlux);
     const std::size_t outputs = text.find("[OUTPUTS]");
     const std::size_t assignments = text.find("[ASSIGNMENTS]");
     EXPECT_NE(outputs, std::string::npos);
@@ -2045,10 +2045,19 @@ TEST(ConsoleSolverContinuation, RestartPointOfAnotherRunOrDamagedIsRefusedOrCont
     const std::string resultsOther = other.file("results");
     ASSERT_TRUE(fs::exists(resultsOther + "/restart_outputs.txt"));
 
+    // a variant of the same construction (another imposed water flux) whose
+    // run went as far as this one: its restart time is this run's
+    TempFolder variant;
+    const std::string projectVariant =
+        variant.write("column.qpj", continuationTableProject(std::to_string(3 * TABLE_T) + " h", "0.00007"));
+    ASSERT_EQ(run(variant, {"-v0", "-x", projectVariant}, "variant").exitCode, 0);
+    const std::string resultsVariant = variant.file("results");
+
     const std::string project = dir.write("column.qpj", continuationTableProject(std::to_string(3 * TABLE_T) + " h"));
     const std::string results = dir.file("results");
     ASSERT_EQ(run(dir, {"-v0", "-x", project}, "first").exitCode, 0);
     ASSERT_EQ(restartTime(results), 3 * TABLE_T * 3600.0);
+    ASSERT_EQ(restartTime(resultsVariant), 3 * TABLE_T * 3600.0);
     writeFile(project, continuationTableProject(duration));
     const std::map<std::string, std::string> stopped = folderContent(results);
     const std::string restart = stopped.at("restart.txt");
@@ -2074,6 +2083,12 @@ TEST(ConsoleSolverContinuation, RestartPointOfAnotherRunOrDamagedIsRefusedOrCont
         {"restart.txt alone copied from another project",
          [&] { copyFromOther({"restart.txt"}); },
          "results/restart.txt' holds the state at 43200 s, but the result file", true},
+        {"restart.txt and its backup copied from a variant whose restart time is this run's",
+         [&] {
+             for (const char * name : {"restart.txt", "restart.txt.backup"})
+                 writeFile(results + "/" + name, readFile(resultsVariant + "/" + name));
+         },
+         "results/restart.txt' is not of these results: its state at 129600 s gives the value", true},
         {"the whole restart point of another project, its run file too",
          [&] { copyFromOther({"restart.txt", "restart_outputs.txt", "restart_run.txt"}); },
          "results/restart_run.txt' names the project '", true},
@@ -2130,6 +2145,18 @@ TEST(ConsoleSolverContinuation, RestartPointOfAnotherRunOrDamagedIsRefusedOrCont
         else
             EXPECT_EQ(said.find("not carried over"), std::string::npos) << said;
     }
+
+    // The project folder moved (here copied) elsewhere with its results: the
+    // run file names the project where the run started, and the result files
+    // were written by that run. -r continues it as the uninterrupted run,
+    // with what the restart point carries.
+    restoreFolder(results, stopped);
+    TempFolder moved;
+    fs::copy(dir.path(), moved.path(), fs::copy_options::recursive);
+    const RunResult r = run(moved, {"-v1", "-x", "-r", moved.file("column.qpj")}, "moved");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    expectTableFollows(resultsA, moved.file("results"), 3 * TABLE_T);
+    EXPECT_EQ((r.out + r.err).find("not carried over"), std::string::npos) << r.out + r.err;
 }
 
 
