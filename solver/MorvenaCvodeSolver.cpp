@@ -436,7 +436,6 @@ bool MorvenaCvodeSolver::init(const MORVENA::MorProject & project) {
             if (m_solverFlags.restart) {
                 cuts = recordsAfterRestartPoint();
                 checkRestartPointIsThisRuns(cuts);
-                checkRestartStateGivesItsRecords(cuts);
                 checkResultFilesReachRestartPoint(cuts, m_t);
             }
             continueTimeIntegrals(cuts);

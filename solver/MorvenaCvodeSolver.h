@@ -287,8 +287,9 @@ public:
         records of the restart time that the result files (\a cuts) hold,
         for the outputs of the state itself (temperature, energy and
         moisture densities, relative humidity). Throws ZBL::Exception naming
-        the files. */
-    void checkRestartStateGivesItsRecords(const std::vector<std::pair<std::string, RecordCut>> & cuts);
+        the files. True when some record was compared (and held the state):
+        the restart point is then this run's. */
+    bool checkRestartStateGivesItsRecords(const std::vector<std::pair<std::string, RecordCut>> & cuts);
     /*! Reads what restartOutputsText() wrote for the restart time \a t from
         "restart_outputs.txt" or its backup (the one of that time) and sets
         the time-mean histories and m_integralStart from it. Returns, per

@@ -235,7 +235,13 @@ void MorvenaCvodeSolver::checkRestartPointIsThisRuns(const std::vector<std::pair
     // A run writes its records of an output time and then its restart
     // point: a killed run leaves at most the records of one output time
     // after its restart point. More are those of a run that went on beyond
-    // this restart point.
+    // this restart point: another run's, or this run's own where it could
+    // not replace its restart file later on (it warns and keeps the one
+    // before). Where the records of the restart time hold the state of the
+    // restart file it is this run's, and the run goes on from it; where no
+    // record tells, more records are refused.
+    if (checkRestartStateGivesItsRecords(cuts))
+        return;
     double t = 0;
     if (!restartPointTime(t))
         return;

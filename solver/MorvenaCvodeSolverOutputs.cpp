@@ -793,7 +793,7 @@ void MorvenaCvodeSolver::checkResultFilesReachRestartPoint(
     }
 }
 
-void MorvenaCvodeSolver::checkRestartStateGivesItsRecords(const std::vector<std::pair<std::string, RecordCut>> & cuts) {
+bool MorvenaCvodeSolver::checkRestartStateGivesItsRecords(const std::vector<std::pair<std::string, RecordCut>> & cuts) {
     // Deviation: a restart file copied from another project of the same
     // construction whose restart time lies at the end of this run's records
     // (both runs went as far, say, before their duration was extended) got
@@ -822,6 +822,7 @@ void MorvenaCvodeSolver::checkRestartStateGivesItsRecords(const std::vector<std:
         return !(wv > 0) || wv >= top * (1 - 1e-12);
     };
     std::vector<double> state, held;
+    bool compared = false;
     for (std::size_t i = 0; i < m_outputFiles.size() && i < cuts.size(); ++i) {
         const MORVENA::MorOutputFile & file = m_outputFiles[i];
         const MorOutputFormat & fmt = *file.fmt();
@@ -863,6 +864,7 @@ void MorvenaCvodeSolver::checkRestartStateGivesItsRecords(const std::vector<std:
         }
         if (state.empty())
             continue;
+        compared = true;
         convertToOutputUnit(file, state);
         double largest = 0;
         for (double v : held)
@@ -889,6 +891,7 @@ void MorvenaCvodeSolver::checkRestartStateGivesItsRecords(const std::vector<std:
                                  .arg(digits(held[k])), CARRY_ID);
         }
     }
+    return compared;
 }
 
 } // namespace MORVENA_SOLVER_LIB

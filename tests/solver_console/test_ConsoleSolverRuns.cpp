@@ -2024,15 +2024,16 @@ std::string withLineValue(const std::string & text, int line, std::size_t index,
 
 // The restart point a continued run goes on from must be this run's own and
 // hold a state an element can have. A restart point copied from another
-// project (here one of the same construction whose restart time, 12 h, this
-// run's results have passed) or a state no element can hold is refused
-// naming the file (and the line), every file of the results folder left as
-// it was; what the time means and integrals carry (restart_outputs.txt) that
+// project (here ones of the same construction whose restart time, 12 h, this
+// run's results have passed, or 36 h, where they end) or a state no element
+// can hold is refused naming the file (and the line), every file of the
+// results folder left as it was; what the time means and integrals carry (restart_outputs.txt) that
 // is cut or altered is not taken: the run continues with the warnings of a
 // restart point without it, every other file following the uninterrupted
 // run. The run is stopped at 36 h, between two output times of the 2T
 // grid, so that the 2T means and integrals need what the restart point
-// carries.
+// carries. The project moved with its results, and a restart point of its
+// own that its run could not replace later, are continued.
 TEST(ConsoleSolverContinuation, RestartPointOfAnotherRunOrDamagedIsRefusedOrContinuedWithWarnings) {
     const std::string duration = std::to_string(5 * TABLE_T) + " h";
     TempFolder whole, other, dir;
@@ -2040,7 +2041,9 @@ TEST(ConsoleSolverContinuation, RestartPointOfAnotherRunOrDamagedIsRefusedOrCont
     ASSERT_EQ(run(whole, {"-v0", "-x", projectA}).exitCode, 0);
     const std::string resultsA = whole.file("results");
 
-    const std::string projectOther = other.write("column.qpj", continuationTableProject(std::to_string(TABLE_T) + " h"));
+    // another project of the same construction (another imposed water flux)
+    const std::string projectOther =
+        other.write("column.qpj", continuationTableProject(std::to_string(TABLE_T) + " h", "0.00007"));
     ASSERT_EQ(run(other, {"-v0", "-x", projectOther}, "other").exitCode, 0);
     const std::string resultsOther = other.file("results");
     ASSERT_TRUE(fs::exists(resultsOther + "/restart_outputs.txt"));
@@ -2082,13 +2085,19 @@ TEST(ConsoleSolverContinuation, RestartPointOfAnotherRunOrDamagedIsRefusedOrCont
          "results/restart_outputs.txt' is not this run's: it was written by the run started", true},
         {"restart.txt alone copied from another project",
          [&] { copyFromOther({"restart.txt"}); },
-         "results/restart.txt' holds the state at 43200 s, but the result file", true},
+         "results/restart.txt' is not of these results: its state at 43200 s gives the value", true},
         {"restart.txt and its backup copied from a variant whose restart time is this run's",
          [&] {
              for (const char * name : {"restart.txt", "restart.txt.backup"})
                  writeFile(results + "/" + name, readFile(resultsVariant + "/" + name));
          },
          "results/restart.txt' is not of these results: its state at 129600 s gives the value", true},
+        {"restart.txt alone copied from another project, no record of the state at its time",
+         [&] {
+             copyFromOther({"restart.txt"});
+             fs::remove(results + "/state.out");
+         },
+         "results/restart.txt' holds the state at 43200 s, but the result file", true},
         {"the whole restart point of another project, its run file too",
          [&] { copyFromOther({"restart.txt", "restart_outputs.txt", "restart_run.txt"}); },
          "results/restart_run.txt' names the project '", true},
@@ -2157,6 +2166,29 @@ TEST(ConsoleSolverContinuation, RestartPointOfAnotherRunOrDamagedIsRefusedOrCont
     ASSERT_EQ(r.exitCode, 0) << r.err;
     expectTableFollows(resultsA, moved.file("results"), 3 * TABLE_T);
     EXPECT_EQ((r.out + r.err).find("not carried over"), std::string::npos) << r.out + r.err;
+
+    // A run that could not replace its restart file from 12 h on (it warns
+    // and keeps the one before) and went on to 36 h: the restart point is its
+    // own, the records of 12 h hold its state, and -r goes on from there.
+    TempFolder kept;
+    const std::string projectKept = kept.write("column.qpj", continuationTableProject(std::to_string(TABLE_T) + " h"));
+    const std::string resultsKept = kept.file("results");
+    ASSERT_EQ(run(kept, {"-v0", "-x", projectKept}, "first").exitCode, 0);
+    const std::map<std::string, std::string> at12 = folderContent(resultsKept);
+    writeFile(projectKept, continuationTableProject(std::to_string(3 * TABLE_T) + " h"));
+    ASSERT_EQ(run(kept, {"-v0", "-x", "-r", projectKept}, "on").exitCode, 0);
+    for (const char * name : {"restart.txt", "restart.txt.backup", "restart_outputs.txt", "restart_outputs.txt.backup"}) {
+        if (at12.count(name) != 0)
+            writeFile(resultsKept + "/" + name, at12.at(name));
+        else
+            fs::remove(resultsKept + "/" + name);
+    }
+    ASSERT_EQ(at12.count("restart_outputs.txt"), 1u);
+    writeFile(projectKept, continuationTableProject(duration));
+    const RunResult k = run(kept, {"-v1", "-x", "-r", projectKept}, "kept");
+    ASSERT_EQ(k.exitCode, 0) << k.err;
+    expectTableFollows(resultsA, resultsKept, TABLE_T);
+    EXPECT_EQ((k.out + k.err).find("not carried over"), std::string::npos) << k.out + k.err;
 }
 
 
