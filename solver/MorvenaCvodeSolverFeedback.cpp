@@ -206,7 +206,15 @@ void MorvenaCvodeSolver::checkRestartPointIsThisRuns(const std::vector<std::pair
         std::ifstream in(identity.c_str());
         std::string projectLine, startLine;
         const std::string project = m_projectFile.absolutePath().str();
-        if (in && std::getline(in, projectLine) && std::getline(in, startLine) &&
+        // a file edited elsewhere may end its lines with CR LF
+        auto line = [&in](std::string & text) {
+            if (!std::getline(in, text))
+                return false;
+            if (!text.empty() && text.back() == '\r')
+                text.pop_back();
+            return true;
+        };
+        if (in && line(projectLine) && line(startLine) &&
             projectLine.compare(0, 8, "project ") == 0 && startLine.compare(0, 6, "start ") == 0 &&
             startLine.size() > 6 && startLine.find(' ', 6) == std::string::npos) {
             const std::string runProject = projectLine.substr(8);

@@ -2117,6 +2117,11 @@ TEST(ConsoleSolverContinuation, RestartPointOfAnotherRunOrDamagedIsRefusedOrCont
         {"a value that is no number", [&] { writeFile(results + "/restart.txt", withLineValue(restart, 2, 0, "x1")); },
          "Error reading restart file!", true},
         {"untouched", [] {}, nullptr, false},
+        {"restart_run.txt with CR LF line ends",
+         [&] {
+             writeFile(results + "/restart_run.txt",
+                       std::regex_replace(stopped.at("restart_run.txt"), std::regex("\n"), "\r\n"));
+         }, nullptr, false},
         {"a number changed in restart_outputs.txt",
          [&] {
              std::string text = carried;
