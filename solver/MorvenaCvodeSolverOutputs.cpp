@@ -804,8 +804,8 @@ bool MorvenaCvodeSolver::checkRestartStateGivesItsRecords(const std::vector<std:
     // the file (the restart file's own digits change them by far less).
     // Where the decomposition limited an element's moisture (to 0 or to its
     // upper limit) the restart file holds the limited moisture, the record
-    // the temperature of the moisture before: there only the densities are
-    // compared.
+    // the temperature of the moisture before: there, and in a salt
+    // calculation, only the densities are compared.
     const bool H = m_init.balanceEquations[MORVENA::MorInit::BE_ENERGY];
     const bool M = m_init.balanceEquations[MORVENA::MorInit::BE_MOISTURE];
     auto limited = [this, M](const MORVENA::MorElement * el) {
@@ -831,6 +831,10 @@ bool MorvenaCvodeSolver::checkRestartStateGivesItsRecords(const std::vector<std:
             file.elements.empty())
             continue;
         const bool decomposed = fmt.quantity == MorOutputFormat::F_TEMPER || fmt.quantity == MorOutputFormat::F_RELHUM;
+        // the salt decompositions correct the water and the temperature
+        // they take without the state knowing it
+        if (decomposed && (m_combination & BE_S) != 0)
+            continue;
         const std::vector<double> * values = fmt.quantity == MorOutputFormat::F_TEMPER && H  ? &m_T
                                            : fmt.quantity == MorOutputFormat::F_ENERGY && H  ? &m_U
                                            : fmt.quantity == MorOutputFormat::F_MOISTURE && M ? &m_wv
