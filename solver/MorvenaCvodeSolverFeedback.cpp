@@ -220,9 +220,12 @@ void MorvenaCvodeSolver::checkRestartPointIsThisRuns(const std::vector<std::pair
             const std::string runProject = projectLine.substr(8);
             if (runProject != project && !movedWithResults(runProject, cuts))
                 throw ZBL::Exception(ZBL::FormatString("The restart point in '%1' is not this run's: '%2' names the "
-                                                       "project '%3', this run is of '%4', and the result files "
-                                                       "there were not written by a run of '%3' (restart files "
-                                                       "copied from another project?).%5")
+                                                       "project '%3', this run is of '%4', which is neither that "
+                                                       "project nor that project moved here with its results "
+                                                       "(restart files copied from another project?).%5 Where they are this "
+                                                       "project's own and its file was renamed since, remove '%2' "
+                                                       "to continue it (time means and integrals then miss what "
+                                                       "the restart point carried).")
                                      .arg(m_outputDir.absolutePath().str()).arg(identity)
                                      .arg(runProject).arg(project).arg(again), INIT_FEEDBACK_ID);
             m_runId = startLine.substr(6);
