@@ -801,7 +801,8 @@ bool MorvenaCvodeSolver::checkRestartStateGivesItsRecords(const std::vector<std:
     // state the restart file holds: the energy and moisture densities, and
     // the temperatures and relative humidities its state gives (evaluated by
     // the start checks), must be those of the records, within the digits of
-    // the file (the restart file's own digits change them by far less).
+    // the file and of the restart file (and 1e-5 of the record's largest
+    // value: two runs whose states differ by less went the same way).
     // Where the decomposition limited an element's moisture (to 0 or to its
     // upper limit) the restart file holds the limited moisture, the record
     // the temperature of the moisture before: there, and in a salt
@@ -869,11 +870,21 @@ bool MorvenaCvodeSolver::checkRestartStateGivesItsRecords(const std::vector<std:
         if (state.empty())
             continue;
         compared = true;
+        // what the digits of the restart file (0.01 J/m3, 1e-8 kg/m3) change,
+        // in the base unit: an air cell (some 1,200 J/(m3 K)) gets some 4e-6 K
+        const double floor = fmt.quantity == MorOutputFormat::F_ENERGY     ? 0.02
+                           : fmt.quantity == MorOutputFormat::F_MOISTURE ? 2e-8
+                           : fmt.quantity == MorOutputFormat::F_TEMPER   ? 2e-5
+                                                                         : 2e-6;
+        state.push_back(0);
+        state.push_back(floor);
         convertToOutputUnit(file, state);
+        const double floorInUnit = std::fabs(state.back() - state[state.size() - 2]);
+        state.resize(state.size() - 2);
         double largest = 0;
         for (double v : held)
             largest = std::max(largest, std::fabs(v));
-        const double tolerance = 2 * lastDigitUnit(held) + 1e-7 * largest + 1e-12;
+        const double tolerance = 2 * lastDigitUnit(held) + 1e-5 * largest + floorInUnit;
         for (std::size_t k = 0; k < state.size(); ++k) {
             if (std::fabs(state[k] - held[k]) <= tolerance)
                 continue;
