@@ -183,6 +183,7 @@ void MorvenaCvodeSolver::reset() {
     m_disc.clear();
     m_restartWriter.close();
     m_restartOutputsWriter.close();
+    m_runId.clear();
     m_overfillingMargin = 0;
     if (m_cvodeMem != nullptr)
         CVodeFree(&m_cvodeMem);
@@ -470,6 +471,7 @@ bool MorvenaCvodeSolver::init(const MORVENA::MorProject & project) {
             std::vector<bool> carried;
             if (m_solverFlags.restart) {
                 cuts = recordsAfterRestartPoint();
+                checkRestartPointIsThisRuns(cuts);
                 checkResultFilesReachRestartPoint(cuts, m_t);
             }
             continueTimeIntegrals(cuts);
@@ -754,6 +756,8 @@ void MorvenaCvodeSolver::initStep() {
         updatePressureField(m_t);
     }
     update(m_t, nvData(m_y));
+    if (!m_solverFlags.restart || m_runId.empty())
+        writeRunIdentity();
     if (!m_solverFlags.restart) {
         writeOutput(m_t);
         // the restart point of the start: a run stopped before its first
@@ -949,7 +953,10 @@ void MorvenaCvodeSolver::warnUncarriedOutputs(const std::vector<std::pair<std::s
     // time integrals after the restart point those of the uninterrupted run;
     // without it (a restart point of an older version, or a file that could
     // not be written) a file whose last record lies before the restart
-    // point misses the time in between.
+    // point misses the time in between. Before the restart point of the
+    // start of the simulation lies nothing to carry.
+    if (m_t <= 0)
+        return;
     std::vector<double> values;
     for (std::size_t i = 0; i < m_outputFiles.size() && i < cuts.size(); ++i) {
         const MORVENA::MorOutputFile & file = m_outputFiles[i];

@@ -258,6 +258,45 @@ public:
         the file's name. False when no output carries values (the file is
         then not written). */
     bool restartOutputsText(double t, std::string & text);
+    /*! Whether the restart point at \a t needs "restart_outputs.txt": a
+        time-mean or time-integral flux output carries values that its result
+        file does not hold at \a t (its grid has no output time there). Where
+        every such file has its record at \a t (or \a t is the start of the
+        simulation) the continued run takes what it needs from the records,
+        and no file is written. */
+    bool restartOutputsNeeded(double t) const;
+    /*! Reads "restart_outputs.txt" or its backup (\a name) into the lines
+        of its outputs, without its first line (the time, into \a time) and
+        its last one (the run and the check of the content, the run into
+        \a run). False when the file is missing, cut or altered. */
+    bool readRestartOutputs(const char * name, double & time, std::string & run,
+                            std::vector<std::string> & lines) const;
+    /*! A new run (or a continued one whose restart point has none): writes
+        "restart_run.txt", which identifies the run by its project and the
+        moment it started, once at its start; the carried outputs of its
+        restart points name that run. A file that cannot be written is
+        warned of. */
+    void writeRunIdentity();
+    /*! Whether the run file's project \a runProject, which is not this
+        project's path, is this project moved (or copied) to another folder
+        with its results: the same file name, and the result files (\a cuts)
+        written by a run of \a runProject (none by a third project). */
+    bool movedWithResults(const std::string & runProject,
+                          const std::vector<std::pair<std::string, RecordCut>> & cuts) const;
+    /*! A continued run: refuses, before any file changes, a restart point
+        that is not this run's: a run file of another project, a carried
+        outputs file of another run, result files that hold records of more
+        than one output time after the restart time (\a cuts). Takes the
+        run's identity into m_runId. Throws ZBL::Exception naming the file. */
+    void checkRestartPointIsThisRuns(const std::vector<std::pair<std::string, RecordCut>> & cuts);
+    /*! A continued run: refuses, before any file changes, a restart file
+        whose state (evaluated at the restart time) does not give the
+        records of the restart time that the result files (\a cuts) hold,
+        for the outputs of the state itself (temperature, energy and
+        moisture densities, relative humidity). Throws ZBL::Exception naming
+        the files. True when some record was compared (and held the state):
+        the restart point is then this run's. */
+    bool checkRestartStateGivesItsRecords(const std::vector<std::pair<std::string, RecordCut>> & cuts);
     /*! Reads what restartOutputsText() wrote for the restart time \a t from
         "restart_outputs.txt" or its backup (the one of that time) and sets
         the time-mean histories and m_integralStart from it. Returns, per
@@ -451,6 +490,7 @@ public:
     RotatingFileWriter                          m_restartOutputsWriter; ///< Writes "restart_outputs.txt" and its backup.
     std::string                                 m_restartOutputsText;   ///< Its text (buffer kept between writes).
     std::vector<double>                         m_carriedBuffer;        ///< Reused by restartOutputsText().
+    std::string                                 m_runId;                ///< This run's start as "restart_run.txt" holds it (empty: unknown).
     ZBL::RunLock                                m_runLock;               ///< This run's hold on its results folder.
     std::string                                 m_unlockableFolder;      ///< A results folder this init() runs without its lock.
     /*! Called by init() once this run owns its results folder (or runs

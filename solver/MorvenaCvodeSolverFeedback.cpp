@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <charconv>
@@ -20,6 +21,7 @@
 #include "base/FormatString.h"
 #include "base/Message.h"
 #include "base/NumberFormat.h"
+#include "base/SafeFileWriter.h"
 #include "base/StringUtils.h"
 #include "base/Time.h"
 #include "base/Unit.h"
@@ -104,7 +106,9 @@ void MorvenaCvodeSolver::writeRestartFile(double t) {
     // output file of the new time beside the restart file of the one
     // before, whose output file is then the backup (the reader takes the
     // one of the restart file's time).
-    if (restartOutputsText(t, m_restartOutputsText) &&
+    // Only where an output carries values its result file does not hold at
+    // t: the continued run takes the others from the records of t.
+    if (restartOutputsNeeded(t) && restartOutputsText(t, m_restartOutputsText) &&
         !m_restartOutputsWriter.write((m_outputDir / "restart_outputs.txt").str(),
                                       (m_outputDir / "restart_outputs.txt.backup").str(), m_restartOutputsText))
         ZBL::message(ZBL::FormatString("Could not write '%1'; the time means and integrals after a continued run "
@@ -137,13 +141,132 @@ void MorvenaCvodeSolver::withdrawRestartPoint() const {
     // the other run's state. The files go before the first result file
     // changes; the new run writes its own at its start.
     for (const char * name : {"restart.txt", "restart.txt.backup", "restart_outputs.txt",
-                              "restart_outputs.txt.backup"}) {
+                              "restart_outputs.txt.backup", "restart_run.txt"}) {
         const std::string path = (m_outputDir / name).absolutePath().str();
         if (::unlink(path.c_str()) != 0 && errno != ENOENT)
             throw ZBL::Exception(ZBL::FormatString("Cannot remove the restart file '%1' of the earlier run (%2): "
                                                    "a continued run would go on from its state. This run does "
                                                    "not start.").arg(path).arg(std::strerror(errno)), INIT_FEEDBACK_ID);
     }
+}
+
+void MorvenaCvodeSolver::writeRunIdentity() {
+    // The moment of the start to the nanosecond and the process: no other
+    // run of any project shares it.
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    std::tm utc{};
+    const std::time_t seconds = now.tv_sec;
+    ::gmtime_r(&seconds, &utc);
+    char stamp[96];
+    std::snprintf(stamp, sizeof(stamp), "%04d-%02d-%02dT%02d:%02d:%02d.%09ldZ-%ld", utc.tm_year + 1900,
+                  utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec,
+                  static_cast<long>(now.tv_nsec), static_cast<long>(::getpid()));
+    m_runId = stamp;
+    const std::string path = (m_outputDir / "restart_run.txt").absolutePath().str();
+    ZBL::SafeFileWriter writer(path, false);
+    if (!writer.open() ||
+        !writer.write("project " + m_projectFile.absolutePath().str() + "\nstart " + m_runId + "\n") ||
+        !writer.commit())
+        ZBL::message(ZBL::FormatString("Could not write '%1'; a continued run of this run cannot take the time "
+                                       "means and integrals its restart points carry.\n").arg(path),
+                     ZBL::MSG_WARNING, "[MorvenaCvodeSolver::writeRunIdentity]", -1);
+}
+
+bool MorvenaCvodeSolver::movedWithResults(const std::string & runProject,
+                                          const std::vector<std::pair<std::string, RecordCut>> & cuts) const
+{
+    // A project folder moved or copied with its results keeps the name of
+    // its project file, and its result files keep the header their run
+    // wrote, which names the project file of that run: the one the run file
+    // names. Restart files copied from another project name a project the
+    // result files here do not.
+    if (ZBL::Path(runProject).filename().str() != m_projectFile.filename().str())
+        return false;
+    const std::string project = m_projectFile.absolutePath().str();
+    bool ofThatRun = false;
+    for (const auto & cut : cuts) {
+        if (!cut.second.exists)
+            continue;
+        // a file created again by a continued run here names this project
+        if (cut.second.projectFile == runProject)
+            ofThatRun = true;
+        else if (cut.second.projectFile != project)
+            return false;
+    }
+    return ofThatRun;
+}
+
+void MorvenaCvodeSolver::checkRestartPointIsThisRuns(const std::vector<std::pair<std::string, RecordCut>> & cuts) {
+    // Deviation: a restart point copied from another project (or another
+    // run) was taken without a word; the continued run then cut the records
+    // this run wrote after it and went on from the other run's state.
+    const std::string again = " Start the run from the beginning (without -r).";
+    m_runId.clear();
+    const std::string identity = (m_outputDir / "restart_run.txt").absolutePath().str();
+    {
+        std::ifstream in(identity.c_str());
+        std::string projectLine, startLine;
+        const std::string project = m_projectFile.absolutePath().str();
+        // a file edited elsewhere may end its lines with CR LF
+        auto line = [&in](std::string & text) {
+            if (!std::getline(in, text))
+                return false;
+            if (!text.empty() && text.back() == '\r')
+                text.pop_back();
+            return true;
+        };
+        if (in && line(projectLine) && line(startLine) &&
+            projectLine.compare(0, 8, "project ") == 0 && startLine.compare(0, 6, "start ") == 0 &&
+            startLine.size() > 6 && startLine.find(' ', 6) == std::string::npos) {
+            const std::string runProject = projectLine.substr(8);
+            if (runProject != project && !movedWithResults(runProject, cuts))
+                throw ZBL::Exception(ZBL::FormatString("The restart point in '%1' is not this run's: '%2' names the "
+                                                       "project '%3', this run is of '%4', which is neither that "
+                                                       "project nor that project moved here with its results "
+                                                       "(restart files copied from another project?).%5 Where they are this "
+                                                       "project's own and its file was renamed since, remove '%2' "
+                                                       "to continue it (time means and integrals then miss what "
+                                                       "the restart point carried).")
+                                     .arg(m_outputDir.absolutePath().str()).arg(identity)
+                                     .arg(runProject).arg(project).arg(again), INIT_FEEDBACK_ID);
+            m_runId = startLine.substr(6);
+        }
+    }
+    // a carried outputs file with its check whole names the run that wrote it
+    for (const char * name : {"restart_outputs.txt", "restart_outputs.txt.backup"}) {
+        double time = 0;
+        std::string run;
+        std::vector<std::string> lines;
+        if (readRestartOutputs(name, time, run, lines) && !m_runId.empty() && run != m_runId)
+            throw ZBL::Exception(ZBL::FormatString("The restart file '%1' is not this run's: it was written by the "
+                                                   "run started %2, the restart point of '%3' is of the run "
+                                                   "started %4 (restart files copied from another project?).%5")
+                                 .arg((m_outputDir / name).absolutePath().str()).arg(run).arg(identity)
+                                 .arg(m_runId).arg(again), INIT_FEEDBACK_ID);
+    }
+    // A run writes its records of an output time and then its restart
+    // point: a killed run leaves at most the records of one output time
+    // after its restart point. More are those of a run that went on beyond
+    // this restart point: another run's, or this run's own where it could
+    // not replace its restart file later on (it warns and keeps the one
+    // before). Where the records of the restart time hold the state of the
+    // restart file it is this run's, and the run goes on from it; where no
+    // record tells, more records are refused.
+    if (checkRestartStateGivesItsRecords(cuts))
+        return;
+    double t = 0;
+    if (!restartPointTime(t))
+        return;
+    for (const auto & cut : cuts)
+        if (cut.second.records > 1)
+            throw ZBL::Exception(ZBL::FormatString("The restart file '%1' holds the state at %2 s, but the result "
+                                                   "file '%3' holds %4 records after it: this run went on beyond "
+                                                   "that restart point, which is not its last (restart files "
+                                                   "copied from another project?).%5")
+                                 .arg((m_outputDir / "restart.txt").absolutePath().str()).arg(t).arg(cut.first)
+                                 .arg(static_cast<unsigned long>(cut.second.records)).arg(again),
+                                 INIT_FEEDBACK_ID);
 }
 
 void MorvenaCvodeSolver::checkResultsFolderWritable() const {

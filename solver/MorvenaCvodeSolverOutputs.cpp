@@ -6,7 +6,10 @@
 #include <bitset>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <locale>
 #include <sstream>
@@ -511,7 +514,114 @@ double gridTimeAfter(const MORVENA::MorOutputGrid & grid, double t) {
     return copy.nextOutputTime(t);
 }
 
+/*! The unit of the last digit that the values of a record, as a file
+    holds them, show: a text record shows the digits of its precision (the
+    fewest that give each value back), a binary record every digit. */
+double lastDigitUnit(const std::vector<double> & values) {
+    double largest = 0;
+    int digits = 1;
+    for (double v : values) {
+        largest = std::max(largest, std::fabs(v));
+        char text[64];
+        int p = 1;
+        for (; p < 17; ++p) {
+            std::snprintf(text, sizeof(text), "%.*g", p, v);
+            if (std::strtod(text, nullptr) == v)
+                break;
+        }
+        digits = std::max(digits, p);
+    }
+    if (!(largest > 0))
+        return 0;
+    return std::pow(10.0, std::floor(std::log10(largest)) - digits + 1);
+}
+
+/*! The check of the carried outputs' content (64-bit FNV-1a), as 16 hex digits. */
+std::string contentCheck(const char * begin, const char * end) {
+    std::uint64_t h = 14695981039346656037ull;
+    for (const char * p = begin; p != end; ++p) {
+        h ^= static_cast<unsigned char>(*p);
+        h *= 1099511628211ull;
+    }
+    char hex[17];
+    std::snprintf(hex, sizeof(hex), "%016llx", static_cast<unsigned long long>(h));
+    return hex;
+}
+
+/*! Whether the output file of the stream at \a it is written (a file
+    that could not be opened has none), \a it stepped on to the next. */
+bool nextStreamWritten(ZBL::ptr_list<std::ofstream>::const_iterator & it,
+                       const ZBL::ptr_list<std::ofstream> & streams) {
+    if (it == streams.end())
+        return true;
+    const bool written = *it != nullptr;
+    ++it;
+    return written;
+}
+
 } // namespace
+
+bool MorvenaCvodeSolver::restartOutputsNeeded(double t) const {
+    if (t <= 0)
+        return false;       // nothing is carried from the start of the simulation
+    ZBL::ptr_list<std::ofstream>::const_iterator streamIt = m_outputStreams.begin();
+    for (std::size_t i = 0; i < m_outputFiles.size(); ++i) {
+        const bool written = nextStreamWritten(streamIt, m_outputStreams);
+        const MORVENA::MorOutputFile & file = m_outputFiles[i];
+        const MorOutputFormat & fmt = *file.fmt();
+        if (!written || fmt.type != MorOutputFormat::FLUX)
+            continue;
+        // a mean that wrote its record at t carries nothing (the next one
+        // starts there), an integral due at t is its record
+        if (fmt.timeType == MorOutputFormat::TT_MEAN && i < m_outputHistory.size() &&
+            !(std::fabs(m_outputHistory[i].lastTime - t) < 1e-6))
+            return true;
+        if (fmt.timeType == MorOutputFormat::TT_INTEGRAL && !(gridIndex(file) < m_gridDue.size() &&
+                                                             m_gridDue[gridIndex(file)]))
+            return true;
+    }
+    return false;
+}
+
+bool MorvenaCvodeSolver::readRestartOutputs(const char * name, double & time, std::string & run,
+                                            std::vector<std::string> & lines) const
+{
+    lines.clear();
+    std::ifstream in((m_outputDir / name).absolutePath().str().c_str(), std::ios::binary);
+    if (!in)
+        return false;
+    // one line per output file: far below this size
+    const std::size_t limit = std::size_t(1) << 30;
+    std::string text;
+    char buffer[65536];
+    while (in.read(buffer, sizeof(buffer)) || in.gcount() > 0) {
+        text.append(buffer, static_cast<std::size_t>(in.gcount()));
+        if (text.size() > limit)
+            return false;
+    }
+    // the last line: "RUN <run> CHECK <check of everything before it>"
+    if (text.empty() || text.back() != '\n')
+        return false;
+    const std::size_t lastStart = text.rfind('\n', text.size() - 2);
+    if (lastStart == std::string::npos)
+        return false;
+    std::istringstream last(text.substr(lastStart + 1));
+    std::string runTag, checkTag, check, rest;
+    if (!(last >> runTag >> run >> checkTag >> check) || (last >> rest) || runTag != "RUN" || checkTag != "CHECK" ||
+        check != contentCheck(text.data(), text.data() + lastStart + 1))
+        return false;
+    std::istringstream body(text.substr(0, lastStart + 1));
+    std::string line;
+    std::getline(body, line);
+    std::vector<double> first;
+    ZBL::string2vector(line, first);
+    if (first.size() != 1 || !std::isfinite(first.front()))
+        return false;
+    time = first.front();
+    while (std::getline(body, line))
+        lines.push_back(line);
+    return true;
+}
 
 bool MorvenaCvodeSolver::fileTimeIntegrals(std::size_t i, double t, std::vector<double> & values) {
     values.clear();
@@ -558,9 +668,7 @@ bool MorvenaCvodeSolver::restartOutputsText(double t, std::string & text) {
     }
     ZBL::ptr_list<std::ofstream>::const_iterator streamIt = m_outputStreams.begin();
     for (std::size_t i = 0; i < m_outputFiles.size(); ++i) {
-        const bool written = streamIt == m_outputStreams.end() || *streamIt != nullptr;
-        if (streamIt != m_outputStreams.end())
-            ++streamIt;
+        const bool written = nextStreamWritten(streamIt, m_outputStreams);
         const MORVENA::MorOutputFile & file = m_outputFiles[i];
         std::vector<double> & v = m_carriedBuffer;
         if (!written || !fileTimeIntegrals(i, t, v)) {
@@ -595,23 +703,30 @@ bool MorvenaCvodeSolver::restartOutputsText(double t, std::string & text) {
         text += file.name;
         text += '\n';
     }
+    // whose run wrote it, and the check of what it holds
+    const std::string check = contentCheck(text.data(), text.data() + text.size());
+    text += "RUN ";
+    text += m_runId;
+    text += " CHECK ";
+    text += check;
+    text += '\n';
     return any;
 }
 
 std::vector<bool> MorvenaCvodeSolver::carryOutputsAcrossRestart(double t) {
     std::vector<bool> carried(m_outputFiles.size(), false);
+    // A file cut or altered (its check fails), or of a run not known (no
+    // "restart_run.txt"), is not taken: each output it would carry is
+    // warned of as without it.
     std::vector<std::string> lines;
     for (const char * name : {"restart_outputs.txt", "restart_outputs.txt.backup"}) {
-        std::ifstream in((m_outputDir / name).absolutePath().str().c_str());
-        std::string line;
-        if (!in || !std::getline(in, line))
-            continue;
-        std::vector<double> first;
-        ZBL::string2vector(line, first);
-        if (first.size() != 1 || std::fabs(first.front() - t) > 1e-6)
+        double time = 0;
+        std::string run;
+        if (!readRestartOutputs(name, time, run, lines) || m_runId.empty() || run != m_runId ||
+            std::fabs(time - t) > 1e-6) {
+            lines.clear();
             continue;       // of another restart point
-        while (std::getline(in, line))
-            lines.push_back(line);
+        }
         break;
     }
     if (lines.size() != m_outputFiles.size())
@@ -709,6 +824,122 @@ void MorvenaCvodeSolver::checkResultFilesOfCompleteRun() {
                                                    "empty; a continued run does not write it again. Start the run "
                                                    "from the beginning (without -r).").arg(cut.first), CARRY_ID);
     checkResultFilesReachRestartPoint(cuts, m_duration);
+}
+
+bool MorvenaCvodeSolver::checkRestartStateGivesItsRecords(const std::vector<std::pair<std::string, RecordCut>> & cuts) {
+    // Deviation: a restart file copied from another project of the same
+    // construction whose restart time lies at the end of this run's records
+    // (both runs went as far, say, before their duration was extended) got
+    // through every other check. The records of the restart time hold the
+    // state the restart file holds: the energy and moisture densities, and
+    // the temperatures and relative humidities its state gives (evaluated by
+    // the start checks), must be those of the records, within the digits of
+    // the file and of the restart file (and 1e-5 of the record's largest
+    // value: two runs whose states differ by less went the same way).
+    // Where the decomposition limited an element's moisture (to 0 or to its
+    // upper limit) the restart file holds the limited moisture, the record
+    // the temperature of the moisture before: there, and in a salt
+    // calculation, only the densities are compared.
+    const bool H = m_init.balanceEquations[MORVENA::MorInit::BE_ENERGY];
+    const bool M = m_init.balanceEquations[MORVENA::MorInit::BE_MOISTURE];
+    auto limited = [this, M](const MORVENA::MorElement * el) {
+        const MORVENA::MaterialDescription * mat = el->material;
+        if (mat == nullptr)
+            return true;
+        if (!M)
+            return false;
+        const double wv = m_wv[static_cast<std::size_t>(el->number)];
+        const double top = ZBL::DENSITY_WATER * (((mat->m_identification.flags & MM::MaterialIdentification::AIR) != 0
+                                                      ? 1.0
+                                                      : mat->m_paraStorage[MM::Material::MP_THETA_EFF].value) +
+                                                 m_overfillingMargin);
+        return !(wv > 0) || wv >= top * (1 - 1e-12);
+    };
+    std::vector<double> state, held;
+    bool compared = false;
+    for (std::size_t i = 0; i < m_outputFiles.size() && i < cuts.size(); ++i) {
+        const MORVENA::MorOutputFile & file = m_outputFiles[i];
+        const MorOutputFormat & fmt = *file.fmt();
+        const RecordCut & cut = cuts[i].second;
+        if (!cut.lastKeptAtRestart || fmt.type != MorOutputFormat::FIELD || fmt.timeType != MorOutputFormat::TT_NONE ||
+            file.elements.empty())
+            continue;
+        const bool decomposed = fmt.quantity == MorOutputFormat::F_TEMPER || fmt.quantity == MorOutputFormat::F_RELHUM;
+        // the salt decompositions correct the water and the temperature
+        // they take without the state knowing it
+        if (decomposed && (m_combination & BE_S) != 0)
+            continue;
+        const std::vector<double> * values = fmt.quantity == MorOutputFormat::F_TEMPER && H  ? &m_T
+                                           : fmt.quantity == MorOutputFormat::F_ENERGY && H  ? &m_U
+                                           : fmt.quantity == MorOutputFormat::F_MOISTURE && M ? &m_wv
+                                           : fmt.quantity == MorOutputFormat::F_RELHUM && M   ? &m_rh
+                                                                                              : nullptr;
+        if (values == nullptr)
+            continue;
+        state.clear();
+        held.clear();
+        if (fmt.spaceType == MorOutputFormat::ST_MEAN || fmt.spaceType == MorOutputFormat::ST_INTEGRAL) {
+            if (cut.lastKept.size() != 1 ||
+                std::any_of(file.elements.begin(), file.elements.end(),
+                            [&](const MORVENA::MorElement * el) { return el->material == nullptr ||
+                                                                         (decomposed && limited(el)); }))
+                continue;
+            state.push_back(fmt.spaceType == MorOutputFormat::ST_MEAN
+                                ? MORVENA::elementMean(*values, file.elements.begin(), file.elements.end())
+                                : MORVENA::elementIntegral(*values, file.elements.begin(), file.elements.end()));
+            held.push_back(cut.lastKept.front());
+        }
+        else {
+            if (cut.lastKept.size() != file.elements.size())
+                continue;
+            for (std::size_t k = 0; k < file.elements.size(); ++k) {
+                const MORVENA::MorElement * el = file.elements[k];
+                if (el->material == nullptr || (decomposed && limited(el)))
+                    continue;
+                state.push_back((*values)[static_cast<std::size_t>(el->number)]);
+                held.push_back(cut.lastKept[k]);
+            }
+        }
+        if (state.empty())
+            continue;
+        compared = true;
+        // what the digits of the restart file (0.01 J/m3, 1e-8 kg/m3) change,
+        // in the base unit: an air cell (some 1,200 J/(m3 K)) gets some 4e-6 K
+        const double floor = fmt.quantity == MorOutputFormat::F_ENERGY     ? 0.02
+                           : fmt.quantity == MorOutputFormat::F_MOISTURE ? 2e-8
+                           : fmt.quantity == MorOutputFormat::F_TEMPER   ? 2e-5
+                                                                         : 2e-6;
+        state.push_back(0);
+        state.push_back(floor);
+        convertToOutputUnit(file, state);
+        const double floorInUnit = std::fabs(state.back() - state[state.size() - 2]);
+        state.resize(state.size() - 2);
+        double largest = 0;
+        for (double v : held)
+            largest = std::max(largest, std::fabs(v));
+        const double tolerance = 2 * lastDigitUnit(held) + 1e-5 * largest + floorInUnit;
+        for (std::size_t k = 0; k < state.size(); ++k) {
+            if (std::fabs(state[k] - held[k]) <= tolerance)
+                continue;
+            double t = 0;
+            restartPointTime(t);
+            auto digits = [](double v) {
+                char text[64];
+                std::snprintf(text, sizeof(text), "%.10g", v);
+                return std::string(text);
+            };
+            throw ZBL::Exception(ZBL::FormatString("The restart file '%1' is not of these results: its state at "
+                                                   "%2 s gives the value %3 %4 in the "
+                                                   "result file '%5', whose record of that time holds %6 (restart "
+                                                   "files copied from another project, or the materials changed "
+                                                   "since?). Start the run from the beginning (without -r).")
+                                 .arg((m_outputDir / "restart.txt").absolutePath().str()).arg(digits(t))
+                                 .arg(digits(state[k])).arg(fmt.valueUnit.name())
+                                 .arg(cuts[i].first)
+                                 .arg(digits(held[k])), CARRY_ID);
+        }
+    }
+    return compared;
 }
 
 } // namespace MORVENA_SOLVER_LIB

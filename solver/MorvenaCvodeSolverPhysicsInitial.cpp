@@ -400,14 +400,31 @@ void MorvenaCvodeSolver::setRestartFields(double * y) {
                            .arg(lines[k][i]).arg(static_cast<unsigned long>(k + 2)).arg(i).str());
     }
 
-    // The ranges the decomposition accepts: no temperature below -50 C, and
-    // moisture contents within the limits beyond which a step is rejected.
+    // States no element can hold, each named by its line: line 2 holds the
+    // energy densities, line 3 the moisture mass densities, the lines after
+    // it the salt mass densities. The moisture comes first, as the
+    // temperature of an element depends on it. A run writes the moisture
+    // its decomposition took, never below 0; the upper limit is the one
+    // beyond which a step is rejected. No temperature below -50 C.
     const std::vector<double> & energy = lines[0];
     const std::vector<double> & moisture = lines[1];
     for (unsigned int i = 0; i < n; ++i) {
         const MORVENA::MaterialDescription * mat = m_elements[i].material;
         if (mat == nullptr)
             continue;
+        const double thetaMax = !M ? 0
+                              : hasFlag(*mat, MaterialIdentification::AIR)
+                                    ? 1 + m_overfillingMargin
+                                    : mat->m_paraStorage[Material::MP_THETA_EFF].value + m_overfillingMargin;
+        const double hi = 1.4 * ZBL::DENSITY_WATER * thetaMax;
+        if (moisture[i] < 0 || (thetaMax > 0 && moisture[i] > hi)) {
+            if (!(thetaMax > 0))
+                misfit(ZBL::FormatString("line 3 (the moisture mass densities): the value %1 kg/m3 of element %2 "
+                                         "is negative.").arg(moisture[i]).arg(i).str());
+            misfit(ZBL::FormatString("line 3 (the moisture mass densities): the value %1 kg/m3 of element %2 "
+                                     "lies outside 0 to %3 kg/m3 of its material '%4'.")
+                       .arg(moisture[i]).arg(i).arg(hi).arg(materialName(*mat)).str());
+        }
         const double rhoCe = i < m_rhoCe.size() ? m_rhoCe[i] : 0;
         const double capacity = H ? rhoCe + ZBL::HEAT_CAPACITY_WATER * moisture[i] : rhoCe;
         if (capacity > 0) {
@@ -418,24 +435,15 @@ void MorvenaCvodeSolver::setRestartFields(double * y) {
                                      ? 223.15 - ZBL::LATENT_HEAT_FUSION * std::max(moisture[i], 0.0) / capacity
                                      : 223.15;
             if (T < limit)
-                misfit(ZBL::FormatString("the energy density %1 J/m3 of element %2 means a temperature of %3 C, "
-                                         "below -50 C.").arg(energy[i]).arg(i).arg(T - 273.15).str());
-        }
-        if (M) {
-            const double thetaMax = hasFlag(*mat, MaterialIdentification::AIR)
-                                        ? 1 + m_overfillingMargin
-                                        : mat->m_paraStorage[Material::MP_THETA_EFF].value + m_overfillingMargin;
-            const double lo = -0.2 * ZBL::DENSITY_WATER * thetaMax;
-            const double hi = 1.4 * ZBL::DENSITY_WATER * thetaMax;
-            if (thetaMax > 0 && (moisture[i] < lo || moisture[i] > hi))
-                misfit(ZBL::FormatString("the moisture mass density %1 kg/m3 of element %2 lies outside %3 to "
-                                         "%4 kg/m3 of its material '%5'.")
-                           .arg(moisture[i]).arg(i).arg(lo).arg(hi).arg(materialName(*mat)).str());
+                misfit(ZBL::FormatString("line 2 (the energy densities): the value %1 J/m3 of element %2 means a "
+                                         "temperature of %3 C, below -50 C.")
+                           .arg(energy[i]).arg(i).arg(T - 273.15).str());
         }
         for (std::size_t k = 2; k < lines.size(); ++k)
             if (lines[k][i] < 0)
-                misfit(ZBL::FormatString("the salt mass density %1 kg/m3 of element %2 (line %3) is negative.")
-                           .arg(lines[k][i]).arg(i).arg(static_cast<unsigned long>(k + 2)).str());
+                misfit(ZBL::FormatString("line %1 (the salt mass densities): the value %2 kg/m3 of element %3 is "
+                                         "negative.")
+                           .arg(static_cast<unsigned long>(k + 2)).arg(lines[k][i]).arg(i).str());
     }
 
     m_t = t;

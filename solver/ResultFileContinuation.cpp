@@ -96,6 +96,7 @@ RecordCut recordsAfter(const std::string & path, const MORVENA::MorOutputFormat 
     std::string err;
     if (!data.read(path, false, err, false))
         fail(path, err);
+    cut.projectFile = data.m_projectFile.str();
 
     // The restart time as the records hold it: converted into the format's
     // time unit, and for text records rounded as the record writer writes it.

@@ -44,6 +44,8 @@ struct RecordCut {
     double lastKeptTime = 0;
     /// whether the file exists and holds more than nothing (a header)
     bool exists = false;
+    /// the project file its header names (the run that created the file)
+    std::string projectFile;
 };
 RecordCut recordsAfter(const std::string & path, const MORVENA::MorOutputFormat & fmt,
                        std::size_t count, double t);

@@ -12,7 +12,7 @@
 //                          [--case wall|corner|large|all] [--days D]
 //                          [--reference <solver>] [--keep <folder>]
 //                          [--size N] [--threads-a T] [--threads-b T]
-//                          [--instructions]
+//                          [--instructions] [--cpu N] [--case example]
 //
 // Instructions are counted by the processor's counter (perf_event_open on the
 // child from its exec on, all its threads, user space only) where the kernel
@@ -29,7 +29,14 @@
 //   wall    the 1D example wall without its solar absorption, 365 days;
 //   corner  the 2D example corner, 365 days;
 //   large   a 100 x 100 grid of 1 cm brick made from the corner, 3 days
-//           (--size N: N x N elements).
+//           (--size N: N x N elements);
+//   example the shipped 1D example as it is (two years, hourly outputs),
+//           not part of "all".
+// --cpu N pins every run to processor N (both builds on the same core).
+// With two builds the table also gives the median of the CPU ratios of the
+// pairs of runs, and whether the result files of the last timed run of each
+// build are the same to the byte (but for the header lines that name the
+// project file and the moment of creation).
 // --days replaces the duration of the chosen case(s). --threads-a and
 // --threads-b set MORVENA_SOLVER_THREADS for the runs of one build (the
 // threads of the right-hand side; unset: the solver's own choice), so that
@@ -42,6 +49,7 @@
 #include <sys/time.h>
 #include <sys/wait.h>
 #include <fcntl.h>
+#include <sched.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -145,6 +153,9 @@ std::string largeProject(int size) {
     return p.substr(0, p.find("[ASSIGNMENTS]")) + a;
 }
 
+/// the processor every run is pinned to (--cpu); -1: none
+int g_cpu = -1;
+
 struct RunResult {
     double user = 0, sys = 0, wall = 0;
     double instructions = -1;  // user-space instructions retired; < 0: not counted
@@ -230,6 +241,12 @@ pid_t startProcess(const std::vector<std::string> & argv, const fs::path & logFi
         }
         if (!threads.empty())
             setenv("MORVENA_SOLVER_THREADS", threads.c_str(), 1);
+        if (g_cpu >= 0) {
+            cpu_set_t set;
+            CPU_ZERO(&set);
+            CPU_SET(g_cpu, &set);
+            sched_setaffinity(0, sizeof(set), &set);
+        }
         execvp(args[0], args.data());
         _exit(127);
     }
@@ -400,8 +417,8 @@ std::vector<std::string> resultFiles(const fs::path & folder) {
 
 void usage() {
     std::cerr << "usage: process_solver_compare --a <solver> [--b <solver>] [--runs N] "
-                 "[--case wall|corner|large|all] [--days D] [--reference <solver>] [--keep <folder>] "
-                 "[--size N] [--threads-a T] [--threads-b T] [--instructions]\n";
+                 "[--case wall|corner|large|all|example] [--days D] [--reference <solver>] [--keep <folder>] "
+                 "[--size N] [--threads-a T] [--threads-b T] [--instructions] [--cpu N]\n";
 }
 
 double median(std::vector<double> v) {
@@ -461,10 +478,16 @@ int printCase(const std::string & name, const std::vector<std::vector<RunResult>
         std::printf("%-8s %-6s %9s %9s %9s %9s %10s\n", name.c_str(), "b/a", ratioText(cpuMedian[0], cpuMedian[1]).c_str(),
                     "", "", "", ratioText(instructions[0], instructions[1]).c_str());
         std::printf("%-8s CPU b/a per pair of runs:", name.c_str());
-        for (int r = 0; r < runs; ++r)
-            std::printf(" %s", ratioText(results[0][r].user + results[0][r].sys,
-                                         results[1][r].user + results[1][r].sys).c_str());
+        std::vector<double> pairRatios;
+        for (int r = 0; r < runs; ++r) {
+            const double a = results[0][r].user + results[0][r].sys, b = results[1][r].user + results[1][r].sys;
+            std::printf(" %s", ratioText(a, b).c_str());
+            if (a > 0)
+                pairRatios.push_back(b / a);
+        }
         std::printf("\n");
+        if (!pairRatios.empty())
+            std::printf("%-8s CPU b/a, median of the pairs: %.3f\n", name.c_str(), median(pairRatios));
     }
     std::printf("%-8s %-40s %11s", name.c_str(), "largest |deviation| from the reference", "a");
     if (builds == 2)
@@ -516,6 +539,7 @@ int main(int argc, char * argv[]) {
         else if (a == "--threads-a") threads[0] = next();
         else if (a == "--threads-b") threads[1] = next();
         else if (a == "--instructions") callgrindWanted = true;
+        else if (a == "--cpu") g_cpu = std::atoi(next().c_str());
         else { usage(); return 2; }
     }
     if (solverA.empty() || runs < 1 || size < 2 || size > 1000) {
@@ -556,6 +580,8 @@ int main(int argc, char * argv[]) {
     if (caseName == "wall" || caseName == "all") cases.push_back({"wall", wallProject()});
     if (caseName == "corner" || caseName == "all") cases.push_back({"corner", cornerProject()});
     if (caseName == "large" || caseName == "all") cases.push_back({"large", largeProject(size)});
+    if (caseName == "example")
+        cases.push_back({"example", readText(EXAMPLES / "projects" / "BrickWall_InteriorInsulation.qpj")});
     if (cases.empty()) {
         usage();
         return 2;
@@ -621,6 +647,32 @@ int main(int argc, char * argv[]) {
             instructions = callgrindInstructions(solvers, projects, root / c.name, solverThreads);
         }
         failures += printCase(c.name, results, counters, instructions, deviations);
+        if (solvers.size() == 2) {
+            // the result files of the last timed run of each build (their
+            // header names the project file, another one per build, and
+            // the moment the file was created)
+            auto content = [](const fs::path & file) {
+                std::string text = readText(file);
+                for (const char * key : {"# PROJECT_FILE", "# CREATED"}) {
+                    const std::size_t line = text.find(key);
+                    if (line != std::string::npos)
+                        text.erase(line, text.find('\n', line) - line);
+                }
+                return text;
+            };
+            const fs::path folderA = root / "projects" / (c.name + "_a.results");
+            const fs::path folderB = root / "projects" / (c.name + "_b.results");
+            std::string differ;
+            const std::vector<std::string> names = resultFiles(folderA);
+            for (const std::string & f : names)
+                if (!fs::exists(folderB / f) || content(folderA / f) != content(folderB / f))
+                    differ += " " + f;
+            if (resultFiles(folderB) != names)
+                differ += " (other files)";
+            std::printf("%-8s result files a vs b: %s\n", c.name.c_str(),
+                        differ.empty() ? ("the same to the byte (" + std::to_string(names.size()) + " files)").c_str()
+                                       : ("differ:" + differ).c_str());
+        }
         std::fflush(stdout);
     }
     if (keep.empty()) {

@@ -876,9 +876,19 @@ TEST_F(Rules, restartFile) {
           "864000 s)." },
         { 1, "-1\n3e8 3e8 3e8\n4 5 6\n", "its time -1 s lies outside" },
         { 1, "3600\n3e8 nan 3e8\n4 5 6\n", "of line 2 (element 1) is not a finite number." },
-        { 1, "3600\n3e8 3e8 1e3\n4 5 6\n", "the energy density 1000 J/m3 of element 2 means a temperature of" },
+        { 1, "3600\n3e8 3e8 1e3\n4 5 6\n",
+          "line 2 (the energy densities): the value 1000 J/m3 of element 2 means a temperature of" },
+        { 1, "3600\n3e8 3e8 3e8\n4 -5 6\n",
+          "line 3 (the moisture mass densities): the value -5 kg/m3 of element 1 is negative." },
         { 3, "3600\n3e8 3e8 3e8\n4 5 80\n",
-          "the moisture mass density 80 kg/m3 of element 2 lies outside -10 to 70 kg/m3 of its material 'Solid'." },
+          "line 3 (the moisture mass densities): the value 80 kg/m3 of element 2 lies outside 0 to 70 kg/m3 of its "
+          "material 'Solid'." },
+        { 3, "3600\n3e8 3e8 3e8\n4 -0.5 6\n",
+          "line 3 (the moisture mass densities): the value -0.5 kg/m3 of element 1 lies outside 0 to 70 kg/m3" },
+        // a moisture beyond any material is named as such, not by the
+        // temperature it would give
+        { 3, "3600\n3e8 3e8 3e8\n4 5000 6\n", "line 3 (the moisture mass densities): the value 5000 kg/m3" },
+        { 3, "3600\n3e8 3e8 3e8\n4 1e300 6\n", "line 3 (the moisture mass densities): the value 1e+300 kg/m3" },
     };
     for (const Misfit & m : misfits) {
         SCOPED_TRACE(m.text);

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <regex>
 #include <sstream>
@@ -1819,8 +1820,8 @@ const TableFile TABLE_FILES[] = {
    the water front crosses the inner sides in the first two days and the
    column is full after about two, so that the fluxes there change from one
    output interval to the next. */
-std::string continuationTableProject(const std::string & duration) {
-    std::string text = imposedWaterFluxProject(duration, false, "0.00005");
+std::string continuationTableProject(const std::string & duration, const std::string & waterFlux = "0.00005") {
+    std::string text = imposedWaterFluxProject(duration, false, waterFlux);
     const std::size_t outputs = text.find("[OUTPUTS]");
     const std::size_t assignments = text.find("[ASSIGNMENTS]");
     EXPECT_NE(outputs, std::string::npos);
@@ -1874,10 +1875,15 @@ std::string continuationTableProject(const std::string & duration) {
    of the uninterrupted run in \a whole: the same output times, every value
    within 1e-4 of the largest of its file (the integration error of two runs
    that take other steps after the restart point), records up to the restart
-   time \a tRestart (h) the same to the digit. */
-void expectTableFollows(const std::string & whole, const std::string & continued, double tRestart) {
+   time \a tRestart (h) the same to the digit. The files named in
+   \a uncarried (whose next record misses what a restart point did not
+   carry) have only their output times and their records up to the restart
+   time compared. */
+void expectTableFollows(const std::string & whole, const std::string & continued, double tRestart,
+                        const std::vector<std::string> & uncarried = {}) {
     for (const TableFile & f : TABLE_FILES) {
         SCOPED_TRACE(std::string(f.name) + ": " + f.what);
+        const bool carried = std::find(uncarried.begin(), uncarried.end(), f.name) == uncarried.end();
         Morvena5OutputData a, b;
         a.m_acceptEmptyRecords = b.m_acceptEmptyRecords = true;
         std::string errA, errB;
@@ -1893,7 +1899,7 @@ void expectTableFollows(const std::string & whole, const std::string & continued
             for (std::size_t i = 0; i < a.m_values[r].size(); ++i) {
                 if (a.m_timePoints[r] <= tRestart + 1e-9)
                     ASSERT_EQ(a.m_values[r][i], b.m_values[r][i]) << "at " << a.m_timePoints[r] << " h";
-                else
+                else if (carried)
                     ASSERT_NEAR(a.m_values[r][i], b.m_values[r][i], 1e-4 * largest + 1e-15)
                         << "at " << a.m_timePoints[r] << " h, value " << i << " (restart at " << tRestart << " h)";
             }
@@ -1982,6 +1988,213 @@ TEST(ConsoleSolverContinuation, RestartPointWithoutCarriedOutputsIsContinuedWith
     EXPECT_NE(said.find("results/integral_2T.out' continue from its last record, which lies before the restart "
                         "point"), std::string::npos) << said;
     EXPECT_EQ(said.find("results/mean.out' at"), std::string::npos) << "its last record is the restart point";
+}
+
+
+namespace {
+
+/* Writes the files of \a content into \a folder and removes every other
+   file there: the folder as folderContent() found it. */
+void restoreFolder(const std::string & folder, const std::map<std::string, std::string> & content) {
+    for (const auto & e : fs::directory_iterator(folder))
+        if (e.is_regular_file() && content.count(e.path().filename().string()) == 0)
+            fs::remove(e.path());
+    for (const auto & f : content)
+        writeFile(folder + "/" + f.first, f.second);
+}
+
+/* \a text with value \a index of line \a line (from 1) replaced by \a value. */
+std::string withLineValue(const std::string & text, int line, std::size_t index, const std::string & value) {
+    std::istringstream in(text);
+    std::string out, row;
+    for (int k = 1; std::getline(in, row); ++k) {
+        if (k == line) {
+            std::istringstream words(row);
+            std::string word, changed;
+            for (std::size_t i = 0; words >> word; ++i)
+                changed += (i == index ? value : word) + " ";
+            row = changed;
+        }
+        out += row + "\n";
+    }
+    return out;
+}
+
+} // namespace
+
+
+// The restart point a continued run goes on from must be this run's own and
+// hold a state an element can have. A restart point copied from another
+// project (here ones of the same construction whose restart time, 12 h, this
+// run's results have passed, or 36 h, where they end) or a state no element
+// can hold is refused naming the file (and the line), every file of the
+// results folder left as it was; what the time means and integrals carry (restart_outputs.txt) that
+// is cut or altered is not taken: the run continues with the warnings of a
+// restart point without it, every other file following the uninterrupted
+// run. The run is stopped at 36 h, between two output times of the 2T
+// grid, so that the 2T means and integrals need what the restart point
+// carries. The project moved with its results, and a restart point of its
+// own that its run could not replace later, are continued.
+TEST(ConsoleSolverContinuation, RestartPointOfAnotherRunOrDamagedIsRefusedOrContinuedWithWarnings) {
+    const std::string duration = std::to_string(5 * TABLE_T) + " h";
+    TempFolder whole, other, dir;
+    const std::string projectA = whole.write("column.qpj", continuationTableProject(duration));
+    ASSERT_EQ(run(whole, {"-v0", "-x", projectA}).exitCode, 0);
+    const std::string resultsA = whole.file("results");
+
+    // another project of the same construction (another imposed water flux)
+    const std::string projectOther =
+        other.write("column.qpj", continuationTableProject(std::to_string(TABLE_T) + " h", "0.00007"));
+    ASSERT_EQ(run(other, {"-v0", "-x", projectOther}, "other").exitCode, 0);
+    const std::string resultsOther = other.file("results");
+    ASSERT_TRUE(fs::exists(resultsOther + "/restart_outputs.txt"));
+
+    // a variant of the same construction (another imposed water flux) whose
+    // run went as far as this one: its restart time is this run's
+    TempFolder variant;
+    const std::string projectVariant =
+        variant.write("column.qpj", continuationTableProject(std::to_string(3 * TABLE_T) + " h", "0.00007"));
+    ASSERT_EQ(run(variant, {"-v0", "-x", projectVariant}, "variant").exitCode, 0);
+    const std::string resultsVariant = variant.file("results");
+
+    const std::string project = dir.write("column.qpj", continuationTableProject(std::to_string(3 * TABLE_T) + " h"));
+    const std::string results = dir.file("results");
+    ASSERT_EQ(run(dir, {"-v0", "-x", project}, "first").exitCode, 0);
+    ASSERT_EQ(restartTime(results), 3 * TABLE_T * 3600.0);
+    ASSERT_EQ(restartTime(resultsVariant), 3 * TABLE_T * 3600.0);
+    writeFile(project, continuationTableProject(duration));
+    const std::map<std::string, std::string> stopped = folderContent(results);
+    const std::string restart = stopped.at("restart.txt");
+    const std::string carried = stopped.at("restart_outputs.txt");
+
+    auto copyFromOther = [&](std::initializer_list<const char *> names) {
+        for (const char * name : names)
+            writeFile(results + "/" + name, readFile(resultsOther + "/" + name));
+    };
+    const std::vector<std::string> uncarriedFiles{"mean_2T.out", "mean_binary_2T.out", "integral_2T.out"};
+    const std::string uncarriedWarning = "results/mean_2T.out' at 48 h, its first record after the restart point, "
+                                         "covers only the time since the restart point";
+    struct Case {
+        const char * what;
+        std::function<void()> change;
+        const char * said;      // in the error output
+        bool refused;
+    };
+    const Case cases[] = {
+        {"restart.txt and restart_outputs.txt copied from another project",
+         [&] { copyFromOther({"restart.txt", "restart_outputs.txt"}); },
+         "results/restart_outputs.txt' is not this run's: it was written by the run started", true},
+        {"restart.txt alone copied from another project",
+         [&] { copyFromOther({"restart.txt"}); },
+         "results/restart.txt' is not of these results: its state at 43200 s gives the value", true},
+        {"restart.txt and its backup copied from a variant whose restart time is this run's",
+         [&] {
+             for (const char * name : {"restart.txt", "restart.txt.backup"})
+                 writeFile(results + "/" + name, readFile(resultsVariant + "/" + name));
+         },
+         "results/restart.txt' is not of these results: its state at 129600 s gives the value", true},
+        {"restart.txt alone copied from another project, no record of the state at its time",
+         [&] {
+             copyFromOther({"restart.txt"});
+             fs::remove(results + "/state.out");
+         },
+         "results/restart.txt' holds the state at 43200 s, but the result file", true},
+        {"the whole restart point of another project, its run file too",
+         [&] { copyFromOther({"restart.txt", "restart_outputs.txt", "restart_run.txt"}); },
+         "results/restart_run.txt' names the project '", true},
+        {"a negative moisture density", [&] { writeFile(results + "/restart.txt", withLineValue(restart, 3, 2, "-1")); },
+         "does not fit the project: line 3 (the moisture mass densities): the value -1 kg/m3 of element 2", true},
+        {"a moisture density of 5000 kg/m3",
+         [&] { writeFile(results + "/restart.txt", withLineValue(restart, 3, 2, "5000")); },
+         "does not fit the project: line 3 (the moisture mass densities): the value 5000 kg/m3 of element 2", true},
+        {"a moisture density of 1e300 kg/m3",
+         [&] { writeFile(results + "/restart.txt", withLineValue(restart, 3, 2, "1e300")); },
+         "does not fit the project: line 3 (the moisture mass densities): the value 1e+300 kg/m3", true},
+        {"an energy density of -60 C", [&] { writeFile(results + "/restart.txt", withLineValue(restart, 2, 2, "1e5")); },
+         "does not fit the project: line 2 (the energy densities): the value 100000 J/m3 of element 2", true},
+        {"restart.txt missing", [&] { fs::remove(results + "/restart.txt"); }, "Restart file missing!", true},
+        {"a time that is no number", [&] { writeFile(results + "/restart.txt", "abc\n" + restart.substr(restart.find('\n') + 1)); },
+         "Error reading time point from restart file!", true},
+        {"a value that is no number", [&] { writeFile(results + "/restart.txt", withLineValue(restart, 2, 0, "x1")); },
+         "Error reading restart file!", true},
+        {"untouched", [] {}, nullptr, false},
+        {"restart_run.txt with CR LF line ends",
+         [&] {
+             writeFile(results + "/restart_run.txt",
+                       std::regex_replace(stopped.at("restart_run.txt"), std::regex("\n"), "\r\n"));
+         }, nullptr, false},
+        {"a number changed in restart_outputs.txt",
+         [&] {
+             std::string text = carried;
+             const std::size_t at = text.find_first_of("123456789", text.find("MEAN "));
+             text[at] = text[at] == '9' ? '8' : static_cast<char>(text[at] + 1);
+             writeFile(results + "/restart_outputs.txt", text);
+         }, uncarriedWarning.c_str(), false},
+        {"restart_outputs.txt cut", [&] { writeFile(results + "/restart_outputs.txt", carried.substr(0, carried.size() / 2)); },
+         uncarriedWarning.c_str(), false},
+        {"restart_outputs.txt without its last line end",
+         [&] { writeFile(results + "/restart_outputs.txt", carried.substr(0, carried.size() - 1)); },
+         uncarriedWarning.c_str(), false},
+        {"restart_outputs.txt emptied", [&] { writeFile(results + "/restart_outputs.txt", ""); },
+         uncarriedWarning.c_str(), false},
+        {"restart_run.txt removed", [&] { fs::remove(results + "/restart_run.txt"); }, uncarriedWarning.c_str(), false},
+    };
+    for (const Case & c : cases) {
+        SCOPED_TRACE(c.what);
+        restoreFolder(results, stopped);
+        c.change();
+        const std::map<std::string, std::string> before = folderContent(results);
+        const RunResult r = run(dir, {"-v1", "-x", "-r", project}, "continued");
+        if (c.refused) {
+            EXPECT_EQ(r.exitCode, 1) << r.err;
+            EXPECT_TRUE(folderContent(results) == before) << "the results folder must stay as it was";
+        }
+        else {
+            ASSERT_EQ(r.exitCode, 0) << r.err;
+            expectTableFollows(resultsA, results, 3 * TABLE_T, c.said != nullptr ? uncarriedFiles
+                                                                                 : std::vector<std::string>());
+        }
+        const std::string said = r.out + r.err;
+        if (c.said != nullptr)
+            EXPECT_NE(said.find(c.said), std::string::npos) << said;
+        else
+            EXPECT_EQ(said.find("not carried over"), std::string::npos) << said;
+    }
+
+    // The project folder moved (here copied) elsewhere with its results: the
+    // run file names the project where the run started, and the result files
+    // were written by that run. -r continues it as the uninterrupted run,
+    // with what the restart point carries.
+    restoreFolder(results, stopped);
+    TempFolder moved;
+    fs::copy(dir.path(), moved.path(), fs::copy_options::recursive);
+    const RunResult r = run(moved, {"-v1", "-x", "-r", moved.file("column.qpj")}, "moved");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    expectTableFollows(resultsA, moved.file("results"), 3 * TABLE_T);
+    EXPECT_EQ((r.out + r.err).find("not carried over"), std::string::npos) << r.out + r.err;
+
+    // A run that could not replace its restart file from 12 h on (it warns
+    // and keeps the one before) and went on to 36 h: the restart point is its
+    // own, the records of 12 h hold its state, and -r goes on from there.
+    TempFolder kept;
+    const std::string projectKept = kept.write("column.qpj", continuationTableProject(std::to_string(TABLE_T) + " h"));
+    const std::string resultsKept = kept.file("results");
+    ASSERT_EQ(run(kept, {"-v0", "-x", projectKept}, "first").exitCode, 0);
+    const std::map<std::string, std::string> at12 = folderContent(resultsKept);
+    writeFile(projectKept, continuationTableProject(std::to_string(3 * TABLE_T) + " h"));
+    ASSERT_EQ(run(kept, {"-v0", "-x", "-r", projectKept}, "on").exitCode, 0);
+    for (const char * name : {"restart.txt", "restart.txt.backup", "restart_outputs.txt", "restart_outputs.txt.backup"}) {
+        if (at12.count(name) != 0)
+            writeFile(resultsKept + "/" + name, at12.at(name));
+        else
+            fs::remove(resultsKept + "/" + name);
+    }
+    ASSERT_EQ(at12.count("restart_outputs.txt"), 1u);
+    writeFile(projectKept, continuationTableProject(duration));
+    const RunResult k = run(kept, {"-v1", "-x", "-r", projectKept}, "kept");
+    ASSERT_EQ(k.exitCode, 0) << k.err;
+    expectTableFollows(resultsA, resultsKept, TABLE_T);
+    EXPECT_EQ((k.out + k.err).find("not carried over"), std::string::npos) << k.out + k.err;
 }
 
 
