@@ -270,11 +270,17 @@ public:
         run's restart point beside its own results. Throws ZBL::Exception
         naming the folder when a step fails. */
     void checkResultsFolderWritable() const;
-    /*! A continued run: each result file that holds records holds those of
-        its grid up to the restart time \a t (kept by \a cuts); throws
-        ZBL::Exception naming the first file that ends before. */
+    /*! A continued run: each result file of an output that writes records
+        holds those of its grid up to the restart time \a t (kept by \a cuts);
+        throws ZBL::Exception naming the first file that ends before (also an
+        empty one, or one whose record of that time is damaged). A missing
+        file is warned of, naming where its records start. */
     void checkResultFilesReachRestartPoint(const std::vector<std::pair<std::string, RecordCut>> & cuts,
                                            double t);
+    /*! Whether output file \a i gets a result file with records (its
+        quantity needs no equation that is off, and the time loop writes its
+        kind of output). */
+    bool writesRecords(std::size_t i) const;
     /*! The time of the restart point in "restart.txt"; false when the file
         or its time cannot be read. */
     bool restartPointTime(double & t) const;
