@@ -2201,12 +2201,14 @@ TEST(ConsoleSolverContinuation, DamagedResultFilesAreCutBackOrRefused) {
         const std::map<std::string, std::string> before = folderContent(results);
         const RunResult second = run(dir, {"-v0", "-x", "-r", project}, "second");
         if (c.refusal == nullptr) {
-            ASSERT_EQ(second.exitCode, 0) << second.err;
+            EXPECT_EQ(second.exitCode, 0) << second.err;
+            if (second.exitCode != 0)
+                continue;
             expectTableFollows(resultsA, results, 3 * TABLE_T);
             if (std::string(c.file) == "state_binary.out") {
                 // the records up to the restart point as they were, then one of 48 h
                 const std::string back = readFile(path);
-                ASSERT_EQ(back.size(), binaryHeader + 3 * BINARY_RECORD);
+                EXPECT_EQ(back.size(), binaryHeader + 3 * BINARY_RECORD);
                 EXPECT_EQ(back.substr(binaryHeader, 2 * BINARY_RECORD), binaryWhole.substr(binaryHeader, 2 * BINARY_RECORD));
             }
             continue;
@@ -2291,8 +2293,9 @@ TEST(ConsoleSolverContinuation, RunStoppedByAFailedWriteContinuesToTheWholeRun) 
             const double tRestart = restartTime(results);
             ASSERT_GE(tRestart, 0);
             const RunResult second = run(dir, {"-v0", "-x", "-r", project}, "second");
-            ASSERT_EQ(second.exitCode, 0) << second.err;
-            expectTableFollows(resultsA, results, tRestart / 3600);
+            EXPECT_EQ(second.exitCode, 0) << second.err;
+            if (second.exitCode == 0)
+                expectTableFollows(resultsA, results, tRestart / 3600);
         }
     }
 }
