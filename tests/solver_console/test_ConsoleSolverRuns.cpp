@@ -2371,53 +2371,51 @@ TEST(ConsoleSolverContinuation, ProjectEditedBetweenTheRunsIsCheckedAgainstEvery
             return out;
         };
     };
+    // the keyword line \a keyword of the format \a format from \a from to \a to
+    auto keyword = [inFormat](const std::string & format, std::string keyword, const std::string & from,
+                              const std::string & to) {
+        keyword.resize(25, ' ');
+        return inFormat(format, keyword + "= " + from, keyword + "= " + to);
+    };
+    const std::string other = "' holds other records than the project asks of it now: ";
     struct Edit {
         const char * what;
         std::function<std::string(const std::string &)> edit;
-        const char * refusal;
+        std::string refusal;
     };
     const std::vector<Edit> edits = {
-        {"the value unit", inFormat("State", "VALUE_UNIT               = kg/m3", "VALUE_UNIT               = g/m3"),
-         "results/state.out' holds other records than the project asks of it now: VALUE_UNIT = kg/m3, the project "
-         "asks for g/m3. Start the run from the beginning (without -r), or remove the file."},
-        {"the quantity", inFormat("State", "FIELD_TYPE               = MOISTURE", "FIELD_TYPE               = RELHUM"),
-         "results/state.out' holds other records than the project asks of it now: QUANTITY = "},
-        {"the space type", inFormat("State", "SPACE_TYPE               = SINGLE", "SPACE_TYPE               = MEAN"),
-         "results/state.out' holds other records than the project asks of it now: SPACE_TYPE = SINGLE, the project "
-         "asks for MEAN"},
-        {"the time type", inFormat("Mean", "TIME_TYPE                = MEAN", "TIME_TYPE                = INTEGRAL"),
-         "results/mean.out' holds other records than the project asks of it now: TIME_TYPE = MEAN, the project asks "
-         "for INTEGRAL"},
-        {"the time unit", inFormat("State", "TIME_UNIT                = h", "TIME_UNIT                = d"),
-         "results/state.out' holds other records than the project asks of it now: TIME_UNIT = h, the project asks "
-         "for d"},
-        {"the binary flag", inFormat("State", "BINARY                   = no", "BINARY                   = yes"),
-         "results/state.out' holds other records than the project asks of it now: it is a text file, the project "
-         "asks for a binary file"},
-        {"the binary flag of a binary file", inFormat("State binary", "BINARY                   = yes",
-                                                      "BINARY                   = no"),
-         "results/state_binary.out' holds other records than the project asks of it now: it is a binary file, the "
-         "project asks for a text file"},
+        {"the value unit", keyword("State", "VALUE_UNIT", "kg/m3", "g/m3"),
+         "results/state.out" + other + "VALUE_UNIT = kg/m3, the project asks for g/m3. Start the run from the "
+         "beginning (without -r), or remove the file."},
+        {"the quantity", keyword("State", "FIELD_TYPE", "MOISTURE", "RELHUM"), "results/state.out" + other + "QUANTITY = "},
+        {"the space type", keyword("State", "SPACE_TYPE", "SINGLE", "MEAN"),
+         "results/state.out" + other + "SPACE_TYPE = SINGLE, the project asks for MEAN"},
+        {"the time type", keyword("Mean", "TIME_TYPE", "MEAN", "INTEGRAL"),
+         "results/mean.out" + other + "TIME_TYPE = MEAN, the project asks for INTEGRAL"},
+        {"the time unit", keyword("State", "TIME_UNIT", "h", "d"),
+         "results/state.out" + other + "TIME_UNIT = h, the project asks for d"},
+        {"the binary flag", keyword("State", "BINARY", "no", "yes"),
+         "results/state.out" + other + "it is a text file, the project asks for a binary file"},
+        {"the binary flag of a binary file", keyword("State binary", "BINARY", "yes", "no"),
+         "results/state_binary.out" + other + "it is a binary file, the project asks for a text file"},
         {"the elements", replaced("RANGE                    = 0 0 5 0\n    NAME                     = state.out",
                                   "RANGE                    = 0 0 4 0\n    NAME                     = state.out"),
-         "results/state.out' holds other records than the project asks of it now: ELEMENTS = 0 1 2 3 4 5, the "
-         "project asks for 0 1 2 3 4"},
+         "results/state.out" + other + "ELEMENTS = 0 1 2 3 4 5, the project asks for 0 1 2 3 4"},
         {"the sides", replaced("RANGE                    = 1 0 2 0\n    NAME                     = mean_binary_2T.out",
                                "RANGE                    = 1 0 3 0\n    NAME                     = mean_binary_2T.out"),
-         "results/mean_binary_2T.out' holds other records than the project asks of it now: SIDES = "},
+         "results/mean_binary_2T.out" + other + "SIDES = "},
         {"the type", [replaced](const std::string & text) {
              std::string t = replaced("NAME                     = state_void.out\n      OUTPUT_GRID              = T\n      OUTPUT_FORMAT            = State",
                                       "NAME                     = state_void.out\n      OUTPUT_GRID              = T\n      OUTPUT_FORMAT            = Flux")(text);
              return replaced("TYPE                     = FIELDOUTPUT\n    RANGE                    = 6 0 6 0\n    NAME                     = state_void.out\n    LOCATION                 = ELEMENT",
                              "TYPE                     = FLUXOUTPUT\n    RANGE                    = 1 0 1 0\n    NAME                     = state_void.out\n    LOCATION                 = RIGHT")(t);
          },
-         "results/state_void.out' holds other records than the project asks of it now: TYPE = FIELD, the project "
-         "asks for FLUX"},
+         "results/state_void.out" + other + "TYPE = FIELD, the project asks for FLUX"},
         // consistent changes
-        {"the precision", inFormat("State", "PRECISION                = 12", "PRECISION                = 8"), nullptr},
+        {"the precision", keyword("State", "PRECISION", "12", "8"), ""},
         {"the step of an output grid", replaced("NAME                     = T\n      INTERVAL                 = 730 d  12 h",
                                                 "NAME                     = T\n      INTERVAL                 = 730 d  6 h"),
-         nullptr},
+         ""},
     };
     TempFolder whole;
     const std::string projectA = whole.write("column.qpj", continuationTableProject(std::to_string(5 * TABLE_T) + " h"));
@@ -2431,7 +2429,7 @@ TEST(ConsoleSolverContinuation, ProjectEditedBetweenTheRunsIsCheckedAgainstEvery
         writeFile(project, e.edit(readFile(project)));
         const std::map<std::string, std::string> before = folderContent(results);
         const RunResult second = run(dir, {"-v0", "-x", "-r", project}, "second");
-        if (e.refusal != nullptr) {
+        if (!e.refusal.empty()) {
             EXPECT_EQ(second.exitCode, 1) << second.err;
             EXPECT_NE(second.err.find(e.refusal), std::string::npos) << second.err;
             EXPECT_EQ(second.err.find("belongs to another run"), std::string::npos) << second.err;
