@@ -142,6 +142,10 @@ long long readResultHeader(const std::string & path, Morvena5OutputData & data, 
     if (!ok || in.eof() || !in) {
         // a text header must end with its line end: a record appended to
         // its last line would be lost
+        // the reader's texts start on lines of their own
+        std::replace(err.begin(), err.end(), '\n', ' ');
+        const std::size_t first = err.find_first_not_of(' ');
+        err = first == std::string::npos ? std::string() : err.substr(first);
         err = "its header is cut or damaged" + (err.empty() ? std::string() : " (" + err + ")");
         return -1;
     }
