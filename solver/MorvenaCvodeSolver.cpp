@@ -847,7 +847,9 @@ std::vector<std::pair<std::string, RecordCut>> MorvenaCvodeSolver::recordsAfterR
         }
         MORVENA5_OUTPUT_FILE_FILTERS::Morvena5OutputData expected;
         MORVENA::MorOutputs::headerFields(expected, file, ZBL::Path());
-        cuts.emplace_back(file.path.str(), recordsAfter(file.path.str(), fmt, count, values.front(), &expected));
+        const double closest = file.grid() != nullptr ? closestOutputTimes(*file.grid(), values.front()) : 0;
+        cuts.emplace_back(file.path.str(), recordsAfter(file.path.str(), fmt, count, values.front(), &expected,
+                                                        closest));
     }
     return cuts;
 }

@@ -671,12 +671,11 @@ void MorvenaCvodeSolver::checkResultFilesReachRestartPoint(
         if (!writesRecords(i))
             continue;
         const std::size_t count = fmt.type == MorOutputFormat::FLUX ? file.sides.size() : file.elements.size();
-        MORVENA::MorOutputGrid grid = *file.grid();
+        const MORVENA::MorOutputGrid & grid = *file.grid();
         if (!cut.exists) {
             // Deviation: a result file missing in a continued run is created
             // again with a warning that says where its records start.
-            grid.cachedNextOutputTime = 0;
-            const double next = grid.nextOutputTime(t);
+            const double next = gridTimeAfter(grid, t);
             ZBL::message(ZBL::FormatString("The result file '%1' is missing: it is created again, and its records "
                                            "start at %2 %3, the first output time after the restart point.\n")
                          .arg(cuts[i].first).arg(recordTime(fmt, count, next)).arg(fmt.timeUnit.name()),
@@ -688,14 +687,7 @@ void MorvenaCvodeSolver::checkResultFilesReachRestartPoint(
         // interval have no record at the start of the simulation
         const bool atStart = !(fmt.type == MorOutputFormat::FLUX && fmt.timeType != MorOutputFormat::TT_INTEGRAL);
         double last = atStart ? 0.0 : -1.0;
-        double x = 0;
-        grid.cachedNextOutputTime = 0;
-        for (int guard = 0; guard < 50000000; ++guard) {
-            const double next = grid.nextOutputTime(x);
-            if (!(next > x) || next > t + 1e-3)
-                break;
-            last = x = next;
-        }
+        outputTimesUpTo(grid, t, [&last](double next) { last = next; });
         if (last < 0)
             continue;
         if (cut.kept > 0 && recordAtOrAfter(fmt, count, cut.lastKeptTime, last))

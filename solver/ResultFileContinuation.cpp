@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <fstream>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "base/Unit.h"
 #include "base/UnitList.h"
 #include "model/MorOutputFormat.h"
+#include "model/MorOutputGrid.h"
 #include "model/OutputReduction.h"
 #include "results/Morvena5Keywords.h"
 #include "results/Morvena5OutputData.h"
@@ -57,8 +59,10 @@ struct Piece {
     std::vector<double> values;
 };
 
-/*! Checks the time and the values of a piece that holds the right count. */
-void checkNumbers(Piece & p, bool seen, double before, bool text) {
+/*! Checks the time and the values of a piece that holds the right count;
+    \a closest is the closest distance of two output times of the file's
+    grid in the file's time unit (0: unknown). */
+void checkNumbers(Piece & p, bool seen, double before, bool text, double closest) {
     if (!std::isfinite(p.time)) {
         p.why = "its time is not a finite number";
         return;
@@ -68,9 +72,15 @@ void checkNumbers(Piece & p, bool seen, double before, bool text) {
             p.why = ZBL::FormatString("its value %1 is not a finite number").arg(static_cast<unsigned long>(k + 1)).str();
             return;
         }
-    // A text time has six significant digits: from 1e5 on two output times
-    // of a fine grid may read the same.
-    const bool same = text && p.time == before && std::fabs(p.time) >= 1e5;
+    // A text time has six significant digits: two output times of the grid
+    // read the same where they lie closer than the last of those digits
+    // (30 s steps in hours from 1000 h on, 1 s steps in seconds from 1e6 s
+    // on). Without the grid, from 1e5 on.
+    bool same = false;
+    if (text && p.time == before && p.time != 0) {
+        const double digit = std::pow(10.0, std::floor(std::log10(std::fabs(p.time))) - 5);
+        same = closest > 0 ? closest < digit * (1 + 1e-6) : std::fabs(p.time) >= 1e5;
+    }
     if (seen && !(p.time > before) && !same) {
         p.why = ZBL::FormatString("its time %1 does not follow the time %2 of the record before it")
                     .arg(ZBL::val2string(p.time)).arg(ZBL::val2string(before)).str();
@@ -207,6 +217,30 @@ void applyRecordCut(const std::string & path, const RecordCut & cut) {
 }
 
 
+void outputTimesUpTo(MORVENA::MorOutputGrid grid, double t, const std::function<void(double)> & visit) {
+    grid.cachedNextOutputTime = 0;
+    double x = 0;
+    for (int guard = 0; guard < 50000000; ++guard) {
+        const double next = grid.nextOutputTime(x);
+        if (!(next > x) || next > t + 1e-3)
+            break;
+        visit(next);
+        x = next;
+    }
+}
+
+
+double closestOutputTimes(const MORVENA::MorOutputGrid & grid, double t) {
+    double before = 0, closest = 0;
+    outputTimesUpTo(grid, t, [&](double next) {
+        if (closest == 0 || next - before < closest)
+            closest = next - before;
+        before = next;
+    });
+    return closest;
+}
+
+
 double recordTime(const MORVENA::MorOutputFormat & fmt, std::size_t count, double t) {
     double limit = t;
     static const ZBL::Unit seconds("s");
@@ -227,7 +261,7 @@ bool recordAtOrAfter(const MORVENA::MorOutputFormat & fmt, std::size_t count, do
 
 
 RecordCut recordsAfter(const std::string & path, const MORVENA::MorOutputFormat & fmt,
-                       std::size_t count, double t, const Morvena5OutputData * expected)
+                       std::size_t count, double t, const Morvena5OutputData * expected, double closestTimes)
 {
     RecordCut cut;
     struct stat st{};
@@ -257,6 +291,7 @@ RecordCut recordsAfter(const std::string & path, const MORVENA::MorOutputFormat 
     // time unit, and for text records rounded as the record writer writes it.
     const double limit = recordTime(fmt, count, t);
     const double tolerance = recordTolerance(fmt, count, limit);
+    const double closest = closestTimes > 0 ? recordTime(fmt, count, closestTimes) : 0;
     const bool binary = data.m_binary;
     const std::size_t values = (binary || data.m_spaceType == Morvena5OutputData::ST_SINGLE) ? data.m_nums.size() : 1;
 
@@ -302,7 +337,7 @@ RecordCut recordsAfter(const std::string & path, const MORVENA::MorOutputFormat 
                 p.values.resize(values);
                 if (values > 0)
                     std::memcpy(p.values.data(), buffer.data() + sizeof(double), values * sizeof(double));
-                checkNumbers(p, seen, before, false);
+                checkNumbers(p, seen, before, false, 0);
             }
         }
         else {
@@ -322,7 +357,7 @@ RecordCut recordsAfter(const std::string & path, const MORVENA::MorOutputFormat 
             else {
                 parseTextRecord(line, values, p);
                 if (p.why.empty())
-                    checkNumbers(p, seen, before, true);
+                    checkNumbers(p, seen, before, true, closest);
             }
         }
         ++piece;

@@ -2,11 +2,13 @@
 #define SOLVER_RESULTFILECONTINUATION_H
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace MORVENA {
 class MorOutputFormat;
+class MorOutputGrid;
 }
 namespace MORVENA5_OUTPUT_FILE_FILTERS {
 class Morvena5OutputData;
@@ -56,6 +58,10 @@ struct RecordCut {
            MorOutputs::headerFields()); when given, a file whose header says
            other than it (kind, quantity, reductions, units, binary form,
            element or side numbers) is refused
+    \param closestTimes the closest distance (s) of two output times of the
+           file's grid up to \a t (see closestOutputTimes()): two text
+           records may carry the same time where it is below the last of the
+           time's six significant digits; 0 when unknown (then from 1e5 on)
     A missing or empty file gives a cut that keeps nothing. Throws
     ZBL::Exception naming the file and what to do when its header cannot be
     read or differs from \a expected, and when a record it keeps up to the
@@ -63,7 +69,16 @@ struct RecordCut {
     record for a binary file). */
 RecordCut recordsAfter(const std::string & path, const MORVENA::MorOutputFormat & fmt,
                        std::size_t count, double t,
-                       const MORVENA5_OUTPUT_FILE_FILTERS::Morvena5OutputData * expected = nullptr);
+                       const MORVENA5_OUTPUT_FILE_FILTERS::Morvena5OutputData * expected = nullptr,
+                       double closestTimes = 0);
+
+/*! Calls \a visit with each output time (s) of \a grid after the start
+    up to the time \a t (and a millisecond beyond), in order; bounded. */
+void outputTimesUpTo(MORVENA::MorOutputGrid grid, double t, const std::function<void(double)> & visit);
+
+/*! The closest distance (s) of two output times of \a grid up to \a t,
+    the start of the simulation counted; 0 when it has none. */
+double closestOutputTimes(const MORVENA::MorOutputGrid & grid, double t);
 
 /*! recordsAfter() and applyRecordCut(): prepares \a path for a continued
     run from \a t; returns the number of pieces cut. */

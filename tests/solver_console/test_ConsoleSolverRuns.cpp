@@ -2301,6 +2301,48 @@ TEST(ConsoleSolverContinuation, RunStoppedByAFailedWriteContinuesToTheWholeRun) 
 }
 
 
+// A text record holds its time with six significant digits: on a grid
+// whose output times lie closer than the last of them (here 5 s steps in
+// days from 10 d on: 0.0001 d is 8.64 s) two records carry the same time,
+// as the run writes them. The continued run takes them as its own records
+// and goes on to the output times of the uninterrupted run.
+TEST(ConsoleSolverContinuation, RecordsOfAFineGridWithTheSameTextTimeAreContinued) {
+    auto text = [](const std::string & duration) {
+        std::string t = continuationTableProject(duration);
+        t = std::regex_replace(t, std::regex("(MAX_DT +=) [^\\n]*"), "$1 1 h");
+        const std::string grid = "NAME                     = T\n      INTERVAL                 = 730 d  12 h\n";
+        EXPECT_NE(t.find(grid), std::string::npos);
+        t.replace(t.find(grid), grid.size(),
+                  "NAME                     = T\n      INTERVAL                 = 10 d  1 d\n"
+                  "      INTERVAL                 = 730 d  5 s\n");
+        const std::size_t state = t.find("NAME                     = State\n");
+        const std::string hours = "TIME_UNIT                = h";
+        EXPECT_NE(state, std::string::npos);
+        t.replace(t.find(hours, state), hours.size(), "TIME_UNIT                = d");
+        return t;
+    };
+    TempFolder whole;
+    const std::string projectA = whole.write("column.qpj", text("864120 s"));
+    ASSERT_EQ(run(whole, {"-v0", "-x", projectA}).exitCode, 0);
+    TempFolder dir;
+    const std::string project = dir.write("column.qpj", text("864060 s"));
+    ASSERT_EQ(run(dir, {"-v0", "-x", project}, "first").exitCode, 0);
+    const std::string results = dir.file("results");
+    ASSERT_EQ(restartTime(results), 864060.0);
+    const std::vector<double> firstTimes = readResult(results + "/state.out").m_timePoints;
+    ASSERT_NE(std::adjacent_find(firstTimes.begin(), firstTimes.end()), firstTimes.end())
+        << "two records of the same text time before the restart point";
+    writeFile(project, text("864120 s"));
+    const RunResult second = run(dir, {"-v0", "-x", "-r", project}, "second");
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    for (const char * name : {"state.out", "mean.out", "integral.out", "state_binary.out"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(readResult(results + "/" + name).m_timePoints,
+                  readResult(whole.file("results") + "/" + name).m_timePoints);
+    }
+}
+
+
 // A result file missing in a continued run is created again (with its
 // header) and the run goes on, with a warning that names the file and the
 // time its records start: the first output time of its grid after the
