@@ -566,15 +566,10 @@ void MorOutputs::addGeometryTables(MORVENA5_OUTPUT_FILE_FILTERS::Morvena5OutputD
 }
 
 
-void MorOutputs::writeHeader(std::ostream & out, const MorOutputFile & file, const ZBL::Path & projectFile,
-                             const MorDisc & disc, const std::vector<OutputMaterial> & materials,
-                             const std::vector<MorElement> & elements, const std::vector<MorSide> & sides)
+void MorOutputs::headerFields(MORVENA5_OUTPUT_FILE_FILTERS::Morvena5OutputData & header, const MorOutputFile & file,
+                              const ZBL::Path & projectFile)
 {
-    const char * const FUNC_ID = "[MorOutputs::writeHeader]";
-    using MORVENA5_OUTPUT_FILE_FILTERS::Morvena5OutputData;
     const MorOutputFormat & fmt = *file.fmt();
-
-    Morvena5OutputData header;
     if (fmt.type == MorOutputFormat::FIELD || fmt.type == MorOutputFormat::FLUX)
         header.m_type = fmt.type;
     header.m_projectFile = projectFile;
@@ -606,12 +601,30 @@ void MorOutputs::writeHeader(std::ostream & out, const MorOutputFile & file, con
         for (const MorSide * s : file.sides)
             header.m_nums.push_back(s->number);
     }
+    header.m_binary = fmt.binary && fmt.spaceType == MorOutputFormat::ST_SINGLE && header.m_nums.size() >= 2;
+}
+
+
+bool MorOutputs::createsFile(const MorOutputFormat & fmt, const std::bitset<MorInit::NUM_BE> & be) {
+    const required_t req = requiredEquation(fmt);
+    return req != REQ_NEVER && missingEquation(req, be) == nullptr;
+}
+
+
+void MorOutputs::writeHeader(std::ostream & out, const MorOutputFile & file, const ZBL::Path & projectFile,
+                             const MorDisc & disc, const std::vector<OutputMaterial> & materials,
+                             const std::vector<MorElement> & elements, const std::vector<MorSide> & sides)
+{
+    const char * const FUNC_ID = "[MorOutputs::writeHeader]";
+    using MORVENA5_OUTPUT_FILE_FILTERS::Morvena5OutputData;
+    const MorOutputFormat & fmt = *file.fmt();
+
+    Morvena5OutputData header;
+    headerFields(header, file, projectFile);
     const bool withGeometry = header.m_nums.size() != 1 && fmt.spaceType == MorOutputFormat::ST_SINGLE;
 
     if (withGeometry && header.m_type != Morvena5OutputData::OT_UNKNOWN)
         addGeometryTables(header, disc, materials, elements, sides, FUNC_ID);
-
-    header.m_binary = fmt.binary && fmt.spaceType == MorOutputFormat::ST_SINGLE && header.m_nums.size() >= 2;
 
     std::string errmsg;
     if (!header.writeHeader(out, withGeometry, errmsg))

@@ -160,6 +160,19 @@ public:
                             const MorDisc & disc, const std::vector<OutputMaterial> & materials,
                             const std::vector<MorElement> & elements, const std::vector<MorSide> & sides);
 
+    /*! The fields of \a file's result-file header that say what its records
+        hold, as writeHeader() writes them: kind, project file, quantity,
+        reductions, value unit (relabelled for integrals), time unit, the
+        binary flag and the element or side numbers; no geometry tables.
+        Throws as MorOutputFile::fmt() when no format is assigned. */
+    static void headerFields(MORVENA5_OUTPUT_FILE_FILTERS::Morvena5OutputData & header, const MorOutputFile & file,
+                             const ZBL::Path & projectFile);
+
+    /*! Whether initOutputFiles() opens a result file for an output of \a fmt
+        under the balance equations \a be (not when the quantity is never
+        written or needs an equation that is off). */
+    static bool createsFile(const MorOutputFormat & fmt, const std::bitset<MorInit::NUM_BE> & be);
+
     /*! The same, taking the project file and discretisation from the project. */
     template <typename Project, typename MaterialList>
     static void writeHeader(std::ostream & out, const MorOutputFile & file, const Project & project,

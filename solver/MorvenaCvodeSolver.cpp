@@ -19,6 +19,7 @@
 
 #include "solver/CalculationSetup.h"
 #include "solver/IntegralContinuation.h"
+#include "results/Morvena5OutputData.h"
 #include "solver/ResultFileContinuation.h"
 
 namespace MORVENA_SOLVER_LIB {
@@ -883,11 +884,24 @@ std::vector<std::pair<std::string, RecordCut>> MorvenaCvodeSolver::recordsAfterR
     ZBL::string2vector(line, values);
     if (values.empty())
         return cuts;
-    for (const MORVENA::MorOutputFile & file : m_outputFiles) {
+    for (std::size_t i = 0; i < m_outputFiles.size(); ++i) {
+        const MORVENA::MorOutputFile & file = m_outputFiles[i];
         const MORVENA::MorOutputFormat & fmt = *file.fmt();
         const std::size_t count = fmt.type == MORVENA::MorOutputFormat::FLUX ? file.sides.size()
                                                                              : file.elements.size();
-        cuts.emplace_back(file.path.str(), recordsAfter(file.path.str(), fmt, count, values.front()));
+        // Deviation: each file is checked against the header the run would
+        // write for its output now, and its records up to the restart point
+        // against what the run writes (see recordsAfter()); a file of an
+        // output that gets none is left alone.
+        if (!MORVENA::MorOutputs::createsFile(fmt, m_init.balanceEquations)) {
+            cuts.emplace_back(file.path.str(), RecordCut());
+            continue;
+        }
+        MORVENA5_OUTPUT_FILE_FILTERS::Morvena5OutputData expected;
+        MORVENA::MorOutputs::headerFields(expected, file, ZBL::Path());
+        const double closest = file.grid() != nullptr ? closestOutputTimes(*file.grid(), values.front()) : 0;
+        cuts.emplace_back(file.path.str(), recordsAfter(file.path.str(), fmt, count, values.front(), &expected,
+                                                        closest));
     }
     return cuts;
 }

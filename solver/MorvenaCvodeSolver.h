@@ -321,11 +321,17 @@ public:
         missing, empty or ends before the last output time of its grid, as
         checkResultFilesReachRestartPoint() does for any continued run. */
     void checkResultFilesOfCompleteRun();
-    /*! A continued run: each result file that holds records holds those of
-        its grid up to the restart time \a t (kept by \a cuts); throws
-        ZBL::Exception naming the first file that ends before. */
+    /*! A continued run: each result file of an output that writes records
+        holds those of its grid up to the restart time \a t (kept by \a cuts);
+        throws ZBL::Exception naming the first file that ends before (also an
+        empty one, or one whose record of that time is damaged). A missing
+        file is warned of, naming where its records start. */
     void checkResultFilesReachRestartPoint(const std::vector<std::pair<std::string, RecordCut>> & cuts,
                                            double t);
+    /*! Whether output file \a i gets a result file with records (its
+        quantity needs no equation that is off, and the time loop writes its
+        kind of output). */
+    bool writesRecords(std::size_t i) const;
     /*! The time of the restart point in "restart.txt"; false when the file
         or its time cannot be read. */
     bool restartPointTime(double & t) const;

@@ -186,7 +186,7 @@ bool MorvenaCvodeSolver::movedWithResults(const std::string & runProject,
     const std::string project = m_projectFile.absolutePath().str();
     bool ofThatRun = false;
     for (const auto & cut : cuts) {
-        if (!cut.second.exists)
+        if (!cut.second.exists || !cut.second.hasHeader)
             continue;
         // a file created again by a continued run here names this project
         if (cut.second.projectFile == runProject)
@@ -259,13 +259,13 @@ void MorvenaCvodeSolver::checkRestartPointIsThisRuns(const std::vector<std::pair
     if (!restartPointTime(t))
         return;
     for (const auto & cut : cuts)
-        if (cut.second.records > 1)
+        if (cut.second.wholeAfter > 1)
             throw ZBL::Exception(ZBL::FormatString("The restart file '%1' holds the state at %2 s, but the result "
                                                    "file '%3' holds %4 records after it: this run went on beyond "
                                                    "that restart point, which is not its last (restart files "
                                                    "copied from another project?).%5")
                                  .arg((m_outputDir / "restart.txt").absolutePath().str()).arg(t).arg(cut.first)
-                                 .arg(static_cast<unsigned long>(cut.second.records)).arg(again),
+                                 .arg(static_cast<unsigned long>(cut.second.wholeAfter)).arg(again),
                                  INIT_FEEDBACK_ID);
 }
 

@@ -23,6 +23,7 @@
 
 #include "materials/MaterialIdentification.h"
 #include "model/KeywordList.h"
+#include "model/MorOutputs.h"
 #include "model/OutputReduction.h"
 
 namespace MORVENA_SOLVER_LIB {
@@ -74,13 +75,13 @@ const FluxColumn FLUX_COLUMNS[MorOutputFormat::NUM_FX] = {
     { FluxColumn::HEAT, 8, true, true },        // WATENTH
 };
 
-/*! Whether the balance equations \a be give the flux quantity \a q (a
-    valid index): the others are not written. */
+/*! Whether the balance equations \a be give the flux quantity \a q: the
+    others are not written (false for an index out of range). */
 bool fluxBalanceOn(const std::bitset<MORVENA::MorInit::NUM_BE> & be, int q) {
     const bool H = be[MORVENA::MorInit::BE_ENERGY], M = be[MORVENA::MorInit::BE_MOISTURE];
     const bool A = be[MORVENA::MorInit::BE_AIR], P = be[MORVENA::MorInit::BE_POLLUTANT];
     const bool FLUX_ON[MorOutputFormat::NUM_FX] = { H, M, M, M, M, A, P, P, P, M, H, H, H && A, M, M, M };
-    return FLUX_ON[q];
+    return q >= 0 && q < MorOutputFormat::NUM_FX && FLUX_ON[q];
 }
 
 std::string description(const char * typeName, int quantity) {
@@ -777,6 +778,21 @@ std::vector<bool> MorvenaCvodeSolver::carryOutputsAcrossRestart(double t) {
     return carried;
 }
 
+bool MorvenaCvodeSolver::writesRecords(std::size_t i) const {
+    const MORVENA::MorOutputFile & file = m_outputFiles[i];
+    const MorOutputFormat & fmt = *file.fmt();
+    if (file.grid() == nullptr || !MORVENA::MorOutputs::createsFile(fmt, m_init.balanceEquations))
+        return false;
+    const int q = fmt.quantity;
+    if (fmt.type == MorOutputFormat::FIELD)
+        return fmt.timeType == MorOutputFormat::TT_NONE && q >= 0 && q < MorOutputFormat::NUM_F;
+    if (fmt.type != MorOutputFormat::FLUX || !fluxBalanceOn(m_init.balanceEquations, q))
+        return false;
+    return fmt.timeType == MorOutputFormat::TT_NONE ||
+           (fmt.timeType == MorOutputFormat::TT_MEAN && FLUX_COLUMNS[q].mean) ||
+           (fmt.timeType == MorOutputFormat::TT_INTEGRAL && FLUX_COLUMNS[q].integral);
+}
+
 void MorvenaCvodeSolver::checkResultFilesReachRestartPoint(
     const std::vector<std::pair<std::string, RecordCut>> & cuts, double t)
 {
@@ -784,28 +800,49 @@ void MorvenaCvodeSolver::checkResultFilesReachRestartPoint(
         const MORVENA::MorOutputFile & file = m_outputFiles[i];
         const MorOutputFormat & fmt = *file.fmt();
         const RecordCut & cut = cuts[i].second;
-        // a file without records may belong to an output that writes none
-        if (!cut.exists || cut.kept == 0 || file.grid() == nullptr)
+        // an output that writes no record has nothing to reach
+        if (!writesRecords(i))
             continue;
+        const std::size_t count = fmt.type == MorOutputFormat::FLUX ? file.sides.size() : file.elements.size();
+        const MORVENA::MorOutputGrid & grid = *file.grid();
+        if (!cut.exists) {
+            // Deviation: a result file missing in a continued run is created
+            // again with a warning that says where its records start.
+            const double next = gridTimeAfter(grid, t);
+            ZBL::message(ZBL::FormatString("The result file '%1' is missing: it is created again, and its records "
+                                           "start at %2 %3, the first output time after the restart point.\n")
+                         .arg(cuts[i].first).arg(recordTime(fmt, count, next)).arg(fmt.timeUnit.name()),
+                         ZBL::MSG_WARNING, CARRY_ID, -1);
+            continue;
+        }
         // the last output time of the file's grid up to the restart point;
         // flux files of values at the output time or means over the
         // interval have no record at the start of the simulation
         const bool atStart = !(fmt.type == MorOutputFormat::FLUX && fmt.timeType != MorOutputFormat::TT_INTEGRAL);
         double last = atStart ? 0.0 : -1.0;
-        double x = 0;
-        MORVENA::MorOutputGrid grid = *file.grid();
-        grid.cachedNextOutputTime = 0;
-        for (int guard = 0; guard < 50000000; ++guard) {
-            const double next = grid.nextOutputTime(x);
-            if (!(next > x) || next > t + 1e-3)
-                break;
-            last = x = next;
-        }
+        outputTimesUpTo(grid, t, [&last](double next) { last = next; });
         if (last < 0)
             continue;
-        const std::size_t count = fmt.type == MorOutputFormat::FLUX ? file.sides.size() : file.elements.size();
-        if (recordAtOrAfter(fmt, count, cut.lastKeptTime, last))
+        if (cut.kept > 0 && recordAtOrAfter(fmt, count, cut.lastKeptTime, last))
             continue;
+        // Deviation: a file that ends before the restart point is refused
+        // whatever it holds: also an empty one or one of its header alone
+        // (a run writes a record there), and one whose record of that time
+        // a failed write or a cut damaged; the run never goes on over the hole.
+        const std::string what = "Start the run from the beginning (without -r), or remove the file.";
+        if (cut.kept == 0)
+            throw ZBL::Exception(ZBL::FormatString("The result file '%1' %2, a file that ends early: its grid has the "
+                                                   "output time %3 %4 at or before the restart time %5 s of "
+                                                   "'restart.txt'%6. %7")
+                                 .arg(cuts[i].first).arg(cut.hasHeader ? "holds no record" : "is empty")
+                                 .arg(recordTime(fmt, count, last)).arg(fmt.timeUnit.name()).arg(t)
+                                 .arg(cut.damage.empty() ? std::string() : "; its " + cut.damage).arg(what), CARRY_ID);
+        if (!cut.damage.empty())
+            throw ZBL::Exception(ZBL::FormatString("The result file '%1' ends at %2 %3, before the output time %4 %3 "
+                                                   "of its grid at or before the restart time %5 s of "
+                                                   "'restart.txt': its %6. %7")
+                                 .arg(cuts[i].first).arg(cut.lastKeptTime).arg(fmt.timeUnit.name())
+                                 .arg(recordTime(fmt, count, last)).arg(t).arg(cut.damage).arg(what), CARRY_ID);
         throw ZBL::Exception(ZBL::FormatString("The result file '%1' ends at %2 %3, before the output time %4 %3 of "
                                                "its grid at or before the restart time %5 s of 'restart.txt': the "
                                                "restart point belongs to another run. Start the run from the "
@@ -819,7 +856,7 @@ void MorvenaCvodeSolver::checkResultFilesOfCompleteRun() {
     const std::vector<std::pair<std::string, RecordCut>> cuts = recordsAfterRestartPoint();
     // every output writes its file with its header at the start of a run
     for (const std::pair<std::string, RecordCut> & cut : cuts)
-        if (!cut.second.exists)
+        if (!cut.second.exists || !cut.second.hasHeader)
             throw ZBL::Exception(ZBL::FormatString("The run is complete, but its result file '%1' is missing or "
                                                    "empty; a continued run does not write it again. Start the run "
                                                    "from the beginning (without -r).").arg(cut.first), CARRY_ID);

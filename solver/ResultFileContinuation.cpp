@@ -4,9 +4,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <fstream>
 #include <vector>
 
@@ -16,21 +18,186 @@
 #include "base/Unit.h"
 #include "base/UnitList.h"
 #include "model/MorOutputFormat.h"
+#include "model/MorOutputGrid.h"
 #include "model/OutputReduction.h"
+#include "results/Morvena5Keywords.h"
 #include "results/Morvena5OutputData.h"
 
 namespace MORVENA_SOLVER_LIB {
 
+using MORVENA5_OUTPUT_FILE_FILTERS::Morvena5OutputData;
+
 namespace {
 
 const char * const FUNC_ID = "[dropRecordsAfter]";
+const char * const WHAT_TO_DO = "Start the run from the beginning (without -r), or remove the file.";
 
 [[noreturn]] void fail(const std::string & path, const std::string & cause) {
-    throw ZBL::Exception(ZBL::FormatString("Cannot prepare result file '%1' for the continued run: %2")
-                         .arg(path).arg(cause), FUNC_ID);
+    throw ZBL::Exception(ZBL::FormatString("Cannot prepare result file '%1' for the continued run: %2 %3")
+                         .arg(path).arg(cause).arg(WHAT_TO_DO), FUNC_ID);
+}
+
+double recordTolerance(const MORVENA::MorOutputFormat & fmt, std::size_t count, double limit) {
+    return MORVENA::isBinaryRecord(fmt, count) ? 1e-9 * (std::fabs(limit) + 1.0) : 0.0;
+}
+
+std::string numberList(const std::vector<int> & nums) {
+    std::string text;
+    const std::size_t shown = std::min<std::size_t>(nums.size(), 12);
+    for (std::size_t k = 0; k < shown; ++k)
+        text += (k > 0 ? " " : "") + ZBL::val2string(nums[k]);
+    if (shown < nums.size())
+        text += " ... (" + ZBL::val2string(static_cast<unsigned long>(nums.size())) + " numbers)";
+    return text.empty() ? std::string("none") : text;
+}
+
+/*! One record of the data section, as the scan found it. */
+struct Piece {
+    bool whole = false;         ///< a record as the run writes it
+    std::string why;            ///< what it is instead
+    double time = 0;
+    std::vector<double> values;
+};
+
+/*! Checks the time and the values of a piece that holds the right count;
+    \a closest is the closest distance of two output times of the file's
+    grid in the file's time unit (0: unknown). */
+void checkNumbers(Piece & p, bool seen, double before, bool text, double closest) {
+    if (!std::isfinite(p.time)) {
+        p.why = "its time is not a finite number";
+        return;
+    }
+    for (std::size_t k = 0; k < p.values.size(); ++k)
+        if (!std::isfinite(p.values[k])) {
+            p.why = ZBL::FormatString("its value %1 is not a finite number").arg(static_cast<unsigned long>(k + 1)).str();
+            return;
+        }
+    // A text time has six significant digits: two output times of the grid
+    // read the same where they lie closer than the last of those digits
+    // (30 s steps in hours from 1000 h on, 1 s steps in seconds from 1e6 s
+    // on). Without the grid, from 1e5 on.
+    bool same = false;
+    if (text && p.time == before && p.time != 0) {
+        const double digit = std::pow(10.0, std::floor(std::log10(std::fabs(p.time))) - 5);
+        same = closest > 0 ? closest < digit * (1 + 1e-6) : std::fabs(p.time) >= 1e5;
+    }
+    if (seen && !(p.time > before) && !same) {
+        p.why = ZBL::FormatString("its time %1 does not follow the time %2 of the record before it")
+                    .arg(ZBL::val2string(p.time)).arg(ZBL::val2string(before)).str();
+        return;
+    }
+    p.whole = true;
+}
+
+/*! A text record line (without its line end): the time and \a values
+    numbers, separated by blanks and tabs. */
+void parseTextRecord(const std::string & line, std::size_t values, Piece & p) {
+    std::vector<double> numbers;
+    numbers.reserve(values + 1);
+    const char * c = line.data();
+    const char * end = c + line.size();
+    while (c < end) {
+        while (c < end && (*c == ' ' || *c == '\t' || *c == '\r'))
+            ++c;
+        if (c == end)
+            break;
+        const char * word = c;
+        while (c < end && *c != ' ' && *c != '\t' && *c != '\r')
+            ++c;
+        double v = 0;
+        const std::from_chars_result res = std::from_chars(word, c, v);
+        if (res.ec != std::errc() || res.ptr != c) {
+            // "1.#QNAN", "inf" and the like: no finite number
+            p.why = numbers.empty() ? "its time is no number"
+                                    : ZBL::FormatString("its value %1 is not a finite number")
+                                          .arg(static_cast<unsigned long>(numbers.size())).str();
+            return;
+        }
+        numbers.push_back(v);
+    }
+    if (numbers.empty()) {
+        p.why = "it is empty";
+        return;
+    }
+    if (numbers.size() != values + 1) {
+        p.why = ZBL::FormatString("it holds %1 value(s) after its time, the header %2")
+                    .arg(static_cast<unsigned long>(numbers.size() - 1)).arg(static_cast<unsigned long>(values)).str();
+        return;
+    }
+    p.time = numbers.front();
+    p.values.assign(numbers.begin() + 1, numbers.end());
+}
+
+/*! Reads the header of \a path into \a data; the offset of its first data
+    byte, or -1 when the header cannot be read (\a err says why). */
+long long readResultHeader(const std::string & path, Morvena5OutputData & data, std::string & err) {
+    std::ifstream in(path.c_str(), std::ios::binary);
+    std::string first;
+    if (!in || !std::getline(in, first) || first.find("Morvena 5 Output file") == std::string::npos) {
+        err = "it is not a result file (its first line is not that of a result file header)";
+        return -1;
+    }
+    data.m_binary = first.find("Morvena 5 Output file - binary") != std::string::npos;
+    in.clear();
+    in.seekg(0);
+    bool ok = false;
+    try {
+        ok = data.m_binary ? data.readBinaryHeader(in, err, false, nullptr)
+                           : data.readHeader(in, path, err, false, nullptr);
+    }
+    catch (std::exception & ex) {
+        err = ex.what();
+        ok = false;
+    }
+    if (!ok || in.eof() || !in) {
+        // a text header must end with its line end: a record appended to
+        // its last line would be lost
+        // the reader's texts start on lines of their own
+        std::replace(err.begin(), err.end(), '\n', ' ');
+        const std::size_t first = err.find_first_not_of(' ');
+        err = first == std::string::npos ? std::string() : err.substr(first);
+        err = "its header is cut or damaged" + (err.empty() ? std::string() : " (" + err + ")");
+        return -1;
+    }
+    return static_cast<long long>(in.tellg());
+}
+
+/*! The line number of the first data line (after the \a dataStart bytes of the header). */
+std::size_t firstDataLine(const std::string & path, long long dataStart) {
+    std::ifstream in(path.c_str(), std::ios::binary);
+    std::vector<char> header(static_cast<std::size_t>(dataStart));
+    in.read(header.data(), static_cast<std::streamsize>(header.size()));
+    return 1 + static_cast<std::size_t>(std::count(header.begin(), header.begin() + in.gcount(), '\n'));
 }
 
 } // namespace
+
+
+std::string headerDifference(const Morvena5OutputData & held, const Morvena5OutputData & expected) {
+    using namespace MORVENA5_OUTPUT_FILE_FILTERS;
+    auto differ = [](const char * field, const std::string & a, const std::string & b) {
+        return std::string(field) + " = " + a + ", the project asks for " + b;
+    };
+    if (held.m_type != expected.m_type)
+        return differ("TYPE", outputTypeKeyword(held.m_type), outputTypeKeyword(expected.m_type));
+    if (held.m_quantity != expected.m_quantity)
+        return differ("QUANTITY", held.m_quantity, expected.m_quantity);
+    if (held.m_spaceType != expected.m_spaceType)
+        return differ("SPACE_TYPE", spaceTypeKeyword(held.m_spaceType), spaceTypeKeyword(expected.m_spaceType));
+    if (held.m_timeType != expected.m_timeType)
+        return differ("TIME_TYPE", timeTypeKeyword(held.m_timeType), timeTypeKeyword(expected.m_timeType));
+    if (held.m_valueUnit != expected.m_valueUnit)
+        return differ("VALUE_UNIT", held.m_valueUnit, expected.m_valueUnit);
+    if (held.m_timeUnit != expected.m_timeUnit)
+        return differ("TIME_UNIT", held.m_timeUnit, expected.m_timeUnit);
+    if (held.m_binary != expected.m_binary)
+        return std::string("it is a ") + (held.m_binary ? "binary" : "text") + " file, the project asks for a " +
+               (expected.m_binary ? "binary" : "text") + " file";
+    if (held.m_nums != expected.m_nums)
+        return differ(expected.m_type == Morvena5OutputData::OT_FLUX ? "SIDES" : "ELEMENTS", numberList(held.m_nums),
+                      numberList(expected.m_nums));
+    return std::string();
+}
 
 
 std::size_t dropRecordsAfter(const std::string & path, const MORVENA::MorOutputFormat & fmt,
@@ -43,10 +210,34 @@ std::size_t dropRecordsAfter(const std::string & path, const MORVENA::MorOutputF
 
 
 void applyRecordCut(const std::string & path, const RecordCut & cut) {
-    if (cut.records == 0)
+    if (!cut.exists || cut.size >= cut.fileSize)
         return;
     if (::truncate(path.c_str(), static_cast<off_t>(cut.size)) != 0)
         fail(path, std::strerror(errno));
+}
+
+
+void outputTimesUpTo(MORVENA::MorOutputGrid grid, double t, const std::function<void(double)> & visit) {
+    grid.cachedNextOutputTime = 0;
+    double x = 0;
+    for (int guard = 0; guard < 50000000; ++guard) {
+        const double next = grid.nextOutputTime(x);
+        if (!(next > x) || next > t + 1e-3)
+            break;
+        visit(next);
+        x = next;
+    }
+}
+
+
+double closestOutputTimes(const MORVENA::MorOutputGrid & grid, double t) {
+    double before = 0, closest = 0;
+    outputTimesUpTo(grid, t, [&](double next) {
+        if (closest == 0 || next - before < closest)
+            closest = next - before;
+        before = next;
+    });
+    return closest;
 }
 
 
@@ -60,15 +251,6 @@ double recordTime(const MORVENA::MorOutputFormat & fmt, std::size_t count, doubl
 }
 
 
-namespace {
-
-double recordTolerance(const MORVENA::MorOutputFormat & fmt, std::size_t count, double limit) {
-    return MORVENA::isBinaryRecord(fmt, count) ? 1e-9 * (std::fabs(limit) + 1.0) : 0.0;
-}
-
-} // namespace
-
-
 bool recordAtOrAfter(const MORVENA::MorOutputFormat & fmt, std::size_t count, double fileTime, double t) {
     const double limit = recordTime(fmt, count, t);
     // text records keep the digits of the file's precision: a relative
@@ -79,73 +261,148 @@ bool recordAtOrAfter(const MORVENA::MorOutputFormat & fmt, std::size_t count, do
 
 
 RecordCut recordsAfter(const std::string & path, const MORVENA::MorOutputFormat & fmt,
-                       std::size_t count, double t)
+                       std::size_t count, double t, const Morvena5OutputData * expected, double closestTimes)
 {
     RecordCut cut;
     struct stat st{};
-    if (::stat(path.c_str(), &st) != 0 || st.st_size == 0)
+    if (::stat(path.c_str(), &st) != 0)
         return cut;
-    cut.size = static_cast<long long>(st.st_size);
     cut.exists = true;
+    cut.fileSize = static_cast<long long>(st.st_size);
+    if (st.st_size == 0)
+        return cut;
 
-    // A run leaves files without records (a time mean before its first
-    // interval, a run killed before its first record) and records without
-    // values (an output of no element or side): both are read as they are.
-    MORVENA5_OUTPUT_FILE_FILTERS::Morvena5OutputData data;
-    data.m_acceptEmptyRecords = true;
+    Morvena5OutputData data;
     std::string err;
-    if (!data.read(path, false, err, false))
-        fail(path, err);
+    const long long dataStart = readResultHeader(path, data, err);
+    if (dataStart < 0)
+        fail(path, err + ".");
+    if (expected != nullptr) {
+        const std::string difference = headerDifference(data, *expected);
+        if (!difference.empty())
+            throw ZBL::Exception(ZBL::FormatString("The result file '%1' holds other records than the project asks "
+                                                   "of it now: %2. %3").arg(path).arg(difference).arg(WHAT_TO_DO),
+                                 FUNC_ID);
+    }
     cut.projectFile = data.m_projectFile.str();
+    cut.hasHeader = true;
+    cut.size = dataStart;
 
     // The restart time as the records hold it: converted into the format's
     // time unit, and for text records rounded as the record writer writes it.
     const double limit = recordTime(fmt, count, t);
-    const bool binary = MORVENA::isBinaryRecord(fmt, count);
     const double tolerance = recordTolerance(fmt, count, limit);
+    const double closest = closestTimes > 0 ? recordTime(fmt, count, closestTimes) : 0;
+    const bool binary = data.m_binary;
+    const std::size_t values = (binary || data.m_spaceType == Morvena5OutputData::ST_SINGLE) ? data.m_nums.size() : 1;
 
-    std::size_t drop = 0;
-    const std::vector<double> & times = data.m_timePoints;
-    while (drop < times.size() && times[times.size() - 1 - drop] > limit + tolerance)
-        ++drop;
-    if (drop < times.size() && times.size() == data.m_values.size()) {
-        const std::size_t kept = times.size() - 1 - drop;
-        cut.lastKeptAtRestart = times[kept] >= limit - tolerance;
-        cut.lastKept.assign(data.m_values[kept].begin(), data.m_values[kept].end());
-        cut.kept = kept + 1;
-        cut.lastKeptTime = times[kept];
-    }
-    if (drop == 0)
-        return cut;
+    std::ifstream in(path.c_str(), std::ios::binary);
+    in.seekg(static_cast<std::streamoff>(dataStart));
+    if (!in)
+        fail(path, "read error.");
 
-    off_t newSize = st.st_size;
-    if (binary) {
-        newSize -= static_cast<off_t>(drop * (count + 1) * sizeof(double));
-    }
-    else {
-        // one line per text record: cut before the drop-th line from the end
-        std::ifstream in(path.c_str(), std::ios::binary);
-        std::vector<char> text(static_cast<std::size_t>(st.st_size));
-        if (!in.read(text.data(), static_cast<std::streamsize>(text.size())))
-            fail(path, "read error");
-        std::size_t pos = text.size();
-        if (pos > 0 && text[pos - 1] == '\n')
-            --pos;
-        for (std::size_t k = 0; k < drop; ++k) {
-            while (pos > 0 && text[pos - 1] != '\n')
-                --pos;
-            if (k + 1 < drop) {
-                if (pos == 0)
-                    fail(path, "fewer record lines than records");
-                --pos;
+    // Whole records up to the restart time are kept; the first record after
+    // it and everything behind it is cut. A piece that is no whole record is
+    // cut with them when no kept record follows it (what a failed write or
+    // a kill leaves at the end); one that a kept record follows is damage
+    // inside the results the continued run builds on, and is refused.
+    const std::size_t firstLine = binary ? 1 : firstDataLine(path, dataStart);
+    bool seen = false;          // a record is kept
+    bool after = false;         // the first record after the restart time is met
+    double before = 0;
+    std::string firstBroken;    // the first piece that is no whole record
+    long long pos = dataStart;
+    std::size_t piece = 0;
+    std::string line;
+    std::vector<char> buffer((values + 1) * sizeof(double));
+    while (pos < cut.fileSize) {
+        Piece p;
+        long long next = 0;
+        std::string where;
+        if (binary) {
+            where = ZBL::FormatString("record %1 (byte %2)").arg(static_cast<unsigned long>(piece + 1))
+                        .arg(static_cast<unsigned long long>(pos)).str();
+            const long long left = cut.fileSize - pos;
+            if (left < static_cast<long long>(buffer.size())) {
+                p.why = ZBL::FormatString("its last %1 byte(s) are no whole record of %2 bytes")
+                            .arg(static_cast<unsigned long long>(left))
+                            .arg(static_cast<unsigned long>(buffer.size())).str();
+                where = ZBL::FormatString("byte %1").arg(static_cast<unsigned long long>(pos)).str();
+                next = cut.fileSize;
+            }
+            else {
+                if (!in.read(buffer.data(), static_cast<std::streamsize>(buffer.size())))
+                    fail(path, "read error.");
+                next = pos + static_cast<long long>(buffer.size());
+                std::memcpy(&p.time, buffer.data(), sizeof(double));
+                p.values.resize(values);
+                if (values > 0)
+                    std::memcpy(p.values.data(), buffer.data() + sizeof(double), values * sizeof(double));
+                checkNumbers(p, seen, before, false, 0);
             }
         }
-        newSize = static_cast<off_t>(pos);
+        else {
+            std::getline(in, line);
+            const bool complete = !in.eof();
+            next = pos + static_cast<long long>(line.size()) + (complete ? 1 : 0);
+            where = ZBL::FormatString("line %1").arg(static_cast<unsigned long>(firstLine + piece)).str();
+            const bool blank = line.find_first_not_of(" \t\r") == std::string::npos;
+            if (!seen && !after && firstBroken.empty() && blank && complete) {
+                // the empty line that ends the header
+                pos = cut.size = next;
+                ++piece;
+                continue;
+            }
+            if (!complete)
+                p.why = "it has no line end (a record cut by a failed write)";
+            else {
+                parseTextRecord(line, values, p);
+                if (p.why.empty())
+                    checkNumbers(p, seen, before, true, closest);
+            }
+        }
+        ++piece;
+        if (after) {
+            ++cut.records;
+            if (p.whole)
+                ++cut.wholeAfter;
+        }
+        else if (p.whole && p.time > limit + tolerance) {
+            after = true;
+            ++cut.records;
+            ++cut.wholeAfter;
+        }
+        else if (p.whole) {
+            if (!firstBroken.empty())
+                throw ZBL::Exception(ZBL::FormatString("The result file '%1' is damaged before the restart point: "
+                                                       "%2, and records up to the restart time follow it. %3")
+                                     .arg(path).arg(firstBroken).arg(WHAT_TO_DO), FUNC_ID);
+            seen = true;
+            before = p.time;
+            ++cut.kept;
+            cut.lastKeptTime = p.time;
+            cut.lastKept = p.values;
+            cut.lastKeptAtRestart = p.time >= limit - tolerance;
+            cut.size = next;
+        }
+        else {
+            if (firstBroken.empty()) {
+                firstBroken = where + " is no record as the run writes it: " + p.why;
+                if (cut.records == 0)
+                    cut.damage = firstBroken;
+            }
+            ++cut.records;
+        }
+        pos = next;
+        if (after && binary) {
+            // the rest is cut whatever it holds
+            const long long rest = cut.fileSize - pos;
+            cut.records += static_cast<std::size_t>((rest + static_cast<long long>(buffer.size()) - 1) /
+                                                    static_cast<long long>(buffer.size()));
+            cut.wholeAfter += static_cast<std::size_t>(rest / static_cast<long long>(buffer.size()));
+            break;
+        }
     }
-    if (newSize <= 0 || newSize > st.st_size)
-        fail(path, "records do not match the file size");
-    cut.records = drop;
-    cut.size = static_cast<long long>(newSize);
     return cut;
 }
 

@@ -2,37 +2,39 @@
 #define SOLVER_RESULTFILECONTINUATION_H
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace MORVENA {
 class MorOutputFormat;
+class MorOutputGrid;
+}
+namespace MORVENA5_OUTPUT_FILE_FILTERS {
+class Morvena5OutputData;
 }
 
 namespace MORVENA_SOLVER_LIB {
 
-/*! Prepares a result file for a continued run: removes the records written
-    after the simulation time \a t (s) of the restart point.
+/*! What a continued run keeps of a result file and what it cuts
+    (recordsAfter()), found without changing the file.
 
-    A run writes its records at an output time before it writes the restart
-    file of that time; a run killed in between leaves records the continued
-    run writes again. Cutting them off keeps every output time once.
-
-    \param path the result file; a missing or empty file is left alone
-    \param fmt its output format (time unit, binary form, space type)
-    \param count entries per record (elements or sides of the output file)
-    \return the number of records removed
-    Throws ZBL::Exception naming the file when it cannot be read or cut. */
-std::size_t dropRecordsAfter(const std::string & path, const MORVENA::MorOutputFormat & fmt,
-                             std::size_t count, double t);
-
-/*! What dropRecordsAfter() would remove from \a path, found without changing
-    the file: the number of records after \a t and the size the file keeps
-    (its whole size when nothing is removed). Throws as dropRecordsAfter()
-    when the file cannot be read. */
+    The file keeps its header and the whole records up to the restart time:
+    a text record is a line with its line end holding the time and the
+    values of the header's count, a binary record the time and the values as
+    8-byte doubles; every time is finite and later than the one before, every
+    value finite. What follows is cut: the records a run killed between its
+    records and its restart point wrote after it, and whatever a failed write
+    left (a line without its line end, a cut record, stray bytes). */
 struct RecordCut {
+    /// the pieces cut: records after the restart time and pieces of records
     std::size_t records = 0;
+    /// of them, the whole records after the restart time (a killed run
+    /// leaves at most one)
+    std::size_t wholeAfter = 0;
+    /// the size the file keeps, and its size now
     long long size = 0;
+    long long fileSize = 0;
     /// the values of the last record the file keeps, as the file holds them
     /// (empty when it keeps none), and whether that record is the one of
     /// the restart time itself
@@ -42,13 +44,59 @@ struct RecordCut {
     /// them, in the file's time unit (as the file holds it)
     std::size_t kept = 0;
     double lastKeptTime = 0;
-    /// whether the file exists and holds more than nothing (a header)
+    /// whether the file exists (of any size), and whether it holds a whole header
     bool exists = false;
+    bool hasHeader = false;
+    /// what the cut piece that follows the kept records holds when it is no
+    /// whole record of the run (empty when it is, or nothing is cut)
+    std::string damage;
     /// the project file its header names (the run that created the file)
     std::string projectFile;
 };
+
+/*! Finds what \a path keeps for a continued run from the simulation time
+    \a t (s) of its restart point (see RecordCut).
+
+    \param fmt its output format (time unit, binary form, space type)
+    \param count entries per record (elements or sides of the output file)
+    \param expected the header the writer writes for the output now (see
+           MorOutputs::headerFields()); when given, a file whose header says
+           other than it (kind, quantity, reductions, units, binary form,
+           element or side numbers) is refused
+    \param closestTimes the closest distance (s) of two output times of the
+           file's grid up to \a t (see closestOutputTimes()): two text
+           records may carry the same time where it is below the last of the
+           time's six significant digits; 0 when unknown (then from 1e5 on)
+    A missing or empty file gives a cut that keeps nothing. Throws
+    ZBL::Exception naming the file and what to do when its header cannot be
+    read or differs from \a expected, and when a record it keeps up to the
+    restart time is not as the run writes it (naming its line, or its
+    record for a binary file). */
 RecordCut recordsAfter(const std::string & path, const MORVENA::MorOutputFormat & fmt,
-                       std::size_t count, double t);
+                       std::size_t count, double t,
+                       const MORVENA5_OUTPUT_FILE_FILTERS::Morvena5OutputData * expected = nullptr,
+                       double closestTimes = 0);
+
+/*! Calls \a visit with each output time (s) of \a grid after the start
+    up to the time \a t (and a millisecond beyond), in order; bounded. */
+void outputTimesUpTo(MORVENA::MorOutputGrid grid, double t, const std::function<void(double)> & visit);
+
+/*! The closest distance (s) of two output times of \a grid up to \a t,
+    the start of the simulation counted; 0 when it has none. */
+double closestOutputTimes(const MORVENA::MorOutputGrid & grid, double t);
+
+/*! recordsAfter() and applyRecordCut(): prepares \a path for a continued
+    run from \a t; returns the number of pieces cut. */
+std::size_t dropRecordsAfter(const std::string & path, const MORVENA::MorOutputFormat & fmt,
+                             std::size_t count, double t);
+
+/*! The first field in which the header \a held of a result file differs from
+    \a expected (kind, quantity, space and time type, value and time unit,
+    binary form, element or side numbers), as "FIELD = what it holds, the
+    project asks for what"; empty when none does. The project file and the
+    geometry are not compared. */
+std::string headerDifference(const MORVENA5_OUTPUT_FILE_FILTERS::Morvena5OutputData & held,
+                             const MORVENA5_OUTPUT_FILE_FILTERS::Morvena5OutputData & expected);
 
 /*! The simulation time \a t (s) as a record of a file of format \a fmt
     with \a count entries holds it: in the format's time unit, rounded as a
@@ -60,7 +108,7 @@ double recordTime(const MORVENA::MorOutputFormat & fmt, std::size_t count, doubl
 bool recordAtOrAfter(const MORVENA::MorOutputFormat & fmt, std::size_t count, double fileTime, double t);
 
 /*! Shortens \a path to the size of \a cut; throws ZBL::Exception naming the
-    file when that fails. Nothing to do when the cut removes no record. */
+    file when that fails. Nothing to do when the cut removes nothing. */
 void applyRecordCut(const std::string & path, const RecordCut & cut);
 
 } // namespace MORVENA_SOLVER_LIB

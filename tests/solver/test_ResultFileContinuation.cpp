@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <vector>
 #include <string>
 
 #include "base/Unit.h"
@@ -83,5 +84,55 @@ TEST(ResultFileContinuation, UnreadableFileIsReportedWithItsName) {
     catch (const ZBL::Exception & ex) {
         EXPECT_NE(std::string(ex.what()).find("Cannot prepare result file '" + path + "'"), std::string::npos)
             << ex.what();
+    }
+}
+
+
+// A file cut at any byte of its data section, or given stray bytes behind
+// its records, keeps exactly the whole records before the cut: its kept size
+// is the end of the last of them, the records after the restart time and
+// every piece are cut, and a piece that no kept record follows is named.
+// (Built with AddressSanitizer too: each byte of a record is read as data.)
+TEST(ResultFileContinuation, EveryCutKeepsTheWholeRecordsBeforeIt) {
+    for (bool binary : {false, true}) {
+        SCOPED_TRACE(binary ? "binary" : "text");
+        test_support::TempFolder dir;
+        const MORVENA::MorOutputFormat fmt = formatOf(binary);
+        const std::string path = writeRecordFile(dir, binary);
+        const std::string whole = test_support::readFile(path);
+        const MORVENA_SOLVER_LIB::RecordCut full = MORVENA_SOLVER_LIB::recordsAfter(path, fmt, 3, 1e9);
+        ASSERT_EQ(full.kept, 3u);
+        ASSERT_EQ(full.size, static_cast<long long>(whole.size()));
+        ASSERT_TRUE(full.damage.empty());
+        // the ends of the records: where each cut must land
+        std::vector<long long> ends;
+        for (std::size_t k = 1; k <= 3; ++k) {
+            const MORVENA_SOLVER_LIB::RecordCut c = MORVENA_SOLVER_LIB::recordsAfter(path, fmt, 3, k == 3 ? 1e9 : (k == 1 ? 0 : 3600));
+            ASSERT_EQ(c.kept, k);
+            ends.push_back(c.size);
+        }
+        // the header (and the empty line that ends a text header): what a cut before the first record keeps
+        const long long header = MORVENA_SOLVER_LIB::recordsAfter(path, fmt, 3, -1e9).size;
+        ASSERT_EQ(header, binary ? ends[0] - 4 * 8 : ends[0] - static_cast<long long>(whole.find('\n', header) + 1 - header));
+        for (long long size = header; size < static_cast<long long>(whole.size()); ++size) {
+            SCOPED_TRACE("cut at byte " + std::to_string(size));
+            test_support::writeFile(path, whole.substr(0, static_cast<std::size_t>(size)));
+            const MORVENA_SOLVER_LIB::RecordCut c = MORVENA_SOLVER_LIB::recordsAfter(path, fmt, 3, 1e9);
+            std::size_t whole_records = 0;
+            while (whole_records < ends.size() && ends[whole_records] <= size)
+                ++whole_records;
+            ASSERT_EQ(c.kept, whole_records);
+            ASSERT_EQ(c.size, whole_records == 0 ? header : ends[whole_records - 1]);
+            if (c.size < size)
+                EXPECT_FALSE(c.damage.empty());
+        }
+        for (const std::string & stray : {std::string("\x01"), std::string("abcd"), std::string(7, '\x7f'),
+                                          std::string("19"), std::string("1 2 3\n")}) {
+            test_support::writeFile(path, whole + stray);
+            const MORVENA_SOLVER_LIB::RecordCut c = MORVENA_SOLVER_LIB::recordsAfter(path, fmt, 3, 1e9);
+            EXPECT_EQ(c.kept, 3u) << stray;
+            EXPECT_EQ(c.size, static_cast<long long>(whole.size())) << stray;
+            EXPECT_FALSE(c.damage.empty()) << stray;
+        }
     }
 }

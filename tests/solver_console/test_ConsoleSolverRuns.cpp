@@ -2198,6 +2198,516 @@ TEST(ConsoleSolverContinuation, RestartPointOfAnotherRunOrDamagedIsRefusedOrCont
 }
 
 
+namespace {
+
+/* The table project run to 3T in \a dir (its restart point at 36 h), then
+   asked for 5T as the uninterrupted run; the project's path. \a edit
+   changes the text of the project of both runs. */
+std::string runTableToThreeT(const TempFolder & dir,
+                             const std::function<std::string(const std::string &)> & edit = nullptr) {
+    auto text = [&](int hours) {
+        const std::string t = continuationTableProject(std::to_string(hours) + " h");
+        return edit ? edit(t) : t;
+    };
+    const std::string project = dir.write("column.qpj", text(3 * TABLE_T));
+    const RunResult first = run(dir, {"-v0", "-x", project}, "first");
+    EXPECT_EQ(first.exitCode, 0) << first.err;
+    EXPECT_EQ(restartTime(dir.file("results")), 3 * TABLE_T * 3600.0);
+    writeFile(project, text(5 * TABLE_T));
+    return project;
+}
+
+/* The offset in \a text of the start of its last line (\a text ends with a line end). */
+std::size_t lastLineStart(const std::string & text) {
+    const std::size_t end = text.size() >= 2 ? text.rfind('\n', text.size() - 2) : std::string::npos;
+    return end == std::string::npos ? 0 : end + 1;
+}
+
+/* The line of \a text that starts with the time \a time (h) followed by blanks, with its line end. */
+std::string recordLine(const std::string & text, const std::string & time) {
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const std::size_t end = text.find('\n', pos);
+        const std::string line = text.substr(pos, end - pos + 1);
+        if (line.compare(0, time.size() + 1, time + " ") == 0)
+            return line;
+        if (end == std::string::npos)
+            break;
+        pos = end + 1;
+    }
+    ADD_FAILURE() << "no record at " << time << " h";
+    return std::string();
+}
+
+/* The size of the header of the binary result file \a path. */
+std::size_t binaryHeaderSize(const std::string & path, std::size_t values) {
+    Morvena5OutputData d;
+    std::string err;
+    EXPECT_TRUE(d.read(path, false, err, false)) << err;
+    return static_cast<std::size_t>(d.m_fileSize) - d.m_timePoints.size() * (values + 1) * sizeof(double);
+}
+
+/* A change to a result file between a run and its continuation: the file,
+   what the change is, what it does to the file's content (\a whole is the
+   same file of the uninterrupted run), and what the continued run says when
+   it refuses (empty: it continues to the uninterrupted run). */
+struct FileDamage {
+    const char * file;
+    const char * what;
+    std::function<std::string(const std::string & content, const std::string & whole)> change;
+    const char * refusal;
+};
+
+const std::size_t BINARY_RECORD = 7 * sizeof(double);      // state_binary.out: the time and six values
+const std::size_t BINARY_RECORD_2 = 3 * sizeof(double);    // mean_binary_2T.out: the time and two values
+
+} // namespace
+
+
+// What a failed write, a cut or a stray byte leaves in a result file is cut
+// back by the continued run, which then goes on to the results of the
+// uninterrupted run: the file keeps its header and its whole records up to
+// the restart point (text: lines with their line end and the header's count
+// of values; binary: records of the time and all values), whatever follows
+// is cut. Where the record of the restart point itself, or one before it, is
+// damaged, the run is refused naming the file and the record, with every
+// file as it was. The restart point lies at 36 h: the files of the grid T
+// (12 h) end with their record at 36 h, those of T2 (24 h) with the one at
+// 24 h, the last of their grid up to the restart point.
+TEST(ConsoleSolverContinuation, DamagedResultFilesAreCutBackOrRefused) {
+    TempFolder whole;
+    const std::string projectA = whole.write("column.qpj", continuationTableProject(std::to_string(5 * TABLE_T) + " h"));
+    ASSERT_EQ(run(whole, {"-v0", "-x", projectA}).exitCode, 0);
+    const std::string resultsA = whole.file("results");
+    const std::string binaryWhole = readFile(resultsA + "/state_binary.out");
+    const std::size_t binaryHeader = binaryHeaderSize(resultsA + "/state_binary.out", 6);
+    ASSERT_EQ((binaryWhole.size() - binaryHeader) % BINARY_RECORD, 0u);
+
+    auto append = [](const std::string & tail) {
+        return [tail](const std::string & c, const std::string &) { return c + tail; };
+    };
+    auto appendOf = [](const std::string & time, std::size_t length) {
+        return [time, length](const std::string & c, const std::string & w) {
+            return c + recordLine(w, time).substr(0, length);
+        };
+    };
+    auto inLastLine = [](const std::function<std::string(const std::string &)> & f) {
+        return [f](const std::string & c, const std::string &) {
+            const std::size_t start = lastLineStart(c);
+            return c.substr(0, start) + f(c.substr(start));
+        };
+    };
+    auto beforeLastLine = [](const std::string & line) {
+        return [line](const std::string & c, const std::string &) {
+            const std::size_t start = lastLineStart(c);
+            return c.substr(0, start) + line + c.substr(start);
+        };
+    };
+    auto replaceLine = [](const std::string & time, const std::function<std::string(const std::string &)> & f) {
+        return [time, f](const std::string & c, const std::string &) {
+            const std::string line = recordLine(c, time);
+            std::string out = c;
+            out.replace(c.find(line), line.size(), f(line));
+            return out;
+        };
+    };
+    auto cutEnd = [](std::size_t bytes) {
+        return [bytes](const std::string & c, const std::string &) { return c.substr(0, c.size() - bytes); };
+    };
+    auto headerAlone = [](const std::string & c, const std::string &) {
+        const std::size_t elements = c.find("\nELEMENTS = ");
+        const std::size_t list = elements != std::string::npos ? elements : c.find("\nSIDES = ");
+        return c.substr(0, c.find("\n\n", list) + 2);
+    };
+    // the first value of a text record line: after the time column (12 characters, " \t")
+    const std::size_t firstValue = 14;
+    const std::string binaryHeaderSizeText = std::to_string(binaryHeader);
+
+    const std::vector<FileDamage> cases = {
+        // after the restart point: cut, and continued
+        {"state.out", "the fragment '19' of a record cut in its time", append("19"), nullptr},
+        {"state.out", "the fragment '83' with a line end", append("83\n"), nullptr},
+        {"state.out", "the next record cut inside its first value", appendOf("48", firstValue + 3), nullptr},
+        {"state.out", "the next record cut at a value boundary", appendOf("48", firstValue + 32), nullptr},
+        {"state.out", "the next record whole but without its line end",
+         [](const std::string & c, const std::string & w) {
+             const std::string line = recordLine(w, "48");
+             return c + line.substr(0, line.size() - 1);
+         }, nullptr},
+        {"state.out", "the next record whole and the one after it cut",
+         [](const std::string & c, const std::string & w) { return c + recordLine(w, "48") + "60 \t1.5"; }, nullptr},
+        {"state.out", "a stray line '1 2 3' after the restart record", append("1 2 3\n"), nullptr},
+        {"mean.out", "the fragment '19' in a time-mean file", append("19"), nullptr},
+        {"integral.out", "the fragment '83' in a time-integral file", append("83"), nullptr},
+        {"mean_2T.out", "a cut record after the last one of its grid", append("48          \t-"), nullptr},
+        {"state_binary.out", "one stray byte after the last binary record", append(std::string(1, '\x01')), nullptr},
+        {"state_binary.out", "four stray bytes after the last binary record", append("\x01\x02\x03\x04"), nullptr},
+        {"state_binary.out", "seven stray bytes after the last binary record", append(std::string(7, '\x7f')),
+         nullptr},
+        {"state_binary.out", "the next binary record whole and a piece of the one after it",
+         [binaryHeader](const std::string & c, const std::string & w) {
+             return c + w.substr(binaryHeader + 2 * BINARY_RECORD, BINARY_RECORD + 20);
+         }, nullptr},
+        {"mean_binary_2T.out", "four stray bytes after the last binary record of two sides", append("abcd"), nullptr},
+
+        // the record of the restart point damaged: refused
+        {"state.out", "the restart record without its line end", cutEnd(1),
+         "results/state.out' ends at 24 h, before the output time 36 h of its grid at or before the restart time "
+         "129600 s of 'restart.txt': its line 40 is no record as the run writes it: it has no line end"},
+        {"state.out", "the restart record cut at a value boundary", inLastLine([](const std::string & l) {
+             return l.substr(0, firstValue + 32);
+         }), "results/state.out' ends at 24 h, before the output time 36 h"},
+        {"state.out", "the restart record without its last value", inLastLine([](const std::string & l) {
+             return l.substr(0, l.find_last_not_of(" \n", l.find_last_not_of(" \n") - 16) + 1) + "\n";
+         }), "its line 40 is no record as the run writes it: it holds 5 value(s) after its time, the header 6"},
+        {"mean_2T.out", "the record of its grid at the restart point cut in its value", cutEnd(4),
+         "results/mean_2T.out' holds no record, a file that ends early: its grid has the output time 24 h at or "
+         "before the restart time 129600 s of 'restart.txt'; its line 13 is no record as the run writes it: it has "
+         "no line end"},
+        {"state_binary.out", "the last binary record cut inside its values", cutEnd(4),
+         "results/state_binary.out' ends at 0 h, before the output time 24 h of its grid at or before the restart "
+         "time 129600 s of 'restart.txt': its byte"},
+
+        // damage before the restart point: refused, naming the line
+        {"state.out", "a stray line '1 2 3' before the restart record", beforeLastLine("1 2 3\n"),
+         "results/state.out' is damaged before the restart point: line 40 is no record as the run writes it: it "
+         "holds 2 value(s) after its time, the header 6"},
+        {"state.out", "a value that is no number", replaceLine("12", [firstValue](const std::string & l) {
+             return l.substr(0, firstValue) + "1.#QNAN        " + l.substr(firstValue + 15);
+         }), "line 38 is no record as the run writes it: its value 1 is not a finite number"},
+        {"state.out", "a record written twice", replaceLine("12", [](const std::string & l) { return l + l; }),
+         "line 39 is no record as the run writes it: its time 12 does not follow the time 12"},
+        {"state.out", "a time that falls", beforeLastLine("0           \t1 2 3 4 5 6\n"),
+         "line 40 is no record as the run writes it: its time 0 does not follow the time 24"},
+        {"state.out", "a record cut inside its values with its line end", replaceLine("12", [](const std::string & l) {
+             return l.substr(0, 40) + "\n";
+         }), "line 38 is no record as the run writes it: it holds 2 value(s) after its time, the header 6"},
+        {"state_binary.out", "four stray bytes before the last binary record",
+         [binaryHeader](const std::string & c, const std::string &) {
+             return c.substr(0, binaryHeader + BINARY_RECORD) + "abcd" + c.substr(binaryHeader + BINARY_RECORD);
+         }, "its byte 922 is no record as the run writes it: its last 4 byte(s) are no whole record of 56 bytes"},
+        {"mean_binary_2T.out", "two stray bytes before its first binary record",
+         [](const std::string & c, const std::string &) {
+             return c.substr(0, c.size() - BINARY_RECORD_2) + "ab" + c.substr(c.size() - BINARY_RECORD_2);
+         }, "its last 2 byte(s) are no whole record of 24 bytes"},
+
+        // no record where the grid has some before the restart point: refused as a file that ends early
+        {"state.out", "an empty file", [](const std::string &, const std::string &) { return std::string(); },
+         "results/state.out' is empty, a file that ends early: its grid has the output time 36 h at or before the "
+         "restart time 129600 s"},
+        {"state.out", "its header alone", headerAlone, "results/state.out' holds no record, a file that ends early"},
+        {"mean_2T.out", "the header alone of a time mean", headerAlone, "results/mean_2T.out' holds no record, a file that ends early: its grid has the output time 24 h"},
+        {"state_binary.out", "the binary header alone", [binaryHeader](const std::string & c, const std::string &) {
+             return c.substr(0, binaryHeader);
+         }, "results/state_binary.out' holds no record, a file that ends early"},
+        {"state.out", "a header cut inside its geometry", [](const std::string & c, const std::string &) {
+             return c.substr(0, c.find("ELEMENTS =") / 2);
+         }, "Cannot prepare result file '"},
+    };
+    for (const FileDamage & c : cases) {
+        SCOPED_TRACE(std::string(c.file) + ": " + c.what);
+        TempFolder dir;
+        const std::string project = runTableToThreeT(dir);
+        const std::string results = dir.file("results");
+        const std::string path = results + "/" + c.file;
+        writeFile(path, c.change(readFile(path), readFile(resultsA + "/" + c.file)));
+        const std::map<std::string, std::string> before = folderContent(results);
+        const RunResult second = run(dir, {"-v0", "-x", "-r", project}, "second");
+        if (c.refusal == nullptr) {
+            EXPECT_EQ(second.exitCode, 0) << second.err;
+            if (second.exitCode != 0)
+                continue;
+            expectTableFollows(resultsA, results, 3 * TABLE_T);
+            if (std::string(c.file) == "state_binary.out") {
+                // the records up to the restart point as they were, then one of 48 h
+                const std::string back = readFile(path);
+                EXPECT_EQ(back.size(), binaryHeader + 3 * BINARY_RECORD);
+                EXPECT_EQ(back.substr(binaryHeader, 2 * BINARY_RECORD), binaryWhole.substr(binaryHeader, 2 * BINARY_RECORD));
+            }
+            continue;
+        }
+        EXPECT_EQ(second.exitCode, 1) << second.out << second.err;
+        EXPECT_NE(second.err.find(c.refusal), std::string::npos) << second.err;
+        EXPECT_NE(second.err.find("Start the run from the beginning (without -r), or remove the file."),
+                  std::string::npos) << second.err;
+        EXPECT_TRUE(folderContent(results) == before) << "every file must stay as it was";
+    }
+}
+
+
+// A run whose result file could not be written (here the file size limit
+// of the process: each write beyond it fails, as on a full disk, after the
+// part that fits) stops with exit 1; its continuation, once the writes go
+// through again, runs to the results of the uninterrupted run, whatever
+// part of a record the failed write left: a text record cut in its time or
+// in its values, a binary record cut anywhere.
+TEST(ConsoleSolverContinuation, RunStoppedByAFailedWriteContinuesToTheWholeRun) {
+    if (::access("/usr/bin/prlimit", X_OK) != 0)
+        GTEST_SKIP() << "prlimit (util-linux) is not installed";
+    for (bool binary : {false, true}) {
+        SCOPED_TRACE(binary ? "state.out binary" : "state.out text");
+        // state.out reaches the limit first: the largest text file, and as a
+        // binary file written every 3 h
+        auto edit = [binary](const std::string & text) {
+            if (!binary)
+                return text;
+            std::string out = text;
+            const std::string grids = "  [GRIDS]\n";
+            out.insert(out.find(grids) + grids.size(),
+                       "    [OUTPUT_GRID]\n      NAME                     = T3\n"
+                       "      INTERVAL                 = 730 d  3 h\n");
+            const std::string file = "NAME                     = state.out\n      OUTPUT_GRID              = T\n"
+                                     "      OUTPUT_FORMAT            = State\n";
+            EXPECT_NE(out.find(file), std::string::npos);
+            out.replace(out.find(file), file.size(),
+                        "NAME                     = state.out\n      OUTPUT_GRID              = T3\n"
+                        "      OUTPUT_FORMAT            = State binary\n");
+            return out;
+        };
+        TempFolder whole;
+        const std::string projectA = whole.write("column.qpj", edit(continuationTableProject(std::to_string(5 * TABLE_T) + " h")));
+        ASSERT_EQ(run(whole, {"-v0", "-x", projectA}).exitCode, 0);
+        const std::string resultsA = whole.file("results");
+        const std::string state = readFile(resultsA + "/state.out");
+        std::vector<std::size_t> limits;
+        if (binary) {
+            // inside a record that state.out reaches when every other file is smaller
+            std::size_t others = 0;
+            for (const auto & f : fs::directory_iterator(resultsA))
+                if (f.path().filename() != "state.out")
+                    others = std::max<std::size_t>(others, fs::file_size(f.path()));
+            const std::size_t header = binaryHeaderSize(resultsA + "/state.out", 6);
+            std::size_t record = header;
+            while (record <= others)
+                record += BINARY_RECORD;
+            ASSERT_LT(record + BINARY_RECORD, state.size()) << "the other files are larger: " << others;
+            for (std::size_t offset : {1u, 8u, 13u, 55u})
+                limits.push_back(record + offset);
+        }
+        else {
+            const std::size_t line = state.find(recordLine(state, "24"));
+            const std::size_t length = recordLine(state, "24").size();
+            for (std::size_t offset : {std::size_t(1), std::size_t(15), std::size_t(60), length - 1})
+                limits.push_back(line + offset);
+        }
+        for (std::size_t limit : limits) {
+            SCOPED_TRACE("writes fail from byte " + std::to_string(limit));
+            TempFolder dir;
+            const std::string project = dir.write("column.qpj", edit(continuationTableProject(std::to_string(5 * TABLE_T) + " h")));
+            const std::string results = dir.file("results");
+            // a write beyond the limit fails (EFBIG) instead of ending the process
+            const Process p = start(dir, {"-v0", "-x", project}, "failed",
+                                    {"/usr/bin/prlimit", "--fsize=" + std::to_string(limit), "/bin/sh", "-c",
+                                     "trap '' XFSZ; exec \"$@\"", "sh"});
+            ASSERT_EQ(wait(p), 1);
+            const std::string said = readFile(p.err);
+            EXPECT_NE(said.find("Error writing"), std::string::npos) << said;
+            ASSERT_EQ(fs::file_size(results + "/state.out"), limit) << "the write failed inside a record";
+            const double tRestart = restartTime(results);
+            ASSERT_GE(tRestart, 0);
+            const RunResult second = run(dir, {"-v0", "-x", "-r", project}, "second");
+            EXPECT_EQ(second.exitCode, 0) << second.err;
+            if (second.exitCode == 0)
+                expectTableFollows(resultsA, results, tRestart / 3600);
+        }
+    }
+}
+
+
+// A text record holds its time with six significant digits: on a grid
+// whose output times lie closer than the last of them (here 5 s steps in
+// days from 10 d on: 0.0001 d is 8.64 s) two records carry the same time,
+// as the run writes them. The continued run takes them as its own records
+// and goes on to the output times of the uninterrupted run.
+TEST(ConsoleSolverContinuation, RecordsOfAFineGridWithTheSameTextTimeAreContinued) {
+    auto text = [](const std::string & duration) {
+        std::string t = continuationTableProject(duration);
+        t = std::regex_replace(t, std::regex("(MAX_DT +=) [^\\n]*"), "$1 1 h");
+        const std::string grid = "NAME                     = T\n      INTERVAL                 = 730 d  12 h\n";
+        EXPECT_NE(t.find(grid), std::string::npos);
+        t.replace(t.find(grid), grid.size(),
+                  "NAME                     = T\n      INTERVAL                 = 10 d  1 d\n"
+                  "      INTERVAL                 = 730 d  5 s\n");
+        const std::size_t state = t.find("NAME                     = State\n");
+        const std::string hours = "TIME_UNIT                = h";
+        EXPECT_NE(state, std::string::npos);
+        t.replace(t.find(hours, state), hours.size(), "TIME_UNIT                = d");
+        return t;
+    };
+    TempFolder whole;
+    const std::string projectA = whole.write("column.qpj", text("864120 s"));
+    ASSERT_EQ(run(whole, {"-v0", "-x", projectA}).exitCode, 0);
+    TempFolder dir;
+    const std::string project = dir.write("column.qpj", text("864060 s"));
+    ASSERT_EQ(run(dir, {"-v0", "-x", project}, "first").exitCode, 0);
+    const std::string results = dir.file("results");
+    ASSERT_EQ(restartTime(results), 864060.0);
+    const std::vector<double> firstTimes = readResult(results + "/state.out").m_timePoints;
+    ASSERT_NE(std::adjacent_find(firstTimes.begin(), firstTimes.end()), firstTimes.end())
+        << "two records of the same text time before the restart point";
+    writeFile(project, text("864120 s"));
+    const RunResult second = run(dir, {"-v0", "-x", "-r", project}, "second");
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    for (const char * name : {"state.out", "mean.out", "integral.out", "state_binary.out"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(readResult(results + "/" + name).m_timePoints,
+                  readResult(whole.file("results") + "/" + name).m_timePoints);
+    }
+}
+
+
+// A result file missing in a continued run is created again (with its
+// header) and the run goes on, with a warning that names the file and the
+// time its records start: the first output time of its grid after the
+// restart point. Its records from there on are those of the uninterrupted
+// run; the other files follow it whole.
+TEST(ConsoleSolverContinuation, MissingResultFileIsCreatedAgainWithAWarning) {
+    TempFolder whole;
+    const std::string projectA = whole.write("column.qpj", continuationTableProject(std::to_string(5 * TABLE_T) + " h"));
+    ASSERT_EQ(run(whole, {"-v0", "-x", projectA}).exitCode, 0);
+    const std::string resultsA = whole.file("results");
+    TempFolder dir;
+    const std::string project = runTableToThreeT(dir);
+    const std::string results = dir.file("results");
+    for (const char * name : {"state.out", "mean_2T.out", "state_binary.out"})
+        ASSERT_TRUE(fs::remove(results + "/" + name));
+    const RunResult second = run(dir, {"-v1", "-x", "-r", project}, "second");
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    const std::string said = second.out + second.err;
+    EXPECT_NE(said.find("results/state.out' is missing: it is created again, and its records start at 48 h, the "
+                        "first output time after the restart point."), std::string::npos) << said;
+    EXPECT_NE(said.find("results/mean_2T.out' is missing: it is created again, and its records start at 48 h"),
+              std::string::npos) << said;
+    for (const char * name : {"state.out", "mean_2T.out", "state_binary.out"}) {
+        SCOPED_TRACE(name);
+        const Morvena5OutputData a = readResult(resultsA + "/" + name);
+        const Morvena5OutputData b = readResult(results + "/" + name);
+        std::vector<double> after;
+        for (double t : a.m_timePoints)
+            if (t > 3 * TABLE_T)
+                after.push_back(t);
+        ASSERT_EQ(b.m_timePoints, after);
+        EXPECT_EQ(b.m_nums, a.m_nums);
+        for (std::size_t r = 0; r < after.size(); ++r) {
+            const std::size_t ra = a.m_values.size() - after.size() + r;
+            ASSERT_EQ(b.m_values[r].size(), a.m_values[ra].size());
+            for (std::size_t i = 0; i < b.m_values[r].size(); ++i)
+                EXPECT_NEAR(b.m_values[r][i], a.m_values[ra][i], 1e-4 * std::fabs(a.m_values[ra][i]) + 1e-12);
+        }
+    }
+}
+
+
+// Each result file of a continued run holds what its output asks for in the
+// project: a project edited between the runs so that a header field of a
+// file differs from the header the run writes for it now is refused before
+// any file changes, naming the file, the field, both values and what to do.
+// Changes that keep the files consistent (the duration, the precision of the
+// values, the step of an output grid) are continued.
+TEST(ConsoleSolverContinuation, ProjectEditedBetweenTheRunsIsCheckedAgainstEveryHeader) {
+    // the text of the format block \a name with \a from replaced by \a to
+    auto inFormat = [](const std::string & name, const std::string & from, const std::string & to) {
+        return [name, from, to](const std::string & text) {
+            const std::size_t block = text.find("NAME                     = " + name + "\n");
+            EXPECT_NE(block, std::string::npos) << name;
+            const std::size_t at = text.find(from, block);
+            EXPECT_LT(at, text.find("[OUTPUT_FORMAT]", block)) << from;
+            std::string out = text;
+            out.replace(at, from.size(), to);
+            return out;
+        };
+    };
+    auto replaced = [](const std::string & from, const std::string & to) {
+        return [from, to](const std::string & text) {
+            const std::size_t at = text.find(from);
+            EXPECT_NE(at, std::string::npos) << from;
+            std::string out = text;
+            out.replace(at, from.size(), to);
+            return out;
+        };
+    };
+    // the keyword line \a keyword of the format \a format from \a from to \a to
+    auto keyword = [inFormat](const std::string & format, std::string keyword, const std::string & from,
+                              const std::string & to) {
+        keyword.resize(25, ' ');
+        return inFormat(format, keyword + "= " + from, keyword + "= " + to);
+    };
+    const std::string other = "' holds other records than the project asks of it now: ";
+    struct Edit {
+        const char * what;
+        std::function<std::string(const std::string &)> edit;
+        std::string refusal;
+    };
+    const std::vector<Edit> edits = {
+        {"the value unit", keyword("State", "VALUE_UNIT", "kg/m3", "g/m3"),
+         "results/state.out" + other + "VALUE_UNIT = kg/m3, the project asks for g/m3. Start the run from the "
+         "beginning (without -r), or remove the file."},
+        {"the quantity", keyword("State", "FIELD_TYPE", "MOISTURE", "RELHUM"), "results/state.out" + other + "QUANTITY = "},
+        {"the space type", keyword("State", "SPACE_TYPE", "SINGLE", "MEAN"),
+         "results/state.out" + other + "SPACE_TYPE = SINGLE, the project asks for MEAN"},
+        {"the time type", keyword("Mean", "TIME_TYPE", "MEAN", "INTEGRAL"),
+         "results/mean.out" + other + "TIME_TYPE = MEAN, the project asks for INTEGRAL"},
+        {"the time unit", keyword("State", "TIME_UNIT", "h", "d"),
+         "results/state.out" + other + "TIME_UNIT = h, the project asks for d"},
+        {"the binary flag", keyword("State", "BINARY", "no", "yes"),
+         "results/state.out" + other + "it is a text file, the project asks for a binary file"},
+        {"the binary flag of a binary file", keyword("State binary", "BINARY", "yes", "no"),
+         "results/state_binary.out" + other + "it is a binary file, the project asks for a text file"},
+        {"the elements", replaced("RANGE                    = 0 0 5 0\n    NAME                     = state.out",
+                                  "RANGE                    = 0 0 4 0\n    NAME                     = state.out"),
+         "results/state.out" + other + "ELEMENTS = 0 1 2 3 4 5, the project asks for 0 1 2 3 4"},
+        {"the sides", replaced("RANGE                    = 1 0 2 0\n    NAME                     = mean_binary_2T.out",
+                               "RANGE                    = 1 0 3 0\n    NAME                     = mean_binary_2T.out"),
+         "results/mean_binary_2T.out" + other + "SIDES = "},
+        {"the type", [replaced](const std::string & text) {
+             std::string t = replaced("NAME                     = state_void.out\n      OUTPUT_GRID              = T\n      OUTPUT_FORMAT            = State",
+                                      "NAME                     = state_void.out\n      OUTPUT_GRID              = T\n      OUTPUT_FORMAT            = Flux")(text);
+             return replaced("TYPE                     = FIELDOUTPUT\n    RANGE                    = 6 0 6 0\n    NAME                     = state_void.out\n    LOCATION                 = ELEMENT",
+                             "TYPE                     = FLUXOUTPUT\n    RANGE                    = 1 0 1 0\n    NAME                     = state_void.out\n    LOCATION                 = RIGHT")(t);
+         },
+         "results/state_void.out" + other + "TYPE = FIELD, the project asks for FLUX"},
+        // consistent changes
+        {"the precision", keyword("State", "PRECISION", "12", "8"), ""},
+        {"the step of an output grid", replaced("NAME                     = T\n      INTERVAL                 = 730 d  12 h",
+                                                "NAME                     = T\n      INTERVAL                 = 730 d  6 h"),
+         ""},
+    };
+    TempFolder whole;
+    const std::string projectA = whole.write("column.qpj", continuationTableProject(std::to_string(5 * TABLE_T) + " h"));
+    ASSERT_EQ(run(whole, {"-v0", "-x", projectA}).exitCode, 0);
+    const std::string resultsA = whole.file("results");
+    for (const Edit & e : edits) {
+        SCOPED_TRACE(e.what);
+        TempFolder dir;
+        const std::string project = runTableToThreeT(dir);
+        const std::string results = dir.file("results");
+        writeFile(project, e.edit(readFile(project)));
+        const std::map<std::string, std::string> before = folderContent(results);
+        const RunResult second = run(dir, {"-v0", "-x", "-r", project}, "second");
+        if (!e.refusal.empty()) {
+            EXPECT_EQ(second.exitCode, 1) << second.err;
+            EXPECT_NE(second.err.find(e.refusal), std::string::npos) << second.err;
+            EXPECT_EQ(second.err.find("belongs to another run"), std::string::npos) << second.err;
+            EXPECT_TRUE(folderContent(results) == before) << "every file must stay as it was";
+            continue;
+        }
+        ASSERT_EQ(second.exitCode, 0) << second.err;
+        if (std::string(e.what) == "the precision") {
+            expectTableFollows(resultsA, results, 3 * TABLE_T);
+            continue;
+        }
+        // the files of the grid T go on every 6 h after the restart point
+        const Morvena5OutputData state = readResult(results + "/state.out");
+        const std::vector<double> times{0, 12, 24, 36, 42, 48, 54, 60};
+        EXPECT_EQ(state.m_timePoints, times);
+        const Morvena5OutputData a = readResult(resultsA + "/state.out");
+        ASSERT_EQ(a.m_timePoints.back(), 60);
+        for (std::size_t i = 0; i < a.m_values.back().size(); ++i)
+            EXPECT_NEAR(state.m_values.back()[i], a.m_values.back()[i], 1e-4 * std::fabs(a.m_values.back()[i]));
+    }
+}
+
+
 // A new run withdraws the restart point of the run before it ere it changes
 // a result file, and writes its own at the start: a run stopped before its
 // first output interval (here the integrator gives up at once, its smallest
