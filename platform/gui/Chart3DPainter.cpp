@@ -140,23 +140,6 @@ double distanceTo(const QPointF & p, const QLineF & l) {
     return std::hypot(p.x() - q.x(), p.y() - q.y());
 }
 
-/*! The smallest and largest value of the points of \a s that are drawn:
-    a point of colour clNone (a cell without a value, whose place in the grid
-    is kept by a point of value 0) is left out, as the surface leaves it
-    out; false when no point is drawn. */
-bool drawnValueRange(const SurfaceSeries & s, bool positiveOnly, double & lo, double & hi) {
-    bool found = false;
-    for (std::size_t k = 0; k < s.count(); ++k) {
-        const double v = s.y(k);
-        if (!std::isfinite(v) || (positiveOnly && v <= 0) || s.getValueColor(k) == clNone)
-            continue;
-        lo = found ? std::min(lo, v) : v;
-        hi = found ? std::max(hi, v) : v;
-        found = true;
-    }
-    return found;
-}
-
 void drawFacets(QPainter & painter, std::vector<Facet> & facets) {
     std::stable_sort(facets.begin(), facets.end(), [](const Facet & a, const Facet & b) { return a.depth > b.depth; });
     for (const Facet & p : facets) {
@@ -199,7 +182,7 @@ ChartBox3D ChartBox3D::of(const ChartModel & chart) {
             double l, h;
             if (s == nullptr || !s->active)
                 continue;
-            if (drawnValueRange(*s, ay.logarithmic, l, h)) {
+            if (s->drawnValueRange(ay.logarithmic, l, h)) {
                 lo = found ? std::min(lo, l) : l;
                 hi = found ? std::max(hi, h) : h;
                 found = true;

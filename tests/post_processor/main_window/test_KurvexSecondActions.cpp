@@ -7,6 +7,8 @@
 // and its Cancel keeps them.
 
 #include <algorithm>
+#include <chrono>
+#include <functional>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -16,6 +18,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -29,7 +34,11 @@
 #include "platform/gui/ModalResult.h"
 #include "platform/gui/StringGrid.h"
 #include "platform/gui/SurfaceSeries.h"
+#include "post_processor/analysis/dialogs/TSpreadsh4DForm.h"
 #include "post_processor/chart_data/dialogs/TTimePointForm.h"
+#include "post_processor/chart_model/CMyColorGrid.h"
+#include "post_processor/data/Dim4DOutp.h"
+#include "tests/support/ChartPictures.h"
 #include "post_processor/chart_model/CAxisInformation.h"
 #include "post_processor/chart_model/ChartInfos.h"
 #include "post_processor/chart_model/ChartManager.h"
@@ -128,6 +137,14 @@ protected:
         w.ChartSelectionBox->setCurrentIndex(index);
         settle();
         ASSERT_EQ(w.GetChartManager().GetChart(index), w.GetChartManager().GetCurrentChart());
+    }
+
+    /*! "Time Point (Film)..." on \a w: the dialog. */
+    TTimePointForm & timePoint(TChart2DForm & w) {
+        w.Command("act_TimeSet")->trigger();
+        if (!w.timePointDialog.IsShowing())
+            throw std::runtime_error("no time point dialog");
+        return *w.timePointDialog.GetDialog();
     }
 
     OptionsStruct savedOptions;
@@ -273,13 +290,6 @@ protected:
         EXPECT_EQ(0u, runner.pendingScripts());
         redraw(w);
         return shown;
-    }
-    /*! "Time Point (Film)..." on \a w: the dialog. */
-    TTimePointForm & timePoint(TChart2DForm & w) {
-        w.Command("act_TimeSet")->trigger();
-        if (!w.timePointDialog.IsShowing())
-            throw std::runtime_error("no time point dialog");
-        return *w.timePointDialog.GetDialog();
     }
     /*! The time point the profile chart of \a w shows, as its line says. */
     static int cutIndexOf(TChart2DForm & w) {
@@ -572,6 +582,236 @@ TEST_F(KurvexSecondActions, TheLinesDialogListsTheLinesOfAChartReadFromAFileAndC
         TChart2DForm & reopened = start(again);
         EXPECT_EQ(drawn, linesDrawn(chart(reopened)));
     }
+    EXPECT_EQ("", boxTexts());
+}
+
+// --- colour maps refilled ---------------------------------------------------------------------
+
+/*! Every way a colour map is refilled or drawn anew in a window of a colour
+    map of the corner's temperatures and a line chart (New Chart): afterwards
+    the user pages to the line chart and back (Page Down, Home), the window
+    takes another size, and the map is drawn with the colours of its values,
+    its cell index made from the points it has, and no error box. */
+TEST_F(KurvexSecondActions, AColourMapRefilledOnAnyPathKeepsACellIndexThatFitsItsPoints) {
+    using namespace std::chrono_literals;
+    single::KurvexGlobals::instance()->options().WaitingTime = 10000;   // the test steps the film itself
+    const std::string field = cornerFile("temperature.out");
+    const std::string line = cornerFile("corner_surface_temperature.out");
+    const auto touch = [&]() {
+        for (const std::string & f : { field, line })
+            fs::last_write_time(f, fs::last_write_time(f) + 2s);
+    };
+    const auto trigger = [](TChart2DForm & w, const char * command) {
+        QAction * a = w.Command(command);
+        ASSERT_NE(nullptr, a) << command;
+        ASSERT_TRUE(a->isEnabled()) << command;
+        a->trigger();
+    };
+    TChart2DForm * w = nullptr;
+    // the window: the map, then File > New Chart... of the line's file, Home
+    const auto open = [&]() {
+        w = &start(field, ChartTypeChoice::Image);
+        dialogs.choose({ line });
+        w->Command("act_NewChart")->trigger();
+        settle();
+        ASSERT_EQ(2u, w->GetChartManager().GetChartCount());
+        QTest::keyClick(&view(*w), Qt::Key_Home);
+        settle();
+        ASSERT_EQ(0, w->GetChartManager().GetCurrentChartIndex());
+    };
+    open();
+    const std::string mapFile = saveAs(*w, "map.cht");
+    struct Path {
+        const char * what;
+        std::function<void()> refill;
+    };
+    const Path paths[] = {
+        { "Data > Update Data > Update all",
+          [&]() {
+              touch();
+              QMenu * data = w->findChild<QMenu *>("Daten1");
+              QMenu * update = w->findChild<QMenu *>("mni_UpdateDataMain");
+              ASSERT_TRUE(data != nullptr && update != nullptr);
+              emit data->aboutToShow();
+              ASSERT_FALSE(update->actions().isEmpty());
+              QAction * all = update->actions().back();
+              ASSERT_EQ("Update all", all->text().toStdString());
+              all->trigger();
+          } },
+        { "Update Data", [&]() { touch(); trigger(*w, "act_UpdateData"); } },
+        { "a time point, one step forward, OK",
+          [&]() {
+              TTimePointForm & d = timePoint(*w);
+              d.TimeSpin->setValue(2);
+              QTest::mouseClick(d.ForButton, Qt::LeftButton);
+              QTest::mouseClick(d.OkButton, Qt::LeftButton);
+          } },
+        { "the film to its end, Cancel",
+          [&]() {
+              TTimePointForm & d = timePoint(*w);
+              d.TimeSpin->setValue(0);
+              d.StepSizeEdit->setText("7");
+              QTest::mouseClick(d.PlayButton, Qt::LeftButton);
+              for (int k = 0; k < d.film().count() && d.Timer1->isActive(); ++k)
+                  d.Timer1Timer();
+              QTest::mouseClick(d.CancelButton, Qt::LeftButton);
+          } },
+        { "the field's sheet, a step back, Cancel",
+          [&]() {
+              runner.script([&](PLATFORM::ModalForm & f) {
+                  auto & sheet = dynamic_cast<TSpreadsh4DForm &>(f);
+                  QTest::mouseClick(sheet.BackButton, Qt::LeftButton);
+                  QTest::mouseClick(sheet.CancelBtn1, Qt::LeftButton);
+              });
+              trigger(*w, "SpreadsheetDataItem");
+              EXPECT_EQ(0u, runner.pendingScripts());
+          } },
+        { "live update",
+          [&]() {
+              trigger(*w, "CheckUpdateMainItem");
+              ASSERT_TRUE(w->liveUpdate);
+              const unsigned before = w->liveUpdateRefills;
+              touch();
+              for (int k = 0; k < 400 && w->liveUpdateRefills == before; ++k)
+                  QTest::qWait(50);
+              EXPECT_GT(w->liveUpdateRefills, before) << w->liveUpdateErrorText;
+              trigger(*w, "CheckUpdateMainItem");
+          } },
+        { "File > Add Chart... of a chart file of the map",
+          [&]() {
+              dialogs.choose({ mapFile });
+              trigger(*w, "act_AddChart");
+              settle();
+              // the file's map and line chart behind the window's own
+              ASSERT_EQ(4u, w->GetChartManager().GetChartCount());
+              pickChart(*w, 2);
+          } },
+        { "the window's chart file opened again",
+          [&]() {
+              const std::string saved = saveAs(*w, "again.cht");
+              closeProgram();
+              w = &start(saved);
+              QTest::keyClick(&view(*w), Qt::Key_Home);
+          } },
+    };
+    for (const Path & p : paths) {
+        SCOPED_TRACE(p.what);
+        boxes.calls.clear();
+        ASSERT_NO_FATAL_FAILURE(p.refill());
+        settle();
+        const int shown = w->GetChartManager().GetCurrentChartIndex();
+        // the line chart and back, then another size
+        QTest::keyClick(&view(*w), Qt::Key_PageDown);
+        settle();
+        ASSERT_EQ(shown + 1, w->GetChartManager().GetCurrentChartIndex());
+        EXPECT_EQ("", boxTexts()) << "paging to the line chart";
+        pickChart(*w, shown);
+        w->resize(w->width() - 37, w->height() - 23);
+        redraw(*w);
+        EXPECT_EQ("", boxTexts()) << "drawing the map again";
+        const auto * map = dynamic_cast<const CMyColorGrid *>(ChartSeriesHelpers::GetDataSeries(chart(*w), 0));
+        ASSERT_NE(nullptr, map) << "chart " << w->GetChartManager().GetCurrentChartIndex() << " is no colour map";
+        EXPECT_TRUE(map->GridIndexFresh());
+        EXPECT_TRUE(map->GeometryValid());
+        EXPECT_EQ(map->NumXValues() + 1, map->GridIndexRows());
+        EXPECT_NO_THROW(test_support::checkChartPicture(view(*w), picture(view(*w)), chart(*w), p.what));
+    }
+}
+
+// --- surface charts: axis dialogs and the film ---------------------------------------------------
+
+/*! On a surface of the corner's temperatures, Style > Axis > Left shows
+    and sets the values' axis (in C) and Style > Axis > Depth the depth
+    coordinate's (in m): each dialog opens with its own axis' range and
+    unit, and limits typed into it fix that axis. */
+TEST_F(KurvexSecondActions, TheSurfacesAxisDialogsShowAndSetTheirOwnAxes) {
+    TChart2DForm & w = start(cornerFile("temperature.out"), ChartTypeChoice::Surface);
+    ASSERT_TRUE(chart(w).view3D.view3D);
+    const auto * surface = dynamic_cast<const PLATFORM::SurfaceSeries *>(ChartSeriesHelpers::GetDataSeries(chart(w), 0));
+    ASSERT_NE(nullptr, surface);
+    double vlo = 0, vhi = 0, zlo = 0, zhi = 0;
+    ASSERT_TRUE(surface->drawnValueRange(false, vlo, vhi));
+    ASSERT_TRUE(surface->listRange(2, false, zlo, zhi));
+    ASSERT_LT(zhi, 5.0) << "the depth coordinate is in m";
+    ASSERT_GT(vhi - vlo, 5.0) << "the temperatures span some degrees";
+    struct Axis {
+        const char * command;
+        AxisKind kind;
+        const char * unit;
+        double lo, hi;          // the range the dialog must show
+        const char * min, * max;  // limits typed
+    };
+    const Axis axes[] = {
+        { "Left1MAItem", AxisKind::Left, "C", vlo, vhi, "-10", "25" },
+        { "DepthMAItem", AxisKind::Depth, "m", zlo, zhi, "0.2", "1" },
+    };
+    for (const Axis & a : axes) {
+        SCOPED_TRACE(a.command);
+        std::string unit;
+        double shownMin = 0, shownMax = 0;
+        runner.script([&](PLATFORM::ModalForm & f) {
+            auto & d = dynamic_cast<TAxisStyleDialog &>(f);
+            unit = d.UnitComboList->currentText().toStdString();
+            shownMin = d.MinEdit->text().toDouble();
+            shownMax = d.MaxEdit->text().toDouble();
+            for (QCheckBox * automatic : { d.MinAutoCheck, d.MaxAutoCheck })
+                if (automatic->isChecked())
+                    QTest::mouseClick(automatic, Qt::LeftButton);
+            for (auto [edit, text] : { std::pair<QLineEdit *, const char *>(d.MinEdit, a.min), { d.MaxEdit, a.max } }) {
+                edit->setFocus();
+                edit->selectAll();
+                QTest::keyClicks(edit, text);
+                QTest::keyClick(edit, Qt::Key_Return);
+            }
+            QTest::mouseClick(d.OKButton, Qt::LeftButton);
+        });
+        // Style > Axis > ... as the menu offers it
+        QMenu * style = w.findChild<QMenu *>("StyleMain");
+        ASSERT_NE(nullptr, style);
+        emit style->aboutToShow();
+        ASSERT_TRUE(w.Command(a.command)->isEnabled());
+        w.Command(a.command)->trigger();
+        ASSERT_EQ(0u, runner.pendingScripts());
+        redraw(w);
+        EXPECT_EQ(a.unit, unit);
+        const double span = a.hi - a.lo;
+        EXPECT_LE(shownMin, a.lo + 1e-3 * span) << shownMin << " .. " << shownMax;
+        EXPECT_GE(shownMax, a.hi - 1e-3 * span) << shownMin << " .. " << shownMax;
+        EXPECT_GT(shownMin, a.lo - 0.5 * span) << shownMin << " .. " << shownMax;
+        EXPECT_LT(shownMax, a.hi + 0.5 * span) << shownMin << " .. " << shownMax;
+        const PLATFORM::ChartAxis & axis = chart(w).axis(a.kind);
+        EXPECT_DOUBLE_EQ(std::stod(a.min), axis.minimum);
+        EXPECT_DOUBLE_EQ(std::stod(a.max), axis.maximum);
+    }
+    // the box stands in the typed values' range
+    const PLATFORM::ChartBox3D & box = view(w).layer3D()->box();
+    EXPECT_DOUBLE_EQ(-10.0, box.yMin);
+    EXPECT_DOUBLE_EQ(25.0, box.yMax);
+    EXPECT_EQ("", boxTexts());
+}
+
+/*! Time Point (Film) on a surface opens at the first time point with the
+    vertical axis fixed to the field's range over all time points, drawn so
+    at once, before any step. */
+TEST_F(KurvexSecondActions, TheFilmOfASurfaceOpensOnTheFieldsWholeRange) {
+    single::KurvexGlobals::instance()->options().WaitingTime = 10000;
+    single::KurvexGlobals::instance()->options().BeginPoint = 0;
+    TChart2DForm & w = start(cornerFile("temperature.out"), ChartTypeChoice::Surface);
+    const Dim4DOutp * field = w.GetDataManager().data4D(static_cast<int>(ChartSeriesHelpers::GetDataSeries(chart(w), 0)->tag));
+    ASSERT_NE(nullptr, field);
+    const double lo = field->globalMinValue().value(), hi = field->globalMaxValue().value();
+    ASSERT_GT(hi - lo, 5.0);
+    TTimePointForm & d = timePoint(w);
+    ASSERT_EQ(0, d.film().index());
+    settle();       // what the window shows now, without a step or a new drawing of the test's
+    const PLATFORM::ChartAxis & left = chart(w).axis(AxisKind::Left);
+    EXPECT_FALSE(left.automatic);
+    EXPECT_NEAR(lo, left.minimum, 1e-9);
+    EXPECT_NEAR(hi, left.maximum, 1e-9);
+    const PLATFORM::ChartBox3D & box = view(w).layer3D()->box();
+    EXPECT_NEAR(lo, box.yMin, 1e-9) << box.yMin << " .. " << box.yMax;
+    EXPECT_NEAR(hi, box.yMax, 1e-9) << box.yMin << " .. " << box.yMax;
+    QTest::mouseClick(d.OkButton, Qt::LeftButton);
     EXPECT_EQ("", boxTexts());
 }
 
