@@ -156,6 +156,27 @@ void drawFacets(QPainter & painter, std::vector<Facet> & facets) {
 
 // --- box --------------------------------------------------------------------------------
 
+namespace {
+
+/*! The range a box spans along \a axis for values from \a lo to \a hi
+    (\a found: there are any): the axis' fixed ends where it has them, else
+    those of the values. Ends fixed for the flat view hold other quantities
+    (locations where the box shows values): fixed ends count only where
+    they cover half of the values' range. */
+void rangeOf(const ChartAxis & axis, bool found, double lo, double hi, double & min, double & max) {
+    const bool fixedMin = !(axis.automatic || axis.automaticMinimum);
+    const bool fixedMax = !(axis.automatic || axis.automaticMaximum);
+    min = fixedMin || !found ? axis.minimum : lo;
+    max = fixedMax || !found ? axis.maximum : hi;
+    if (found && (fixedMin || fixedMax)
+        && (!(max > min) || std::min(max, hi) - std::max(min, lo) < 0.5 * (hi - lo))) {
+        min = lo;
+        max = hi;
+    }
+}
+
+} // namespace
+
 ChartBox3D ChartBox3D::of(const ChartModel & chart) {
     ChartBox3D box;
     const ChartSeries * first = firstDataSeries(chart);
@@ -193,19 +214,14 @@ ChartBox3D ChartBox3D::of(const ChartModel & chart) {
                 foundZ = true;
             }
         }
-        const bool fixedMin = !(ay.automatic || ay.automaticMinimum);
-        const bool fixedMax = !(ay.automatic || ay.automaticMaximum);
-        box.yMin = fixedMin || !found ? ay.minimum : lo;
-        box.yMax = fixedMax || !found ? ay.maximum : hi;
-        // Ends fixed for the flat view hold locations, not values: fixed
-        // ends count only where they cover half of the values' range.
-        if (found && (fixedMin || fixedMax)
-            && (!(box.yMax > box.yMin) || std::min(box.yMax, hi) - std::max(box.yMin, lo) < 0.5 * (hi - lo))) {
-            box.yMin = lo;
-            box.yMax = hi;
+        rangeOf(ay, found, lo, hi, box.yMin, box.yMax);
+        // z runs in depth: the depth axis' fixed ends the same way
+        if (foundZ)
+            rangeOf(chart.axis(AxisKind::Depth), true, zlo, zhi, box.zMin, box.zMax);
+        else {
+            box.zMin = 0;
+            box.zMax = 1;
         }
-        box.zMin = foundZ ? zlo : 0;
-        box.zMax = foundZ ? zhi : 1;
         box.yInverted = false;      // the values grow upward
     }
     else {

@@ -783,10 +783,12 @@ TEST_F(KurvexSecondActions, TheSurfacesAxisDialogsShowAndSetTheirOwnAxes) {
         EXPECT_DOUBLE_EQ(std::stod(a.min), axis.minimum);
         EXPECT_DOUBLE_EQ(std::stod(a.max), axis.maximum);
     }
-    // the box stands in the typed values' range
+    // the box stands in the typed ranges
     const PLATFORM::ChartBox3D & box = view(w).layer3D()->box();
     EXPECT_DOUBLE_EQ(-10.0, box.yMin);
     EXPECT_DOUBLE_EQ(25.0, box.yMax);
+    EXPECT_DOUBLE_EQ(0.2, box.zMin);
+    EXPECT_DOUBLE_EQ(1.0, box.zMax);
     EXPECT_EQ("", boxTexts());
 }
 
