@@ -21,6 +21,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -100,6 +101,12 @@ private:
     test_support::TempFolder m_folder{ "kurvex_example_runs" };
 };
 
+/*! One thing the user does, named for the test's trace. */
+struct NamedStep {
+    const char * what;
+    std::function<void()> step;
+};
+
 class KurvexSecondActions : public KurvexFormFixture {
 protected:
     KurvexSecondActions() : KurvexFormFixture("kurvex_second"), savedOptions(single::KurvexGlobals::instance()->options()) {
@@ -145,6 +152,27 @@ protected:
         if (!w.timePointDialog.IsShowing())
             throw std::runtime_error("no time point dialog");
         return *w.timePointDialog.GetDialog();
+    }
+    typedef QPushButton * TTimePointForm::*FilmButton;
+    /*! "Time Point (Film)..." on \a w: time point \a from, one step
+        forward, then \a close (OkButton or CancelButton). */
+    void stepForward(TChart2DForm & w, int from, FilmButton close) {
+        TTimePointForm & d = timePoint(w);
+        d.TimeSpin->setValue(from);
+        QTest::mouseClick(d.ForButton, Qt::LeftButton);
+        QTest::mouseClick(d.*close, Qt::LeftButton);
+    }
+    /*! "Time Point (Film)..." on \a w: the film played from the first time
+        point to its end in steps of \a step (its ticks run here), then
+        \a close. */
+    void playToEnd(TChart2DForm & w, const char * step, FilmButton close) {
+        TTimePointForm & d = timePoint(w);
+        d.TimeSpin->setValue(0);
+        d.StepSizeEdit->setText(step);
+        QTest::mouseClick(d.PlayButton, Qt::LeftButton);
+        for (int k = 0; k < d.film().count() && d.Timer1->isActive(); ++k)
+            d.Timer1Timer();
+        QTest::mouseClick(d.*close, Qt::LeftButton);
     }
 
     OptionsStruct savedOptions;
@@ -340,34 +368,15 @@ TEST_F(ProfileUnit, AProfileInKelvinStaysInKelvinThroughEveryRefill) {
     leftAxisUnit(*w, "K");
     expectKelvin(*w, "after the unit was changed");
 
-    struct Refill {
-        const char * what;
-        std::function<void()> step;
-    };
-    const Refill refills[] = {
+    const NamedStep refills[] = {
         { "a time point, OK",
           [&]() {
               TTimePointForm & d = timePoint(*w);
               d.TimeSpin->setValue(d.film().count() / 2);
               QTest::mouseClick(d.OkButton, Qt::LeftButton);
           } },
-        { "one step forward, OK",
-          [&]() {
-              TTimePointForm & d = timePoint(*w);
-              d.TimeSpin->setValue(3);
-              QTest::mouseClick(d.ForButton, Qt::LeftButton);
-              QTest::mouseClick(d.OkButton, Qt::LeftButton);
-          } },
-        { "the film to its end, OK",
-          [&]() {
-              TTimePointForm & d = timePoint(*w);
-              d.TimeSpin->setValue(0);
-              d.StepSizeEdit->setText("5");
-              QTest::mouseClick(d.PlayButton, Qt::LeftButton);
-              for (int k = 0; k < d.film().count() && d.Timer1->isActive(); ++k)
-                  d.Timer1Timer();
-              QTest::mouseClick(d.OkButton, Qt::LeftButton);
-          } },
+        { "one step forward, OK", [&]() { stepForward(*w, 3, &TTimePointForm::OkButton); } },
+        { "the film to its end, OK", [&]() { playToEnd(*w, "5", &TTimePointForm::OkButton); } },
         { "a time point, Cancel",
           [&]() {
               const int shown = cutIndexOf(*w);
@@ -391,7 +400,7 @@ TEST_F(ProfileUnit, AProfileInKelvinStaysInKelvinThroughEveryRefill) {
           } },
         { "Update Data of the opened chart file", [&]() { w->Command("act_UpdateData")->trigger(); } },
     };
-    for (const Refill & r : refills) {
+    for (const NamedStep & r : refills) {
         r.step();
         settle();
         expectKelvin(*w, r.what);
@@ -621,11 +630,7 @@ TEST_F(KurvexSecondActions, AColourMapRefilledOnAnyPathKeepsACellIndexThatFitsIt
     };
     open();
     const std::string mapFile = saveAs(*w, "map.cht");
-    struct Path {
-        const char * what;
-        std::function<void()> refill;
-    };
-    const Path paths[] = {
+    const NamedStep paths[] = {
         { "Data > Update Data > Update all",
           [&]() {
               touch();
@@ -639,23 +644,8 @@ TEST_F(KurvexSecondActions, AColourMapRefilledOnAnyPathKeepsACellIndexThatFitsIt
               all->trigger();
           } },
         { "Update Data", [&]() { touch(); trigger(*w, "act_UpdateData"); } },
-        { "a time point, one step forward, OK",
-          [&]() {
-              TTimePointForm & d = timePoint(*w);
-              d.TimeSpin->setValue(2);
-              QTest::mouseClick(d.ForButton, Qt::LeftButton);
-              QTest::mouseClick(d.OkButton, Qt::LeftButton);
-          } },
-        { "the film to its end, Cancel",
-          [&]() {
-              TTimePointForm & d = timePoint(*w);
-              d.TimeSpin->setValue(0);
-              d.StepSizeEdit->setText("7");
-              QTest::mouseClick(d.PlayButton, Qt::LeftButton);
-              for (int k = 0; k < d.film().count() && d.Timer1->isActive(); ++k)
-                  d.Timer1Timer();
-              QTest::mouseClick(d.CancelButton, Qt::LeftButton);
-          } },
+        { "a time point, one step forward, OK", [&]() { stepForward(*w, 2, &TTimePointForm::OkButton); } },
+        { "the film to its end, Cancel", [&]() { playToEnd(*w, "7", &TTimePointForm::CancelButton); } },
         { "the field's sheet, a step back, Cancel",
           [&]() {
               runner.script([&](PLATFORM::ModalForm & f) {
@@ -694,10 +684,10 @@ TEST_F(KurvexSecondActions, AColourMapRefilledOnAnyPathKeepsACellIndexThatFitsIt
               QTest::keyClick(&view(*w), Qt::Key_Home);
           } },
     };
-    for (const Path & p : paths) {
+    for (const NamedStep & p : paths) {
         SCOPED_TRACE(p.what);
         boxes.calls.clear();
-        ASSERT_NO_FATAL_FAILURE(p.refill());
+        ASSERT_NO_FATAL_FAILURE(p.step());
         settle();
         const int shown = w->GetChartManager().GetCurrentChartIndex();
         // the line chart and back, then another size
