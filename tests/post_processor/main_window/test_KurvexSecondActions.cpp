@@ -630,19 +630,20 @@ TEST_F(KurvexSecondActions, AColourMapRefilledOnAnyPathKeepsACellIndexThatFitsIt
     };
     open();
     const std::string mapFile = saveAs(*w, "map.cht");
+    // Data > Update Data > Update all, the result files touched
+    const auto updateAll = [&]() {
+        touch();
+        QMenu * data = w->findChild<QMenu *>("Daten1");
+        QMenu * update = w->findChild<QMenu *>("mni_UpdateDataMain");
+        ASSERT_TRUE(data != nullptr && update != nullptr);
+        emit data->aboutToShow();
+        ASSERT_FALSE(update->actions().isEmpty());
+        QAction * all = update->actions().back();
+        ASSERT_EQ("Update all", all->text().toStdString());
+        all->trigger();
+    };
     const NamedStep paths[] = {
-        { "Data > Update Data > Update all",
-          [&]() {
-              touch();
-              QMenu * data = w->findChild<QMenu *>("Daten1");
-              QMenu * update = w->findChild<QMenu *>("mni_UpdateDataMain");
-              ASSERT_TRUE(data != nullptr && update != nullptr);
-              emit data->aboutToShow();
-              ASSERT_FALSE(update->actions().isEmpty());
-              QAction * all = update->actions().back();
-              ASSERT_EQ("Update all", all->text().toStdString());
-              all->trigger();
-          } },
+        { "Data > Update Data > Update all", updateAll },
         { "Update Data", [&]() { touch(); trigger(*w, "act_UpdateData"); } },
         { "a time point, one step forward, OK", [&]() { stepForward(*w, 2, &TTimePointForm::OkButton); } },
         { "the film to its end, Cancel", [&]() { playToEnd(*w, "7", &TTimePointForm::CancelButton); } },
@@ -683,6 +684,7 @@ TEST_F(KurvexSecondActions, AColourMapRefilledOnAnyPathKeepsACellIndexThatFitsIt
               w = &start(saved);
               QTest::keyClick(&view(*w), Qt::Key_Home);
           } },
+        { "Update all in the chart file opened again", updateAll },
     };
     for (const NamedStep & p : paths) {
         SCOPED_TRACE(p.what);
