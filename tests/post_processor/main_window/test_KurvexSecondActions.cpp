@@ -647,6 +647,12 @@ TEST_F(KurvexSecondActions, AColourMapRefilledOnAnyPathKeepsACellIndexThatFitsIt
         { "Update Data", [&]() { touch(); trigger(*w, "act_UpdateData"); } },
         { "a time point, one step forward, OK", [&]() { stepForward(*w, 2, &TTimePointForm::OkButton); } },
         { "the film to its end, Cancel", [&]() { playToEnd(*w, "7", &TTimePointForm::CancelButton); } },
+        { "a time point, OK, then Update all",
+          [&]() {
+              stepForward(*w, 100, &TTimePointForm::OkButton);
+              settle();
+              updateAll();
+          } },
         { "the field's sheet, a step back, Cancel",
           [&]() {
               runner.script([&](PLATFORM::ModalForm & f) {
@@ -691,6 +697,20 @@ TEST_F(KurvexSecondActions, AColourMapRefilledOnAnyPathKeepsACellIndexThatFitsIt
         boxes.calls.clear();
         ASSERT_NO_FATAL_FAILURE(p.step());
         settle();
+        // what the window shows after the refill, before any drawing of the
+        // test's, is the map drawn from the points it has now (inside the
+        // plot area: the labels' text may be smoothed otherwise on screen)
+        {
+            const QImage onScreen = view(*w).grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const QImage drawnNow = picture(view(*w));
+            const QRect plot = view(*w).axisRect()->rect().adjusted(3, 3, -3, -3);
+            ASSERT_EQ(drawnNow.size(), onScreen.size());
+            int stale = 0;
+            for (int y = plot.top(); y <= plot.bottom(); ++y)
+                for (int x = plot.left(); x <= plot.right(); ++x)
+                    stale += onScreen.pixel(x, y) != drawnNow.pixel(x, y);
+            EXPECT_EQ(0, stale) << "pixels of the plot area still show the map as it was before";
+        }
         const int shown = w->GetChartManager().GetCurrentChartIndex();
         // the line chart and back, then another size
         QTest::keyClick(&view(*w), Qt::Key_PageDown);
@@ -706,6 +726,22 @@ TEST_F(KurvexSecondActions, AColourMapRefilledOnAnyPathKeepsACellIndexThatFitsIt
         EXPECT_TRUE(map->GridIndexFresh());
         EXPECT_TRUE(map->GeometryValid());
         EXPECT_EQ(map->NumXValues() + 1, map->GridIndexRows());
+        // the map shows the time step its field is at (the step the field
+        // sheet and the film start from)
+        Dim4DOutp * shownField = w->GetDataManager().data4D(static_cast<int>(map->tag));
+        ASSERT_NE(nullptr, shownField);
+        const Dim3DOutp * slice = shownField->current3D();
+        ASSERT_NE(nullptr, slice);
+        double sliceSum = 0, mapSum = 0;
+        for (std::uint32_t i = 0; i < slice->xCount(); ++i)
+            for (std::uint32_t j = 0; j < slice->yCount(); ++j)
+                if (slice->value(i, j).isValid())
+                    sliceSum += slice->value(i, j).value();
+        for (std::size_t k = 0; k < map->count(); ++k)
+            if (map->getValueColor(k) != PLATFORM::clNone)
+                mapSum += map->y(k);
+        EXPECT_NEAR(sliceSum, mapSum, 1e-6 * std::fabs(sliceSum)) << "the map is at another time step than its field ("
+                                                                  << shownField->timeIndex() << ")";
         EXPECT_NO_THROW(test_support::checkChartPicture(view(*w), picture(view(*w)), chart(*w), p.what));
     }
 }
