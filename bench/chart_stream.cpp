@@ -1,5 +1,7 @@
 // Chart streams of large charts: a colour map over a 200 x 200 grid and a
-// line series of 100000 points, written and read back.
+// line series of 100000 points, written and read back; and chart streams of
+// a damaged chart file, a line whose x values descend, read at growing
+// sizes (the complexity fit shows the read stays linear in the points).
 
 #include <cmath>
 #include <sstream>
@@ -51,5 +53,33 @@ void BM_ReadChartStream(benchmark::State & state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(bytes.size()));
 }
 BENCHMARK(BM_ReadChartStream)->Unit(benchmark::kMillisecond);
+
+/*! A chart of one line of \a n points whose x values descend, as a
+    damaged chart file holds it, written as a chart stream. */
+std::string damagedLineStream(int n) {
+    PLATFORM::ChartModel chart;
+    PLATFORM::LineSeries & line = chart.addSeries("line");
+    line.xOrder = PLATFORM::ValueOrder::None;
+    for (int i = 0; i < n; ++i)
+        line.addXY((n - i) * 3600.0, 20.0 + std::sin(i * 0.001));
+    line.xOrder = PLATFORM::ValueOrder::Ascending;     // as stored: the points themselves are not
+    std::ostringstream out;
+    ChartStream::WriteChartStream(chart, out, true, 4);
+    return out.str();
+}
+
+void BM_ReadDamagedChartStream(benchmark::State & state) {
+    const std::string bytes = damagedLineStream(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        PLATFORM::ChartModel chart;
+        ChartInfos record(&chart, "B", 0);
+        std::istringstream in(bytes);
+        benchmark::DoNotOptimize(ChartStream::ReadChartStream(record, in));
+    }
+    state.SetComplexityN(state.range(0));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(bytes.size()));
+}
+BENCHMARK(BM_ReadDamagedChartStream)->RangeMultiplier(4)->Range(1 << 12, 1 << 18)
+    ->Unit(benchmark::kMillisecond)->Complexity();
 
 } // namespace

@@ -140,23 +140,6 @@ double distanceTo(const QPointF & p, const QLineF & l) {
     return std::hypot(p.x() - q.x(), p.y() - q.y());
 }
 
-/*! The smallest and largest value of the points of \a s that are drawn:
-    a point of colour clNone (a cell without a value, whose place in the grid
-    is kept by a point of value 0) is left out, as the surface leaves it
-    out; false when no point is drawn. */
-bool drawnValueRange(const SurfaceSeries & s, bool positiveOnly, double & lo, double & hi) {
-    bool found = false;
-    for (std::size_t k = 0; k < s.count(); ++k) {
-        const double v = s.y(k);
-        if (!std::isfinite(v) || (positiveOnly && v <= 0) || s.getValueColor(k) == clNone)
-            continue;
-        lo = found ? std::min(lo, v) : v;
-        hi = found ? std::max(hi, v) : v;
-        found = true;
-    }
-    return found;
-}
-
 void drawFacets(QPainter & painter, std::vector<Facet> & facets) {
     std::stable_sort(facets.begin(), facets.end(), [](const Facet & a, const Facet & b) { return a.depth > b.depth; });
     for (const Facet & p : facets) {
@@ -172,6 +155,27 @@ void drawFacets(QPainter & painter, std::vector<Facet> & facets) {
 } // namespace
 
 // --- box --------------------------------------------------------------------------------
+
+namespace {
+
+/*! The range a box spans along \a axis for values from \a lo to \a hi
+    (\a found: there are any): the axis' fixed ends where it has them, else
+    those of the values. Ends fixed for the flat view hold other quantities
+    (locations where the box shows values): fixed ends count only where
+    they cover half of the values' range. */
+void rangeOf(const ChartAxis & axis, bool found, double lo, double hi, double & min, double & max) {
+    const bool fixedMin = !(axis.automatic || axis.automaticMinimum);
+    const bool fixedMax = !(axis.automatic || axis.automaticMaximum);
+    min = fixedMin || !found ? axis.minimum : lo;
+    max = fixedMax || !found ? axis.maximum : hi;
+    if (found && (fixedMin || fixedMax)
+        && (!(max > min) || std::min(max, hi) - std::max(min, lo) < 0.5 * (hi - lo))) {
+        min = lo;
+        max = hi;
+    }
+}
+
+} // namespace
 
 ChartBox3D ChartBox3D::of(const ChartModel & chart) {
     ChartBox3D box;
@@ -199,7 +203,7 @@ ChartBox3D ChartBox3D::of(const ChartModel & chart) {
             double l, h;
             if (s == nullptr || !s->active)
                 continue;
-            if (drawnValueRange(*s, ay.logarithmic, l, h)) {
+            if (s->drawnValueRange(ay.logarithmic, l, h)) {
                 lo = found ? std::min(lo, l) : l;
                 hi = found ? std::max(hi, h) : h;
                 found = true;
@@ -210,19 +214,14 @@ ChartBox3D ChartBox3D::of(const ChartModel & chart) {
                 foundZ = true;
             }
         }
-        const bool fixedMin = !(ay.automatic || ay.automaticMinimum);
-        const bool fixedMax = !(ay.automatic || ay.automaticMaximum);
-        box.yMin = fixedMin || !found ? ay.minimum : lo;
-        box.yMax = fixedMax || !found ? ay.maximum : hi;
-        // Ends fixed for the flat view hold locations, not values: fixed
-        // ends count only where they cover half of the values' range.
-        if (found && (fixedMin || fixedMax)
-            && (!(box.yMax > box.yMin) || std::min(box.yMax, hi) - std::max(box.yMin, lo) < 0.5 * (hi - lo))) {
-            box.yMin = lo;
-            box.yMax = hi;
+        rangeOf(ay, found, lo, hi, box.yMin, box.yMax);
+        // z runs in depth: the depth axis' fixed ends the same way
+        if (foundZ)
+            rangeOf(chart.axis(AxisKind::Depth), true, zlo, zhi, box.zMin, box.zMax);
+        else {
+            box.zMin = 0;
+            box.zMax = 1;
         }
-        box.zMin = foundZ ? zlo : 0;
-        box.zMax = foundZ ? zhi : 1;
         box.yInverted = false;      // the values grow upward
     }
     else {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
+#include <type_traits>
 
 #include "platform/gui/ChartModel.h"
 
@@ -80,6 +82,36 @@ void ChartSeries::clear() {
     m_colors.clear();
     m_labels.clear();
     marks.positions.clear();
+}
+
+void ChartSeries::sortByX() {
+    const std::vector<double> & xs = m_values[0];
+    std::vector<std::size_t> order(xs.size());
+    std::iota(order.begin(), order.end(), std::size_t(0));
+    // a strict weak order also where x is no number
+    std::stable_sort(order.begin(), order.end(), [&xs](std::size_t a, std::size_t b) {
+        return !std::isnan(xs[a]) && (std::isnan(xs[b]) || xs[a] < xs[b]);
+    });
+    bool moved = false;
+    for (std::size_t i = 0; i < order.size() && !moved; ++i)
+        moved = order[i] != i;
+    if (!moved)
+        return;
+    pointsChanged();
+    const auto permuted = [&order](auto & list) {
+        if (list.size() != order.size())
+            return;
+        std::remove_reference_t<decltype(list)> sorted;
+        sorted.reserve(list.size());
+        for (std::size_t i : order)
+            sorted.push_back(std::move(list[i]));
+        list.swap(sorted);
+    };
+    for (auto & list : m_values)
+        permuted(list);
+    permuted(m_colors);
+    permuted(m_labels);
+    permuted(marks.positions);
 }
 
 bool ChartSeries::listRange(int list, bool positiveOnly, double & lo, double & hi) const {

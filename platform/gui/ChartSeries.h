@@ -115,6 +115,12 @@ public:
     void setPendingValue(int list, double value);
     /*! Removes all points (and mark positions). */
     virtual void clear();
+    /*! Orders the points by x, stably (points of equal x keep their order,
+        as addXY() sorts them in), with their other values, colours, labels
+        and mark positions; points whose x is no number go last. One sort of
+        n points instead of n sorted inserts: readers of many points append
+        them and sort once. */
+    void sortByX();
 
     std::size_t count() const { return m_values[0].size(); }
     int valueListCount() const { return static_cast<int>(m_values.size()); }

@@ -285,6 +285,9 @@ bool DimDataManager::Refill3DSeries(ChartModel & chart, int fieldId) {
                 return false;
             look.applyTo(*palette);
         }
+        // the views draw the new points: a refill that nothing else
+        // redraws (Update all, live update) would leave the old picture
+        chart.changed();
     }
     catch (std::exception &) {
         return false;
@@ -309,6 +312,7 @@ bool DimDataManager::RefillProfileSeries(ChartModel & chart, int profileId) {
         if (!FillProfileSeries(*palette, profileId))
             return false;
         look.applyTo(*palette);
+        chart.changed();        // the series repainted
         return true;
     }
     catch (std::exception &) {

@@ -351,6 +351,17 @@ bool CMyColorGrid::drawAllValues(PLATFORM::ChartCanvas & canvas) {
     const int targetWidth = static_cast<int>(std::lround(std::fabs(right - left)));
     const int targetHeight = static_cast<int>(std::lround(std::fabs(bottom - top)));
     try {
+        // Points refilled since the chart was last prepared (an update, a
+        // time step, a reread, whoever refilled them and whether or not
+        // the chart was told): the map is drawn from the points it has, so
+        // its cell index, the palette's value range and the geometry are
+        // made from them first.
+        if (!GridIndexFresh()) {
+            if (!Ready())
+                return true;        // a load is under way: nothing to draw yet
+            doBeforeDrawChart();
+            m_geometryValid = false;
+        }
         // An adaptive bitmap follows the size the data take on screen: a
         // geometry made for another size (a first drawing before the chart
         // was laid out) is made again.

@@ -83,6 +83,11 @@ public:
 
 protected:
     CMyColorGrid(const CMyColorGrid &) = default;
+    /*! New or changed points make the cell index and the geometry stale. */
+    void pointsChanged() override {
+        CMyCustom3DGridSeries::pointsChanged();
+        m_geometryValid = false;
+    }
 
 private:
     /*! The first point of grid column \a line (or row), searched along it. */

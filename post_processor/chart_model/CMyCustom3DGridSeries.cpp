@@ -51,11 +51,11 @@ void CMyCustom3DGridSeries::clear() {
     PaletteSeries::clear();
     xOrder = PLATFORM::ValueOrder::None;
     InitGridIndex(m_numX, m_numZ);
-    m_gridValid = false;
+    m_gridValid = m_indexFresh = false;
 }
 
 bool CMyCustom3DGridSeries::LoadDataSet(const Dim3DOutp & data, const GridValueConversion * conversion) {
-    m_gridValid = false;
+    m_gridValid = m_indexFresh = false;
     m_ready = false;
     try {
         const std::uint32_t fx = data.selectionXFirst(), lx = data.selectionXLast();
@@ -131,12 +131,13 @@ void CMyCustom3DGridSeries::InitGridIndex(int nx, int nz) {
 }
 
 void CMyCustom3DGridSeries::FillGridIndex(int firstPoint) {
-    if (m_gridValid)
-        return;
-    if (irregularGrid)
-        fillIrregular(std::max(firstPoint, 0));
-    else
-        fillRegular(std::max(firstPoint, 0));
+    if (!m_gridValid) {
+        if (irregularGrid)
+            fillIrregular(std::max(firstPoint, 0));
+        else
+            fillRegular(std::max(firstPoint, 0));
+    }
+    m_indexFresh = firstPoint <= 0;
 }
 
 void CMyCustom3DGridSeries::fillIrregular(int firstPoint) {

@@ -52,7 +52,11 @@ public:
 
     /*! The palette series' irregular-grid switch: one flag, whether set
         here or by the series' look. */
-    void SetIrregularGrid(bool on) { irregularGrid = on; }
+    void SetIrregularGrid(bool on) {
+        if (on != irregularGrid)
+            m_gridValid = m_indexFresh = false;
+        irregularGrid = on;
+    }
     bool IrregularGrid() const { return irregularGrid; }
     int NumXValues() const { return m_numX; }
     int NumZValues() const { return m_numZ; }
@@ -68,6 +72,9 @@ public:
         numbers of x and z positions. The regular fill offsets the rounded
         coordinates so that the smallest lands in cell 1. */
     void FillGridIndex(int firstPoint = 0);
+    /*! The index was built from all points as they are now (no point
+        added, removed or changed since, the grid kind the same). */
+    bool GridIndexFresh() const { return m_indexFresh; }
     /*! Point index of cell (x, z), -1 for an empty cell. Throws
         std::range_error outside the index. */
     int GetGridIndex(int x, int z) const;
@@ -99,7 +106,7 @@ public:
 protected:
     CMyCustom3DGridSeries(const CMyCustom3DGridSeries &) = default;
     /*! New or changed points make the index stale. */
-    void pointsChanged() override { m_gridValid = false; }
+    void pointsChanged() override { m_gridValid = m_indexFresh = false; }
 
 private:
     /*! Sets a count; a new one re-creates the points. */
@@ -116,6 +123,7 @@ private:
     std::vector<std::vector<DimValue>>  m_matrix;
     bool                                m_loaded = false;
     bool                                m_gridValid = false;
+    bool                                m_indexFresh = false;
     int                                 m_baseX = 0;
     int                                 m_baseZ = 0;
     std::vector<std::vector<int>>       m_grid;

@@ -230,6 +230,26 @@ void ChartStream::ReadSeriesData(std::istream & in, PLATFORM::ChartModel & chart
     // every point record holds at least its mandatory value
     if (!countFits(in, count, 8))
         invalid();
+    // The points are appended as stored and sorted once at the end: sorted
+    // in one by one, the points of a damaged file whose x values do not
+    // ascend would each be inserted at the front, in quadratic time. The
+    // stable sort gives the order the inserts would have given.
+    struct AppendThenSort {
+        explicit AppendThenSort(ChartSeries & s) : series(s), order(s.xOrder) { s.xOrder = PLATFORM::ValueOrder::None; }
+        ~AppendThenSort() {
+            series.xOrder = order;
+            if (order != PLATFORM::ValueOrder::Ascending)
+                return;
+            try {
+                series.sortByX();       // also the points before a damage
+            }
+            catch (...) {
+                series.clear();         // no memory to sort: no points out of order
+            }
+        }
+        ChartSeries & series;
+        const PLATFORM::ValueOrder order;
+    } appended(series);
     for (std::int32_t i = 0; i < count; ++i)
         ReadSeriesPoint(in, static_cast<std::size_t>(i), flags, lists, series.horizontal, series);
 }

@@ -251,9 +251,13 @@ void TChart2DForm::act_TimeSetExecute() {
     } else if (data->outputType() == 3) {
         timePointDialog.ShowForField(*data);
         if (ChartSeriesHelpers::GetChartKind(*chart) == SeriesEnums::stSurface)
-            if (Dim4DOutp * field = dynamic_cast<Dim4DOutp *>(data))
+            if (Dim4DOutp * field = dynamic_cast<Dim4DOutp *>(data)) {
                 AxisSetup::UseGlobalMaxMinOfField(*field, chart->axis(AxisKind::Left),
                                                   &GetChartManager().GetCurrentChartInfos().GetAxisInformation(0));
+                // the film shows every time point on the field's whole range,
+                // the first one too: the chart is drawn with it at once
+                chart->changed();
+            }
     }
     showNormal();
     raise();

@@ -215,16 +215,6 @@ public:
     /*! Makes \a unit the value unit, converting from the SI copy. */
     void changeValueUnit(const ZBL::Unit & unit);
 
-protected:
-    /*! What the first part of a series' binary form told a reader. */
-    struct SeriesHead {
-        std::int32_t    version = 0;
-        bool            headerRead = false;
-        std::int32_t    count = 0;
-        T2DSelection    selection{nullptr};
-    };
-    /*! Fields 1 to 14 of the binary form with data-set \a version. */
-    void writeSeriesHead(std::ostream & out, std::int32_t version) const;
     /*! The header as the version-4 time-series files write it, so that
         readQ4() takes whatever the series was made from: the lines
         "FileType" to "IntgMode" all present (empty where the header has
@@ -235,6 +225,17 @@ protected:
         keeps no titles of its own; its file would otherwise have no head
         (and an approximation's no model lines). */
     DimHeader fileHead() const;
+
+protected:
+    /*! What the first part of a series' binary form told a reader. */
+    struct SeriesHead {
+        std::int32_t    version = 0;
+        bool            headerRead = false;
+        std::int32_t    count = 0;
+        T2DSelection    selection{nullptr};
+    };
+    /*! Fields 1 to 14 of the binary form with data-set \a version. */
+    void writeSeriesHead(std::ostream & out, std::int32_t version) const;
     /*! Step 1 of a read: the data-set version (and, stored after it, the
         header) or the version the caller read. */
     void readSeriesVersion(std::istream & in, int bufferVersion, const HeaderInformation & info,

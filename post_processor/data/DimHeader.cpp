@@ -337,8 +337,12 @@ void DimHeader::setFileTime(const std::string & fileName) {
 void DimHeader::setApproximationParameters(const ApproximationParameterList & list) {
     m_approximationParameterCount = static_cast<std::int32_t>(list.size());
     m_approximationParameters.clear();
-    for (const TApproximationParamStruct & p : list)
-        m_approximationParameters.push_back(" " + p.name + " " + ZBL::val2string(p.value));
+    // The reader splits an entry at its "=": a name without one (however
+    // it came into the list) gets it, so that the file opens again.
+    for (const TApproximationParamStruct & p : list) {
+        const bool marked = !p.name.empty() && p.name.back() == '=';
+        m_approximationParameters.push_back(" " + p.name + (marked ? " " : "= ") + ZBL::val2string(p.value));
+    }
 }
 
 bool DimHeader::approximationParameters(ApproximationParameterList & list) const {
@@ -348,7 +352,10 @@ bool DimHeader::approximationParameters(ApproximationParameterList & list) const
     for (const std::string & entry : m_approximationParameters) {
         const std::string::size_type e = entry.find('=');
         TApproximationParamStruct p;
-        p.name = e == std::string::npos ? entry : entry.substr(0, e);
+        // The name keeps its "=" (as the models name their parameters,
+        // "a="), so that a list read back is the list written and writes
+        // again as it was read.
+        p.name = ZBL::trim_copy(e == std::string::npos ? entry : entry.substr(0, e + 1), TRIM_CHARS);
         const std::string number = e == std::string::npos ? std::string() : entry.substr(e + 1);
         try {
             p.value = ZBL::string2val<double>(ZBL::trim_copy(number, TRIM_CHARS));

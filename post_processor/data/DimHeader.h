@@ -141,9 +141,11 @@ public:
     std::int32_t approximationParameterCount() const { return m_approximationParameterCount; }
     /*! The entries as kept (" a= 2"). */
     const std::vector<std::string> & approximationEntries() const { return m_approximationParameters; }
-    /*! Count and entries from \a list: one entry " name value" each. */
+    /*! Count and entries from \a list: one entry " name value" each, the
+        name ending in "=" (added where it has none). */
     void setApproximationParameters(const ApproximationParameterList & list);
-    /*! The entries split at their first "=" into name and number; false
+    /*! The entries split after their first "=" into name (with the "=",
+        without blanks around it: "a=") and number; false
         (and an empty list) without entries or when a number does not
         convert. */
     bool approximationParameters(ApproximationParameterList & list) const;

@@ -480,7 +480,9 @@ bool toQ5(Morvena5OutputData & record, const Dim2DOutp & series) {
     }
     record.m_nums.assign(1, 0);
     record.m_projectFile = series.name();
-    const std::string title = series.header().value(DimHeader::Y_TITLE);
+    // the title the version-4 file would have: a series built from arrays
+    // has none of its own, and a result without a quantity is not read
+    const std::string title = ZBL::trim_copy(series.fileHead().value(DimHeader::Y_TITLE), " \t\r\n");
     const std::string::size_type end = title.find_first_of(" \t\r\n");
     record.m_quantity = title.substr(0, end);
     record.m_timeType = timeTypeFromName(series.header().value(DimHeader::TIME_MODE));

@@ -887,6 +887,42 @@ TEST(ChartStream, LabelsMarkPositionsAndHorizontalSeries) {
     EXPECT_EQ(again, streamOf(third.chart));
 }
 
+// A damaged chart file holds a line whose x values do not ascend. Read back,
+// its points stand in the order sorted inserts give (points of equal x in the
+// order stored), each with its own y, label, colour and mark position.
+TEST(ChartStream, PointsOutOfOrderAreReadSortedWithAllTheyCarry) {
+    ChartModel chart;
+    LineSeries & damaged = chart.addSeries("damaged");
+    damaged.xOrder = ValueOrder::None;
+    const double xs[] = {3, 1, 2, 1, 3, 0.5};
+    SeriesMarkPosition mark;
+    mark.custom = true;
+    mark.width = 30;
+    for (std::size_t i = 0; i < 6; ++i) {
+        damaged.addXY(xs[i], 10.0 + double(i), "p" + std::to_string(i), static_cast<TColor>(0x10 + i));
+        damaged.marks.positions.push_back(i == 3 ? std::optional<SeriesMarkPosition>(mark) : std::nullopt);
+    }
+    damaged.xOrder = ValueOrder::Ascending;     // as stored: the points themselves are not
+    ChartModel sortedIn;
+    LineSeries & expected = sortedIn.addSeries("expected");
+    for (std::size_t i = 0; i < 6; ++i)
+        expected.addXY(xs[i], 10.0 + double(i), "p" + std::to_string(i), static_cast<TColor>(0x10 + i));
+
+    ReadBack back(streamOf(chart));
+    const ChartSeries & b = back.chart.series(0);
+    ASSERT_EQ(ValueOrder::Ascending, b.xOrder);
+    EXPECT_EQ(expected.xValues(), b.xValues());
+    EXPECT_EQ((std::vector<double>{15, 11, 13, 12, 10, 14}), b.yValues());
+    for (std::size_t i = 0; i < 6; ++i) {
+        EXPECT_EQ(expected.label(i), b.label(i)) << i;
+        EXPECT_EQ(expected.color(i), b.color(i)) << i;
+    }
+    // the mark of the fourth point stored (x = 1, second of the two) follows it
+    ASSERT_EQ(6u, b.marks.positions.size());
+    for (std::size_t i = 0; i < 6; ++i)
+        EXPECT_EQ(i == 2, b.marks.positions[i] && *b.marks.positions[i] == mark) << i;
+}
+
 TEST(ChartStream, ContoursKeepTheirLevelsAndPalette) {
     ChartModel chart;
     ContourSeries & c = chart.addSeriesOf<ContourSeries>("c");

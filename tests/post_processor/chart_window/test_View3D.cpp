@@ -1,6 +1,8 @@
 // "View 3D" on every kind of chart of the chart window: drawn as a box, and
 // switched on and off without changing anything else in the chart file.
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "platform/gui/Chart3DLayer.h"
 #include "platform/gui/ChartModel.h"
 #include "platform/gui/ChartView.h"
+#include "platform/gui/SurfaceSeries.h"
 #include "platform/gui/ScriptedModalRunner.h"
 #include "post_processor/chart_model/ChartSeriesHelpers.h"
 #include "post_processor/styling/TChartTypeSelection.h"
@@ -69,11 +72,25 @@ protected:
         PLATFORM::ChartModel * chart = w->GetChartManager().GetCurrentChart();
         ASSERT_NE(nullptr, chart);
         const bool was3D = chart->view3D.view3D;
+        // A surface stands its values up in 3D: there its automatic
+        // vertical axis spans the values, flat the second coordinate.
+        const bool surface =
+            dynamic_cast<const PLATFORM::SurfaceSeries *>(ChartSeriesHelpers::GetDataSeries(*chart, 0)) != nullptr;
+        const auto expectVerticalAxisSpansWhatStandsUp = [&]() {
+            const PLATFORM::ChartSeries & s = *ChartSeriesHelpers::GetDataSeries(*chart, 0);
+            double lo = 0, hi = 0;
+            ASSERT_TRUE(s.listRange(chart->view3D.view3D ? 1 : 2, false, lo, hi));
+            const PLATFORM::ChartAxis & left = chart->axis(PLATFORM::AxisKind::Left);
+            EXPECT_NEAR(lo, left.minimum, 1e-9 * std::max(1.0, std::fabs(lo))) << "3D: " << chart->view3D.view3D;
+            EXPECT_NEAR(hi, left.maximum, 1e-9 * std::max(1.0, std::fabs(hi))) << "3D: " << chart->view3D.view3D;
+        };
         const std::string before = saved(w, kind);
         const QImage picture = lastPicture;
         switchView3D(w);
         ASSERT_NE(was3D, chart->view3D.view3D);
         const std::string switched = saved(w, kind);
+        if (surface)
+            expectVerticalAxisSpansWhatStandsUp();
         const PLATFORM::Chart3DLayer * layer = w->ViewOf(chart)->layer3D();
         EXPECT_EQ(!was3D, layer->active());
         EXPECT_TRUE(layer->projection().valid());
@@ -88,9 +105,14 @@ protected:
         EXPECT_EQ(was3D, chart->view3D.view3D);
         const std::string after = saved(w, kind);
         EXPECT_EQ(before, after);
+        ASSERT_EQ(before.size(), switched.size());
+        if (surface) {
+            // the file keeps the ranges the axes have, in either view
+            expectVerticalAxisSpansWhatStandsUp();
+            return;
+        }
         // switched: the same bytes but the switch's (the window's block and
         // the chart's own record each keep it as one byte)
-        ASSERT_EQ(before.size(), switched.size());
         int differing = 0;
         for (std::size_t i = 0; i < before.size(); ++i)
             if (before[i] != switched[i]) {

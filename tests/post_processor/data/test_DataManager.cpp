@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "base/Parameter.h"
+#include "base/UnitList.h"
 #include "base/UnitVector.h"
 #include "post_processor/data/ApproxiOutp.h"
 #include "post_processor/data/BinaryBuffer.h"
@@ -373,6 +374,163 @@ TEST(DataManagerFiles, WriteDataByKind) {
     EXPECT_EQ(0u, std::string(text).find("Error while creating cli file"));
     EXPECT_FALSE(m.writeData(m.addEmptyApproximation(), folder.file("a.out"), text, 2));
     EXPECT_EQ("Not possible to write the given kind: Morvena5", text);
+}
+
+// Every data-set kind in every file kind the post-processor writes opens
+// again through its own reader, with the points it was written with; and
+// what was read back writes and opens again the same (a second round).
+// Approximations keep their model and named parameters both rounds, for a
+// fit built from arrays and for one of a series read from a file.
+namespace round_trip {
+
+/*! The numbers of a data set that its files carry: coordinates, times and
+    values in reading order (no number: NaN), a series' times and values in
+    base units (a climate file keeps its times in days). */
+std::vector<double> numbersOf(const DimOutp & d) {
+    std::vector<double> n;
+    const auto add = [&n](const DimValue & v) { n.push_back(v.isValid() ? v.value() : std::nan("")); };
+    const auto addInBase = [&n](const DimValue & v, const ZBL::Unit & unit) {
+        double x = v.isValid() ? v.value() : std::nan("");
+        if (v.isValid())
+            ZBL::UnitList::instance().convert(unit.id(), unit.baseUnitId(), x);
+        n.push_back(x);
+    };
+    if (const auto * a = dynamic_cast<const ApproxiOutp *>(&d)) {
+        for (std::uint32_t i = 0; i < a->size(); ++i) {
+            DimValue p[4];
+            a->point(i, p);
+            for (const DimValue & v : p)
+                add(v);
+        }
+    }
+    else if (const auto * s = dynamic_cast<const Dim2DOutp *>(&d)) {
+        for (std::uint32_t i = 0; i < s->size(); ++i) {
+            addInBase(s->xValue(i), s->header().xUnit());
+            addInBase(s->value(i), s->header().valueUnit());
+        }
+    }
+    else if (const auto * p = dynamic_cast<const Dim3DOutp *>(&d)) {
+        for (std::uint32_t i = 0; i < p->xCount(); ++i)
+            for (std::uint32_t j = 0; j < p->yCount(); ++j) {
+                n.push_back(p->xValueAsDouble(i));
+                add(p->yValues()[j]);
+                add(p->value(i, j));
+            }
+    }
+    else if (const auto * f = dynamic_cast<const Dim4DOutp *>(&d)) {
+        for (std::uint32_t k = 0; k < f->timeCount(); ++k)
+            for (std::uint32_t i = 0; i < f->xCount(); ++i)
+                for (std::uint32_t j = 0; j < f->yCount(); ++j) {
+                    n.push_back(f->timeValue(k));
+                    n.push_back(f->xValueAsDouble(i));
+                    add(f->yValues()[j]);
+                    add(f->values()[k][i][j]);
+                }
+    }
+    return n;
+}
+
+void expectSameNumbers(const std::vector<double> & expected, const std::vector<double> & actual) {
+    ASSERT_EQ(expected.size(), actual.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        if (std::isnan(expected[i])) {
+            EXPECT_TRUE(std::isnan(actual[i])) << i;
+            continue;
+        }
+        EXPECT_NEAR(expected[i], actual[i], 1e-5 * std::max(1.0, std::fabs(expected[i]))) << i;
+    }
+}
+
+} // namespace round_trip
+
+TEST(DataManagerFiles, EveryKindWrittenOpensAgainWithWhatItWasWrittenWith) {
+    using round_trip::numbersOf;
+    TempFolder folder("dm_round_trip");
+    DataManager m;
+    std::string text;
+
+    // the data sets: a series (in h and C, as a result or climate file
+    // has it), a profile, a field, a series read from a file, and fits
+    const int series = m.addFromArrays(vec("h", {0, 1, 2, 3}), vec("C", {20, 21.5, -3.25, 19}), "T", text);
+    ASSERT_GT(series, 0) << text;
+    Dim3DOutp * profile = new Dim3DOutp(0, 0);
+    data_files_test::fillProfile(*profile, {0, 3600, 7200}, {0.1, 0.2}, {50, 60, 55, 65, 70, DimValue()});
+    const int profileId = m.add(profile);
+    Dim4DOutp * field = new Dim4DOutp();
+    data_files_test::fillField(*field, 3, 2, {0, 60, 120});
+    const int fieldId = m.add(field);
+    Dim2DOutp plain;
+    data_files_test::fillSeries(plain, {0, 10, 20, 30}, {1, 3.5, 6, 8.5});
+    ASSERT_EQ(1, plain.write(folder.file("plain.dat")));
+    const int fromFile = m.addFile(folder.file("plain.dat"), ZBL::Path(), text);
+    ASSERT_GT(fromFile, 0) << text;
+    const int fitOfFile = m.add(new ApproxiOutp(*m.data2D(fromFile), 1, parameters({1, 0.25}), {1, 1, 0.5, 1}));
+    const int fitOfArrays = m.add(new ApproxiOutp(vec("h", {0, 1, 2}), vec("%", {2, 5, 10}), 2,
+                                                  parameters({2, 2, 1}), {1, 1, 1}, "quadratic fit"));
+
+    struct Case {
+        const char * what;
+        int id;
+        const char * file;
+        int fileKind;       // writeData's kind; 0: the approximation's own text file
+        int kindRead;       // the data-set kind the file opens as
+    };
+    const Case cases[] = {
+        {"series as version-4 file", series, "s.dat", 1, 1},
+        {"series as version-5 result", series, "s.out", 2, 1},
+        {"series as climate file", series, "s.cli", 3, 1},
+        {"series as climate data file", series, "s.ccd", 4, 1},
+        {"series read from a file, as version-4 file", fromFile, "f.dat", 1, 1},
+        {"profile as version-4 file", profileId, "p.dat", 1, 2},
+        {"field as version-4 file", fieldId, "4d.dat", 1, 3},
+        {"fit of a series read from a file, its text file", fitOfFile, "a1.dat", 0, 5},
+        {"fit built from arrays, its text file", fitOfArrays, "a2.dat", 0, 5},
+        {"fit as version-4 file (its sampled curve)", fitOfArrays, "a3.dat", 1, 1},
+    };
+    const auto write = [&](int id, const std::string & file, int kind) {
+        std::string reason;
+        if (kind != 0)
+            return m.writeData(id, ZBL::Path(file), reason, kind) ? std::string() : "not written: " + reason;
+        return m.dataApproximation(id)->writeApproximationFile(file, &reason) == 1 ? std::string()
+                                                                                   : "not written: " + reason;
+    };
+    const auto check = [&](const Case & c) {
+        const DimOutp & source = *m.data(c.id);
+        std::vector<double> expected = numbersOf(source);
+        if (c.fileKind == 1 && source.outputType() == 5) {
+            std::unique_ptr<Dim2DOutp> curve(m.dataApproximation(c.id)->sampledCurve(ApproxiOutp::SAMPLED_POINTS));
+            expected = numbersOf(*curve);
+        }
+        // two rounds: the data set written and read, then what was read
+        // written and read again
+        int id = c.id;
+        for (int round = 1; round <= 2; ++round) {
+            SCOPED_TRACE("round " + std::to_string(round));
+            const std::string file = folder.file(std::to_string(round) + "_" + c.file);
+            ASSERT_EQ("", write(id, file, round == 1 ? c.fileKind : (c.kindRead == 5 ? 0 : c.fileKind)));
+            text.clear();
+            const int back = m.addFile(ZBL::Path(file), ZBL::Path(), text);
+            ASSERT_GT(back, 0) << text << "\n" << contents(file);
+            const DimOutp & read = *m.data(back);
+            ASSERT_EQ(c.kindRead, read.outputType());
+            round_trip::expectSameNumbers(expected, numbersOf(read));
+            if (c.kindRead == 5) {
+                const ApproxiOutp & a = *m.dataApproximation(c.id);
+                const ApproxiOutp & b = *m.dataApproximation(back);
+                EXPECT_EQ(a.modelKind(), b.modelKind());
+                ASSERT_EQ(a.parameters().size(), b.parameters().size());
+                for (std::size_t k = 0; k < a.parameters().size(); ++k) {
+                    EXPECT_EQ(a.parameters()[k].name, b.parameters()[k].name) << k;
+                    EXPECT_DOUBLE_EQ(a.parameters()[k].value, b.parameters()[k].value) << k;
+                }
+            }
+            id = back;
+        }
+    };
+    for (const Case & c : cases) {
+        SCOPED_TRACE(c.what);
+        check(c);
+    }
 }
 
 // --- buffers ----------------------------------------------------------------------

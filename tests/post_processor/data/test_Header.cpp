@@ -109,9 +109,19 @@ TEST(DimHeader, ApproximationParameterEntries) {
     EXPECT_EQ(" a= 2.5", h.approximationEntries()[0]);
     ASSERT_TRUE(h.approximationParameters(list));
     ASSERT_EQ(2u, list.size());
-    EXPECT_EQ(" a", list[0].name);
+    // the name keeps its "=": the list read back is the list written
+    EXPECT_EQ("a=", list[0].name);
     EXPECT_EQ(2.5, list[0].value);
+    EXPECT_EQ("b=", list[1].name);
     EXPECT_EQ(-1.0, list[1].value);
+    h.setApproximationParameters(list);
+    EXPECT_EQ(" a= 2.5", h.approximationEntries()[0]);
+    // a name without "=" gets it, so that the entry reads back
+    h.setApproximationParameters({{"Step size", 3.0}});
+    EXPECT_EQ(" Step size= 3", h.approximationEntries()[0]);
+    ASSERT_TRUE(h.approximationParameters(list));
+    EXPECT_EQ("Step size=", list[0].name);
+    EXPECT_EQ(3.0, list[0].value);
 }
 
 TEST(DimHeader, ReadsVersion4Heads) {

@@ -7,6 +7,8 @@
 // and its Cancel keeps them.
 
 #include <algorithm>
+#include <chrono>
+#include <functional>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -16,6 +18,10 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -29,7 +35,11 @@
 #include "platform/gui/ModalResult.h"
 #include "platform/gui/StringGrid.h"
 #include "platform/gui/SurfaceSeries.h"
+#include "post_processor/analysis/dialogs/TSpreadsh4DForm.h"
 #include "post_processor/chart_data/dialogs/TTimePointForm.h"
+#include "post_processor/chart_model/CMyColorGrid.h"
+#include "post_processor/data/Dim4DOutp.h"
+#include "tests/support/ChartPictures.h"
 #include "post_processor/chart_model/CAxisInformation.h"
 #include "post_processor/chart_model/ChartInfos.h"
 #include "post_processor/chart_model/ChartManager.h"
@@ -91,6 +101,12 @@ private:
     test_support::TempFolder m_folder{ "kurvex_example_runs" };
 };
 
+/*! One thing the user does, named for the test's trace. */
+struct NamedStep {
+    const char * what;
+    std::function<void()> step;
+};
+
 class KurvexSecondActions : public KurvexFormFixture {
 protected:
     KurvexSecondActions() : KurvexFormFixture("kurvex_second"), savedOptions(single::KurvexGlobals::instance()->options()) {
@@ -128,6 +144,35 @@ protected:
         w.ChartSelectionBox->setCurrentIndex(index);
         settle();
         ASSERT_EQ(w.GetChartManager().GetChart(index), w.GetChartManager().GetCurrentChart());
+    }
+
+    /*! "Time Point (Film)..." on \a w: the dialog. */
+    TTimePointForm & timePoint(TChart2DForm & w) {
+        w.Command("act_TimeSet")->trigger();
+        if (!w.timePointDialog.IsShowing())
+            throw std::runtime_error("no time point dialog");
+        return *w.timePointDialog.GetDialog();
+    }
+    typedef QPushButton * TTimePointForm::*FilmButton;
+    /*! "Time Point (Film)..." on \a w: time point \a from, one step
+        forward, then \a close (OkButton or CancelButton). */
+    void stepForward(TChart2DForm & w, int from, FilmButton close) {
+        TTimePointForm & d = timePoint(w);
+        d.TimeSpin->setValue(from);
+        QTest::mouseClick(d.ForButton, Qt::LeftButton);
+        QTest::mouseClick(d.*close, Qt::LeftButton);
+    }
+    /*! "Time Point (Film)..." on \a w: the film played from the first time
+        point to its end in steps of \a step (its ticks run here), then
+        \a close. */
+    void playToEnd(TChart2DForm & w, const char * step, FilmButton close) {
+        TTimePointForm & d = timePoint(w);
+        d.TimeSpin->setValue(0);
+        d.StepSizeEdit->setText(step);
+        QTest::mouseClick(d.PlayButton, Qt::LeftButton);
+        for (int k = 0; k < d.film().count() && d.Timer1->isActive(); ++k)
+            d.Timer1Timer();
+        QTest::mouseClick(d.*close, Qt::LeftButton);
     }
 
     OptionsStruct savedOptions;
@@ -274,13 +319,6 @@ protected:
         redraw(w);
         return shown;
     }
-    /*! "Time Point (Film)..." on \a w: the dialog. */
-    TTimePointForm & timePoint(TChart2DForm & w) {
-        w.Command("act_TimeSet")->trigger();
-        if (!w.timePointDialog.IsShowing())
-            throw std::runtime_error("no time point dialog");
-        return *w.timePointDialog.GetDialog();
-    }
     /*! The time point the profile chart of \a w shows, as its line says. */
     static int cutIndexOf(TChart2DForm & w) {
         const ChartSeries * line = ChartSeriesHelpers::GetDataSeries(chart(w), 0);
@@ -330,34 +368,15 @@ TEST_F(ProfileUnit, AProfileInKelvinStaysInKelvinThroughEveryRefill) {
     leftAxisUnit(*w, "K");
     expectKelvin(*w, "after the unit was changed");
 
-    struct Refill {
-        const char * what;
-        std::function<void()> step;
-    };
-    const Refill refills[] = {
+    const NamedStep refills[] = {
         { "a time point, OK",
           [&]() {
               TTimePointForm & d = timePoint(*w);
               d.TimeSpin->setValue(d.film().count() / 2);
               QTest::mouseClick(d.OkButton, Qt::LeftButton);
           } },
-        { "one step forward, OK",
-          [&]() {
-              TTimePointForm & d = timePoint(*w);
-              d.TimeSpin->setValue(3);
-              QTest::mouseClick(d.ForButton, Qt::LeftButton);
-              QTest::mouseClick(d.OkButton, Qt::LeftButton);
-          } },
-        { "the film to its end, OK",
-          [&]() {
-              TTimePointForm & d = timePoint(*w);
-              d.TimeSpin->setValue(0);
-              d.StepSizeEdit->setText("5");
-              QTest::mouseClick(d.PlayButton, Qt::LeftButton);
-              for (int k = 0; k < d.film().count() && d.Timer1->isActive(); ++k)
-                  d.Timer1Timer();
-              QTest::mouseClick(d.OkButton, Qt::LeftButton);
-          } },
+        { "one step forward, OK", [&]() { stepForward(*w, 3, &TTimePointForm::OkButton); } },
+        { "the film to its end, OK", [&]() { playToEnd(*w, "5", &TTimePointForm::OkButton); } },
         { "a time point, Cancel",
           [&]() {
               const int shown = cutIndexOf(*w);
@@ -381,7 +400,7 @@ TEST_F(ProfileUnit, AProfileInKelvinStaysInKelvinThroughEveryRefill) {
           } },
         { "Update Data of the opened chart file", [&]() { w->Command("act_UpdateData")->trigger(); } },
     };
-    for (const Refill & r : refills) {
+    for (const NamedStep & r : refills) {
         r.step();
         settle();
         expectKelvin(*w, r.what);
@@ -572,6 +591,257 @@ TEST_F(KurvexSecondActions, TheLinesDialogListsTheLinesOfAChartReadFromAFileAndC
         TChart2DForm & reopened = start(again);
         EXPECT_EQ(drawn, linesDrawn(chart(reopened)));
     }
+    EXPECT_EQ("", boxTexts());
+}
+
+// --- colour maps refilled ---------------------------------------------------------------------
+
+/*! Every way a colour map is refilled or drawn anew in a window of a colour
+    map of the corner's temperatures and a line chart (New Chart): afterwards
+    the user pages to the line chart and back (Page Down, Home), the window
+    takes another size, and the map is drawn with the colours of its values,
+    its cell index made from the points it has, and no error box. */
+TEST_F(KurvexSecondActions, AColourMapRefilledOnAnyPathKeepsACellIndexThatFitsItsPoints) {
+    using namespace std::chrono_literals;
+    single::KurvexGlobals::instance()->options().WaitingTime = 10000;   // the test steps the film itself
+    const std::string field = cornerFile("temperature.out");
+    const std::string line = cornerFile("corner_surface_temperature.out");
+    const auto touch = [&]() {
+        for (const std::string & f : { field, line })
+            fs::last_write_time(f, fs::last_write_time(f) + 2s);
+    };
+    const auto trigger = [](TChart2DForm & w, const char * command) {
+        QAction * a = w.Command(command);
+        ASSERT_NE(nullptr, a) << command;
+        ASSERT_TRUE(a->isEnabled()) << command;
+        a->trigger();
+    };
+    TChart2DForm * w = nullptr;
+    // the window: the map, then File > New Chart... of the line's file, Home
+    const auto open = [&]() {
+        w = &start(field, ChartTypeChoice::Image);
+        dialogs.choose({ line });
+        w->Command("act_NewChart")->trigger();
+        settle();
+        ASSERT_EQ(2u, w->GetChartManager().GetChartCount());
+        QTest::keyClick(&view(*w), Qt::Key_Home);
+        settle();
+        ASSERT_EQ(0, w->GetChartManager().GetCurrentChartIndex());
+    };
+    open();
+    const std::string mapFile = saveAs(*w, "map.cht");
+    // Data > Update Data > Update all, the result files touched
+    const auto updateAll = [&]() {
+        touch();
+        QMenu * data = w->findChild<QMenu *>("Daten1");
+        QMenu * update = w->findChild<QMenu *>("mni_UpdateDataMain");
+        ASSERT_TRUE(data != nullptr && update != nullptr);
+        emit data->aboutToShow();
+        ASSERT_FALSE(update->actions().isEmpty());
+        QAction * all = update->actions().back();
+        ASSERT_EQ("Update all", all->text().toStdString());
+        all->trigger();
+    };
+    const NamedStep paths[] = {
+        { "Data > Update Data > Update all", updateAll },
+        { "Update Data", [&]() { touch(); trigger(*w, "act_UpdateData"); } },
+        { "a time point, one step forward, OK", [&]() { stepForward(*w, 2, &TTimePointForm::OkButton); } },
+        { "the film to its end, Cancel", [&]() { playToEnd(*w, "7", &TTimePointForm::CancelButton); } },
+        { "a time point, OK, then Update all",
+          [&]() {
+              stepForward(*w, 100, &TTimePointForm::OkButton);
+              settle();
+              updateAll();
+          } },
+        { "the field's sheet, a step back, Cancel",
+          [&]() {
+              runner.script([&](PLATFORM::ModalForm & f) {
+                  auto & sheet = dynamic_cast<TSpreadsh4DForm &>(f);
+                  QTest::mouseClick(sheet.BackButton, Qt::LeftButton);
+                  QTest::mouseClick(sheet.CancelBtn1, Qt::LeftButton);
+              });
+              trigger(*w, "SpreadsheetDataItem");
+              EXPECT_EQ(0u, runner.pendingScripts());
+          } },
+        { "live update",
+          [&]() {
+              trigger(*w, "CheckUpdateMainItem");
+              ASSERT_TRUE(w->liveUpdate);
+              const unsigned before = w->liveUpdateRefills;
+              touch();
+              for (int k = 0; k < 400 && w->liveUpdateRefills == before; ++k)
+                  QTest::qWait(50);
+              EXPECT_GT(w->liveUpdateRefills, before) << w->liveUpdateErrorText;
+              trigger(*w, "CheckUpdateMainItem");
+          } },
+        { "File > Add Chart... of a chart file of the map",
+          [&]() {
+              dialogs.choose({ mapFile });
+              trigger(*w, "act_AddChart");
+              settle();
+              // the file's map and line chart behind the window's own
+              ASSERT_EQ(4u, w->GetChartManager().GetChartCount());
+              pickChart(*w, 2);
+          } },
+        { "the window's chart file opened again",
+          [&]() {
+              const std::string saved = saveAs(*w, "again.cht");
+              closeProgram();
+              w = &start(saved);
+              QTest::keyClick(&view(*w), Qt::Key_Home);
+          } },
+        { "Update all in the chart file opened again", updateAll },
+    };
+    for (const NamedStep & p : paths) {
+        SCOPED_TRACE(p.what);
+        boxes.calls.clear();
+        ASSERT_NO_FATAL_FAILURE(p.step());
+        settle();
+        // what the window shows after the refill, before any drawing of the
+        // test's, is the map drawn from the points it has now (inside the
+        // plot area: the labels' text may be smoothed otherwise on screen)
+        {
+            const QImage onScreen = view(*w).grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const QImage drawnNow = picture(view(*w));
+            const QRect plot = view(*w).axisRect()->rect().adjusted(3, 3, -3, -3);
+            ASSERT_EQ(drawnNow.size(), onScreen.size());
+            int stale = 0;
+            for (int y = plot.top(); y <= plot.bottom(); ++y)
+                for (int x = plot.left(); x <= plot.right(); ++x)
+                    stale += onScreen.pixel(x, y) != drawnNow.pixel(x, y);
+            EXPECT_EQ(0, stale) << "pixels of the plot area still show the map as it was before";
+        }
+        const int shown = w->GetChartManager().GetCurrentChartIndex();
+        // the line chart and back, then another size
+        QTest::keyClick(&view(*w), Qt::Key_PageDown);
+        settle();
+        ASSERT_EQ(shown + 1, w->GetChartManager().GetCurrentChartIndex());
+        EXPECT_EQ("", boxTexts()) << "paging to the line chart";
+        pickChart(*w, shown);
+        w->resize(w->width() - 37, w->height() - 23);
+        redraw(*w);
+        EXPECT_EQ("", boxTexts()) << "drawing the map again";
+        const auto * map = dynamic_cast<const CMyColorGrid *>(ChartSeriesHelpers::GetDataSeries(chart(*w), 0));
+        ASSERT_NE(nullptr, map) << "chart " << w->GetChartManager().GetCurrentChartIndex() << " is no colour map";
+        EXPECT_TRUE(map->GridIndexFresh());
+        EXPECT_TRUE(map->GeometryValid());
+        EXPECT_EQ(map->NumXValues() + 1, map->GridIndexRows());
+        // the map shows the time step its field is at (the step the field
+        // sheet and the film start from)
+        Dim4DOutp * shownField = w->GetDataManager().data4D(static_cast<int>(map->tag));
+        ASSERT_NE(nullptr, shownField);
+        const Dim3DOutp * slice = shownField->current3D();
+        ASSERT_NE(nullptr, slice);
+        double sliceSum = 0, mapSum = 0;
+        for (std::uint32_t i = 0; i < slice->xCount(); ++i)
+            for (std::uint32_t j = 0; j < slice->yCount(); ++j)
+                if (slice->value(i, j).isValid())
+                    sliceSum += slice->value(i, j).value();
+        for (std::size_t k = 0; k < map->count(); ++k)
+            if (map->getValueColor(k) != PLATFORM::clNone)
+                mapSum += map->y(k);
+        EXPECT_NEAR(sliceSum, mapSum, 1e-6 * std::fabs(sliceSum)) << "the map is at another time step than its field ("
+                                                                  << shownField->timeIndex() << ")";
+        EXPECT_NO_THROW(test_support::checkChartPicture(view(*w), picture(view(*w)), chart(*w), p.what));
+    }
+}
+
+// --- surface charts: axis dialogs and the film ---------------------------------------------------
+
+/*! On a surface of the corner's temperatures, Style > Axis > Left shows
+    and sets the values' axis (in C) and Style > Axis > Depth the depth
+    coordinate's (in m): each dialog opens with its own axis' range and
+    unit, and limits typed into it fix that axis. */
+TEST_F(KurvexSecondActions, TheSurfacesAxisDialogsShowAndSetTheirOwnAxes) {
+    TChart2DForm & w = start(cornerFile("temperature.out"), ChartTypeChoice::Surface);
+    ASSERT_TRUE(chart(w).view3D.view3D);
+    const auto * surface = dynamic_cast<const PLATFORM::SurfaceSeries *>(ChartSeriesHelpers::GetDataSeries(chart(w), 0));
+    ASSERT_NE(nullptr, surface);
+    double vlo = 0, vhi = 0, zlo = 0, zhi = 0;
+    ASSERT_TRUE(surface->drawnValueRange(false, vlo, vhi));
+    ASSERT_TRUE(surface->listRange(2, false, zlo, zhi));
+    ASSERT_LT(zhi, 5.0) << "the depth coordinate is in m";
+    ASSERT_GT(vhi - vlo, 5.0) << "the temperatures span some degrees";
+    struct Axis {
+        const char * command;
+        AxisKind kind;
+        const char * unit;
+        double lo, hi;          // the range the dialog must show
+        const char * min, * max;  // limits typed
+    };
+    const Axis axes[] = {
+        { "Left1MAItem", AxisKind::Left, "C", vlo, vhi, "-10", "25" },
+        { "DepthMAItem", AxisKind::Depth, "m", zlo, zhi, "0.2", "1" },
+    };
+    for (const Axis & a : axes) {
+        SCOPED_TRACE(a.command);
+        std::string unit;
+        double shownMin = 0, shownMax = 0;
+        runner.script([&](PLATFORM::ModalForm & f) {
+            auto & d = dynamic_cast<TAxisStyleDialog &>(f);
+            unit = d.UnitComboList->currentText().toStdString();
+            shownMin = d.MinEdit->text().toDouble();
+            shownMax = d.MaxEdit->text().toDouble();
+            for (QCheckBox * automatic : { d.MinAutoCheck, d.MaxAutoCheck })
+                if (automatic->isChecked())
+                    QTest::mouseClick(automatic, Qt::LeftButton);
+            for (auto [edit, text] : { std::pair<QLineEdit *, const char *>(d.MinEdit, a.min), { d.MaxEdit, a.max } }) {
+                edit->setFocus();
+                edit->selectAll();
+                QTest::keyClicks(edit, text);
+                QTest::keyClick(edit, Qt::Key_Return);
+            }
+            QTest::mouseClick(d.OKButton, Qt::LeftButton);
+        });
+        // Style > Axis > ... as the menu offers it
+        QMenu * style = w.findChild<QMenu *>("StyleMain");
+        ASSERT_NE(nullptr, style);
+        emit style->aboutToShow();
+        ASSERT_TRUE(w.Command(a.command)->isEnabled());
+        w.Command(a.command)->trigger();
+        ASSERT_EQ(0u, runner.pendingScripts());
+        redraw(w);
+        EXPECT_EQ(a.unit, unit);
+        const double span = a.hi - a.lo;
+        EXPECT_LE(shownMin, a.lo + 1e-3 * span) << shownMin << " .. " << shownMax;
+        EXPECT_GE(shownMax, a.hi - 1e-3 * span) << shownMin << " .. " << shownMax;
+        EXPECT_GT(shownMin, a.lo - 0.5 * span) << shownMin << " .. " << shownMax;
+        EXPECT_LT(shownMax, a.hi + 0.5 * span) << shownMin << " .. " << shownMax;
+        const PLATFORM::ChartAxis & axis = chart(w).axis(a.kind);
+        EXPECT_DOUBLE_EQ(std::stod(a.min), axis.minimum);
+        EXPECT_DOUBLE_EQ(std::stod(a.max), axis.maximum);
+    }
+    // the box stands in the typed ranges
+    const PLATFORM::ChartBox3D & box = view(w).layer3D()->box();
+    EXPECT_DOUBLE_EQ(-10.0, box.yMin);
+    EXPECT_DOUBLE_EQ(25.0, box.yMax);
+    EXPECT_DOUBLE_EQ(0.2, box.zMin);
+    EXPECT_DOUBLE_EQ(1.0, box.zMax);
+    EXPECT_EQ("", boxTexts());
+}
+
+/*! Time Point (Film) on a surface opens at the first time point with the
+    vertical axis fixed to the field's range over all time points, drawn so
+    at once, before any step. */
+TEST_F(KurvexSecondActions, TheFilmOfASurfaceOpensOnTheFieldsWholeRange) {
+    single::KurvexGlobals::instance()->options().WaitingTime = 10000;
+    single::KurvexGlobals::instance()->options().BeginPoint = 0;
+    TChart2DForm & w = start(cornerFile("temperature.out"), ChartTypeChoice::Surface);
+    const Dim4DOutp * field = w.GetDataManager().data4D(static_cast<int>(ChartSeriesHelpers::GetDataSeries(chart(w), 0)->tag));
+    ASSERT_NE(nullptr, field);
+    const double lo = field->globalMinValue().value(), hi = field->globalMaxValue().value();
+    ASSERT_GT(hi - lo, 5.0);
+    TTimePointForm & d = timePoint(w);
+    ASSERT_EQ(0, d.film().index());
+    settle();       // what the window shows now, without a step or a new drawing of the test's
+    const PLATFORM::ChartAxis & left = chart(w).axis(AxisKind::Left);
+    EXPECT_FALSE(left.automatic);
+    EXPECT_NEAR(lo, left.minimum, 1e-9);
+    EXPECT_NEAR(hi, left.maximum, 1e-9);
+    const PLATFORM::ChartBox3D & box = view(w).layer3D()->box();
+    EXPECT_NEAR(lo, box.yMin, 1e-9) << box.yMin << " .. " << box.yMax;
+    EXPECT_NEAR(hi, box.yMax, 1e-9) << box.yMin << " .. " << box.yMax;
+    QTest::mouseClick(d.OkButton, Qt::LeftButton);
     EXPECT_EQ("", boxTexts());
 }
 
