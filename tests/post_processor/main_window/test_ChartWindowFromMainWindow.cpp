@@ -44,6 +44,7 @@
 #include "platform/gui/ScriptedFileDialogs.h"
 #include "platform/gui/ScriptedMessageBoxes.h"
 #include "platform/gui/ScriptedModalRunner.h"
+#include "platform/gui/WindowFrame.h"
 #include "post_processor/analysis/dialogs/TLinRegForm.h"
 #include "post_processor/analysis/dialogs/TSpreadsheetForm.h"
 #include "post_processor/chart_data/dialogs/DataGrid.h"
@@ -755,6 +756,7 @@ TEST_F(ChartWindowFromMainWindow, AChartFileReopensTheWindowWhereItWasLeft) {
         std::vector<QRect> firstPlaces;
         for (int start = 0; start < (c.moved ? 1 : 3); ++start) {
             closeProgram();
+            PLATFORM::WindowFrame::forgetFrame();
             TChart2DForm & w = startOn(files.temperatureSeries);
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
             ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
@@ -764,7 +766,9 @@ TEST_F(ChartWindowFromMainWindow, AChartFileReopensTheWindowWhereItWasLeft) {
             const QRect main = settledFrame(*form);
             firstPlaces.push_back(placed);
             if (!c.moved) {
-                EXPECT_EQ(main.top() + main.height(), placed.top()) << "start " << start;
+                EXPECT_EQ(main.top() + main.height(), placed.top())
+                    << "start " << start << ": frame at " << placed.left() << ", " << placed.top()
+                    << ", the main window's frame " << main.top() << " + " << main.height();
                 EXPECT_EQ(0, placed.left()) << "start " << start;
             }
         }
@@ -785,6 +789,7 @@ TEST_F(ChartWindowFromMainWindow, AChartFileReopensTheWindowWhereItWasLeft) {
         trigger(w, "act_SaveAsChart");
         for (int i = 1; i <= 2; ++i) {
             closeProgram();
+            PLATFORM::WindowFrame::forgetFrame();
             TChart2DForm & again = startOn(chartFile);
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&again));
             EXPECT_EQ(frame, settledFrame(again)) << "after opening the chart file number " << i;
