@@ -386,7 +386,12 @@ Chart3DPainter::Chart3DPainter(const ChartModel & chart, QPainter & painter, con
     // box keeps at least 40 % of the area each way; where even that leaves
     // too little, the rooms are cut so that the box keeps that share (the
     // labels then reach over its edges rather than the box not being drawn).
+    // (a large area keeps the texts' size: there a room the user fixed,
+    // however wide, is given as it is)
+    const bool small = area.width() < 360 || area.height() < 240;
     for (const double fit : { 1.0, 0.8, 0.65, 0.5 }) {
+        if (fit < 1.0 && !small)
+            break;
         m_fit = fit;
         roomLeft = roomBottom = roomRight = 6;
         if (left.visible) {
@@ -429,11 +434,11 @@ Chart3DPainter::Chart3DPainter(const ChartModel & chart, QPainter & painter, con
             break;
     }
     const double across = roomLeft + roomRight;
-    if (across > 0.6 * area.width() && across > 0) {
+    if (small && across > 0.6 * area.width() && across > 0) {
         roomLeft *= 0.6 * area.width() / across;
         roomRight *= 0.6 * area.width() / across;
     }
-    if (roomBottom + 6 > 0.6 * area.height())
+    if (small && roomBottom + 6 > 0.6 * area.height())
         roomBottom = std::max(0.0, 0.6 * area.height() - 6);
     m_projection = ChartProjection3D(chart.view3D, area, roomLeft, 6, roomRight, roomBottom, depthFactor(chart, m_box));
 }

@@ -1338,8 +1338,8 @@ ChartView::~ChartView() {
 }
 
 double ChartView::fontFitFor(QSize size) {
-    // full size from 420 x 300 pixels; below, in steps of a tenth down to a half
-    const double fit = std::min(size.width() / 420.0, size.height() / 300.0);
+    // full size from 360 x 240 pixels; below, in steps of a tenth down to a half
+    const double fit = std::min(size.width() / 360.0, size.height() / 240.0);
     if (!(fit < 1.0))
         return 1.0;
     return std::max(0.5, std::floor(fit * 10.0) / 10.0);
@@ -1352,7 +1352,8 @@ void ChartView::resizeEvent(QResizeEvent * event) {
         m_model->height = height();
     }
     // a view grown or shrunk past a step draws its texts anew in their size
-    if (fontFitFor(size()) != m_fontFit && m_model != nullptr && !m_modelLife.expired())
+    if (!m_pictureSize.isValid() && fontFitFor(size()) != m_fontFit && m_model != nullptr
+        && !m_modelLife.expired())
         refresh();
 }
 
@@ -1585,7 +1586,7 @@ void ChartView::flushValues() {
 }
 
 void ChartView::refresh() {
-    m_fontFit = fontFitFor(size());
+    m_fontFit = fontFitFor(m_pictureSize.isValid() ? m_pictureSize : size());
     m_curvesOnly = false;
     m_valuesPending = false;
     m_valuesTimer->stop();
@@ -1952,6 +1953,23 @@ void ChartView::exportPicture(const std::string & path, ChartPictureFormat forma
     const char * const FUNC_ID = "[ChartView::exportPicture]";
     const int w = width > 0 ? width : (this->width() > 0 ? this->width() : 640);
     const int h = height > 0 ? height : (this->height() > 0 ? this->height() : 480);
+    // the texts in the size a view of the picture's size draws them
+    struct PictureFit {
+        ChartView & view;
+        bool changed;
+        PictureFit(ChartView & v, QSize size) : view(v), changed(fontFitFor(size) != v.m_fontFit) {
+            if (changed) {
+                view.m_pictureSize = size;
+                view.refresh();
+            }
+        }
+        ~PictureFit() {
+            if (changed) {
+                view.m_pictureSize = QSize();
+                view.refresh();
+            }
+        }
+    } fit(*this, QSize(w, h));
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);

@@ -168,6 +168,7 @@ private:
     int                     m_basePadding[4] = {};
     int                     m_baseLabelPadding[4] = {};
     double                  m_fontFit = 1.0;
+    QSize                   m_pictureSize;  ///< valid while a picture of that size is made
 };
 
 } // namespace PLATFORM

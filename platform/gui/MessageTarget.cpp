@@ -23,8 +23,27 @@ int MessageTarget::eventType() {
 
 bool MessageTarget::event(QEvent * event) {
     if (event->type() == eventType()) {
+        const PostedMessage & message = static_cast<PostedMessageEvent *>(event)->message;
+        // A handler that lets events in (a progress window waiting to be on
+        // the screen) would else handle the next message before it has
+        // finished with this one: the next waits for it.
+        if (m_handling) {
+            m_pending.push_back(message);
+            return true;
+        }
+        struct Handling {
+            bool & flag;
+            explicit Handling(bool & f) : flag(f) { flag = true; }
+            ~Handling() { flag = false; }
+        } handling(m_handling);
         if (handler)
-            handler(static_cast<PostedMessageEvent *>(event)->message);
+            handler(message);
+        while (!m_pending.empty()) {
+            const PostedMessage next = m_pending.front();
+            m_pending.pop_front();
+            if (handler)
+                handler(next);
+        }
         return true;
     }
     return QObject::event(event);

@@ -56,9 +56,11 @@ void TProgressForm2::drawNow() {
     // keeps the GUI thread from ever hearing it: the window's inside would
     // stay black. So the events of the window system are let in (no input,
     // no timers) until the window is on the screen, for at most a second
-    // after each show.
+    // after each show (only where a window manager puts windows on the
+    // screen: elsewhere, as offscreen, a picture is drawn when asked for).
     QWindow * native = windowHandle();
-    if (native != nullptr && !native->isExposed() && m_exposeWait.isValid()) {
+    if (native != nullptr && !native->isExposed() && m_exposeWait.isValid()
+        && PLATFORM::WindowFrame::framesExpected()) {
         while (!native->isExposed() && m_exposeWait.elapsed() < EXPOSE_WAIT_MS) {
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers, 10);
             if (!native->isExposed())
