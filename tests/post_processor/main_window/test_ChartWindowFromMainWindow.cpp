@@ -152,6 +152,50 @@ protected:
             out << (t + i) << separator << value << '\n';
     }
 
+    /*! Kurvex started without a file, its main window shown and framed by
+        the window manager; the work area (empty when no frame came). */
+    QRect startFramed() {
+        makeForm().show();
+        if (!QTest::qWaitForWindowExposed(form.get())
+            || !waitFor([&]() { return form->frameGeometry() != form->geometry(); }))
+            return QRect();
+        const PLATFORM::SurfaceRect work = single::KurvexGlobals::instance()->workArea();
+        return QRect(QPoint(work.left, work.top), QPoint(work.right - 1, work.bottom - 1));
+    }
+    /*! The cells of \a count chart windows below the main window's frame
+        \a main in the work area \a area: side by side over the whole
+        \a screenWidth ("Tile"), or in rows of ceil(sqrt(n)) whose last row's
+        windows share the work area's width, the rows sharing the room below
+        the main window ("Arrange All"). */
+    static std::vector<QRect> cellsOf(bool tile, int count, const QRect & area, const QRect & main, int screenWidth) {
+        const int top = main.top() + main.height() + area.top();
+        const int room = area.height() - main.height() - main.top();
+        const int cols = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(count))));
+        const int rows = (count + cols - 1) / cols;
+        std::vector<QRect> cells;
+        for (int i = 0; i < count; ++i) {
+            if (tile) {
+                cells.emplace_back(i * (screenWidth / count), top, screenWidth / count, room);
+                continue;
+            }
+            const int row = i / cols;
+            const int width = area.width() / (row == rows - 1 ? count - cols * (rows - 1) : cols);
+            cells.emplace_back((i % cols) * width, top + row * (room / rows), width, room / rows);
+        }
+        return cells;
+    }
+    /*! Runs the event loop until every window's frame stands in its cell
+        (at most 10 s), and 300 ms more. */
+    static void waitForCells(const std::vector<TChart2DForm *> & windows, const std::vector<QRect> & cells) {
+        waitFor([&]() {
+            for (std::size_t i = 0; i < windows.size(); ++i)
+                if (windows[i]->windowHandle()->frameGeometry() != cells[i])
+                    return false;
+            return true;
+        });
+        QTest::qWait(300);
+    }
+
     OptionsStruct savedOptions;
 };
 
@@ -437,30 +481,9 @@ TEST_F(ChartWindowFromMainWindow, ArrangeAllPutsTheFramesInTheirCells) {
             ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
         QTest::qWait(300);
 
-        // the grid of the arrangement: ceil(sqrt(n)) columns, the last row's
-        // windows sharing the work area's width, rows sharing the room below
-        // the main window's frame
-        const QRect main = frameOf(*form);
-        const int cols = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(count))));
-        const int rows = (count + cols - 1) / cols;
-        const int top = main.top() + main.height() + area.top();
-        const int rowHeight = (area.height() - main.height() - main.top()) / rows;
-        std::vector<QRect> cells;
-        for (int i = 0; i < count; ++i) {
-            const int row = i / cols;
-            const int perRow = row == rows - 1 ? count - cols * (rows - 1) : cols;
-            const int width = area.width() / perRow;
-            cells.emplace_back((i % cols) * width, top + row * rowHeight, width, rowHeight);
-        }
-
+        const std::vector<QRect> cells = cellsOf(false, count, area, frameOf(*form), area.width());
         form->Command("act_Arrange")->trigger();
-        waitFor([&]() {
-            for (int i = 0; i < count; ++i)
-                if (frameOf(*windows[i]) != cells[i])
-                    return false;
-            return true;
-        });
-        QTest::qWait(300);
+        waitForCells(windows, cells);
         for (int i = 0; i < count; ++i) {
             const QRect f = frameOf(*windows[i]);
             EXPECT_EQ(cells[i], f) << count << " windows: window " << i << " (least width "
@@ -496,13 +519,9 @@ TEST_F(ChartWindowFromMainWindow, TileAndArrangeAllGiveTheExamplesChartsTheirCol
                                                results[0] + "/heatflux_inside.out", results[1] + "/relhum.out",
                                                results[0] + "/relhum.out", results[1] + "/temperature.out" };
     single::KurvexGlobals::instance()->options().ColorPaletteDlg = false;
-    makeForm().show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    ASSERT_TRUE(waitFor([&]() { return form->frameGeometry() != form->geometry(); }))
-        << "the window manager draws no frame";
+    const QRect area = startFramed();
+    ASSERT_FALSE(area.isEmpty()) << "the window manager draws no frame";
     const auto frameOf = [](const QWidget & w) { return w.windowHandle()->frameGeometry(); };
-    const PLATFORM::SurfaceRect work = single::KurvexGlobals::instance()->workArea();
-    const QRect area(QPoint(work.left, work.top), QPoint(work.right - 1, work.bottom - 1));
     for (const int count : { 3, 6 }) {
         {
             // File > Open..., a chart collection of three result files (one a
@@ -614,13 +633,9 @@ TEST_F(ChartWindowFromMainWindow, TileAndArrangeAllPutEveryFrameInItsCellAtAnyCo
                                         { results[0] + "/temperature.out", ChartTypeChoice::Surface },
                                         { results[1] + "/relhum.out", ChartTypeChoice::Image } };
     single::KurvexGlobals::instance()->options().ColorPaletteDlg = false;
-    makeForm().show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    ASSERT_TRUE(waitFor([&]() { return form->frameGeometry() != form->geometry(); }))
-        << "the window manager draws no frame";
+    const QRect area = startFramed();
+    ASSERT_FALSE(area.isEmpty()) << "the window manager draws no frame";
     const auto frameOf = [](const QWidget & w) { return w.windowHandle()->frameGeometry(); };
-    const PLATFORM::SurfaceRect work = single::KurvexGlobals::instance()->workArea();
-    const QRect area(QPoint(work.left, work.top), QPoint(work.right - 1, work.bottom - 1));
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     std::vector<int> types;
     for (const int count : { 1, 2, 7, 8, 12 }) {
@@ -656,31 +671,10 @@ TEST_F(ChartWindowFromMainWindow, TileAndArrangeAllPutEveryFrameInItsCellAtAnyCo
             const std::string trace = std::string(command) + ", " + std::to_string(count) + " windows on "
                                       + std::to_string(screen.width()) + " x " + std::to_string(screen.height());
             SCOPED_TRACE(trace);
-            const QRect main = frameOf(*form);
-            const int top = main.top() + main.height() + area.top();
-            const int room = area.height() - main.height() - main.top();
-            std::vector<QRect> cells;
-            for (int i = 0; i < count; ++i) {
-                if (std::string(command) == "act_Tile") {
-                    // the full screen width shared by all
-                    const int width = screen.width() / count;
-                    cells.emplace_back(i * width, top, width, room);
-                } else {
-                    const int cols = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(count))));
-                    const int rows = (count + cols - 1) / cols;
-                    const int row = i / cols;
-                    const int width = area.width() / (row == rows - 1 ? count - cols * (rows - 1) : cols);
-                    cells.emplace_back((i % cols) * width, top + row * (room / rows), width, room / rows);
-                }
-            }
+            const std::vector<QRect> cells =
+                cellsOf(std::string(command) == "act_Tile", count, area, frameOf(*form), screen.width());
             form->Command(command)->trigger();
-            waitFor([&]() {
-                for (int i = 0; i < count; ++i)
-                    if (frameOf(*windows[i]) != cells[i])
-                        return false;
-                return true;
-            });
-            QTest::qWait(300);
+            waitForCells(windows, cells);
             for (int i = 0; i < count; ++i) {
                 const QRect f = frameOf(*windows[i]);
                 const QSize least = windows[i]->minimumSizeHint().expandedTo(windows[i]->minimumSize());
