@@ -816,8 +816,16 @@ public:
         return all;
     }
 
+    /*! Every caption and position shown, in their order. */
+    static std::vector<std::pair<std::string, int>> & positions() {
+        static std::vector<std::pair<std::string, int>> all;
+        return all;
+    }
+
     void setPosition(int percent) override {
         TProgressForm2::setPosition(percent);
+        if (QWidget::isVisible())
+            positions().emplace_back(caption(), position());
         if (!QWidget::isVisible() || shots().size() >= 6)
             return;
         // the window manager, another process, draws the title bar meanwhile
@@ -870,6 +878,13 @@ TEST_F(ChartWindowFromMainWindow, TheProgressWindowIsDrawnWhileTheWorkRuns) {
               dialogs.choose({ chartFile });
               trigger(w, "act_SaveAsChart");
               ASSERT_TRUE(fs::exists(chartFile));
+              // the two series' data sets written: the bar moves with them
+              std::vector<int> written;
+              for (const auto & p : ScreenShotProgressForm::positions())
+                  if (p.first == "Saving 2D-Data")
+                      written.push_back(p.second);
+              EXPECT_NE(written.end(), std::find(written.begin(), written.end(), 50))
+                  << "the bar stands still while the data sets are written";
           } },
         { "Kurvex <chart file>", [&]() {
               closeProgram();
@@ -880,6 +895,7 @@ TEST_F(ChartWindowFromMainWindow, TheProgressWindowIsDrawnWhileTheWorkRuns) {
     for (const auto & path : paths) {
         SCOPED_TRACE(path.first);
         ScreenShotProgressForm::shots().clear();
+        ScreenShotProgressForm::positions().clear();
         path.second();
         ASSERT_FALSE(ScreenShotProgressForm::shots().empty()) << "no progress window was shown";
         for (const ScreenShotProgressForm::Shot & shot : ScreenShotProgressForm::shots()) {
@@ -902,9 +918,10 @@ TEST_F(ChartWindowFromMainWindow, TheProgressWindowIsDrawnWhileTheWorkRuns) {
                 }
             const int area = client.width() * client.height();
             EXPECT_LT(black, area / 20) << "the window's inside is black";
-            if (shot.position >= 5)
+            if (shot.position >= 5) {
                 EXPECT_GT(filled, (filledEnd - client.left()) * client.height() / 3)
                     << "the bar's filled part is not drawn";
+            }
             // the caption in the title bar: pixels of other colours than the bar's own
             const QRect title(0, 0, shot.frame.width(), client.top());
             ASSERT_GT(title.height(), 4) << "no title bar";
