@@ -381,42 +381,64 @@ Chart3DPainter::Chart3DPainter(const ChartModel & chart, QPainter & painter, con
     const ChartAxis & bottom = chart.axis(AxisKind::Bottom);
     const ChartAxis & depth = chart.axis(AxisKind::Depth);
     double roomLeft = 6, roomBottom = 6, roomRight = 6;
-    if (left.visible) {
-        const QFontMetrics metrics(zoomed(chart, toQFont(left.labelFont)));
-        int widest = 0;
-        for (double t : ticks(left, m_box.yMin, m_box.yMax, m_box.yLog))
-            widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(left.label(t))));
-        roomLeft += widest + left.tickLength + 4;
-        if (!left.title.empty())
-            roomLeft += AxisTitleText(left, zoomed(chart, toQFont(left.titleFont))).room(false) + 4;
+    // In a small area the texts are drawn smaller (down to a half) until the
+    // box keeps at least 40 % of the area each way; where even that leaves
+    // too little, the rooms are cut so that the box keeps that share (the
+    // labels then reach over its edges rather than the box not being drawn).
+    // (a large area keeps the texts' size: there a room the user fixed,
+    // however wide, is given as it is)
+    const bool small = area.width() < 360 || area.height() < 240;
+    for (const double fit : { 1.0, 0.8, 0.65, 0.5 }) {
+        if (fit < 1.0 && !small)
+            break;
+        m_fit = fit;
+        roomLeft = roomBottom = roomRight = 6;
+        if (left.visible) {
+            const QFontMetrics metrics(font(left.labelFont));
+            int widest = 0;
+            for (double t : ticks(left, m_box.yMin, m_box.yMax, m_box.yLog))
+                widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(left.label(t))));
+            roomLeft += widest + left.tickLength + 4;
+            if (!left.title.empty())
+                roomLeft += AxisTitleText(left, font(left.titleFont)).room(false) + 4;
+        }
+        if (bottom.visible) {
+            roomBottom += QFontMetrics(font(bottom.labelFont)).height() + bottom.tickLength + 4;
+            if (!bottom.title.empty())
+                roomBottom += AxisTitleText(bottom, font(bottom.titleFont)).room(true) + 4;
+        }
+        if (m_box.valuesUp && depth.visible) {
+            const QFontMetrics metrics(font(depth.labelFont));
+            int widest = 0;
+            for (double t : ticks(depth, m_box.zMin, m_box.zMax, false))
+                widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(depth.label(t))));
+            roomRight += widest + depth.tickLength + 4;
+            if (!depth.title.empty())
+                roomRight += AxisTitleText(depth, font(depth.titleFont)).room(false) + 4;
+        }
+        const AxisKind otherKind = m_box.vertical == AxisKind::Left ? AxisKind::Right : AxisKind::Left;
+        const ChartAxis & other = chart.axis(otherKind);
+        if (m_box.otherVertical && other.visible) {
+            double lo = other.minimum, hi = other.maximum;
+            extent(lo, hi, other.logarithmic);
+            const QFontMetrics metrics(font(other.labelFont));
+            int widest = 0;
+            for (double t : ticks(other, lo, hi, other.logarithmic))
+                widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(other.label(t))));
+            roomRight += widest + other.tickLength + 4;
+            if (!other.title.empty())
+                roomRight += AxisTitleText(other, font(other.titleFont)).room(false) + 4;
+        }
+        if (roomLeft + roomRight <= 0.6 * area.width() && roomBottom + 6 <= 0.6 * area.height())
+            break;
     }
-    if (bottom.visible) {
-        roomBottom += QFontMetrics(zoomed(chart, toQFont(bottom.labelFont))).height() + bottom.tickLength + 4;
-        if (!bottom.title.empty())
-            roomBottom += AxisTitleText(bottom, zoomed(chart, toQFont(bottom.titleFont))).room(true) + 4;
+    const double across = roomLeft + roomRight;
+    if (small && across > 0.6 * area.width() && across > 0) {
+        roomLeft *= 0.6 * area.width() / across;
+        roomRight *= 0.6 * area.width() / across;
     }
-    if (m_box.valuesUp && depth.visible) {
-        const QFontMetrics metrics(zoomed(chart, toQFont(depth.labelFont)));
-        int widest = 0;
-        for (double t : ticks(depth, m_box.zMin, m_box.zMax, false))
-            widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(depth.label(t))));
-        roomRight += widest + depth.tickLength + 4;
-        if (!depth.title.empty())
-            roomRight += AxisTitleText(depth, zoomed(chart, toQFont(depth.titleFont))).room(false) + 4;
-    }
-    const AxisKind otherKind = m_box.vertical == AxisKind::Left ? AxisKind::Right : AxisKind::Left;
-    const ChartAxis & other = chart.axis(otherKind);
-    if (m_box.otherVertical && other.visible) {
-        double lo = other.minimum, hi = other.maximum;
-        extent(lo, hi, other.logarithmic);
-        const QFontMetrics metrics(zoomed(chart, toQFont(other.labelFont)));
-        int widest = 0;
-        for (double t : ticks(other, lo, hi, other.logarithmic))
-            widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(other.label(t))));
-        roomRight += widest + other.tickLength + 4;
-        if (!other.title.empty())
-            roomRight += AxisTitleText(other, zoomed(chart, toQFont(other.titleFont))).room(false) + 4;
-    }
+    if (small && roomBottom + 6 > 0.6 * area.height())
+        roomBottom = std::max(0.0, 0.6 * area.height() - 6);
     m_projection = ChartProjection3D(chart.view3D, area, roomLeft, 6, roomRight, roomBottom, depthFactor(chart, m_box));
 }
 
@@ -427,6 +449,13 @@ double Chart3DPainter::depthFactor(const ChartModel & chart, const ChartBox3D & 
         if (const auto * s = dynamic_cast<const SurfaceSeries *>(&chart.series(i)); s != nullptr && s->active)
             return std::clamp(s->timesZOrder, 1, 20) / double(DefaultDepthMultiplicator);
     return 1.0;
+}
+
+QFont Chart3DPainter::font(const FontRecord & record) const {
+    QFont f = zoomed(m_chart, toQFont(record));
+    if (m_fit < 1.0 && f.pointSizeF() > 0)
+        f.setPointSizeF(std::max(5.0, f.pointSizeF() * m_fit));
+    return f;
 }
 
 QFont Chart3DPainter::zoomed(const ChartModel & chart, QFont font) {
@@ -608,7 +637,7 @@ void Chart3DPainter::drawAxes() {
             m_painter.setPen(qpen(a.axisPen, clDefault));
             m_painter.drawLine(from, to);
         }
-        const QFont font = zoomed(m_chart, toQFont(a.labelFont));
+        const QFont font = this->font(a.labelFont);
         const QFontMetrics metrics(font);
         m_painter.setFont(font);
         double extentOut = 0;
@@ -663,7 +692,7 @@ void Chart3DPainter::drawAxes() {
         }
         // The title in a band of its room beyond the labels, at the middle of
         // the edge, turned by its angle.
-        const AxisTitleText title(a, zoomed(m_chart, toQFont(a.titleFont)));
+        const AxisTitleText title(a, this->font(a.titleFont));
         // beyond the outermost end of the edge, so that a slanted edge's
         // labels stay clear of it
         QPointF middle = (from + to) / 2;

@@ -115,6 +115,9 @@ public:
     /*! \a font as the box shows it: grown or shrunk with the 3D zoom when
         the chart's text zooms with it. */
     static QFont zoomed(const ChartModel & chart, QFont font);
+    /*! The font of \a record as this painter draws it: zoomed, and smaller
+        where the area leaves the box too little room at full size. */
+    QFont font(const FontRecord & record) const;
 
     /*! A line series that marks a chart line (a construction line): it
         lies on the box's middle plane with the flat series and takes no
@@ -143,6 +146,7 @@ private:
     const ChartModel &  m_chart;
     QPainter &          m_painter;
     QRectF              m_area;
+    double              m_fit = 1.0;    ///< the share of their size the texts are drawn in
     ChartBox3D          m_box;
     ChartProjection3D   m_projection;
     Chart3DHits         m_hits;

@@ -37,6 +37,15 @@ namespace PLATFORM {
 
 namespace {
 
+/*! \a font as a view \a fit of its full size draws it (smaller in a small
+    view, never below 5 points). */
+QFont fittedFont(const FontRecord & font, double fit) {
+    QFont f = toQFont(font);
+    if (fit < 1.0 && f.pointSizeF() > 0)
+        f.setPointSizeF(std::max(5.0, f.pointSizeF() * fit));
+    return f;
+}
+
 /*! Leaves out (empties) every label of \a labels at \a ticks of \a axis
     that would touch the label kept before it along the axis, so that the
     labels drawn never run into each other. Empty labels take no room. */
@@ -893,8 +902,8 @@ void listLines(QCPLegend * legend, const ChartModel & model, const std::vector<Q
 /*! The title of a legend: its lines in its font, aligned, in its frame. */
 class LegendTitleItem : public QCPAbstractLegendItem {
 public:
-    LegendTitleItem(QCPLegend * legend, const ChartLegend::Title & title)
-        : QCPAbstractLegendItem(legend), m_title(title), m_font(toQFont(title.font)) {
+    LegendTitleItem(QCPLegend * legend, const ChartLegend::Title & title, double fit)
+        : QCPAbstractLegendItem(legend), m_title(title), m_font(fittedFont(title.font, fit)) {
         for (const std::string & line : title.text)
             m_text += (m_text.isEmpty() ? "" : "\n") + QString::fromStdString(line);
         setSelectable(false);
@@ -929,8 +938,8 @@ private:
     colour and in its frame unless it is transparent. */
 class ChartTitleElement : public QCPTextElement {
 public:
-    ChartTitleElement(QCustomPlot * plot, const QString & text, const ChartTitle & title)
-        : QCPTextElement(plot, text, toQFont(title.font)), m_title(title) {
+    ChartTitleElement(QCustomPlot * plot, const QString & text, const ChartTitle & title, double fit)
+        : QCPTextElement(plot, text, fittedFont(title.font, fit)), m_title(title) {
         setTextColor(toQColor(title.font.color));
         const int align = title.alignment == 0 ? Qt::AlignLeft
                           : title.alignment == 1 ? Qt::AlignRight : Qt::AlignHCenter;
@@ -979,8 +988,8 @@ std::vector<std::pair<double, TColor>> paletteSteps(const PaletteSeries & s) {
 }
 
 /*! The room across the axis of \a kind that its title takes (0 without one). */
-int axisTitleRoom(const ChartAxis & ax, AxisKind kind) {
-    return AxisTitleText(ax, toQFont(ax.titleFont)).room(kind == AxisKind::Top || kind == AxisKind::Bottom);
+int axisTitleRoom(const ChartAxis & ax, AxisKind kind, double fit) {
+    return AxisTitleText(ax, fittedFont(ax.titleFont, fit)).room(kind == AxisKind::Top || kind == AxisKind::Bottom);
 }
 
 } // namespace
@@ -1035,7 +1044,7 @@ private:
             const QRect band = m_view.axisTitleBand(kind);
             if (band.isEmpty())
                 continue;
-            AxisTitleText(ax, toQFont(ax.titleFont)).draw(painter, QRectF(band).center());
+            AxisTitleText(ax, fittedFont(ax.titleFont, m_view.fontFit())).draw(painter, QRectF(band).center());
         }
     }
 
@@ -1237,7 +1246,7 @@ bool ChartView::fitLabelsSizes() {
         // The title is drawn by the view (turned by its angle) in a band of
         // its room beyond the labels, which the axis' padding keeps free.
         const int title = axis->visible() ? axisTitleRoom(m_model->axis(static_cast<AxisKind>(a)),
-                                                          static_cast<AxisKind>(a)) : 0;
+                                                          static_cast<AxisKind>(a), m_fontFit) : 0;
         const int labelPadding = m_baseLabelPadding[a];
         const int padding = m_basePadding[a] + more + (title > 0 ? m_baseLabelPadding[a] + title : 0);
         if (axis->labelPadding() != labelPadding || axis->padding() != padding) {
@@ -1294,7 +1303,9 @@ void ChartView::updateAxisLayouts() {
 }
 
 QSize ChartView::minimumSizeHint() const {
-    return QSize(120, 90);
+    // small enough for a chart window in a column of about 100 pixels; the
+    // chart draws what fits (smaller fonts, fewer labels)
+    return QSize(40, 40);
 }
 
 QRect ChartView::axisTitleBand(AxisKind kind) const {
@@ -1302,7 +1313,7 @@ QRect ChartView::axisTitleBand(AxisKind kind) const {
     if (m_model == nullptr || m_modelLife.expired() || axis == nullptr || !axis->visible()
         || m_model->view3D.view3D)
         return QRect();
-    const int room = axisTitleRoom(m_model->axis(kind), kind);
+    const int room = axisTitleRoom(m_model->axis(kind), kind, m_fontFit);
     if (room <= 0)
         return QRect();
     // The title's band ends where the axis' own padding beyond it begins.
@@ -1326,12 +1337,24 @@ ChartView::~ChartView() {
         m_model->removeListener(m_listener);
 }
 
+double ChartView::fontFitFor(QSize size) {
+    // full size from 360 x 240 pixels; below, in steps of a tenth down to a half
+    const double fit = std::min(size.width() / 360.0, size.height() / 240.0);
+    if (!(fit < 1.0))
+        return 1.0;
+    return std::max(0.5, std::floor(fit * 10.0) / 10.0);
+}
+
 void ChartView::resizeEvent(QResizeEvent * event) {
     QCustomPlot::resizeEvent(event);
     if (m_model && !m_modelLife.expired()) {
         m_model->width = width();
         m_model->height = height();
     }
+    // a view grown or shrunk past a step draws its texts anew in their size
+    if (!m_pictureSize.isValid() && fontFitFor(size()) != m_fontFit && m_model != nullptr
+        && !m_modelLife.expired())
+        refresh();
 }
 
 void ChartView::setModel(ChartModel * model) {
@@ -1365,8 +1388,9 @@ static bool placeLegendInset(QCPLegend * legend, const ChartLegend & l, QCPAxisR
 
 /*! The legend's font, colours, frame, fill, order, first item, colour
     box width and custom place. */
-static void applyLegendLooks(QCPLegend * legend, const ChartLegend & l, QCPAxisRect * plot, bool valueSteps) {
-    legend->setFont(toQFont(l.font));
+static void applyLegendLooks(QCPLegend * legend, const ChartLegend & l, QCPAxisRect * plot, bool valueSteps,
+                             double fit) {
+    legend->setFont(fittedFont(l.font, fit));
     legend->setTextColor(toQColor(l.font.color));
     if (l.frame.visible && l.frame.style != psClear)
         legend->setBorderPen(QPen(toQColor(l.frame.color), std::max(1, l.frame.width), qtPenStyle(l.frame.style)));
@@ -1396,7 +1420,7 @@ static void applyLegendLooks(QCPLegend * legend, const ChartLegend & l, QCPAxisR
             legend->take(item);
         legend->simplify();
         if (titled)
-            legend->addItem(new LegendTitleItem(legend, l.title));
+            legend->addItem(new LegendTitleItem(legend, l.title, fit));
         if (l.inverted)
             std::reverse(items.begin(), items.end());
         for (QCPAbstractLegendItem * item : items)
@@ -1562,6 +1586,7 @@ void ChartView::flushValues() {
 }
 
 void ChartView::refresh() {
+    m_fontFit = fontFitFor(m_pictureSize.isValid() ? m_pictureSize : size());
     m_curvesOnly = false;
     m_valuesPending = false;
     m_valuesTimer->stop();
@@ -1608,7 +1633,7 @@ void ChartView::refresh() {
     for (const std::string & line : model.title.text)
         titleText += (titleText.empty() ? "" : "\n") + line;
     if (model.title.visible && !titleText.empty()) {
-        m_title = new ChartTitleElement(this, QString::fromStdString(titleText), model.title);
+        m_title = new ChartTitleElement(this, QString::fromStdString(titleText), model.title, m_fontFit);
         if (!model.title.customPosition) {
             plotLayout()->insertRow(0);
             plotLayout()->addElement(0, 0, m_title);
@@ -1721,8 +1746,8 @@ void ChartView::refresh() {
         // The ticks outside the axis and the minor ticks in their own pens;
         // the ticks inside the plot in theirs (drawn over the plot by the
         // overlay, as the kit's ticks share one pen on both sides).
-        axis->setTickLength(0, ax.tickLength);
-        axis->setSubTickLength(0, ax.minorTickLength);
+        axis->setTickLength(0, static_cast<int>(ax.tickLength * m_fontFit));
+        axis->setSubTickLength(0, static_cast<int>(ax.minorTickLength * m_fontFit));
         axis->setTickPen(axisPartPen(ax.ticksPen));
         axis->setSubTickPen(axisPartPen(ax.minorTicksPen));
         axis->setTickLabelRotation(-ax.labelAngle);
@@ -1732,9 +1757,9 @@ void ChartView::refresh() {
         axis->grid()->setSubGridPen(axisPartPen(ax.minorGridPen));
         axis->grid()->setSubGridVisible(ax.minorGridPen.visible && ax.minorGridPen.style != psClear);
         axis->setBasePen(axisPartPen(ax.axisPen));
-        axis->setTickLabelFont(toQFont(ax.labelFont));
+        axis->setTickLabelFont(fittedFont(ax.labelFont, m_fontFit));
         axis->setTickLabelColor(toQColor(ax.labelFont.color));
-        axis->setLabelFont(toQFont(ax.titleFont));
+        axis->setLabelFont(fittedFont(ax.titleFont, m_fontFit));
         axis->setLabelColor(toQColor(ax.titleFont.color));
         if (ax.logarithmic) {
             axis->setScaleType(QCPAxis::stLogarithmic);
@@ -1754,7 +1779,11 @@ void ChartView::refresh() {
                 axis->setTicker(QSharedPointer<QCPAxisTicker>(ticker));
             }
             else {
-                axis->setTicker(QSharedPointer<QCPAxisTicker>(new LabelTicker<QCPAxisTicker>(ax, axis)));
+                auto ticker = new LabelTicker<QCPAxisTicker>(ax, axis);
+                // fewer labels in a small view
+                if (m_fontFit < 0.75)
+                    ticker->setTickCount(3);
+                axis->setTicker(QSharedPointer<QCPAxisTicker>(ticker));
             }
         }
         setPlotRange(*axis, ax);
@@ -1789,7 +1818,7 @@ void ChartView::refresh() {
     legend->setFillOrder(QCPLayoutGrid::foRowsFirst, true);
     if (valueSteps && legend->itemCount() > 0
         && (model.legend.alignment == LegendAlignment::Top || model.legend.alignment == LegendAlignment::Bottom)) {
-        legend->setFont(toQFont(model.legend.font));
+        legend->setFont(fittedFont(model.legend.font, m_fontFit));
         int itemWidth = 1;
         for (int i = 0; i < legend->itemCount(); ++i)
             itemWidth = std::max(itemWidth, legend->item(i)->minimumOuterSizeHint().width());
@@ -1855,7 +1884,7 @@ void ChartView::refresh() {
             m_legendHolder->setColumnStretchFactor(1, 0.001);
         }
     }
-    applyLegendLooks(legend, model.legend, axisRect(), valueSteps);
+    applyLegendLooks(legend, model.legend, axisRect(), valueSteps, m_fontFit);
     if (auto * looks = dynamic_cast<ChartLegendElement *>(legend))
         looks->setLooks(model.legend);
     if (model.view3D.view3D) {
@@ -1924,6 +1953,23 @@ void ChartView::exportPicture(const std::string & path, ChartPictureFormat forma
     const char * const FUNC_ID = "[ChartView::exportPicture]";
     const int w = width > 0 ? width : (this->width() > 0 ? this->width() : 640);
     const int h = height > 0 ? height : (this->height() > 0 ? this->height() : 480);
+    // the texts in the size a view of the picture's size draws them
+    struct PictureFit {
+        ChartView & view;
+        bool changed;
+        PictureFit(ChartView & v, QSize size) : view(v), changed(fontFitFor(size) != v.m_fontFit) {
+            if (changed) {
+                view.m_pictureSize = size;
+                view.refresh();
+            }
+        }
+        ~PictureFit() {
+            if (changed) {
+                view.m_pictureSize = QSize();
+                view.refresh();
+            }
+        }
+    } fit(*this, QSize(w, h));
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);

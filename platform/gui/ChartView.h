@@ -138,6 +138,13 @@ protected:
     /*! The room across \a axis that its labels as last made take. */
     static int labelsExtent(const QCPAxis & axis);
 
+public:
+    /*! How large the view draws its texts and ticks: 1 at full size, down
+        to a half in a small view (so that a chart in a narrow cell keeps a
+        plot instead of giving all its room to titles and labels). */
+    double fontFit() const { return m_fontFit; }
+    static double fontFitFor(QSize size);
+
 private:
     class OverlayLayerable;
 
@@ -160,6 +167,8 @@ private:
         labels and its title (left, right, top, bottom), in pixels. */
     int                     m_basePadding[4] = {};
     int                     m_baseLabelPadding[4] = {};
+    double                  m_fontFit = 1.0;
+    QSize                   m_pictureSize;  ///< valid while a picture of that size is made
 };
 
 } // namespace PLATFORM

@@ -1,6 +1,7 @@
 #ifndef PLATFORM_GUI_MESSAGETARGET_H
 #define PLATFORM_GUI_MESSAGETARGET_H
 
+#include <deque>
 #include <functional>
 
 #include <QObject>
@@ -24,6 +25,10 @@ public:
 
     /*! The Qt event type that carries posted messages. */
     static int eventType();
+
+private:
+    bool                        m_handling = false;     ///< a handler runs
+    std::deque<PostedMessage>   m_pending;              ///< arrived while it ran, in their order
 };
 
 /*! Posts to a MessageTarget through the Qt event queue (from any thread).

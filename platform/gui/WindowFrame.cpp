@@ -75,7 +75,7 @@ class FrameWaiter : public QObject {
 public:
     FrameWaiter(QWidget & window, std::function<void()> then, int waitMs)
         : QObject(&window), m_window(&window), m_then(std::move(then)), m_waitMs(waitMs) {
-        m_timer.setInterval(20);
+        m_timer.setInterval(POLL_MS);
         connect(&m_timer, &QTimer::timeout, this, [this]() { poll(); });
         m_timer.start();
         m_sinceStart.start();
@@ -94,15 +94,18 @@ private:
                 finish();
             return;
         }
-        if (!m_sinceShown.isValid())
-            m_sinceShown.start();
         if (WindowFrame::framed(*m_window)) {
             const std::function<void()> then = m_then;
             finish();
             then();
             return;
         }
-        if (m_sinceShown.elapsed() > m_waitMs)
+        // The wait is counted in polls while the window is shown, not in
+        // time: a read or write that keeps the GUI thread busy right after
+        // the show would else use the wait up before the window system's
+        // news of the frame could come in (and the window would stay where
+        // it was put without its frame).
+        if (++m_shownPolls * POLL_MS > m_waitMs)
             finish();
     }
 
@@ -112,12 +115,13 @@ private:
     }
 
     static const int        HIDDEN_LIMIT_MS = 60000;
+    static const int        POLL_MS = 20;
     QPointer<QWidget>       m_window;
     std::function<void()>   m_then;
     int                     m_waitMs;
     QTimer                  m_timer;
     QElapsedTimer           m_sinceStart;
-    QElapsedTimer           m_sinceShown;
+    int                     m_shownPolls = 0;
 };
 
 /*! Centres its window's frame on the work area whenever it is shown. */
@@ -218,8 +222,28 @@ void WindowFrame::place(QWidget & window, const std::function<QRect()> & frame) 
     // unless it was placed anew meanwhile.
     QPointer<QWidget> placed(&window);
     whenFramed(window, [placed, placing, frame]() {
-        if (placed != nullptr && placed->property(PLACING).toInt() == placing)
+        if (placed != nullptr && placed->property(PLACING).toInt() == placing) {
             putFrame(*placed, frame());
+            keepPlaced(placed, placing, frame, KEEP_CHECKS);
+        }
+    });
+}
+
+void WindowFrame::keepPlaced(const QPointer<QWidget> & placed, int placing, const std::function<QRect()> & frame,
+                             int checks) {
+    // The window manager may still carry out a configuration of the window
+    // it received before it framed it, after the placing with the frame:
+    // the frame is checked a few times and put back where it belongs (unless
+    // the window was placed anew meanwhile).
+    if (checks <= 0 || placed == nullptr)
+        return;
+    QTimer::singleShot(KEEP_CHECK_MS, placed.data(), [placed, placing, frame, checks]() {
+        if (placed == nullptr || placed->property(PLACING).toInt() != placing)
+            return;
+        const QRect wanted = frame();
+        if (geometry(*placed) != wanted)
+            putFrame(*placed, wanted);
+        keepPlaced(placed, placing, frame, checks - 1);
     });
 }
 
@@ -235,6 +259,10 @@ void WindowFrame::whenFramed(QWidget & window, std::function<void()> then, int w
     if (!framesExpected())
         return;
     new FrameWaiter(window, std::move(then), waitMs);
+}
+
+void WindowFrame::forgetFrame() {
+    lastFrame() = QMargins();
 }
 
 bool WindowFrame::framesExpected() {

@@ -4,9 +4,10 @@
 #include <functional>
 
 #include <QMargins>
+#include <QPointer>
 #include <QRect>
 
-class QWidget;
+#include <QWidget>
 
 namespace PLATFORM {
 
@@ -79,11 +80,24 @@ public:
         milliseconds after the window was shown. */
     static void whenFramed(QWidget & window, std::function<void()> then, int waitMs = 3000);
 
+    /*! Forgets the frame last seen, as a program that has framed no window
+        yet knows none (for tests that start the program again). */
+    static void forgetFrame();
+
     /*! Whether windows may be framed by a window manager (an X server). */
     static bool framesExpected();
 
     /*! The work area of the primary screen (the screen without task bars). */
     static QRect workArea();
+
+private:
+    /*! Checks \a checks times, a little apart, that the frame of \a placed
+        is where \a frame says, and puts it there when not, unless the window
+        was placed anew (its count of placings is no longer \a placing). */
+    static void keepPlaced(const QPointer<QWidget> & placed, int placing, const std::function<QRect()> & frame,
+                           int checks);
+    static const int KEEP_CHECKS = 5;
+    static const int KEEP_CHECK_MS = 120;
 };
 
 } // namespace PLATFORM

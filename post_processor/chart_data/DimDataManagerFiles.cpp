@@ -162,7 +162,8 @@ void DimDataManager::SaveData(std::ostream & out, ProgressBarWrap * progress, cl
             continue;
         if (progress != nullptr)
             progress->SetText(sectionSaveText(kind), true, 0);
-        for (DimOutp * d : section) {
+        for (std::size_t i = 0; i < section.size(); ++i) {
+            DimOutp * d = section[i];
             // a field keeps the profile of its current time step in its
             // form; built on demand, it may be stale until asked for
             if (auto * field = dynamic_cast<Dim4DOutp *>(d))
@@ -179,6 +180,10 @@ void DimDataManager::SaveData(std::ostream & out, ProgressBarWrap * progress, cl
             if (!written)
                 throw ZBL::Exception("Error while saving data set '" + d->name() + "'.", "[DimDataManager::SaveData]");
             StreamNumbers::WriteI32(out, d->id());
+            // the bar moves with the data sets written, as it does when they
+            // are read (a field moves it with its time steps itself)
+            if (progress != nullptr && kind != 3)
+                progress->SetPosition(100.0 * static_cast<double>(i + 1) / static_cast<double>(section.size()));
         }
     }
 }

@@ -3,6 +3,9 @@
 
 #include "post_processor/chart_window/TChart2DForm.h"
 
+#include <QDockWidget>
+#include <QResizeEvent>
+
 #include "post_processor/analysis/dialogs/AnalysisSheets.h"
 
 #include <algorithm>
@@ -315,7 +318,23 @@ void TChart2DForm::closeEvent(QCloseEvent * event) {
 
 void TChart2DForm::resizeEvent(QResizeEvent * event) {
     QMainWindow::resizeEvent(event);
+    if (event->oldSize().width() != width())
+        FitToolBar2Dock();
     FormResize();
+}
+
+void TChart2DForm::FitToolBar2Dock() {
+    // The second tool bar docked at a side takes at most a third of a
+    // narrow window (its buttons' texts cut), its own width in a wide one:
+    // the chart keeps the larger part of a narrow cell.
+    if (ToolBar2Dock == nullptr || ToolBar2Dock->isFloating() || !ToolBar2Dock->isVisible())
+        return;
+    const Qt::DockWidgetArea area = dockWidgetArea(ToolBar2Dock);
+    if (area != Qt::LeftDockWidgetArea && area != Qt::RightDockWidgetArea)
+        return;
+    const int wanted = std::min(ToolBar2Dock->sizeHint().width(), width() / 3);
+    if (wanted != ToolBar2Dock->width())
+        resizeDocks({ ToolBar2Dock }, { wanted }, Qt::Horizontal);
 }
 
 void TChart2DForm::FormResize() {

@@ -661,6 +661,9 @@ protected:
     void showEvent(QShowEvent * event) override;
     void closeEvent(QCloseEvent * event) override;
     void resizeEvent(QResizeEvent * event) override;
+    /*! The second tool bar docked at a side: its own width, at most a third
+        of the window's. */
+    void FitToolBar2Dock();
 
 public:
     /*! The arrow lines edited by mouse (mouseState works on arrowEdit). */

@@ -529,6 +529,11 @@ void TChart2DForm::BuildToolBars() {
     ToolBar2Dock->setObjectName("ToolBar2Dock");
     ToolBar2Dock->setWindowTitle("ToolBar2");
     ToolBar2Dock->setWidget(ToolBar2);
+    // As wide as its widest button where there is room, narrower (the
+    // buttons' texts cut) where there is not: the bar sets the window no
+    // least width of its own, so that a chart window takes a column of about
+    // 100 pixels ("Tile" of twelve windows on 1280).
+    ToolBar2->setMinimumSize(1, 1);
     addDockWidget(Qt::RightDockWidgetArea, ToolBar2Dock);
 }
 

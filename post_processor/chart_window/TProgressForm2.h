@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 #include "post_processor/chart_model/ProgressWindow.h"
@@ -31,6 +32,13 @@ public:
     static void InstallUnlessSet();
 
     QProgressBar * pb_1;
+
+private:
+    /*! Draws caption and bar now, once the window is on the screen. */
+    void drawNow();
+
+    static const int EXPOSE_WAIT_MS = 1000;
+    QElapsedTimer   m_exposeWait;   ///< since the show, while waiting for the window to be on the screen
 };
 
 #endif // POST_PROCESSOR_CHART_WINDOW_TPROGRESSFORM2_H

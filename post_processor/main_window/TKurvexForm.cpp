@@ -437,10 +437,13 @@ TKurvexForm::ChartButton & TKurvexForm::NewChartWindow(const ZBL::Path & path) {
     window->setWindowTitle(QString::fromStdString(
         elidedPath(path.str(), window->CaptionImage->width() - 10, window->CaptionImage->font())));
     window->resize(chartWindowWidth, chartWindowHeight);
-    // its frame's top at the lower edge of this window's frame
+    // Its frame at the work area's left edge, its top at the lower edge of
+    // this window's frame (placed once more when the window manager has
+    // framed it, with the frames then).
     QPointer<TKurvexForm> main(this);
     PLATFORM::WindowFrame::place(*window, [window, main]() {
         QRect frame = PLATFORM::WindowFrame::geometry(*window);
+        frame.moveLeft(PLATFORM::WindowFrame::workArea().left());
         if (main != nullptr) {
             const QRect above = PLATFORM::WindowFrame::geometry(*main);
             frame.moveTop(above.top() + above.height());

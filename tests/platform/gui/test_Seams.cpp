@@ -415,6 +415,46 @@ TEST(PostedMessages, ArriveOnceInOrderAndAreDroppedForGoneTargets) {
     EXPECT_EQ(2u, received.size());
 }
 
+/*! Messages that arrive while a handler lets events in wait until it has
+    finished, in their order; after a handler that throws they are still
+    handled, and a handler that ends its target ends their handling. */
+TEST(PostedMessages, ThoseArrivingDuringAHandlerWaitForItAndNoneIsLost) {
+    ScriptedMessageBoxes boxes;
+    boxes.answer(mrOk);
+    test_support::GuiTestEnvironment::application->setMessageBoxes(&boxes);
+    test_support::MessageCapture capture;
+    auto * target = new MessageTarget;
+    QtMessagePoster poster(target);
+    std::vector<std::string> seen;
+    target->handler = [&](const PostedMessage & m) {
+        seen.push_back("begin " + std::to_string(m.message));
+        if (m.message == 1 || m.message == 10 || m.message == 20) {
+            poster.post({ m.message + 1, 0, 0 });
+            poster.post({ m.message + 2, 0, 0 });
+            QCoreApplication::processEvents();
+        }
+        seen.push_back("end " + std::to_string(m.message));
+        if (m.message == 10)
+            throw ZBL::Exception("handler failed", "[test]");
+        if (m.message == 20)
+            delete target;
+    };
+    const auto run = [&](unsigned first) {
+        seen.clear();
+        poster.post({ first, 0, 0 });
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+    };
+    run(1);
+    EXPECT_EQ((std::vector<std::string>{ "begin 1", "end 1", "begin 2", "end 2", "begin 3", "end 3" }), seen);
+    run(10);
+    EXPECT_EQ((std::vector<std::string>{ "begin 10", "end 10", "begin 11", "end 11", "begin 12", "end 12" }), seen);
+    EXPECT_EQ(1u, boxes.calls.size());
+    run(20);
+    EXPECT_EQ((std::vector<std::string>{ "begin 20", "end 20" }), seen);
+    test_support::GuiTestEnvironment::application->setMessageBoxes(nullptr);
+}
+
 namespace {
 class ThrowingObject : public QObject {
 public:

@@ -15,6 +15,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -43,9 +44,11 @@
 #include "platform/gui/ScriptedFileDialogs.h"
 #include "platform/gui/ScriptedMessageBoxes.h"
 #include "platform/gui/ScriptedModalRunner.h"
+#include "platform/gui/WindowFrame.h"
 #include "post_processor/analysis/dialogs/TLinRegForm.h"
 #include "post_processor/analysis/dialogs/TSpreadsheetForm.h"
 #include "post_processor/chart_data/dialogs/DataGrid.h"
+#include "post_processor/chart_data/dialogs/TChangeDatDlg.h"
 #include "post_processor/chart_data/dialogs/TSeriesListDialog.h"
 #include "post_processor/chart_model/ChartInfos.h"
 #include "post_processor/chart_model/ChartManager.h"
@@ -53,7 +56,10 @@
 #include "post_processor/chart_model/KurvexGlobals.h"
 #include "post_processor/chart_window/TChart2DForm.h"
 #include "post_processor/chart_window/TOptionsDialog.h"
+#include "post_processor/chart_window/TProgressForm2.h"
+#include "post_processor/chart_model/ProgressWindow.h"
 #include "post_processor/main_window/TKurvexForm.h"
+#include "post_processor/styling/ChartTypeChoice.h"
 #include "post_processor/styling/TAxisStyleDialog.h"
 #include "tests/post_processor/main_window/KurvexFormFixture.h"
 #include "tests/support/ChartPictures.h"
@@ -144,6 +150,50 @@ protected:
         std::ofstream out(path, std::ios::binary | std::ios::app);
         for (int i = 1; i <= count; ++i)
             out << (t + i) << separator << value << '\n';
+    }
+
+    /*! Kurvex started without a file, its main window shown and framed by
+        the window manager; the work area (empty when no frame came). */
+    QRect startFramed() {
+        makeForm().show();
+        if (!QTest::qWaitForWindowExposed(form.get())
+            || !waitFor([&]() { return form->frameGeometry() != form->geometry(); }))
+            return QRect();
+        const PLATFORM::SurfaceRect work = single::KurvexGlobals::instance()->workArea();
+        return QRect(QPoint(work.left, work.top), QPoint(work.right - 1, work.bottom - 1));
+    }
+    /*! The cells of \a count chart windows below the main window's frame
+        \a main in the work area \a area: side by side over the whole
+        \a screenWidth ("Tile"), or in rows of ceil(sqrt(n)) whose last row's
+        windows share the work area's width, the rows sharing the room below
+        the main window ("Arrange All"). */
+    static std::vector<QRect> cellsOf(bool tile, int count, const QRect & area, const QRect & main, int screenWidth) {
+        const int top = main.top() + main.height() + area.top();
+        const int room = area.height() - main.height() - main.top();
+        const int cols = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(count))));
+        const int rows = (count + cols - 1) / cols;
+        std::vector<QRect> cells;
+        for (int i = 0; i < count; ++i) {
+            if (tile) {
+                cells.emplace_back(i * (screenWidth / count), top, screenWidth / count, room);
+                continue;
+            }
+            const int row = i / cols;
+            const int width = area.width() / (row == rows - 1 ? count - cols * (rows - 1) : cols);
+            cells.emplace_back((i % cols) * width, top + row * (room / rows), width, room / rows);
+        }
+        return cells;
+    }
+    /*! Runs the event loop until every window's frame stands in its cell
+        (at most 10 s), and 300 ms more. */
+    static void waitForCells(const std::vector<TChart2DForm *> & windows, const std::vector<QRect> & cells) {
+        waitFor([&]() {
+            for (std::size_t i = 0; i < windows.size(); ++i)
+                if (windows[i]->windowHandle()->frameGeometry() != cells[i])
+                    return false;
+            return true;
+        });
+        QTest::qWait(300);
     }
 
     OptionsStruct savedOptions;
@@ -431,30 +481,9 @@ TEST_F(ChartWindowFromMainWindow, ArrangeAllPutsTheFramesInTheirCells) {
             ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
         QTest::qWait(300);
 
-        // the grid of the arrangement: ceil(sqrt(n)) columns, the last row's
-        // windows sharing the work area's width, rows sharing the room below
-        // the main window's frame
-        const QRect main = frameOf(*form);
-        const int cols = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(count))));
-        const int rows = (count + cols - 1) / cols;
-        const int top = main.top() + main.height() + area.top();
-        const int rowHeight = (area.height() - main.height() - main.top()) / rows;
-        std::vector<QRect> cells;
-        for (int i = 0; i < count; ++i) {
-            const int row = i / cols;
-            const int perRow = row == rows - 1 ? count - cols * (rows - 1) : cols;
-            const int width = area.width() / perRow;
-            cells.emplace_back((i % cols) * width, top + row * rowHeight, width, rowHeight);
-        }
-
+        const std::vector<QRect> cells = cellsOf(false, count, area, frameOf(*form), area.width());
         form->Command("act_Arrange")->trigger();
-        waitFor([&]() {
-            for (int i = 0; i < count; ++i)
-                if (frameOf(*windows[i]) != cells[i])
-                    return false;
-            return true;
-        });
-        QTest::qWait(300);
+        waitForCells(windows, cells);
         for (int i = 0; i < count; ++i) {
             const QRect f = frameOf(*windows[i]);
             EXPECT_EQ(cells[i], f) << count << " windows: window " << i << " (least width "
@@ -490,13 +519,9 @@ TEST_F(ChartWindowFromMainWindow, TileAndArrangeAllGiveTheExamplesChartsTheirCol
                                                results[0] + "/heatflux_inside.out", results[1] + "/relhum.out",
                                                results[0] + "/relhum.out", results[1] + "/temperature.out" };
     single::KurvexGlobals::instance()->options().ColorPaletteDlg = false;
-    makeForm().show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    ASSERT_TRUE(waitFor([&]() { return form->frameGeometry() != form->geometry(); }))
-        << "the window manager draws no frame";
+    const QRect area = startFramed();
+    ASSERT_FALSE(area.isEmpty()) << "the window manager draws no frame";
     const auto frameOf = [](const QWidget & w) { return w.windowHandle()->frameGeometry(); };
-    const PLATFORM::SurfaceRect work = single::KurvexGlobals::instance()->workArea();
-    const QRect area(QPoint(work.left, work.top), QPoint(work.right - 1, work.bottom - 1));
     for (const int count : { 3, 6 }) {
         {
             // File > Open..., a chart collection of three result files (one a
@@ -577,6 +602,339 @@ TEST_F(ChartWindowFromMainWindow, ANewWindowsFrameStandsBelowTheMainWindowAtTheL
     const QRect frame = w.windowHandle()->frameGeometry();
     EXPECT_EQ(0, frame.left()) << "frame at " << frame.left() << ", " << frame.top();
     EXPECT_EQ(main.top() + main.height(), frame.top()) << "frame at " << frame.left() << ", " << frame.top();
+}
+
+} // namespace chart_window_from_main_window
+
+namespace chart_window_from_main_window {
+
+#ifdef MORVENA_SOLVER_EXE
+/*! Under a window manager that draws frames, on the screen the test runs on
+    (1280 x 800 and 1920 x 1080 in CTest): 1, 2, 7, 8 and 12 chart windows of
+    both examples' results (line charts, surface charts and colour maps),
+    opened from chart collections by File > Open..., then "Tile" and
+    "Arrange All": every frame stands exactly in its cell on the screen and
+    overlaps no other (down to columns of about 100 pixels), and every chart
+    still draws its picture there: a surface chart its box and surface, a
+    line chart a plot area of a fifth of its height at least. */
+TEST_F(ChartWindowFromMainWindow, TileAndArrangeAllPutEveryFrameInItsCellAtAnyCount) {
+    if (QGuiApplication::platformName() != "xcb")
+        GTEST_SKIP() << "needs an X server with a window manager that draws frames (scripts/with-openbox)";
+    const std::vector<std::string> results =
+        test_support::ResultFileFixture::runExamples(MORVENA_SOLVER_EXE, folder.str(), "2 d");
+    // a profile and a field as surface charts, a field as colour map, and
+    // time series as line charts
+    struct Source {
+        std::string file;
+        int type;   // the chart type picked (0: a time series, no question)
+    };
+    const std::vector<Source> kinds = { { results[1] + "/temperature.out", ChartTypeChoice::Surface },
+                                        { results[0] + "/heatflux_inside.out", 0 },
+                                        { results[0] + "/temperature.out", ChartTypeChoice::Surface },
+                                        { results[1] + "/relhum.out", ChartTypeChoice::Image } };
+    single::KurvexGlobals::instance()->options().ColorPaletteDlg = false;
+    const QRect area = startFramed();
+    ASSERT_FALSE(area.isEmpty()) << "the window manager draws no frame";
+    const auto frameOf = [](const QWidget & w) { return w.windowHandle()->frameGeometry(); };
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    std::vector<int> types;
+    for (const int count : { 1, 2, 7, 8, 12 }) {
+        {
+            // File > Open..., a chart collection of the files still missing
+            const std::size_t first = form->ChartButtons().size();
+            const std::string collection = folder.str() + "/charts" + std::to_string(count) + ".chcol";
+            std::ofstream out(collection);
+            for (std::size_t i = first; i < static_cast<std::size_t>(count); ++i) {
+                const Source & source = kinds[i % kinds.size()];
+                out << source.file << "\n";
+                types.push_back(source.type);
+                if (source.type != 0)
+                    runner.script([type = source.type](ModalForm & f) {
+                        auto & dialog = dynamic_cast<TChartTypeSelection &>(f);
+                        QTest::mouseClick(dialog.imageOf(type), Qt::LeftButton);
+                        QTest::mouseClick(dialog.OkButton, Qt::LeftButton);
+                    });
+            }
+            out.close();
+            dialogs.choose({ collection });
+            form->Command("act_LoadChart")->trigger();
+            settle();
+            ASSERT_EQ(0u, runner.pendingScripts());
+        }
+        std::vector<TChart2DForm *> windows;
+        for (const TKurvexForm::ChartButton & entry : form->ChartButtons())
+            windows.push_back(entry.window);
+        ASSERT_EQ(count, static_cast<int>(windows.size())) << boxTexts();
+        for (TChart2DForm * w : windows)
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+        for (const char * command : { "act_Tile", "act_Arrange" }) {
+            const std::string trace = std::string(command) + ", " + std::to_string(count) + " windows on "
+                                      + std::to_string(screen.width()) + " x " + std::to_string(screen.height());
+            SCOPED_TRACE(trace);
+            const std::vector<QRect> cells =
+                cellsOf(std::string(command) == "act_Tile", count, area, frameOf(*form), screen.width());
+            form->Command(command)->trigger();
+            waitForCells(windows, cells);
+            for (int i = 0; i < count; ++i) {
+                const QRect f = frameOf(*windows[i]);
+                const QSize least = windows[i]->minimumSizeHint().expandedTo(windows[i]->minimumSize());
+                EXPECT_EQ(cells[i], f) << "window " << i << " (least size " << least.width() << " x "
+                                       << least.height() << ")";
+                EXPECT_TRUE(screen.contains(f)) << "window " << i << " leaves the screen";
+                for (int j = 0; j < i; ++j)
+                    EXPECT_FALSE(f.intersects(frameOf(*windows[j]))) << "window " << i << " overlaps window " << j;
+                // the chart draws what fits into its cell
+                ChartView & v = view(*windows[i]);
+                const QImage image = picture(*windows[i]);
+                if (types[i] == ChartTypeChoice::Surface) {
+                    // its box, axes and surface besides the title
+                    const int ink = test_support::countInk(image, image.rect())
+                                    - test_support::countInk(image, v.titleRect());
+                    EXPECT_GT(ink, image.width() * image.height() / 100)
+                        << "window " << i << ": the surface chart draws nothing in " << image.width() << " x "
+                        << image.height();
+                } else if (types[i] == 0) {
+                    const QRect plot = v.axisRect()->rect();
+                    EXPECT_GE(plot.height(), image.height() / 5)
+                        << "window " << i << ": the plot is a strip of " << plot.height() << " in a view of "
+                        << image.height();
+                }
+            }
+            // the screen's picture for a look, where asked for
+            if (const char * shots = std::getenv("MORVENA_TEST_PICTURES"))
+                QGuiApplication::primaryScreen()->grabWindow(0).save(
+                    QString("%1/arrange_%2_%3_%4.png").arg(shots, command).arg(count).arg(screen.width()));
+        }
+    }
+}
+#endif
+
+} // namespace chart_window_from_main_window
+
+namespace chart_window_from_main_window {
+
+/*! Under a window manager that draws frames: a chart window saved to a
+    chart file and the program started on that file again reopens with the
+    same frame and client size, for a window left where Kurvex placed it
+    (its frame right below the main window's, at the left edge) and for one
+    the window manager moved and sized; and the first placement of the
+    window of "Kurvex <result file>" is the same at every start. */
+TEST_F(ChartWindowFromMainWindow, AChartFileReopensTheWindowWhereItWasLeft) {
+    if (QGuiApplication::platformName() != "xcb")
+        GTEST_SKIP() << "needs an X server with a window manager that draws frames (scripts/with-openbox)";
+    const auto frameOf = [](const QWidget & w) { return w.windowHandle()->frameGeometry(); };
+    // what the window manager does with a placing comes back later: the
+    // frame once it has stood still for 300 ms (at most 5 s)
+    const auto settledFrame = [&](const QWidget & w) {
+        QRect last = frameOf(w);
+        QElapsedTimer clock;
+        clock.start();
+        QElapsedTimer still;
+        still.start();
+        while (clock.elapsed() < 5000 && still.elapsed() < 300) {
+            QTest::qWait(20);
+            if (frameOf(w) != last) {
+                last = frameOf(w);
+                still.restart();
+            }
+        }
+        return last;
+    };
+    struct Case {
+        const char * name;
+        bool moved;     // moved and sized by the window manager, else left where Kurvex put it
+    };
+    int n = 0;
+    for (const Case & c : { Case{ "left where Kurvex placed it", false }, Case{ "moved by the window manager", true } }) {
+        SCOPED_TRACE(c.name);
+        std::vector<QRect> firstPlaces;
+        for (int start = 0; start < (c.moved ? 1 : 3); ++start) {
+            closeProgram();
+            PLATFORM::WindowFrame::forgetFrame();
+            TChart2DForm & w = startOn(files.temperatureSeries);
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+            ASSERT_TRUE(waitFor([&]() { return w.frameGeometry() != w.geometry(); }))
+                << "the window manager draws no frame";
+            const QRect placed = settledFrame(w);
+            const QRect main = settledFrame(*form);
+            firstPlaces.push_back(placed);
+            if (!c.moved) {
+                EXPECT_EQ(main.top() + main.height(), placed.top())
+                    << "start " << start << ": frame at " << placed.left() << ", " << placed.top()
+                    << ", the main window's frame " << main.top() << " + " << main.height();
+                EXPECT_EQ(0, placed.left()) << "start " << start;
+            }
+        }
+        for (std::size_t i = 1; i < firstPlaces.size(); ++i)
+            EXPECT_EQ(firstPlaces[0], firstPlaces[i]) << "the first placement at start " << i;
+        TChart2DForm & w = *form->ChartButtons().front().window;
+        if (c.moved) {
+            w.windowHandle()->setFramePosition(QPoint(37, 251));
+            w.resize(870, 610);
+            settledFrame(w);
+        }
+        const QRect frame = settledFrame(w);
+        const QSize client = w.size();
+
+        // File > Save As..., the program ended and started on the chart file, twice
+        std::string chartFile = folder.file("left" + std::to_string(n++) + ".cht");
+        dialogs.choose({ chartFile });
+        trigger(w, "act_SaveAsChart");
+        for (int i = 1; i <= 2; ++i) {
+            closeProgram();
+            PLATFORM::WindowFrame::forgetFrame();
+            TChart2DForm & again = startOn(chartFile);
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&again));
+            EXPECT_EQ(frame, settledFrame(again)) << "after opening the chart file number " << i;
+            EXPECT_EQ(client, again.size()) << "after opening the chart file number " << i;
+            chartFile = folder.file("left" + std::to_string(n++) + ".cht");
+            dialogs.choose({ chartFile });
+            trigger(again, "act_SaveAsChart");
+        }
+    }
+}
+
+} // namespace chart_window_from_main_window
+
+namespace chart_window_from_main_window {
+
+/*! The real progress window, which takes a picture of itself from the
+    screen each time its bar is set while it is shown (the first few times):
+    the GUI thread is busy with the read or write then, as the user's is. */
+class ScreenShotProgressForm : public TProgressForm2 {
+public:
+    struct Shot {
+        std::string caption;
+        int         position = 0;
+        QImage      frame;      ///< the window as the screen shows it, frame included
+        QRect       client;     ///< its client area within the picture
+        QColor      bar;        ///< the colour of the bar's filled part
+    };
+    static std::vector<Shot> & shots() {
+        static std::vector<Shot> all;
+        return all;
+    }
+
+    /*! Every caption and position shown, in their order. */
+    static std::vector<std::pair<std::string, int>> & positions() {
+        static std::vector<std::pair<std::string, int>> all;
+        return all;
+    }
+
+    void setPosition(int percent) override {
+        TProgressForm2::setPosition(percent);
+        if (QWidget::isVisible())
+            positions().emplace_back(caption(), position());
+        if (!QWidget::isVisible() || shots().size() >= 6)
+            return;
+        // the window manager, another process, draws the title bar meanwhile
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        Shot shot;
+        shot.caption = caption();
+        shot.position = position();
+        const QRect frame = windowHandle()->frameGeometry();
+        const QRect client = windowHandle()->geometry();
+        shot.frame = QGuiApplication::primaryScreen()
+                         ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
+                         .toImage()
+                         .convertToFormat(QImage::Format_RGB32);
+        shot.client = client.translated(-frame.topLeft());
+        shot.bar = pb_1->palette().color(QPalette::Highlight);
+        shots().push_back(shot);
+    }
+};
+
+/*! Under a window manager that draws frames: the progress window of a
+    read (Data > Add Data, Import Data), a write (File > Save As...) and a
+    chart file's read ("Kurvex <chart file>") is drawn on the screen while
+    the GUI thread works: its inside is the bar (its filled part as far as
+    the position says), not black, and its title bar shows the caption. */
+TEST_F(ChartWindowFromMainWindow, TheProgressWindowIsDrawnWhileTheWorkRuns) {
+    if (QGuiApplication::platformName() != "xcb")
+        GTEST_SKIP() << "needs an X server with a window manager that draws frames (scripts/with-openbox)";
+    ProgressWindow::setFactory([]() { return std::unique_ptr<ProgressWindow>(new ScreenShotProgressForm); });
+    struct FactoryReset {
+        ~FactoryReset() { ProgressWindow::setFactory(nullptr); }
+    } reset;
+    const std::string second = folder.file("imported.out");
+    fs::copy_file(files.temperatureSeries, second);
+    const std::string chartFile = folder.file("progress.cht");
+    const std::vector<std::pair<std::string, std::function<void()>>> paths = {
+        { "Data > Add Data, Import Data", [&]() {
+              TChart2DForm & w = startOn(files.temperatureSeries);
+              ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+              dialogs.choose({ second });
+              runner.script([](ModalForm & f) {
+                  auto & dialog = dynamic_cast<TChangeDatDlg &>(f);
+                  dialog.DatOpenBtn->click();
+                  dialog.DatCancelBtn->click();
+              });
+              trigger(w, "act_AddData");
+              EXPECT_EQ(0u, runner.pendingScripts());
+          } },
+        { "File > Save As...", [&]() {
+              TChart2DForm & w = *form->ChartButtons().front().window;
+              dialogs.choose({ chartFile });
+              trigger(w, "act_SaveAsChart");
+              ASSERT_TRUE(fs::exists(chartFile));
+              // the two series' data sets written: the bar moves with them
+              std::vector<int> written;
+              for (const auto & p : ScreenShotProgressForm::positions())
+                  if (p.first == "Saving 2D-Data")
+                      written.push_back(p.second);
+              EXPECT_NE(written.end(), std::find(written.begin(), written.end(), 50))
+                  << "the bar stands still while the data sets are written";
+          } },
+        { "Kurvex <chart file>", [&]() {
+              closeProgram();
+              TChart2DForm & w = startOn(chartFile);
+              ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+          } },
+    };
+    for (const auto & path : paths) {
+        SCOPED_TRACE(path.first);
+        ScreenShotProgressForm::shots().clear();
+        ScreenShotProgressForm::positions().clear();
+        path.second();
+        ASSERT_FALSE(ScreenShotProgressForm::shots().empty()) << "no progress window was shown";
+        for (const ScreenShotProgressForm::Shot & shot : ScreenShotProgressForm::shots()) {
+            SCOPED_TRACE("\"" + shot.caption + "\" at " + std::to_string(shot.position) + " %");
+            if (const char * pictures = std::getenv("MORVENA_TEST_PICTURES"))
+                shot.frame.save(QString("%1/progress_%2_%3.png")
+                                    .arg(pictures, QString::fromStdString(shot.caption).trimmed())
+                                    .arg(shot.position));
+            const QRect client = shot.client.intersected(shot.frame.rect());
+            ASSERT_FALSE(client.isEmpty());
+            int black = 0, filled = 0;
+            const int filledEnd = client.left() + client.width() * shot.position / 100;
+            for (int y = client.top(); y <= client.bottom(); ++y)
+                for (int x = client.left(); x <= client.right(); ++x) {
+                    const QColor p = shot.frame.pixelColor(x, y);
+                    black += p.red() < 24 && p.green() < 24 && p.blue() < 24;
+                    filled += x < filledEnd && std::abs(p.red() - shot.bar.red()) <= 40
+                              && std::abs(p.green() - shot.bar.green()) <= 40
+                              && std::abs(p.blue() - shot.bar.blue()) <= 40;
+                }
+            const int area = client.width() * client.height();
+            EXPECT_LT(black, area / 20) << "the window's inside is black";
+            if (shot.position >= 5) {
+                EXPECT_GT(filled, (filledEnd - client.left()) * client.height() / 3)
+                    << "the bar's filled part is not drawn";
+            }
+            // the caption in the title bar: pixels of other colours than the bar's own
+            const QRect title(0, 0, shot.frame.width(), client.top());
+            ASSERT_GT(title.height(), 4) << "no title bar";
+            std::map<QRgb, int> colours;
+            for (int y = title.top(); y < title.bottom(); ++y)
+                for (int x = title.left(); x < title.right(); ++x)
+                    ++colours[shot.frame.pixel(x, y)];
+            int most = 0;
+            for (const auto & c : colours)
+                most = std::max(most, c.second);
+            EXPECT_GT(title.width() * title.height() - most, 30) << "the title bar shows no caption";
+        }
+    }
 }
 
 } // namespace chart_window_from_main_window
