@@ -1204,14 +1204,48 @@ void ChartView::updateLayout() {
     // The tickers leave out touching labels by the plot's size as it was
     // when they made their labels, and the room of the labels follows the
     // labels made: while laying out changes either, lay out again (a few
-    // times at most).
-    for (int pass = 0; pass < 4; ++pass) {
-        const QRect before = axisRect()->rect();
-        QCustomPlot::updateLayout();
-        const bool roomChanged = fitLabelsSizes();
-        if (axisRect()->rect() == before && !roomChanged)
+    // times at most). A small view starts with everything shown and leaves
+    // out, step by step, what keeps its plot from its share of the view.
+    setShed(0, 0);
+    for (int step = 0; step <= 2 * SHED_STEPS; ++step) {
+        for (int pass = 0; pass < 4; ++pass) {
+            const QRect before = axisRect()->rect();
+            QCustomPlot::updateLayout();
+            const bool roomChanged = fitLabelsSizes();
+            if (axisRect()->rect() == before && !roomChanged)
+                break;
+        }
+        if (!shedMore())
             break;
     }
+}
+
+bool ChartView::shedMore() {
+    if (m_model == nullptr || m_modelLife.expired() || m_model->view3D.view3D)
+        return false;
+    // Only below the size that draws texts in full (360 x 240) and in the
+    // direction short of room: a plot narrower (lower) than a third of the
+    // view drops the titles of the axes beside (above and below) it, then
+    // their paddings, then their labels.
+    const QSize room = viewport().size();
+    const QRect plot = axisRect()->rect();
+    const bool narrow = room.width() < 360 && plot.width() < room.width() / 3 && m_shed[0] < SHED_STEPS;
+    const bool low = room.height() < 240 && plot.height() < room.height() / 3 && m_shed[1] < SHED_STEPS;
+    if (!narrow && !low)
+        return false;
+    setShed(m_shed[0] + (narrow ? 1 : 0), m_shed[1] + (low ? 1 : 0));
+    return true;
+}
+
+void ChartView::setShed(int beside, int across) {
+    m_shed[0] = beside;
+    m_shed[1] = across;
+    for (int a = 0; a < 4; ++a)
+        plotAxis(static_cast<AxisKind>(a))->setTickLabels(shed(static_cast<AxisKind>(a)) < 3);
+}
+
+int ChartView::shed(AxisKind kind) const {
+    return kind == AxisKind::Left || kind == AxisKind::Right ? m_shed[0] : m_shed[1];
 }
 
 int ChartView::labelsExtent(const QCPAxis & axis) {
@@ -1242,13 +1276,15 @@ bool ChartView::fitLabelsSizes() {
         // A fixed room for the labels: the title (or, without one, the edge
         // of the axis' band) lies that far beyond the labels' start, whatever
         // room the labels drawn take themselves.
-        const int more = size > 0 && axis->visible() ? size - labelsExtent(*axis) : 0;
+        const int dropped = shed(static_cast<AxisKind>(a));
+        const int more = size > 0 && axis->visible() && axis->tickLabels() ? size - labelsExtent(*axis) : 0;
         // The title is drawn by the view (turned by its angle) in a band of
         // its room beyond the labels, which the axis' padding keeps free.
-        const int title = axis->visible() ? axisTitleRoom(m_model->axis(static_cast<AxisKind>(a)),
-                                                          static_cast<AxisKind>(a), m_fontFit) : 0;
+        const int title = axis->visible() && dropped < 1 ? axisTitleRoom(m_model->axis(static_cast<AxisKind>(a)),
+                                                                         static_cast<AxisKind>(a), m_fontFit) : 0;
         const int labelPadding = m_baseLabelPadding[a];
-        const int padding = m_basePadding[a] + more + (title > 0 ? m_baseLabelPadding[a] + title : 0);
+        const int padding = (dropped < 2 ? m_basePadding[a] : 0) + more
+                            + (title > 0 ? m_baseLabelPadding[a] + title : 0);
         if (axis->labelPadding() != labelPadding || axis->padding() != padding) {
             axis->setLabelPadding(labelPadding);
             axis->setPadding(padding);
@@ -1311,7 +1347,7 @@ QSize ChartView::minimumSizeHint() const {
 QRect ChartView::axisTitleBand(AxisKind kind) const {
     const QCPAxis * axis = plotAxis(kind);
     if (m_model == nullptr || m_modelLife.expired() || axis == nullptr || !axis->visible()
-        || m_model->view3D.view3D)
+        || m_model->view3D.view3D || shed(kind) >= 1)
         return QRect();
     const int room = axisTitleRoom(m_model->axis(kind), kind, m_fontFit);
     if (room <= 0)
@@ -1319,7 +1355,7 @@ QRect ChartView::axisTitleBand(AxisKind kind) const {
     // The title's band ends where the axis' own padding beyond it begins.
     const QRect plot = axisRect()->rect();
     const QMargins margins = axisRect()->margins();
-    const int base = m_basePadding[static_cast<int>(kind)];
+    const int base = shed(kind) < 2 ? m_basePadding[static_cast<int>(kind)] : 0;
     switch (kind) {
         case AxisKind::Left:
             return QRect(plot.left() - margins.left() + base, plot.top(), room, plot.height());

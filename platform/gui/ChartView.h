@@ -137,6 +137,17 @@ protected:
     bool fitLabelsSizes();
     /*! The room across \a axis that its labels as last made take. */
     static int labelsExtent(const QCPAxis & axis);
+    /*! In a small flat view whose plot is narrower (lower) than a third of
+        the view: leaves out one more step beside (above and below) the
+        plot; false when nothing more is left out. */
+    bool shedMore();
+    /*! Leaves out \a beside steps at the vertical axes and \a across steps
+        at the horizontal ones (0: all shown). */
+    void setShed(int beside, int across);
+    /*! The steps left out at the axis of \a kind: 1 its title, 2 also its
+        padding, 3 also its labels. */
+    int shed(AxisKind kind) const;
+    static constexpr int SHED_STEPS = 3;
 
 public:
     /*! How large the view draws its texts and ticks: 1 at full size, down
@@ -168,6 +179,7 @@ private:
     int                     m_basePadding[4] = {};
     int                     m_baseLabelPadding[4] = {};
     double                  m_fontFit = 1.0;
+    int                     m_shed[2] = {};     ///< steps left out beside and across the plot (shed())
     QSize                   m_pictureSize;  ///< valid while a picture of that size is made
 };
 
