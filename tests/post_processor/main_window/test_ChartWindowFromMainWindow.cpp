@@ -616,8 +616,8 @@ namespace chart_window_from_main_window {
     "Arrange All": every frame stands exactly in its cell on the screen and
     overlaps no other (down to columns of about 100 pixels), and every chart
     still draws its picture there: a surface chart its box and surface, a
-    line chart its line in a plot of a third of its width and height at
-    least. */
+    line chart its line and a colour map its colours in a plot of a third
+    of its width and height at least. */
 TEST_F(ChartWindowFromMainWindow, TileAndArrangeAllPutEveryFrameInItsCellAtAnyCount) {
     if (QGuiApplication::platformName() != "xcb")
         GTEST_SKIP() << "needs an X server with a window manager that draws frames (scripts/with-openbox)";
@@ -694,20 +694,29 @@ TEST_F(ChartWindowFromMainWindow, TileAndArrangeAllPutEveryFrameInItsCellAtAnyCo
                     EXPECT_GT(ink, image.width() * image.height() / 100)
                         << "window " << i << ": the surface chart draws nothing in " << image.width() << " x "
                         << image.height();
-                } else if (types[i] == 0) {
-                    // a plot of a third of the view each way at least, the
-                    // line drawn across it in its colour
+                } else {
+                    // a line chart or colour map: a plot of a third of the
+                    // view each way at least, a line drawn across it in its
+                    // colour, a colour map in the colours of its values
                     const QRect plot = v.axisRect()->rect();
                     EXPECT_GE(plot.width(), image.width() / 3)
                         << "window " << i << ": a plot " << plot.width() << " wide in a view of " << image.width();
                     EXPECT_GE(plot.height(), image.height() / 3)
                         << "window " << i << ": a plot " << plot.height() << " high in a view of " << image.height();
-                    const PLATFORM::ChartSeries & line = chart(*windows[i]).series(0);
-                    const int ink =
-                        plot.isValid() ? test_support::countColour(image, plot, line.penColor() & 0xFFFFFF, 60) : 0;
-                    EXPECT_GE(ink, std::max(3, plot.width() / 2))
-                        << "window " << i << ": the line is not drawn in a plot of " << plot.width() << " x "
-                        << plot.height();
+                    if (types[i] == 0) {
+                        const PLATFORM::ChartSeries & line = chart(*windows[i]).series(0);
+                        const int ink = plot.isValid()
+                                            ? test_support::countColour(image, plot, line.penColor() & 0xFFFFFF, 60)
+                                            : 0;
+                        EXPECT_GE(ink, std::max(3, plot.width() / 2))
+                            << "window " << i << ": the line is not drawn in a plot of " << plot.width() << " x "
+                            << plot.height();
+                    } else if (plot.isValid()) {
+                        EXPECT_NO_THROW(test_support::checkChartPicture(v, image, chart(*windows[i]),
+                                                                        "window " + std::to_string(i)));
+                    } else {
+                        ADD_FAILURE() << "window " << i << ": the colour map has no plot";
+                    }
                 }
             }
             // the screen's picture for a look, where asked for
