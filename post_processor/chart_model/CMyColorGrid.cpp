@@ -221,10 +221,23 @@ void CMyColorGrid::CalcGeometry(int targetWidth, int targetHeight) {
     };
     recompute();
     if (m_adaptive) {
+        // Coarser scales until the bitmap holds at most eight times the
+        // area on screen, but never coarser in a direction than the screen
+        // itself: a doubled scale rounds every cell narrower than two pixels
+        // to none, so many equal narrow cells (two thousand time steps in a
+        // plot of two hundred pixels) would all vanish and the map would
+        // draw nothing. That direction keeps its scale; the other one is
+        // still made coarser.
         const long long limit = 8LL * targetWidth * targetHeight;
         for (int step = 0; step < MAX_SCALE_STEPS && 1LL * m_bitmapWidth * m_bitmapHeight > limit; ++step) {
-            sx *= 2;
-            sz *= 2;
+            const std::vector<int> xEdges = edgesOf(m_xWidths, 2 * sx), zEdges = edgesOf(m_zWidths, 2 * sz);
+            const bool coarserX = xEdges.back() >= targetWidth, coarserZ = zEdges.back() >= targetHeight;
+            if (!coarserX && !coarserZ)
+                break;
+            if (coarserX)
+                sx *= 2;
+            if (coarserZ)
+                sz *= 2;
             recompute();
         }
         for (int step = 0; step < MAX_SCALE_STEPS && m_bitmapWidth < targetWidth && m_bitmapHeight < targetHeight;

@@ -21,6 +21,7 @@
 #include "post_processor/data/Dim2DOutp.h"
 #include "post_processor/data/Dim3DOutp.h"
 #include "post_processor/data/Dim4DOutp.h"
+#include "tests/support/ChartPictures.h"
 #include "tests/support/GuiTestApplication.h"
 #include "tests/support/ResultFileFixture.h"
 #include "tests/support/TempFolder.h"
@@ -288,6 +289,43 @@ TEST(ColorMapGeometry, AMapFirstDrawnSmallGetsItsBitmapAgainAtItsFullSize) {
     EXPECT_GE(g.BitmapWidth(), 33) << "a pixel at least per smallest width (widths 1, 2, 5, 10, 10, 5)";
     for (std::size_t k = 1; k < g.XEdges().size(); ++k)
         EXPECT_LT(g.XEdges()[k - 1], g.XEdges()[k]) << "cell " << k - 1 << " vanished";
+}
+
+/*! Many equal narrow cells beside a tiny one across: the first doubled
+    scale would round every column to nothing. The bitmap keeps a column per
+    cell, and a small chart view (a tiled window) shows both halves of the
+    map in their colours where their values lie. */
+TEST(ColorMapGeometry, ManyNarrowColumnsInASmallPlotAreStillDrawn) {
+    PLATFORM::ChartModel chart;
+    chart.legend.visible = false;
+    std::vector<double> xs;
+    for (int i = 0; i < 2000; ++i)
+        xs.push_back(i + 0.5);
+    CMyColorGrid & g = gridOf(chart, xs, {0.5, 1.5, 2.0});    // z widths 1, 1 and 0.001
+    const TColor left = 0x0000FF, right = 0xFF0000;
+    g.usePalette = true;
+    g.palette = { {1000, left}, {2000, right}, {3000, left}, {4000, right}, {5000, left}, {6000, right} };
+    g.SetInterpolate(false);
+    g.pen.visible = false;                      // as a new map: no grid lines
+    for (const auto & size : { std::pair<int, int>(225, 55), std::pair<int, int>(60, 300), std::pair<int, int>(20, 20) }) {
+        g.CalcGeometry(size.first, size.second);
+        EXPECT_GE(g.BitmapWidth(), size.first) << size.first << " x " << size.second;
+        EXPECT_GE(g.BitmapHeight(), size.second) << size.first << " x " << size.second;
+    }
+
+    PLATFORM::ChartView view;
+    view.resize(290, 115);
+    view.setModel(&chart);
+    const QImage picture = view.toPixmap(290, 115, 1.0).toImage();
+    const QRect plot = view.axisRect()->rect();
+    ASSERT_TRUE(plot.isValid());
+    const QRect leftHalf(plot.left(), plot.top(), plot.width() / 2, plot.height());
+    const QRect rightHalf(plot.left() + plot.width() / 2, plot.top(), plot.width() - plot.width() / 2, plot.height());
+    const int area = plot.width() * plot.height() / 2;
+    EXPECT_GT(test_support::countColour(picture, leftHalf, left), area / 2) << "plot " << plot.width() << " x " << plot.height();
+    EXPECT_GT(test_support::countColour(picture, rightHalf, right), area / 2);
+    EXPECT_LT(test_support::countColour(picture, leftHalf, right), area / 20);
+    EXPECT_LT(test_support::countColour(picture, rightHalf, left), area / 20);
 }
 
 // --- colours and drawing -----------------------------------------------------------
