@@ -28,6 +28,7 @@ struct AssList {
     std::string Name;       ///< Material name, condition kind word or output quantity word.
     std::string Record;     ///< Condition or output record name.
     std::string fname;      ///< Output file name.
+    std::string outName;    ///< The converted result file name, once the outputs are written (empty before).
     const void * Ref = nullptr; ///< The material, condition or control resolved; null when unresolved.
 };
 

@@ -30,7 +30,8 @@ void SaveInitFile(const std::string & ctx, Log log, std::ostream & out, NoteList
     the caller (who closes them once the whole conversion has succeeded). */
 void SaveMatFile(const std::string & ctx, Log log, std::ostream & out, NoteList & notes, MAT * mat,
                  const std::string & projectDirectory, std::vector<FilePtr> * pending = nullptr);
-void SaveSpecFile(const std::string & ctx, Log log, std::ostream & out, NoteList & notes, SPEC * spec, DISC * disc);
+void SaveSpecFile(const std::string & ctx, Log log, std::ostream & out, NoteList & notes, SPEC * spec, DISC * disc,
+                  const std::string & projectDirectory = std::string());
 void SaveDiscFile(const std::string & ctx, Log log, std::ostream & out, NoteList & notes, DISC * disc);
 void SaveOutpFile(const std::string & ctx, Log log, std::ostream & out, NoteList & notes, OUTP * outp, DISC * disc,
                   const std::string & projectFileName);

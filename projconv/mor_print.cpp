@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <set>
 
 #include "projconv/lib_print.h"
@@ -28,6 +29,7 @@ namespace {
 
 const char * const SAVE_CTX = "mor_print::SaveProjectFile()";
 const char * const SECTION_LINE = "; ******************************************************************************\n";
+const int FLUX_CLASS = 2;       ///< The output class of fluxes across sides.
 
 void writeHeader(std::ostream & out) {
     const std::string date = formatCurrentTime();
@@ -191,6 +193,37 @@ void SaveMatFile(const std::string &, Log log, std::ostream & out, NoteList & no
     out << "\n" << SECTION_LINE << "\n";
 }
 
+namespace {
+
+/*! Notes what the air balance of a converted project lacks for a
+    calculation: an air pressure boundary condition, which its air flow
+    needs, and the air permeability of its materials (a material without
+    one is written air-tight, and the air balance then has no coefficient
+    in its elements: a run stops at its first step). */
+void noteAirBalance(const INIT * init, const DISC * disc, NoteList & notes) {
+    if (init == nullptr || disc == nullptr || init->AirEqu == 0)
+        return;
+    bool airPressure = false;
+    for (AssList * a : records(disc->BoundAssList)) {
+        const CondRecord * c = static_cast<const CondRecord *>(a->Ref);
+        if (a->Sel && c != nullptr && c->kind() == BK_AIRPRESS && !c->typeText.empty() && c->typeText[0] != ';')
+            airPressure = true;
+    }
+    if (!airPressure)
+        notes.push_back("- The air balance is switched on, but no air pressure boundary condition (AIRPRESS) is "
+                        "assigned, which a calculation needs.\n");
+    std::set<const MATERIAL *> tight;
+    for (AssList * a : records(disc->MatAssList)) {
+        const MATERIAL * m = static_cast<const MATERIAL *>(a->Ref);
+        if (a->Sel && m != nullptr && m->AirTight && tight.insert(m).second)
+            notes.push_back("- Material \"" + m->Name + "\" has no air permeability and is written air-tight: with "
+                            "the air balance switched on a calculation stops at its first step (\"Zero element "
+                            "found in diagonal!\").\n");
+    }
+}
+
+} // namespace
+
 void SaveProjectFile(ProjectData * pd) {
     if (pd == nullptr)
         return;
@@ -206,10 +239,11 @@ void SaveProjectFile(ProjectData * pd) {
     std::vector<FilePtr> materials;
     SaveInitFile(SAVE_CTX, log, out, notes[0], pd->init.get(), pd->outp.get());
     SaveMatFile(SAVE_CTX, log, out, notes[1], pd->mat.get(), pd->projectDirectory, &materials);
-    SaveSpecFile(SAVE_CTX, log, out, notes[2], pd->spec.get(), pd->disc.get());
+    SaveSpecFile(SAVE_CTX, log, out, notes[2], pd->spec.get(), pd->disc.get(), pd->projectDirectory);
     SaveDiscFile(SAVE_CTX, log, out, notes[3], pd->disc.get());
     SaveOutpFile(SAVE_CTX, log, out, notes[4], pd->outp.get(), pd->disc.get(), pd->projectFileName);
     SaveAssignments(SAVE_CTX, log, out, notes[5], pd->spec.get(), pd->disc.get(), pd->outp.get());
+    noteAirBalance(pd->init.get(), pd->disc.get(), notes[5]);
 
     FilePtr report = openFile(SAVE_CTX, log, nullptr, pd->projectDirectory, "conversion.log", "w");
     writeReport(report->out(), notes);
@@ -221,7 +255,8 @@ void SaveProjectFile(ProjectData * pd) {
 
 // --- conditions ---------------------------------------------------------------
 
-void SaveSpecFile(const std::string &, Log, std::ostream & out, NoteList & notes, SPEC * spec, DISC * disc) {
+void SaveSpecFile(const std::string &, Log, std::ostream & out, NoteList & notes, SPEC * spec, DISC * disc,
+                  const std::string & projectDirectory) {
     if (spec == nullptr)
         return;
     out << "\n" << "[CONDITIONS]\n" << "\n";
@@ -256,7 +291,7 @@ void SaveSpecFile(const std::string &, Log, std::ostream & out, NoteList & notes
     };
     // written whenever there are climate conditions: the boundary conditions name the added ones too
     section(spec->climaList, SEC_CLIMA, "  [CLIMATE_CONDITIONS]\n",
-            [&](ClimaCondRecord * r, const std::string & k) { SaveClimaCond(out, notes, r, k); });
+            [&](ClimaCondRecord * r, const std::string & k) { SaveClimaCond(out, notes, r, k, projectDirectory); });
     section(spec->boundList, SEC_BOUND, "  [BOUNDARY_CONDITIONS]\n",
             [&](BoundCondRecord * r, const std::string & k) { SaveBoundCond(out, notes, r, disc, k); });
     section(spec->initList, SEC_INIT, "  [INITIAL_CONDITIONS]\n",
@@ -368,6 +403,10 @@ void SaveOutpFile(const std::string &, Log, std::ostream & out, NoteList & notes
         }
     }
     out << "\n" << "  [FILES]\n\n";
+    // the old program kept the result files of each class in a folder of
+    // their own: a name that an earlier class uses gets the class's name
+    static const char * const CLASS_FOLDERS[6] = { "", "fields", "fluxes", "loads", "sources", "matprops" };
+    std::map<std::string, int> usedBy;
     for (int n = 1; n <= 5 && disc != nullptr; ++n)
         for (AssList * a : records(disc->ConClassAssList[n])) {
             const Control * c = static_cast<const Control *>(a->Ref);
@@ -386,6 +425,24 @@ void SaveOutpFile(const std::string &, Log, std::ostream & out, NoteList & notes
                                 (a->Sel->kind == 1 ? "elements" : "sides") + ": not written.\n");
                 continue;
             }
+            const std::string name = outputFileName(a->fname);
+            const auto used = usedBy.find(name);
+            if (used != usedBy.end() && used->second != n) {
+                const std::size_t dot = name.rfind('.');
+                const std::string stem = dot == std::string::npos ? name : name.substr(0, dot);
+                const std::string ending = dot == std::string::npos ? std::string() : name.substr(dot);
+                std::string unique = stem + "_" + CLASS_FOLDERS[n] + ending;
+                for (int k = 2; usedBy.count(unique) != 0; ++k)
+                    unique = stem + "_" + CLASS_FOLDERS[n] + std::to_string(k) + ending;
+                a->outName = unique;
+                notes.push_back("- Result file \"" + a->fname + "\" of output \"" + c->quantity->word + " " +
+                                c->recordName + "\" is also a result file of the " + CLASS_FOLDERS[used->second] +
+                                " (the old program kept them in folders of their own): written as \"" + unique +
+                                "\".\n");
+            }
+            else
+                a->outName = name;
+            usedBy.emplace(a->outName, n);
             SaveFileFormat(out, notes, c, a);
         }
     out << "\n" << SECTION_LINE << "\n";
@@ -442,6 +499,87 @@ bool contactSidesInside(const DISC & disc, const ElemSel & sel, const SelRect & 
         else if (v == 8)
             both(column, bottom, column, bottom + 1);
     return inside;
+}
+
+/*! The sides an old location of several sides names, in the order of
+    the written location words; empty for the others. */
+std::vector<int> severalSides(int locationValue) {
+    switch (locationValue) {
+    case 2: return { SIDE_LEFT, SIDE_RIGHT, SIDE_TOP, SIDE_BOTTOM };
+    case 3: return { SIDE_LEFT, SIDE_RIGHT };
+    case 4: return { SIDE_TOP, SIDE_BOTTOM };
+    default: return {};
+    }
+}
+
+const char * sideWord(int side) {
+    switch (side) {
+    case SIDE_LEFT: return "LEFT";
+    case SIDE_RIGHT: return "RIGHT";
+    case SIDE_TOP: return "TOP";
+    default: return "BOTTOM";
+    }
+}
+
+/*! The rectangle \a r with the whole construction's bounds for four zeros. */
+SelRect bounds(const DISC & disc, const SelRect & r) {
+    if (r.left != 0 || r.right != 0 || r.top != 0 || r.bottom != 0)
+        return r;
+    SelRect b = r;
+    b.left = 1;
+    b.right = disc.NumX;
+    b.top = 1;
+    b.bottom = disc.NumY;
+    return b;
+}
+
+/*! The column or row of \a r on its edge \a side. */
+SelRect edgeRange(const DISC & disc, const SelRect & r, int side) {
+    SelRect e = bounds(disc, r);
+    if (side == SIDE_LEFT)
+        e.right = e.left;
+    else if (side == SIDE_RIGHT)
+        e.left = e.right;
+    else if (side == SIDE_TOP)
+        e.bottom = e.top;
+    else
+        e.top = e.bottom;
+    return e;
+}
+
+/*! Whether the old selection \a taken holds a side \a side of an element
+    on that edge of \a r. */
+bool edgeTaken(const DISC & disc, const std::set<const Side *> & taken, const SelRect & r, int side) {
+    bool found = false;
+    forEachCell(disc, edgeRange(disc, r, side), [&](int column, int row) {
+        const ELEMENT * e = disc.elementAt(column, row);
+        if (e != nullptr && taken.count(e->ElemSide[side]) != 0)
+            found = true;
+    });
+    return found;
+}
+
+/*! Notes the sides \a edges of elements inside \a r (not on its edge) that
+    the old selection \a taken reached: a range reaches its edges only. */
+void noteSidesInside(const DISC & disc, const std::set<const Side *> & taken, const SelRect & r,
+                     const std::vector<int> & edges, const char * type, const std::string & name, NoteList & notes) {
+    const SelRect b = bounds(disc, r);
+    std::set<const Side *> inside;
+    forEachCell(disc, b, [&](int column, int row) {
+        const ELEMENT * e = disc.elementAt(column, row);
+        if (e == nullptr)
+            return;
+        for (int side : edges) {
+            const bool onEdge = (side == SIDE_LEFT && column == b.left) || (side == SIDE_RIGHT && column == b.right)
+                                || (side == SIDE_TOP && row == b.top) || (side == SIDE_BOTTOM && row == b.bottom);
+            if (!onEdge && taken.count(e->ElemSide[side]) != 0)
+                inside.insert(e->ElemSide[side]);
+        }
+    });
+    if (!inside.empty())
+        notes.push_back(cfmt("- Range (columns %d to %d, rows %d to %d) of %s \"%s\": %zu sides inside the range "
+                             "that the old project took are not reached (a range reaches the sides of its edges).\n",
+                             r.left, r.right, r.top, r.bottom, type, name.c_str(), inside.size()));
 }
 
 /*! Whether the initial condition of \a a has a value to start from; one
@@ -570,14 +708,44 @@ void SaveAssignments(const std::string &, Log, std::ostream & out, NoteList & no
                                          "elements in %s-direction, which a calculation refuses.\n", r.left, r.right,
                                          r.top, r.bottom, type, name.c_str(), x ? "X" : "Y"));
             }
-            out << "    [SELECTION]\n" << "      TYPE               = " << type << "\n";
-            PrintRange(out, "      RANGE              =", &r, lastColumn, lastRow);
-            out << "      NAME               = " << name << "\n";
-            if (location)
-                PrintLocation(out, a.Sel->location.get());
-            if (conditionType != nullptr)
-                out << "      CONDITION_TYPE     = " << *conditionType << "\n";
-            out << "\n";
+            auto block = [&](const SelRect & range, const std::string * words) {
+                out << "    [SELECTION]\n" << "      TYPE               = " << type << "\n";
+                PrintRange(out, "      RANGE              =", &range, lastColumn, lastRow);
+                out << "      NAME               = " << name << "\n";
+                if (words != nullptr)
+                    out << "      LOCATION           = " << *words << "\n";
+                else if (location)
+                    PrintLocation(out, a.Sel->location.get());
+                if (conditionType != nullptr)
+                    out << "      CONDITION_TYPE     = " << *conditionType << "\n";
+                out << "\n";
+            };
+            const std::vector<int> edges = severalSides(a.Sel->locationValue());
+            if (a.Sel->kind != 2 || edges.empty()) {
+                block(r, nullptr);
+                continue;
+            }
+            // Several sides: a condition takes the edges of its range that the
+            // old selection reached as one set of locations (a calculation
+            // applies each to the range's edge); an output takes its sides
+            // element by element, so each edge is a range of its own column
+            // or row, as the editor writes it (a set over the whole range
+            // would also take every plane inside it)
+            const std::set<const Side *> taken(a.Sel->sides.begin(), a.Sel->sides.end());
+            std::string words;
+            for (int side : edges) {
+                if (!edgeTaken(*disc, taken, r, side))
+                    continue;
+                if (condition)
+                    words += (words.empty() ? "" : " ") + std::string(sideWord(side));
+                else {
+                    const std::string word = sideWord(side);
+                    block(edgeRange(*disc, r, side), &word);
+                }
+            }
+            if (condition)
+                block(r, &words);
+            noteSidesInside(*disc, taken, r, edges, type, name, notes);
         }
     };
     // a material that is not found leaves its cells without elements, as
@@ -612,7 +780,8 @@ void SaveAssignments(const std::string &, Log, std::ostream & out, NoteList & no
             const Control * c = static_cast<const Control *>(a->Ref);
             if (!a->Sel || c == nullptr || !outp->classes[n].converted || !convertible(*c) || !selectsAnything(*disc, *a))
                 continue;
-            blocks(*a, "OUTPUT", outputFileName(a->fname), nullptr, true);
+            // a flux output is written as one: "OUTPUT" is read as a field output
+            blocks(*a, n == FLUX_CLASS ? "FLUXOUTPUT" : "OUTPUT", resultFileName(*a), nullptr, true);
         }
     out << "\n" << SECTION_LINE << "\n";
 }

@@ -1,8 +1,10 @@
 #include "projconv/mor_svconds.h"
 
 #include <cmath>
+#include <filesystem>
 #include <sstream>
 
+#include "projconv/lib_files.h"
 #include "projconv/lib_print.h"
 #include "projconv/lib_text.h"
 #include "projconv/mor_indisc.h"
@@ -180,7 +182,28 @@ int SaveWallData(const SPEC & spec, std::ostream & out, BoundCondRecord * rec, P
     return 1;
 }
 
-int SaveClimaCond(std::ostream & out, NoteList & notes, ClimaCondRecord * rec, const std::string & recordKeyword) {
+/*! The name a converted project gives the climate data file \a name of an
+    old one: a name relative to the old project (the old program read it
+    from the project's folder) is put under the folder's placeholder, as
+    the material files are, so that a run started from any folder finds
+    it; an absolute name stays. A file that is not there is noted. */
+namespace {
+
+std::string climateDataFile(const Block & b, const std::string & name, const std::string & projectDirectory) {
+    const bool absolute = isAbsolutePath(name) != 0;
+    std::string local = name;
+    replaceChar(local, '\\', '/');
+    const std::string path = absolute || projectDirectory.empty() ? local : joinPath(projectDirectory, local);
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(std::filesystem::u8path(path), error))
+        b.note("Climate data file \"" + path + "\" not found, which a calculation needs ---- [CLIMATE_COND]");
+    return absolute ? name : "$(PROJECT_DIR)\\" + name;
+}
+
+} // namespace
+
+int SaveClimaCond(std::ostream & out, NoteList & notes, ClimaCondRecord * rec, const std::string & recordKeyword,
+                  const std::string & projectDirectory) {
     if (rec == nullptr)
         return 0;
     if (notConverted(*rec)) {
@@ -213,7 +236,8 @@ int SaveClimaCond(std::ostream & out, NoteList & notes, ClimaCondRecord * rec, c
     case 3:
     case 4:
         line(out, KIND + "DATLINEAR\n");
-        out << "      FILENAME           = " << rec->dataFile << "\n" << "      USE_INTERPOLATION  = yes\n";
+        out << "      FILENAME           = " << climateDataFile(b, rec->dataFile, projectDirectory) << "\n"
+            << "      USE_INTERPOLATION  = yes\n";
         if (rec->course->value == 3)
             out << "      SHIFTVALUE         = 0 " << rec->standardUnit << "\n";
         else

@@ -31,7 +31,12 @@ void writeClimaRef(std::ostream & out, const ClimaCondRecord * ref);
     is not given is left out, with a line in \a notes when given. */
 int SaveWallData(const SPEC & spec, std::ostream & out, BoundCondRecord * rec, PARAMETER & latitude,
                  NoteList * notes = nullptr);
-int SaveClimaCond(std::ostream & out, NoteList & notes, ClimaCondRecord * rec, const std::string & recordKeyword);
+/*! Writes the climate condition \a rec. A data file named relative to the
+    old project (\a projectDirectory) is written under the project folder's
+    placeholder, so that a run finds it wherever it is started; a data file
+    that is not there is noted. */
+int SaveClimaCond(std::ostream & out, NoteList & notes, ClimaCondRecord * rec, const std::string & recordKeyword,
+                  const std::string & projectDirectory = std::string());
 int SaveBoundCond(std::ostream & out, NoteList & notes, BoundCondRecord * rec, DISC * disc,
                   const std::string & recordKeyword);
 int SaveInitCond(std::ostream & out, NoteList & notes, InitCondRecord * rec, const std::string & recordKeyword);

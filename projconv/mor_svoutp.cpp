@@ -71,6 +71,10 @@ std::string outputFileName(const std::string & oldName) {
     return name;
 }
 
+std::string resultFileName(const AssList & a) {
+    return a.outName.empty() ? outputFileName(a.fname) : a.outName;
+}
+
 void setConvertedNames(Control & c, int classNum) {
     if (classNum < 1 || classNum > 5)
         return;
@@ -116,7 +120,7 @@ int SaveFileFormat(std::ostream & out, NoteList & notes, const Control * c, cons
                         + a->fname + "\n");
         return 1;
     }
-    out << "    [OUTPUT_FILE]\n" << "      NAME               = " << outputFileName(a->fname) << "\n";
+    out << "    [OUTPUT_FILE]\n" << "      NAME               = " << resultFileName(*a) << "\n";
     const bool single = (a->Sel && a->Sel->CutMode == 1) || c->intgModeValue() == 2 || c->intgModeValue() == 3;
     out << (single ? "      OUTPUT_GRID        = single values grid\n" : "      OUTPUT_GRID        = fields grid\n")
         << "      OUTPUT_FORMAT      = " << c->quantity->word << " " << c->recordName << "\n"

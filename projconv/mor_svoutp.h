@@ -16,6 +16,9 @@ namespace projconv {
 /*! The result file name of the new project for the old one \a oldName:
     its last three characters replaced by "out" (a shorter name stays). */
 std::string outputFileName(const std::string & oldName);
+/*! The result file name \a a is written with: its converted name once the
+    outputs are written, else the one its old name gives. */
+std::string resultFileName(const AssList & a);
 /*! Sets the output type, the type line and the converted quantity word of
     \a c, a control of class \a classNum. */
 void setConvertedNames(Control & c, int classNum);

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <sstream>
 #include <type_traits>
@@ -47,6 +48,8 @@ void copyProject(const std::string & dir) {
     for (const char * name : PART_FILES)
         std::filesystem::copy_file(TEST_DATA + "/project/" + name, dir + "/" + name,
                                    std::filesystem::copy_options::overwrite_existing);
+    // the climate data file the old project names beside it
+    std::ofstream(dir + "/sun.ccd") << "SHWRAD   W/m2\n\n     0  0:00:00  100\n   365  0:00:00  100\n";
 }
 
 const std::string REPORT_WITHOUT_NOTES =
