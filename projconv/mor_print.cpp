@@ -8,6 +8,7 @@
 #include "projconv/lib_print.h"
 #include "projconv/lib_text.h"
 #include "projconv/lib_time.h"
+#include "projconv/mor_check.h"
 #include "projconv/mor_ininit.h"
 #include "projconv/mor_inmat.h"
 #include "projconv/mor_inoutp.h"
@@ -51,9 +52,18 @@ void writeHeader(std::ostream & out) {
         << "\n";
 }
 
-void writeReport(std::ostream & out, const NoteList (&notes)[6]) {
-    static const char * const titles[6] = {
-        "[INIT]", "[MATERIALS]", "[CONDITIONS]", "[DISCRETISATION]", "[OUTPUTS]", "[ASSIGNMENTS]" };
+const int NUM_NOTE_SECTIONS = 7;
+
+/*! Whether the converted project holds the air balance: the combination of
+    moisture, air and energy is converted with two balance equations (the
+    driver's correction), without air. */
+bool airBalanceWritten(const INIT & init) {
+    return init.AirEqu != 0 && init.EquSet != 2;
+}
+
+void writeReport(std::ostream & out, const NoteList (&notes)[NUM_NOTE_SECTIONS]) {
+    static const char * const titles[NUM_NOTE_SECTIONS] = {
+        "[INIT]", "[MATERIALS]", "[CONDITIONS]", "[DISCRETISATION]", "[OUTPUTS]", "[ASSIGNMENTS]", "[START CHECK]" };
     out << "AUTOMATIC CONVERSION LOG MESSAGES:\n\n"
         << "This MORVENA4 project file has been automatically converted\n"
         << "to the current format. Some of the project settings may have\n"
@@ -63,7 +73,7 @@ void writeReport(std::ostream & out, const NoteList (&notes)[6]) {
     for (const std::string & w : library().warnings)
         out << w;
     bool any = false;
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < NUM_NOTE_SECTIONS; ++i) {
         if (notes[i].empty())
             continue;
         any = true;
@@ -101,7 +111,7 @@ void SaveInitFile(const std::string &, Log log, std::ostream & out, NoteList & n
         out << "\n" << "[INIT]\n" << "\n" << "  [GENERAL]\n";
         // the combination of moisture, air and energy is converted with two
         // balance equations (the driver's correction): air is left out
-        const bool air = init->AirEqu != 0 && init->EquSet != 2;
+        const bool air = airBalanceWritten(*init);
         std::string equations;
         if (init->EneEqu)
             equations += "ENERGY ";
@@ -201,7 +211,7 @@ namespace {
     one is written air-tight, and the air balance then has no coefficient
     in its elements: a run stops at its first step). */
 void noteAirBalance(const INIT * init, const DISC * disc, NoteList & notes) {
-    if (init == nullptr || disc == nullptr || init->AirEqu == 0)
+    if (init == nullptr || disc == nullptr || !airBalanceWritten(*init))
         return;
     bool airPressure = false;
     for (AssList * a : records(disc->BoundAssList)) {
@@ -224,6 +234,64 @@ void noteAirBalance(const INIT * init, const DISC * disc, NoteList & notes) {
 
 } // namespace
 
+namespace {
+
+/*! The old entries behind the names of a converted project, by the name
+    a calculation's messages give them: conditions by type word and name,
+    materials and result files by name. */
+std::map<std::string, std::string> oldEntries(const ProjectData & pd) {
+    std::map<std::string, std::string> entries;
+    if (pd.spec != nullptr) {
+        const SPEC & spec = *pd.spec;
+        auto add = [&](const auto & list, CondSection sec) {
+            for (const CondRecord * r : records(list))
+                if (!r->typeText.empty() && r->typeText[0] != ';')
+                    entries.emplace(r->typeText + " " + r->name,
+                                    spec.recordKeyword[sec] + "= " + (r->kindCode ? r->kindCode->word : r->typeText)
+                                    + " Name= " + r->name + " (" + pd.partNames[PART_SPEC] + ")");
+        };
+        add(spec.climaList, SEC_CLIMA);
+        add(spec.boundList, SEC_BOUND);
+        add(spec.initList, SEC_INIT);
+        add(spec.fieldList, SEC_FIELD);
+        add(spec.kontcList, SEC_KONTC);
+        // a climate data file is named by its path
+        for (const ClimaCondRecord * r : records(spec.climaList))
+            if (!r->dataFile.empty())
+                entries.emplace(climateDataPath(r->dataFile, pd.projectDirectory),
+                                spec.recordKeyword[SEC_CLIMA] + "= " + (r->kindCode ? r->kindCode->word : r->typeText)
+                                + " Name= " + r->name + ", DataFile= " + r->dataFile + " (" + pd.partNames[PART_SPEC]
+                                + ")");
+    }
+    if (pd.disc != nullptr) {
+        for (const AssList * a : records(pd.disc->MatAssList))
+            entries.emplace(a->Name, "material " + a->Name + " (" + pd.partNames[PART_DISC] + ")");
+        for (int n = 1; n <= NUM_CONTROL_CLASSES; ++n)
+            for (const AssList * a : records(pd.disc->ConClassAssList[n]))
+                entries.emplace(resultFileName(*a), "output " + a->Name + " " + a->Record + " -> " + a->fname + " ("
+                                + pd.partNames[PART_DISC] + ")");
+    }
+    return entries;
+}
+
+/*! One note per message of \a refusals, with the old entry whose name it
+    gives in quotes (\a entries). */
+void noteStartRefusals(const std::vector<std::string> & refusals, const std::map<std::string, std::string> & entries,
+                       NoteList & notes) {
+    for (const std::string & text : refusals) {
+        std::string line = "- A calculation refuses to start: " + text;
+        std::replace(line.begin(), line.end(), '\n', ' ');
+        for (const auto & e : entries)
+            if (text.find("'" + e.first + "'") != std::string::npos || text.find("\"" + e.first + "\"") != std::string::npos) {
+                line += " [old entry: " + e.second + "]";
+                break;
+            }
+        notes.push_back(line + "\n");
+    }
+}
+
+} // namespace
+
 void SaveProjectFile(ProjectData * pd) {
     if (pd == nullptr)
         return;
@@ -235,7 +303,7 @@ void SaveProjectFile(ProjectData * pd) {
     std::ostream & out = project->out();
     writeHeader(out);
 
-    NoteList notes[6];
+    NoteList notes[NUM_NOTE_SECTIONS];
     std::vector<FilePtr> materials;
     SaveInitFile(SAVE_CTX, log, out, notes[0], pd->init.get(), pd->outp.get());
     SaveMatFile(SAVE_CTX, log, out, notes[1], pd->mat.get(), pd->projectDirectory, &materials);
@@ -245,10 +313,16 @@ void SaveProjectFile(ProjectData * pd) {
     SaveAssignments(SAVE_CTX, log, out, notes[5], pd->spec.get(), pd->disc.get(), pd->outp.get());
     noteAirBalance(pd->init.get(), pd->disc.get(), notes[5]);
 
-    FilePtr report = openFile(SAVE_CTX, log, nullptr, pd->projectDirectory, "conversion.log", "w");
-    writeReport(report->out(), notes);
+    // the materials are in place before the project is checked: it names them
     for (FilePtr & m : materials)
         closeFile(std::move(m));
+    // what a calculation refuses to start, checked on the complete project
+    // (still under its temporary name, beside where it is put)
+    out.flush();
+    if (out)
+        noteStartRefusals(StartCheckRefusals(project->writer->tempFile()), oldEntries(*pd), notes[6]);
+    FilePtr report = openFile(SAVE_CTX, log, nullptr, pd->projectDirectory, "conversion.log", "w");
+    writeReport(report->out(), notes);
     closeFile(std::move(report));
     closeFile(std::move(project));
 }

@@ -187,13 +187,17 @@ int SaveWallData(const SPEC & spec, std::ostream & out, BoundCondRecord * rec, P
     from the project's folder) is put under the folder's placeholder, as
     the material files are, so that a run started from any folder finds
     it; an absolute name stays. A file that is not there is noted. */
+std::string climateDataPath(const std::string & name, const std::string & projectDirectory) {
+    std::string local = name;
+    replaceChar(local, '\\', '/');
+    return isAbsolutePath(name) != 0 || projectDirectory.empty() ? local : joinPath(projectDirectory, local);
+}
+
 namespace {
 
 std::string climateDataFile(const Block & b, const std::string & name, const std::string & projectDirectory) {
     const bool absolute = isAbsolutePath(name) != 0;
-    std::string local = name;
-    replaceChar(local, '\\', '/');
-    const std::string path = absolute || projectDirectory.empty() ? local : joinPath(projectDirectory, local);
+    const std::string path = climateDataPath(name, projectDirectory);
     std::error_code error;
     if (!std::filesystem::is_regular_file(std::filesystem::u8path(path), error))
         b.note("Climate data file \"" + path + "\" not found, which a calculation needs ---- [CLIMATE_COND]");

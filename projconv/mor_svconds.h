@@ -31,6 +31,9 @@ void writeClimaRef(std::ostream & out, const ClimaCondRecord * ref);
     is not given is left out, with a line in \a notes when given. */
 int SaveWallData(const SPEC & spec, std::ostream & out, BoundCondRecord * rec, PARAMETER & latitude,
                  NoteList * notes = nullptr);
+/*! The path a calculation opens for the climate data file \a name of an old
+    project in \a projectDirectory. */
+std::string climateDataPath(const std::string & name, const std::string & projectDirectory);
 /*! Writes the climate condition \a rec. A data file named relative to the
     old project (\a projectDirectory) is written under the project folder's
     placeholder, so that a run finds it wherever it is started; a data file

@@ -105,11 +105,15 @@ void addInitial(Parts & p, const std::string & entries, const std::string & rang
     insertBefore(p["disc.txt"], "\n[ContactAssignments]", ranges.empty() ? ranges : "\n" + ranges);
 }
 
-/*! Runs the console solver with \a option on \a project, as a user does. */
+/*! Runs the console solver with \a option on \a project, as a user does,
+    started in the working folder \a folder (which holds its output). */
 test_support::ProgramResult solver(const std::string & option, const std::string & project,
                                    const test_support::TempFolder & folder)
 {
-    return test_support::runProgram(SOLVER, folder, { option, project }, "solver" + option);
+    const test_support::ProgramProcess p = test_support::startProgram(
+        SOLVER, folder, { option, project }, "solver" + option, { "/usr/bin/env", "-C", folder.path().string() });
+    const int code = test_support::waitForProgram(p);
+    return test_support::ProgramResult{ code, test_support::readFile(p.out), test_support::readFile(p.err) };
 }
 
 /*! Why "morvena_solver -t" refuses a converted project: the words of its
@@ -150,7 +154,103 @@ struct Case {
     Refusal                             refused = {};
     Start                               start = {};
     std::vector<std::string>            notReported = {};
+    /*! Checks of what the run applied, on its results folder (none: only
+        the first records). */
+    std::function<void(const std::string &)> applied = {};
+    /*! Why the run stops after its start passed (none: it ends), and the
+        note of "conversion.log" that names the cause. */
+    Refusal                             stops = {};
 };
+
+const std::string FIXTURE_BOUNDARIES =
+    "Left 1 1 1 1 : HeatCond Outside heat\nLeft 1 1 1 1 : DampfDiff Outside vapour\nLeft 1 1 1 1 : ShWRad Sun\n"
+    "Right 4 4 1 1 : HeatCond Inside heat\nRight 4 4 1 1 : VapDiff Inside vapour\n";
+
+/*! The fixture's boundary assignments replaced by \a assignments. */
+void boundaries(Parts & p, const std::string & assignments) {
+    replace(p["disc.txt"], FIXTURE_BOUNDARIES, assignments);
+}
+
+/*! The outside air of the fixture at a constant 0 C (\a course: its course lines). */
+void coldOutside(Parts & p, const std::string & course = "Course= Constant\nConstValue= 0 C\n") {
+    replace(p["conditions.txt"],
+            "Climate= Temperature Name= Outside\nCourse= Sine\nMeanValue= 10 C\nAmplitude1= 8 K\nPeriod1= 365 d\n"
+            "PhaseShift1= 0 d\n",
+            "Climate= Temperature Name= Outside\n" + course);
+}
+
+/*! A climate data file of the outside air at a constant 0 C. */
+const std::string COLD_CCD = "TEMPER   C\n\n     0  0:00:00  0\n   365  0:00:00  0\n";
+
+/*! The fixture in two rows of 0.5 m: eight elements. */
+void twoRows(Parts & p) {
+    replace(p["disc.txt"], "YUnit= 1 m\nColumnGeometry= Plane", "YUnit= 0.5 0.5 m\nColumnGeometry= Plane\nRowGeometry= Plane");
+    replace(p["disc.txt"], "Element 1 3 1 1 : Brick\nElement 4 4 1 1 : Brick1\n",
+            "Element 1 3 1 2 : Brick\nElement 4 4 1 2 : Brick1\n");
+}
+
+/*! Sets the balance switches of the fixture: moisture, air, energy. */
+void balances(Parts & p, int moisture, int air, int energy) {
+    replace(p["init.txt"], "MstEqu= 1\nAirEqu= 0\nSalEqu= 0\nEneEqu= 1\n",
+            "MstEqu= " + std::to_string(moisture) + "\nAirEqu= " + std::to_string(air) + "\nSalEqu= 0\nEneEqu= "
+            + std::to_string(energy) + "\n");
+}
+
+/*! The result file \a path as written. */
+MORVENA5_OUTPUT_FILE_FILTERS::Morvena5OutputData resultFile(const std::string & path) {
+    MORVENA5_OUTPUT_FILE_FILTERS::Morvena5OutputData data;
+    std::string error;
+    EXPECT_TRUE(data.read(path, false, error)) << path << ": " << error;
+    return data;
+}
+
+/*! The temperatures of the last record of "temper.out" in \a results. */
+std::vector<double> lastTemperatures(const std::string & results) {
+    const auto data = resultFile(results + "temper.out");
+    if (data.m_timePoints.empty())
+        return {};
+    const auto last = data.m_values[data.m_timePoints.size() - 1];
+    return std::vector<double>(last.begin(), last.end());
+}
+
+/*! A wall of one row that exchanges heat with 0 C air on both surfaces
+    (and with nothing else) cools from 15 C on both: each surface element is
+    colder than its neighbour inside, and no element reaches the air's
+    temperature or stays at its start. With the left surface alone the
+    right element would be the warmest. */
+void cooledOnBothSurfaces(const std::string & results) {
+    const std::vector<double> t = lastTemperatures(results);
+    ASSERT_EQ(4u, t.size());
+    for (double v : t) {
+        EXPECT_LT(v, 14.0);
+        EXPECT_GT(v, 0.0);
+    }
+    EXPECT_LT(t[0], t[1]);
+    EXPECT_LT(t[3], t[2]);
+}
+
+/*! Every element of the construction of two rows, each of which has a
+    surface towards 0 C air, cools from 15 C (and not below the air). */
+void everyElementCooled(const std::string & results) {
+    const std::vector<double> t = lastTemperatures(results);
+    ASSERT_EQ(8u, t.size());
+    // thin enough to reach the air's temperature within the two days
+    for (double v : t) {
+        EXPECT_LT(v, 14.0);
+        EXPECT_GT(v, -0.01);
+    }
+}
+
+/*! The flux output "heatflux.out" sums \a sides sides (counted by hand). */
+std::function<void(const std::string &)> fluxOverSides(std::size_t sides) {
+    return [sides](const std::string & results) {
+        const auto data = resultFile(results + "heatflux.out");
+        EXPECT_EQ(sides, data.m_nums.size());
+        ASSERT_FALSE(data.m_timePoints.empty());
+        for (double v : data.m_values[0])
+            EXPECT_TRUE(std::isfinite(v));
+    };
+}
 
 std::vector<Case> cases() {
     return {
@@ -407,6 +507,140 @@ std::vector<Case> cases() {
             "- Range (columns 3 to 3, rows 1 to 2) of CONTACTCOND \"THECOND Joint\" reaches a side without an element "
             "on both sides: a calculation refuses a contact condition there unless a boundary condition is assigned "
             "to that side.\n" } },
+        // an old location of several sides reaches those sides: a condition
+        // the edges of its range, an output the sides of its edge columns or rows
+        { "both surfaces exchanging with cold air", [](Parts & p) {
+              coldOutside(p);
+              boundaries(p, "LeftRight 1 4 1 1 : HeatCond Outside heat\nSides 1 4 1 1 : VapDiff Outside vapour\n"); },
+          { "      RANGE              =   0   0   3   0\n      NAME               = HEATCOND Outside heat\n"
+            "      LOCATION           = LEFT RIGHT\n",
+            // in one row the sides of a selection of all sides are its left and right sides
+            "      NAME               = VAPDIFF Outside vapour\n      LOCATION           = LEFT RIGHT\n" },
+          {}, {}, {}, {}, {}, cooledOnBothSurfaces },
+        { "every side of a construction of two rows", [](Parts & p) {
+              coldOutside(p);
+              twoRows(p);
+              boundaries(p, "Sides 0 0 0 0 : HeatCond Outside heat\n"); },
+          { "      RANGE              =  0  0    3   1\n      NAME               = HEATCOND Outside heat\n"
+            "      LOCATION           = LEFT RIGHT TOP BOTTOM\n" },
+          {}, {}, {}, {}, {}, everyElementCooled },
+        { "top and bottom of a construction of two rows", [](Parts & p) {
+              coldOutside(p);
+              twoRows(p);
+              boundaries(p, "TopBottom 0 0 0 0 : HeatCond Outside heat\n");
+              // a side without a condition takes no part in a calculation
+              replace(p["disc.txt"], "Right 4 4 1 1 : HeatFlux Q", "Right 3 3 1 1 : HeatFlux Q"); },
+          { "      NAME               = HEATCOND Outside heat\n      LOCATION           = TOP BOTTOM\n" },
+          {}, {}, {}, {}, {}, everyElementCooled },
+        { "top and bottom one by one", [](Parts & p) {
+              coldOutside(p);
+              twoRows(p);
+              boundaries(p, "Top 0 0 0 0 : HeatCond Outside heat\nBottom 0 0 0 0 : HeatCond Outside heat\n");
+              replace(p["disc.txt"], "Right 4 4 1 1 : HeatFlux Q", "Right 3 3 1 1 : HeatFlux Q"); },
+          { "      NAME               = HEATCOND Outside heat\n      LOCATION           = TOP\n",
+            "      NAME               = HEATCOND Outside heat\n      LOCATION           = BOTTOM\n" },
+          {}, {}, {}, {}, {}, everyElementCooled },
+        // the old selection took only the right side of column 3 (between two materials)
+        { "contact condition on left and right", [](Parts & p) {
+              replace(p["disc.txt"], "Right 3 3 1 1 : TheCond Joint", "LeftRight 3 3 1 1 : TheCond Joint"); },
+          { "      RANGE              =   2   0   2   0\n      NAME               = THECOND Joint\n"
+            "      LOCATION           = RIGHT\n" },
+          {}, { "LOCATION           = LEFT RIGHT" } },
+        { "flux output on left and right", [](Parts & p) {
+              replace(p["disc.txt"], "Right 4 4 1 1 : HeatFlux Q", "LeftRight 1 4 1 1 : HeatFlux Q"); },
+          { "      TYPE               = FLUXOUTPUT\n      RANGE              =   0   0   0   0\n"
+            "      NAME               = heatflux.out\n      LOCATION           = LEFT\n",
+            "      TYPE               = FLUXOUTPUT\n      RANGE              =   3   0   3   0\n"
+            "      NAME               = heatflux.out\n      LOCATION           = RIGHT\n" },
+          { "- Range (columns 1 to 4, rows 1 to 1) of FLUXOUTPUT \"heatflux.out\": 3 sides inside the range that the "
+            "old project took are not reached (a range reaches the sides of its edges).\n" },
+          { "SIDES =" }, {}, {}, {}, fluxOverSides(2) },
+        { "flux output on every side of two rows", [](Parts & p) {
+              twoRows(p);
+              boundaries(p, "Sides 0 0 0 0 : HeatCond Outside heat\n");
+              replace(p["disc.txt"], "Right 4 4 1 1 : HeatFlux Q", "Sides 0 0 0 0 : HeatFlux Q"); },
+          { "      TYPE               = FLUXOUTPUT\n      RANGE              =   0   0   0   1\n"
+            "      NAME               = heatflux.out\n      LOCATION           = LEFT\n",
+            "      TYPE               = FLUXOUTPUT\n      RANGE              =   0   1   3   1\n"
+            "      NAME               = heatflux.out\n      LOCATION           = BOTTOM\n" },
+          {}, {}, {}, startAt({ 15 }), {},
+          // 2 left, 2 right, 4 top and 4 bottom sides of the grid's border
+          fluxOverSides(12) },
+        // what a calculation refuses is named with the old entry it comes from
+        { "flux output on a side without a condition", [](Parts & p) {
+              twoRows(p);
+              boundaries(p, "TopBottom 0 0 0 0 : HeatCond Outside heat\n"); },
+          {}, {}, {},
+          { "Output file 'heatflux.out' (time mean of the flux output format 'HeatFlux Q') covers no side",
+            "- A calculation refuses to start: Output file 'heatflux.out' (time mean of the flux output format "
+            "'HeatFlux Q') covers no side: its assignments give no side location (LEFT, RIGHT, TOP or BOTTOM) of an "
+            "element, so it has no value to write. Assign it with the sides whose flux it shall give, or remove it. "
+            "[old entry: output HeatFlux Q -> heatflux.dat (disc.txt)]\n" } },
+        // a field and a flux output of one result file name: the old program kept
+        // them in folders of their own
+        { "one result file name in two output classes", [](Parts & p) {
+              replace(p["disc.txt"], "Right 4 4 1 1 : HeatFlux Q\nheatflux.dat", "Right 4 4 1 1 : HeatFlux Q\ntemper.dat"); },
+          { "      NAME               = temper_fluxes.out\n      OUTPUT_GRID        = single values grid\n",
+            "      TYPE               = FLUXOUTPUT\n      RANGE              =   3   0   3   0\n"
+            "      NAME               = temper_fluxes.out\n" },
+          { "- Result file \"temper.dat\" of output \"HeatFlux Q\" is also a result file of the fields (the old "
+            "program kept them in folders of their own): written as \"temper_fluxes.out\".\n" },
+          {} },
+        // a climate data file named relative to the old project is found from any working folder
+        { "climate data file beside the project", [](Parts & p) {
+              coldOutside(p, "Course= DataFile\nDataFile= outdoor.ccd\n");
+              p["outdoor.ccd"] = COLD_CCD;
+              boundaries(p, "LeftRight 1 4 1 1 : HeatCond Outside heat\n"); },
+          { "      FILENAME           = $(PROJECT_DIR)\\outdoor.ccd\n" }, {}, {}, {}, {}, {}, cooledOnBothSurfaces },
+        { "climate data file in a folder of the project", [](Parts & p) {
+              coldOutside(p, "Course= DataFile\nDataFile= klima\\outdoor.ccd\n");
+              p["klima/outdoor.ccd"] = COLD_CCD;
+              boundaries(p, "LeftRight 1 4 1 1 : HeatCond Outside heat\n"); },
+          { "      FILENAME           = $(PROJECT_DIR)\\klima\\outdoor.ccd\n" }, {}, {}, {}, {}, {},
+          cooledOnBothSurfaces },
+        { "climate data file by its absolute name", [](Parts & p) {
+              coldOutside(p, "Course= DataFile\nDataFile= @DIR@/data/outdoor.ccd\n");
+              p["data/outdoor.ccd"] = COLD_CCD;
+              boundaries(p, "LeftRight 1 4 1 1 : HeatCond Outside heat\n"); },
+          { "/data/outdoor.ccd\n" }, {}, { "$(PROJECT_DIR)\\/" }, {}, {}, {}, cooledOnBothSurfaces },
+        { "climate data file that is not there", [](Parts & p) {
+              coldOutside(p, "Course= DataFile\nDataFile= missing.ccd\n"); },
+          { "      FILENAME           = $(PROJECT_DIR)\\missing.ccd\n" },
+          { "/missing.ccd\" not found, which a calculation needs ---- [CLIMATE_COND]\tClimate\tTEMPER\tOutside\n" },
+          {},
+          { "Could not open CCD file", "[old entry: Climate= Temperature Name= Outside, DataFile= missing.ccd" } },
+        // every combination of the balances: the run starts, or the log says why not
+        { "moisture balance alone", [](Parts & p) { balances(p, 1, 0, 0); },
+          { "    BALANCE_EQUATIONS  = MOISTURE \n" }, {}, {}, {}, startAt({}) },
+        { "energy balance alone", [](Parts & p) { balances(p, 0, 0, 1); },
+          { "    BALANCE_EQUATIONS  = ENERGY \n" }, {}, {}, {}, startAt({ 15 }, {}, "") },
+        { "air balance alone", [](Parts & p) { balances(p, 0, 1, 0); },
+          { "    BALANCE_EQUATIONS  = AIR\n" }, {}, {},
+          { "The air flow calculation needs an air pressure boundary condition",
+            "- The air balance is switched on, but no air pressure boundary condition (AIRPRESS) is assigned, which a "
+            "calculation needs.\n" } },
+        { "moisture and air balances", [](Parts & p) { balances(p, 1, 1, 0); },
+          { "    BALANCE_EQUATIONS  = MOISTURE AIR\n" }, {}, {},
+          { "The air flow calculation needs an air pressure boundary condition",
+            "- The air balance is switched on, but no air pressure boundary condition (AIRPRESS) is assigned" } },
+        { "air and energy balances", [](Parts & p) { balances(p, 0, 1, 1); },
+          { "    BALANCE_EQUATIONS  = ENERGY AIR\n" }, {}, {},
+          { "The air flow calculation needs an air pressure boundary condition",
+            "- The air balance is switched on, but no air pressure boundary condition (AIRPRESS) is assigned" } },
+        { "moisture, air and energy balances", [](Parts & p) { balances(p, 1, 1, 1); },
+          { "    BALANCE_EQUATIONS  = ENERGY MOISTURE \n" },
+          { "- The air balance of the combination of moisture, air and energy balances is not converted.\n" },
+          { "AIRPRESS" } },
+        { "air and energy balances with an air pressure boundary", [](Parts & p) {
+              balances(p, 0, 1, 1);
+              addClimate(p, "Climate= GasPress Name= Air\nCourse= Constant\nConstValue= 101325 Pa\n");
+              addBoundary(p, "Boundary= AirPress Name= Wind\nSetting= Exchange\nTimeLimits= 0 s 0 s\n"
+                             "Temperature= Outside\nRelHum= Outside\nGasPress= Air\nExCoeff= 1e-5 s/m\n",
+                          "Left 1 1 1 1 : AirPress Wind\n"); },
+          { "      CONDITION_TYPE     = AIRPRESS\n" }, {}, {}, {}, startAt({ 15 }, {}, ""), {}, {},
+          { "Zero element found in diagonal!",
+            "- Material \"Brick\" has no air permeability and is written air-tight: with the air balance switched on "
+            "a calculation stops at its first step (\"Zero element found in diagonal!\").\n" } },
     };
 }
 
@@ -437,8 +671,13 @@ TEST_P(ConvertedProjects, OpenAndSetUpOrSayWhyNot) {
     test_support::TempFolder tmp("projconv_run");
     Parts parts = runnableProject();
     c.edit(parts);
-    for (const auto & part : parts)
+    for (auto & part : parts) {
+        // "@DIR@" stands for the old project's folder
+        for (std::size_t at = part.second.find("@DIR@"); at != std::string::npos; at = part.second.find("@DIR@"))
+            part.second.replace(at, 5, tmp.path().string());
+        std::filesystem::create_directories(std::filesystem::path(tmp.file(part.first)).parent_path());
         tmp.write(part.first, part.second);
+    }
     // the converter's data files beside the library, as installed
     ASSERT_TRUE(library.convert(LIBRARY_DIR.c_str(), tmp.file("old.qpj").c_str())) << library.errorMessage();
     const std::string q5 = test_support::readFile(tmp.file("Q5_old.qpj"));
@@ -457,24 +696,43 @@ TEST_P(ConvertedProjects, OpenAndSetUpOrSayWhyNot) {
     std::string errorText;
     EXPECT_EQ(0, converted.read(ZBL::Path(tmp.file("Q5_old.qpj").c_str()), errorText)) << errorText << "\n" << q5;
 
-    // the solver's set-up passes, or the log names what it refuses
-    const test_support::ProgramResult test = solver("-t", tmp.file("Q5_old.qpj"), tmp);
+    // the solver's set-up passes, or the log names what it refuses: the
+    // converter's own start check says what the console solver's test says.
+    // Both run from another working folder than the project's.
+    test_support::TempFolder elsewhere("projconv_elsewhere");
+    const test_support::ProgramResult test = solver("-t", tmp.file("Q5_old.qpj"), elsewhere);
     if (std::getenv("SHOW_SOLVER") != nullptr)
-        std::cout << c.name << ": -t " << test.exitCode << "\n" << test.out << test.err;
+        std::cout << c.name << ": -t " << test.exitCode << "\n" << test.out << test.err << "\n" << log;
+    const std::size_t check = log.find("[START CHECK]\n");
     if (!c.refused.solverSays.empty()) {
         EXPECT_NE(0, test.exitCode) << test.out;
         EXPECT_NE(std::string::npos, (test.out + test.err).find(c.refused.solverSays)) << test.out << test.err;
         EXPECT_NE(std::string::npos, log.find(c.refused.logNote)) << c.refused.logNote << "\n" << log;
+        ASSERT_NE(std::string::npos, check) << log;
+        EXPECT_NE(std::string::npos, log.find("- A calculation refuses to start: ", check)) << log;
+        EXPECT_NE(std::string::npos, log.find(c.refused.solverSays, check)) << c.refused.solverSays << "\n" << log;
         return;
     }
     ASSERT_EQ(0, test.exitCode) << test.out << test.err << "\n" << log << "\n" << q5;
+    EXPECT_EQ(std::string::npos, check) << log;
 
-    // and the run starts from the old project's initial state
-    const test_support::ProgramResult run = solver("-x", tmp.file("Q5_old.qpj"), tmp);
+    // and the run starts from the old project's initial state and applies what the old one did
+    const test_support::ProgramResult run = solver("-x", tmp.file("Q5_old.qpj"), elsewhere);
+    if (!c.stops.solverSays.empty()) {
+        EXPECT_NE(0, run.exitCode) << run.out;
+        EXPECT_NE(std::string::npos, (run.out + run.err).find(c.stops.solverSays)) << run.out << run.err;
+        EXPECT_NE(std::string::npos, log.find(c.stops.logNote)) << c.stops.logNote << "\n" << log;
+        return;
+    }
     ASSERT_EQ(0, run.exitCode) << run.out << run.err;
     const std::string results = tmp.file("old.results/");
-    expectFirstRecord(results + "temper.out", c.start.temperature, 1e-6);
-    expectFirstRecord(results + c.start.moistureFile, c.start.moisture, c.start.moistureFile == "relhum.out" ? 1e-4 : 1e-9);
+    if (!c.start.temperature.empty())
+        expectFirstRecord(results + "temper.out", c.start.temperature, 1e-6);
+    if (!c.start.moistureFile.empty())
+        expectFirstRecord(results + c.start.moistureFile, c.start.moisture,
+                          c.start.moistureFile == "relhum.out" ? 1e-4 : 1e-9);
+    if (c.applied)
+        c.applied(results);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ConvertedProjects, ::testing::ValuesIn(cases()),
