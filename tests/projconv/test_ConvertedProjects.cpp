@@ -682,6 +682,8 @@ TEST_P(ConvertedProjects, OpenAndSetUpOrSayWhyNot) {
     ASSERT_TRUE(library.convert(LIBRARY_DIR.c_str(), tmp.file("old.qpj").c_str())) << library.errorMessage();
     const std::string q5 = test_support::readFile(tmp.file("Q5_old.qpj"));
     const std::string log = test_support::readFile(tmp.file("conversion.log"));
+    // the converter's start check writes no results beside the project
+    EXPECT_FALSE(std::filesystem::exists(tmp.file("old.results")));
     for (const std::string & line : c.written)
         EXPECT_NE(std::string::npos, q5.find(line)) << line << "\n" << q5;
     for (const std::string & text : c.notWritten)
