@@ -795,8 +795,16 @@ void SaveAssignments(const std::string &, Log, std::ostream & out, NoteList & no
                 out << "\n";
             };
             const std::vector<int> edges = severalSides(a.Sel->locationValue());
+            const std::set<const Side *> taken(a.Sel->sides.begin(), a.Sel->sides.end());
             if (a.Sel->kind != 2 || edges.empty()) {
                 block(r, nullptr);
+                // a condition on one side reaches the range's edge alone (an
+                // output takes that side of every element of its range)
+                const int v = a.Sel->locationValue();
+                if (condition && a.Sel->kind == 2 && v >= 5 && v <= 8)
+                    noteSidesInside(*disc, taken, r, { v == 5 ? SIDE_LEFT : v == 6 ? SIDE_RIGHT : v == 7 ? SIDE_TOP
+                                                                                              : SIDE_BOTTOM },
+                                    type, name, notes);
                 continue;
             }
             // Several sides: a condition takes the edges of its range that the
@@ -805,7 +813,6 @@ void SaveAssignments(const std::string &, Log, std::ostream & out, NoteList & no
             // element by element, so each edge is a range of its own column
             // or row, as the editor writes it (a set over the whole range
             // would also take every plane inside it)
-            const std::set<const Side *> taken(a.Sel->sides.begin(), a.Sel->sides.end());
             std::string words;
             for (int side : edges) {
                 if (!edgeTaken(*disc, taken, r, side))

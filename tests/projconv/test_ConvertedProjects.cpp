@@ -566,6 +566,20 @@ std::vector<Case> cases() {
           {}, {}, {}, startAt({ 15 }), {},
           // 2 left, 2 right, 4 top and 4 bottom sides of the grid's border
           fluxOverSides(12) },
+        // the old selection took the right side of column 2 beside the cell
+        // without element too; a range reaches its edge only
+        { "boundary condition beside a cell without element inside its range", [](Parts & p) {
+              replace(p["disc.txt"], "XUnit= 1 10 10 2 cm", "XUnit= 1 10 10 2 1 cm");
+              replace(p["disc.txt"], "Element 1 3 1 1 : Brick\nElement 4 4 1 1 : Brick1\n",
+                      "Element 1 2 1 1 : Brick\nElement 3 3 1 1 : Plaster\nElement 4 5 1 1 : Brick1\n");
+              boundaries(p, "Left 1 1 1 1 : HeatCond Outside heat\nRight 1 5 1 1 : HeatCond Inside heat\n");
+              replace(p["disc.txt"], "Right 3 3 1 1 : TheCond Joint", "Right 4 4 1 1 : TheCond Joint");
+              replace(p["disc.txt"], "Right 4 4 1 1 : HeatFlux Q", "Right 5 5 1 1 : HeatFlux Q"); },
+          { "      RANGE              =   0   0   4   0\n      NAME               = HEATCOND Inside heat\n"
+            "      LOCATION           = RIGHT\n" },
+          { "- Range (columns 1 to 5, rows 1 to 1) of BOUNDARYCOND \"HEATCOND Inside heat\": 1 sides inside the range "
+            "that the old project took are not reached (a range reaches the sides of its edges).\n" },
+          {}, {}, {} },
         // what a calculation refuses is named with the old entry it comes from
         { "flux output on a side without a condition", [](Parts & p) {
               twoRows(p);
