@@ -824,8 +824,12 @@ void SaveAssignments(const std::string &, Log, std::ostream & out, NoteList & no
                     block(edgeRange(*disc, r, side), &word);
                 }
             }
-            if (condition)
+            if (condition && !words.empty())
                 block(r, &words);
+            else if (condition)
+                notes.push_back(cfmt("- Range (columns %d to %d, rows %d to %d) of %s \"%s\" reaches no side on its "
+                                     "edges that the old project took: not written.\n", r.left, r.right, r.top,
+                                     r.bottom, type, name.c_str()));
             noteSidesInside(*disc, taken, r, edges, type, name, notes);
         }
     };

@@ -580,6 +580,20 @@ std::vector<Case> cases() {
           { "- Range (columns 1 to 5, rows 1 to 1) of BOUNDARYCOND \"HEATCOND Inside heat\": 1 sides inside the range "
             "that the old project took are not reached (a range reaches the sides of its edges).\n" },
           {}, {}, {} },
+        { "boundary condition of left and right beside a cell without element only", [](Parts & p) {
+              replace(p["disc.txt"], "XUnit= 1 10 10 2 cm", "XUnit= 1 10 10 2 1 cm");
+              replace(p["disc.txt"], "Element 1 3 1 1 : Brick\nElement 4 4 1 1 : Brick1\n",
+                      "Element 1 2 1 1 : Brick\nElement 3 3 1 1 : Plaster\nElement 4 5 1 1 : Brick1\n");
+              boundaries(p, "Left 1 1 1 1 : HeatCond Outside heat\nRight 5 5 1 1 : HeatCond Inside heat\n"
+                            "LeftRight 2 4 1 1 : HeatCond Inside heat\n");
+              replace(p["disc.txt"], "Right 3 3 1 1 : TheCond Joint", "Right 4 4 1 1 : TheCond Joint");
+              replace(p["disc.txt"], "Right 4 4 1 1 : HeatFlux Q", "Right 5 5 1 1 : HeatFlux Q"); },
+          {},
+          { "- Range (columns 2 to 4, rows 1 to 1) of BOUNDARYCOND \"HEATCOND Inside heat\" reaches no side on its "
+            "edges that the old project took: not written.\n",
+            "- Range (columns 2 to 4, rows 1 to 1) of BOUNDARYCOND \"HEATCOND Inside heat\": 2 sides inside the range "
+            "that the old project took are not reached (a range reaches the sides of its edges).\n" },
+          { "LOCATION           = \n", "RANGE              =   1   0   3   0" }, {}, {} },
         // what a calculation refuses is named with the old entry it comes from
         { "flux output on a side without a condition", [](Parts & p) {
               twoRows(p);
