@@ -90,6 +90,9 @@ std::vector<std::string> StartCheckRefusals(const std::string & projectFile) {
         catch (const std::exception & ex) {
             collector.errors.push_back(ex.what());
         }
+        catch (...) {
+            collector.errors.push_back("The set-up of a calculation failed.");
+        }
     }
     if (!results.empty()) {
         std::error_code error;

@@ -232,10 +232,6 @@ void noteAirBalance(const INIT * init, const DISC * disc, NoteList & notes) {
     }
 }
 
-} // namespace
-
-namespace {
-
 /*! The old entries behind the names of a converted project, by the name
     a calculation's messages give them: conditions by type word and name,
     materials and result files by name. */
