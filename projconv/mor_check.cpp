@@ -56,7 +56,7 @@ private:
     MORVENA::MorProject *           m_project;
 };
 
-/*! A new empty folder under the temporary folder; empty when none can be made. */
+/*! A new empty folder under the temporary folder; an empty path when none can be made. */
 std::filesystem::path temporaryFolder() {
     std::error_code error;
     std::string pattern = (std::filesystem::temp_directory_path(error) / "projconv_check_XXXXXX").string();
@@ -71,6 +71,9 @@ std::vector<std::string> StartCheckRefusals(const std::string & projectFile) {
     RefusalCollector collector;
     MORVENA::MorProject project;
     const std::filesystem::path results = temporaryFolder();
+    // without a folder of its own the check would write beside the project
+    if (results.empty())
+        return { "The start of a calculation could not be checked: no temporary folder can be made." };
     {
         CheckScope scope(collector, project);
         try {
@@ -80,8 +83,7 @@ std::vector<std::string> StartCheckRefusals(const std::string & projectFile) {
             }
             else {
                 project.solverFlags.testInit = true;
-                if (!results.empty())
-                    project.outputs.outputFolder = ZBL::Path(results.string());
+                project.outputs.outputFolder = ZBL::Path(results.string());
                 MORVENA_SOLVER_LIB::MorvenaCvodeSolver solver;
                 if (!solver.init(project) && collector.errors.empty())
                     collector.errors.push_back("Cannot initialize solver.");
@@ -94,10 +96,8 @@ std::vector<std::string> StartCheckRefusals(const std::string & projectFile) {
             collector.errors.push_back("The set-up of a calculation failed.");
         }
     }
-    if (!results.empty()) {
-        std::error_code error;
-        std::filesystem::remove_all(results, error);
-    }
+    std::error_code error;
+    std::filesystem::remove_all(results, error);
     return collector.errors;
 }
 
