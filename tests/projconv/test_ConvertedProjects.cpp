@@ -2,7 +2,10 @@
 // and the console solver sets up for a calculation, or "conversion.log" says
 // what stands in the way: each old project is converted through the built
 // library as the main program loads it, and each converted project is
-// checked by a run of "morvena_solver -t".
+// checked by a run of "morvena_solver -t" started in another working folder
+// than the project's (every refusal is in the converter's start check of the
+// log), then run from there: its first records are the old initial state,
+// and what it applies is checked against hand values.
 
 #include <gtest/gtest.h>
 
