@@ -67,7 +67,7 @@ std::filesystem::path temporaryFolder() {
 
 } // namespace
 
-std::vector<std::string> StartCheckRefusals(const std::string & projectFile) {
+std::vector<std::string> StartCheckRefusals(const std::string & projectFile, const std::string & shownAs) {
     RefusalCollector collector;
     MORVENA::MorProject project;
     const std::filesystem::path results = temporaryFolder();
@@ -98,6 +98,12 @@ std::vector<std::string> StartCheckRefusals(const std::string & projectFile) {
     }
     std::error_code error;
     std::filesystem::remove_all(results, error);
+    // the messages name the file checked: the project is put under its own name
+    if (!shownAs.empty() && !projectFile.empty())
+        for (std::string & text : collector.errors)
+            for (std::size_t at = text.find(projectFile); at != std::string::npos;
+                 at = text.find(projectFile, at + shownAs.size()))
+                text.replace(at, projectFile.size(), shownAs);
     return collector.errors;
 }
 

@@ -16,8 +16,10 @@ namespace projconv {
     project's folder (its placeholder), whatever the working folder is. The
     results go to a temporary folder that is removed afterwards, so that no
     file beside the project is written or changed. Messages of the check do
-    not reach the caller's message handler. */
-std::vector<std::string> StartCheckRefusals(const std::string & projectFile);
+    not reach the caller's message handler. Where a message names
+    \a projectFile, it names \a shownAs instead (the name the project is put
+    under, when \a projectFile is the temporary file it is written to). */
+std::vector<std::string> StartCheckRefusals(const std::string & projectFile, const std::string & shownAs = std::string());
 
 } // namespace projconv
 

@@ -316,7 +316,8 @@ void SaveProjectFile(ProjectData * pd) {
     // (still under its temporary name, beside where it is put)
     out.flush();
     if (out)
-        noteStartRefusals(StartCheckRefusals(project->writer->tempFile()), oldEntries(*pd), notes[6]);
+        noteStartRefusals(StartCheckRefusals(project->writer->tempFile(), project->writer->target()),
+                          oldEntries(*pd), notes[6]);
     FilePtr report = openFile(SAVE_CTX, log, nullptr, pd->projectDirectory, "conversion.log", "w");
     writeReport(report->out(), notes);
     closeFile(std::move(report));
@@ -495,7 +496,17 @@ void SaveOutpFile(const std::string &, Log, std::ostream & out, NoteList & notes
                                 (a->Sel->kind == 1 ? "elements" : "sides") + ": not written.\n");
                 continue;
             }
-            const std::string name = outputFileName(a->fname);
+            // a result file is written into the results folder: a calculation
+            // refuses a name with folders (the old program took it from its class's folder)
+            std::string name = outputFileName(a->fname);
+            const std::string file = namePart(a->fname);
+            if (file != a->fname) {
+                name = file.empty() || file == "." || file == ".." ? std::string("result.out") : outputFileName(file);
+                notes.push_back("- Result file \"" + a->fname + "\" of output \"" + c->quantity->word + " " +
+                                c->recordName + "\" names folders, which a result file of a calculation does not "
+                                "have (it is written into the project's results folder): written as \"" + name +
+                                "\".\n");
+            }
             const auto used = usedBy.find(name);
             if (used != usedBy.end() && used->second != n) {
                 const std::size_t dot = name.rfind('.');

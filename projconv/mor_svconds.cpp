@@ -182,13 +182,29 @@ int SaveWallData(const SPEC & spec, std::ostream & out, BoundCondRecord * rec, P
     return 1;
 }
 
+namespace {
+
 /*! The name a converted project gives the climate data file \a name of an
-    old one: a name relative to the old project (the old program read it
-    from the project's folder) is put under the folder's placeholder, as
-    the material files are, so that a run started from any folder finds
-    it; an absolute name stays. A file that is not there is noted. */
+    old one, relative to its project folder (absolute: as it stands): a
+    name relative to the old project (the old program read it from the
+    project's folder) stays inside the folder; one that leads out of it
+    ("..") is not followed, its file name is taken in the folder. */
+std::string climateDataName(const std::string & name) {
+    if (isAbsolutePath(name) != 0 || staysInFolder(name) != 0)
+        return name;
+    const std::string file = namePart(name);
+    return file == ".." || file == "." ? std::string() : file;
+}
+
+} // namespace
+
+/*! The name a converted project gives the climate data file \a name of an
+    old one: a name relative to the old project is put under the folder's
+    placeholder, as the material files are, so that a run started from any
+    folder finds it; an absolute name stays. A file that is not there is
+    noted. */
 std::string climateDataPath(const std::string & name, const std::string & projectDirectory) {
-    std::string local = name;
+    std::string local = climateDataName(name);
     replaceChar(local, '\\', '/');
     return isAbsolutePath(name) != 0 || projectDirectory.empty() ? local : joinPath(projectDirectory, local);
 }
@@ -197,11 +213,16 @@ namespace {
 
 std::string climateDataFile(const Block & b, const std::string & name, const std::string & projectDirectory) {
     const bool absolute = isAbsolutePath(name) != 0;
+    const std::string local = climateDataName(name);
+    if (local != name)
+        b.note("Climate data file \"" + name + "\" leads out of the project folder, which a converted project does "
+               "not follow: written as \"$(PROJECT_DIR)\\" + local + "\" (put the file there, or name it by its "
+               "absolute path) ---- [CLIMATE_COND]");
     const std::string path = climateDataPath(name, projectDirectory);
     std::error_code error;
     if (!std::filesystem::is_regular_file(std::filesystem::u8path(path), error))
         b.note("Climate data file \"" + path + "\" not found, which a calculation needs ---- [CLIMATE_COND]");
-    return absolute ? name : "$(PROJECT_DIR)\\" + name;
+    return absolute ? name : "$(PROJECT_DIR)\\" + local;
 }
 
 } // namespace

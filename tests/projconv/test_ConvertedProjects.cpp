@@ -25,6 +25,7 @@
 #include "projconv/lib_print.h"
 #include "projconv/lib_read.h"
 #include "projconv/lib_units.h"
+#include "projconv/mor_check.h"
 #include "results/Morvena5OutputData.h"
 #include "tests/projconv/ProjconvFixture.h"
 #include "tests/projconv/ProjconvLibrary.h"
@@ -640,6 +641,25 @@ std::vector<Case> cases() {
           { "/missing.ccd\" not found, which a calculation needs ---- [CLIMATE_COND]\tClimate\tTEMPER\tOutside\n" },
           {},
           { "Could not open CCD file", "[old entry: Climate= Temperature Name= Outside, DataFile= missing.ccd" } },
+        // a name of the old project never leads a converted one out of its folder
+        { "climate data file named out of the project folder", [](Parts & p) {
+              coldOutside(p, "Course= DataFile\nDataFile= ..\\outdoor.ccd\n");
+              p["outdoor.ccd"] = COLD_CCD;
+              boundaries(p, "LeftRight 1 4 1 1 : HeatCond Outside heat\n"); },
+          { "      FILENAME           = $(PROJECT_DIR)\\outdoor.ccd\n" },
+          { "\tClimate data file \"..\\outdoor.ccd\" leads out of the project folder, which a converted project does "
+            "not follow: written as \"$(PROJECT_DIR)\\outdoor.ccd\" (put the file there, or name it by its absolute "
+            "path) ---- [CLIMATE_COND]\tClimate\tTEMPER\tOutside\n" },
+          { "..\\outdoor.ccd" }, {}, {}, {}, cooledOnBothSurfaces },
+        // a result file is written into the results folder
+        { "result file name with folders", [](Parts & p) {
+              replace(p["disc.txt"], "Right 4 4 1 1 : HeatFlux Q\nheatflux.dat", "Right 4 4 1 1 : HeatFlux Q\n..\\..\\q.dat"); },
+          { "      NAME               = q.out\n      OUTPUT_GRID        = single values grid\n",
+            "      TYPE               = FLUXOUTPUT\n      RANGE              =   3   0   3   0\n"
+            "      NAME               = q.out\n" },
+          { "- Result file \"..\\..\\q.dat\" of output \"HeatFlux Q\" names folders, which a result file of a "
+            "calculation does not have (it is written into the project's results folder): written as \"q.out\".\n" },
+          { "..\\q.out" } },
         // every combination of the balances: the run starts, or the log says why not
         { "moisture balance alone", [](Parts & p) { balances(p, 1, 0, 0); },
           { "    BALANCE_EQUATIONS  = MOISTURE \n" }, {}, {}, {}, startAt({}) },
@@ -775,6 +795,22 @@ INSTANTIATE_TEST_SUITE_P(Cases, ConvertedProjects, ::testing::ValuesIn(cases()),
                                  name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
                              return name;
                          });
+
+// The start check reads a project that is still under its temporary name:
+// its messages name the project as it is put.
+TEST(ConvertedProjectStartCheck, MessagesNameTheProjectAsItIsPut) {
+    test_support::TempFolder tmp("projconv_check_name");
+    const std::string written = tmp.file("Q5_old.qpj.tmp~1_0");
+    tmp.write("Q5_old.qpj.tmp~1_0", "[PROJECT_INFO]\n  no keyword here\n");
+    const std::vector<std::string> refusals = StartCheckRefusals(written, tmp.file("Q5_old.qpj"));
+    ASSERT_FALSE(refusals.empty());
+    bool named = false;
+    for (const std::string & text : refusals) {
+        EXPECT_EQ(std::string::npos, text.find(".tmp~")) << text;
+        named = named || text.find(tmp.file("Q5_old.qpj") + "'") != std::string::npos;
+    }
+    EXPECT_TRUE(named) << refusals.front();
+}
 
 // The units table file is searched in the working folder first: its units
 // are the ones a conversion started there uses.
