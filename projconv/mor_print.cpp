@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "projconv/lib_print.h"
 #include "projconv/lib_text.h"
@@ -640,12 +641,19 @@ bool edgeTaken(const DISC & disc, const std::set<const Side *> & taken, const Se
     return found;
 }
 
-/*! Notes the sides \a edges of elements inside \a r (not on its edge) that
-    the old selection \a taken reached: a range reaches its edges only. */
-void noteSidesInside(const DISC & disc, const std::set<const Side *> & taken, const SelRect & r,
-                     const std::vector<int> & edges, const char * type, const std::string & name, NoteList & notes) {
+/*! One side of an old selection: its element's cell and its index there. */
+struct CellSide {
+    int column, row, side;
+};
+
+/*! The sides \a edges of elements inside \a r (not on its edge) that the
+    old selection \a taken reached, each once (a side between two elements
+    by the first of them): a range reaches its edges only. */
+std::vector<CellSide> sidesInside(const DISC & disc, const std::set<const Side *> & taken, const SelRect & r,
+                                  const std::vector<int> & edges) {
     const SelRect b = bounds(disc, r);
     std::set<const Side *> inside;
+    std::vector<CellSide> found;
     forEachCell(disc, b, [&](int column, int row) {
         const ELEMENT * e = disc.elementAt(column, row);
         if (e == nullptr)
@@ -653,14 +661,42 @@ void noteSidesInside(const DISC & disc, const std::set<const Side *> & taken, co
         for (int side : edges) {
             const bool onEdge = (side == SIDE_LEFT && column == b.left) || (side == SIDE_RIGHT && column == b.right)
                                 || (side == SIDE_TOP && row == b.top) || (side == SIDE_BOTTOM && row == b.bottom);
-            if (!onEdge && taken.count(e->ElemSide[side]) != 0)
-                inside.insert(e->ElemSide[side]);
+            if (!onEdge && taken.count(e->ElemSide[side]) != 0 && inside.insert(e->ElemSide[side]).second)
+                found.push_back(CellSide{ column, row, side });
         }
     });
-    if (!inside.empty())
-        notes.push_back(cfmt("- Range (columns %d to %d, rows %d to %d) of %s \"%s\": %zu sides inside the range "
-                             "that the old project took are not reached (a range reaches the sides of its edges).\n",
-                             r.left, r.right, r.top, r.bottom, type, name.c_str(), inside.size()));
+    return found;
+}
+
+/*! The sides \a sides as ranges of one location each: neighbouring cells of
+    one column (left and right sides) or of one row (top and bottom sides)
+    with the same side make one range. */
+std::vector<std::pair<SelRect, int>> sideRanges(std::vector<CellSide> sides) {
+    auto vertical = [](int side) { return side == SIDE_LEFT || side == SIDE_RIGHT; };
+    std::sort(sides.begin(), sides.end(), [&](const CellSide & a, const CellSide & b) {
+        const int fa = vertical(a.side) ? a.column : a.row, fb = vertical(b.side) ? b.column : b.row;
+        const int va = vertical(a.side) ? a.row : a.column, vb = vertical(b.side) ? b.row : b.column;
+        return std::tie(a.side, fa, va) < std::tie(b.side, fb, vb);
+    });
+    std::vector<std::pair<SelRect, int>> ranges;
+    for (const CellSide & s : sides) {
+        if (!ranges.empty() && ranges.back().second == s.side) {
+            SelRect & last = ranges.back().first;
+            if (vertical(s.side) && last.left == s.column && last.bottom + 1 == s.row) {
+                last.bottom = s.row;
+                continue;
+            }
+            if (!vertical(s.side) && last.top == s.row && last.right + 1 == s.column) {
+                last.right = s.column;
+                continue;
+            }
+        }
+        SelRect r;
+        r.left = r.right = s.column;
+        r.top = r.bottom = s.row;
+        ranges.emplace_back(r, s.side);
+    }
+    return ranges;
 }
 
 /*! Whether the initial condition of \a a has a value to start from; one
@@ -801,6 +837,22 @@ void SaveAssignments(const std::string &, Log, std::ostream & out, NoteList & no
                     out << "      CONDITION_TYPE     = " << *conditionType << "\n";
                 out << "\n";
             };
+            // the sides inside the range that the old selection took (beside a
+            // cell without element, between two materials) are ranges of their own
+            auto inside = [&](const std::set<const Side *> & taken, const SelRect & range,
+                              const std::vector<int> & sides) {
+                const std::vector<CellSide> found = sidesInside(*disc, taken, range, sides);
+                if (found.empty())
+                    return;
+                for (const auto & part : sideRanges(found)) {
+                    const std::string word = sideWord(part.second);
+                    block(part.first, &word);
+                }
+                notes.push_back(cfmt("- Range (columns %d to %d, rows %d to %d) of %s \"%s\": %zu sides inside the "
+                                     "range that the old project took are written as ranges of their own (a range "
+                                     "reaches the sides of its edges).\n", range.left, range.right, range.top,
+                                     range.bottom, type, name.c_str(), found.size()));
+            };
             const std::vector<int> edges = severalSides(a.Sel->locationValue());
             const std::set<const Side *> taken(a.Sel->sides.begin(), a.Sel->sides.end());
             if (a.Sel->kind != 2 || edges.empty()) {
@@ -809,9 +861,7 @@ void SaveAssignments(const std::string &, Log, std::ostream & out, NoteList & no
                 // output takes that side of every element of its range)
                 const int v = a.Sel->locationValue();
                 if (condition && a.Sel->kind == 2 && v >= 5 && v <= 8)
-                    noteSidesInside(*disc, taken, r, { v == 5 ? SIDE_LEFT : v == 6 ? SIDE_RIGHT : v == 7 ? SIDE_TOP
-                                                                                              : SIDE_BOTTOM },
-                                    type, name, notes);
+                    inside(taken, r, { v == 5 ? SIDE_LEFT : v == 6 ? SIDE_RIGHT : v == 7 ? SIDE_TOP : SIDE_BOTTOM });
                 continue;
             }
             // Several sides: a condition takes the edges of its range that the
@@ -833,11 +883,16 @@ void SaveAssignments(const std::string &, Log, std::ostream & out, NoteList & no
             }
             if (condition && !words.empty())
                 block(r, &words);
-            else if (condition)
-                notes.push_back(cfmt("- Range (columns %d to %d, rows %d to %d) of %s \"%s\" reaches no side on its "
-                                     "edges that the old project took: not written.\n", r.left, r.right, r.top,
-                                     r.bottom, type, name.c_str()));
-            noteSidesInside(*disc, taken, r, edges, type, name, notes);
+            if (condition)
+                inside(taken, r, edges);
+            else {
+                const std::size_t planes = sidesInside(*disc, taken, r, edges).size();
+                if (planes != 0)
+                    notes.push_back(cfmt("- Range (columns %d to %d, rows %d to %d) of %s \"%s\": %zu sides inside "
+                                         "the range that the old project took are not reached (a range reaches the "
+                                         "sides of its edges).\n", r.left, r.right, r.top, r.bottom, type,
+                                         name.c_str(), planes));
+            }
         }
     };
     // a material that is not found leaves its cells without elements, as

@@ -582,7 +582,7 @@ std::vector<Case> cases() {
           { "      RANGE              =   0   0   4   0\n      NAME               = HEATCOND Inside heat\n"
             "      LOCATION           = RIGHT\n" },
           { "- Range (columns 1 to 5, rows 1 to 1) of BOUNDARYCOND \"HEATCOND Inside heat\": 1 sides inside the range "
-            "that the old project took are not reached (a range reaches the sides of its edges).\n" },
+            "that the old project took are written as ranges of their own (a range reaches the sides of its edges).\n" },
           {}, {}, {} },
         { "boundary condition of left and right beside a cell without element only", [](Parts & p) {
               replace(p["disc.txt"], "XUnit= 1 10 10 2 cm", "XUnit= 1 10 10 2 1 cm");
@@ -592,12 +592,22 @@ std::vector<Case> cases() {
                             "LeftRight 2 4 1 1 : HeatCond Inside heat\n");
               replace(p["disc.txt"], "Right 3 3 1 1 : TheCond Joint", "Right 4 4 1 1 : TheCond Joint");
               replace(p["disc.txt"], "Right 4 4 1 1 : HeatFlux Q", "Right 5 5 1 1 : HeatFlux Q"); },
-          {},
-          { "- Range (columns 2 to 4, rows 1 to 1) of BOUNDARYCOND \"HEATCOND Inside heat\" reaches no side on its "
-            "edges that the old project took: not written.\n",
-            "- Range (columns 2 to 4, rows 1 to 1) of BOUNDARYCOND \"HEATCOND Inside heat\": 2 sides inside the range "
-            "that the old project took are not reached (a range reaches the sides of its edges).\n" },
+          { "      RANGE              =   1   0   1   0\n      NAME               = HEATCOND Inside heat\n"
+            "      LOCATION           = RIGHT\n",
+            "      RANGE              =   3   0   3   0\n      NAME               = HEATCOND Inside heat\n"
+            "      LOCATION           = LEFT\n" },
+          { "- Range (columns 2 to 4, rows 1 to 1) of BOUNDARYCOND \"HEATCOND Inside heat\": 2 sides inside the range "
+            "that the old project took are written as ranges of their own (a range reaches the sides of its edges).\n" },
           { "LOCATION           = \n", "RANGE              =   1   0   3   0" }, {}, {} },
+        // a contact condition of every side takes the material interfaces inside its range
+        { "contact condition of every side of two rows", [](Parts & p) {
+              twoRows(p);
+              replace(p["disc.txt"], "Right 3 3 1 1 : TheCond Joint", "Seiten 0 0 0 0 : TheCond Joint"); },
+          { "      TYPE               = CONTACTCOND\n      RANGE              =   2   0   2   1\n"
+            "      NAME               = THECOND Joint\n      LOCATION           = RIGHT\n" },
+          { "- Range (columns 0 to 0, rows 0 to 0) of CONTACTCOND \"THECOND Joint\": 2 sides inside the range that the "
+            "old project took are written as ranges of their own (a range reaches the sides of its edges).\n" },
+          {}, {}, startAt({ 15 }, { 60 }) },
         // what a calculation refuses is named with the old entry it comes from
         { "flux output on a side without a condition", [](Parts & p) {
               twoRows(p);
