@@ -594,6 +594,18 @@ std::vector<int> severalSides(int locationValue) {
     }
 }
 
+/*! The sides an old location of sides names (one or several), in the
+    order of the written location words; empty for elements. */
+std::vector<int> locationSides(int locationValue) {
+    switch (locationValue) {
+    case 5: return { SIDE_LEFT };
+    case 6: return { SIDE_RIGHT };
+    case 7: return { SIDE_TOP };
+    case 8: return { SIDE_BOTTOM };
+    default: return severalSides(locationValue);
+    }
+}
+
 const char * sideWord(int side) {
     switch (side) {
     case SIDE_LEFT: return "LEFT";
@@ -808,7 +820,11 @@ void SaveAssignments(const std::string &, Log, std::ostream & out, NoteList & no
                                      a.Sel->kind == 1 ? "elements" : "sides"));
                 continue;
             }
-            if (condition && std::string(type) == "CONTACTCOND" && !contactSidesInside(*disc, *a.Sel, r))
+            const std::set<const Side *> taken(a.Sel->sides.begin(), a.Sel->sides.end());
+            const std::vector<int> edges = a.Sel->kind == 2 ? locationSides(a.Sel->locationValue()) : std::vector<int>();
+            // a condition reaches the edges of its range that the old selection took
+            if (condition && std::string(type) == "CONTACTCOND" && edges.size() == 1
+                && edgeTaken(*disc, taken, r, edges[0]) && !contactSidesInside(*disc, *a.Sel, r))
                 notes.push_back(cfmt("- Range (columns %d to %d, rows %d to %d) of %s \"%s\" reaches a side without "
                                      "an element on both sides: a calculation refuses a contact condition there "
                                      "unless a boundary condition is assigned to that side.\n",
@@ -853,18 +869,12 @@ void SaveAssignments(const std::string &, Log, std::ostream & out, NoteList & no
                                      "reaches the sides of its edges).\n", range.left, range.right, range.top,
                                      range.bottom, type, name.c_str(), found.size()));
             };
-            const std::vector<int> edges = severalSides(a.Sel->locationValue());
-            const std::set<const Side *> taken(a.Sel->sides.begin(), a.Sel->sides.end());
-            if (a.Sel->kind != 2 || edges.empty()) {
+            // an output of one side takes that side of every element of its range
+            if (edges.empty() || (!condition && edges.size() == 1)) {
                 block(r, nullptr);
-                // a condition on one side reaches the range's edge alone (an
-                // output takes that side of every element of its range)
-                const int v = a.Sel->locationValue();
-                if (condition && a.Sel->kind == 2 && v >= 5 && v <= 8)
-                    inside(taken, r, { v == 5 ? SIDE_LEFT : v == 6 ? SIDE_RIGHT : v == 7 ? SIDE_TOP : SIDE_BOTTOM });
                 continue;
             }
-            // Several sides: a condition takes the edges of its range that the
+            // Sides: a condition takes the edges of its range that the
             // old selection reached as one set of locations (a calculation
             // applies each to the range's edge); an output takes its sides
             // element by element, so each edge is a range of its own column

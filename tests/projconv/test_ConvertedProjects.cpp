@@ -599,6 +599,18 @@ std::vector<Case> cases() {
           { "- Range (columns 2 to 4, rows 1 to 1) of BOUNDARYCOND \"HEATCOND Inside heat\": 2 sides inside the range "
             "that the old project took are written as ranges of their own (a range reaches the sides of its edges).\n" },
           { "LOCATION           = \n", "RANGE              =   1   0   3   0" }, {}, {} },
+        // a condition of one side over a range reaches what the old one took
+        // there, not the edge of the range (a contact condition on a border side
+        // without a boundary condition is refused)
+        { "contact condition of one side over a range", [](Parts & p) {
+              boundaries(p, "Left 1 1 1 1 : HeatCond Outside heat\n");
+              replace(p["disc.txt"], "Right 3 3 1 1 : TheCond Joint", "Right 1 4 1 1 : TheCond Joint");
+              replace(p["disc.txt"], "Right 4 4 1 1 : HeatFlux Q", "Right 3 3 1 1 : HeatFlux Q"); },
+          { "      TYPE               = CONTACTCOND\n      RANGE              =   2   0   2   0\n"
+            "      NAME               = THECOND Joint\n      LOCATION           = RIGHT\n" },
+          { "- Range (columns 1 to 4, rows 1 to 1) of CONTACTCOND \"THECOND Joint\": 1 sides inside the range that the "
+            "old project took are written as ranges of their own (a range reaches the sides of its edges).\n" },
+          { "      RANGE              =   0   0   3   0\n      NAME               = THECOND Joint\n" } },
         // a contact condition of every side takes the material interfaces inside its range
         { "contact condition of every side of two rows", [](Parts & p) {
               twoRows(p);
