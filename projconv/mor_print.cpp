@@ -479,6 +479,13 @@ void SaveOutpFile(const std::string &, Log, std::ostream & out, NoteList & notes
     // their own: a name that an earlier class uses gets the class's name
     static const char * const CLASS_FOLDERS[6] = { "", "fields", "fluxes", "loads", "sources", "matprops" };
     std::map<std::string, int> usedBy;
+    // the names of the old project, which a name made here does not take
+    std::set<std::string> oldNames;
+    for (int n = 1; n <= 5 && disc != nullptr; ++n)
+        for (const AssList * a : records(disc->ConClassAssList[n])) {
+            oldNames.insert(outputFileName(a->fname));
+            oldNames.insert(outputFileName(namePart(a->fname)));
+        }
     for (int n = 1; n <= 5 && disc != nullptr; ++n)
         for (AssList * a : records(disc->ConClassAssList[n])) {
             const Control * c = static_cast<const Control *>(a->Ref);
@@ -514,7 +521,7 @@ void SaveOutpFile(const std::string &, Log, std::ostream & out, NoteList & notes
                 const std::string stem = dot == std::string::npos ? name : name.substr(0, dot);
                 const std::string ending = dot == std::string::npos ? std::string() : name.substr(dot);
                 std::string unique = stem + "_" + CLASS_FOLDERS[n] + ending;
-                for (int k = 2; usedBy.count(unique) != 0; ++k)
+                for (int k = 2; usedBy.count(unique) != 0 || oldNames.count(unique) != 0; ++k)
                     unique = stem + "_" + CLASS_FOLDERS[n] + std::to_string(k) + ending;
                 a->outName = unique;
                 notes.push_back("- Result file \"" + a->fname + "\" of output \"" + c->quantity->word + " " +

@@ -640,6 +640,12 @@ std::vector<Case> cases() {
           { "- Result file \"temper.dat\" of output \"HeatFlux Q\" is also a result file of the fields (the old "
             "program kept them in folders of their own): written as \"temper_fluxes.out\".\n" },
           {} },
+        // a name made for a result file is none of the old project's names
+        { "result file name made for a class that another output has", [](Parts & p) {
+              replace(p["disc.txt"], "Right 4 4 1 1 : HeatFlux Q\nheatflux.dat",
+                      "Right 4 4 1 1 : HeatFlux Q\ntemper.dat\nLeft 1 1 1 1 : HeatFlux Q\ntemper_fluxes.dat"); },
+          { "      NAME               = temper_fluxes2.out\n", "      NAME               = temper_fluxes.out\n" },
+          { "written as \"temper_fluxes2.out\".\n" }, {} },
         // a climate data file named relative to the old project is found from any working folder
         { "climate data file beside the project", [](Parts & p) {
               coldOutside(p, "Course= DataFile\nDataFile= outdoor.ccd\n");
