@@ -19,6 +19,7 @@
 #include "model/MorConditions.h"
 
 #include "solver/PhysicsFunctions.h"
+#include "solver/RestartCarriedStates.h"
 
 namespace MORVENA_SOLVER_LIB {
 
@@ -348,6 +349,9 @@ void MorvenaCvodeSolver::setRestartFields(double * y) {
     // all numbers cannot be read.
     std::vector<std::vector<double> > lines;
     while (std::getline(in, line)) {
+        // the states carried after the element lines are taken by the driver
+        if (RestartCarriedStates::isStateLine(line))
+            continue;
         std::istringstream words(line);
         std::string word;
         std::vector<double> row;
