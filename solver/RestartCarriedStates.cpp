@@ -27,8 +27,6 @@ const char * const FT_COUNTS = "FREEZE_THAW_COUNTS";
 const char * const FT_FROZEN = "FREEZE_THAW_FROZEN";
 const char * const FT_RATIO = "ICE_VOLUME_RATIO";
 const char * const HP_SWITCH = "HEATPIPE_SWITCH";
-const char * const LE_U = "LOCALERROR_MAXIMA_U";
-const char * const LE_MWV = "LOCALERROR_MAXIMA_MWV";
 const char * const AIR_FIELD = "PRESSURE_FIELD";
 const char * const SALT_EXTRA = "SALT_EXTRA_MASS";
 
@@ -36,7 +34,6 @@ const char * const SALT_EXTRA = "SALT_EXTRA_MASS";
 struct KeptStates {
     bool freezeThaw = false;
     unsigned int heatPipes = 0;
-    bool localErrors = false;
     bool pressureField = false;
     bool saltExtraMass = false;
 };
@@ -47,8 +44,6 @@ KeptStates keptStates(const MorvenaCvodeSolver & s) {
     for (const MORVENA::MorBoundaryCond & bc : s.m_boundaryConds)
         if (bc.isHeatPipe())
             ++k.heatPipes;
-    // the maxima are collected in the heat and moisture combination only
-    k.localErrors = s.m_collectLocalErrors && s.m_combination == (MorvenaCvodeSolver::BE_H | MorvenaCvodeSolver::BE_M);
     k.pressureField = s.m_init.balanceEquations[MORVENA::MorInit::BE_AIR] && s.m_airFlow &&
                       s.m_init.pressureUpdateInterval.value > 0;
     k.saltExtraMass = (s.m_combination & MorvenaCvodeSolver::BE_S) != 0 && !s.m_singleSaltModel;
@@ -233,10 +228,6 @@ void RestartCarriedStates::append(const MorvenaCvodeSolver & s, std::string & te
             }
         text += '\n';
     }
-    if (kept.localErrors) {
-        appendLine(text, LE_U, s.m_localErrorMaxU);
-        appendLine(text, LE_MWV, s.m_localErrorMaxMwv);
-    }
     if (kept.pressureField) {
         text += AIR_FIELD;
         appendNumber(text, s.m_nextPressureUpdate);
@@ -267,7 +258,7 @@ std::vector<std::string> RestartCarriedStates::restore(MorvenaCvodeSolver & s, c
     for (std::size_t e = 0; e < n && e < s.m_freezeThaw.size(); ++e)
         if (s.m_elements[e].material != nullptr)
             s.m_freezeThaw[e].setMaterial(s.m_elements[e].material);
-    if (!kept.freezeThaw && kept.heatPipes == 0 && !kept.localErrors && !kept.pressureField && !kept.saltExtraMass)
+    if (!kept.freezeThaw && kept.heatPipes == 0 && !kept.pressureField && !kept.saltExtraMass)
         return taken;
 
     const LineTable lines(path, kept, n, nSides);
@@ -303,17 +294,6 @@ std::vector<std::string> RestartCarriedStates::restore(MorvenaCvodeSolver & s, c
                     bc.heatPipe.offByLowerLimit = line->values[k++] != 0;
                 }
             taken.push_back(HP_SWITCH);
-        }
-    }
-    if (kept.localErrors) {
-        const char * what = "the local error maxima";
-        const StateLine * u = lines.take(LE_U, n, finiteNotNegative, "a local error", missing, what);
-        const StateLine * m = u ? lines.take(LE_MWV, n, finiteNotNegative, "a local error", missing, what)
-                                : nullptr;
-        if (m != nullptr) {
-            s.m_localErrorMaxU = u->values;
-            s.m_localErrorMaxMwv = m->values;
-            taken.push_back(LE_U);
         }
     }
     if (kept.pressureField) {

@@ -22,8 +22,6 @@ class MorvenaCvodeSolver;
         HEATPIPE_SWITCH       per heat-pipe condition, in the order of the
                               calculation: switched off by the upper limit,
                               by the lower limit (1 or 0 each)
-        LOCALERROR_MAXIMA_U   per element the largest weighted local error
-        LOCALERROR_MAXIMA_MWV of the energy and of the moisture unknown
         PRESSURE_FIELD        the time of the next air-pressure field
                               solution (s), then the gas pressure of every
                               element (Pa) and the air mass flow of every
@@ -32,11 +30,10 @@ class MorvenaCvodeSolver;
 
     Only the lines of the states the run keeps are written: freeze-thaw
     with the ice balance on, the heat-pipe switches with a heat-pipe
-    condition, the local error maxima where an output shows them, the
-    pressure field where it is solved at intervals, the extra mass in the
+    condition, the pressure field where it is solved at intervals, the extra mass in the
     salt mixture model. The state is that of the restart point's writing
-    (the records after the integrator's last step, the switches and the
-    maxima after the evaluation of the output time).
+    (the records after the integrator's last step, the switches after the
+    evaluation of the output time).
 
     A reader of the element lines stops at the first keyword line; the
     continued run takes the lines by keyword. A restart point without a line
