@@ -312,26 +312,46 @@ std::string freezeThawRestartPoint(const TempFolder & dir) {
     return project;
 }
 
-// A restart point of an earlier version holds no state lines: it is
-// continued as before, the counts starting at 0 there, with a warning that
-// names what it does not carry.
+// A restart point of an earlier version holds no state lines, and one of a
+// project changed since holds a line of another size: it is continued as
+// before, the counts starting at 0 there, with a warning that names what it
+// does not carry.
 TEST(ConsoleSolverContinuation, RestartPointWithoutCarriedStatesIsContinuedWithAWarning) {
-    TempFolder dir;
-    const std::string project = freezeThawRestartPoint(dir);
-    const std::string results = dir.file("projects/BrickWall_InteriorInsulation.results");
-    const std::string restart = readFile(results + "/restart.txt");
-    const std::size_t states = restart.find("\nFREEZE_THAW_MARK ");
-    ASSERT_NE(states, std::string::npos) << restart;
-    writeFile(results + "/restart.txt", restart.substr(0, states + 1));
+    const struct {
+        const char * what;
+        std::function<std::string(const std::string &)> edit;
+        const char * warning;
+    } cases[] = {
+        {"of an earlier version",
+         [](const std::string & restart) { return restart.substr(0, restart.find("\nFREEZE_THAW_MARK ") + 1); },
+         "' does not carry the freeze-thaw counts (a restart point of an earlier version?): the continued run "
+         "starts them anew at the restart point."},
+        {"with one count too few",
+         [](const std::string & restart) {
+             return std::regex_replace(restart, std::regex("(FREEZE_THAW_COUNTS) [0-9]+"), "$1");
+         },
+         "' carries the freeze-thaw counts in its line 5 with 21 values, this run needs 22 (the project changed "
+         "since?): they are not taken."},
+    };
+    for (const auto & c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder dir;
+        const std::string project = freezeThawRestartPoint(dir);
+        const std::string results = dir.file("projects/BrickWall_InteriorInsulation.results");
+        const std::string restart = readFile(results + "/restart.txt");
+        ASSERT_NE(restart.find("\nFREEZE_THAW_MARK "), std::string::npos) << restart;
+        writeFile(results + "/restart.txt", c.edit(restart));
 
-    const test_support::ProgramResult r = solve(dir, {"-v0", "-r", project}, "second");
-    ASSERT_EQ(r.exitCode, 0) << r.err;
-    const std::string warning = "The restart file '" + results + "/restart.txt' does not carry the freeze-thaw counts";
-    EXPECT_NE(r.out.find(warning), std::string::npos) << r.out;
-    EXPECT_NE(readFile(project + ".output").find(warning), std::string::npos) << "in the run's log";
-    const Morvena5OutputData counts = result(results + "/freeze_thaw.out");
-    ASSERT_GT(counts.m_values.size(), 406u);
-    EXPECT_EQ(counts.m_values[406][0], 0.0) << "the counts start anew";
+        const test_support::ProgramResult r = solve(dir, {"-v0", "-r", project}, "second");
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        const std::string warning = "The restart file '" + results + "/restart.txt" + c.warning;
+        EXPECT_NE(r.out.find(warning), std::string::npos) << r.out;
+        EXPECT_NE(readFile(project + ".output").find(warning), std::string::npos) << "in the run's log";
+        const Morvena5OutputData counts = result(results + "/freeze_thaw.out");
+        ASSERT_GT(counts.m_values.size(), 406u);
+        EXPECT_EQ(counts.m_values[405][0], 2.0) << "the records before the restart point";
+        EXPECT_EQ(counts.m_values[406][0], 0.0) << "the counts start anew";
+    }
 }
 
 // A state line that cannot be the state it names is refused before any
