@@ -44,8 +44,9 @@ KeptStates keptStates(const MorvenaCvodeSolver & s) {
     for (const MORVENA::MorBoundaryCond & bc : s.m_boundaryConds)
         if (bc.isHeatPipe())
             ++k.heatPipes;
-    k.pressureField = s.m_init.balanceEquations[MORVENA::MorInit::BE_AIR] && s.m_airFlow &&
-                      s.m_init.pressureUpdateInterval.value > 0;
+    // the field stays in force between its solutions, and each solution
+    // takes the air densities of the field before
+    k.pressureField = s.m_init.balanceEquations[MORVENA::MorInit::BE_AIR] && s.m_airFlow;
     k.saltExtraMass = (s.m_combination & MorvenaCvodeSolver::BE_S) != 0 && !s.m_singleSaltModel;
     return k;
 }

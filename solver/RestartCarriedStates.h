@@ -23,15 +23,17 @@ class MorvenaCvodeSolver;
                               calculation: switched off by the upper limit,
                               by the lower limit (1 or 0 each)
         PRESSURE_FIELD        the time of the next air-pressure field
-                              solution (s), then the gas pressure of every
-                              element (Pa) and the air mass flow of every
-                              side (kg/s) of the field in force
+                              solution (s; -1: before every step), then the
+                              gas pressure of every element (Pa) and the air
+                              mass flow of every side (kg/s) of the field in
+                              force, whose air densities the next solution
+                              takes for its buoyancy
         SALT_EXTRA_MASS       per element the mixture model's extra unknown
 
     Only the lines of the states the run keeps are written: freeze-thaw
     with the ice balance on, the heat-pipe switches with a heat-pipe
-    condition, the pressure field where it is solved at intervals, the extra mass in the
-    salt mixture model. The state is that of the restart point's writing
+    condition, the pressure field with the air balance, the extra mass in
+    the salt mixture model. The state is that of the restart point's writing
     (the records after the integrator's last step, the switches after the
     evaluation of the output time).
 
