@@ -532,8 +532,9 @@ bool MorvenaCvodeSolver::init(const MORVENA::MorProject & project) {
 
 void MorvenaCvodeSolver::evaluateStartState() {
     // as the first evaluation of the run: the air mass fluxes of a pressure
-    // field not yet solved are 0
-    if (m_init.balanceEquations[MORVENA::MorInit::BE_AIR])
+    // field not yet solved are 0; a continued run evaluates with the field
+    // its restart point carries, which stays in force
+    if (m_init.balanceEquations[MORVENA::MorInit::BE_AIR] && !m_pressureFieldCarried)
         std::fill(m_airMassFlux.begin(), m_airMassFlux.end(), 0.0);
     // m_yOutput serves as the scratch vector of the derivatives; it is
     // written again at every output time

@@ -146,7 +146,8 @@ std::string heatPipeProject(const TempFolder & dir, const std::string & duration
 
 /* The 1D example wall with the air balance: the outside air pressure swings
    by 30 Pa with a period of 47 min, the inside one is constant, and the
-   pressure field is solved every 150 min; hourly gas pressures. */
+   pressure field is solved every 150 min; hourly gas pressures and air
+   flows across every side. */
 std::string airFieldProject(const TempFolder & dir, const std::string & duration) {
     const std::string project = test_support::prepareExample(dir, "BrickWall_InteriorInsulation.qpj", duration);
     std::string text = readFile(project);
@@ -163,13 +164,20 @@ std::string airFieldProject(const TempFolder & dir, const std::string & duration
              "Outside pressure\n      TEMPER = Outdoor temperature\n      RELHUM = Outdoor humidity\n\n"
              "    [BOUND_COND]\n      TYPE = AIRPRESS\n      NAME = Inside air\n" + exchange +
              "Inside pressure\n      TEMPER = Indoor temperature\n      RELHUM = Indoor humidity\n\n$2");
+    const std::string airFlux = "    [OUTPUT_FORMAT]\n      NAME = Air flux\n      TYPE = FLUX\n      FLUX_TYPE = AIRFLUX\n"
+                                "      SPACE_TYPE = SINGLE\n      TIME_TYPE = NONE\n      TIME_UNIT = h\n"
+                                "      VALUE_UNIT = kg/m2s\n      PRECISION = 9\n      WIDTH = 12\n"
+                                "      FORMAT = DEFAULT\n      BINARY = no\n\n";
     edit(text, "  \\[FILES\\]\\n",
-         fieldFormat("Gas pressure", "GASPRESS", "Pa") + "  [FILES]\n\n" + fieldFile("gaspress.out", "Gas pressure"));
+         fieldFormat("Gas pressure", "GASPRESS", "Pa") + airFlux + "  [FILES]\n\n" +
+             fieldFile("gaspress.out", "Gas pressure") + fieldFile("airflux.out", "Air flux"));
     edit(text, "\\[ASSIGNMENTS\\]\\n",
          "[ASSIGNMENTS]\n\n  [SELECTION]\n    TYPE = BOUNDARYCOND\n    RANGE = 0 0 0 0\n    NAME = Outside air\n"
          "    LOCATION = LEFT\n    CONDITION_TYPE = AIRPRESS\n\n  [SELECTION]\n    TYPE = BOUNDARYCOND\n"
          "    RANGE = 21 0 21 0\n    NAME = Inside air\n    LOCATION = RIGHT\n    CONDITION_TYPE = AIRPRESS\n\n" +
-             wholeWall("gaspress.out"));
+             wholeWall("gaspress.out") +
+             "  [SELECTION]\n    TYPE = FLUXOUTPUT\n    RANGE = 0 0 21 0\n    NAME = airflux.out\n"
+             "    LOCATION = RIGHT\n\n");
     writeFile(project, text);
     return project;
 }
@@ -251,12 +259,25 @@ const CarriedCase & carriedCase(int i) {
         // The field solved before the restart point stays in force until the
         // next solution is due: the two records after it are the
         // uninterrupted run's (a field solved at the restart point gives
-        // 3.5 Pa more at 42 h).
+        // 3.5 Pa more at 42 h), its air flows too (the flows of a field not
+        // yet solved, 0, until the next solution).
         {"air-pressure field", airFieldProject, "BrickWall_InteriorInsulation.results", "3 d", {41},
          "PRESSURE_FIELD", std::regex("PRESSURE_FIELD .*"),
          [](const std::string & whole, const std::string & continued, int hours) {
              EXPECT_LE(largestDifference(result(whole + "/gaspress.out"), result(continued + "/gaspress.out"), -1,
                                          hours + 2), 0.01);
+             const Morvena5OutputData a = result(whole + "/airflux.out");
+             const Morvena5OutputData b = result(continued + "/airflux.out");
+             ASSERT_EQ(a.m_timePoints, b.m_timePoints);
+             for (std::size_t r = 0; r < a.m_values.size(); ++r) {
+                 if (!(a.m_timePoints[r] > hours && a.m_timePoints[r] <= hours + 2))
+                     continue;
+                 ASSERT_EQ(a.m_values[r].size(), b.m_values[r].size());
+                 ASSERT_GT(std::fabs(a.m_values[r][0]), 0.0) << "air flows through the wall";
+                 for (std::size_t i = 0; i < a.m_values[r].size(); ++i)
+                     EXPECT_NEAR(b.m_values[r][i], a.m_values[r][i], 1e-6 * std::fabs(a.m_values[r][i]))
+                         << "side " << i << " at " << a.m_timePoints[r] << " h";
+             }
          }},
     };
     return cases[i];
