@@ -29,6 +29,9 @@ const char * const FT_RATIO = "ICE_VOLUME_RATIO";
 const char * const HP_SWITCH = "HEATPIPE_SWITCH";
 const char * const AIR_FIELD = "PRESSURE_FIELD";
 const char * const SALT_EXTRA = "SALT_EXTRA_MASS";
+/*! What to remove to continue without the freeze-thaw states. */
+const char * const FT_REMOVE = "its four freeze-thaw lines (FREEZE_THAW_MARK, FREEZE_THAW_COUNTS, "
+                               "FREEZE_THAW_FROZEN, ICE_VOLUME_RATIO)";
 
 /*! Which states \a s keeps between steps. */
 struct KeptStates {
@@ -112,14 +115,15 @@ StateLine parseValues(const std::string & line, std::size_t begin, std::size_t l
 class LineTable {
 public:
     LineTable(const std::string & path, const KeptStates & kept, std::size_t elements, std::size_t sides)
-        : m_path(path)
+        : m_path(path),
+          // the most values a carried line of this project can hold
+          m_limit(std::max<std::size_t>(std::max<std::size_t>(elements, 2 * std::size_t(kept.heatPipes) + 1),
+                                        1 + elements + sides))
     {
         std::ifstream in(path.c_str());
         std::string line;
         std::size_t number = 0;
-        // the most values a carried line of this project can hold
-        const std::size_t limit = std::max<std::size_t>(std::max<std::size_t>(elements, 2 * std::size_t(kept.heatPipes) + 1),
-                                                        1 + elements + sides);
+        const std::size_t limit = m_limit;
         while (std::getline(in, line)) {
             ++number;
             if (!RestartCarriedStates::isStateLine(line))
@@ -134,13 +138,24 @@ public:
         }
     }
 
+    /*! The line of \a keyword, null when there is none. */
+    const StateLine * find(const char * keyword) const {
+        const auto it = m_lines.find(keyword);
+        return it == m_lines.end() ? nullptr : &it->second;
+    }
+
     /*! The line of \a keyword with \a count values, each accepted by \a ok;
-        null when there is none (or it holds another number of values: the
-        project changed), after noting it in \a missing under \a what.
-        Throws for a line whose values cannot be the state. */
+        null when there is none, after noting it in \a missing under \a what.
+        A line with another number of values is one of a project changed
+        since when \a sizeMayChange (a condition added or removed), noted in
+        \a missing too after a warning; otherwise (one value per element or
+        side, whose numbers the element lines have shown to be the
+        project's) it is torn or edited and refused. Throws for a line whose
+        values cannot be the state, telling to remove \a remove. */
     template <typename Accept>
     const StateLine * take(const char * keyword, std::size_t count, Accept ok, const char * expected,
-                           std::vector<std::string> & missing, const char * what) const
+                           std::vector<std::string> & missing, const char * what, bool sizeMayChange,
+                           const char * remove) const
     {
         const auto it = m_lines.find(keyword);
         if (it == m_lines.end()) {
@@ -148,6 +163,13 @@ public:
             return nullptr;
         }
         const StateLine & s = it->second;
+        if (s.readable && s.values.size() != count && !sizeMayChange)
+            refuse(s, keyword,
+                   ZBL::FormatString("it holds %1 values, the project needs %2")
+                       .arg((s.values.size() > m_limit ? "more than " : "") +
+                            std::to_string(std::min(s.values.size(), m_limit)))
+                       .arg(static_cast<unsigned long>(count)).str(),
+                   remove);
         if (s.readable && s.values.size() != count) {
             ZBL::message(ZBL::FormatString("The restart file '%1' carries %2 in its line %3 with %4 values, this "
                                            "run needs %5 (the project changed since?): they are not taken.\n")
@@ -161,22 +183,25 @@ public:
             if (!ok(s.values[i], i))
                 refuse(s, keyword, ZBL::FormatString("its value %1 (number %2) is not %3")
                                        .arg(s.values[i], 0, 'g', 17).arg(static_cast<unsigned long>(i + 1))
-                                       .arg(expected).str());
+                                       .arg(expected).str(), remove);
         if (!s.readable)
-            refuse(s, keyword, "a word after the keyword is no number");
+            refuse(s, keyword, "a word after the keyword is no number", remove);
         return &s;
     }
 
-private:
-    [[noreturn]] void refuse(const StateLine & s, const char * keyword, const std::string & reason) const {
+    [[noreturn]] void refuse(const StateLine & s, const char * keyword, const std::string & reason,
+                             const char * remove) const {
         throw ZBL::Exception(ZBL::FormatString("The restart file '%1' is damaged: its line %2 (%3): %4. Start the "
-                                               "run from the beginning (without -r), or remove that line to "
+                                               "run from the beginning (without -r), or remove %5 to "
                                                "continue without what it carries.")
-                                 .arg(m_path).arg(static_cast<unsigned long>(s.number)).arg(keyword).arg(reason),
+                                 .arg(m_path).arg(static_cast<unsigned long>(s.number)).arg(keyword).arg(reason)
+                                 .arg(remove),
                              RESTORE_LOC);
     }
 
+private:
     std::string m_path;
+    std::size_t m_limit;
     std::map<std::string, StateLine> m_lines;
 };
 
@@ -263,13 +288,45 @@ std::vector<std::string> RestartCarriedStates::restore(MorvenaCvodeSolver & s, c
         return taken;
 
     const LineTable lines(path, kept, n, nSides);
+    // a run writes each state up to its restart time; one that lies beyond
+    // would hold the freeze-thaw update or the pressure field back for as long
+    const double t = s.m_t;
+    const double tolerance = 1e-3;      // the restart time is written with three decimals
     if (kept.freezeThaw) {
         const char * what = "the freeze-thaw counts";
-        const StateLine * mark = lines.take(FT_MARK, 1, finiteNotNegative, "a time of the run", missing, what);
-        const StateLine * counts = mark ? lines.take(FT_COUNTS, n, count, "a count of cycles", missing, what)
+        // the four lines are written together: one without the others is
+        // torn or edited
+        const char * const group[] = {FT_MARK, FT_COUNTS, FT_FROZEN, FT_RATIO};
+        const StateLine * present = nullptr;
+        const char * presentKeyword = nullptr;
+        const char * absent = nullptr;
+        for (const char * k : group) {
+            if (lines.find(k) == nullptr)
+                absent = absent ? absent : k;
+            else if (present == nullptr) {
+                present = lines.find(k);
+                presentKeyword = k;
+            }
+        }
+        if (present != nullptr && absent != nullptr)
+            lines.refuse(*present, presentKeyword,
+                         std::string("the freeze-thaw lines are written together, and the line ") + absent +
+                             " is missing", FT_REMOVE);
+        // the mark advances by 10 s after a step, so the step across the
+        // restart time takes it less than 10 s beyond
+        auto markTime = [t, tolerance](double v, std::size_t) {
+            return std::isfinite(v) && v >= 0 && v <= t + 10 + tolerance;
+        };
+        const StateLine * mark = lines.take(FT_MARK, 1, markTime, "a time of the run up to 10 s after its restart time",
+                                            missing, what, false, FT_REMOVE);
+        const StateLine * counts = mark ? lines.take(FT_COUNTS, n, count, "a count of cycles", missing, what, false,
+                                                     FT_REMOVE)
                                         : nullptr;
-        const StateLine * frozen = counts ? lines.take(FT_FROZEN, n, zeroOrOne, "0 or 1", missing, what) : nullptr;
-        const StateLine * ratio = frozen ? lines.take(FT_RATIO, n, finiteNotNegative, "an ice ratio", missing, what)
+        const StateLine * frozen = counts ? lines.take(FT_FROZEN, n, zeroOrOne, "0 or 1", missing, what, false,
+                                                       FT_REMOVE)
+                                          : nullptr;
+        const StateLine * ratio = frozen ? lines.take(FT_RATIO, n, finiteNotNegative, "an ice ratio", missing, what,
+                                                      false, FT_REMOVE)
                                          : nullptr;
         if (ratio != nullptr) {
             MorvenaCvodeSolver::s_lastFreezeThawTime = mark->values[0];
@@ -285,8 +342,10 @@ std::vector<std::string> RestartCarriedStates::restore(MorvenaCvodeSolver & s, c
         }
     }
     if (kept.heatPipes > 0) {
+        // a heat-pipe condition added or removed since changes the size
         const StateLine * line = lines.take(HP_SWITCH, 2 * kept.heatPipes, zeroOrOne, "0 or 1", missing,
-                                            "the switches of the heat pipes' temperature limits");
+                                            "the switches of the heat pipes' temperature limits", true,
+                                            "that line");
         if (line != nullptr) {
             std::size_t k = 0;
             for (MORVENA::MorBoundaryCond & bc : s.m_boundaryConds)
@@ -298,9 +357,17 @@ std::vector<std::string> RestartCarriedStates::restore(MorvenaCvodeSolver & s, c
         }
     }
     if (kept.pressureField) {
-        auto field = [n](double v, std::size_t i) { return std::isfinite(v) && (i == 0 || i > n || v > 0); };
-        const StateLine * line = lines.take(AIR_FIELD, 1 + n + nSides, field, "a time, a pressure or a flow",
-                                            missing, "the air-pressure field in force");
+        // the next solution lies at most one interval after the last one,
+        // which lies at or before the restart time
+        const double interval = s.m_init.pressureUpdateInterval.value;
+        const double latest = t + (interval > 0 ? interval : 0) + tolerance;
+        auto field = [n, latest](double v, std::size_t i) {
+            return std::isfinite(v) && (i == 0 ? v <= latest : i > n || v > 0);
+        };
+        const StateLine * line = lines.take(AIR_FIELD, 1 + n + nSides, field,
+                                            "the time of the next solution (at most one update interval after the "
+                                            "restart time), a pressure or a flow",
+                                            missing, "the air-pressure field in force", false, "that line");
         if (line != nullptr) {
             s.m_nextPressureUpdate = line->values[0];
             std::copy(line->values.begin() + 1, line->values.begin() + 1 + static_cast<std::ptrdiff_t>(n),
@@ -313,7 +380,7 @@ std::vector<std::string> RestartCarriedStates::restore(MorvenaCvodeSolver & s, c
     }
     if (kept.saltExtraMass) {
         const StateLine * line = lines.take(SALT_EXTRA, n, finite, "a finite number", missing,
-                                            "the extra mass of the salt mixture model");
+                                            "the extra mass of the salt mixture model", false, "that line");
         if (line != nullptr) {
             // the unknown after energy, moisture and the species masses
             const std::size_t neq = static_cast<std::size_t>(s.m_nEquations);

@@ -333,10 +333,9 @@ std::string freezeThawRestartPoint(const TempFolder & dir) {
     return project;
 }
 
-// A restart point of an earlier version holds no state lines, and one of a
-// project changed since holds a line of another size: it is continued as
-// before, the counts starting at 0 there, with a warning that names what it
-// does not carry.
+// A restart point of an earlier version holds no state lines: it is
+// continued as before, the counts starting at 0 there, with a warning that
+// names what it does not carry.
 TEST(ConsoleSolverContinuation, RestartPointWithoutCarriedStatesIsContinuedWithAWarning) {
     const struct {
         const char * what;
@@ -347,12 +346,6 @@ TEST(ConsoleSolverContinuation, RestartPointWithoutCarriedStatesIsContinuedWithA
          [](const std::string & restart) { return restart.substr(0, restart.find("\nFREEZE_THAW_MARK ") + 1); },
          "' does not carry the freeze-thaw counts (a restart point of an earlier version?): the continued run "
          "starts them anew at the restart point."},
-        {"with one count too few",
-         [](const std::string & restart) {
-             return std::regex_replace(restart, std::regex("(FREEZE_THAW_COUNTS) [0-9]+"), "$1");
-         },
-         "' carries the freeze-thaw counts in its line 5 with 21 values, this run needs 22 (the project changed "
-         "since?): they are not taken."},
     };
     for (const auto & c : cases) {
         SCOPED_TRACE(c.what);
@@ -376,7 +369,13 @@ TEST(ConsoleSolverContinuation, RestartPointWithoutCarriedStatesIsContinuedWithA
 }
 
 // A state line that cannot be the state it names is refused before any
-// file changes, naming the file, the line and what to do.
+// file changes, naming the file, the line and what to do: so is a line torn
+// or cut to another number of values than the project's elements (which the
+// element lines have shown to be the project's; the counts started at 0
+// after a warning that the project changed), a freeze-thaw line without the
+// others written with it, and a freeze-thaw mark beyond the restart time
+// (no freeze-thaw update until the run reached it). Removing the four
+// freeze-thaw lines continues the run without them.
 TEST(ConsoleSolverContinuation, DamagedStateLineIsRefusedWithTheFilesUnchanged) {
     TempFolder dir;
     const std::string project = freezeThawRestartPoint(dir);
@@ -385,14 +384,22 @@ TEST(ConsoleSolverContinuation, DamagedStateLineIsRefusedWithTheFilesUnchanged) 
     const struct {
         const char * pattern;
         const char * replacement;
+        const char * keyword;       ///< of the line the refusal names
         const char * reason;
     } damages[] = {
-        {"(FREEZE_THAW_COUNTS) [0-9]+", "$1 abc", "a word after the keyword is no number"},
-        {"(FREEZE_THAW_COUNTS) [0-9]+", "$1 -1", "its value -1 (number 1) is not a count of cycles"},
-        {"(FREEZE_THAW_COUNTS) [0-9]+", "$1 1.5", "its value 1.5 (number 1) is not a count of cycles"},
-        {"(FREEZE_THAW_FROZEN) [0-9]+", "$1 2", "its value 2 (number 1) is not 0 or 1"},
-        {"(FREEZE_THAW_MARK) [^\\n]+", "$1 1.#QNAN", "a word after the keyword is no number"},
-        {"(ICE_VOLUME_RATIO) [^ ]+", "$1 -0.5", "its value -0.5 (number 1) is not an ice ratio"},
+        {"(FREEZE_THAW_COUNTS) [0-9]+", "$1 abc", "FREEZE_THAW_COUNTS", "a word after the keyword is no number"},
+        {"(FREEZE_THAW_COUNTS) [0-9]+", "$1 -1", "FREEZE_THAW_COUNTS", "its value -1 (number 1) is not a count of cycles"},
+        {"(FREEZE_THAW_COUNTS) [0-9]+", "$1 1.5", "FREEZE_THAW_COUNTS",
+         "its value 1.5 (number 1) is not a count of cycles"},
+        {"(FREEZE_THAW_FROZEN) [0-9]+", "$1 2", "FREEZE_THAW_FROZEN", "its value 2 (number 1) is not 0 or 1"},
+        {"(FREEZE_THAW_MARK) [^\\n]+", "$1 1.#QNAN", "FREEZE_THAW_MARK", "a word after the keyword is no number"},
+        {"(FREEZE_THAW_MARK) [^\\n]+", "$1 1e12", "FREEZE_THAW_MARK",
+         "its value 1e+12 (number 1) is not a time of the run up to 10 s after its restart time"},
+        {"(ICE_VOLUME_RATIO) [^ ]+", "$1 -0.5", "ICE_VOLUME_RATIO", "its value -0.5 (number 1) is not an ice ratio"},
+        {"(FREEZE_THAW_COUNTS) [0-9]+", "$1", "FREEZE_THAW_COUNTS", "it holds 21 values, the project needs 22"},
+        {"(ICE_VOLUME_RATIO [^ ]+ [^ ]+) [^\\n]*", "$1", "ICE_VOLUME_RATIO", "it holds 2 values, the project needs 22"},
+        {"FREEZE_THAW_FROZEN [^\\n]*\\n", "", "FREEZE_THAW_MARK",
+         "the freeze-thaw lines are written together, and the line FREEZE_THAW_FROZEN is missing"},
     };
     for (const auto & d : damages) {
         SCOPED_TRACE(d.replacement);
@@ -404,15 +411,24 @@ TEST(ConsoleSolverContinuation, DamagedStateLineIsRefusedWithTheFilesUnchanged) 
         const test_support::ProgramResult r = solve(dir, {"-v0", "-r", project}, "damaged");
         EXPECT_EQ(r.exitCode, 1);
         std::size_t line = 1;
-        const std::string keyword = std::string(d.pattern).substr(1, std::string(d.pattern).find(')') - 1);
+        const std::string keyword = d.keyword;
         for (std::size_t i = 0; i < damaged.find("\n" + keyword); ++i)
             line += damaged[i] == '\n';
         EXPECT_NE(r.err.find("The restart file '" + results + "/restart.txt' is damaged: its line " +
                              std::to_string(line + 1) + " (" + keyword + "): " + d.reason +
-                             ". Start the run from the beginning (without -r), or remove that line"),
+                             ". Start the run from the beginning (without -r), or remove its four freeze-thaw "
+                             "lines (FREEZE_THAW_MARK, FREEZE_THAW_COUNTS, FREEZE_THAW_FROZEN, ICE_VOLUME_RATIO) "
+                             "to continue without what it carries."),
                   std::string::npos) << r.err;
         EXPECT_EQ(test_support::folderContent(results), before) << "no file changed";
     }
+    // what the refusal says to do
+    writeFile(results + "/restart.txt",
+              std::regex_replace(restart, std::regex("(FREEZE_THAW_MARK|FREEZE_THAW_COUNTS|FREEZE_THAW_FROZEN|"
+                                                     "ICE_VOLUME_RATIO) [^\\n]*\\n"), ""));
+    const test_support::ProgramResult r = solve(dir, {"-v0", "-r", project}, "without");
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("does not carry the freeze-thaw counts"), std::string::npos) << r.out;
 }
 
 } // namespace carried_states_test
