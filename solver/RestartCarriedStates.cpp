@@ -176,7 +176,6 @@ public:
                              .arg(m_path).arg(what).arg(static_cast<unsigned long>(s.number))
                              .arg(static_cast<unsigned long>(s.values.size())).arg(static_cast<unsigned long>(count)),
                          ZBL::MSG_WARNING, RESTORE_LOC, -1);
-            missing.push_back(what);
             return nullptr;
         }
         for (std::size_t i = 0; s.readable && i < s.values.size(); ++i)

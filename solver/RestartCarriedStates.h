@@ -40,9 +40,13 @@ class MorvenaCvodeSolver;
     A reader of the element lines stops at the first keyword line; the
     continued run takes the lines by keyword. A restart point without a line
     of a state the run keeps (written by an earlier version, or the project
-    changed in between) is continued with a warning naming what it does not
-    carry, which then starts anew there. A line whose values cannot be such
-    a state is refused naming the file, its line and what to do.
+    changed in between), or with a heat-pipe line of another number of
+    switches (a pipe added or removed), is continued with a warning naming
+    what it does not carry, which then starts anew there. A line whose values
+    cannot be such a state (also: another number of values per element or
+    side than the project's, a time beyond the restart point, one of the
+    freeze-thaw lines without the others) is refused naming the file, its
+    line and what to do.
 
     Writing appends to the restart file's text and allocates nothing once
     that text has its size; nothing is done for a run without such states.

@@ -431,4 +431,65 @@ TEST(ConsoleSolverContinuation, DamagedStateLineIsRefusedWithTheFilesUnchanged) 
     EXPECT_NE(r.out.find("does not carry the freeze-thaw counts"), std::string::npos) << r.out;
 }
 
+// The air-pressure field carried by a restart point is refused when its next
+// solution lies more than one update interval after the restart time (the
+// field would stay in force that long) or the line is cut; removed, the run
+// continues and solves a new field at once. A heat-pipe line with another
+// number of switches (a pipe added or removed since) is warned of once.
+TEST(ConsoleSolverContinuation, DamagedFieldAndSwitchLinesAreRefusedOrWarnedOf) {
+    const struct {
+        const char * what;
+        ProjectMaker project;
+        const char * results;
+        const char * restartAt;
+        const char * duration;
+        const char * pattern;
+        const char * replacement;
+        const char * message;       ///< empty: continued without a word
+        bool refused;
+    } cases[] = {
+        {"next field solution far ahead", airFieldProject, "BrickWall_InteriorInsulation.results", "41 h", "3 d",
+         "(PRESSURE_FIELD) [^ ]+", "$1 1e9",
+         ": its value 1e+09 (number 1) is not the time of the next solution (at most one update interval after "
+         "the restart time), a pressure or a flow. Start the run from the beginning (without -r), or remove that "
+         "line to continue without what it carries.", true},
+        {"field line cut", airFieldProject, "BrickWall_InteriorInsulation.results", "41 h", "3 d",
+         "(PRESSURE_FIELD( [^ ]+){10})[^\\n]*", "$1", ": it holds 10 values, the project needs 46.", true},
+        {"field line removed", airFieldProject, "BrickWall_InteriorInsulation.results", "41 h", "3 d",
+         "PRESSURE_FIELD [^\\n]*\\n", "", "' does not carry the air-pressure field in force", false},
+        {"a switch too many", heatPipeProject, "pipe.results", "32 h", "60 h", "(HEATPIPE_SWITCH 1 0)", "$1 1 0",
+         "' carries the switches of the heat pipes' temperature limits in its line 4 with 4 values, this run needs "
+         "2 (the project changed since?): they are not taken.", false},
+    };
+    for (const auto & c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder dir;
+        const std::string project = c.project(dir, c.restartAt);
+        ASSERT_EQ(solve(dir, {"-v0", project}, "first").exitCode, 0);
+        writeFile(project, std::regex_replace(readFile(project), std::regex("(DURATION +=) [^\\n]*"),
+                                              std::string("$1 ") + c.duration));
+        const std::string results = dir.file(std::string("projects/") + c.results);
+        const std::string restart = readFile(results + "/restart.txt");
+        const std::string damaged = std::regex_replace(restart, std::regex(c.pattern), c.replacement,
+                                                       std::regex_constants::format_first_only);
+        ASSERT_NE(damaged, restart);
+        writeFile(results + "/restart.txt", damaged);
+        const auto before = test_support::folderContent(results);
+        const test_support::ProgramResult r = solve(dir, {"-v0", "-r", project}, "second");
+        const std::string path = "The restart file '" + results + "/restart.txt";
+        if (c.refused) {
+            EXPECT_EQ(r.exitCode, 1);
+            EXPECT_NE(r.err.find(path + "' is damaged: its line 4 (PRESSURE_FIELD)" + c.message), std::string::npos)
+                << r.err;
+            EXPECT_EQ(test_support::folderContent(results), before) << "no file changed";
+        }
+        else {
+            EXPECT_EQ(r.exitCode, 0) << r.err;
+            EXPECT_NE(r.out.find(path + c.message), std::string::npos) << r.out;
+            if (std::string(c.message).find("does not carry") == std::string::npos)
+                EXPECT_EQ(r.out.find("does not carry"), std::string::npos) << "one warning: " << r.out;
+        }
+    }
+}
+
 } // namespace carried_states_test
