@@ -21,6 +21,7 @@
 #include "solver/IntegralContinuation.h"
 #include "results/Morvena5OutputData.h"
 #include "solver/ResultFileContinuation.h"
+#include "solver/RestartCarriedStates.h"
 
 namespace MORVENA_SOLVER_LIB {
 
@@ -445,6 +446,11 @@ bool MorvenaCvodeSolver::init(const MORVENA::MorProject & project) {
             return false;
         }
 
+        // the states a run keeps between steps, carried by its restart point
+        m_pressureFieldCarried = false;
+        if (m_solverFlags.restart)
+            RestartCarriedStates::restore(*this, (m_outputDir / "restart.txt").absolutePath().str(), nvData(m_y));
+
         // 21: active periods of the conditions (the evaluation below needs them)
         for (MORVENA::MorBoundaryCond & bc : m_boundaryConds)
             bc.initActivePeriod(m_tEnd);
@@ -526,8 +532,9 @@ bool MorvenaCvodeSolver::init(const MORVENA::MorProject & project) {
 
 void MorvenaCvodeSolver::evaluateStartState() {
     // as the first evaluation of the run: the air mass fluxes of a pressure
-    // field not yet solved are 0
-    if (m_init.balanceEquations[MORVENA::MorInit::BE_AIR])
+    // field not yet solved are 0; a continued run evaluates with the field
+    // its restart point carries, which stays in force
+    if (m_init.balanceEquations[MORVENA::MorInit::BE_AIR] && !m_pressureFieldCarried)
         std::fill(m_airMassFlux.begin(), m_airMassFlux.end(), 0.0);
     // m_yOutput serves as the scratch vector of the derivatives; it is
     // written again at every output time
@@ -752,9 +759,12 @@ void MorvenaCvodeSolver::initStep() {
     if (m_init.balanceEquations[MORVENA::MorInit::BE_AIR]) {
         for (MORVENA::MorClimateCond & cc : m_climateConds)
             cc.calcCurrentValue(m_t + m_startTimeOffset);
-        std::fill(m_airMassFlux.begin(), m_airMassFlux.end(), 0.0);
-        update(m_t, nvData(m_y));
-        updatePressureField(m_t);
+        // a continued run goes on with the field in force at its restart point
+        if (!m_pressureFieldCarried) {
+            std::fill(m_airMassFlux.begin(), m_airMassFlux.end(), 0.0);
+            update(m_t, nvData(m_y));
+            updatePressureField(m_t);
+        }
     }
     update(m_t, nvData(m_y));
     if (!m_solverFlags.restart || m_runId.empty())

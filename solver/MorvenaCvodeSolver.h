@@ -599,6 +599,9 @@ public:
     double                                      m_tStart;               ///< Start time of this run (0 or the restart time).
     double                                      m_nextOutputTime;       ///< Next output time (Stop sets it to m_t).
     double                                      m_nextPressureUpdate;   ///< Next air-pressure field solution, -1: before every step.
+    /*! A continued run took the air-pressure field in force at its restart
+        point (RestartCarriedStates): its start solves none. */
+    bool                                        m_pressureFieldCarried = false;
     double                                      m_nextFeedbackTime;     ///< Stop-watch seconds of the next timed feedback.
     double                                      m_lastFeedbackElapsed;  ///< Stop-watch ms of the last feedback.
     double                                      m_lastFeedbackT;        ///< Simulation time of the last feedback.

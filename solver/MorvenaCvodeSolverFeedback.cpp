@@ -27,6 +27,8 @@
 #include "base/Unit.h"
 #include "model/KeywordList.h"
 
+#include "solver/RestartCarriedStates.h"
+
 namespace MORVENA_SOLVER_LIB {
 
 namespace {
@@ -93,6 +95,8 @@ void MorvenaCvodeSolver::writeRestartFile(double t) {
         writeLine(text, m_vocGasMass, 8);
         writeLine(text, m_vocSorbedMass, 8);
     }
+    // the states kept between steps, in lines after the element lines
+    RestartCarriedStates::append(*this, text);
 
     // the paths are joined once per output folder
     std::string folder = m_outputDir.str();

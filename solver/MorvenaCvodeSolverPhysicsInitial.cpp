@@ -19,6 +19,7 @@
 #include "model/MorConditions.h"
 
 #include "solver/PhysicsFunctions.h"
+#include "solver/RestartCarriedStates.h"
 
 namespace MORVENA_SOLVER_LIB {
 
@@ -348,6 +349,9 @@ void MorvenaCvodeSolver::setRestartFields(double * y) {
     // all numbers cannot be read.
     std::vector<std::vector<double> > lines;
     while (std::getline(in, line)) {
+        // the states carried after the element lines are taken by the driver
+        if (RestartCarriedStates::isStateLine(line))
+            continue;
         std::istringstream words(line);
         std::string word;
         std::vector<double> row;
@@ -429,8 +433,10 @@ void MorvenaCvodeSolver::setRestartFields(double * y) {
         const double capacity = H ? rhoCe + ZBL::HEAT_CAPACITY_WATER * moisture[i] : rhoCe;
         if (capacity > 0) {
             // the first estimate of the decomposition; with ice it lies below
-            // the true temperature by at most the latent heat of all the water
-            const double T = energy[i] / capacity;
+            // the true temperature by at most the latent heat of all the water.
+            // The salt combination refers its energy to 296.15 K, the others
+            // to 0 K.
+            const double T = energy[i] / capacity + (S ? ZBL::T_REF_23C : 0.0);
             const double limit = (m_combination & BE_ICE) && H
                                      ? 223.15 - ZBL::LATENT_HEAT_FUSION * std::max(moisture[i], 0.0) / capacity
                                      : 223.15;

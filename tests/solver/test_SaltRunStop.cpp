@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -521,4 +522,57 @@ TEST_F(SaltRunStop, solutionContactWithTheSolutionDensityKeepsItsWaterBalance) {
     }
     ASSERT_EQ(2u, finalWater.size());
     EXPECT_NEAR(finalWater[0], finalWater[1], 1e-4 * finalWater[0]);
+}
+
+
+// A salt run stopped at a restart point and continued from it (the main
+// program's Continue): the salt combination refers its energy to 296.15 K,
+// and the check of the restart state used to read the energy of an element
+// at 20 C as -276 C and refused every salt run's restart point. The
+// continued brine uptake follows the uninterrupted run: the same output
+// times, the same moisture, and the water that crossed the face is still
+// the water the column stores.
+TEST_F(SaltRunStop, stoppedRunIsContinuedFromItsRestartPoint) {
+    const std::string text = solutionContactProject(false);
+    ColumnMoistureResults whole;
+    {
+        TempFolder wholeDir{"morvena_salt_whole"};
+        MORVENA::MorProject p;
+        std::string err;
+        ASSERT_EQ(0, p.read(ZBL::Path(wholeDir.write("wall.qpj", text)), err)) << err;
+        p.solverFlags.verbosityLevel = 0;
+        MorvenaCvodeSolver s;
+        ASSERT_NO_FATAL_FAILURE(runToTheEnd(s, p));
+        ASSERT_NO_FATAL_FAILURE(readColumnMoistureResults(wholeDir.file("results"), 49, whole));
+    }
+    {
+        SCOPED_TRACE("stopped at 20 h");
+        MORVENA::MorProject p;
+        const std::regex duration("(DURATION +=) 2 d");
+        ASSERT_TRUE(std::regex_search(text, duration));
+        ASSERT_NO_FATAL_FAILURE(readProject(std::regex_replace(text, duration, "$1 20 h"), p));
+        MorvenaCvodeSolver s;
+        ASSERT_NO_FATAL_FAILURE(runToTheEnd(s, p));
+        EXPECT_DOUBLE_EQ(20 * 3600.0, restartTime());
+    }
+    ColumnMoistureResults continued;
+    {
+        SCOPED_TRACE("continued");
+        MORVENA::MorProject p;
+        ASSERT_NO_FATAL_FAILURE(readProject(text, p));
+        p.solverFlags.restart = true;
+        MorvenaCvodeSolver s;
+        ASSERT_NO_FATAL_FAILURE(runToTheEnd(s, p));
+        ASSERT_NO_FATAL_FAILURE(readColumnMoistureResults(tmp.file("results"), 49, continued));
+    }
+    ASSERT_EQ(whole.moisture.m_timePoints, continued.moisture.m_timePoints);
+    for (std::size_t k = 0; k < whole.moisture.m_values.size(); ++k)
+        for (std::size_t e = 0; e < whole.moisture.m_values[k].size(); ++e)
+            EXPECT_NEAR(continued.moisture.m_values[k].at(e), whole.moisture.m_values[k][e], 0.5)
+                << "hour " << whole.moisture.m_timePoints[k] << ", element " << e;
+    const double in = continued.inflow.m_values.back().at(0);
+    const double gain = continued.column.m_values.back().at(0) - continued.column.m_values.front().at(0);
+    EXPECT_NEAR(in, gain, 1e-3 * gain);
+    EXPECT_NEAR(continued.column.m_values.back().at(0), whole.column.m_values.back().at(0),
+                1e-3 * whole.column.m_values.back().at(0));
 }
