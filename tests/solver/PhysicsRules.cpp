@@ -858,52 +858,95 @@ TEST_F(Rules, restartFile) {
     write("x\n3e8 3e8 3e8\n4 5 6\n");
     EXPECT_EQ("[MorvenaCvodeSolver::setRestartFields]  Error reading time point from restart file!",
               exceptionText([&] { s.setRestartFields(y.data()); }));
-    write("3600\n3e8 abc 3e8\n4 5 6\n");
-    EXPECT_EQ("[MorvenaCvodeSolver::setRestartFields]  Error reading restart file!",
-              exceptionText([&] { s.setRestartFields(y.data()); }));
+    const std::string path = ZBL::Path(file).absolutePath().str();
 
     // A file of another construction or run, or with values no state of this
-    // project can have, is refused before anything is taken from it.
-    struct Misfit { int combination; const char * text; const char * reason; };
+    // project can have, is refused before anything is taken from it. What
+    // cannot be read as the file's lines of element values (a word that is
+    // no number, a line of fewer or more values than elements, fewer lines)
+    // keeps the reader's own text first and names the file and its line.
+    enum Kind { READ, MISFIT };
+    struct Misfit { int combination; Kind kind; const char * text; const char * reason; };
     const Misfit misfits[] = {
-        { 1, "3600\n3e8 3e8\n4 5 6\n", "line 2 holds 2 values, the project has 3 elements." },
-        { 1, "3600\n3e8 3e8 3e8 3e8\n4 5 6\n", "line 2 holds 4 values, the project has 3 elements." },
-        { 1, "3600\n3e8 3e8 3e8\n", "it holds 1 lines of element values, the balance equations of the project need 2." },
-        { 1, "3600\n3e8 3e8 3e8\n4 5 6\n1 2 3\n",
+        { 1, READ, "3600\n3e8 abc 3e8\n4 5 6\n", "line 2: the word 'abc' (value 2 of the line) is no number." },
+        { 1, READ, "3600\n3e8 3e8 3e8\n\n4 5 6 x\n", "line 4: the word 'x' (value 4 of the line) is no number." },
+        { 3, READ, "3600\n3e8 3.01ee8 3e8\n4 5 6\n", "line 2: the word '3.01ee8' (value 2 of the line) is no number." },
+        { 1, READ, "3600\n3e8 3e8\n4 5 6\n", "line 2: the line holds 2 values, the project has 3 elements." },
+        { 1, READ, "3600\n3e8 3e8 3e8 3e8\n4 5 6\n", "line 2: the line holds 4 values, the project has 3 elements." },
+        { 1, READ, "3600\n3e8 3e8 3e8\n4 5\n", "line 3: the line holds 2 values, the project has 3 elements." },
+        { 1, READ, "3600\n3e8 3e8 3e8\n",
+          "line 3: the file holds 1 lines of element values, the balance equations of the project need 2." },
+        // a keyword line where a line of element values belongs
+        { 1, READ, "3600\n3e8 3e8 3e8\nFREEZE_THAW 0 0 0\n", "line 3: the word 'FREEZE_THAW' (value 1 of the line)" },
+        { 1, MISFIT, "3600\n3e8 3e8 3e8\n4 5 6\n1 2 3\n",
           "it holds 3 lines of element values, the balance equations of the project need 2." },
-        { 1, "900000\n3e8 3e8 3e8\n4 5 6\n",
+        { 1, MISFIT, "900000\n3e8 3e8 3e8\n4 5 6\n",
           "its time 900000 s lies outside the simulation time of the project (0 s up to, but not including, "
           "864000 s)." },
-        { 1, "-1\n3e8 3e8 3e8\n4 5 6\n", "its time -1 s lies outside" },
-        { 1, "3600\n3e8 nan 3e8\n4 5 6\n", "of line 2 (element 1) is not a finite number." },
-        { 1, "3600\n3e8 3e8 1e3\n4 5 6\n",
+        { 1, MISFIT, "-1\n3e8 3e8 3e8\n4 5 6\n", "its time -1 s lies outside" },
+        { 1, MISFIT, "3600\n3e8 nan 3e8\n4 5 6\n", "of line 2 (element 1) is not a finite number." },
+        { 1, MISFIT, "3600\n3e8 3e8 1e3\n4 5 6\n",
           "line 2 (the energy densities): the value 1000 J/m3 of element 2 means a temperature of" },
-        { 1, "3600\n3e8 3e8 3e8\n4 -5 6\n",
+        { 1, MISFIT, "3600\n3e8 3e8 3e8\n4 -5 6\n",
           "line 3 (the moisture mass densities): the value -5 kg/m3 of element 1 is negative." },
-        { 3, "3600\n3e8 3e8 3e8\n4 5 80\n",
+        { 3, MISFIT, "3600\n3e8 3e8 3e8\n4 5 80\n",
           "line 3 (the moisture mass densities): the value 80 kg/m3 of element 2 lies outside 0 to 70 kg/m3 of its "
           "material 'Solid'." },
-        { 3, "3600\n3e8 3e8 3e8\n4 -0.5 6\n",
+        { 3, MISFIT, "3600\n3e8 3e8 3e8\n4 -0.5 6\n",
           "line 3 (the moisture mass densities): the value -0.5 kg/m3 of element 1 lies outside 0 to 70 kg/m3" },
         // a moisture beyond any material is named as such, not by the
         // temperature it would give
-        { 3, "3600\n3e8 3e8 3e8\n4 5000 6\n", "line 3 (the moisture mass densities): the value 5000 kg/m3" },
-        { 3, "3600\n3e8 3e8 3e8\n4 1e300 6\n", "line 3 (the moisture mass densities): the value 1e+300 kg/m3" },
+        { 3, MISFIT, "3600\n3e8 3e8 3e8\n4 5000 6\n", "line 3 (the moisture mass densities): the value 5000 kg/m3" },
+        { 3, MISFIT, "3600\n3e8 3e8 3e8\n4 1e300 6\n", "line 3 (the moisture mass densities): the value 1e+300 kg/m3" },
+        // the energy density counted from the combination's own reference:
+        // 0 K, 296.15 K in the salt combination
+        { 3, MISFIT, "3600\n3e8 3e9 3e8\n4 5 6\n",
+          "line 2 (the energy densities): the value 3e+09 J/m3 of element 1 means a temperature of 2665.43 C, above "
+          "the critical temperature of water (373.946 C), which no element of its material 'Solid' can hold." },
+        { 1, MISFIT, "3600\n3e8 3e8 7e8\n4 5 6\n", "the value 7e+08 J/m3 of element 2 means a temperature of 409.7" },
+        { 11, MISFIT, "3600\n-3e6 -3e6 -8.1e7\n4 5 6\n0 0 0\n",
+          "line 2 (the energy densities): the value -8.1e+07 J/m3 of element 2 means a temperature of -56.01" },
+        { 11, MISFIT, "3600\n-3e6 -3e6 3.6e8\n4 5 6\n0 0 0\n", "of element 2 means a temperature of 374.19" },
+        { 11, MISFIT, "3600\n-3e6 -3e6 -3e6\n4 5 6\n0 -1 0\n",
+          "line 4 (the salt mass densities): the value -1 kg/m3 of element 1 is negative." },
+        { 11, READ, "3600\n-3e6 -3e6 -3e6\n4 5 6\n", "line 4: the file holds 2 lines of element values" },
     };
     for (const Misfit & m : misfits) {
         SCOPED_TRACE(m.text);
         s.m_combination = m.combination;
-        s.m_nEquations = m.combination == 3 ? 2 : 1;
+        s.m_nEquations = m.combination == 11 ? 3 : m.combination == 3 ? 2 : 1;
+        s.m_saltSpeciesCount = m.combination == 11 ? 1 : 0;
         y.assign(3 * s.m_nEquations, 7.0);
         s.m_t = 5;
         write(m.text);
         const std::string text = exceptionText([&] { s.setRestartFields(y.data()); });
-        EXPECT_EQ(0u, text.find("Restart file '" + ZBL::Path(file).absolutePath().str()
-                                + "' does not fit the project: ")) << text;
+        EXPECT_EQ(0u, text.find(m.kind == READ ? "[MorvenaCvodeSolver::setRestartFields]  Error reading restart file! "
+                                                 "Restart file '" + path + "', "
+                                               : "Restart file '" + path + "' does not fit the project: ")) << text;
         EXPECT_NE(std::string::npos, text.find(m.reason)) << text;
         EXPECT_EQ(std::vector<double>(3 * s.m_nEquations, 7.0), y);
         EXPECT_EQ(5, s.m_t);
     }
+
+    s.m_saltSpeciesCount = 0;
+
+    // a salt run counts its energy from 296.15 K: 20 C is a negative energy
+    // density; the lines after its element lines are keyword lines of
+    // states carried by the run, which this reader leaves alone
+    s.m_combination = 11;
+    s.m_nEquations = 3;
+    s.m_saltSpeciesCount = 1;
+    y.assign(9, 7.0);
+    write("3600\n-3e6 -3.1e6 -3.2e6\n4 5 6\n0.1 0.2 0.3\nFREEZE_THAW 0 1 2\n1 2 3\n");
+    EXPECT_EQ("(no exception)", exceptionText([&] { s.setRestartFields(y.data()); }));
+    EXPECT_EQ((std::vector<double>{-3e6, 4, 0.1, -3.1e6, 5, 0.2, -3.2e6, 6, 0.3}), y);
+    s.m_saltSpeciesCount = 0;
+    s.m_combination = 1;
+    s.m_nEquations = 1;
+    y.assign(3, 7.0);
+    write("3600\n3e8 3.01e8 3.02e8\n4 5 6\nHEAT_PIPE 1\n");
+    EXPECT_EQ("(no exception)", exceptionText([&] { s.setRestartFields(y.data()); }));
+    EXPECT_EQ((std::vector<double>{3e8, 3.01e8, 3.02e8}), y);
 
     // a restart point at the end of the simulation time: the run is
     // complete, nothing of the file is taken

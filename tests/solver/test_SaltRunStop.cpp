@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -521,4 +523,67 @@ TEST_F(SaltRunStop, solutionContactWithTheSolutionDensityKeepsItsWaterBalance) {
     }
     ASSERT_EQ(2u, finalWater.size());
     EXPECT_NEAR(finalWater[0], finalWater[1], 1e-4 * finalWater[0]);
+}
+
+// A salt run counts its energy from 296.15 K, so its restart file holds
+// negative energy densities at 20 C. The brine contact stopped at 17 h (its
+// solver ends there, as a stopped or killed run ends after its restart
+// point) and continued, as Morvena5's "Continue simulation" does, runs to the
+// records of the uninterrupted run: those up to the restart point the same,
+// the later ones within the integration error, with the salt the brine
+// brought in before the stop.
+TEST_F(SaltRunStop, stoppedRunContinuesToTheWholeRun) {
+    const std::string text = solutionContactProject(false);
+    MORVENA::MorProject whole;
+    ASSERT_NO_FATAL_FAILURE(readProject(text, whole));
+    {
+        MorvenaCvodeSolver s;
+        ASSERT_NO_FATAL_FAILURE(runToTheEnd(s, whole));
+    }
+
+    TempFolder dir{"morvena_salt_continued"};
+    MORVENA::MorProject p;
+    std::string err;
+    ASSERT_EQ(0, p.read(ZBL::Path(dir.write("wall.qpj", text)), err)) << err;
+    p.solverFlags.verbosityLevel = 0;
+    const double tStop = 17 * 3600.0;
+    {
+        MorvenaCvodeSolver s;
+        ASSERT_TRUE(s.init(p)) << ::testing::PrintToString(messages.errors());
+        s.initStep();
+        s.runStep(tStop, false);
+    }
+    std::ifstream restart(dir.file("results/restart.txt"));
+    double t = -1, energy = 0;
+    restart >> t >> energy;
+    ASSERT_EQ(tStop, t);
+    EXPECT_LT(energy, 0) << "20 C lies below the salt run's reference of 23 C";
+    restart.close();
+
+    p.solverFlags.restart = true;
+    {
+        MorvenaCvodeSolver s;
+        ASSERT_NO_FATAL_FAILURE(runToTheEnd(s, p));
+        EXPECT_EQ(tStop, s.m_tStart);
+    }
+    // the integrator starts afresh at the restart point: the records after
+    // it agree to the integration error of REL_TOL 1e-6
+    for (const char * name : {"moisture.out", "moisture_column.out", "moisture_inflow.out"}) {
+        SCOPED_TRACE(name);
+        const Morvena5OutputData a = result(name);
+        Morvena5OutputData b;
+        ASSERT_TRUE(b.read(dir.file(std::string("results/") + name), false, err)) << err;
+        ASSERT_EQ(a.m_timePoints, b.m_timePoints);
+        ASSERT_EQ(49u, b.m_timePoints.size());
+        for (std::size_t r = 0; r < a.m_values.size(); ++r) {
+            ASSERT_EQ(a.m_values[r].size(), b.m_values[r].size());
+            for (std::size_t i = 0; i < a.m_values[r].size(); ++i) {
+                if (a.m_timePoints[r] * 3600 <= tStop)
+                    ASSERT_EQ(a.m_values[r][i], b.m_values[r][i]) << "record " << r << ", value " << i;
+                else
+                    EXPECT_NEAR(a.m_values[r][i], b.m_values[r][i], 1e-3 * std::max(1.0, std::fabs(a.m_values[r][i])))
+                        << "record " << r << ", value " << i;
+            }
+        }
+    }
 }
