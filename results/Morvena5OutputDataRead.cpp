@@ -77,9 +77,7 @@ void dropByteOrderMark(std::string & line) {
 }
 
 std::string quoteLine(const char * data, std::size_t size) {
-    if (size <= QUOTE_LIMIT)
-        return std::string(data, size);
-    return std::string(data, QUOTE_LIMIT) + "...";
+    return ZBL::quoteBeginning(data, size, QUOTE_LIMIT);
 }
 
 /// Closes a buffered file handle when it goes out of scope.
