@@ -83,8 +83,8 @@ bool wholeNumber(const std::string & word, double & value) {
 }
 
 // Throws the restart reader's error \a text.
-[[noreturn]] void restartError(const char * text) {
-    throw ZBL::Exception(std::string(RESTART_LOC) + "  " + text, RESTART_LOC);
+[[noreturn]] void restartError(const char * text, const std::string & detail = std::string()) {
+    throw ZBL::Exception(std::string(RESTART_LOC) + "  " + text + (detail.empty() ? "" : " " + detail), RESTART_LOC);
 }
 
 } // namespace
@@ -342,12 +342,13 @@ void MorvenaCvodeSolver::setRestartFields(double * y) {
     std::ifstream in(path.str().c_str());
     std::string line;
     if (!in || !std::getline(in, line))
-        restartError("Restart file missing!");
+        restartError("Restart file missing!", "Restart file '" + path.str() + "' cannot be opened or is empty.");
 
     std::vector<double> values;
     ZBL::string2vector(line, values);
     if (values.empty())
-        restartError("Error reading time point from restart file!");
+        restartError("Error reading time point from restart file!",
+                     "Restart file '" + path.str() + "', line 1: it does not begin with a number.");
     const double t = values.front();
     // a run that has reached its end has nothing to continue (the time is
     // written with three decimals)

@@ -845,20 +845,21 @@ TEST_F(Rules, restartFile) {
     const std::string file = (folder.path() / "restart.txt").string();
     auto write = [&](const std::string & text) { std::ofstream(file, std::ios::binary) << text; };
 
-    EXPECT_EQ("[MorvenaCvodeSolver::setRestartFields]  Restart file missing!",
-              exceptionText([&] { s.setRestartFields(y.data()); }));
+    const std::string path = ZBL::Path(file).absolutePath().str();
+    const std::string missing = "[MorvenaCvodeSolver::setRestartFields]  Restart file missing! Restart file '" + path
+                                + "' cannot be opened or is empty.";
+    EXPECT_EQ(missing, exceptionText([&] { s.setRestartFields(y.data()); }));
     write("");
-    EXPECT_EQ("[MorvenaCvodeSolver::setRestartFields]  Restart file missing!",
-              exceptionText([&] { s.setRestartFields(y.data()); }));
+    EXPECT_EQ(missing, exceptionText([&] { s.setRestartFields(y.data()); }));
     write("3600 rubbish\n3e8 3.01e8 3.02e8 \n4 5 6 \n\n");
     s.setRestartFields(y.data());
     EXPECT_EQ(3600, s.m_t);
     EXPECT_EQ((std::vector<double>{3e8, 3.01e8, 3.02e8}), y);
     EXPECT_EQ((std::vector<double>{4, 5, 6}), s.m_wv);   // the heat-only run's fixed moisture
     write("x\n3e8 3e8 3e8\n4 5 6\n");
-    EXPECT_EQ("[MorvenaCvodeSolver::setRestartFields]  Error reading time point from restart file!",
+    EXPECT_EQ("[MorvenaCvodeSolver::setRestartFields]  Error reading time point from restart file! Restart file '"
+                  + path + "', line 1: it does not begin with a number.",
               exceptionText([&] { s.setRestartFields(y.data()); }));
-    const std::string path = ZBL::Path(file).absolutePath().str();
 
     // A file of another construction or run, or with values no state of this
     // project can have, is refused before anything is taken from it. What
@@ -904,6 +905,11 @@ TEST_F(Rules, restartFile) {
           "line 2 (the energy densities): the value 3e+09 J/m3 of element 1 means a temperature of 2665.43 C, above "
           "the critical temperature of water (373.946 C), which no element of its material 'Solid' can hold." },
         { 1, MISFIT, "3600\n3e8 3e8 7e8\n4 5 6\n", "the value 7e+08 J/m3 of element 2 means a temperature of 409.7" },
+        // moisture alone: the energy densities of line 2 hold the dry
+        // material's heat at the fixed temperature
+        { 2, MISFIT, "3600\n2.93e8 1e5 2.93e8\n4 5 6\n",
+          "line 2 (the energy densities): the value 100000 J/m3 of element 1 means a temperature of -273.05 C" },
+        { 2, MISFIT, "3600\n2.93e8 7e8 2.93e8\n4 5 6\n", "the value 7e+08 J/m3 of element 1 means a temperature of 426.85" },
         { 11, MISFIT, "3600\n-3e6 -3e6 -8.1e7\n4 5 6\n0 0 0\n",
           "line 2 (the energy densities): the value -8.1e+07 J/m3 of element 2 means a temperature of -56.01" },
         { 11, MISFIT, "3600\n-3e6 -3e6 3.6e8\n4 5 6\n0 0 0\n", "of element 2 means a temperature of 374.19" },
