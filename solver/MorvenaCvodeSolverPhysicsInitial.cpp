@@ -507,6 +507,28 @@ void MorvenaCvodeSolver::setRestartFields(double * y) {
                            .arg(static_cast<unsigned long>(lineNumbers[k])).arg(lines[k][i]).arg(i).str());
     }
 
+    // No moisture at all in a material that stores moisture: the state of
+    // an element dried out completely, which the decomposition limits a
+    // drying element to, so a run may write it; it is taken, but said, as
+    // it is also what an edited file would hold.
+    if (M) {
+        unsigned int dry = 0, first = 0;
+        for (unsigned int i = 0; i < n; ++i) {
+            const MORVENA::MaterialDescription * mat = m_elements[i].material;
+            if (mat != nullptr && moisture[i] == 0 && !hasFlag(*mat, MaterialIdentification::AIR)
+                && mat->m_moistureStorage.type() != MM::MoistureStorage::MST_NONE && dry++ == 0)
+                first = i;
+        }
+        if (dry != 0)
+            ZBL::message(ZBL::FormatString("Restart file '%1', line %2 (the moisture mass densities): %3 element(s) "
+                                           "hold no moisture at all (the first: element %4 of the material '%5'), "
+                                           "a state its moisture storage reaches only when it has dried out "
+                                           "completely. The run continues from it.")
+                             .arg(path.str()).arg(static_cast<unsigned long>(lineNumbers[1])).arg(dry).arg(first)
+                             .arg(materialName(*m_elements[first].material)).str(),
+                         ZBL::MSG_WARNING, RESTART_LOC, -1);
+    }
+
     m_t = t;
     m_tStart = t;
     for (unsigned int i = 0; i < n; ++i) {

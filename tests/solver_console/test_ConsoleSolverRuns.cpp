@@ -2300,6 +2300,8 @@ TEST(ConsoleSolverContinuation, RestartStateNoElementCanHoldIsRefusedInEveryElem
         {"untouched", [&] { return restart; }, {}},
         {"keyword lines after the element lines", [&] { return restart + "FREEZE_THAW 0 0 1\nSWITCHED 1\n"; }, {}},
     };
+    const std::string dryWarning = "Restart file '" + file + "', line 3 (the moisture mass densities): 1 element(s) "
+                                   "hold no moisture at all (the first: element 5 of the material ";
     for (const Case & c : cases) {
         SCOPED_TRACE(c.what);
         restoreFolder(results, stopped);
@@ -2316,8 +2318,18 @@ TEST(ConsoleSolverContinuation, RestartStateNoElementCanHoldIsRefusedInEveryElem
         else {
             ASSERT_EQ(r.exitCode, 0) << said;
             expectContinuationFollows(resultsA, results, 30 * 3600.0, outputs);
+            EXPECT_EQ(said.find("hold no moisture at all"), std::string::npos) << said;
         }
     }
+
+    // No moisture at all in an element: the state of a material dried out
+    // completely, which a run may write (its decomposition limits a drying
+    // element to it); taken, with a warning that names it.
+    restoreFolder(results, stopped);
+    writeFile(file, withLineValue(restart, 3, 5, "0"));
+    const RunResult dry = run(dir, {"-v1", "-x", "-r", project}, "dry");
+    EXPECT_EQ(dry.exitCode, 0) << dry.err;
+    EXPECT_NE((dry.out + dry.err).find(dryWarning), std::string::npos) << dry.out + dry.err;
 }
 
 
