@@ -270,6 +270,11 @@ void trim(std::string & str, const std::string & trimChars) {
 }
 
 
+void dropByteOrderMark(std::string & line) {
+    if (line.compare(0, 3, "\xEF\xBB\xBF") == 0)
+        line.erase(0, 3);
+}
+
 std::string quoteBeginning(const char * data, std::size_t size, std::size_t limit) {
     if (size <= limit)
         return std::string(data, size);

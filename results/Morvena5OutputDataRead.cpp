@@ -71,11 +71,6 @@ std::string binaryVersionWord(const std::string & line) {
     return line.substr(pos, end - pos);
 }
 
-void dropByteOrderMark(std::string & line) {
-    if (line.compare(0, 3, "\xEF\xBB\xBF") == 0)
-        line.erase(0, 3);
-}
-
 std::string quoteLine(const char * data, std::size_t size) {
     return ZBL::quoteBeginning(data, size, QUOTE_LIMIT);
 }
@@ -288,7 +283,7 @@ bool Morvena5OutputData::read(const std::string & filename, bool headerOnly, std
             bool first = true;
             while (getTextLine(in, line)) {
                 if (first) {
-                    dropByteOrderMark(line);
+                    ZBL::dropByteOrderMark(line);
                     first = false;
                 }
                 std::string::size_type pos = line.find_first_not_of(" \t");

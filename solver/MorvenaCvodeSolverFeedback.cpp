@@ -125,6 +125,7 @@ bool MorvenaCvodeSolver::restartPointTime(double & t) const {
     std::string line;
     if (!in || !std::getline(in, line))
         return false;
+    ZBL::dropByteOrderMark(line);
     std::vector<double> values;
     ZBL::string2vector(line, values);
     if (values.empty() || !std::isfinite(values.front()))

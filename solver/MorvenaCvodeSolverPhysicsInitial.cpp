@@ -343,6 +343,7 @@ void MorvenaCvodeSolver::setRestartFields(double * y) {
     std::string line;
     if (!in || !std::getline(in, line))
         restartError("Restart file missing!", "Restart file '" + path.str() + "' cannot be opened or is empty.");
+    ZBL::dropByteOrderMark(line);   // saved by an editor
 
     std::vector<double> values;
     ZBL::string2vector(line, values);
@@ -449,13 +450,23 @@ void MorvenaCvodeSolver::setRestartFields(double * y) {
     // moisture comes first, as the temperature of an element depends on it.
     // A run writes the moisture its decomposition took, never below 0; the
     // upper limit is the one beyond which a step is rejected. The energy
-    // density is counted from the combination's own reference temperature;
-    // no temperature below -50 C (the lowest the decomposition takes), and
-    // none above the critical temperature of water in an element whose
-    // material holds water.
+    // density is counted from the combination's own reference temperature.
+    // The run itself bounds the temperature only in the salt calculation
+    // with strict range checking (no step below -50 C): there a lower one
+    // is refused. Elsewhere a run goes wherever its conditions take it (a
+    // cold store below -50 C, a heat-only run of a hot surface), so a
+    // temperature below -50 C, or above the critical temperature of water
+    // in a material that holds water, is its own state as well as an edit
+    // (a value x10, a decimal point lost): taken, and said, element by
+    // element's first.
     const std::vector<double> & energy = lines[0];
     const std::vector<double> & moisture = lines[1];
     const double T0 = energyReferenceTemperature(m_combination);
+    const bool refuseCold = S && m_strictRangeChecking;
+    struct Unusual {
+        unsigned int count = 0, element = 0;
+        double T = 0;
+    } cold, hot;
     for (unsigned int i = 0; i < n; ++i) {
         const MORVENA::MaterialDescription * mat = m_elements[i].material;
         if (mat == nullptr)
@@ -488,23 +499,44 @@ void MorvenaCvodeSolver::setRestartFields(double * y) {
                                      : 223.15;
             const bool holdsWater = !(hasFlag(*mat, MaterialIdentification::VAPOR_TIGHT)
                                       && hasFlag(*mat, MaterialIdentification::WATER_TIGHT));
-            if (T < limit)
+            if (T < limit && refuseCold)
                 misfit(ZBL::FormatString("line %1 (the energy densities): the value %2 J/m3 of element %3 means a "
-                                         "temperature of %4 C, below -50 C.")
+                                         "temperature of %4 C, below -50 C, which the run's strict range checking "
+                                         "takes in no step.")
                            .arg(static_cast<unsigned long>(lineNumbers[0])).arg(energy[i]).arg(i)
                            .arg(T - 273.15).str());
-            if (holdsWater && T > CRITICAL_TEMPERATURE_WATER)
-                misfit(ZBL::FormatString("line %1 (the energy densities): the value %2 J/m3 of element %3 means a "
-                                         "temperature of %4 C, above the critical temperature of water "
-                                         "(373.946 C), which no element of its material '%5' can hold.")
-                           .arg(static_cast<unsigned long>(lineNumbers[0])).arg(energy[i]).arg(i)
-                           .arg(T - 273.15).arg(materialName(*mat)).str());
+            Unusual * unusual = T < limit ? &cold : holdsWater && T > CRITICAL_TEMPERATURE_WATER ? &hot : nullptr;
+            if (unusual != nullptr && unusual->count++ == 0) {
+                unusual->element = i;
+                unusual->T = T;
+            }
         }
         for (std::size_t k = 2; k < lines.size(); ++k)
             if (lines[k][i] < 0)
                 misfit(ZBL::FormatString("line %1 (the salt mass densities): the value %2 kg/m3 of element %3 is "
                                          "negative.")
                            .arg(static_cast<unsigned long>(lineNumbers[k])).arg(lines[k][i]).arg(i).str());
+    }
+    for (const Unusual * unusual : {&cold, &hot}) {
+        if (unusual->count == 0)
+            continue;
+        const unsigned int i = unusual->element;
+        const std::string reckoned =
+            H && M ? ZBL::FormatString(" (with the moisture mass density %1 kg/m3 of line %2)")
+                         .arg(moisture[i]).arg(static_cast<unsigned long>(lineNumbers[1])).str()
+                   : std::string();
+        const std::string where =
+            unusual == &cold ? std::string("below -50 C")
+                             : "above the critical temperature of water (373.946 C) in its material '"
+                                   + materialName(*m_elements[i].material) + "'";
+        ZBL::message(ZBL::FormatString("Restart file '%1', line %2 (the energy densities): the value %3 J/m3 of "
+                                       "element %4%5 means a temperature of %6 C, %7 (%8 element(s) in all). A run "
+                                       "reaches it where its conditions take the element so far; a value edited "
+                                       "by hand (x10, a decimal point lost) gives it too. The run continues from "
+                                       "it.")
+                         .arg(path.str()).arg(static_cast<unsigned long>(lineNumbers[0])).arg(energy[i]).arg(i)
+                         .arg(reckoned).arg(unusual->T - 273.15).arg(where).arg(unusual->count).str(),
+                     ZBL::MSG_WARNING, RESTART_LOC, -1);
     }
 
     // No moisture at all in a material that stores moisture: the state of
@@ -541,8 +573,14 @@ void MorvenaCvodeSolver::setRestartFields(double * y) {
     for (unsigned int i = 0; i < n; ++i) {
         if (M)
             y[i * neq + h] = moisture[i];
-        else
+        else {
+            // the fixed moisture of a run without the moisture balance, and
+            // the liquid water content its conductivities are taken at, as
+            // the initial state sets both
             m_wv[i] = moisture[i];
+            if (i < m_thetal.size())
+                m_thetal[i] = moisture[i] / ZBL::DENSITY_WATER;
+        }
     }
     if (S) {
         const std::size_t m = M ? 1 : 0;

@@ -685,8 +685,11 @@ TEST(ConsoleSolverRestart, FileOfAnotherProjectOrPastTheEndIsRefused) {
         { "a value that is no number", "3600\n" + energyLine + "\n" +
                                        std::regex_replace(moistureLine, std::regex("^[^ ]+"), "nan") + "\n",
           "is not a finite number." },
+        // a temperature a run may reach (it is said), but not the one the
+        // records of that time hold
         { "frozen far below the range", "3600\n" + std::regex_replace(energyLine, std::regex("^[^ ]+"), "1000") +
-                                        "\n" + moistureLine + "\n", "below -50 C." },
+                                        "\n" + moistureLine + "\n",
+          "is not of these results: its state at 3600 s gives the value -273.149" },
     };
     for (const Case & c : cases) {
         SCOPED_TRACE(c.what);
@@ -697,9 +700,10 @@ TEST(ConsoleSolverRestart, FileOfAnotherProjectOrPastTheEndIsRefused) {
         // lines of more or fewer values than elements cannot be read as
         // this project's: the reader's own error, the file and the line
         const bool unreadable = std::string(c.reason).find("line 2: ") == 0;
-        const std::string expected = unreadable
-            ? "Error reading restart file! Restart file '" + results + "/restart.txt', "
-            : "BrickWall_InteriorInsulation.results/restart.txt' does not fit the project: ";
+        const bool ofOtherResults = std::string(c.reason).find("is not of these results") == 0;
+        const std::string expected = unreadable ? "Error reading restart file! Restart file '" + results + "/restart.txt', "
+                                   : ofOtherResults ? "BrickWall_InteriorInsulation.results/restart.txt' is not of these results"
+                                                    : "BrickWall_InteriorInsulation.results/restart.txt' does not fit the project: ";
         EXPECT_NE(r.err.find(expected), std::string::npos) << r.err;
         EXPECT_NE(r.err.find(c.reason), std::string::npos) << r.err;
         EXPECT_NE(readFile(project + ".output").find(expected), std::string::npos);
@@ -2118,8 +2122,8 @@ TEST(ConsoleSolverContinuation, RestartPointOfAnotherRunOrDamagedIsRefusedOrCont
         {"a moisture density of 1e300 kg/m3",
          [&] { writeFile(results + "/restart.txt", withLineValue(restart, 3, 2, "1e300")); },
          "does not fit the project: line 3 (the moisture mass densities): the value 1e+300 kg/m3", true},
-        {"an energy density of -60 C", [&] { writeFile(results + "/restart.txt", withLineValue(restart, 2, 2, "1e5")); },
-         "does not fit the project: line 2 (the energy densities): the value 100000 J/m3 of element 2", true},
+        // (an energy density far below -50 C is a state a run may reach: the
+        // table of RestartStateNoElementCanHoldIsRefusedInEveryElement)
         {"restart.txt missing", [&] { fs::remove(results + "/restart.txt"); }, "Restart file missing!", true},
         {"a time that is no number", [&] { writeFile(results + "/restart.txt", "abc\n" + restart.substr(restart.find('\n') + 1)); },
          "Error reading time point from restart file!", true},
@@ -2273,17 +2277,24 @@ TEST(ConsoleSolverContinuation, RestartStateNoElementCanHoldIsRefusedInEveryElem
         const char * what;
         std::function<std::string()> text;
         std::vector<std::string> said;      // in the error output; none: continued
+        bool warned = false;                // said, and continued from it
     };
+    // A temperature far from any the records show, in an element without a
+    // record, is a state a run reaches where its conditions take it (the
+    // decomposition takes it): continued, and said naming line and element.
+    const std::string warning = "Restart file '" + file + "', line 2 (the energy densities): the value ";
     const Case cases[] = {
         {"an energy density x10 in element 0", [&] { return scaled(2, 0, 10); },
-         {"does not fit the project: line 2 (the energy densities): the value ", " J/m3 of element 0 means a temperature of ",
-          " C, above the critical temperature of water (373.946 C), which no element of its material 'Solid clay brick' can hold."}},
+         {warning, " J/m3 of element 0 (with the moisture mass density ", " kg/m3 of line 3) means a temperature of ",
+          " C, above the critical temperature of water (373.946 C) in its material 'Solid clay brick' (1 element(s) in "
+          "all). A run reaches it where its conditions take the element so far; a value edited by hand (x10, a decimal "
+          "point lost) gives it too. The run continues from it."}, true},
         {"an energy density x100 in element 5", [&] { return scaled(2, 5, 100); },
-         {"line 2 (the energy densities): the value ", " of element 5 means a temperature of "}},
+         {warning, " of element 5 (with the moisture mass density "}, true},
         {"a decimal point lost in element 40", [&] { return withLineValue(restart, 2, 40, "43199098374"); },
-         {"line 2 (the energy densities): the value 4.31991e+10 J/m3 of element 40 means a temperature of "}},
+         {warning + "4.31991e+10 J/m3 of element 40 (with the moisture mass density "}, true},
         {"an energy density /10 in element 7", [&] { return scaled(2, 7, 0.1); },
-         {"line 2 (the energy densities): the value ", " of element 7 means a temperature of ", " C, below -50 C."}},
+         {warning, " of element 7 (with the moisture mass density ", " C, below -50 C (1 element(s) in all)."}, true},
         {"a moisture density x1000 in element 9", [&] { return scaled(3, 9, 1000); },
          {"line 3 (the moisture mass densities): the value ", " of element 9 lies outside 0 to "}},
         {"a word that is no number", [&] { return withLineValue(restart, 2, 3, "abc"); },
@@ -2309,7 +2320,12 @@ TEST(ConsoleSolverContinuation, RestartStateNoElementCanHoldIsRefusedInEveryElem
         const std::map<std::string, std::string> before = folderContent(results);
         const RunResult r = run(dir, {"-v1", "-x", "-r", project}, "continued");
         const std::string said = r.out + r.err;
-        if (!c.said.empty()) {
+        if (c.warned) {
+            EXPECT_EQ(r.exitCode, 0) << said;
+            for (const std::string & part : c.said)
+                EXPECT_NE(said.find(part), std::string::npos) << part << "\n" << said;
+        }
+        else if (!c.said.empty()) {
             EXPECT_EQ(r.exitCode, 1) << said;
             EXPECT_TRUE(folderContent(results) == before) << "the results folder must stay as it was";
             for (const std::string & part : c.said)
@@ -2330,6 +2346,62 @@ TEST(ConsoleSolverContinuation, RestartStateNoElementCanHoldIsRefusedInEveryElem
     const RunResult dry = run(dir, {"-v1", "-x", "-r", project}, "dry");
     EXPECT_EQ(dry.exitCode, 0) << dry.err;
     EXPECT_NE((dry.out + dry.err).find(dryWarning), std::string::npos) << dry.out + dry.err;
+}
+
+
+// A run's own restart point always continues, wherever its conditions took
+// its temperatures: the 1D example without the moisture balance (its fixed
+// moisture sets the conductivities), and with an outdoor air of 450 C (no
+// moisture balance) or of -70 C (a cold store), which its decomposition
+// takes. Each continues to the uninterrupted run, the unusual temperatures
+// said.
+TEST(ConsoleSolverContinuation, OwnRestartPointContinuesAtAnyTemperatureTheRunReaches) {
+    const struct {
+        const char * balance;
+        const char * outdoor;       // constant outdoor air, C; none: the climate file
+        const char * said;
+    } cases[] = {
+        {"ENERGY", nullptr, nullptr},
+        {"ENERGY", "450", "C, above the critical temperature of water (373.946 C) in its material 'Lime plaster'"},
+        {"ENERGY MOISTURE", "-70", "C, below -50 C ("},
+    };
+    const std::string climateFile =
+        "      KIND                     = DATLINEAR\n"
+        "      FILENAME                 = $(PROJECT_DIR)/../climate/Synthetic_Temperate/outdoor_temperature.ccd\n";
+    for (const auto & c : cases) {
+        SCOPED_TRACE(std::string(c.balance) + ", outdoor " + (c.outdoor != nullptr ? c.outdoor : "file"));
+        auto variant = [&](const std::string & project) {
+            setProjectKeyword(project, "BALANCE_EQUATIONS", c.balance);
+            setProjectKeyword(project, "REL_TOL", CONTINUATION_REL_TOL);
+            if (c.outdoor != nullptr) {
+                std::string text = readFile(project);
+                const std::size_t at = text.find(climateFile);
+                ASSERT_NE(at, std::string::npos);
+                text.replace(at, climateFile.size(), "      KIND                     = CONSTANT\n"
+                                                     "      CONSTVALUE               = " + std::string(c.outdoor) + " C\n");
+                writeFile(project, text);
+            }
+        };
+        TempFolder whole, dir;
+        const std::string projectA = prepareExample(whole, "BrickWall_InteriorInsulation.qpj", "8 d");
+        ASSERT_NO_FATAL_FAILURE(variant(projectA));
+        ASSERT_EQ(run(whole, {"-v0", "-x", projectA}).exitCode, 0);
+        const std::string project = prepareExample(dir, "BrickWall_InteriorInsulation.qpj", "4 d");
+        ASSERT_NO_FATAL_FAILURE(variant(project));
+        const std::string results = dir.file("projects/BrickWall_InteriorInsulation.results");
+        ASSERT_EQ(run(dir, {"-v0", "-x", project}, "first").exitCode, 0);
+        setProjectKeyword(project, "DURATION", "8 d");
+        const RunResult r = run(dir, {"-v1", "-x", "-r", project}, "continued");
+        ASSERT_EQ(r.exitCode, 0) << r.out + r.err;
+        if (c.said != nullptr)
+            EXPECT_NE((r.out + r.err).find(c.said), std::string::npos) << r.out + r.err;
+        const std::vector<ContinuationOutput> outputs =
+            std::string(c.balance) == "ENERGY" ? std::vector<ContinuationOutput>{{"temperature.out", 10.0}}
+                                               : std::vector<ContinuationOutput>(std::begin(CONTINUATION_OUTPUTS),
+                                                                                 std::end(CONTINUATION_OUTPUTS));
+        expectContinuationFollows(whole.file("projects/BrickWall_InteriorInsulation.results"), results, 4 * 86400.0,
+                                  outputs);
+    }
 }
 
 
