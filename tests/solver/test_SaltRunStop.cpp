@@ -565,6 +565,9 @@ TEST_F(SaltRunStop, stoppedRunContinuesToTheWholeRun) {
         MorvenaCvodeSolver s;
         ASSERT_NO_FATAL_FAILURE(runToTheEnd(s, p));
         EXPECT_EQ(tStop, s.m_tStart);
+        // its temperatures are the ones of 20 C, none far out of range
+        for (const std::string & w : messages.warnings())
+            EXPECT_EQ(w.find("(the energy densities)"), std::string::npos) << w;
     }
     // the integrator starts afresh at the restart point: the records after
     // it agree to the integration error of REL_TOL 1e-6
