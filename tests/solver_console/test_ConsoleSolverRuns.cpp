@@ -2278,6 +2278,7 @@ TEST(ConsoleSolverContinuation, RestartStateNoElementCanHoldIsRefusedInEveryElem
         std::function<std::string()> text;
         std::vector<std::string> said;      // in the error output; none: continued
         bool warned = false;                // said, and continued from it
+        double restartHours = 30;           // the time the continued run goes on from
     };
     // A temperature far from any the records show, in an element without a
     // record, is a state a run reaches where its conditions take it (the
@@ -2310,6 +2311,13 @@ TEST(ConsoleSolverContinuation, RestartStateNoElementCanHoldIsRefusedInEveryElem
                              "project need 2."}},
         {"untouched", [&] { return restart; }, {}},
         {"keyword lines after the element lines", [&] { return restart + "FREEZE_THAW 0 0 1\nSWITCHED 1\n"; }, {}},
+        {"saved by an editor, with a byte-order mark and CR LF",
+         [&] { return "\xEF\xBB\xBF" + std::regex_replace(restart, std::regex("\n"), "\r\n"); }, {}},
+        // the restart point of the output time before (a run killed after
+        // its records of 30 h, before its restart point): the records of
+        // 30 h are cut, also where the time follows a byte-order mark
+        {"the restart point before, with a byte-order mark",
+         [&] { return "\xEF\xBB\xBF" + stopped.at("restart.txt.backup"); }, {}, false, 29},
     };
     const std::string dryWarning = "Restart file '" + file + "', line 3 (the moisture mass densities): 1 element(s) "
                                    "hold no moisture at all (the first: element 5 of the material ";
@@ -2333,7 +2341,7 @@ TEST(ConsoleSolverContinuation, RestartStateNoElementCanHoldIsRefusedInEveryElem
         }
         else {
             ASSERT_EQ(r.exitCode, 0) << said;
-            expectContinuationFollows(resultsA, results, 30 * 3600.0, outputs);
+            expectContinuationFollows(resultsA, results, c.restartHours * 3600.0, outputs);
             EXPECT_EQ(said.find("hold no moisture at all"), std::string::npos) << said;
         }
     }
