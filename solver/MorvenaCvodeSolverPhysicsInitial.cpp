@@ -471,10 +471,14 @@ void MorvenaCvodeSolver::setRestartFields(double * y) {
         const MORVENA::MaterialDescription * mat = m_elements[i].material;
         if (mat == nullptr)
             continue;
-        const double thetaMax = !M ? 0
-                              : hasFlag(*mat, MaterialIdentification::AIR)
-                                    ? 1 + m_overfillingMargin
-                                    : mat->m_paraStorage[Material::MP_THETA_EFF].value + m_overfillingMargin;
+        // without the moisture balance line 3 is the fixed moisture its
+        // initial state set, at most the effective saturation (where the
+        // material gives one)
+        const ZBL::Parameter & thetaEff = mat->m_paraStorage[Material::MP_THETA_EFF];
+        const double margin = M ? m_overfillingMargin : 0;
+        const double thetaMax = hasFlag(*mat, MaterialIdentification::AIR) ? 1 + margin
+                              : M || !thetaEff.name.empty()           ? thetaEff.value + margin
+                                                                      : 0;
         const double hi = 1.4 * ZBL::DENSITY_WATER * thetaMax;
         if (moisture[i] < 0 || (thetaMax > 0 && moisture[i] > hi)) {
             if (!(thetaMax > 0))

@@ -904,7 +904,12 @@ TEST_F(Rules, restartFile) {
           "line 2 (the energy densities): the value 1000 J/m3 of element 2 means a temperature of -273.149 C, below "
           "-50 C (1 element(s) in all)." },
         { 1, MISFIT, "3600\n3e8 3e8 3e8\n4 -5 6\n",
-          "line 3 (the moisture mass densities): the value -5 kg/m3 of element 1 is negative." },
+          "line 3 (the moisture mass densities): the value -5 kg/m3 of element 1 lies outside 0 to 70 kg/m3" },
+        // the heat-only run's fixed moisture: at most its effective
+        // saturation, as its initial state sets it
+        { 1, MISFIT, "3600\n3e8 3e8 3e8\n4 5 600\n",
+          "line 3 (the moisture mass densities): the value 600 kg/m3 of element 2 lies outside 0 to 70 kg/m3 of its "
+          "material 'Solid'." },
         { 3, MISFIT, "3600\n3e8 3e8 3e8\n4 5 80\n",
           "line 3 (the moisture mass densities): the value 80 kg/m3 of element 2 lies outside 0 to 70 kg/m3 of its "
           "material 'Solid'." },
