@@ -270,6 +270,17 @@ void trim(std::string & str, const std::string & trimChars) {
 }
 
 
+void dropByteOrderMark(std::string & line) {
+    if (line.compare(0, 3, "\xEF\xBB\xBF") == 0)
+        line.erase(0, 3);
+}
+
+std::string quoteBeginning(const char * data, std::size_t size, std::size_t limit) {
+    if (size <= limit)
+        return std::string(data, size);
+    return std::string(data, limit) + "...";
+}
+
 std::string trim_copy(const std::string & str, const std::string & trimChars) {
     std::string::size_type first = str.find_first_not_of(trimChars);
     if (first == std::string::npos)

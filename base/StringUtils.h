@@ -29,6 +29,15 @@ namespace ZBL {
     \a trimChars, in place. A text of such characters only becomes empty. */
 void trim(std::string & str, const std::string & trimChars = " \t\r");
 
+/*! The text of a line for a message: the \a size characters at \a data,
+    or, for a longer line, its first \a limit characters and "...", so that
+    a message quoting a damaged line (a file of one huge line) stays short. */
+std::string quoteBeginning(const char * data, std::size_t size, std::size_t limit = 200);
+
+/*! Removes a UTF-8 byte-order mark from the beginning of \a line (the first
+    line of a file an editor saved with one). */
+void dropByteOrderMark(std::string & line);
+
 /*! Like trim(), but returns a trimmed copy and leaves \a str unchanged. */
 std::string trim_copy(const std::string & str, const std::string & trimChars = " \t\r");
 

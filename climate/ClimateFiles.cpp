@@ -345,7 +345,7 @@ bool read_CCD(const std::string & path,
         p = first;
         if (!nextWord(p, last, word1) || !nextWord(p, last, word2)) {
             errmsg = "Could not read climate component type and unit in line #" + std::to_string(lineNo)
-                    + ", line data was '" + std::string(first, last) + "'!";
+                    + ", line data was '" + ZBL::quoteBeginning(first, static_cast<std::size_t>(last - first)) + "'!";
             return false;
         }
         quantity = word1;
@@ -420,7 +420,7 @@ bool read_CCD(const std::string & path,
                     ok = (skipSeparators(q, e) == e);
                 if (!ok) {
                     errmsg = "Error reading data entry in line #" + std::to_string(lineNo) + ", line data was '"
-                            + std::string(first, last) + "'!";
+                            + ZBL::quoteBeginning(first, static_cast<std::size_t>(last - first)) + "'!";
                     return false;
                 }
             }
@@ -431,7 +431,7 @@ bool read_CCD(const std::string & path,
                 if (b == nullptr)
                     wholeLine();
                 errmsg = "Error reading data entry in line #" + std::to_string(lineNo) + ", line data was '"
-                        + std::string(first, last) + "'!";
+                        + ZBL::quoteBeginning(first, static_cast<std::size_t>(last - first)) + "'!";
                 return false;
             }
             // seconds of the day in 32-bit unsigned arithmetic, as the format
@@ -442,10 +442,12 @@ bool read_CCD(const std::string & path,
             if (t < previous) {
                 if (b == nullptr)
                     wholeLine();
-                std::string data(b, e);
+                // (a long line is quoted by its beginning)
+                std::string data(b, e - b > 201 ? b + 201 : e);
                 std::replace(data.begin(), data.end(), ':', ' ');
                 errmsg = "Time point in line #" + std::to_string(lineNo)
-                        + " lies before the previous time point, line data was '" + data + "'!";
+                        + " lies before the previous time point, line data was '"
+                        + ZBL::quoteBeginning(data.data(), data.size()) + "'!";
                 return false;
             }
             if (!reserved) {

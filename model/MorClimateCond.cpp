@@ -194,7 +194,9 @@ void MorClimateCond::readClimateData(const ZBL::Path & file, std::string & quant
             unit.set(unitName);
         }
         catch (ZBL::Exception &) {
-            throw ZBL::Exception("Unrecognized unit '" + unitName + "' in climate file!", FUNC_ID);
+            // (a word of a damaged file is quoted by its beginning)
+            throw ZBL::Exception("Unrecognized unit '" + ZBL::quoteBeginning(unitName.data(), unitName.size())
+                                     + "' in climate file!", FUNC_ID);
         }
         if (unit.baseUnitId() != unit.id()) {
             ZBL::UnitVector vec(values.begin(), values.end(), unit);
@@ -292,7 +294,8 @@ void MorClimateCond::prepareCalculation(const PathPlaceholders & pathPlaceholder
             }
 
             if (!KeywordList::KeywordExists(KW_CONDITION, quantity)) {
-                ZBL::message("Invalid or unknown condition type '" + quantity + "' in CC file '" + storedFile
+                ZBL::message("Invalid or unknown condition type '" + ZBL::quoteBeginning(quantity.data(), quantity.size())
+                             + "' in CC file '" + storedFile
                              + "! Assuming condition type set in CC '" + name + "'!", ZBL::MSG_WARNING, FUNC_ID, 1);
             }
             else {

@@ -71,15 +71,8 @@ std::string binaryVersionWord(const std::string & line) {
     return line.substr(pos, end - pos);
 }
 
-void dropByteOrderMark(std::string & line) {
-    if (line.compare(0, 3, "\xEF\xBB\xBF") == 0)
-        line.erase(0, 3);
-}
-
 std::string quoteLine(const char * data, std::size_t size) {
-    if (size <= QUOTE_LIMIT)
-        return std::string(data, size);
-    return std::string(data, QUOTE_LIMIT) + "...";
+    return ZBL::quoteBeginning(data, size, QUOTE_LIMIT);
 }
 
 /// Closes a buffered file handle when it goes out of scope.
@@ -98,7 +91,7 @@ bool isSkippedDataLine(const char * b, const char * e) {
     return p == e || *b == '#';
 }
 
-enum DataLineStatus { DATA_LINE_OK, DATA_LINE_NO_VALUES, DATA_LINE_BAD_NUMBER };
+enum DataLineStatus { DATA_LINE_OK, DATA_LINE_NO_VALUES, DATA_LINE_BAD_TIME, DATA_LINE_BAD_NUMBER };
 
 /// The bytes from the read position of \a in to its end; 0 when the stream
 /// cannot tell (a stream that cannot seek is not asked to).
@@ -154,7 +147,7 @@ DataLineStatus parseDataLine(const char * b, const char * e, double & time, std:
     const char * q = parseDouble(p, e, time);
     if (!q) {
         badWord.assign(p, wordEnd(p));
-        return DATA_LINE_BAD_NUMBER;
+        return DATA_LINE_BAD_TIME;
     }
     p = wordEnd(q);
     while (true) {
@@ -175,8 +168,13 @@ DataLineStatus parseDataLine(const char * b, const char * e, double & time, std:
 
 std::string dataLineError(DataLineStatus status, const std::string & badWord, std::uint64_t lineNumber,
                           const char * data, std::size_t size) {
-    std::string msg = (status == DATA_LINE_NO_VALUES) ? std::string("Missing values!")
-                                                      : "Invalid number '" + badWord + "' in data line!";
+    // A line without a time is one without values, as a line of a time
+    // alone; the word that is no number follows.
+    std::string msg = status == DATA_LINE_NO_VALUES ? std::string("Missing values!")
+                    : status == DATA_LINE_BAD_TIME
+                        ? "Missing values!\nInvalid number '" + ZBL::quoteBeginning(badWord.data(), badWord.size())
+                              + "' in data line!"
+                        : "Invalid number '" + ZBL::quoteBeginning(badWord.data(), badWord.size()) + "' in data line!";
     return msg + "\nError in line " + std::to_string(lineNumber) + ": '" + quoteLine(data, size) + "'";
 }
 
@@ -285,7 +283,7 @@ bool Morvena5OutputData::read(const std::string & filename, bool headerOnly, std
             bool first = true;
             while (getTextLine(in, line)) {
                 if (first) {
-                    dropByteOrderMark(line);
+                    ZBL::dropByteOrderMark(line);
                     first = false;
                 }
                 std::string::size_type pos = line.find_first_not_of(" \t");

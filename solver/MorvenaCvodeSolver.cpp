@@ -825,10 +825,19 @@ void MorvenaCvodeSolver::runStep(double tEnd, bool restoreCheckpoint) {
                 if (res == CV_ILL_INPUT)
                     throw ZBL::Exception("CVODE Error: Wrong input...", RUNSTEP_ID);
                 if (!cvode.useAutoRecover)
-                    throw ZBL::Exception("Convergence error, giving up (auto-recover is disabled)! Maybe the "
-                                         "tolerances are set too low or the minimum time step limit is too large?",
+                    throw ZBL::Exception(integratorFailureText("Convergence error, giving up (auto-recover is "
+                                                               "disabled)! Maybe the tolerances are set too low or "
+                                                               "the minimum time step limit is too large?", m_t),
                                          RUNSTEP_ID);
-                adjustTolerances(true);
+                // the recovery gives up: the reason, and the climate values
+                // at the time that failed (a value far outside its range
+                // fails every step there)
+                try {
+                    adjustTolerances(true);
+                }
+                catch (ZBL::Exception & ex) {
+                    throw ZBL::Exception(integratorFailureText(ex.what(), m_t), ex.location());
+                }
                 continue;
             }
 
@@ -890,6 +899,7 @@ std::vector<std::pair<std::string, RecordCut>> MorvenaCvodeSolver::recordsAfterR
     std::string line;
     if (!in || !std::getline(in, line))
         return cuts;     // reported when the restart state is read
+    ZBL::dropByteOrderMark(line);
     std::vector<double> values;
     ZBL::string2vector(line, values);
     if (values.empty())

@@ -198,6 +198,15 @@ public:
         steps is given up: the time (seconds and date), the step size and the
         value of every climate condition there. */
     std::string stalledTimeText(double t, unsigned int steps);
+    /*! \a reason, the integrator's failure at \a t that ends the run, with
+        the time and the value of every climate condition there (and the file
+        it comes from), as a value far outside its range makes it fail. */
+    std::string integratorFailureText(const std::string & reason, double t);
+    /*! " Climate values at that time and 1 s later:" and one line per
+        climate condition: its name, quantity, the two values in the base
+        unit and, for data from a file, the file. Empty without climate
+        conditions. */
+    std::string climateValuesText(double t);
 
     // --- arrays --------------------------------------------------------------
     /*! Sizes and initialises the per-element, per-side and per-grid arrays. */

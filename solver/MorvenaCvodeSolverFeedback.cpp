@@ -129,6 +129,7 @@ bool MorvenaCvodeSolver::restartPointTime(double & t) const {
     std::string line;
     if (!in || !std::getline(in, line))
         return false;
+    ZBL::dropByteOrderMark(line);
     std::vector<double> values;
     ZBL::string2vector(line, values);
     if (values.empty() || !std::isfinite(values.front()))
@@ -373,17 +374,30 @@ double MorvenaCvodeSolver::writeFeedback(double t, const std::string & suffix) {
 std::string MorvenaCvodeSolver::stalledTimeText(double t, unsigned int steps) {
     double step = 0;
     CVodeGetLastStep(m_cvodeMem, &step);
-    std::string text = ZBL::FormatString("The simulation time stays at %1 s (%2): %3 integrator steps in a row, the "
-                                         "last of %4 s, have not moved it. The state there can only be integrated "
-                                         "with steps that are lost in the rounding of the time; most likely a "
-                                         "climate value there is far outside its range.")
-                           .arg(t, 0, 'f', 3).arg(ZBL::Time(0, t + m_startTimeOffset).shortDateTimeString())
-                           .arg(steps).arg(step).str();
+    return ZBL::FormatString("The simulation time stays at %1 s (%2): %3 integrator steps in a row, the "
+                             "last of %4 s, have not moved it. The state there can only be integrated "
+                             "with steps that are lost in the rounding of the time; most likely a "
+                             "climate value there is far outside its range.")
+               .arg(t, 0, 'f', 3).arg(ZBL::Time(0, t + m_startTimeOffset).shortDateTimeString())
+               .arg(steps).arg(step).str()
+           + climateValuesText(t);
+}
+
+std::string MorvenaCvodeSolver::integratorFailureText(const std::string & reason, double t) {
     if (m_climateConds.empty())
-        return text;
+        return reason;
+    return reason + ZBL::FormatString(" The integrator failed at %1 s (%2), where a climate value far outside its "
+                                      "range would make every step fail.")
+                        .arg(t, 0, 'f', 3).arg(ZBL::Time(0, t + m_startTimeOffset).shortDateTimeString()).str()
+           + climateValuesText(t);
+}
+
+std::string MorvenaCvodeSolver::climateValuesText(double t) {
+    if (m_climateConds.empty())
+        return std::string();
     // the values at the time and one second later: the step beyond the
     // time would take them in
-    text += " Climate values at that time and 1 s later:";
+    std::string text = " Climate values at that time and 1 s later:";
     for (MORVENA::MorClimateCond & cc : m_climateConds) {
         // the base unit of the quantity
         ZBL::Unit unit = cc.dataUnit;
@@ -402,6 +416,9 @@ std::string MorvenaCvodeSolver::stalledTimeText(double t, unsigned int steps) {
                 text += "(cannot be evaluated)";
             }
         }
+        if (cc.kind == MORVENA::MorClimateCond::DATLINEAR && !cc.filename.str().empty())
+            text += ", from '" + cc.filename.withReplacedPlaceholders(cc.placeholders.placeholders())
+                                     .absolutePath().str() + "'";
     }
     return text;
 }

@@ -4,6 +4,7 @@
 #include "solver/MorvenaCvodeSolver.h"
 
 #include <algorithm>
+#include <charconv>
 #include <fstream>
 #include <cmath>
 #include <limits>
@@ -19,7 +20,6 @@
 #include "model/MorConditions.h"
 
 #include "solver/PhysicsFunctions.h"
-#include "solver/RestartCarriedStates.h"
 
 namespace MORVENA_SOLVER_LIB {
 
@@ -71,9 +71,20 @@ void forceDecomposition(MorvenaCvodeSolver & s) {
     throw ZBL::Exception(text.str(), location);
 }
 
+/* Whether the whole of \a word is a number (then in \a value): "3.1ee8" or
+   "12abc" is a damaged value, not 3.1 or 12. */
+bool wholeNumber(const std::string & word, double & value) {
+    const char * b = word.data();
+    const char * e = b + word.size();
+    if (b != e && *b == '+')
+        ++b;
+    const std::from_chars_result r = std::from_chars(b, e, value);
+    return r.ec == std::errc() && r.ptr == e;
+}
+
 // Throws the restart reader's error \a text.
-[[noreturn]] void restartError(const char * text) {
-    throw ZBL::Exception(std::string(RESTART_LOC) + "  " + text, RESTART_LOC);
+[[noreturn]] void restartError(const char * text, const std::string & detail = std::string()) {
+    throw ZBL::Exception(std::string(RESTART_LOC) + "  " + text + (detail.empty() ? "" : " " + detail), RESTART_LOC);
 }
 
 } // namespace
@@ -331,12 +342,14 @@ void MorvenaCvodeSolver::setRestartFields(double * y) {
     std::ifstream in(path.str().c_str());
     std::string line;
     if (!in || !std::getline(in, line))
-        restartError("Restart file missing!");
+        restartError("Restart file missing!", "Restart file '" + path.str() + "' cannot be opened or is empty.");
+    ZBL::dropByteOrderMark(line);   // saved by an editor
 
     std::vector<double> values;
     ZBL::string2vector(line, values);
     if (values.empty())
-        restartError("Error reading time point from restart file!");
+        restartError("Error reading time point from restart file!",
+                     "Restart file '" + path.str() + "', line 1: it does not begin with a number.");
     const double t = values.front();
     // a run that has reached its end has nothing to continue (the time is
     // written with three decimals)
@@ -345,26 +358,51 @@ void MorvenaCvodeSolver::setRestartFields(double * y) {
         return;
     }
 
-    // The element lines, blank lines left out. A line whose words are not
-    // all numbers cannot be read.
+    const unsigned int n = static_cast<unsigned int>(m_nElements);
+    const std::size_t neq = static_cast<std::size_t>(m_nEquations);
+    const bool H = (m_combination & BE_H) != 0;
+    const bool M = (m_combination & BE_M) != 0;
+    const bool S = (m_combination & BE_S) != 0;
+    const std::size_t expectedLines = 2 + (S ? m_saltSpeciesCount : 0);
+
+    // The reader's own error text comes first, then the file and the line it
+    // could not take.
+    auto readError = [&path](std::size_t lineNumber, const std::string & detail) {
+        throw ZBL::Exception(ZBL::FormatString("%1  Error reading restart file! Restart file '%2', line %3: %4")
+                                 .arg(RESTART_LOC).arg(path.str()).arg(static_cast<unsigned long>(lineNumber))
+                                 .arg(detail).str(), RESTART_LOC);
+    };
+
+    // The element lines, blank lines left out: every word of them must be a
+    // number. Once they are read, a line that begins with a word that is no
+    // number opens the keyword lines that carry further states of the run;
+    // this reader does not look at them (nor at anything after them).
     std::vector<std::vector<double> > lines;
-    while (std::getline(in, line)) {
-        // the states carried after the element lines are taken by the driver
-        if (RestartCarriedStates::isStateLine(line))
-            continue;
+    std::vector<std::size_t> lineNumbers;
+    std::size_t lineNumber = 1;
+    bool keywordLines = false;
+    while (!keywordLines && std::getline(in, line)) {
+        ++lineNumber;
         std::istringstream words(line);
         std::string word;
         std::vector<double> row;
         while (words >> word) {
-            try {
-                row.push_back(ZBL::string2val<double>(word));
+            double value = 0;
+            if (!wholeNumber(word, value)) {
+                if (row.empty() && lines.size() >= expectedLines) {
+                    keywordLines = true;
+                    break;
+                }
+                readError(lineNumber, ZBL::FormatString("the word '%1' (value %2 of the line) is no number.")
+                                          .arg(word.size() > 40 ? word.substr(0, 40) + "..." : word)
+                                          .arg(static_cast<unsigned long>(row.size() + 1)).str());
             }
-            catch (std::exception &) {
-                restartError("Error reading restart file!");
-            }
+            row.push_back(value);
         }
-        if (!row.empty())
+        if (!keywordLines && !row.empty()) {
             lines.push_back(row);
+            lineNumbers.push_back(lineNumber);
+        }
     }
 
     // A file of another project, of another run set-up or with damaged values
@@ -378,78 +416,153 @@ void MorvenaCvodeSolver::setRestartFields(double * y) {
         misfit(ZBL::FormatString("its time %1 s lies outside the simulation time of the project "
                                  "(0 s up to, but not including, %2 s).").arg(t).arg(m_duration).str());
 
-    const unsigned int n = static_cast<unsigned int>(m_nElements);
-    const std::size_t neq = static_cast<std::size_t>(m_nEquations);
-    const bool H = (m_combination & BE_H) != 0;
-    const bool M = (m_combination & BE_M) != 0;
-    const bool S = (m_combination & BE_S) != 0;
     if (m_combination & BE_P) {
         m_t = t;
         m_tStart = t;
         restartError("Restart not implemented for this BE combination!");
     }
-    const std::size_t expectedLines = 2 + (S ? m_saltSpeciesCount : 0);
-    if (lines.size() != expectedLines)
+    if (lines.size() < expectedLines)
+        readError(lines.empty() ? 2 : lineNumbers.back() + 1,
+                  ZBL::FormatString("the file holds %1 lines of element values, the balance equations of the "
+                                    "project need %2.").arg(static_cast<unsigned long>(lines.size()))
+                      .arg(static_cast<unsigned long>(expectedLines)).str());
+    // more lines of element values than the balance equations have (a salt
+    // run's file in a run without salt) are no state of this run either
+    if (lines.size() > expectedLines)
         misfit(ZBL::FormatString("it holds %1 lines of element values, the balance equations of the project "
                                  "need %2.").arg(static_cast<unsigned long>(lines.size()))
                    .arg(static_cast<unsigned long>(expectedLines)).str());
     for (std::size_t k = 0; k < lines.size(); ++k) {
+        // a line of more values than elements is of a larger construction,
+        // and refused as one of fewer
         if (lines[k].size() != n)
-            misfit(ZBL::FormatString("line %1 holds %2 values, the project has %3 elements.")
-                       .arg(static_cast<unsigned long>(k + 2)).arg(static_cast<unsigned long>(lines[k].size()))
-                       .arg(n).str());
+            readError(lineNumbers[k], ZBL::FormatString("the line holds %1 values, the project has %2 elements.")
+                                          .arg(static_cast<unsigned long>(lines[k].size())).arg(n).str());
         for (unsigned int i = 0; i < n; ++i)
             if (!std::isfinite(lines[k][i]))
                 misfit(ZBL::FormatString("value %1 of line %2 (element %3) is not a finite number.")
-                           .arg(lines[k][i]).arg(static_cast<unsigned long>(k + 2)).arg(i).str());
+                           .arg(lines[k][i]).arg(static_cast<unsigned long>(lineNumbers[k])).arg(i).str());
     }
 
-    // States no element can hold, each named by its line: line 2 holds the
-    // energy densities, line 3 the moisture mass densities, the lines after
-    // it the salt mass densities. The moisture comes first, as the
-    // temperature of an element depends on it. A run writes the moisture
-    // its decomposition took, never below 0; the upper limit is the one
-    // beyond which a step is rejected. No temperature below -50 C.
+    // States no element of its material can hold, each named by its line
+    // and element: line 2 holds the energy densities, line 3 the moisture
+    // mass densities, the lines after it the salt mass densities. The
+    // moisture comes first, as the temperature of an element depends on it.
+    // A run writes the moisture its decomposition took, never below 0; the
+    // upper limit is the one beyond which a step is rejected. The energy
+    // density is counted from the combination's own reference temperature.
+    // The run itself bounds the temperature only in the salt calculation
+    // with strict range checking (no step below -50 C): there a lower one
+    // is refused. Elsewhere a run goes wherever its conditions take it (a
+    // cold store below -50 C, a heat-only run of a hot surface), so a
+    // temperature below -50 C, or above the critical temperature of water
+    // in a material that holds water, is its own state as well as an edit
+    // (a value x10, a decimal point lost): taken, and said, element by
+    // element's first.
     const std::vector<double> & energy = lines[0];
     const std::vector<double> & moisture = lines[1];
+    const double T0 = energyReferenceTemperature(m_combination);
+    const bool refuseCold = S && m_strictRangeChecking;
+    struct Unusual {
+        unsigned int count = 0, element = 0;
+        double T = 0;
+    } cold, hot;
     for (unsigned int i = 0; i < n; ++i) {
         const MORVENA::MaterialDescription * mat = m_elements[i].material;
         if (mat == nullptr)
             continue;
-        const double thetaMax = !M ? 0
-                              : hasFlag(*mat, MaterialIdentification::AIR)
-                                    ? 1 + m_overfillingMargin
-                                    : mat->m_paraStorage[Material::MP_THETA_EFF].value + m_overfillingMargin;
+        // without the moisture balance line 3 is the fixed moisture its
+        // initial state set, at most the effective saturation (where the
+        // material gives one)
+        const ZBL::Parameter & thetaEff = mat->m_paraStorage[Material::MP_THETA_EFF];
+        const double margin = M ? m_overfillingMargin : 0;
+        const double thetaMax = hasFlag(*mat, MaterialIdentification::AIR) ? 1 + margin
+                              : M || !thetaEff.name.empty()           ? thetaEff.value + margin
+                                                                      : 0;
         const double hi = 1.4 * ZBL::DENSITY_WATER * thetaMax;
         if (moisture[i] < 0 || (thetaMax > 0 && moisture[i] > hi)) {
             if (!(thetaMax > 0))
-                misfit(ZBL::FormatString("line 3 (the moisture mass densities): the value %1 kg/m3 of element %2 "
-                                         "is negative.").arg(moisture[i]).arg(i).str());
-            misfit(ZBL::FormatString("line 3 (the moisture mass densities): the value %1 kg/m3 of element %2 "
-                                     "lies outside 0 to %3 kg/m3 of its material '%4'.")
-                       .arg(moisture[i]).arg(i).arg(hi).arg(materialName(*mat)).str());
+                misfit(ZBL::FormatString("line %1 (the moisture mass densities): the value %2 kg/m3 of element %3 "
+                                         "is negative.").arg(static_cast<unsigned long>(lineNumbers[1]))
+                           .arg(moisture[i]).arg(i).str());
+            misfit(ZBL::FormatString("line %1 (the moisture mass densities): the value %2 kg/m3 of element %3 "
+                                     "lies outside 0 to %4 kg/m3 of its material '%5'.")
+                       .arg(static_cast<unsigned long>(lineNumbers[1])).arg(moisture[i]).arg(i).arg(hi)
+                       .arg(materialName(*mat)).str());
         }
         const double rhoCe = i < m_rhoCe.size() ? m_rhoCe[i] : 0;
-        const double capacity = H ? rhoCe + ZBL::HEAT_CAPACITY_WATER * moisture[i] : rhoCe;
+        // the salt decomposition takes at least 1e-4 kg/m3 of water
+        const double water = S ? std::max(moisture[i], 1e-4) : moisture[i];
+        const double capacity = H ? rhoCe + ZBL::HEAT_CAPACITY_WATER * water : rhoCe;
         if (capacity > 0) {
             // the first estimate of the decomposition; with ice it lies below
-            // the true temperature by at most the latent heat of all the water.
-            // The salt combination refers its energy to 296.15 K, the others
-            // to 0 K.
-            const double T = energy[i] / capacity + (S ? ZBL::T_REF_23C : 0.0);
+            // the true temperature by at most the latent heat of all the water
+            const double T = energy[i] / capacity + T0;
             const double limit = (m_combination & BE_ICE) && H
                                      ? 223.15 - ZBL::LATENT_HEAT_FUSION * std::max(moisture[i], 0.0) / capacity
                                      : 223.15;
-            if (T < limit)
-                misfit(ZBL::FormatString("line 2 (the energy densities): the value %1 J/m3 of element %2 means a "
-                                         "temperature of %3 C, below -50 C.")
-                           .arg(energy[i]).arg(i).arg(T - 273.15).str());
+            const bool holdsWater = !(hasFlag(*mat, MaterialIdentification::VAPOR_TIGHT)
+                                      && hasFlag(*mat, MaterialIdentification::WATER_TIGHT));
+            if (T < limit && refuseCold)
+                misfit(ZBL::FormatString("line %1 (the energy densities): the value %2 J/m3 of element %3 means a "
+                                         "temperature of %4 C, below -50 C, which the run's strict range checking "
+                                         "takes in no step.")
+                           .arg(static_cast<unsigned long>(lineNumbers[0])).arg(energy[i]).arg(i)
+                           .arg(T - 273.15).str());
+            Unusual * unusual = T < limit ? &cold : holdsWater && T > CRITICAL_TEMPERATURE_WATER ? &hot : nullptr;
+            if (unusual != nullptr && unusual->count++ == 0) {
+                unusual->element = i;
+                unusual->T = T;
+            }
         }
         for (std::size_t k = 2; k < lines.size(); ++k)
             if (lines[k][i] < 0)
                 misfit(ZBL::FormatString("line %1 (the salt mass densities): the value %2 kg/m3 of element %3 is "
                                          "negative.")
-                           .arg(static_cast<unsigned long>(k + 2)).arg(lines[k][i]).arg(i).str());
+                           .arg(static_cast<unsigned long>(lineNumbers[k])).arg(lines[k][i]).arg(i).str());
+    }
+    for (const Unusual * unusual : {&cold, &hot}) {
+        if (unusual->count == 0)
+            continue;
+        const unsigned int i = unusual->element;
+        const std::string reckoned =
+            H && M ? ZBL::FormatString(" (with the moisture mass density %1 kg/m3 of line %2)")
+                         .arg(moisture[i]).arg(static_cast<unsigned long>(lineNumbers[1])).str()
+                   : std::string();
+        const std::string where =
+            unusual == &cold ? std::string("below -50 C")
+                             : "above the critical temperature of water (373.946 C) in its material '"
+                                   + materialName(*m_elements[i].material) + "'";
+        ZBL::message(ZBL::FormatString("Restart file '%1', line %2 (the energy densities): the value %3 J/m3 of "
+                                       "element %4%5 means a temperature of %6 C, %7 (%8 element(s) in all). A run "
+                                       "reaches it where its conditions take the element so far; a value edited "
+                                       "by hand (x10, a decimal point lost) gives it too. The run continues from "
+                                       "it.")
+                         .arg(path.str()).arg(static_cast<unsigned long>(lineNumbers[0])).arg(energy[i]).arg(i)
+                         .arg(reckoned).arg(unusual->T - 273.15).arg(where).arg(unusual->count).str(),
+                     ZBL::MSG_WARNING, RESTART_LOC, -1);
+    }
+
+    // No moisture at all in a material that stores moisture: the state of
+    // an element dried out completely, which the decomposition limits a
+    // drying element to, so a run may write it; it is taken, but said, as
+    // it is also what an edited file would hold.
+    if (M) {
+        unsigned int dry = 0, first = 0;
+        for (unsigned int i = 0; i < n; ++i) {
+            const MORVENA::MaterialDescription * mat = m_elements[i].material;
+            if (mat != nullptr && moisture[i] == 0 && !hasFlag(*mat, MaterialIdentification::AIR)
+                && mat->m_moistureStorage.type() != MM::MoistureStorage::MST_NONE && dry++ == 0)
+                first = i;
+        }
+        if (dry != 0)
+            ZBL::message(ZBL::FormatString("Restart file '%1', line %2 (the moisture mass densities): %3 element(s) "
+                                           "hold no moisture at all (the first: element %4 of the material '%5'), "
+                                           "a state its moisture storage reaches only when it has dried out "
+                                           "completely. The run continues from it.")
+                             .arg(path.str()).arg(static_cast<unsigned long>(lineNumbers[1])).arg(dry).arg(first)
+                             .arg(materialName(*m_elements[first].material)).str(),
+                         ZBL::MSG_WARNING, RESTART_LOC, -1);
     }
 
     m_t = t;
@@ -464,8 +577,14 @@ void MorvenaCvodeSolver::setRestartFields(double * y) {
     for (unsigned int i = 0; i < n; ++i) {
         if (M)
             y[i * neq + h] = moisture[i];
-        else
+        else {
+            // the fixed moisture of a run without the moisture balance, and
+            // the liquid water content its conductivities are taken at, as
+            // the initial state sets both
             m_wv[i] = moisture[i];
+            if (i < m_thetal.size())
+                m_thetal[i] = moisture[i] / ZBL::DENSITY_WATER;
+        }
     }
     if (S) {
         const std::size_t m = M ? 1 : 0;

@@ -44,7 +44,7 @@ using MORVENA::MorSide;
 namespace {
 
 /*! Reference temperature of the energy density in salt runs, K. */
-const double T0 = ZBL::T_REF_23C;
+const double T0 = SALT_ENERGY_REFERENCE;
 /*! Smallest water mass an element is decomposed with, kg/m3. */
 const double MIN_WATER_MASS = 1e-4;
 /*! Smallest liquid-flow reduction factor of the solution's viscosity. */

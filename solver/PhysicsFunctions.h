@@ -45,6 +45,23 @@ inline std::string materialName(const MM::Material & m) {
     return m.m_identification.name.string("en", true);
 }
 
+/*! Temperature (K) from which the energy density of the salt combination
+    (heat, moisture and salt) is counted; every other combination counts it
+    from 0 K. */
+inline constexpr double SALT_ENERGY_REFERENCE = ZBL::T_REF_23C;
+
+/*! The temperature (K) from which the energy density of the balance
+    equations \a combination (bits heat 1, moisture 2, salt 8, ...) is
+    counted: an energy density U of an element of heat capacity C (J/(m3 K))
+    means the temperature U / C plus this reference. */
+inline double energyReferenceTemperature(int combination) {
+    return (combination & 8) != 0 ? SALT_ENERGY_REFERENCE : 0.0;
+}
+
+/*! Critical temperature of water in K: above it no element holds liquid
+    water, nor a state its moisture functions describe. */
+inline constexpr double CRITICAL_TEMPERATURE_WATER = 647.096;
+
 /*! Specific energy offset of ice in J/kg: ice of mass m at temperature T
     holds (c_ice T + ICE_ENERGY_OFFSET) m, so that liquid water at 0 C lies
     the latent heat of fusion above ice. */

@@ -280,6 +280,34 @@ TEST(CCDFile, ReadErrors) {
         EXPECT_FALSE(c.ok) << cs.text;
         EXPECT_EQ(c.errmsg, cs.message);
     }
+    // A line too long to read (a file of one huge line, a value of 100000
+    // digits) is quoted by its first 200 characters, so that the message
+    // stays short: the header line, a data line in the general and in the
+    // writer's layout, and a time that goes back.
+    const std::string digits(100000, '7');
+    const std::string longValue = "0 01:00:00 20 " + digits;
+    const std::string longWriterLine = "     0  2:00:00  " + digits + "x";
+    const std::string blanks(100000, ' ');
+    const struct {
+        std::string text;
+        std::string quoted;     // the line's beginning, as the message shows it
+        const char * before;
+    } longLines[] = {
+        {"TEMPER C\n" + longValue + "\n", longValue.substr(0, 200), "Error reading data entry in line #2, line data was '"},
+        {"TEMPER C\n0 01:00:00 20\n" + longWriterLine + "\n", longWriterLine.substr(0, 200),
+         "Error reading data entry in line #3, line data was '"},
+        {"TEMPER C\n0 03:00:00 20\n0 01:00:00" + blanks + "20\n", ("0 01 00 00" + blanks).substr(0, 200),
+         "Time point in line #3 lies before the previous time point, line data was '"},
+        {"# c\nTEMPER" + blanks + "\n", ("TEMPER" + blanks).substr(0, 200),
+         "Could not read climate component type and unit in line #2, line data was '"},
+    };
+    for (const auto & cs : longLines) {
+        const CCDContent c = readCCDText(dir, cs.text);
+        EXPECT_FALSE(c.ok);
+        const std::string expected = std::string(cs.before) + cs.quoted + (cs.quoted.size() == 200 ? "...'!" : "'!");
+        EXPECT_EQ(c.errmsg, expected) << c.errmsg.size() << " characters";
+    }
+
     // what was read before the failing line stays
     CCDContent c = readCCDText(dir, "TEMPER C\n0 01:00:00 20\n0 02:00:00 x\n");
     EXPECT_FALSE(c.ok);

@@ -636,16 +636,29 @@ TEST_F(ClimateCondData, QuantityOfTheFileIsChecked) {
     EXPECT_EQ(warnings[0].text, "Invalid or unknown condition type 'SOMETHING' in CC file '" + oddFile
                                 + "! Assuming condition type set in CC 'X'!");
     EXPECT_EQ(odd.type, MorClimateCond::RELHUM);
+
+    // the quantity of a damaged file (one word of a million characters) is
+    // quoted by its beginning
+    handler.entries.clear();
+    std::string longFile = dir.write("long.ccd", ccd(std::string(1000000, 'Q'), "---", {{0, "0.5"}, {3600, "0.6"}}));
+    MorClimateCond longOdd = tabulated("RELHUM", longFile);
+    longOdd.prepareCalculation(MORVENA::PathPlaceholders());
+    warnings = handler.ofType(ZBL::MSG_WARNING);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0].text, "Invalid or unknown condition type '" + std::string(200, 'Q') + "...' in CC file '"
+                                + longFile + "! Assuming condition type set in CC 'X'!");
 }
 
 TEST_F(ClimateCondData, UnreadableFilesFailWithTheReadersText) {
     struct Case { std::string file; std::string cause; };
     std::string noData = dir.write("empty.ccd", "TEMPER C\n");
     std::string badUnit = dir.write("unit.ccd", ccd("TEMPER", "Kelvin", {{0, "1"}}));
+    std::string longUnit = dir.write("longunit.ccd", ccd("TEMPER", std::string(1000000, 'K'), {{0, "1"}}));
     std::string txt = dir.write("data.txt", "TEMPER C\n0 00:00:00 1\n");
     const std::vector<Case> cases = {
         {txt, "[read_climate_file]  File extension 'txt' not recognized (only CCD and CLI supported)"},
         {badUnit, "Unrecognized unit 'Kelvin' in climate file!"},
+        {longUnit, "Unrecognized unit '" + std::string(200, 'K') + "...' in climate file!"},
         {noData, "No climate data in file."},
         {dir.str() + "/missing.ccd", "Could not open CCD file '" + dir.str() + "/missing.ccd'!"},
     };

@@ -154,8 +154,8 @@ TEST(TextData, MalformedLinesFailWithTheirLineNumber) {
     const Case cases[] = {
         { "time only", "0 \t1 2\n1.5\n2 \t5 6\n", "Missing values!\nError in line 2: '1.5'" },
         { "time only with blanks", "0 \t1 2\n\n1.5  \t \n", "Missing values!\nError in line 3: '1.5  \t '" },
-        { "time not a number", "0 \t1 2\nx1 \t3 4\n", "Invalid number 'x1' in data line!\nError in line 2: 'x1 \t3 4'" },
-        { "comment after a blank", "0 \t1 2\n #x\n", "Invalid number '#x' in data line!\nError in line 2: ' #x'" },
+        { "time not a number", "0 \t1 2\nx1 \t3 4\n", "Missing values!\nInvalid number 'x1' in data line!\nError in line 2: 'x1 \t3 4'" },
+        { "comment after a blank", "0 \t1 2\n #x\n", "Missing values!\nInvalid number '#x' in data line!\nError in line 2: ' #x'" },
         { "letters as value", "0 \t1 2\n1 \tabc 4\n", "Invalid number 'abc' in data line!\nError in line 2: '1 \tabc 4'" },
         { "two signs", "0 \t1 --2\n", "Invalid number '--2' in data line!\nError in line 1: '0 \t1 --2'" },
     };

@@ -845,65 +845,154 @@ TEST_F(Rules, restartFile) {
     const std::string file = (folder.path() / "restart.txt").string();
     auto write = [&](const std::string & text) { std::ofstream(file, std::ios::binary) << text; };
 
-    EXPECT_EQ("[MorvenaCvodeSolver::setRestartFields]  Restart file missing!",
-              exceptionText([&] { s.setRestartFields(y.data()); }));
+    const std::string path = ZBL::Path(file).absolutePath().str();
+    const std::string missing = "[MorvenaCvodeSolver::setRestartFields]  Restart file missing! Restart file '" + path
+                                + "' cannot be opened or is empty.";
+    EXPECT_EQ(missing, exceptionText([&] { s.setRestartFields(y.data()); }));
     write("");
-    EXPECT_EQ("[MorvenaCvodeSolver::setRestartFields]  Restart file missing!",
-              exceptionText([&] { s.setRestartFields(y.data()); }));
+    EXPECT_EQ(missing, exceptionText([&] { s.setRestartFields(y.data()); }));
     write("3600 rubbish\n3e8 3.01e8 3.02e8 \n4 5 6 \n\n");
     s.setRestartFields(y.data());
     EXPECT_EQ(3600, s.m_t);
     EXPECT_EQ((std::vector<double>{3e8, 3.01e8, 3.02e8}), y);
     EXPECT_EQ((std::vector<double>{4, 5, 6}), s.m_wv);   // the heat-only run's fixed moisture
+    // and the liquid water content its conductivities are taken at, as the
+    // initial state gives it
+    EXPECT_EQ((std::vector<double>{0.004, 0.005, 0.006}), s.m_thetal);
+    // a file saved by an editor with a byte-order mark, and with CR LF
+    y.assign(3, 7.0);
+    write("\xEF\xBB\xBF" "7200\r\n3e8 3.01e8 3.02e8 \r\n4 5 6 \r\n");
+    EXPECT_EQ("(no exception)", exceptionText([&] { s.setRestartFields(y.data()); }));
+    EXPECT_EQ(7200, s.m_t);
+    EXPECT_EQ((std::vector<double>{3e8, 3.01e8, 3.02e8}), y);
     write("x\n3e8 3e8 3e8\n4 5 6\n");
-    EXPECT_EQ("[MorvenaCvodeSolver::setRestartFields]  Error reading time point from restart file!",
-              exceptionText([&] { s.setRestartFields(y.data()); }));
-    write("3600\n3e8 abc 3e8\n4 5 6\n");
-    EXPECT_EQ("[MorvenaCvodeSolver::setRestartFields]  Error reading restart file!",
+    EXPECT_EQ("[MorvenaCvodeSolver::setRestartFields]  Error reading time point from restart file! Restart file '"
+                  + path + "', line 1: it does not begin with a number.",
               exceptionText([&] { s.setRestartFields(y.data()); }));
 
     // A file of another construction or run, or with values no state of this
-    // project can have, is refused before anything is taken from it.
-    struct Misfit { int combination; const char * text; const char * reason; };
+    // project can have, is refused before anything is taken from it. What
+    // cannot be read as the file's lines of element values (a word that is
+    // no number, a line of fewer or more values than elements, fewer lines)
+    // keeps the reader's own text first and names the file and its line.
+    // A temperature the run's decomposition takes (no step is refused for
+    // it but in the salt calculation with strict range checking) is a
+    // state a run reaches where its conditions take it: below -50 C, above
+    // the critical temperature of water. It is taken with a warning that
+    // names the line and the element (WARN).
+    enum Kind { READ, MISFIT, WARN };
+    struct Misfit { int combination; Kind kind; const char * text; const char * reason; bool strict = false; };
     const Misfit misfits[] = {
-        { 1, "3600\n3e8 3e8\n4 5 6\n", "line 2 holds 2 values, the project has 3 elements." },
-        { 1, "3600\n3e8 3e8 3e8 3e8\n4 5 6\n", "line 2 holds 4 values, the project has 3 elements." },
-        { 1, "3600\n3e8 3e8 3e8\n", "it holds 1 lines of element values, the balance equations of the project need 2." },
-        { 1, "3600\n3e8 3e8 3e8\n4 5 6\n1 2 3\n",
+        { 1, READ, "3600\n3e8 abc 3e8\n4 5 6\n", "line 2: the word 'abc' (value 2 of the line) is no number." },
+        { 1, READ, "3600\n3e8 3e8 3e8\n\n4 5 6 x\n", "line 4: the word 'x' (value 4 of the line) is no number." },
+        { 3, READ, "3600\n3e8 3.01ee8 3e8\n4 5 6\n", "line 2: the word '3.01ee8' (value 2 of the line) is no number." },
+        { 1, READ, "3600\n3e8 3e8\n4 5 6\n", "line 2: the line holds 2 values, the project has 3 elements." },
+        { 1, READ, "3600\n3e8 3e8 3e8 3e8\n4 5 6\n", "line 2: the line holds 4 values, the project has 3 elements." },
+        { 1, READ, "3600\n3e8 3e8 3e8\n4 5\n", "line 3: the line holds 2 values, the project has 3 elements." },
+        { 1, READ, "3600\n3e8 3e8 3e8\n",
+          "line 3: the file holds 1 lines of element values, the balance equations of the project need 2." },
+        // a keyword line where a line of element values belongs
+        { 1, READ, "3600\n3e8 3e8 3e8\nFREEZE_THAW 0 0 0\n", "line 3: the word 'FREEZE_THAW' (value 1 of the line)" },
+        { 1, MISFIT, "3600\n3e8 3e8 3e8\n4 5 6\n1 2 3\n",
           "it holds 3 lines of element values, the balance equations of the project need 2." },
-        { 1, "900000\n3e8 3e8 3e8\n4 5 6\n",
+        { 1, MISFIT, "900000\n3e8 3e8 3e8\n4 5 6\n",
           "its time 900000 s lies outside the simulation time of the project (0 s up to, but not including, "
           "864000 s)." },
-        { 1, "-1\n3e8 3e8 3e8\n4 5 6\n", "its time -1 s lies outside" },
-        { 1, "3600\n3e8 nan 3e8\n4 5 6\n", "of line 2 (element 1) is not a finite number." },
-        { 1, "3600\n3e8 3e8 1e3\n4 5 6\n",
-          "line 2 (the energy densities): the value 1000 J/m3 of element 2 means a temperature of" },
-        { 1, "3600\n3e8 3e8 3e8\n4 -5 6\n",
-          "line 3 (the moisture mass densities): the value -5 kg/m3 of element 1 is negative." },
-        { 3, "3600\n3e8 3e8 3e8\n4 5 80\n",
+        { 1, MISFIT, "-1\n3e8 3e8 3e8\n4 5 6\n", "its time -1 s lies outside" },
+        { 1, MISFIT, "3600\n3e8 nan 3e8\n4 5 6\n", "of line 2 (element 1) is not a finite number." },
+        { 1, WARN, "3600\n3e8 3e8 1e3\n4 5 6\n",
+          "line 2 (the energy densities): the value 1000 J/m3 of element 2 means a temperature of -273.149 C, below "
+          "-50 C (1 element(s) in all)." },
+        { 1, MISFIT, "3600\n3e8 3e8 3e8\n4 -5 6\n",
+          "line 3 (the moisture mass densities): the value -5 kg/m3 of element 1 lies outside 0 to 70 kg/m3" },
+        // the heat-only run's fixed moisture: at most its effective
+        // saturation, as its initial state sets it
+        { 1, MISFIT, "3600\n3e8 3e8 3e8\n4 5 600\n",
+          "line 3 (the moisture mass densities): the value 600 kg/m3 of element 2 lies outside 0 to 70 kg/m3 of its "
+          "material 'Solid'." },
+        { 3, MISFIT, "3600\n3e8 3e8 3e8\n4 5 80\n",
           "line 3 (the moisture mass densities): the value 80 kg/m3 of element 2 lies outside 0 to 70 kg/m3 of its "
           "material 'Solid'." },
-        { 3, "3600\n3e8 3e8 3e8\n4 -0.5 6\n",
+        { 3, MISFIT, "3600\n3e8 3e8 3e8\n4 -0.5 6\n",
           "line 3 (the moisture mass densities): the value -0.5 kg/m3 of element 1 lies outside 0 to 70 kg/m3" },
         // a moisture beyond any material is named as such, not by the
         // temperature it would give
-        { 3, "3600\n3e8 3e8 3e8\n4 5000 6\n", "line 3 (the moisture mass densities): the value 5000 kg/m3" },
-        { 3, "3600\n3e8 3e8 3e8\n4 1e300 6\n", "line 3 (the moisture mass densities): the value 1e+300 kg/m3" },
+        { 3, MISFIT, "3600\n3e8 3e8 3e8\n4 5000 6\n", "line 3 (the moisture mass densities): the value 5000 kg/m3" },
+        { 3, MISFIT, "3600\n3e8 3e8 3e8\n4 1e300 6\n", "line 3 (the moisture mass densities): the value 1e+300 kg/m3" },
+        // the energy density counted from the combination's own reference:
+        // 0 K, 296.15 K in the salt combination
+        { 3, WARN, "3600\n3e8 3e9 3e9\n4 5 6\n",
+          "line 2 (the energy densities): the value 3e+09 J/m3 of element 1 (with the moisture mass density 5 kg/m3 "
+          "of line 3) means a temperature of 2665.43 C, above the critical temperature of water (373.946 C) in its "
+          "material 'Solid' (2 element(s) in all). A run reaches it where its conditions take the element so far; a "
+          "value edited by hand (x10, a decimal point lost) gives it too. The run continues from it." },
+        { 1, WARN, "3600\n3e8 3e8 7e8\n4 5 6\n", "the value 7e+08 J/m3 of element 2 means a temperature of 409.7" },
+        // moisture alone: the energy densities of line 2 hold the dry
+        // material's heat at the fixed temperature
+        { 2, WARN, "3600\n2.93e8 1e5 2.93e8\n4 5 6\n",
+          "line 2 (the energy densities): the value 100000 J/m3 of element 1 means a temperature of -273.05 C" },
+        { 2, WARN, "3600\n2.93e8 7e8 2.93e8\n4 5 6\n", "the value 7e+08 J/m3 of element 1 means a temperature of 426.85" },
+        { 11, WARN, "3600\n-3e6 -3e6 -8.1e7\n4 5 6\n0 0 0\n",
+          "line 2 (the energy densities): the value -8.1e+07 J/m3 of element 2 (with the moisture mass density 6 "
+          "kg/m3 of line 3) means a temperature of -56.01" },
+        { 11, MISFIT, "3600\n-3e6 -3e6 -8.1e7\n4 5 6\n0 0 0\n",
+          "line 2 (the energy densities): the value -8.1e+07 J/m3 of element 2 means a temperature of -56.01", true },
+        { 11, WARN, "3600\n-3e6 -3e6 3.6e8\n4 5 6\n0 0 0\n", "of element 2 (with the moisture mass density 6 kg/m3 "
+          "of line 3) means a temperature of 374.19" },
+        { 11, WARN, "3600\n-3e6 -3e6 3.6e8\n4 5 6\n0 0 0\n", "means a temperature of 374.19", true },
+        { 11, MISFIT, "3600\n-3e6 -3e6 -3e6\n4 5 6\n0 -1 0\n",
+          "line 4 (the salt mass densities): the value -1 kg/m3 of element 1 is negative." },
+        { 11, READ, "3600\n-3e6 -3e6 -3e6\n4 5 6\n", "line 4: the file holds 2 lines of element values" },
     };
     for (const Misfit & m : misfits) {
         SCOPED_TRACE(m.text);
         s.m_combination = m.combination;
-        s.m_nEquations = m.combination == 3 ? 2 : 1;
+        s.m_nEquations = m.combination == 11 ? 3 : m.combination == 3 ? 2 : 1;
+        s.m_saltSpeciesCount = m.combination == 11 ? 1 : 0;
+        s.m_strictRangeChecking = m.strict;
         y.assign(3 * s.m_nEquations, 7.0);
         s.m_t = 5;
         write(m.text);
+        messages.entries.clear();
         const std::string text = exceptionText([&] { s.setRestartFields(y.data()); });
-        EXPECT_EQ(0u, text.find("Restart file '" + ZBL::Path(file).absolutePath().str()
-                                + "' does not fit the project: ")) << text;
+        if (m.kind == WARN) {
+            EXPECT_EQ("(no exception)", text);
+            EXPECT_EQ(3600, s.m_t);
+            EXPECT_NE(std::vector<double>(3 * s.m_nEquations, 7.0), y) << "the state is taken";
+            const std::vector<std::string> w = messages.warnings();
+            ASSERT_EQ(1u, w.size()) << messages.all();
+            EXPECT_EQ(0u, w[0].find("Restart file '" + path + "', line 2 (the energy densities): ")) << w[0];
+            EXPECT_NE(std::string::npos, w[0].find(m.reason)) << w[0];
+            continue;
+        }
+        EXPECT_EQ(0u, text.find(m.kind == READ ? "[MorvenaCvodeSolver::setRestartFields]  Error reading restart file! "
+                                                 "Restart file '" + path + "', "
+                                               : "Restart file '" + path + "' does not fit the project: ")) << text;
         EXPECT_NE(std::string::npos, text.find(m.reason)) << text;
         EXPECT_EQ(std::vector<double>(3 * s.m_nEquations, 7.0), y);
         EXPECT_EQ(5, s.m_t);
     }
+
+    s.m_saltSpeciesCount = 0;
+    s.m_strictRangeChecking = false;
+
+    // a salt run counts its energy from 296.15 K: 20 C is a negative energy
+    // density; the lines after its element lines are keyword lines of
+    // states carried by the run, which this reader leaves alone
+    s.m_combination = 11;
+    s.m_nEquations = 3;
+    s.m_saltSpeciesCount = 1;
+    y.assign(9, 7.0);
+    write("3600\n-3e6 -3.1e6 -3.2e6\n4 5 6\n0.1 0.2 0.3\nFREEZE_THAW 0 1 2\n1 2 3\n");
+    EXPECT_EQ("(no exception)", exceptionText([&] { s.setRestartFields(y.data()); }));
+    EXPECT_EQ((std::vector<double>{-3e6, 4, 0.1, -3.1e6, 5, 0.2, -3.2e6, 6, 0.3}), y);
+    s.m_saltSpeciesCount = 0;
+    s.m_combination = 1;
+    s.m_nEquations = 1;
+    y.assign(3, 7.0);
+    write("3600\n3e8 3.01e8 3.02e8\n4 5 6\nHEAT_PIPE 1\n");
+    EXPECT_EQ("(no exception)", exceptionText([&] { s.setRestartFields(y.data()); }));
+    EXPECT_EQ((std::vector<double>{3e8, 3.01e8, 3.02e8}), y);
 
     // a restart point at the end of the simulation time: the run is
     // complete, nothing of the file is taken
@@ -924,9 +1013,14 @@ TEST_F(Rules, restartFile) {
     s.m_nEquations = 2;
     y.assign(6, 0);
     s.m_combination = 3;
-    EXPECT_NE(std::string::npos, exceptionText([&] { s.setRestartFields(y.data()); }).find("means a temperature of"));
-    s.m_combination = 35;
+    messages.entries.clear();
     EXPECT_EQ("(no exception)", exceptionText([&] { s.setRestartFields(y.data()); }));
+    ASSERT_EQ(1u, messages.warnings().size()) << messages.all();
+    EXPECT_NE(std::string::npos, messages.warnings()[0].find("below -50 C (3 element(s) in all)"));
+    s.m_combination = 35;
+    messages.entries.clear();
+    EXPECT_EQ("(no exception)", exceptionText([&] { s.setRestartFields(y.data()); }));
+    EXPECT_TRUE(messages.warnings().empty()) << messages.all();
     EXPECT_EQ(2.6e8, y[0]);
     EXPECT_EQ(50, y[1]);
 

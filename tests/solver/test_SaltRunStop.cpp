@@ -8,8 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -524,55 +525,68 @@ TEST_F(SaltRunStop, solutionContactWithTheSolutionDensityKeepsItsWaterBalance) {
     EXPECT_NEAR(finalWater[0], finalWater[1], 1e-4 * finalWater[0]);
 }
 
-
-// A salt run stopped at a restart point and continued from it (the main
-// program's Continue): the salt combination refers its energy to 296.15 K,
-// and the check of the restart state used to read the energy of an element
-// at 20 C as -276 C and refused every salt run's restart point. The
-// continued brine uptake follows the uninterrupted run: the same output
-// times, the same moisture, and the water that crossed the face is still
-// the water the column stores.
-TEST_F(SaltRunStop, stoppedRunIsContinuedFromItsRestartPoint) {
+// A salt run counts its energy from 296.15 K, so its restart file holds
+// negative energy densities at 20 C. The brine contact stopped at 17 h (its
+// solver ends there, as a stopped or killed run ends after its restart
+// point) and continued, as Morvena5's "Continue simulation" does, runs to the
+// records of the uninterrupted run: those up to the restart point the same,
+// the later ones within the integration error, with the salt the brine
+// brought in before the stop.
+TEST_F(SaltRunStop, stoppedRunContinuesToTheWholeRun) {
     const std::string text = solutionContactProject(false);
-    ColumnMoistureResults whole;
+    MORVENA::MorProject whole;
+    ASSERT_NO_FATAL_FAILURE(readProject(text, whole));
     {
-        TempFolder wholeDir{"morvena_salt_whole"};
-        MORVENA::MorProject p;
-        std::string err;
-        ASSERT_EQ(0, p.read(ZBL::Path(wholeDir.write("wall.qpj", text)), err)) << err;
-        p.solverFlags.verbosityLevel = 0;
+        MorvenaCvodeSolver s;
+        ASSERT_NO_FATAL_FAILURE(runToTheEnd(s, whole));
+    }
+
+    TempFolder dir{"morvena_salt_continued"};
+    MORVENA::MorProject p;
+    std::string err;
+    ASSERT_EQ(0, p.read(ZBL::Path(dir.write("wall.qpj", text)), err)) << err;
+    p.solverFlags.verbosityLevel = 0;
+    const double tStop = 17 * 3600.0;
+    {
+        MorvenaCvodeSolver s;
+        ASSERT_TRUE(s.init(p)) << ::testing::PrintToString(messages.errors());
+        s.initStep();
+        s.runStep(tStop, false);
+    }
+    std::ifstream restart(dir.file("results/restart.txt"));
+    double t = -1, energy = 0;
+    restart >> t >> energy;
+    ASSERT_EQ(tStop, t);
+    EXPECT_LT(energy, 0) << "20 C lies below the salt run's reference of 23 C";
+    restart.close();
+
+    p.solverFlags.restart = true;
+    {
         MorvenaCvodeSolver s;
         ASSERT_NO_FATAL_FAILURE(runToTheEnd(s, p));
-        ASSERT_NO_FATAL_FAILURE(readColumnMoistureResults(wholeDir.file("results"), 49, whole));
+        EXPECT_EQ(tStop, s.m_tStart);
+        // its temperatures are the ones of 20 C, none far out of range
+        for (const std::string & w : messages.warnings())
+            EXPECT_EQ(w.find("(the energy densities)"), std::string::npos) << w;
     }
-    {
-        SCOPED_TRACE("stopped at 20 h");
-        MORVENA::MorProject p;
-        const std::regex duration("(DURATION +=) 2 d");
-        ASSERT_TRUE(std::regex_search(text, duration));
-        ASSERT_NO_FATAL_FAILURE(readProject(std::regex_replace(text, duration, "$1 20 h"), p));
-        MorvenaCvodeSolver s;
-        ASSERT_NO_FATAL_FAILURE(runToTheEnd(s, p));
-        EXPECT_DOUBLE_EQ(20 * 3600.0, restartTime());
+    // the integrator starts afresh at the restart point: the records after
+    // it agree to the integration error of REL_TOL 1e-6
+    for (const char * name : {"moisture.out", "moisture_column.out", "moisture_inflow.out"}) {
+        SCOPED_TRACE(name);
+        const Morvena5OutputData a = result(name);
+        Morvena5OutputData b;
+        ASSERT_TRUE(b.read(dir.file(std::string("results/") + name), false, err)) << err;
+        ASSERT_EQ(a.m_timePoints, b.m_timePoints);
+        ASSERT_EQ(49u, b.m_timePoints.size());
+        for (std::size_t r = 0; r < a.m_values.size(); ++r) {
+            ASSERT_EQ(a.m_values[r].size(), b.m_values[r].size());
+            for (std::size_t i = 0; i < a.m_values[r].size(); ++i) {
+                if (a.m_timePoints[r] * 3600 <= tStop)
+                    ASSERT_EQ(a.m_values[r][i], b.m_values[r][i]) << "record " << r << ", value " << i;
+                else
+                    EXPECT_NEAR(a.m_values[r][i], b.m_values[r][i], 1e-3 * std::max(1.0, std::fabs(a.m_values[r][i])))
+                        << "record " << r << ", value " << i;
+            }
+        }
     }
-    ColumnMoistureResults continued;
-    {
-        SCOPED_TRACE("continued");
-        MORVENA::MorProject p;
-        ASSERT_NO_FATAL_FAILURE(readProject(text, p));
-        p.solverFlags.restart = true;
-        MorvenaCvodeSolver s;
-        ASSERT_NO_FATAL_FAILURE(runToTheEnd(s, p));
-        ASSERT_NO_FATAL_FAILURE(readColumnMoistureResults(tmp.file("results"), 49, continued));
-    }
-    ASSERT_EQ(whole.moisture.m_timePoints, continued.moisture.m_timePoints);
-    for (std::size_t k = 0; k < whole.moisture.m_values.size(); ++k)
-        for (std::size_t e = 0; e < whole.moisture.m_values[k].size(); ++e)
-            EXPECT_NEAR(continued.moisture.m_values[k].at(e), whole.moisture.m_values[k][e], 0.5)
-                << "hour " << whole.moisture.m_timePoints[k] << ", element " << e;
-    const double in = continued.inflow.m_values.back().at(0);
-    const double gain = continued.column.m_values.back().at(0) - continued.column.m_values.front().at(0);
-    EXPECT_NEAR(in, gain, 1e-3 * gain);
-    EXPECT_NEAR(continued.column.m_values.back().at(0), whole.column.m_values.back().at(0),
-                1e-3 * whole.column.m_values.back().at(0));
 }

@@ -386,6 +386,56 @@ RunResult runAtMost(const TempFolder & dir, const std::vector<std::string> & arg
 } // namespace
 
 
+// A climate value of 1e30 to 1e308 with the example's minimum step: the
+// integrator fails every step there (the error test, the corrector) and
+// the tolerance recovery gives up. The message names the time and every
+// climate condition with its values there and the file they come from, as
+// the stall does; the results and restart point reach the last output time
+// before.
+TEST(ConsoleSolverStall, ClimateValueFarOutsideItsRangeIsNamedWhenTheIntegratorGivesUp) {
+    const struct {
+        const char * file;
+        const char * value;
+        const char * named;     // the condition, at the time of the failure
+    } cases[] = {
+        {"outdoor_rain.ccd", "1e30", "'Rain' (HORRAIN) = "},
+        {"outdoor_shortwave_radiation.ccd", "1e30", "'Global radiation' (SHWRAD) = "},
+        {"outdoor_temperature.ccd", "1e200", "'Outdoor temperature' (TEMPER) = "},
+    };
+    for (const auto & c : cases) {
+        SCOPED_TRACE(c.file);
+        TempFolder dir("input_far");
+        const std::string project = prepareWall(dir, "3 d");
+        setClimateValue(dir, c.file, 1, "10:00:00", c.value);
+        const RunResult r = runAtMost(dir, {"-x", project}, 120);
+        ASSERT_NE(r.exitCode, -1) << "the run still went on after two minutes";
+        EXPECT_EQ(r.exitCode, 1) << r.out;
+        const std::size_t givingUp = r.err.find("Giving up after relative tolerance reached 1.0e-2!");
+        ASSERT_NE(givingUp, std::string::npos) << r.err;
+        std::smatch m;
+        const std::string text = r.err.substr(givingUp);
+        ASSERT_TRUE(std::regex_search(text, m, std::regex("The integrator failed at ([0-9.]+) s \\(02\\.01\\.00 +[0-9:]+\\), "
+                                                          "where a climate value far outside its range would make "
+                                                          "every step fail\\. Climate values at that time and 1 s "
+                                                          "later:\n")))
+            << text;
+        const double t = std::stod(m[1]);
+        EXPECT_GE(t, 86400.0 + 9 * 3600);
+        EXPECT_LT(t, 86400.0 + 10 * 3600);
+        const std::size_t named = text.find(std::string("\n  ") + c.named);
+        ASSERT_NE(named, std::string::npos) << text;
+        const std::string line = text.substr(named + 1, text.find('\n', named + 1) - named - 1);
+        const std::string file = std::filesystem::canonical(dir.file(std::string("climate/Synthetic_Temperate/") + c.file)).string();
+        EXPECT_NE(line.find(", from '" + file + "'"), std::string::npos) << line;
+        // the value 1 s later is on its way to the bad one
+        std::smatch v;
+        ASSERT_TRUE(std::regex_search(line, v, std::regex(" = ([-0-9.e+]+) [^,]*, ([-0-9.e+]+) "))) << line;
+        EXPECT_GT(std::fabs(std::stod(v[2])), 1e10) << line;
+        EXPECT_NE(r.err.find("Simulation aborted before reaching next output time : "), std::string::npos) << r.err;
+    }
+}
+
+
 // A climate value far outside its range (an outdoor temperature of 1e308 C,
 // a short-wave radiation of 1e30 W/m2) drives the integrator to steps that
 // are lost in the rounding of the time: each step succeeds and the time

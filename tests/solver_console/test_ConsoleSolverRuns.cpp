@@ -368,8 +368,11 @@ const ContinuationOutput CONTINUATION_OUTPUTS[] = {
    uninterrupted run in \a whole: the same output times, every record up to
    the restart time \a tRestart (s) the same to the digit (one integration),
    every later one within the integration error. */
-void expectContinuationFollows(const std::string & whole, const std::string & continued, double tRestart) {
-    for (const ContinuationOutput & output : CONTINUATION_OUTPUTS) {
+void expectContinuationFollows(const std::string & whole, const std::string & continued, double tRestart,
+                               const std::vector<ContinuationOutput> & outputs =
+                                   std::vector<ContinuationOutput>(std::begin(CONTINUATION_OUTPUTS),
+                                                                   std::end(CONTINUATION_OUTPUTS))) {
+    for (const ContinuationOutput & output : outputs) {
         SCOPED_TRACE(output.file);
         const Morvena5OutputData a = readResult(whole + "/" + output.file);
         const Morvena5OutputData b = readResult(continued + "/" + output.file);
@@ -676,14 +679,17 @@ TEST(ConsoleSolverRestart, FileOfAnotherProjectOrPastTheEndIsRefused) {
         // 220 values per line: the two-dimensional example's element count
         { "another construction", "3600.000\n" + repeatedValues(energyLine, 10) + "\n" +
                                   repeatedValues(moistureLine, 10) + "\n",
-          "line 2 holds 220 values, the project has 22 elements." },
+          "line 2: the line holds 220 values, the project has 22 elements." },
         { "past the end", "180000.000\n" + energyLine + "\n" + moistureLine + "\n",
           "its time 180000 s lies outside the simulation time of the project" },
         { "a value that is no number", "3600\n" + energyLine + "\n" +
                                        std::regex_replace(moistureLine, std::regex("^[^ ]+"), "nan") + "\n",
           "is not a finite number." },
+        // a temperature a run may reach (it is said), but not the one the
+        // records of that time hold
         { "frozen far below the range", "3600\n" + std::regex_replace(energyLine, std::regex("^[^ ]+"), "1000") +
-                                        "\n" + moistureLine + "\n", "below -50 C." },
+                                        "\n" + moistureLine + "\n",
+          "is not of these results: its state at 3600 s gives the value -273.149" },
     };
     for (const Case & c : cases) {
         SCOPED_TRACE(c.what);
@@ -691,7 +697,13 @@ TEST(ConsoleSolverRestart, FileOfAnotherProjectOrPastTheEndIsRefused) {
         const std::map<std::string, std::string> before = folderContent(results);
         const RunResult r = run(dir, {"-x", "-r", project}, "continued");
         EXPECT_EQ(r.exitCode, 1);
-        const std::string expected = "BrickWall_InteriorInsulation.results/restart.txt' does not fit the project: ";
+        // lines of more or fewer values than elements cannot be read as
+        // this project's: the reader's own error, the file and the line
+        const bool unreadable = std::string(c.reason).find("line 2: ") == 0;
+        const bool ofOtherResults = std::string(c.reason).find("is not of these results") == 0;
+        const std::string expected = unreadable ? "Error reading restart file! Restart file '" + results + "/restart.txt', "
+                                   : ofOtherResults ? "BrickWall_InteriorInsulation.results/restart.txt' is not of these results"
+                                                    : "BrickWall_InteriorInsulation.results/restart.txt' does not fit the project: ";
         EXPECT_NE(r.err.find(expected), std::string::npos) << r.err;
         EXPECT_NE(r.err.find(c.reason), std::string::npos) << r.err;
         EXPECT_NE(readFile(project + ".output").find(expected), std::string::npos);
@@ -2110,8 +2122,8 @@ TEST(ConsoleSolverContinuation, RestartPointOfAnotherRunOrDamagedIsRefusedOrCont
         {"a moisture density of 1e300 kg/m3",
          [&] { writeFile(results + "/restart.txt", withLineValue(restart, 3, 2, "1e300")); },
          "does not fit the project: line 3 (the moisture mass densities): the value 1e+300 kg/m3", true},
-        {"an energy density of -60 C", [&] { writeFile(results + "/restart.txt", withLineValue(restart, 2, 2, "1e5")); },
-         "does not fit the project: line 2 (the energy densities): the value 100000 J/m3 of element 2", true},
+        // (an energy density far below -50 C is a state a run may reach: the
+        // table of RestartStateNoElementCanHoldIsRefusedInEveryElement)
         {"restart.txt missing", [&] { fs::remove(results + "/restart.txt"); }, "Restart file missing!", true},
         {"a time that is no number", [&] { writeFile(results + "/restart.txt", "abc\n" + restart.substr(restart.find('\n') + 1)); },
          "Error reading time point from restart file!", true},
@@ -2195,6 +2207,209 @@ TEST(ConsoleSolverContinuation, RestartPointOfAnotherRunOrDamagedIsRefusedOrCont
     ASSERT_EQ(k.exitCode, 0) << k.err;
     expectTableFollows(resultsA, resultsKept, TABLE_T);
     EXPECT_EQ((k.out + k.err).find("not carried over"), std::string::npos) << k.out + k.err;
+}
+
+
+// The 2D example stopped at 30 h, between the records of its daily field
+// outputs: only the corner element 153 has a record at the restart time, so
+// a state edited in any other element is not compared with a record. A state
+// that no element of its material can hold is refused naming the line and
+// the element, a line that cannot be read keeps the reader's "Error reading
+// restart file!" and names the file and the line; every file stays as it
+// was. Keyword lines after the element lines (states carried by the run) are
+// left alone: that restart point continues to the uninterrupted run.
+TEST(ConsoleSolverContinuation, RestartStateNoElementCanHoldIsRefusedInEveryElement) {
+    const std::vector<ContinuationOutput> outputs{
+        {"temperature.out", 10.0}, {"relhum.out", 10.0}, {"corner_surface_temperature.out", 10.0}};
+    TempFolder whole;
+    const std::string projectA = prepareExample(whole, "WallCorner_2D.qpj", "2 d");
+    setProjectKeyword(projectA, "REL_TOL", CONTINUATION_REL_TOL);
+    ASSERT_EQ(run(whole, {"-v0", "-x", projectA}).exitCode, 0);
+    const std::string resultsA = whole.file("projects/WallCorner_2D.results");
+
+    TempFolder dir;
+    const std::string project = prepareExample(dir, "WallCorner_2D.qpj", "30 h");
+    setProjectKeyword(project, "REL_TOL", CONTINUATION_REL_TOL);
+    const std::string results = dir.file("projects/WallCorner_2D.results");
+    ASSERT_EQ(run(dir, {"-v0", "-x", project}, "first").exitCode, 0);
+    ASSERT_EQ(restartTime(results), 30 * 3600.0);
+    setProjectKeyword(project, "DURATION", "2 d");
+    const std::map<std::string, std::string> stopped = folderContent(results);
+    const std::string restart = stopped.at("restart.txt");
+    const std::string file = results + "/restart.txt";
+    // the value \a index of line \a line of the restart file, times \a factor
+    auto scaled = [&](int line, std::size_t index, double factor) {
+        std::istringstream in(restart);
+        std::string row, word;
+        for (int k = 0; k < line; ++k)
+            std::getline(in, row);
+        std::istringstream words(row);
+        for (std::size_t i = 0; i <= index; ++i)
+            words >> word;
+        std::ostringstream value;
+        value.precision(12);
+        value << std::stod(word) * factor;
+        return withLineValue(restart, line, index, value.str());
+    };
+    auto lineWithout = [&](int line, bool extra) {
+        std::istringstream in(restart);
+        std::string out, row;
+        for (int k = 1; std::getline(in, row); ++k) {
+            if (k == line) {
+                std::istringstream words(row);
+                std::vector<std::string> values;
+                for (std::string word; words >> word;)
+                    values.push_back(word);
+                if (extra)
+                    values.push_back("4.2e8");
+                else
+                    values.pop_back();
+                row.clear();
+                for (const std::string & v : values)
+                    row += v + " ";
+            }
+            out += row + "\n";
+        }
+        return out;
+    };
+    const std::string readError = "[MorvenaCvodeSolver::setRestartFields]  Error reading restart file! Restart file '";
+    struct Case {
+        const char * what;
+        std::function<std::string()> text;
+        std::vector<std::string> said;      // in the error output; none: continued
+        bool warned = false;                // said, and continued from it
+        double restartHours = 30;           // the time the continued run goes on from
+    };
+    // A temperature far from any the records show, in an element without a
+    // record, is a state a run reaches where its conditions take it (the
+    // decomposition takes it): continued, and said naming line and element.
+    const std::string warning = "Restart file '" + file + "', line 2 (the energy densities): the value ";
+    const Case cases[] = {
+        {"an energy density x10 in element 0", [&] { return scaled(2, 0, 10); },
+         {warning, " J/m3 of element 0 (with the moisture mass density ", " kg/m3 of line 3) means a temperature of ",
+          " C, above the critical temperature of water (373.946 C) in its material 'Solid clay brick' (1 element(s) in "
+          "all). A run reaches it where its conditions take the element so far; a value edited by hand (x10, a decimal "
+          "point lost) gives it too. The run continues from it."}, true},
+        {"an energy density x100 in element 5", [&] { return scaled(2, 5, 100); },
+         {warning, " of element 5 (with the moisture mass density "}, true},
+        {"a decimal point lost in element 40", [&] { return withLineValue(restart, 2, 40, "43199098374"); },
+         {warning + "4.31991e+10 J/m3 of element 40 (with the moisture mass density "}, true},
+        {"an energy density /10 in element 7", [&] { return scaled(2, 7, 0.1); },
+         {warning, " of element 7 (with the moisture mass density ", " C, below -50 C (1 element(s) in all)."}, true},
+        {"a moisture density x1000 in element 9", [&] { return scaled(3, 9, 1000); },
+         {"line 3 (the moisture mass densities): the value ", " of element 9 lies outside 0 to "}},
+        {"a word that is no number", [&] { return withLineValue(restart, 2, 3, "abc"); },
+         {readError + file + "', line 2: the word 'abc' (value 4 of the line) is no number."}},
+        {"an 'e' inserted into a number", [&] { return withLineValue(restart, 3, 11, "1.2ee1"); },
+         {readError + file + "', line 3: the word '1.2ee1' (value 12 of the line) is no number."}},
+        {"one value fewer on line 2", [&] { return lineWithout(2, false); },
+         {readError + file + "', line 2: the line holds 219 values, the project has 220 elements."}},
+        {"one value more on line 2", [&] { return lineWithout(2, true); },
+         {readError + file + "', line 2: the line holds 221 values, the project has 220 elements."}},
+        {"line 3 missing", [&] { return restart.substr(0, restart.find('\n', restart.find('\n') + 1) + 1); },
+         {readError + file + "', line 3: the file holds 1 lines of element values, the balance equations of the "
+                             "project need 2."}},
+        {"untouched", [&] { return restart; }, {}},
+        {"keyword lines after the element lines", [&] { return restart + "FREEZE_THAW 0 0 1\nSWITCHED 1\n"; }, {}},
+        {"saved by an editor, with a byte-order mark and CR LF",
+         [&] { return "\xEF\xBB\xBF" + std::regex_replace(restart, std::regex("\n"), "\r\n"); }, {}},
+        // the restart point of the output time before (a run killed after
+        // its records of 30 h, before its restart point): the records of
+        // 30 h are cut, also where the time follows a byte-order mark
+        {"the restart point before, with a byte-order mark",
+         [&] { return "\xEF\xBB\xBF" + stopped.at("restart.txt.backup"); }, {}, false, 29},
+    };
+    const std::string dryWarning = "Restart file '" + file + "', line 3 (the moisture mass densities): 1 element(s) "
+                                   "hold no moisture at all (the first: element 5 of the material ";
+    for (const Case & c : cases) {
+        SCOPED_TRACE(c.what);
+        restoreFolder(results, stopped);
+        writeFile(file, c.text());
+        const std::map<std::string, std::string> before = folderContent(results);
+        const RunResult r = run(dir, {"-v1", "-x", "-r", project}, "continued");
+        const std::string said = r.out + r.err;
+        if (c.warned) {
+            EXPECT_EQ(r.exitCode, 0) << said;
+            for (const std::string & part : c.said)
+                EXPECT_NE(said.find(part), std::string::npos) << part << "\n" << said;
+        }
+        else if (!c.said.empty()) {
+            EXPECT_EQ(r.exitCode, 1) << said;
+            EXPECT_TRUE(folderContent(results) == before) << "the results folder must stay as it was";
+            for (const std::string & part : c.said)
+                EXPECT_NE(said.find(part), std::string::npos) << part << "\n" << said;
+        }
+        else {
+            ASSERT_EQ(r.exitCode, 0) << said;
+            expectContinuationFollows(resultsA, results, c.restartHours * 3600.0, outputs);
+            EXPECT_EQ(said.find("hold no moisture at all"), std::string::npos) << said;
+        }
+    }
+
+    // No moisture at all in an element: the state of a material dried out
+    // completely, which a run may write (its decomposition limits a drying
+    // element to it); taken, with a warning that names it.
+    restoreFolder(results, stopped);
+    writeFile(file, withLineValue(restart, 3, 5, "0"));
+    const RunResult dry = run(dir, {"-v1", "-x", "-r", project}, "dry");
+    EXPECT_EQ(dry.exitCode, 0) << dry.err;
+    EXPECT_NE((dry.out + dry.err).find(dryWarning), std::string::npos) << dry.out + dry.err;
+}
+
+
+// A run's own restart point always continues, wherever its conditions took
+// its temperatures: the 1D example without the moisture balance (its fixed
+// moisture sets the conductivities), and with an outdoor air of 450 C (no
+// moisture balance) or of -70 C (a cold store), which its decomposition
+// takes. Each continues to the uninterrupted run, the unusual temperatures
+// said.
+TEST(ConsoleSolverContinuation, OwnRestartPointContinuesAtAnyTemperatureTheRunReaches) {
+    const struct {
+        const char * balance;
+        const char * outdoor;       // constant outdoor air, C; none: the climate file
+        const char * said;
+    } cases[] = {
+        {"ENERGY", nullptr, nullptr},
+        {"ENERGY", "450", "C, above the critical temperature of water (373.946 C) in its material 'Lime plaster'"},
+        {"ENERGY MOISTURE", "-70", "C, below -50 C ("},
+    };
+    const std::string climateFile =
+        "      KIND                     = DATLINEAR\n"
+        "      FILENAME                 = $(PROJECT_DIR)/../climate/Synthetic_Temperate/outdoor_temperature.ccd\n";
+    for (const auto & c : cases) {
+        SCOPED_TRACE(std::string(c.balance) + ", outdoor " + (c.outdoor != nullptr ? c.outdoor : "file"));
+        auto variant = [&](const std::string & project) {
+            setProjectKeyword(project, "BALANCE_EQUATIONS", c.balance);
+            setProjectKeyword(project, "REL_TOL", CONTINUATION_REL_TOL);
+            if (c.outdoor != nullptr) {
+                std::string text = readFile(project);
+                const std::size_t at = text.find(climateFile);
+                ASSERT_NE(at, std::string::npos);
+                text.replace(at, climateFile.size(), "      KIND                     = CONSTANT\n"
+                                                     "      CONSTVALUE               = " + std::string(c.outdoor) + " C\n");
+                writeFile(project, text);
+            }
+        };
+        TempFolder whole, dir;
+        const std::string projectA = prepareExample(whole, "BrickWall_InteriorInsulation.qpj", "8 d");
+        ASSERT_NO_FATAL_FAILURE(variant(projectA));
+        ASSERT_EQ(run(whole, {"-v0", "-x", projectA}).exitCode, 0);
+        const std::string project = prepareExample(dir, "BrickWall_InteriorInsulation.qpj", "4 d");
+        ASSERT_NO_FATAL_FAILURE(variant(project));
+        const std::string results = dir.file("projects/BrickWall_InteriorInsulation.results");
+        ASSERT_EQ(run(dir, {"-v0", "-x", project}, "first").exitCode, 0);
+        setProjectKeyword(project, "DURATION", "8 d");
+        const RunResult r = run(dir, {"-v1", "-x", "-r", project}, "continued");
+        ASSERT_EQ(r.exitCode, 0) << r.out + r.err;
+        if (c.said != nullptr)
+            EXPECT_NE((r.out + r.err).find(c.said), std::string::npos) << r.out + r.err;
+        const std::vector<ContinuationOutput> outputs =
+            std::string(c.balance) == "ENERGY" ? std::vector<ContinuationOutput>{{"temperature.out", 10.0}}
+                                               : std::vector<ContinuationOutput>(std::begin(CONTINUATION_OUTPUTS),
+                                                                                 std::end(CONTINUATION_OUTPUTS));
+        expectContinuationFollows(whole.file("projects/BrickWall_InteriorInsulation.results"), results, 4 * 86400.0,
+                                  outputs);
+    }
 }
 
 
