@@ -719,7 +719,7 @@ public:
     std::vector<std::vector<double> >           m_heatFlux;                 ///< 10 components, W
     std::vector<std::vector<double> >           m_moistureFlux;             ///< 7 components, kg/s
     std::vector<std::vector<double> >           m_vocFlux;                  ///< 3 components (total, diffusive, convective)
-    std::vector<std::vector<double> >           m_rainFlux;                 ///< 7 boundary components (5 normal rain, 6 run-off)
+    std::vector<std::vector<double> >           m_rainFlux;                 ///< 7 boundary components (3 and 4 the absorbed rain's moisture and heat flows as in moisture 3 and heat 8, 5 normal rain, 6 run-off)
     std::vector<std::vector<double> >           m_heatFluxIntegral;         ///< Time integrals since the run began
     std::vector<std::vector<double> >           m_moistureFluxIntegral;
     std::vector<std::vector<double> >           m_vocFluxIntegral;

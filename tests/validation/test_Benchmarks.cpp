@@ -584,3 +584,149 @@ TEST(LayeredLiquidFlow, SteadyFluxThroughUnequalLayersFollowsTheirSeriesResistan
                   << ")\n";
     }
 }
+
+
+// --- Surface conditions: radiation and rain -----------------------------------
+
+namespace {
+
+/* One answer of data/surface/reference.txt. */
+struct SurfaceAnswer {
+    std::string quantity;   // surface_T (C), water_gain, water_gain_full (kg/m2), rain_flux (kg/(m2 s))
+    double hour = 0;
+    double value = 0;
+};
+
+/* The answers of data/surface/reference.txt by case, in the file's order. */
+std::map<std::string, std::vector<SurfaceAnswer>> surfaceAnswers() {
+    std::map<std::string, std::vector<SurfaceAnswer>> answers;
+    for (const std::string & line : dataLines(DATA / "surface" / "reference.txt")) {
+        std::istringstream s(line);
+        s.imbue(std::locale::classic());
+        std::string name;
+        SurfaceAnswer a;
+        s >> name >> a.quantity >> a.hour >> a.value;
+        EXPECT_TRUE(s) << line;
+        answers[name].push_back(a);
+    }
+    return answers;
+}
+
+/* The single value of the record of \a data at \a hour (the first element
+   or side). */
+double firstValueAt(const Morvena5OutputData & data, double hour) {
+    const std::vector<double> record = recordAt(data, hour);
+    if (record.empty())
+        return NAN;
+    return record[0];
+}
+
+/* Runs the surface cases whose names begin with \a prefix, each in a
+   folder of its own, and checks every answer: the surface temperature
+   within \a temperatureTolerance (K), the water gained within 1e-4 of the
+   answer plus 1e-5 kg/m2 (a full slab within 1e-3 kg/m2), the rain on the
+   surface within 1e-5 of the answer. Every rain case also keeps its water
+   balance: the water gained equals the rain on the surface less the run-off,
+   both integrated by the solver, within 1e-3 kg/m2. Returns the largest
+   deviation of each quantity. */
+std::map<std::string, double> checkSurfaceCases(const std::string & prefix, double temperatureTolerance) {
+    std::map<std::string, double> largest;
+    std::size_t cases = 0;
+    for (const auto & [name, answers] : surfaceAnswers()) {
+        if (name.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        ++cases;
+        SCOPED_TRACE(name);
+        TempFolder dir("morvena_surface_" + name);
+        const bool rain = answers.front().quantity != "surface_T";
+        const std::vector<std::string> files = rain
+            ? std::vector<std::string>{"moisture.out", "rain.out", "rain_total.out", "runoff_total.out"}
+            : std::vector<std::string>{"temperature.out"};
+        std::map<std::string, Morvena5OutputData> results;
+        runBenchmark(dir, "surface", name + ".qpj", files, results);
+        if (::testing::Test::HasFatalFailure())
+            return largest;
+        for (const SurfaceAnswer & a : answers) {
+            double value = NAN;
+            double tolerance = 0;
+            if (a.quantity == "surface_T") {
+                EXPECT_EQ("C", results["temperature.out"].m_valueUnit);
+                value = firstValueAt(results["temperature.out"], a.hour);
+                tolerance = temperatureTolerance;
+            }
+            else if (a.quantity == "rain_flux") {
+                EXPECT_EQ("kg/m2s", results["rain.out"].m_valueUnit);
+                value = firstValueAt(results["rain.out"], a.hour);
+                tolerance = 1e-5 * a.value;
+            }
+            else {
+                // the slab is 1 m2: its water in kg is kg/m2
+                const Morvena5OutputData & water = results["moisture.out"];
+                EXPECT_EQ("kg", water.m_valueUnit);
+                value = firstValueAt(water, a.hour) - firstValueAt(water, 0);
+                tolerance = a.quantity == "water_gain_full" ? 1e-3 : 1e-4 * a.value + 1e-5;
+                // the balance: what the face took is what the slab gained
+                const double taken = firstValueAt(results["rain_total.out"], a.hour)
+                                     - firstValueAt(results["runoff_total.out"], a.hour);
+                EXPECT_NEAR(taken, value, 1e-3) << "rain less run-off against the water gained at " << a.hour << " h";
+                largest["balance"] = std::max(largest["balance"], std::fabs(taken - value));
+            }
+            EXPECT_NEAR(a.value, value, tolerance) << a.quantity << " at " << a.hour << " h";
+            largest[a.quantity] = std::max(largest[a.quantity], std::fabs(value - a.value));
+        }
+    }
+    EXPECT_GT(cases, 0u) << "no case " << prefix << "* in data/surface/reference.txt";
+    return largest;
+}
+
+void printLargest(const std::string & what, const std::map<std::string, double> & largest) {
+    std::cout << std::defaultfloat << std::setprecision(3) << what << ": largest deviation";
+    for (const auto & [quantity, d] : largest)
+        std::cout << " " << quantity << " " << d;
+    std::cout << "\n";
+}
+
+} // namespace
+
+
+// A thin skin in air of 10 C (10 W/m2K), adiabatic behind, under absorbed
+// short-wave radiation measured on the surface and under each long-wave
+// model (measured balance, Stefan-Boltzmann with sky and ground, with the
+// sky corrected for humidity and clouds, measured emissions of sky and
+// ground): its steady temperature where the exchange balances the
+// radiation, solved in data/surface/reference.py, within 0.01 K (the
+// runs reach it to 1e-6 K). The absorbed radiation 20 % low moves the
+// short-wave case by 6 K; a wrong radiation constant, view factor or
+// emissivity moves the long-wave cases by tenths of a kelvin or more.
+TEST(SurfaceRadiation, SteadySkinTemperatureBalancesExchangeAndRadiation) {
+    printLargest("Surface radiation, steady", checkSurfaceCases("sw_", 0.01));
+    printLargest("Surface radiation, long-wave", checkSurfaceCases("lw_", 0.01));
+}
+
+
+// Direct and diffuse radiation on the horizontal (400 and 120 W/m2, day and
+// night) turned to three surfaces (south facade at 50 N in June, east
+// facade at 48 N in December, a roof of 35 degrees facing north-west at
+// 40.4 N, 3.7 W in zone +1 in March): the skin's temperature every hour of
+// a day against the global radiation worked out with the sun's direction
+// as a vector (data/surface/reference.py), within 0.1 K (1.4 W/m2 of up
+// to 2,000; runs with steps of 2 to 60 s stay within 0.043 K, see the data
+// README). The absorbed radiation 20 % low moves the day's records by up to
+// 28 K, a sun a day off or an hour late by kelvins.
+TEST(SurfaceRadiation, GlobalRadiationOnInclinedSurfacesFollowsTheSunThroughADay) {
+    printLargest("Solar geometry", checkSurfaceCases("sun_", 0.1));
+}
+
+
+// A dry capillary-active slab under rain: imposed normal rain with an
+// exposure coefficient, the standard driving-rain model on a facade, on an
+// oblique wall and on a roof below 45 degrees (the factor from the wind's
+// speed and direction and the wall's orientation, data/surface/case.py),
+// no rain with the wind from behind and below the cut-offs, and rain far
+// heavier than the slab can take (it fills, the rest runs off). The water
+// gained after 1 and 2 hours against the rain times the time (or what the
+// full slab holds), the rain on the surface against the model's, and the
+// balance of each: the gain equals the rain less the run-off.
+TEST(SurfaceRain, WaterTakenUpIsTheRainOnTheSurfaceLessTheRunOff) {
+    printLargest("Rain", checkSurfaceCases("rain_", 0));
+}
