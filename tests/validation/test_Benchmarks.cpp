@@ -730,3 +730,58 @@ TEST(SurfaceRadiation, GlobalRadiationOnInclinedSurfacesFollowsTheSunThroughADay
 TEST(SurfaceRain, WaterTakenUpIsTheRainOnTheSurfaceLessTheRunOff) {
     printLargest("Rain", checkSurfaceCases("rain_", 0));
 }
+
+
+// --- Freezing of a wet layer ---------------------------------------------------
+
+// A closed layer of 240 kg/m3 of water, initially 5 C, freezes in air of
+// -5 C and of -10 C: its temperature and ice every 5 minutes for 4 hours
+// against the lumped layer of data/ice/reference.py (the liquid left beside
+// the ice where ice and liquid water are in equilibrium, Clausius-Clapeyron
+// with the heat of fusion; the latent heat released as the ice forms holds
+// the temperature back), within 0.002 K and 0.02 kg/m3 (the runs stay
+// within 5e-5 K and 7e-4 kg/m3; at REL_TOL 1e-6 5e-4 K and 0.007 kg/m3, see
+// the data README), and the settled ice against the equilibrium at the air's
+// temperature. Half the heat of fusion in the equilibrium leaves 14 kg/m3
+// of ice instead of 33 at -5 C; a wrong energy of the ice moves the cooling.
+TEST(Freezing, WetLayerFreezesToTheEquilibriumOfIceAndLiquidWaterReleasingItsLatentHeat) {
+    std::map<std::string, std::vector<std::vector<double>>> rows;   // minute (or -1 for the equilibrium), T, ice
+    for (const std::string & line : dataLines(DATA / "ice" / "reference.txt")) {
+        std::istringstream s(line);
+        s.imbue(std::locale::classic());
+        std::string name, minute;
+        double T = 0, ice = 0;
+        s >> name >> minute >> T >> ice;
+        ASSERT_TRUE(s) << line;
+        rows[name].push_back({minute == "equilibrium" ? -1.0 : std::stod(minute), T, ice});
+    }
+    ASSERT_EQ(2u, rows.size());
+    for (const auto & [name, table] : rows) {
+        SCOPED_TRACE(name);
+        TempFolder dir("morvena_" + name);
+        std::map<std::string, Morvena5OutputData> results;
+        ASSERT_NO_FATAL_FAILURE(runBenchmark(dir, "ice", name + ".qpj", {"temperature.out", "ice.out"}, results));
+        const Morvena5OutputData & T = results["temperature.out"];
+        const Morvena5OutputData & ice = results["ice.out"];
+        ASSERT_EQ("C", T.m_valueUnit);
+        ASSERT_EQ("kg/m3", ice.m_valueUnit);
+        ASSERT_EQ(49u, table.size());
+        double largestT = 0, largestIce = 0;
+        for (const std::vector<double> & row : table) {
+            const double minute = row[0] < 0 ? 240.0 : row[0];
+            const std::vector<double> Ts = recordAt(T, minute), ices = recordAt(ice, minute);
+            ASSERT_EQ(2u, Ts.size());
+            ASSERT_EQ(2u, ices.size());
+            for (std::size_t k = 0; k < 2; ++k) {
+                EXPECT_NEAR(row[1], Ts[k], 0.002) << "temperature of element " << k << " at " << minute << " min";
+                EXPECT_NEAR(row[2], ices[k], 0.02) << "ice of element " << k << " at " << minute << " min"
+                                                   << (row[0] < 0 ? " (the equilibrium)" : "");
+                largestT = std::max(largestT, std::fabs(Ts[k] - row[1]));
+                largestIce = std::max(largestIce, std::fabs(ices[k] - row[2]));
+            }
+        }
+        std::cout << std::defaultfloat << std::setprecision(3) << "Freezing layer " << name
+                  << ": largest deviation temperature " << largestT << " K, ice " << largestIce
+                  << " kg/m3; settled ice " << table.back()[2] << " kg/m3\n";
+    }
+}
