@@ -56,8 +56,12 @@ void runBenchmark(const TempFolder & dir, const std::string & benchmark, const s
     for (const fs::directory_entry & e : fs::directory_iterator(DATA / benchmark))
         fs::copy(e.path(), dir.path() / e.path().filename());
     const std::string file = dir.file(project);
-    const test_support::ProgramResult r = test_support::runProgram(MORVENA_SOLVER_EXE, dir, {"-x", "-v1", file});
-    ASSERT_EQ(0, r.exitCode) << r.err << test_support::readFile(file + ".output");
+    // every benchmark runs in seconds: a run still going after two minutes
+    // has lost its way (a fault that stalls the integrator) and is ended
+    const test_support::ProgramResult r =
+        test_support::runProgramAtMost(MORVENA_SOLVER_EXE, dir, {"-x", "-v1", file}, 120);
+    ASSERT_EQ(0, r.exitCode) << (r.exitCode == -1 ? "no end within 120 s\n" : "") << r.err
+                             << test_support::readFile(file + ".output");
     for (const std::string & name : names) {
         std::string err;
         ASSERT_TRUE(results[name].read(dir.file("results/" + name), false, err)) << name << ": " << err;
