@@ -409,7 +409,11 @@ public:
         liquid flux across a side: m_Kl, or computed here for the Kirchhoff
         runs, whose decomposition leaves it out. */
     double liquidConductivity(unsigned int e) const;
-    int decomposeHM_ice(unsigned int e);
+    /*! The ice of element \a e in equilibrium with its liquid water: the
+        energy U of the element holds the moisture \a mwv of its state (the
+        moisture its temperature was formed with, before the content is
+        held at its limit). */
+    int decomposeHM_ice(unsigned int e, double mwv);
     void decomposeAirMaterial(unsigned int e);
     int decomposeHP(unsigned int e);
     int decomposeHMP(unsigned int e);

@@ -789,3 +789,47 @@ TEST(Freezing, WetLayerFreezesToTheEquilibriumOfIceAndLiquidWaterReleasingItsLat
                   << " kg/m3; settled ice " << table.back()[2] << " kg/m3\n";
     }
 }
+
+
+// --- The water balance where rain, ice and saturation meet --------------------
+
+// A 2D section (data/balance_2d): a saturated render under rain that stops
+// at a frost, a mineral wool that freezes and thaws every day, cold air
+// behind; 4 days. At every record (6 h) the water stored in the section
+// has changed by the water that crossed its faces (the moisture flows
+// integrated over each face and in time by the solver; side flows count in
+// the direction of the grid's axes: into the section through the left
+// face, out of it through the top and the right face) within 5e-4 kg/m, 0.3
+// % of the gross flows (the run, at REL_TOL 1e-6: 1.9e-4 kg/m; the flows'
+// time integral, the step times the flow of its last evaluation, is first
+// order: 0.0017 at REL_TOL 1e-5, 6e-5 kg/m at 1e-7, while the water stored
+// stays; see the data README). The ice of an over-full element just below
+// 0 C worked out for the content held at the limit, while its temperature
+// came from its state's moisture, ended the run after 72 h.
+TEST(WaterBalance, RainIceAndSaturationTogetherKeepTheWaterBalanceOfASection) {
+    TempFolder dir("morvena_balance_2d");
+    std::map<std::string, Morvena5OutputData> results;
+    ASSERT_NO_FATAL_FAILURE(runBenchmark(dir, "balance_2d", "balance_2d.qpj",
+                                         {"water.out", "flow_left.out", "flow_top.out", "flow_right.out"}, results));
+    const Morvena5OutputData & water = results["water.out"];
+    ASSERT_EQ("kg", water.m_valueUnit);
+    for (const char * face : {"flow_left.out", "flow_top.out", "flow_right.out"})
+        ASSERT_EQ("kg", results[face].m_valueUnit) << face;
+    ASSERT_EQ(17u, water.m_timePoints.size());
+    const double start = firstValueAt(water, 0);
+    double largest = 0, gross = 0;
+    for (int hour = 6; hour <= 96; hour += 6) {
+        const double left = firstValueAt(results["flow_left.out"], hour);
+        const double top = firstValueAt(results["flow_top.out"], hour);
+        const double right = firstValueAt(results["flow_right.out"], hour);
+        const double stored = firstValueAt(water, hour) - start;
+        EXPECT_NEAR(left - top - right, stored, 5e-4) << "water stored against the flows through the faces at " << hour
+                                                       << " h";
+        largest = std::max(largest, std::fabs(stored - (left - top - right)));
+        gross = std::fabs(left) + std::fabs(top) + std::fabs(right);
+    }
+    // the case is one where water moves: the render takes and loses rain
+    EXPECT_GT(gross, 0.1);
+    std::cout << std::defaultfloat << std::setprecision(3) << "Water balance of the 2D section: largest residual "
+              << largest << " kg/m of " << gross << " kg/m through its faces (tolerance 5e-4)\n";
+}
