@@ -559,6 +559,36 @@ TEST(Integration, HalfHourlyRecordsOfACoolingSolidWithinTwoThousandthsOfAKelvin)
 }
 
 
+// The moisture side: vapour diffusion into a semi-infinite layer whose
+// storage is linear in the relative humidity (moisture only, 20 C, 30 % to
+// air of 90 % through a vapour exchange), so that its moisture content
+// obeys the diffusion equation: the 915 elements within 2 cm of the face
+// every 30 minutes for 6 hours, each record inside a step of up to an hour,
+// against the exact solution (data/moisture_integration/reference.py)
+// within 0.003 kg/m3 of a change of up to 30 kg/m3. The grid's error is
+// 0.0012 kg/m3 (0.00056 with every width halved again), the integration's
+// at REL_TOL 1e-6 below 2e-5; the tolerance is twice their sum, rounded.
+// REL_TOL 1e-4 gives 0.0034, 1e-3 0.040 kg/m3.
+TEST(Integration, HalfHourlyRecordsOfVapourDiffusionIntoALayerOfLinearStorage) {
+    TempFolder dir("morvena_moisture_integration");
+    std::map<std::string, Morvena5OutputData> results;
+    ASSERT_NO_FATAL_FAILURE(runBenchmark(dir, "moisture_integration", "moisture_integration.qpj", {"moisture.out"},
+                                         results));
+    const Morvena5OutputData & w = results["moisture.out"];
+    ASSERT_EQ("kg/m3", w.m_valueUnit);
+    const auto table = readTable(DATA / "moisture_integration" / "reference.txt", 13);
+    ASSERT_EQ(915u, table.size());
+    double largest = 0;
+    for (int k = 1; k <= 12; ++k)
+        largest = std::max(largest, compareWithTable(w, 0.5 * k, table, 1,
+                                                     {"moisture.out", static_cast<std::size_t>(k), 1.0, 0.003,
+                                                      "moisture content (kg/m3)"}));
+    std::cout << std::defaultfloat << std::setprecision(4)
+              << "Moisture integration accuracy: largest deviation from the exact solution " << largest
+              << " kg/m3 (tolerance 0.003)\n";
+}
+
+
 // --- Steady liquid flow through unequal layers --------------------------------
 
 // Liquid flow (moisture only, 20 C) through alternating layers of 0.5 mm
@@ -590,13 +620,13 @@ TEST(LayeredLiquidFlow, SteadyFluxThroughUnequalLayersFollowsTheirSeriesResistan
 }
 
 
-// --- Surface conditions: radiation and rain -----------------------------------
+// --- Surface conditions: exchange, radiation and rain -------------------------
 
 namespace {
 
 /* One answer of data/surface/reference.txt. */
 struct SurfaceAnswer {
-    std::string quantity;   // surface_T (C), water_gain, water_gain_full (kg/m2), rain_flux (kg/(m2 s))
+    std::string quantity;   // surface_T (C), surface_pv (Pa), water_gain, water_gain_full (kg/m2), rain_flux (kg/(m2 s))
     double hour = 0;
     double value = 0;
 };
@@ -627,7 +657,8 @@ double firstValueAt(const Morvena5OutputData & data, double hour) {
 
 /* Runs the surface cases whose names begin with \a prefix, each in a
    folder of its own, and checks every answer: the surface temperature
-   within \a temperatureTolerance (K), the water gained within 1e-4 of the
+   within \a temperatureTolerance (K), the vapour pressure within 0.05 Pa
+   (0.1 % of the exchange's drive), the water gained within 1e-4 of the
    answer plus 1e-5 kg/m2 (a full slab within 1e-3 kg/m2), the rain on the
    surface within 1e-5 of the answer. Every rain case also keeps its water
    balance: the water gained equals the rain on the surface less the run-off,
@@ -642,10 +673,12 @@ std::map<std::string, double> checkSurfaceCases(const std::string & prefix, doub
         ++cases;
         SCOPED_TRACE(name);
         TempFolder dir("morvena_surface_" + name);
-        const bool rain = answers.front().quantity != "surface_T";
-        const std::vector<std::string> files = rain
-            ? std::vector<std::string>{"moisture.out", "rain.out", "rain_total.out", "runoff_total.out"}
-            : std::vector<std::string>{"temperature.out"};
+        const std::string & first = answers.front().quantity;
+        const std::vector<std::string> files =
+            first == "surface_T"    ? std::vector<std::string>{"temperature.out"}
+            : first == "surface_pv" ? std::vector<std::string>{"vapourpressure.out"}
+                                    : std::vector<std::string>{"moisture.out", "rain.out", "rain_total.out",
+                                                               "runoff_total.out"};
         std::map<std::string, Morvena5OutputData> results;
         runBenchmark(dir, "surface", name + ".qpj", files, results);
         if (::testing::Test::HasFatalFailure())
@@ -657,6 +690,11 @@ std::map<std::string, double> checkSurfaceCases(const std::string & prefix, doub
                 EXPECT_EQ("C", results["temperature.out"].m_valueUnit);
                 value = firstValueAt(results["temperature.out"], a.hour);
                 tolerance = temperatureTolerance;
+            }
+            else if (a.quantity == "surface_pv") {
+                EXPECT_EQ("Pa", results["vapourpressure.out"].m_valueUnit);
+                value = firstValueAt(results["vapourpressure.out"], a.hour);
+                tolerance = 0.05;
             }
             else if (a.quantity == "rain_flux") {
                 EXPECT_EQ("kg/m2s", results["rain.out"].m_valueUnit);
@@ -691,6 +729,20 @@ void printLargest(const std::string & what, const std::map<std::string, double> 
 }
 
 } // namespace
+
+
+// A thin skin of 10 J/(m2 K) under an imposed heat flux alone warms at q / C;
+// held at a surface value, or exchanging heat with a coefficient that grows
+// with the wind, under absorbed short-wave radiation it settles at T_air +
+// q / alpha; within 0.01 K (the runs: 1.3e-5 K). A hygroscopic layer into
+// whose face water is imposed settles where the vapour exchange carries it
+// away through the same face: pv_air + g / beta, beta of each kind (a
+// constant, grown with the wind, with a coating of an equivalent air layer
+// in series), within 0.05 Pa (data/surface/reference.py).
+TEST(SurfaceExchange, ImposedFluxesAndEachExchangeKindSettleWhereTheFaceBalances) {
+    printLargest("Surface heat exchange", checkSurfaceCases("hc_", 0.01));
+    printLargest("Surface vapour exchange", checkSurfaceCases("vd_", 0.01));
+}
 
 
 // A thin skin in air of 10 C (10 W/m2K), adiabatic behind, under absorbed

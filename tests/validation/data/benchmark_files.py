@@ -185,7 +185,7 @@ Written by make_files.py.
       MIN_DT                   = 1e-09 s
       REL_TOL                  = {rel_tol}
       ABS_TOL_ENERGY           = 0.001
-      ABS_TOL_MOISTURE         = 1e-08
+      ABS_TOL_MOISTURE         = {abs_tol_moisture}
       MAX_ORDER                = 5
       MAX_STEPS                = 10000000
 
@@ -233,7 +233,7 @@ def output_format(name, field, unit, space="SINGLE", kind="FIELD", time="NONE", 
 
 
 def project(folder, name, comment, equations, material_name, elements, width, walls, climates, bcs, inits,
-            outputs, duration, max_dt, start="0", rel_tol="1e-08", interval="1 h"):
+            outputs, duration, max_dt, start="0", rel_tol="1e-08", interval="1 h", widths=None, abs_tol_moisture="1e-08"):
     """Writes the 1D project \a folder/\a name.qpj: \a elements elements of
     \a width of one material, the boundary conditions \a bcs ((type, name,
     kind, lines)) on the left face, the other faces closed, the climate
@@ -241,9 +241,11 @@ def project(folder, name, comment, equations, material_name, elements, width, wa
     initial conditions \a inits ((name, type, value)), and \a outputs
     ((file, format name, field, unit, space[, "FLUX"[, time type[, time
     unit]]])) of the
-    elements (of the left face for fluxes) recorded every \a interval."""
+    elements (of the left face for fluxes) recorded every \a interval;
+    \a widths, when given, the elements' widths instead."""
     text = HEADER.format(comment=comment, equations=equations, start=start, duration=duration,
-                         max_dt=max_dt, material=material_name, rel_tol=rel_tol)
+                         max_dt=max_dt, material=material_name, rel_tol=rel_tol,
+                         abs_tol_moisture=abs_tol_moisture)
     if walls:
         text += "  [WALLS]\n" + "".join(walls)
     text += "  [CLIMATE_CONDITIONS]\n" + "".join(climate(*c) for c in climates)
@@ -253,7 +255,7 @@ def project(folder, name, comment, equations, material_name, elements, width, wa
         text += ("    [INIT_COND]\n      NAME                     = %s\n      TYPE                     = %s\n"
                  "      VALUE                    = %s\n\n" % (iname, itype, value))
     text += ("[DISCRETISATION]\n  GEOMETRY                 = PLANE2D\n  X_STEPS                  = %s m\n"
-             "  Y_STEPS                  = 1 m\n  Z_STEPS                  = 1 m\n\n" % steps_text([width] * elements))
+             "  Y_STEPS                  = 1 m\n  Z_STEPS                  = 1 m\n\n" % steps_text(widths or [width] * elements))
     text += ("[OUTPUTS]\n  [GENERAL]\n    OUTPUT_FOLDER            = $(PROJECT_DIR)/results\n  [GRIDS]\n"
              "    [OUTPUT_GRID]\n      NAME                     = records\n      INTERVAL                 = %s  %s\n"
              "  [FORMATS]\n" % (duration, interval))

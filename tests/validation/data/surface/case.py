@@ -135,3 +135,47 @@ def rain_on_surface(c):
     if r <= c.get("min_flux", 0.0):
         return 0.0
     return r * c["exposure"]
+
+
+# Exchange cases. Heat (the skin, heat only): an imposed heat flux alone
+# warms the skin at q / C; a surface value or an exchange growing with the
+# wind against absorbed short-wave radiation settles at T_air + q / alpha.
+HEAT_FLUX = 0.01        # W/m2 into the skin: 3.6 K an hour
+SKIN_CAPACITY = SKIN["rho"] * SKIN["ce"] * SKIN["thickness"]     # J/(m2 K)
+HEAT = {
+    "hc_imposed": dict(kind="IMPFLUX"),
+    "hc_surfval": dict(kind="SURFVAL", absorb=0.6, shwrad=500.0),
+    "hc_exchange_vel": dict(kind="EXCHANGE_VEL", absorb=0.6, shwrad=500.0, coeff=4.0, slope=4.0, exponent=0.8,
+                            wind=3.0),
+}
+SURFACE_VALUE_COEFFICIENT = 1e4     # W/(m2 K), by which a surface value is held
+
+# Vapour (a 2 mm hygroscopic layer of the slab's material, moisture only,
+# 20 C, from 50 %): water imposed into the face evaporates through the same
+# face into air of 20 C and 50 %; the layer settles where the vapour
+# exchange carries the imposed flux away, pv_s = pv_air + g / beta.
+VAPOUR_T, VAPOUR_PHI_AIR = 20.0, 0.5
+VAPOUR_LAYER = dict(thickness=0.002, elements=2)
+WATER_FLUX = 1e-6       # kg/(m2 s) imposed into the face
+DELTA_AIR = 2.662e-5 / (461.89 * 293.15)    # s, vapour permeability of still air (the model's)
+VAPOUR = {
+    "vd_exchange": dict(kind="EXCHANGE", coeff=2e-8),
+    "vd_exchange_vel": dict(kind="EXCHANGE_VEL", coeff=1e-8, slope=5e-9, exponent=0.7, wind=2.0),
+    "vd_coating": dict(kind="EXCHANGE", coeff=5e-8, sd=0.02),
+}
+
+
+def vapour_beta(c):
+    """Exchange coefficient (s/m) of vapour case \\a c."""
+    beta = c["coeff"]
+    if c["kind"] == "EXCHANGE_VEL":
+        beta += c["slope"] * c["wind"] ** c["exponent"]
+    if "sd" in c:
+        beta = 1 / (1 / beta + c["sd"] / DELTA_AIR)
+    return beta
+
+
+def heat_alpha(c):
+    if c["kind"] == "SURFVAL":
+        return SURFACE_VALUE_COEFFICIENT
+    return c["coeff"] + c["slope"] * c["wind"] ** c["exponent"]

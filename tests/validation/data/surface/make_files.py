@@ -100,6 +100,45 @@ def rain_case(name, c):
             "%d h" % case.RAIN_HOURS[-1], "2 min")
 
 
+def heat_case(name, c):
+    climates = [AIR]
+    if c["kind"] == "IMPFLUX":
+        climates.append(("HEATFLUXDENS", "Heat flux", case.HEAT_FLUX, "W/m2"))
+        bcs = [("HEATCOND", "Imposed heat", "IMPFLUX", [("HEATFLUXDENS", "Heat flux")])]
+    else:
+        lines = [("TEMPER", "Air temperature")]
+        if c["kind"] == "EXCHANGE_VEL":
+            lines += [("EXCOEFF", "%g W/m2K" % c["coeff"]), ("EXCH_SLOPE", "%g J/m3K" % c["slope"]),
+                      ("EXCH_EXP", "%g -" % c["exponent"]), ("WINDVEL", "Wind speed")]
+            climates.append(("WINDVEL", "Wind speed", c["wind"], "m/s"))
+        climates.append(("SHWRAD", "Short-wave", c["shwrad"], "W/m2"))
+        bcs = [("HEATCOND", "Heat exchange", c["kind"], lines),
+               ("SHWRAD", "Radiation", "IMPFLUX", [("SURABSOR", "%g -" % c["absorb"]), ("SHWRAD", "Short-wave")])]
+    project(HERE, name, "A thin skin under HEATCOND / " + c["kind"] + ".", "ENERGY", "Skin", 2,
+            case.SKIN["thickness"] / 2, [], climates, bcs, [("Start", "TEMPER", "%g C" % case.T_AIR)],
+            [TEMPERATURE_OUT], "2 h", "10 min")
+
+
+def vapour_case(name, c):
+    lines = [("EXCOEFF", "%g s/m" % c["coeff"]), ("TEMPER", "Air temperature"), ("RELHUM", "Air humidity")]
+    climates = [("TEMPER", "Air temperature", case.VAPOUR_T, "C"),
+                ("RELHUM", "Air humidity", 100 * case.VAPOUR_PHI_AIR, "%"),
+                ("WATFLUXDENS", "Water flux", case.WATER_FLUX, "kg/m2s")]
+    if c["kind"] == "EXCHANGE_VEL":
+        lines += [("EXCH_SLOPE", "%g s2/m2" % c["slope"]), ("EXCH_EXP", "%g -" % c["exponent"]),
+                  ("WINDVEL", "Wind speed")]
+        climates.append(("WINDVEL", "Wind speed", c["wind"], "m/s"))
+    if "sd" in c:
+        lines.append(("SD_VALUE", "%g m" % c["sd"]))
+    layer = case.VAPOUR_LAYER
+    project(HERE, name, "Water imposed into a hygroscopic layer evaporates through VAPDIFF / " + c["kind"] + ".",
+            "MOISTURE", "Slab", layer["elements"], layer["thickness"] / layer["elements"], [], climates,
+            [("VAPDIFF", "Vapour exchange", c["kind"], lines),
+             ("WATCONTC", "Imposed water", "IMPFLUX", [("TEMPER", "Air temperature"), ("WATFLUXDENS", "Water flux")])],
+            [("Start temperature", "TEMPER", "%g C" % case.VAPOUR_T), ("Start humidity", "RELHUM", "50 %")],
+            [("vapourpressure.out", "Vapour pressure", "VAPPRESS", "Pa", "SINGLE")], "2 h", "10 min")
+
+
 def main():
     write(os.path.join(HERE, "Skin.m6"), material(
         "Skin", "10 J/m2K in 1 cm, conductivity 1 W/mK. Written by make_files.py.",
@@ -119,6 +158,10 @@ def main():
         solar_case(name, c)
     for name, c in case.RAIN.items():
         rain_case(name, c)
+    for name, c in case.HEAT.items():
+        heat_case(name, c)
+    for name, c in case.VAPOUR.items():
+        vapour_case(name, c)
 
 
 if __name__ == "__main__":

@@ -15,7 +15,16 @@ Rows: case, quantity, hour, value:
   than the slab can hold: what it holds when full less what it held at the
   start;
 - "rain_flux" (kg/(m2 s)): the rain on the surface after the exposure
-  coefficient and the cut-offs.
+  coefficient and the cut-offs;
+- heat exchange: the skin under an imposed heat flux alone warms at q / C;
+  held at a surface value (1e4 W/m2K) or exchanging heat with a coefficient
+  growing with the wind, EXCOEFF + EXCH_SLOPE v^EXCH_EXP, it settles at
+  T_air + q / alpha under absorbed short-wave radiation ("surface_T");
+- "surface_pv" (Pa): the vapour pressure of a layer into whose face water
+  is imposed and out of which it evaporates through the same face: pv_air
+  + g / beta, with beta the exchange coefficient, grown with the wind, or
+  with a coating of the equivalent air layer sd in series,
+  1 / (1 / beta + sd / delta_air).
 
 The solar geometry is worked out here as vectors: the sun's direction from
 the declination and the hour angle in east-north-up axes, dotted with the
@@ -122,6 +131,17 @@ def main():
         for hour in range(1, 25):
             G = global_radiation(c, 86400.0 * c["day"] + 3600.0 * hour)
             print("%s surface_T %d %.9f" % (name, hour, case.T_AIR + case.SOLAR_ABSORB * G / case.ALPHA))
+    for name, c in case.HEAT.items():
+        for hour in (1, 2):
+            if c["kind"] == "IMPFLUX":
+                T = case.T_AIR + case.HEAT_FLUX * 3600.0 * hour / case.SKIN_CAPACITY
+            else:
+                T = case.T_AIR + c["absorb"] * c["shwrad"] / case.heat_alpha(c)
+            print("%s surface_T %d %.9f" % (name, hour, T))
+    pv_air = case.VAPOUR_PHI_AIR * psat(case.VAPOUR_T + K0)
+    for name, c in case.VAPOUR.items():
+        for hour in (1, 2):
+            print("%s surface_pv %d %.6f" % (name, hour, pv_air + case.WATER_FLUX / case.vapour_beta(c)))
     # the water the slab holds at 80 % (Kelvin's relation at 20 C) and when full
     slab = case.SLAB
     start = case.w_of_pc(-1000.0 * R_VAPOUR * (case.RAIN_T + K0) * math.log(case.PHI_START)) * slab["thickness"]
