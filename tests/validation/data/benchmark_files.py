@@ -68,6 +68,23 @@ def semi_infinite(x, t, a, h_over_k):
     return math.erf(eta) + math.exp(-eta * eta) * erfcx(eta + beta)
 
 
+def print_half_hourly_profiles(widths, x_max, half_hours, value, headers):
+    """Prints the \a headers lines, then one row per element centre of the
+    grid \a widths within \a x_max of the first centre: its x, then
+    value(depth from the first centre, time) every 30 minutes of
+    \a half_hours (the half hours as numbers)."""
+    centres, x = [], 0.0
+    for d in widths:
+        centres.append(x + d / 2)
+        x += d
+    for h in headers:
+        print(h)
+    for xc in centres:
+        if xc - centres[0] > x_max:
+            break
+        print("%.9f " % xc + " ".join("%.7f" % value(xc - centres[0], 1800.0 * k) for k in half_hours))
+
+
 def _row(values):
     return "      " + "".join("%-15.12g  " % v for v in values) + "\n"
 

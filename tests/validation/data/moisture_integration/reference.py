@@ -18,25 +18,17 @@ Columns: x (m), then the moisture content (kg/m3) every 30 minutes from
 import sys
 
 import case
-from benchmark_files import semi_infinite
+from benchmark_files import print_half_hourly_profiles, semi_infinite
 
 
 def main():
     refine = int(sys.argv[1]) if len(sys.argv) > 1 else 1
-    centres, x = [], 0.0
-    for d in case.x_steps(refine):
-        centres.append(x + d / 2)
-        x += d
-    print("# Vapour diffusion into a layer of linear storage: exact moisture contents (reference.py)")
-    print("# x/m  w/(kg/m3) at " + ", ".join("%.1f h" % (k / 2) for k in case.HALF_HOURS))
-    for xc in centres:
-        if xc - centres[0] > case.X_MAX:
-            break
-        values = [case.W1 * (case.PHI_AIR + (case.PHI_START - case.PHI_AIR)
-                             * semi_infinite(xc - centres[0], 1800.0 * k, case.D, case.BETA / case.DELTA_P))
-                  for k in case.HALF_HOURS]
-        print("%.9f " % xc + " ".join("%.7f" % v for v in values))
-
+    print_half_hourly_profiles(
+        case.x_steps(refine), case.X_MAX, case.HALF_HOURS,
+        lambda x, t: case.W1 * (case.PHI_AIR + (case.PHI_START - case.PHI_AIR)
+                                * semi_infinite(x, t, case.D, case.BETA / case.DELTA_P)),
+        ["# Vapour diffusion into a layer of linear storage: exact moisture contents (reference.py)",
+         "# x/m  w/(kg/m3) at " + ", ".join("%.1f h" % (k / 2) for k in case.HALF_HOURS)])
 
 if __name__ == "__main__":
     main()
