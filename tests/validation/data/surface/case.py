@@ -77,6 +77,10 @@ RAIN = {
     # oblique wind on a steeper wall, another wind speed and rain
     "rain_driving_oblique": dict(kind="STDRAIN", horrain=4e-4, wind=7.0, wind_dir=110.0, orientation=30.0,
                                  inclination=60.0, exposure=0.9),
+    # a facade facing 10 degrees, wind from 340 degrees: the angle between
+    # them is 30 degrees across north, not 330
+    "rain_driving_north": dict(kind="STDRAIN", horrain=6e-4, wind=5.0, wind_dir=340.0, orientation=10.0,
+                               inclination=90.0, exposure=1.0),
     # a surface inclined less than 45 degrees takes the horizontal rain
     "rain_roof": dict(kind="STDRAIN", horrain=2e-4, wind=4.0, wind_dir=20.0, orientation=200.0,
                       inclination=30.0, exposure=1.0),

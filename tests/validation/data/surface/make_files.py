@@ -68,7 +68,7 @@ def solar_case(name, c):
     project(HERE, name, "Surface temperature of a thin skin under the sun through one day.",
             "ENERGY", "Skin", 2, case.SKIN["thickness"] / 2, walls, climates,
             [EXCHANGE, ("SHWRAD", "Sun", "SUNRADM", lines)], [("Start", "TEMPER", "%g C" % case.T_AIR)],
-            [TEMPERATURE_OUT], "24 h", case.SOLAR_MAX_DT, start="%d" % (86400 * c["day"]),
+            [TEMPERATURE_OUT], "24 h", case.SOLAR_MAX_DT, start="%d d" % c["day"],
             rel_tol=case.SOLAR_REL_TOL)
 
 
