@@ -776,7 +776,8 @@ TEST(SurfaceRadiation, GlobalRadiationOnInclinedSurfacesFollowsTheSunThroughADay
 
 // A dry capillary-active slab under rain: imposed normal rain with an
 // exposure coefficient, the standard driving-rain model on a facade, on an
-// oblique wall and on a roof below 45 degrees (the factor from the wind's
+// oblique wall, on a facade whose wind comes across north and on a roof
+// below 45 degrees (the factor from the wind's
 // speed and direction and the wall's orientation, data/surface/case.py),
 // no rain with the wind from behind and below the cut-offs, and rain far
 // heavier than the slab can take (it fills, the rest runs off). The water
