@@ -797,7 +797,7 @@ TEST(SurfaceRain, WaterTakenUpIsTheRainOnTheSurfaceLessTheRunOff) {
 // the ice where ice and liquid water are in equilibrium, Clausius-Clapeyron
 // with the heat of fusion; the latent heat released as the ice forms holds
 // the temperature back), within 0.002 K and 0.02 kg/m3 (the runs stay
-// within 5e-5 K and 7e-4 kg/m3; at REL_TOL 1e-6 5e-4 K and 0.007 kg/m3, see
+// within 5e-5 K and 7e-4 kg/m3; at REL_TOL 1e-6 7e-4 K and 0.010 kg/m3, see
 // the data README), and the settled ice against the equilibrium at the air's
 // temperature. Half the heat of fusion in the equilibrium leaves 14 kg/m3
 // of ice instead of 33 at -5 C; a wrong energy of the ice moves the cooling.
