@@ -1,5 +1,8 @@
 #include "model/MorInit.h"
 
+#include <cmath>
+#include <cstdint>
+#include <locale>
 #include <ostream>
 #include <sstream>
 #include <stdexcept>
@@ -37,6 +40,30 @@ std::int32_t readInteger(const std::string & keyword, const std::string & value,
         ZBL::message(ex.what(), ZBL::MSG_ERROR, funcId, -1);
         throw invalidValueError(value, keyword, funcId);
     }
+}
+
+/*! The start time in seconds: a whole number of seconds, as the project
+    writer writes it, or a time with its unit ("171 d", "2.5 h"), converted
+    into seconds. A unit that is no time, any other text after the number and
+    a time beyond the 32-bit range are refused: cut to the number, "171 d"
+    would start the run on the first of January instead of in June. */
+std::int32_t readStartTime(const std::string & keyword, const std::string & value, const char * funcId) {
+    std::istringstream in(value);
+    in.imbue(std::locale::classic());
+    double number = 0;
+    std::string unit, extra;
+    if (!(in >> number))
+        return readInteger(keyword, value, funcId);     // no number: the conversion's error
+    double seconds = number;
+    if (in >> unit) {
+        ZBL::Parameter time;
+        if ((in >> extra) || !trySetParameter(time, keyword, value) || time.IO_unit.baseUnit().name() != "s")
+            throw invalidValueError(value, keyword, funcId);
+        seconds = std::round(time.value);
+    }
+    if (!(seconds == std::floor(seconds) && seconds >= INT32_MIN && seconds <= INT32_MAX))
+        throw invalidValueError(value, keyword, funcId);
+    return static_cast<std::int32_t>(seconds);
 }
 
 } // namespace
@@ -126,7 +153,7 @@ void MorInit::readGeneralParameters(const std::string & data) {
             else if (keyword == "START_YEAR")
                 startYear = readInteger(keyword, value, FUNC_ID);
             else if (keyword == "START_TIME")
-                startTime = readInteger(keyword, value, FUNC_ID);
+                startTime = readStartTime(keyword, value, FUNC_ID);
             else if (keyword == "VOC_DATABASE")
                 vocDatabase = ZBL::Path(value);
             else if (keyword == "VOC_IDS")

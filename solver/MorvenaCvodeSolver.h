@@ -418,7 +418,11 @@ public:
         liquid flux across a side: m_Kl, or computed here for the Kirchhoff
         runs, whose decomposition leaves it out. */
     double liquidConductivity(unsigned int e) const;
-    int decomposeHM_ice(unsigned int e);
+    /*! The ice of element \a e in equilibrium with its liquid water: the
+        energy U of the element holds the moisture \a mwv of its state (the
+        moisture its temperature was formed with, before the content is
+        held at its limit). */
+    int decomposeHM_ice(unsigned int e, double mwv);
     void decomposeAirMaterial(unsigned int e);
     int decomposeHP(unsigned int e);
     int decomposeHMP(unsigned int e);
@@ -731,7 +735,7 @@ public:
     std::vector<std::vector<double> >           m_heatFlux;                 ///< 10 components, W
     std::vector<std::vector<double> >           m_moistureFlux;             ///< 7 components, kg/s
     std::vector<std::vector<double> >           m_vocFlux;                  ///< 3 components (total, diffusive, convective)
-    std::vector<std::vector<double> >           m_rainFlux;                 ///< 7 boundary components (5 normal rain, 6 run-off)
+    std::vector<std::vector<double> >           m_rainFlux;                 ///< 7 boundary components (3 and 4 the absorbed rain's moisture and heat flows as in moisture 3 and heat 8, 5 normal rain, 6 run-off)
     std::vector<std::vector<double> >           m_heatFluxIntegral;         ///< Time integrals since the run began
     std::vector<std::vector<double> >           m_moistureFluxIntegral;
     std::vector<std::vector<double> >           m_vocFluxIntegral;

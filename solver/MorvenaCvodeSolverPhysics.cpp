@@ -550,9 +550,12 @@ void MorvenaCvodeSolver::preventOverUnderfilling(MorSide & side) {
             (*heat)[4] *= f;
     }
     if (inflow(moisture[3])) {
-        moisture[3] *= f;
+        // the absorbed rain fades itself and lets the rest run off (rain
+        // flux components 3 and 4: its share of moisture 3 and heat 8)
+        const std::vector<double> & rain = m_rainFlux[s];
+        moisture[3] = rain[3] + (moisture[3] - rain[3]) * f;
         if (heat)
-            (*heat)[8] *= f;
+            (*heat)[8] = rain[4] + ((*heat)[8] - rain[4]) * f;
         if (m_combination & BE_S)
             throw ZBL::Exception("Salt scaling not implemented, turn of 'Prevent Overfilling' flag!",
                                  "[MorvenaCvodeSolver::preventOverUnderfilling]");

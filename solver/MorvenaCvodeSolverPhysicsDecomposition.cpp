@@ -59,6 +59,13 @@ int MorvenaCvodeSolver::decomposeHM(unsigned int e) {
         }
         else {
             const double thetaEff = mat.m_paraStorage[Material::MP_THETA_EFF].value;
+            // The temperature is that of the state's moisture, which a step
+            // may carry past the content limit: the ice iteration solves the
+            // same energy for the same moisture. With the content held at the
+            // limit instead, an over-full element just below 0 C (a saturated
+            // render under rain at a frost) has no ice mass that keeps it
+            // below 0 C, and the run ended on "Cannot compute valid rho_ice".
+            const double stateMoisture = m_wv[e];
             if (!restrictMoistureRange(e, thetaEff + m_overfillingMargin, m_thetal[e], m_wv[e]))
                 return 1;
             const double T0 = m_T[e];
@@ -68,7 +75,7 @@ int MorvenaCvodeSolver::decomposeHM(unsigned int e) {
             }
             else {
                 if (ice && T0 < 273.15) {
-                    if (decomposeHM_ice(e) != 0)
+                    if (decomposeHM_ice(e, stateMoisture) != 0)
                         return 1;
                 }
                 else
@@ -189,8 +196,8 @@ void MorvenaCvodeSolver::decomposeAirMaterial(unsigned int e) {
 }
 
 
-int MorvenaCvodeSolver::decomposeHM_ice(unsigned int e) {
-    return decomposeIce(m_U[e], m_wv[e], m_rhoCe[e], m_elements[e].material->m_moistureStorage, e, m_T[e],
+int MorvenaCvodeSolver::decomposeHM_ice(unsigned int e, double mwv) {
+    return decomposeIce(m_U[e], mwv, m_rhoCe[e], m_elements[e].material->m_moistureStorage, e, m_T[e],
                         m_rhoIce[e]);
 }
 

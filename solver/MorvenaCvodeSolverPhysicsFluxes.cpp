@@ -440,6 +440,8 @@ void MorvenaCvodeSolver::boundaryFluxVapourDiffusion(MorBoundaryCond & bc, MorSi
 void MorvenaCvodeSolver::boundaryFluxRain(MorBoundaryCond & bc, MorSide & side, MorElement & element) {
     const unsigned int s = static_cast<unsigned int>(side.number);
     const bool H = (m_combination & BE_H) != 0;
+    m_rainFlux[s][3] = 0;
+    m_rainFlux[s][4] = 0;
     m_rainFlux[s][5] = 0;
     m_rainFlux[s][6] = 0;
     m_moistureFlux[s][3] = 0;
@@ -491,6 +493,16 @@ void MorvenaCvodeSolver::boundaryFluxRain(MorBoundaryCond & bc, MorSide & side, 
                        * side.inverseDistance * 2;
         }
         capacity = std::max(capacity, 0.0);
+        // The uptake fades over the element's last 0.08 kg/m3 below its
+        // content limit, and what it does not take runs off. The capacity's
+        // drive alone, the liquid pressure of a content the decomposition
+        // holds at the limit, lets an element carried past it by a step go
+        // on taking rain the results never show; and the overfilling
+        // protection, which scales the inflows of a full element, would
+        // drop the rain it refuses, neither stored nor run off (a saturated
+        // slab under heavy rain: 1.5 kg/m2 of 13.9 taken up missing after
+        // 2 h). The protection therefore leaves the absorbed rain alone.
+        capacity *= inflowShare(mat, m_overfillingMargin, (m_combination & BE_S) != 0, m_thetal[e]);
         if (r > capacity) {
             absorbed = capacity;
             runoff = r - capacity;
@@ -507,9 +519,11 @@ void MorvenaCvodeSolver::boundaryFluxRain(MorBoundaryCond & bc, MorSide & side, 
     m_rainFlux[s][5] = r * A;
     m_rainFlux[s][6] = runoff * A;
     m_moistureFlux[s][3] = sign * absorbed * A;
+    m_rainFlux[s][3] = m_moistureFlux[s][3];
     if (H) {
         const double cw = ZBL::HEAT_CAPACITY_WATER;
         m_heatFlux[s][8] = sign * cw * absorbed * Tr * A;
+        m_rainFlux[s][4] = m_heatFlux[s][8];
         // the run-off gives its heat to the surface while it takes the
         // surface temperature
         m_heatFlux[s][9] = sign * (cw * r * Tr - cw * absorbed * Tr - cw * runoff * m_T[e]) * A;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <ios>
 #include <sstream>
 #include <streambuf>
@@ -229,6 +231,37 @@ TEST_F(MorInitTest, BadIntegerFailsTheRead) {
     // values before the failing line stay set, those after it are not read
     EXPECT_EQ(init.startTime, 60);
     EXPECT_DOUBLE_EQ(init.duration.value, 864000);
+}
+
+// The start time is a whole number of seconds or a time with its unit; a
+// unit that is no time, other text after the number, or a start beyond the
+// 32-bit seconds fails the read instead of being cut to the number.
+TEST_F(MorInitTest, StartTimeInSecondsOrWithItsTimeUnit) {
+    struct Case { const char * value; std::int32_t seconds; };
+    const Case accepted[] = {
+        {"3600", 3600}, {"-60", -60}, {"171 d", 171 * 86400}, {"2.5 h", 9000}, {"90 min", 5400},
+        {"3600 s", 3600}, {"  12   h  ", 43200},
+    };
+    for (const Case & c : accepted) {
+        MorInit init;
+        init.read(std::string("[GENERAL]\nSTART_TIME = ") + c.value + "\n");
+        EXPECT_EQ(init.startTime, c.seconds) << c.value;
+        // written back as seconds, read back the same
+        MorInit again;
+        again.read(general(init));
+        EXPECT_EQ(again.startTime, c.seconds) << c.value;
+    }
+    for (const char * value : {"171 x", "20 C", "171 d later", "100 a", "3000000000", "soon"}) {
+        handler.entries.clear();
+        MorInit init;
+        expectReadFailure(init, std::string("[GENERAL]\nSTART_TIME = ") + value + "\n");
+        const std::vector<std::string> e = errors();
+        EXPECT_NE(std::find(e.begin(), e.end(),
+                            std::string("Invalid parameter value '") + value + "' for keyword 'START_TIME'!"),
+                  e.end())
+            << value;
+        EXPECT_EQ(init.startTime, 0) << value;
+    }
 }
 
 TEST_F(MorInitTest, LineFormatErrors) {

@@ -56,8 +56,12 @@ void runBenchmark(const TempFolder & dir, const std::string & benchmark, const s
     for (const fs::directory_entry & e : fs::directory_iterator(DATA / benchmark))
         fs::copy(e.path(), dir.path() / e.path().filename());
     const std::string file = dir.file(project);
-    const test_support::ProgramResult r = test_support::runProgram(MORVENA_SOLVER_EXE, dir, {"-x", "-v1", file});
-    ASSERT_EQ(0, r.exitCode) << r.err << test_support::readFile(file + ".output");
+    // every benchmark runs in seconds: a run still going after two minutes
+    // has lost its way (a fault that stalls the integrator) and is ended
+    const test_support::ProgramResult r =
+        test_support::runProgramAtMost(MORVENA_SOLVER_EXE, dir, {"-x", "-v1", file}, 120);
+    ASSERT_EQ(0, r.exitCode) << (r.exitCode == -1 ? "no end within 120 s\n" : "") << r.err
+                             << test_support::readFile(file + ".output");
     for (const std::string & name : names) {
         std::string err;
         ASSERT_TRUE(results[name].read(dir.file("results/" + name), false, err)) << name << ": " << err;
@@ -555,6 +559,36 @@ TEST(Integration, HalfHourlyRecordsOfACoolingSolidWithinTwoThousandthsOfAKelvin)
 }
 
 
+// The moisture side: vapour diffusion into a semi-infinite layer whose
+// storage is linear in the relative humidity (moisture only, 20 C, 30 % to
+// air of 90 % through a vapour exchange), so that its moisture content
+// obeys the diffusion equation: the 915 elements within 2 cm of the face
+// every 30 minutes for 6 hours, each record inside a step of up to an hour,
+// against the exact solution (data/moisture_integration/reference.py)
+// within 0.003 kg/m3 of a change of up to 30 kg/m3. The grid's error is
+// 0.0012 kg/m3 (0.00056 with every width halved again), the integration's
+// at REL_TOL 1e-6 below 2e-5; the tolerance is twice their sum, rounded.
+// REL_TOL 1e-4 gives 0.0034, 1e-3 0.040 kg/m3.
+TEST(Integration, HalfHourlyRecordsOfVapourDiffusionIntoALayerOfLinearStorage) {
+    TempFolder dir("morvena_moisture_integration");
+    std::map<std::string, Morvena5OutputData> results;
+    ASSERT_NO_FATAL_FAILURE(runBenchmark(dir, "moisture_integration", "moisture_integration.qpj", {"moisture.out"},
+                                         results));
+    const Morvena5OutputData & w = results["moisture.out"];
+    ASSERT_EQ("kg/m3", w.m_valueUnit);
+    const auto table = readTable(DATA / "moisture_integration" / "reference.txt", 13);
+    ASSERT_EQ(915u, table.size());
+    double largest = 0;
+    for (int k = 1; k <= 12; ++k)
+        largest = std::max(largest, compareWithTable(w, 0.5 * k, table, 1,
+                                                     {"moisture.out", static_cast<std::size_t>(k), 1.0, 0.003,
+                                                      "moisture content (kg/m3)"}));
+    std::cout << std::defaultfloat << std::setprecision(4)
+              << "Moisture integration accuracy: largest deviation from the exact solution " << largest
+              << " kg/m3 (tolerance 0.003)\n";
+}
+
+
 // --- Steady liquid flow through unequal layers --------------------------------
 
 // Liquid flow (moisture only, 20 C) through alternating layers of 0.5 mm
@@ -583,4 +617,272 @@ TEST(LayeredLiquidFlow, SteadyFluxThroughUnequalLayersFollowsTheirSeriesResistan
                   << " kg/m2s at " << hour << " h, series resistance " << exact << " (tolerance " << tolerance
                   << ")\n";
     }
+}
+
+
+// --- Surface conditions: exchange, radiation and rain -------------------------
+
+namespace {
+
+/* One answer of data/surface/reference.txt. */
+struct SurfaceAnswer {
+    std::string quantity;   // surface_T (C), surface_pv (Pa), water_gain, water_gain_full (kg/m2), rain_flux (kg/(m2 s))
+    double hour = 0;
+    double value = 0;
+};
+
+/* The answers of data/surface/reference.txt by case, in the file's order. */
+std::map<std::string, std::vector<SurfaceAnswer>> surfaceAnswers() {
+    std::map<std::string, std::vector<SurfaceAnswer>> answers;
+    for (const std::string & line : dataLines(DATA / "surface" / "reference.txt")) {
+        std::istringstream s(line);
+        s.imbue(std::locale::classic());
+        std::string name;
+        SurfaceAnswer a;
+        s >> name >> a.quantity >> a.hour >> a.value;
+        EXPECT_TRUE(s) << line;
+        answers[name].push_back(a);
+    }
+    return answers;
+}
+
+/* The single value of the record of \a data at \a hour (the first element
+   or side). */
+double firstValueAt(const Morvena5OutputData & data, double hour) {
+    const std::vector<double> record = recordAt(data, hour);
+    if (record.empty())
+        return NAN;
+    return record[0];
+}
+
+/* Runs the surface cases whose names begin with \a prefix, each in a
+   folder of its own, and checks every answer: the surface temperature
+   within \a temperatureTolerance (K), the vapour pressure within 0.05 Pa
+   (0.1 % of the exchange's drive), the water gained within 1e-4 of the
+   answer plus 1e-5 kg/m2 (a full slab within 1e-3 kg/m2), the rain on the
+   surface within 1e-5 of the answer. Every rain case also keeps its water
+   balance: the water gained equals the rain on the surface less the run-off,
+   both integrated by the solver, within 1e-3 kg/m2. Returns the largest
+   deviation of each quantity. */
+std::map<std::string, double> checkSurfaceCases(const std::string & prefix, double temperatureTolerance) {
+    std::map<std::string, double> largest;
+    std::size_t cases = 0;
+    for (const auto & [name, answers] : surfaceAnswers()) {
+        if (name.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        ++cases;
+        SCOPED_TRACE(name);
+        TempFolder dir("morvena_surface_" + name);
+        const std::string & first = answers.front().quantity;
+        const std::vector<std::string> files =
+            first == "surface_T"    ? std::vector<std::string>{"temperature.out"}
+            : first == "surface_pv" ? std::vector<std::string>{"vapourpressure.out"}
+                                    : std::vector<std::string>{"moisture.out", "rain.out", "rain_total.out",
+                                                               "runoff_total.out"};
+        std::map<std::string, Morvena5OutputData> results;
+        runBenchmark(dir, "surface", name + ".qpj", files, results);
+        if (::testing::Test::HasFatalFailure())
+            return largest;
+        for (const SurfaceAnswer & a : answers) {
+            double value = NAN;
+            double tolerance = 0;
+            if (a.quantity == "surface_T") {
+                EXPECT_EQ("C", results["temperature.out"].m_valueUnit);
+                value = firstValueAt(results["temperature.out"], a.hour);
+                tolerance = temperatureTolerance;
+            }
+            else if (a.quantity == "surface_pv") {
+                EXPECT_EQ("Pa", results["vapourpressure.out"].m_valueUnit);
+                value = firstValueAt(results["vapourpressure.out"], a.hour);
+                tolerance = 0.05;
+            }
+            else if (a.quantity == "rain_flux") {
+                EXPECT_EQ("kg/m2s", results["rain.out"].m_valueUnit);
+                value = firstValueAt(results["rain.out"], a.hour);
+                tolerance = 1e-5 * a.value;
+            }
+            else {
+                // the slab is 1 m2: its water in kg is kg/m2
+                const Morvena5OutputData & water = results["moisture.out"];
+                EXPECT_EQ("kg", water.m_valueUnit);
+                value = firstValueAt(water, a.hour) - firstValueAt(water, 0);
+                tolerance = a.quantity == "water_gain_full" ? 1e-3 : 1e-4 * a.value + 1e-5;
+                // the balance: what the face took is what the slab gained
+                const double taken = firstValueAt(results["rain_total.out"], a.hour)
+                                     - firstValueAt(results["runoff_total.out"], a.hour);
+                EXPECT_NEAR(taken, value, 1e-3) << "rain less run-off against the water gained at " << a.hour << " h";
+                largest["balance"] = std::max(largest["balance"], std::fabs(taken - value));
+            }
+            EXPECT_NEAR(a.value, value, tolerance) << a.quantity << " at " << a.hour << " h";
+            largest[a.quantity] = std::max(largest[a.quantity], std::fabs(value - a.value));
+        }
+    }
+    EXPECT_GT(cases, 0u) << "no case " << prefix << "* in data/surface/reference.txt";
+    return largest;
+}
+
+void printLargest(const std::string & what, const std::map<std::string, double> & largest) {
+    std::cout << std::defaultfloat << std::setprecision(3) << what << ": largest deviation";
+    for (const auto & [quantity, d] : largest)
+        std::cout << " " << quantity << " " << d;
+    std::cout << "\n";
+}
+
+} // namespace
+
+
+// A thin skin of 10 J/(m2 K) under an imposed heat flux alone warms at q / C;
+// held at a surface value, or exchanging heat with a coefficient that grows
+// with the wind, under absorbed short-wave radiation it settles at T_air +
+// q / alpha; within 0.01 K (the runs: 1.3e-5 K). A hygroscopic layer into
+// whose face water is imposed settles where the vapour exchange carries it
+// away through the same face: pv_air + g / beta, beta of each kind (a
+// constant, grown with the wind, with a coating of an equivalent air layer
+// in series), within 0.05 Pa (data/surface/reference.py).
+TEST(SurfaceExchange, ImposedFluxesAndEachExchangeKindSettleWhereTheFaceBalances) {
+    printLargest("Surface heat exchange", checkSurfaceCases("hc_", 0.01));
+    printLargest("Surface vapour exchange", checkSurfaceCases("vd_", 0.01));
+}
+
+
+// A thin skin in air of 10 C (10 W/m2K), adiabatic behind, under absorbed
+// short-wave radiation measured on the surface and under each long-wave
+// model (measured balance, Stefan-Boltzmann with sky and ground, with the
+// sky corrected for humidity and clouds, measured emissions of sky and
+// ground): its steady temperature where the exchange balances the
+// radiation, solved in data/surface/reference.py, within 0.01 K (the
+// runs reach it to 1e-6 K). The absorbed radiation 20 % low moves the
+// short-wave case by 6 K; a wrong radiation constant, view factor or
+// emissivity moves the long-wave cases by tenths of a kelvin or more.
+TEST(SurfaceRadiation, SteadySkinTemperatureBalancesExchangeAndRadiation) {
+    printLargest("Surface radiation, steady", checkSurfaceCases("sw_", 0.01));
+    printLargest("Surface radiation, long-wave", checkSurfaceCases("lw_", 0.01));
+}
+
+
+// Direct and diffuse radiation on the horizontal (400 and 120 W/m2, day and
+// night) turned to three surfaces (south facade at 50 N in June, east
+// facade at 48 N in December, a roof of 35 degrees facing north-west at
+// 40.4 N, 3.7 W in zone +1 in March): the skin's temperature every hour of
+// a day against the global radiation worked out with the sun's direction
+// as a vector (data/surface/reference.py), within 0.1 K (1.4 W/m2 of up
+// to 2,000; runs with steps of 2 to 60 s stay within 0.043 K, see the data
+// README). The absorbed radiation 20 % low moves the day's records by up to
+// 28 K, a sun a day off or an hour late by kelvins.
+TEST(SurfaceRadiation, GlobalRadiationOnInclinedSurfacesFollowsTheSunThroughADay) {
+    printLargest("Solar geometry", checkSurfaceCases("sun_", 0.1));
+}
+
+
+// A dry capillary-active slab under rain: imposed normal rain with an
+// exposure coefficient, the standard driving-rain model on a facade, on an
+// oblique wall, on a facade whose wind comes across north and on a roof
+// below 45 degrees (the factor from the wind's
+// speed and direction and the wall's orientation, data/surface/case.py),
+// no rain with the wind from behind and below the cut-offs, and rain far
+// heavier than the slab can take (it fills, the rest runs off). The water
+// gained after 1 and 2 hours against the rain times the time (or what the
+// full slab holds), the rain on the surface against the model's, and the
+// balance of each: the gain equals the rain less the run-off.
+TEST(SurfaceRain, WaterTakenUpIsTheRainOnTheSurfaceLessTheRunOff) {
+    printLargest("Rain", checkSurfaceCases("rain_", 0));
+}
+
+
+// --- Freezing of a wet layer ---------------------------------------------------
+
+// A closed layer of 240 kg/m3 of water, initially 5 C, freezes in air of
+// -5 C and of -10 C: its temperature and ice every 5 minutes for 4 hours
+// against the lumped layer of data/ice/reference.py (the liquid left beside
+// the ice where ice and liquid water are in equilibrium, Clausius-Clapeyron
+// with the heat of fusion; the latent heat released as the ice forms holds
+// the temperature back), within 0.002 K and 0.02 kg/m3 (the runs stay
+// within 5e-5 K and 7e-4 kg/m3; at REL_TOL 1e-6 7e-4 K and 0.010 kg/m3, see
+// the data README), and the settled ice against the equilibrium at the air's
+// temperature. Half the heat of fusion in the equilibrium leaves 14 kg/m3
+// of ice instead of 33 at -5 C; a wrong energy of the ice moves the cooling.
+TEST(Freezing, WetLayerFreezesToTheEquilibriumOfIceAndLiquidWaterReleasingItsLatentHeat) {
+    std::map<std::string, std::vector<std::vector<double>>> rows;   // minute (or -1 for the equilibrium), T, ice
+    for (const std::string & line : dataLines(DATA / "ice" / "reference.txt")) {
+        std::istringstream s(line);
+        s.imbue(std::locale::classic());
+        std::string name, minute;
+        double T = 0, ice = 0;
+        s >> name >> minute >> T >> ice;
+        ASSERT_TRUE(s) << line;
+        rows[name].push_back({minute == "equilibrium" ? -1.0 : std::stod(minute), T, ice});
+    }
+    ASSERT_EQ(2u, rows.size());
+    for (const auto & [name, table] : rows) {
+        SCOPED_TRACE(name);
+        TempFolder dir("morvena_" + name);
+        std::map<std::string, Morvena5OutputData> results;
+        ASSERT_NO_FATAL_FAILURE(runBenchmark(dir, "ice", name + ".qpj", {"temperature.out", "ice.out"}, results));
+        const Morvena5OutputData & T = results["temperature.out"];
+        const Morvena5OutputData & ice = results["ice.out"];
+        ASSERT_EQ("C", T.m_valueUnit);
+        ASSERT_EQ("kg/m3", ice.m_valueUnit);
+        ASSERT_EQ(49u, table.size());
+        double largestT = 0, largestIce = 0;
+        for (const std::vector<double> & row : table) {
+            const double minute = row[0] < 0 ? 240.0 : row[0];
+            const std::vector<double> Ts = recordAt(T, minute), ices = recordAt(ice, minute);
+            ASSERT_EQ(2u, Ts.size());
+            ASSERT_EQ(2u, ices.size());
+            for (std::size_t k = 0; k < 2; ++k) {
+                EXPECT_NEAR(row[1], Ts[k], 0.002) << "temperature of element " << k << " at " << minute << " min";
+                EXPECT_NEAR(row[2], ices[k], 0.02) << "ice of element " << k << " at " << minute << " min"
+                                                   << (row[0] < 0 ? " (the equilibrium)" : "");
+                largestT = std::max(largestT, std::fabs(Ts[k] - row[1]));
+                largestIce = std::max(largestIce, std::fabs(ices[k] - row[2]));
+            }
+        }
+        std::cout << std::defaultfloat << std::setprecision(3) << "Freezing layer " << name
+                  << ": largest deviation temperature " << largestT << " K, ice " << largestIce
+                  << " kg/m3; settled ice " << table.back()[2] << " kg/m3\n";
+    }
+}
+
+
+// --- The water balance where rain, ice and saturation meet --------------------
+
+// A 2D section (data/balance_2d): a saturated render under rain that stops
+// at a frost, a mineral wool that freezes and thaws every day, cold air
+// behind; 4 days. At every record (6 h) the water stored in the section
+// has changed by the water that crossed its faces (the moisture flows
+// integrated over each face and in time by the solver; side flows count in
+// the direction of the grid's axes: into the section through the left
+// face, out of it through the top and the right face) within 5e-4 kg/m, 0.3
+// % of the gross flows (the run, at REL_TOL 1e-6: 1.9e-4 kg/m; the flows'
+// time integral, the step times the flow of its last evaluation, is first
+// order: 0.0017 at REL_TOL 1e-5, 6e-5 kg/m at 1e-7, while the water stored
+// stays; see the data README). The ice of an over-full element just below
+// 0 C worked out for the content held at the limit, while its temperature
+// came from its state's moisture, ended the run after 72 h.
+TEST(WaterBalance, RainIceAndSaturationTogetherKeepTheWaterBalanceOfASection) {
+    TempFolder dir("morvena_balance_2d");
+    std::map<std::string, Morvena5OutputData> results;
+    ASSERT_NO_FATAL_FAILURE(runBenchmark(dir, "balance_2d", "balance_2d.qpj",
+                                         {"water.out", "flow_left.out", "flow_top.out", "flow_right.out"}, results));
+    const Morvena5OutputData & water = results["water.out"];
+    ASSERT_EQ("kg", water.m_valueUnit);
+    for (const char * face : {"flow_left.out", "flow_top.out", "flow_right.out"})
+        ASSERT_EQ("kg", results[face].m_valueUnit) << face;
+    ASSERT_EQ(17u, water.m_timePoints.size());
+    const double start = firstValueAt(water, 0);
+    double largest = 0, gross = 0;
+    for (int hour = 6; hour <= 96; hour += 6) {
+        const double left = firstValueAt(results["flow_left.out"], hour);
+        const double top = firstValueAt(results["flow_top.out"], hour);
+        const double right = firstValueAt(results["flow_right.out"], hour);
+        const double stored = firstValueAt(water, hour) - start;
+        EXPECT_NEAR(left - top - right, stored, 5e-4) << "water stored against the flows through the faces at " << hour
+                                                       << " h";
+        largest = std::max(largest, std::fabs(stored - (left - top - right)));
+        gross = std::fabs(left) + std::fabs(top) + std::fabs(right);
+    }
+    // the case is one where water moves: the render takes and loses rain
+    EXPECT_GT(gross, 0.1);
+    std::cout << std::defaultfloat << std::setprecision(3) << "Water balance of the 2D section: largest residual "
+              << largest << " kg/m of " << gross << " kg/m through its faces (tolerance 5e-4)\n";
 }

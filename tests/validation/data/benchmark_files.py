@@ -68,6 +68,23 @@ def semi_infinite(x, t, a, h_over_k):
     return math.erf(eta) + math.exp(-eta * eta) * erfcx(eta + beta)
 
 
+def print_half_hourly_profiles(widths, x_max, half_hours, value, headers):
+    """Prints the \a headers lines, then one row per element centre of the
+    grid \a widths within \a x_max of the first centre: its x, then
+    value(depth from the first centre, time) every 30 minutes of
+    \a half_hours (the half hours as numbers)."""
+    centres, x = [], 0.0
+    for d in widths:
+        centres.append(x + d / 2)
+        x += d
+    for h in headers:
+        print(h)
+    for xc in centres:
+        if xc - centres[0] > x_max:
+            break
+        print("%.9f " % xc + " ".join("%.7f" % value(xc - centres[0], 1800.0 * k) for k in half_hours))
+
+
 def _row(values):
     return "      " + "".join("%-15.12g  " % v for v in values) + "\n"
 
@@ -159,3 +176,125 @@ def graded(first, growth, largest, length):
         x += d_use
         d *= growth
     return steps
+
+
+# --- 1D projects of constant conditions (surface and ice benchmarks) ---------
+
+HEADER = """[PROJECT_INFO]
+  FILE_VERSION             = 5.9.6
+
+COMMENTS:
+{comment}
+Written by make_files.py.
+
+[INIT]
+  [GENERAL]
+    BALANCE_EQUATIONS        = {equations}
+    USE_KIRCHHOFF            = no
+    START_YEAR               = 2001
+    START_TIME               = {start}
+    DURATION                 = {duration}
+
+  [SOLVER_SETTINGS]
+    [CVODE_SOLVER_SETTINGS]
+      INITIAL_DT               = 0.01 s
+      MAX_DT                   = {max_dt}
+      MIN_DT                   = 1e-09 s
+      REL_TOL                  = {rel_tol}
+      ABS_TOL_ENERGY           = 0.001
+      ABS_TOL_MOISTURE         = {abs_tol_moisture}
+      MAX_ORDER                = 5
+      MAX_STEPS                = 10000000
+
+[MATERIALS]
+  [MATERIAL]
+    EXTERNAL                 = $(PROJECT_DIR)/{material}.m6
+    [IDENTIFICATION]
+      NAME                     = {material}
+      UNIQUE_ID                = 1
+
+[CONDITIONS]
+"""
+
+
+def climate(ctype, name, value, unit):
+    return ("    [CLIMATE_COND]\n      TYPE                     = %s\n      NAME                     = %s\n"
+            "      KIND                     = CONSTANT\n      CONSTVALUE               = %.10g %s\n\n"
+            % (ctype, name, value, unit))
+
+
+def bound(ctype, name, kind, lines):
+    return ("    [BOUND_COND]\n      TYPE                     = %s\n      NAME                     = %s\n"
+            "      KIND                     = %s\n" % (ctype, name, kind)
+            + "".join("      %-24s = %s\n" % kv for kv in lines) + "\n")
+
+
+def wall(name, orientation, inclination, latitude=50.0, longitude=None, timezone=None):
+    text = ("    [WALL_DATA]\n      NAME                     = %s\n      ORIENTATION              = %g Deg\n"
+            "      INCLINATION              = %g Deg\n      LATITUDE                 = %g Deg\n"
+            % (name, orientation, inclination, latitude))
+    if longitude is not None:
+        text += "      LONGITUDE                = %g Deg\n" % longitude
+    if timezone is not None:
+        text += "      TIMEZONE                 = %g h\n" % timezone
+    return text + "\n"
+
+
+def output_format(name, field, unit, space="SINGLE", kind="FIELD", time="NONE", time_unit="h"):
+    key = "FIELD_TYPE" if kind == "FIELD" else "FLUX_TYPE"
+    return ("    [OUTPUT_FORMAT]\n      NAME                     = %s\n      TYPE                     = %s\n"
+            "      %-24s = %s\n      SPACE_TYPE               = %s\n      TIME_TYPE                = %s\n"
+            "      TIME_UNIT                = %s\n      VALUE_UNIT               = %s\n"
+            "      PRECISION                = 12\n      WIDTH                    = 20\n"
+            % (name, kind, key, field, space, time, time_unit, unit))
+
+
+def project(folder, name, comment, equations, material_name, elements, width, walls, climates, bcs, inits,
+            outputs, duration, max_dt, start="0", rel_tol="1e-08", interval="1 h", widths=None, abs_tol_moisture="1e-08"):
+    """Writes the 1D project \a folder/\a name.qpj: \a elements elements of
+    \a width of one material, the boundary conditions \a bcs ((type, name,
+    kind, lines)) on the left face, the other faces closed, the climate
+    conditions \a climates ((type, name, value, unit), constant), the
+    initial conditions \a inits ((name, type, value)), and \a outputs
+    ((file, format name, field, unit, space[, "FLUX"[, time type[, time
+    unit]]])) of the
+    elements (of the left face for fluxes) recorded every \a interval;
+    \a widths, when given, the elements' widths instead."""
+    text = HEADER.format(comment=comment, equations=equations, start=start, duration=duration,
+                         max_dt=max_dt, material=material_name, rel_tol=rel_tol,
+                         abs_tol_moisture=abs_tol_moisture)
+    if walls:
+        text += "  [WALLS]\n" + "".join(walls)
+    text += "  [CLIMATE_CONDITIONS]\n" + "".join(climate(*c) for c in climates)
+    text += "  [BOUNDARY_CONDITIONS]\n" + "".join(bound(*b) for b in bcs)
+    text += "  [INITIAL_CONDITIONS]\n"
+    for iname, itype, value in inits:
+        text += ("    [INIT_COND]\n      NAME                     = %s\n      TYPE                     = %s\n"
+                 "      VALUE                    = %s\n\n" % (iname, itype, value))
+    text += ("[DISCRETISATION]\n  GEOMETRY                 = PLANE2D\n  X_STEPS                  = %s m\n"
+             "  Y_STEPS                  = 1 m\n  Z_STEPS                  = 1 m\n\n" % steps_text(widths or [width] * elements))
+    text += ("[OUTPUTS]\n  [GENERAL]\n    OUTPUT_FOLDER            = $(PROJECT_DIR)/results\n  [GRIDS]\n"
+             "    [OUTPUT_GRID]\n      NAME                     = records\n      INTERVAL                 = %s  %s\n"
+             "  [FORMATS]\n" % (duration, interval))
+    text += "".join(output_format(*o[1:]) for o in outputs)
+    text += "  [FILES]\n"
+    for o in outputs:
+        text += ("    [OUTPUT_FILE]\n      NAME                     = %s\n      OUTPUT_GRID              = records\n"
+                 "      OUTPUT_FORMAT            = %s\n" % (o[0], o[1]))
+    all_range = "0 0 %d 0" % (elements - 1)
+    text += ("\n[ASSIGNMENTS]\n  [SELECTION]\n    TYPE                     = MATERIAL\n"
+             "    RANGE                    = %s\n    NAME                     = %s\n" % (all_range, material_name))
+    for b in bcs:
+        text += ("  [SELECTION]\n    TYPE                     = BOUNDARYCOND\n    RANGE                    = 0 0 0 0\n"
+                 "    NAME                     = %s\n    LOCATION                 = LEFT\n"
+                 "    CONDITION_TYPE           = %s\n" % (b[1], b[0]))
+    for iname, itype, value in inits:
+        text += ("  [SELECTION]\n    TYPE                     = INITIALCOND\n    RANGE                    = %s\n"
+                 "    NAME                     = %s\n    CONDITION_TYPE           = %s\n" % (all_range, iname, itype))
+    for o in outputs:
+        flux = len(o) > 5 and o[5] == "FLUX"
+        text += ("  [SELECTION]\n    TYPE                     = %s\n    RANGE                    = %s\n"
+                 "    NAME                     = %s\n    LOCATION                 = %s\n"
+                 % ("FLUXOUTPUT" if flux else "FIELDOUTPUT", "0 0 0 0" if flux else all_range, o[0],
+                    "LEFT" if flux else "ELEMENT"))
+    write(os.path.join(folder, name + ".qpj"), text)

@@ -16,27 +16,19 @@ Columns: x (m), then the temperature (C) every 30 minutes from 0.5 to 6 h.
 import sys
 
 import case
-from benchmark_files import semi_infinite
+from benchmark_files import print_half_hourly_profiles, semi_infinite
 
 A = case.LAMBDA / (case.RHO * case.CE)
 
 
 def main():
     refine = int(sys.argv[1]) if len(sys.argv) > 1 else 1
-    centres, x = [], 0.0
-    for d in case.x_steps(refine):
-        centres.append(x + d / 2)
-        x += d
-    print("# Semi-infinite solid cooled at its face: exact temperatures (reference.py)")
-    print("# x/m  T/C at " + ", ".join("%.1f h" % (k / 2) for k in case.HALF_HOURS))
-    for xc in centres:
-        if xc - centres[0] > case.X_MAX:
-            break
-        values = [case.T_FACE + (case.T_START - case.T_FACE)
-                  * semi_infinite(xc - centres[0], 1800.0 * k, A, case.SURFACE_VALUE_COEFFICIENT / case.LAMBDA)
-                  for k in case.HALF_HOURS]
-        print("%.9f " % xc + " ".join("%.7f" % v for v in values))
-
+    print_half_hourly_profiles(
+        case.x_steps(refine), case.X_MAX, case.HALF_HOURS,
+        lambda x, t: case.T_FACE + (case.T_START - case.T_FACE)
+        * semi_infinite(x, t, A, case.SURFACE_VALUE_COEFFICIENT / case.LAMBDA),
+        ["# Semi-infinite solid cooled at its face: exact temperatures (reference.py)",
+         "# x/m  T/C at " + ", ".join("%.1f h" % (k / 2) for k in case.HALF_HOURS)])
 
 if __name__ == "__main__":
     main()
