@@ -286,7 +286,8 @@ void TMorOutputsForm::selectRows(int first, int count) {
     g->clearSelection();
     g->setCurrentCell(rows.first, 0, QItemSelectionModel::NoUpdate);
     g->setRangeSelected(QTableWidgetSelectionRange(rows.first, 0, last, g->ColCount() - 1), true);
-    g->scrollToItem(g->item(last, 0));
+    // Only a first row out of view scrolls the grid (to bring it in): a
+    // selection set back after a command leaves the rows where they were.
     g->scrollToItem(g->item(rows.first, 0));
 }
 

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -17,6 +18,8 @@ namespace PLATFORM {
 namespace {
 
 const std::size_t MAX_FILE_SIZE = 16u * 1024u * 1024u;
+/*! Unreadable lines reported one by one; the rest are counted. */
+const std::size_t MAX_LINE_WARNINGS = 10;
 
 std::string lower(std::string text) {
     for (char & c : text)
@@ -328,35 +331,74 @@ void IniSettingsStore::save() const {
     if (m_fileName.empty())
         throw ZBL::Exception("Cannot store the settings of '" + m_programKey
                              + "': the user's configuration folder is not available.", FUNC_ID);
+    if (!m_refusal.empty())
+        throw ZBL::Exception(m_refusal, FUNC_ID);
     ZBL::SafeFileWriter writer(m_fileName);
     if (!writer.open() || !writer.write(fileText()) || !writer.commit())
         throw ZBL::Exception("Cannot write the settings file '" + m_fileName + "'.", FUNC_ID);
+}
+
+void IniSettingsStore::refuse(const std::string & why) {
+    m_keys.assign(1, Key());
+    m_refusal = "The settings file '" + m_fileName + "' " + why
+                + ": it is left as it is and no settings are stored in it. Rename or remove it to store settings again.";
+    m_loadWarnings.assign(1, m_refusal);
+    ZBL::message(m_refusal, ZBL::MSG_WARNING, "[IniSettingsStore::load]", 0);
 }
 
 void IniSettingsStore::load() {
     const char * const FUNC_ID = "[IniSettingsStore::load]";
     if (m_fileName.empty())
         return;
-    std::ifstream in(m_fileName, std::ios::binary);
-    if (!in)
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::symlink_status(m_fileName, ec);
+    if (status.type() == std::filesystem::file_type::not_found)
+        return;     // a first start: the file is made by the first write
+    if (ec || !std::filesystem::is_regular_file(m_fileName, ec)) {
+        refuse("is no file that can be read");
         return;
-    std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+    std::string content;
+    try {
+        std::ifstream in(m_fileName, std::ios::binary);
+        if (!in) {
+            refuse("cannot be read");
+            return;
+        }
+        char buffer[65536];
+        while (in.read(buffer, sizeof(buffer)) || in.gcount() > 0) {
+            content.append(buffer, static_cast<std::size_t>(in.gcount()));
+            if (content.size() > MAX_FILE_SIZE)
+                break;
+        }
+        if (in.bad()) {
+            refuse("cannot be read");
+            return;
+        }
+    }
+    catch (const std::exception &) {
+        refuse("cannot be read");
+        return;
+    }
     if (content.size() > MAX_FILE_SIZE) {
-        ZBL::message("Settings file '" + m_fileName + "' is larger than 16 MiB and is ignored.",
-                     ZBL::MSG_WARNING, FUNC_ID, 0);
+        refuse("is larger than 16 MiB");
         return;
     }
     if (content.compare(0, 3, "\xEF\xBB\xBF") == 0)
         content.erase(0, 3);
 
+    int unreadable = 0;
+    std::vector<std::string> warnings;
     auto warn = [&](int lineNo, const std::string & what) {
-        ZBL::message(m_fileName + ":" + std::to_string(lineNo) + ": " + what + "; the line is skipped.",
-                     ZBL::MSG_WARNING, FUNC_ID, 0);
+        ++unreadable;
+        if (warnings.size() < MAX_LINE_WARNINGS)
+            warnings.push_back(m_fileName + ":" + std::to_string(lineNo) + ": " + what + "; the line is skipped.");
     };
 
     std::istringstream lines(content);
     std::string line;
     int lineNo = 0;
+    bool ours = false;      // a key of this program was found
     Key * current = nullptr;
     while (std::getline(lines, line)) {
         ++lineNo;
@@ -378,6 +420,7 @@ void IniSettingsStore::load() {
                 continue;
             }
             current = &makeKey(relativePath(group));
+            ours = true;
             continue;
         }
         if (current == nullptr) {
@@ -439,6 +482,17 @@ void IniSettingsStore::load() {
         else
             current->values.push_back(v);
     }
+    if (!ours && unreadable > 0) {
+        // not one key of this program: another file, or one damaged beyond use
+        refuse("holds no settings of '" + m_programKey + "'");
+        return;
+    }
+    if (unreadable > static_cast<int>(warnings.size()))
+        warnings.push_back(m_fileName + ": " + std::to_string(unreadable - static_cast<int>(warnings.size()))
+                           + " more unreadable lines are skipped.");
+    for (const std::string & w : warnings)
+        ZBL::message(w, ZBL::MSG_WARNING, FUNC_ID, 0);
+    m_loadWarnings = warnings;
 }
 
 } // namespace PLATFORM

@@ -22,7 +22,10 @@ namespace PLATFORM {
     The file is read once on construction (lines it cannot read are reported
     as warnings naming file and line, and skipped) and replaced whole, through
     a temporary file, after every change. A change that cannot be written
-    throws ZBL::Exception; the change stays in memory.
+    throws ZBL::Exception; the change stays in memory. A file that is there
+    but cannot be read (a folder, a read error) or holds no key of the
+    program is reported and refused: it reads as empty and is never
+    replaced, every change throws.
 */
 class IniSettingsStore : public SettingsStore {
 public:
@@ -54,6 +57,14 @@ public:
 
     /*! The file's text as save() writes it. */
     std::string fileText() const;
+    /*! Why the file was not taken: it exists but is no file, cannot be read
+        or holds no key of the program (then it reads as empty and every
+        change throws, so that the file is never replaced); "" when it was
+        taken or did not exist. */
+    const std::string & refusal() const { return m_refusal; }
+    /*! The warnings of the reading on construction, as they were sent:
+        the refusal, or the lines skipped. */
+    const std::vector<std::string> & loadWarnings() const { return m_loadWarnings; }
 
 private:
     struct Value {
@@ -75,11 +86,14 @@ private:
                              const char * functionId) const;
     Value & valueToWrite(const std::string & key, const std::string & name);
     void load();
+    void refuse(const std::string & why);
     void save() const;
 
     std::string         m_programKey;
     std::string         m_fileName;
     std::vector<Key>    m_keys;     ///< in the order they were made
+    std::string         m_refusal;
+    std::vector<std::string> m_loadWarnings;
 };
 
 } // namespace PLATFORM
