@@ -146,21 +146,24 @@ TEST_F(ProgramCommands, OutputsListStaysUnderThePointerAfterAnAssignment) {
                       MorOutputsForm->ActionCopy->trigger();
                   }
                   ASSERT_GE(g.rowCount(), 15);
-                  // the view shows about three rows of the list
+                  // the view shows a few rows of the list, the last of them cut by its lower edge
                   const int extra = MorOutputsForm->height() - g.viewport()->height();
-                  MorOutputsForm->resize(MorOutputsForm->width(), extra + 3 * g.rowHeight(1) + g.rowHeight(1) / 2);
+                  const int rowHeight = g.rowHeight(1);
+                  const int rows = std::max(3, (MorOutputsForm->minimumHeight() - extra) / rowHeight + 1);
+                  MorOutputsForm->resize(MorOutputsForm->width(), extra + rows * rowHeight + rowHeight / 2);
               } },
-            { "outputs view: scrolled down, a copy of the temperature file in the middle clicked",
-              [files]() { return files()->verticalScrollBar()->maximum() > 6; },
+            { "outputs view: scrolled down, the copy of the temperature file cut by the lower edge clicked",
+              [files]() { return files()->verticalScrollBar()->maximum() > 3; },
               [&, files]() {
                   QTableWidget & g = *files();
-                  g.verticalScrollBar()->setValue(6);
+                  g.verticalScrollBar()->setValue(3);
                   QApplication::processEvents();
-                  const int row = g.rowAt(g.viewport()->height() / 2);
+                  const int row = g.rowAt(g.viewport()->height() - 2);
+                  ASSERT_GT(g.visualRect(g.model()->index(row, 1)).bottom(), g.viewport()->height()) << "not cut";
                   EXPECT_EQ("temperature", g.item(row, 1)->text().left(11).toStdString());
                   clickRow(g, row, Qt::NoModifier);
                   scrollBefore = g.verticalScrollBar()->value();
-                  pointer = g.visualRect(g.model()->index(row, 1)).center();
+                  pointer = QPoint(g.visualRect(g.model()->index(row, 1)).center().x(), g.viewport()->height() - 2);
                   rowBefore = g.rowAt(pointer.y());
                   assignmentsBefore = currentProject->assignments.size();
               } },
@@ -212,7 +215,11 @@ TEST_F(ProgramCommands, ConstructionStatusBarKeepsTheGridInPlaceWhateverTheSelec
                           QApplication::processEvents(QEventLoop::AllEvents, 20);
                       QApplication::processEvents();
                   };
+                  int shortest = 0;     // the column whose coordinates read shortest
                   for (int w = v.minimumWidth(); w <= 1800; w += 40) {
+                      // the resize with the shortest texts shown, then the others
+                      click(*g.viewport(), g.cellRect(shortest, 0).center());
+                      QApplication::processEvents();
                       v.resize(w, v.height());
                       settle([&]() { return v.width() == w; });
                       seen.emplace_back();
@@ -220,10 +227,13 @@ TEST_F(ProgramCommands, ConstructionStatusBarKeepsTheGridInPlaceWhateverTheSelec
                           seen.back().push_back({ v.width(), v.statusBar->height(), g.height(),
                                                   v.statusPanels[3]->text().toStdString() });
                       };
+                      record();
                       for (int c = 0; c < columns; ++c) {
                           click(*g.viewport(), g.cellRect(c, 0).center());
                           QApplication::processEvents();
                           record();
+                          if (seen.back().back().coords.size() < seen.back()[static_cast<std::size_t>(shortest) + 1].coords.size())
+                              shortest = c;
                       }
                       v.action("selectAll")->trigger();
                       QApplication::processEvents();
