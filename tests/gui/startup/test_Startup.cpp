@@ -91,6 +91,15 @@ std::vector<std::string> lines(const std::string & text) {
     return result;
 }
 
+/*! The command line of a start without a project: the program, no splash
+    window, the build's program folder as installation. */
+struct PlainStart {
+    std::string program = std::string(MORVENA_PROGRAM_FOLDER) + "/Morvena5";
+    std::string noSplash = "--no-splash";
+    std::string dir = std::string("--dir=") + MORVENA_PROGRAM_FOLDER;
+    char * argv[4] = { &program[0], &noSplash[0], &dir[0], nullptr };
+};
+
 } // namespace
 
 TEST(Startup, OpensTheProjectOfTheCommandLineAndSavesItBack) {
@@ -190,11 +199,7 @@ TEST(Startup, ProgramLogLiesBesideTheUsersMaterialAndClimateFolders) {
     fs::create_directories(folder);
     std::ofstream(folder / "Morvena_5_8.log") << "ERROR: of the previous session\n";
 
-    std::string program = std::string(MORVENA_PROGRAM_FOLDER) + "/Morvena5";
-    std::string noSplash = "--no-splash";
-    std::string dir = std::string("--dir=") + MORVENA_PROGRAM_FOLDER;
-    char * argv[] = { &program[0], &noSplash[0], &dir[0], nullptr };
-
+    PlainStart start;
     PLATFORM::ScriptedModalRunner runner;
     runner.closeWith(PLATFORM::mrOk);   // the new-version information of a first start
     bool checked = false;
@@ -209,7 +214,7 @@ TEST(Startup, ProgramLogLiesBesideTheUsersMaterialAndClimateFolders) {
         ZBL::message("Climate data incomplete", ZBL::MSG_WARNING, "[test]", 1);
         QCoreApplication::exit(0);
     };
-    EXPECT_EQ(0, Morvena5Start::run(3, argv, hooks));
+    EXPECT_EQ(0, Morvena5Start::run(3, start.argv, hooks));
     ASSERT_TRUE(checked);
     EXPECT_EQ("ERROR: Material file is damaged\nline 3\nWARNING: Climate data incomplete\n",
               readFile((folder / "Morvena_5_8.log").string()));
@@ -289,10 +294,7 @@ TEST(Startup, EveryStateOfTheSettingsFile) {
         const std::string before =
             fs::is_regular_file(fs::symlink_status(file(config))) ? readFile(file(config).string()) : "";
 
-        std::string program = std::string(MORVENA_PROGRAM_FOLDER) + "/Morvena5";
-        std::string noSplash = "--no-splash";
-        std::string dir = std::string("--dir=") + MORVENA_PROGRAM_FOLDER;
-        char * argv[] = { &program[0], &noSplash[0], &dir[0], nullptr };
+        PlainStart start;
         PLATFORM::ScriptedModalRunner runner;
         runner.closeWith(PLATFORM::mrOk);   // the new-version information of a first start
         OkBoxes boxes;
@@ -311,7 +313,7 @@ TEST(Startup, EveryStateOfTheSettingsFile) {
             log = readFile((tmp.path() / "data" / "ZBL" / "Morvena_5_8.log").string());
             QCoreApplication::exit(0);
         };
-        EXPECT_EQ(0, Morvena5Start::run(3, argv, hooks));
+        EXPECT_EQ(0, Morvena5Start::run(3, start.argv, hooks));
         PLATFORM::GuiServices::setMessageBoxes(nullptr);
         ASSERT_TRUE(started) << "the program ended before its main window was up";
         EXPECT_EQ(k.usable ? std::vector<std::string>() : std::vector<std::string>{ CANNOT_ACCESS }, boxes.texts);
