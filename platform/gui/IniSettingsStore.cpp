@@ -130,8 +130,16 @@ IniSettingsStore::IniSettingsStore(const std::string & programKey, const std::st
     const std::string base = folder.empty() ? userConfigFolder() : folder;
     if (!base.empty())
         m_fileName = base + "/" + lastPart(m_programKey) + ".ini";
+    m_saveName = m_fileName;
     m_keys.push_back(Key());
+    indexKeys();
     load();
+}
+
+void IniSettingsStore::indexKeys() {
+    m_keyIndex.clear();
+    for (std::size_t i = 0; i < m_keys.size(); ++i)
+        m_keyIndex.emplace(lower(m_keys[i].path), i);
 }
 
 std::string IniSettingsStore::relativePath(const std::string & key) const {
@@ -145,11 +153,8 @@ std::string IniSettingsStore::relativePath(const std::string & key) const {
 }
 
 const IniSettingsStore::Key * IniSettingsStore::findKey(const std::string & relPath) const {
-    const std::string wanted = lower(relPath);
-    for (const Key & k : m_keys)
-        if (lower(k.path) == wanted)
-            return &k;
-    return nullptr;
+    const auto it = m_keyIndex.find(lower(relPath));
+    return it == m_keyIndex.end() ? nullptr : &m_keys[it->second];
 }
 
 IniSettingsStore::Key & IniSettingsStore::makeKey(const std::string & relPath) {
@@ -161,6 +166,7 @@ IniSettingsStore::Key & IniSettingsStore::makeKey(const std::string & relPath) {
     Key k;
     k.path = relPath;
     m_keys.push_back(k);
+    m_keyIndex.emplace(lower(relPath), m_keys.size() - 1);
     return m_keys.back();
 }
 
@@ -189,6 +195,7 @@ bool IniSettingsStore::deleteKey(const std::string & key) {
             return p == rel || p.compare(0, rel.size() + 1, rel + "\\") == 0;
         }), m_keys.end());
     }
+    indexKeys();
     save();
     return true;
 }
@@ -333,13 +340,14 @@ void IniSettingsStore::save() const {
                              + "': the user's configuration folder is not available.", FUNC_ID);
     if (!m_refusal.empty())
         throw ZBL::Exception(m_refusal, FUNC_ID);
-    ZBL::SafeFileWriter writer(m_fileName);
+    ZBL::SafeFileWriter writer(m_saveName);
     if (!writer.open() || !writer.write(fileText()) || !writer.commit())
         throw ZBL::Exception("Cannot write the settings file '" + m_fileName + "'.", FUNC_ID);
 }
 
 void IniSettingsStore::refuse(const std::string & why) {
     m_keys.assign(1, Key());
+    indexKeys();
     m_refusal = "The settings file '" + m_fileName + "' " + why
                 + ": it is left as it is and no settings are stored in it. Rename or remove it to store settings again.";
     m_loadWarnings.assign(1, m_refusal);
@@ -357,6 +365,23 @@ void IniSettingsStore::load() {
     if (ec || !std::filesystem::is_regular_file(m_fileName, ec)) {
         refuse("is no file that can be read");
         return;
+    }
+    // A link to a file (the user's own settings kept elsewhere): the file it
+    // leads to is replaced on a save, so that the link stays a link.
+    if (std::filesystem::is_symlink(status)) {
+        std::filesystem::path target(m_fileName);
+        for (int hop = 0; hop < 40 && std::filesystem::is_symlink(std::filesystem::symlink_status(target, ec)); ++hop) {
+            const std::filesystem::path next = std::filesystem::read_symlink(target, ec);
+            if (ec)
+                break;
+            target = next.is_absolute() ? next : target.parent_path() / next;
+        }
+        if (!ec && std::filesystem::is_regular_file(std::filesystem::symlink_status(target, ec)))
+            m_saveName = target.lexically_normal().string();
+        else {
+            refuse("is no file that can be read");
+            return;
+        }
     }
     std::string content;
     try {
@@ -399,7 +424,11 @@ void IniSettingsStore::load() {
     std::string line;
     int lineNo = 0;
     bool ours = false;      // a key of this program was found
-    Key * current = nullptr;
+    // the key whose values follow, and the index of every value read by
+    // key and name, so that a file of many values is read in linear time
+    const std::size_t NONE = static_cast<std::size_t>(-1);
+    std::size_t current = NONE;
+    std::vector<std::unordered_map<std::string, std::size_t>> valueAt;
     while (std::getline(lines, line)) {
         ++lineNo;
         if (!line.empty() && line.back() == '\r')
@@ -410,20 +439,22 @@ void IniSettingsStore::load() {
             std::string group;
             if (line.back() != ']' || !percentUnescape(line.substr(1, line.size() - 2), group)) {
                 warn(lineNo, "unreadable key name");
-                current = nullptr;
+                current = NONE;
                 continue;
             }
             const std::string lowerGroup = lower(normalizedPath(group)), lowerProgram = lower(m_programKey);
             if (lowerGroup != lowerProgram && lowerGroup.compare(0, lowerProgram.size() + 1, lowerProgram + "\\") != 0) {
                 warn(lineNo, "key '" + group + "' is not below '" + m_programKey + "'");
-                current = nullptr;
+                current = NONE;
                 continue;
             }
-            current = &makeKey(relativePath(group));
+            const std::string rel = relativePath(group);
+            makeKey(rel);
+            current = m_keyIndex.at(lower(rel));
             ours = true;
             continue;
         }
-        if (current == nullptr) {
+        if (current == NONE) {
             warn(lineNo, "value outside a key");
             continue;
         }
@@ -475,12 +506,14 @@ void IniSettingsStore::load() {
             warn(lineNo, "unknown value type '" + type + "'");
             continue;
         }
-        auto it = std::find_if(current->values.begin(), current->values.end(),
-                               [&](const Value & x) { return x.name == v.name; });
-        if (it != current->values.end())
-            *it = v;
+        if (valueAt.size() < m_keys.size())
+            valueAt.resize(m_keys.size());
+        std::vector<Value> & values = m_keys[current].values;
+        const auto found = valueAt[current].emplace(v.name, values.size());
+        if (found.second)
+            values.push_back(std::move(v));
         else
-            current->values.push_back(v);
+            values[found.first->second] = std::move(v);
     }
     if (!ours && unreadable > 0) {
         // not one key of this program: another file, or one damaged beyond use

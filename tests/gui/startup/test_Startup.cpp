@@ -275,6 +275,20 @@ TEST(Startup, EveryStateOfTheSettingsFile) {
               fs::create_directories(c / "Morvena");
               fs::create_symlink(file(c), file(c));
           }, false, 150, "Morvena 5.9.ini' is no file that can be read" },
+        { "a link to a file elsewhere", [&](const fs::path & c) {
+              fs::create_directories(c / "Morvena");
+              fs::create_directories(c / "kept");
+              std::ofstream(c / "kept" / "mine.ini", std::ios::binary) << STORED_SETTINGS;
+              fs::create_symlink(fs::path("..") / "kept" / "mine.ini", file(c));
+          }, true, 40, nullptr },
+        { "many values", [&](const fs::path & c) {
+              // the size of a settings file is bounded (16 MiB), not the number of its values
+              std::string text = STORED_SETTINGS;
+              for (int n = 0; text.size() < 15u * 1024u * 1024u; ++n)
+                  text += "Value" + std::to_string(n) + "=dword:" + std::to_string(n % 7) + "\n";
+              text += "[Software\\ZBL\\Morvena 5.9\\InfoWins]\nHideInfo_RemoveAssignedClimate=dword:0\n";
+              write(c, text);
+          }, true, 40, nullptr },
         { "garbage", [&](const fs::path & c) { write(c, std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) + "\n"); },
           false, 150, "Morvena 5.9.ini' holds no settings of 'Software\\ZBL\\Morvena 5.9'" },
         { "configuration folder is a file", [](const fs::path & c) {
@@ -291,6 +305,7 @@ TEST(Startup, EveryStateOfTheSettingsFile) {
         k.make(config);
         const bool wasThere = fs::exists(fs::symlink_status(file(config)));
         const bool wasFolder = fs::is_directory(fs::symlink_status(file(config)));
+        const bool wasLink = fs::is_symlink(fs::symlink_status(file(config)));
         const std::string before =
             fs::is_regular_file(fs::symlink_status(file(config))) ? readFile(file(config).string()) : "";
 
@@ -318,8 +333,9 @@ TEST(Startup, EveryStateOfTheSettingsFile) {
         ASSERT_TRUE(started) << "the program ended before its main window was up";
         EXPECT_EQ(k.usable ? std::vector<std::string>() : std::vector<std::string>{ CANNOT_ACCESS }, boxes.texts);
         EXPECT_EQ(k.usable, written);
-        if (k.warning != nullptr)
+        if (k.warning != nullptr) {
             EXPECT_NE(std::string::npos, log.find(k.warning)) << log;
+        }
         if (k.usable) {
             // the settings are written back, and read back as written
             auto stored = std::make_unique<PLATFORM::IniSettingsStore>("Software\\ZBL\\Morvena 5.9",
@@ -327,12 +343,24 @@ TEST(Startup, EveryStateOfTheSettingsFile) {
             EXPECT_EQ("", stored->refusal());
             EXPECT_EQ(k.undoSize, stored->readInteger("\\Software\\ZBL\\Morvena 5.9", "UNDO_Size"));
             EXPECT_EQ("5.9.6", stored->readString("\\Software\\ZBL\\Morvena 5.9", "LastVersionNumber"));
+            // a link stays a link: the file it leads to holds the settings
+            EXPECT_EQ(wasLink, fs::is_symlink(fs::symlink_status(file(config))));
+            if (wasLink) {
+                EXPECT_NE(std::string::npos, readFile((config / "kept" / "mine.ini").string()).find("LastVersionNumber=sz:5.9.6\n"));
+            }
+            if (std::string(k.what) == "many values") {
+                // all of them read (the last key too) and written back
+                EXPECT_EQ(0, stored->readInteger("\\Software\\ZBL\\Morvena 5.9\\InfoWins", "HideInfo_RemoveAssignedClimate"));
+                EXPECT_EQ(6, stored->readInteger("\\Software\\ZBL\\Morvena 5.9", "Value6"));
+                EXPECT_GT(stored->valueNames("\\Software\\ZBL\\Morvena 5.9").size(), 500000u);
+            }
         }
         else if (wasThere) {
             // left as it is
             EXPECT_EQ(wasFolder, fs::is_directory(fs::symlink_status(file(config))));
-            if (fs::is_regular_file(fs::symlink_status(file(config))))
+            if (fs::is_regular_file(fs::symlink_status(file(config)))) {
                 EXPECT_EQ(before, readFile(file(config).string()));
+            }
             EXPECT_TRUE(fs::exists(fs::symlink_status(file(config))));
         }
     }
