@@ -133,6 +133,13 @@ IniSettingsStore::IniSettingsStore(const std::string & programKey, const std::st
     m_saveName = m_fileName;
     m_keys.push_back(Key());
     indexKeys();
+    if (base.empty() && folder.empty() && !userConfigFolderName().empty()) {
+        // a file (or a folder without access) in the way of the configuration folder
+        m_loadWarnings.push_back("The configuration folder '" + userConfigFolderName()
+                                 + "' cannot be made: no settings are stored. Rename or remove the file of that "
+                                   "name (or give access to the folders above it) to store settings again.");
+        ZBL::message(m_loadWarnings.back(), ZBL::MSG_WARNING, "[IniSettingsStore]", 0);
+    }
     load();
 }
 

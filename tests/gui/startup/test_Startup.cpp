@@ -294,7 +294,7 @@ TEST(Startup, EveryStateOfTheSettingsFile) {
         { "configuration folder is a file", [](const fs::path & c) {
               fs::create_directories(c);
               std::ofstream(c / "Morvena") << "not a folder\n";
-          }, false, 150, nullptr },
+          }, false, 150, "Morvena' cannot be made: no settings are stored. Rename or remove the file" },
     };
     for (const Case & k : cases) {
         SCOPED_TRACE(k.what);
