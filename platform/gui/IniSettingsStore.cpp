@@ -384,7 +384,7 @@ void IniSettingsStore::load() {
             target = next.is_absolute() ? next : target.parent_path() / next;
         }
         if (!ec && std::filesystem::is_regular_file(std::filesystem::symlink_status(target, ec)))
-            m_saveName = target.lexically_normal().string();
+            m_saveName = target.string();   // as it stands: ".." after a linked folder is the system's to resolve
         else {
             refuse("is no file that can be read");
             return;

@@ -276,9 +276,11 @@ TEST(Startup, EveryStateOfTheSettingsFile) {
               fs::create_symlink(file(c), file(c));
           }, false, 150, "Morvena 5.9.ini' is no file that can be read" },
         { "a link to a file elsewhere", [&](const fs::path & c) {
-              fs::create_directories(c / "Morvena");
-              fs::create_directories(c / "kept");
-              std::ofstream(c / "kept" / "mine.ini", std::ios::binary) << STORED_SETTINGS;
+              // in a configuration folder that is a link itself: ".." is where the folder lies
+              fs::create_directories(c / "elsewhere" / "Morvena");
+              fs::create_directories(c / "elsewhere" / "kept");
+              fs::create_directory_symlink(fs::path("elsewhere") / "Morvena", c / "Morvena");
+              std::ofstream(c / "elsewhere" / "kept" / "mine.ini", std::ios::binary) << STORED_SETTINGS;
               fs::create_symlink(fs::path("..") / "kept" / "mine.ini", file(c));
           }, true, 40, nullptr },
         { "many values", [&](const fs::path & c) {
@@ -346,7 +348,7 @@ TEST(Startup, EveryStateOfTheSettingsFile) {
             // a link stays a link: the file it leads to holds the settings
             EXPECT_EQ(wasLink, fs::is_symlink(fs::symlink_status(file(config))));
             if (wasLink) {
-                EXPECT_NE(std::string::npos, readFile((config / "kept" / "mine.ini").string()).find("LastVersionNumber=sz:5.9.6\n"));
+                EXPECT_NE(std::string::npos, readFile((config / "elsewhere" / "kept" / "mine.ini").string()).find("LastVersionNumber=sz:5.9.6\n"));
             }
             if (std::string(k.what) == "many values") {
                 // all of them read (the last key too) and written back
