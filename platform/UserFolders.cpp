@@ -96,6 +96,10 @@ std::string userConfigFolder() {
     return programFolder("XDG_CONFIG_HOME", ".config", true);
 }
 
+std::string userConfigFolderName() {
+    return programFolder("XDG_CONFIG_HOME", ".config", false);
+}
+
 std::string userDataFolder() {
     return programFolder("XDG_DATA_HOME", ".local/share", false);
 }

@@ -21,6 +21,11 @@ std::string homeFolder();
     cannot be created. */
 std::string userConfigFolder();
 
+/*! The folder that userConfigFolder() names, only looked up (it may not
+    exist, and nothing is created): to say which folder could not be made.
+    Empty when no home folder is known. */
+std::string userConfigFolderName();
+
 /*! The user's data folder of the program, the counterpart of the
     application-data folder: "$XDG_DATA_HOME/Morvena", or
     "~/.local/share/Morvena" when XDG_DATA_HOME is unset, empty or not an

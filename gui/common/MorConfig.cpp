@@ -228,19 +228,29 @@ void MorConfig::readValues(PLATFORM::SettingsStore & s) {
             break;
         v = word == "1";
     }
-
-    m_verbosityLevel = s.readInteger(k, "VerbosityLevel");
-    const std::string userClimate = readText(s, k, "UserClimateDirectory");
-    if (!userClimate.empty())
-        placeholders.setPlaceholder(PathPlaceholders::USER_CLIMATE, ZBL::Path(userClimate));
+    // The verbosity level and the user's climate folder are not stored: a
+    // change in Preferences lasts until the program ends.
 }
 
 bool MorConfig::readRegistry() {
     setDefaults();
-    PLATFORM::SettingsStore & s = store();
-    // a settings file without any value is a key that was never written
-    if (!s.keyExists(registryKey) || (s.valueNames(registryKey).empty() && s.subKeys(registryKey).empty()))
+    // The settings file is opened anew for each read, as it is now (also
+    // when the user's configuration folder changed since the last read).
+    if (m_store == nullptr || m_store == m_ownStore.get()) {
+        m_ownStore.reset();
+        m_store = nullptr;
+    }
+    PLATFORM::SettingsStore * sp = nullptr;
+    try {
+        sp = &store();
+        // a settings file without any value is a key that was never written
+        if (!sp->keyExists(registryKey) || (sp->valueNames(registryKey).empty() && sp->subKeys(registryKey).empty()))
+            return false;
+    }
+    catch (...) {
         return false;
+    }
+    PLATFORM::SettingsStore & s = *sp;
     try {
         readValues(s);
     }
@@ -303,8 +313,6 @@ bool MorConfig::writeRegistry() {
         s.writeInteger(k, "AutomaticUpdateChecks", automaticUpdateChecks);
         s.writeBinary(k, "DateLastChecked", dateBytes(dateLastChecked));
         s.writeBool(k, "CheckDataAtSolverStart", checkDataAtSolverStart);
-        s.writeInteger(k, "VerbosityLevel", m_verbosityLevel);
-        s.writeString(k, "UserClimateDirectory", userClimateDir().str());
     }
     catch (...) {
         return false;
@@ -342,6 +350,11 @@ void MorConfig::loadSettings(PLATFORM::MessageBoxes & boxes) {
     boxes.messageDlg("Can't access the configuration settings (missing access rights). The program will continue "
                      "with default values but any changes to the settings you make will be lost!",
                      PLATFORM::MsgDlgType::Error, PLATFORM::mbOK);
+}
+
+std::vector<std::string> MorConfig::settingsWarnings() const {
+    const auto * file = dynamic_cast<const PLATFORM::IniSettingsStore *>(m_store);
+    return file != nullptr ? file->loadWarnings() : std::vector<std::string>();
 }
 
 void MorConfig::readLayouts() {

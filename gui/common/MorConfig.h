@@ -58,6 +58,11 @@ public:
         notice shows); when that fails too an error box tells the user that
         changes will be lost. */
     void loadSettings(PLATFORM::MessageBoxes & boxes);
+    /*! The warnings of the last reading of the settings file: why it was
+        not taken (it exists but is no file, cannot be read or holds no
+        settings of the program: the file and what to do), or the lines of
+        it that were skipped; none when it was read whole or missing. */
+    std::vector<std::string> settingsWarnings() const;
     void readLayouts();
     void writeLayouts();
 

@@ -53,6 +53,33 @@ ConstructionStatus ConstructionStatus::of(const ConstructionGrid & grid, const s
     return s;
 }
 
+ConstructionStatus ConstructionStatus::widest(const std::vector<double> & xSteps,
+                                              const std::vector<double> & ySteps) {
+    ConstructionStatus s;
+    const int columns = static_cast<int>(xSteps.size());
+    const int rows = static_cast<int>(ySteps.size());
+    const std::string last = std::to_string(columns) + "," + std::to_string(rows);
+    s.selection = "Selection: " + last + " ... " + last;
+    const std::string all = std::to_string(columns * rows);
+    s.elements = "Elements (sel/used/grid): " + all + "/" + all + "/" + all;
+    // the longest text of the sums of the steps 0..i (from the start) or
+    // i..n-1 (to the end), summed as the status sums them
+    const auto longest = [](const std::vector<double> & steps, bool fromStart) {
+        std::string text;
+        const int n = static_cast<int>(steps.size());
+        for (int i = 0; i < n; ++i) {
+            const std::string t = PLATFORM::formatValue(fromStart ? sum(steps, 0, i) : sum(steps, i, n - 1), true);
+            if (t.size() > text.size())
+                text = t;
+        }
+        return text;
+    };
+    s.coords = "Coords (l/r/t/b): " + longest(xSteps, true) + "/" + longest(xSteps, false) + "/"
+               + longest(ySteps, true) + "/" + longest(ySteps, false);
+    s.valid = columns > 0 && rows > 0;
+    return s;
+}
+
 bool ConstructionStatus::readDimension(const std::string & text, double currentStep, double & newStep) {
     double value = 0;
     if (!PLATFORM::textToFloat(text, '.', value) || !(value > 0) || !std::isfinite(value))

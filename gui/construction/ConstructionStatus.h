@@ -19,6 +19,13 @@ public:
     static ConstructionStatus of(const ConstructionGrid & grid, const std::vector<double> & xSteps,
                                  const std::vector<double> & ySteps);
 
+    /*! The longest texts of panels 1 to 3 that any selection of a
+        construction with steps \a xSteps and \a ySteps (m) shows (by
+        characters; each of the four lengths of the coordinates the longest
+        of its own). The status bar is laid out for these, so that its rows
+        do not change with the selection. */
+    static ConstructionStatus widest(const std::vector<double> & xSteps, const std::vector<double> & ySteps);
+
     /*! Reads a typed width or height in mm: the new step in m, or false
         when the text is no number, the value is 0 or below, or it differs
         from \a currentStep (m) by less than 1e-9 m. */

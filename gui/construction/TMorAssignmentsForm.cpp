@@ -22,6 +22,7 @@
 #include "gui/common/MorConfig.h"
 #include "gui/commands/MorGlobals.h"
 #include "gui/common/MorGuiHelpers.h"
+#include "platform/gui/RangeSelectTable.h"
 #include "gui/common/MorLayoutManager.h"
 #include "gui/construction/TMorConstructionForm.h"
 #include "gui/common/MainWindowLink.h"
@@ -96,7 +97,7 @@ TMorAssignmentsForm::TMorAssignmentsForm(QWidget * parent) :
         filterCombo->addItem(PLATFORM::qtText(e));
     filterCombo->setCurrentText("All assignments");
 
-    assignGrid = new QTableWidget(this);
+    assignGrid = new PLATFORM::RangeSelectTable(this);
     assignGrid->setObjectName("assignGrid");
     assignGrid->setColumnCount(1);
     assignGrid->horizontalHeader()->setVisible(false);

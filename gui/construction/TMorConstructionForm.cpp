@@ -269,10 +269,30 @@ void TMorConstructionForm::updatePanelWidths() {
     const int w = std::max(width(), statusBar->width());
     const int wide = std::max(300, w / 4);
     int widths[4] = { std::max(wide, unitLabel->geometry().right() + 8), wide, wide, std::max(200, w / 4) };
+    // What each panel needs is measured for the longest text that any
+    // selection of the construction shows, so that the panels and the rows
+    // of the bar follow the view's width and the construction only: a new
+    // selection never changes the bar's height, and the grid does not move
+    // under the pointer.
+    if (MorProject * p = currentProject; hasConstruction(p)) {
+        std::vector<double> x = p->disc.xStepsInMetres(), y = p->disc.yStepsInMetres();
+        if (x != m_widestX || y != m_widestY) {
+            m_widest = ConstructionStatus::widest(x, y);
+            m_widestX.swap(x);
+            m_widestY.swap(y);
+        }
+    }
+    const std::string * const widest[4] = { nullptr, &m_widest.selection, &m_widest.elements, &m_widest.coords };
+    auto need = [this, &widest](int i) {
+        const QFontMetrics metrics = statusPanels[i]->fontMetrics();
+        int text = metrics.horizontalAdvance(statusPanels[i]->text());
+        if (widest[i] != nullptr)
+            text = std::max(text, metrics.horizontalAdvance(PLATFORM::qtText(*widest[i])));
+        return text + 12;
+    };
     // A view narrower than the four panels: panels 1 and 2 give up what
     // their texts do not need, then panel 0 its room beyond the edits, so
     // that the coordinates of panel 3 are not cut off at the view's edge.
-    auto need = [this](int i) { return statusPanels[i]->fontMetrics().horizontalAdvance(statusPanels[i]->text()) + 12; };
     widths[3] = std::max(widths[3], need(3));
     int excess = widths[0] + widths[1] + widths[2] + widths[3] - w;
     for (int i : { 1, 2, 0 }) {
@@ -285,16 +305,8 @@ void TMorConstructionForm::updatePanelWidths() {
     }
     // Still too narrow: two rows, the dimensions and the selection above,
     // the elements and the coordinates below, each text whole.
-    // Once needed, the two rows stay until the view grows wider, so that
-    // the grid does not jump with the texts of each selection.
-    // (the widest such width is kept with the status bar)
     const int rowHeight = 26;
-    int twoRowWidth = statusBar->property("twoRowWidth").toInt();
-    if (excess > 0) {
-        twoRowWidth = std::max(twoRowWidth, w);
-        statusBar->setProperty("twoRowWidth", twoRowWidth);
-    }
-    const bool twoRows = w <= twoRowWidth;
+    const bool twoRows = excess > 0;
     statusBar->setFixedHeight(twoRows ? 2 * rowHeight : rowHeight);
     if (twoRows) {
         widths[0] = std::max(unitLabel->geometry().right() + 8, w - need(1));

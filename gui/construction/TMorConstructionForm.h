@@ -7,6 +7,7 @@
 #include "gui/construction/ConstructionAssigner.h"
 #include "gui/construction/ConstructionCommands.h"
 #include "gui/construction/ConstructionGrid.h"
+#include "gui/construction/ConstructionStatus.h"
 #include "gui/common/MorViewForm.h"
 #include "platform/TColor.h"
 
@@ -194,6 +195,9 @@ private:
     PLATFORM::ModalRunner *             m_runner = nullptr;
     PLATFORM::Clipboard *               m_clipboard = nullptr;
     bool                                m_settingEdits = false;
+    /*! The longest status texts of the construction of these steps. */
+    std::vector<double>                 m_widestX, m_widestY;
+    ConstructionStatus                  m_widest;
 };
 
 extern TMorConstructionForm * MorConstructionForm;

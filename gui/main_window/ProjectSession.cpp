@@ -1,6 +1,10 @@
 #include "gui/main_window/ProjectSession.h"
 
+#include <cstdio>
 #include <exception>
+#include <memory>
+#include <string>
+#include <vector>
 #include <stdexcept>
 
 #include "base/Exception.h"
@@ -118,6 +122,49 @@ void ProjectSession::write(const ZBL::Path & path) {
     setDirectories(kept, false);
     p.projectFile = path.absolutePath();
     recordFileTime();
+}
+
+bool ProjectSession::savesAsItIs() {
+    if (!m_project || !m_project->projectFile.isFile())
+        return false;
+    const ZBL::Path file = m_project->projectFile.absolutePath();
+    // beside the file, with its name but another extension: the results
+    // folder that a save writes follows the name
+    const ZBL::Path check = file.parentPath() / (file.filename().withoutExtension().str() + ".check~");
+    if (check.exists())
+        return false;
+    // The copy is written in place of the project (whose global pointer
+    // stays with the open project), then the project comes back.
+    std::unique_ptr<MorProject> open(new MorProject(*m_project));
+    open.swap(m_project);
+    m_project->changeNotify = nullptr;
+    bool same = false;
+    try {
+        write(check);
+        // the lines but the time of the save
+        const auto lines = [](const ZBL::Path & f) {
+            std::vector<std::string> all;
+            if (ZBL::FileReader::readAll(f, all, std::vector<std::string>()) < 0)
+                all.assign(1, std::string("\n<unreadable>"));
+            std::vector<std::string> kept;
+            for (std::string & line : all) {
+                if (!line.empty() && line.back() == '\r')
+                    line.pop_back();
+                if (line.find("LAST_EDIT") == std::string::npos)
+                    kept.push_back(line);
+            }
+            return kept;
+        };
+        same = lines(file) == lines(check);
+    }
+    catch (const std::exception &) {
+        same = false;
+    }
+    std::remove(check.str().c_str());
+    std::remove((check.str() + ".bak").c_str());
+    open.swap(m_project);
+    recordFileTime();
+    return same;
 }
 
 void ProjectSession::close() {

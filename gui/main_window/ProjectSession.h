@@ -68,6 +68,13 @@ public:
         backup are then untouched. */
     void write(const ZBL::Path & path);
 
+    /*! Whether a save of the open project now would give back its file as
+        it is, but for the time of the save (LAST_EDIT): a copy of the
+        project is written as write() writes it, beside the file, compared
+        and removed. False without a project file, or when the copy cannot
+        be written. Nothing of the open project changes. */
+    bool savesAsItIs();
+
     /*! Closes the open project without a question: remembers it as the
         settings' last project and empties PROJECT_DIR of the settings. */
     void close();

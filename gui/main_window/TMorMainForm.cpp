@@ -526,6 +526,10 @@ void TMorMainForm::createForms() {
         }
     };
     m_receiver->setConsole(MorConsoleForm);
+    // The settings file was read before the console view existed: what
+    // could not be taken of it (and why, and what to do) is said here.
+    for (const std::string & warning : m_config.settingsWarnings())
+        ZBL::message(warning, ZBL::MSG_WARNING, "[TMorMainForm::loadSettings]", 0);
     // The views are separate windows where the user edits: the menu's keys
     // (Ctrl+S, Ctrl+Z, F3...) work there as in this window.
     QList<QAction *> menuActions;
@@ -842,7 +846,11 @@ void TMorMainForm::openProject(const ZBL::Path & path, bool quiet) {
         if (MorConstructionForm != nullptr)
             MorConstructionForm->resetAspectRatio();
         ActionViewAllExecute();
-        if (MorConsoleForm != nullptr && !MorConsoleForm->lines().isEmpty())
+        // Messages while reading mark the project modified, so that a save
+        // stores what the reading made of it; where a save would give back
+        // the file as it is (the messages came from the files it refers
+        // to), the project is not modified.
+        if (MorConsoleForm != nullptr && !MorConsoleForm->lines().isEmpty() && !m_session.savesAsItIs())
             currentProject->setModified(true);
         updateAllViews(false);
     }

@@ -283,11 +283,22 @@ void TMorOutputsForm::selectRows(int first, int count) {
     PLATFORM::StringGrid * g = grid(activePage());
     const ConditionGridModel::Rows rows = ConditionGridModel::selectedRows(first, count, g->RowCount());
     const int last = std::min(rows.last, g->RowCount() - 1);
-    g->clearSelection();
-    g->setCurrentCell(rows.first, 0, QItemSelectionModel::NoUpdate);
-    g->setRangeSelected(QTableWidgetSelectionRange(rows.first, 0, last, g->ColCount() - 1), true);
-    g->scrollToItem(g->item(last, 0));
-    g->scrollToItem(g->item(rows.first, 0));
+    setRowsSelected(*g, rows.first, last);
+}
+
+void TMorOutputsForm::setRowsSelected(PLATFORM::StringGrid & g, int first, int last) {
+    // Only a first row entirely out of view scrolls the grid, to bring it
+    // in: rows set back after a command stay where they were under the
+    // pointer, also one cut by an edge of the view.
+    const bool autoScroll = g.hasAutoScroll();
+    g.setAutoScroll(false);
+    g.clearSelection();
+    g.setCurrentCell(first, 0, QItemSelectionModel::NoUpdate);
+    g.setRangeSelected(QTableWidgetSelectionRange(first, 0, last, g.ColCount() - 1), true);
+    g.setAutoScroll(autoScroll);
+    if (QTableWidgetItem * item = g.item(first, 0))
+        if (!g.visualItemRect(item).intersects(g.viewport()->rect()))
+            g.scrollToItem(item);
 }
 
 void TMorOutputsForm::fillGrid(Page page) {
@@ -303,9 +314,7 @@ void TMorOutputsForm::fillGrid(Page page) {
     }
     const ConditionGridModel::Rows kept = ConditionGridModel::keptRows(before.top, before.bottom, g->RowCount());
     const int last = std::min(kept.last, g->RowCount() - 1);
-    g->clearSelection();
-    g->setCurrentCell(kept.first, 0, QItemSelectionModel::NoUpdate);
-    g->setRangeSelected(QTableWidgetSelectionRange(kept.first, 0, last, g->ColCount() - 1), true);
+    setRowsSelected(*g, kept.first, last);
     g->blockSignals(false);
     g->viewport()->update();
 }

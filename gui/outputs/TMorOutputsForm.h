@@ -47,10 +47,14 @@ public:
     Page activePage() const;
     void setActivePage(Page page);
     PLATFORM::StringGrid * grid(Page page) const;
+    /*! Selects rows \a first to \a last of \a g over all columns, the
+        first current; scrolls only to bring a first row into view that is
+        not shown at all. */
+    static void setRowsSelected(PLATFORM::StringGrid & g, int first, int last);
 
     /*! Selects rows \a first .. \a first + \a count - 1 (one for a count of 0
         or less, clamped to the grid) of the active page's grid over all its
-        columns and scrolls them into view. */
+        columns (setRowsSelected). */
     void selectRows(int first, int count);
 
     void updateActionStates();

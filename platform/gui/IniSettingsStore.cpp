@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -17,6 +18,8 @@ namespace PLATFORM {
 namespace {
 
 const std::size_t MAX_FILE_SIZE = 16u * 1024u * 1024u;
+/*! Unreadable lines reported one by one; the rest are counted. */
+const std::size_t MAX_LINE_WARNINGS = 10;
 
 std::string lower(std::string text) {
     for (char & c : text)
@@ -127,8 +130,23 @@ IniSettingsStore::IniSettingsStore(const std::string & programKey, const std::st
     const std::string base = folder.empty() ? userConfigFolder() : folder;
     if (!base.empty())
         m_fileName = base + "/" + lastPart(m_programKey) + ".ini";
+    m_saveName = m_fileName;
     m_keys.push_back(Key());
+    indexKeys();
+    if (base.empty() && folder.empty() && !userConfigFolderName().empty()) {
+        // a file (or a folder without access) in the way of the configuration folder
+        m_loadWarnings.push_back("The configuration folder '" + userConfigFolderName()
+                                 + "' cannot be made: no settings are stored. Rename or remove the file of that "
+                                   "name (or give access to the folders above it) to store settings again.");
+        ZBL::message(m_loadWarnings.back(), ZBL::MSG_WARNING, "[IniSettingsStore]", 0);
+    }
     load();
+}
+
+void IniSettingsStore::indexKeys() {
+    m_keyIndex.clear();
+    for (std::size_t i = 0; i < m_keys.size(); ++i)
+        m_keyIndex.emplace(lower(m_keys[i].path), i);
 }
 
 std::string IniSettingsStore::relativePath(const std::string & key) const {
@@ -142,11 +160,8 @@ std::string IniSettingsStore::relativePath(const std::string & key) const {
 }
 
 const IniSettingsStore::Key * IniSettingsStore::findKey(const std::string & relPath) const {
-    const std::string wanted = lower(relPath);
-    for (const Key & k : m_keys)
-        if (lower(k.path) == wanted)
-            return &k;
-    return nullptr;
+    const auto it = m_keyIndex.find(lower(relPath));
+    return it == m_keyIndex.end() ? nullptr : &m_keys[it->second];
 }
 
 IniSettingsStore::Key & IniSettingsStore::makeKey(const std::string & relPath) {
@@ -158,6 +173,7 @@ IniSettingsStore::Key & IniSettingsStore::makeKey(const std::string & relPath) {
     Key k;
     k.path = relPath;
     m_keys.push_back(k);
+    m_keyIndex.emplace(lower(relPath), m_keys.size() - 1);
     return m_keys.back();
 }
 
@@ -186,6 +202,7 @@ bool IniSettingsStore::deleteKey(const std::string & key) {
             return p == rel || p.compare(0, rel.size() + 1, rel + "\\") == 0;
         }), m_keys.end());
     }
+    indexKeys();
     save();
     return true;
 }
@@ -328,36 +345,97 @@ void IniSettingsStore::save() const {
     if (m_fileName.empty())
         throw ZBL::Exception("Cannot store the settings of '" + m_programKey
                              + "': the user's configuration folder is not available.", FUNC_ID);
-    ZBL::SafeFileWriter writer(m_fileName);
+    if (!m_refusal.empty())
+        throw ZBL::Exception(m_refusal, FUNC_ID);
+    ZBL::SafeFileWriter writer(m_saveName);
     if (!writer.open() || !writer.write(fileText()) || !writer.commit())
         throw ZBL::Exception("Cannot write the settings file '" + m_fileName + "'.", FUNC_ID);
+}
+
+void IniSettingsStore::refuse(const std::string & why) {
+    m_keys.assign(1, Key());
+    indexKeys();
+    m_refusal = "The settings file '" + m_fileName + "' " + why
+                + ": it is left as it is and no settings are stored in it. Rename or remove it to store settings again.";
+    m_loadWarnings.assign(1, m_refusal);
+    ZBL::message(m_refusal, ZBL::MSG_WARNING, "[IniSettingsStore::load]", 0);
 }
 
 void IniSettingsStore::load() {
     const char * const FUNC_ID = "[IniSettingsStore::load]";
     if (m_fileName.empty())
         return;
-    std::ifstream in(m_fileName, std::ios::binary);
-    if (!in)
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::symlink_status(m_fileName, ec);
+    if (status.type() == std::filesystem::file_type::not_found)
+        return;     // a first start: the file is made by the first write
+    if (ec || !std::filesystem::is_regular_file(m_fileName, ec)) {
+        refuse("is no file that can be read");
         return;
-    std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+    // A link to a file (the user's own settings kept elsewhere): the file it
+    // leads to is replaced on a save, so that the link stays a link.
+    if (std::filesystem::is_symlink(status)) {
+        std::filesystem::path target(m_fileName);
+        for (int hop = 0; hop < 40 && std::filesystem::is_symlink(std::filesystem::symlink_status(target, ec)); ++hop) {
+            const std::filesystem::path next = std::filesystem::read_symlink(target, ec);
+            if (ec)
+                break;
+            target = next.is_absolute() ? next : target.parent_path() / next;
+        }
+        if (!ec && std::filesystem::is_regular_file(std::filesystem::symlink_status(target, ec)))
+            m_saveName = target.string();   // as it stands: ".." after a linked folder is the system's to resolve
+        else {
+            refuse("is no file that can be read");
+            return;
+        }
+    }
+    std::string content;
+    try {
+        std::ifstream in(m_fileName, std::ios::binary);
+        if (!in) {
+            refuse("cannot be read");
+            return;
+        }
+        char buffer[65536];
+        while (in.read(buffer, sizeof(buffer)) || in.gcount() > 0) {
+            content.append(buffer, static_cast<std::size_t>(in.gcount()));
+            if (content.size() > MAX_FILE_SIZE)
+                break;
+        }
+        if (in.bad()) {
+            refuse("cannot be read");
+            return;
+        }
+    }
+    catch (const std::exception &) {
+        refuse("cannot be read");
+        return;
+    }
     if (content.size() > MAX_FILE_SIZE) {
-        ZBL::message("Settings file '" + m_fileName + "' is larger than 16 MiB and is ignored.",
-                     ZBL::MSG_WARNING, FUNC_ID, 0);
+        refuse("is larger than 16 MiB");
         return;
     }
     if (content.compare(0, 3, "\xEF\xBB\xBF") == 0)
         content.erase(0, 3);
 
+    int unreadable = 0;
+    std::vector<std::string> warnings;
     auto warn = [&](int lineNo, const std::string & what) {
-        ZBL::message(m_fileName + ":" + std::to_string(lineNo) + ": " + what + "; the line is skipped.",
-                     ZBL::MSG_WARNING, FUNC_ID, 0);
+        ++unreadable;
+        if (warnings.size() < MAX_LINE_WARNINGS)
+            warnings.push_back(m_fileName + ":" + std::to_string(lineNo) + ": " + what + "; the line is skipped.");
     };
 
     std::istringstream lines(content);
     std::string line;
     int lineNo = 0;
-    Key * current = nullptr;
+    bool ours = false;      // a key of this program was found
+    // the key whose values follow, and the index of every value read by
+    // key and name, so that a file of many values is read in linear time
+    const std::size_t NONE = static_cast<std::size_t>(-1);
+    std::size_t current = NONE;
+    std::vector<std::unordered_map<std::string, std::size_t>> valueAt;
     while (std::getline(lines, line)) {
         ++lineNo;
         if (!line.empty() && line.back() == '\r')
@@ -368,19 +446,22 @@ void IniSettingsStore::load() {
             std::string group;
             if (line.back() != ']' || !percentUnescape(line.substr(1, line.size() - 2), group)) {
                 warn(lineNo, "unreadable key name");
-                current = nullptr;
+                current = NONE;
                 continue;
             }
             const std::string lowerGroup = lower(normalizedPath(group)), lowerProgram = lower(m_programKey);
             if (lowerGroup != lowerProgram && lowerGroup.compare(0, lowerProgram.size() + 1, lowerProgram + "\\") != 0) {
                 warn(lineNo, "key '" + group + "' is not below '" + m_programKey + "'");
-                current = nullptr;
+                current = NONE;
                 continue;
             }
-            current = &makeKey(relativePath(group));
+            const std::string rel = relativePath(group);
+            makeKey(rel);
+            current = m_keyIndex.at(lower(rel));
+            ours = true;
             continue;
         }
-        if (current == nullptr) {
+        if (current == NONE) {
             warn(lineNo, "value outside a key");
             continue;
         }
@@ -432,13 +513,26 @@ void IniSettingsStore::load() {
             warn(lineNo, "unknown value type '" + type + "'");
             continue;
         }
-        auto it = std::find_if(current->values.begin(), current->values.end(),
-                               [&](const Value & x) { return x.name == v.name; });
-        if (it != current->values.end())
-            *it = v;
+        if (valueAt.size() < m_keys.size())
+            valueAt.resize(m_keys.size());
+        std::vector<Value> & values = m_keys[current].values;
+        const auto found = valueAt[current].emplace(v.name, values.size());
+        if (found.second)
+            values.push_back(std::move(v));
         else
-            current->values.push_back(v);
+            values[found.first->second] = std::move(v);
     }
+    if (!ours && unreadable > 0) {
+        // not one key of this program: another file, or one damaged beyond use
+        refuse("holds no settings of '" + m_programKey + "'");
+        return;
+    }
+    if (unreadable > static_cast<int>(warnings.size()))
+        warnings.push_back(m_fileName + ": " + std::to_string(unreadable - static_cast<int>(warnings.size()))
+                           + " more unreadable lines are skipped.");
+    for (const std::string & w : warnings)
+        ZBL::message(w, ZBL::MSG_WARNING, FUNC_ID, 0);
+    m_loadWarnings = warnings;
 }
 
 } // namespace PLATFORM

@@ -2,6 +2,7 @@
 #define PLATFORM_GUI_INISETTINGSSTORE_H
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/gui/SettingsStore.h"
@@ -22,7 +23,11 @@ namespace PLATFORM {
     The file is read once on construction (lines it cannot read are reported
     as warnings naming file and line, and skipped) and replaced whole, through
     a temporary file, after every change. A change that cannot be written
-    throws ZBL::Exception; the change stays in memory.
+    throws ZBL::Exception; the change stays in memory. A file that is there
+    but cannot be read (a folder, a read error) or holds no key of the
+    program is reported and refused: it reads as empty and is never
+    replaced, every change throws. A file that is a symbolic link to a file
+    is read and replaced where the link leads; the link stays.
 */
 class IniSettingsStore : public SettingsStore {
 public:
@@ -54,6 +59,14 @@ public:
 
     /*! The file's text as save() writes it. */
     std::string fileText() const;
+    /*! Why the file was not taken: it exists but is no file, cannot be read
+        or holds no key of the program (then it reads as empty and every
+        change throws, so that the file is never replaced); "" when it was
+        taken or did not exist. */
+    const std::string & refusal() const { return m_refusal; }
+    /*! The warnings of the reading on construction, as they were sent:
+        the refusal, or the lines skipped. */
+    const std::vector<std::string> & loadWarnings() const { return m_loadWarnings; }
 
 private:
     struct Value {
@@ -74,12 +87,21 @@ private:
     const Value & typedValue(const std::string & key, const std::string & name, ValueType type,
                              const char * functionId) const;
     Value & valueToWrite(const std::string & key, const std::string & name);
+    void indexKeys();
     void load();
+    void refuse(const std::string & why);
     void save() const;
 
     std::string         m_programKey;
     std::string         m_fileName;
+    /*! The file that a save replaces: m_fileName, or the file that it
+        leads to when it is a symbolic link to a file (the link stays). */
+    std::string         m_saveName;
     std::vector<Key>    m_keys;     ///< in the order they were made
+    /*! The index in m_keys of each key, by its path in lower case. */
+    std::unordered_map<std::string, std::size_t> m_keyIndex;
+    std::string         m_refusal;
+    std::vector<std::string> m_loadWarnings;
 };
 
 } // namespace PLATFORM

@@ -1,6 +1,7 @@
 #include "platform/gui/StringGrid.h"
 
 #include <algorithm>
+#include <memory>
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -10,6 +11,7 @@
 #include <QStyledItemDelegate>
 
 #include "platform/gui/QtConversions.h"
+#include "platform/gui/RangeSelectTable.h"
 
 namespace PLATFORM {
 
@@ -251,6 +253,12 @@ int buttonOf(Qt::MouseButton button) {
 }
 
 } // namespace
+
+QItemSelectionModel::SelectionFlags StringGrid::selectionCommand(const QModelIndex & index,
+                                                                 const QEvent * event) const {
+    std::unique_ptr<QEvent> copy;
+    return QTableWidget::selectionCommand(index, RangeSelectTable::withoutCtrl(*this, event, copy));
+}
 
 void StringGrid::mousePressEvent(QMouseEvent * event) {
     m_cursorPos = event->position().toPoint();

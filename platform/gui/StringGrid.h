@@ -154,6 +154,10 @@ protected:
         canvas font, aligned left (0), centred (1) or right (2). */
     static void drawCellText(GridCanvas & canvas, const QRect & rect, const std::string & text, int alignment);
 
+    /*! A range grid's selection: Ctrl does not extend the range (see
+        RangeSelectTable). */
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex & index,
+                                                         const QEvent * event = nullptr) const override;
     void mousePressEvent(QMouseEvent * event) override;
     void mouseMoveEvent(QMouseEvent * event) override;
     void mouseReleaseEvent(QMouseEvent * event) override;

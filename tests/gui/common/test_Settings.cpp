@@ -61,7 +61,9 @@ TEST_F(Settings, FirstStartWritesTheDefaultsAndReadsThemBack) {
     EXPECT_EQ("1 1 1 1 1 ", s->readString(KEY, "ViewVisibilities"));
     EXPECT_EQ("5.9.6", s->readString(KEY, "LastVersionNumber"));
     EXPECT_EQ(150, s->readInteger(KEY, "UNDO_Size"));
-    EXPECT_EQ(2, s->readInteger(KEY, "VerbosityLevel"));
+    // neither the verbosity level nor the user's climate folder is stored
+    EXPECT_FALSE(s->valueExists(KEY, "VerbosityLevel"));
+    EXPECT_FALSE(s->valueExists(KEY, "UserClimateDirectory"));
     EXPECT_EQ((install / "examples").string(), s->readString(KEY, "ExamplesDirectory"));
     EXPECT_EQ((install / "DB_material_data").string(), s->readString(KEY, "MaterialsDirectory"));
     EXPECT_EQ(std::vector<std::string>({ "File1", "File2", "File3", "File4", "File5", "File6", "File7", "File8",
@@ -113,7 +115,7 @@ TEST_F(Settings, ReadPassStopsAtTheFirstMissingOrMistypedValue) {
         s->writeString(KEY, "TextEditor", "gedit");
         s->writeInteger(KEY, "AutomaticUpdateChecks", 2);
         s->deleteValue(KEY, "CheckDataAtSolverStart");   // a key of an older version
-        s->writeInteger(KEY, "VerbosityLevel", 4);
+        s->writeInteger(KEY, "VerbosityLevel", 4);     // not a stored value: never read
     }
     auto s = store();
     MorConfig c(s.get(), ZBL::Path(install.string()));
@@ -143,7 +145,7 @@ TEST_F(Settings, ReadPassStopsAtTheFirstMissingOrMistypedValue) {
     s->writeString(KEY, "ViewVisibilities", "1 0 x 0");
     ASSERT_TRUE(c.readRegistry());
     EXPECT_FALSE(c.checkDataAtSolverStart);
-    EXPECT_EQ(4, c.verbosityLevel());
+    EXPECT_EQ(2, c.verbosityLevel());
     const bool expected[5] = { true, false, true, true, true };
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(expected[i], c.viewVisibilities[i]) << i;
@@ -179,8 +181,13 @@ TEST_F(Settings, RecentProjectsNoticesDateAndExtraValues) {
     ASSERT_TRUE(d.readRegistry());
     EXPECT_EQ(2u, d.mruList.size());
     EXPECT_EQ(45123.75, d.dateLastChecked);
-    EXPECT_EQ(3, d.verbosityLevel());
-    EXPECT_EQ(ZBL::Path("/my/climate"), d.userClimateDir());
+    // a level and a user climate folder set in Preferences last until the end of the run
+    EXPECT_EQ(3, c.verbosityLevel());
+    EXPECT_EQ(ZBL::Path("/my/climate"), c.userClimateDir());
+    EXPECT_EQ(2, d.verbosityLevel());
+    EXPECT_EQ((tmp.path() / "data" / "ZBL" / "climate_data").string(), d.userClimateDir().str());
+    EXPECT_FALSE(s->valueExists(KEY, "VerbosityLevel"));
+    EXPECT_FALSE(s->valueExists(KEY, "UserClimateDirectory"));
     EXPECT_FALSE(d.infoWindowFlags[2]);
 }
 

@@ -157,3 +157,104 @@ TEST_F(ProgramCommands, OpenOfAnOldProjectOpensTheConvertedProjectAndShowsTheLog
                 << line << "\n" << console[i].join("\n").toStdString();
     }
 }
+
+// A project opened and not touched is not modified: every project that
+// Morvena5 wrote (a converted old project saved once, the examples saved
+// once) opens again without a message and without " *" in the caption, at
+// every opening.
+TEST_F(ProgramCommands, ProjectsSavedByTheProgramOpenUnmodified) {
+    struct SavedCase {
+        const char *                                                name;
+        std::function<void(std::map<std::string, std::string> &)>   edit;   ///< null: an example, not converted
+    };
+    const auto none = [](std::map<std::string, std::string> &) {};
+    const std::vector<SavedCase> cases = {
+        { "converted", none },
+        { "converted with notes", [](std::map<std::string, std::string> & p) {
+              std::string & disc = p["disc.txt"];
+              replaceText(disc, "Element 4 4 1 1 : Brick1\n", "Element 4 4 1 1 : Brick1\nElement 4 2 1 1 : Brick\n");
+              replaceText(p["conditions.txt"], "Period1= 365 d", "Period1= 52 w"); } },
+        { "converted in km", [](std::map<std::string, std::string> & p) {
+              replaceText(p["disc.txt"], "XUnit= 1 10 10 2 cm", "XUnit= 0.00001 0.0001 0.0001 0.00002 km"); } },
+        { "BrickWall_InteriorInsulation", nullptr },
+        { "WallCorner_2D", nullptr },
+    };
+    std::vector<std::string> chosen, saved;
+    for (const SavedCase & c : cases) {
+        if (c.edit) {
+            chosen.push_back(oldProject(tmp.path() / c.name, c.edit));
+            saved.push_back((tmp.path() / c.name / "Q5_old.qpj").string());
+        }
+        else {
+            chosen.push_back((tmp.path() / "examples" / "projects" / (std::string(c.name) + ".qpj")).string());
+            saved.push_back(chosen.back());
+        }
+    }
+    const std::size_t OPENINGS = 2;
+    const MorProject * previous = nullptr;     // the project object before an opening
+    std::vector<std::vector<bool>> modified(cases.size());
+    std::vector<std::vector<std::string>> captions(cases.size()), console(cases.size());
+    const auto noModal = []() { return QApplication::activeModalWidget() == nullptr; };
+    const auto open = [&](const std::string & file) {
+        return [&, file]() {
+            boxes.texts.clear();
+            if (currentProject != nullptr && currentProject->isModified())
+                boxes.answers.push_back(PLATFORM::mrNo);
+            dialogs.choose({ file });
+            UserSteps::later([]() { MorMainForm->action("ActionFileOpen")->trigger(); });
+        };
+    };
+    std::vector<UserSteps::Step> steps;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        steps.push_back({ std::string("File: Open... ") + cases[i].name, noModal, open(chosen[i]) });
+        steps.push_back({ std::string("File: Save ") + cases[i].name,
+                          [&, i]() {
+                              return noModal() && currentProject != nullptr
+                                     && currentProject->projectFile.str() == saved[i];
+                          },
+                          []() { MorMainForm->action("ActionFileSave")->trigger(); } });
+        for (std::size_t n = 0; n < OPENINGS; ++n) {
+            steps.push_back({ std::string("File: Close ") + cases[i].name,
+                              [&]() { return noModal() && currentProject != nullptr && !currentProject->isModified(); },
+                              []() { UserSteps::later([]() { MorMainForm->action("ActionFileClose")->trigger(); }); } });
+            steps.push_back({ std::string("File: Open... the saved ") + cases[i].name,
+                              [&]() { return noModal() && currentProject == nullptr; },
+                              [&, i]() {
+                                  MorConsoleForm->clearMessages();
+                                  previous = currentProject;
+                                  open(saved[i])();
+                              } });
+            steps.push_back({ std::string("the saved project is open: ") + cases[i].name,
+                              [&, i]() {
+                                  return noModal() && currentProject != nullptr && currentProject != previous
+                                         && currentProject->projectFile.str() == saved[i];
+                              },
+                              [&, i]() {
+                                  modified[i].push_back(currentProject->isModified());
+                                  captions[i].push_back(MorMainForm->windowTitle().toStdString());
+                                  for (const QString & line : MorConsoleForm->lines())
+                                      console[i].push_back(line.toStdString());
+                              } });
+        }
+    }
+    EXPECT_EQ(0, run([&](TMorMainForm &) { return steps; }));
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        EXPECT_EQ(std::vector<bool>(OPENINGS, false), modified[i]);
+        for (const std::string & caption : captions[i])
+            EXPECT_EQ("Morvena 5 - [" + saved[i] + "]", caption);
+        // the converted project's material files are of the old format:
+        // their notes come at every opening, and a save does not change them
+        std::string lines;
+        for (const std::string & l : console[i])
+            lines += l + "\n";
+        if (!cases[i].edit)
+            EXPECT_TRUE(console[i].empty()) << lines;
+        else
+            EXPECT_NE(std::string::npos, lines.find("WARNING: Keyword 'OPOR' is deprecated (new -> 'THETA_POR').\n"))
+                << lines;
+        // the check of what a save would write leaves nothing behind
+        for (const auto & entry : fs::directory_iterator(fs::path(saved[i]).parent_path()))
+            EXPECT_EQ(std::string::npos, entry.path().filename().string().find("check~")) << entry.path();
+    }
+}

@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -30,7 +32,10 @@
 #include "base/Message.h"
 #include "model/DataDirectories.h"
 #include "model/MorProject.h"
+#include "platform/gui/GuiServices.h"
 #include "platform/gui/HelpWindow.h"
+#include "platform/gui/IniSettingsStore.h"
+#include "platform/gui/MessageBoxes.h"
 #include "platform/gui/ModalResult.h"
 #include "platform/gui/ScriptedModalRunner.h"
 #include "tests/support/TempFolder.h"
@@ -85,6 +90,15 @@ std::vector<std::string> lines(const std::string & text) {
         result.push_back(line);
     return result;
 }
+
+/*! The command line of a start without a project: the program, no splash
+    window, the build's program folder as installation. */
+struct PlainStart {
+    std::string program = std::string(MORVENA_PROGRAM_FOLDER) + "/Morvena5";
+    std::string noSplash = "--no-splash";
+    std::string dir = std::string("--dir=") + MORVENA_PROGRAM_FOLDER;
+    char * argv[4] = { &program[0], &noSplash[0], &dir[0], nullptr };
+};
 
 } // namespace
 
@@ -185,11 +199,7 @@ TEST(Startup, ProgramLogLiesBesideTheUsersMaterialAndClimateFolders) {
     fs::create_directories(folder);
     std::ofstream(folder / "Morvena_5_8.log") << "ERROR: of the previous session\n";
 
-    std::string program = std::string(MORVENA_PROGRAM_FOLDER) + "/Morvena5";
-    std::string noSplash = "--no-splash";
-    std::string dir = std::string("--dir=") + MORVENA_PROGRAM_FOLDER;
-    char * argv[] = { &program[0], &noSplash[0], &dir[0], nullptr };
-
+    PlainStart start;
     PLATFORM::ScriptedModalRunner runner;
     runner.closeWith(PLATFORM::mrOk);   // the new-version information of a first start
     bool checked = false;
@@ -204,9 +214,156 @@ TEST(Startup, ProgramLogLiesBesideTheUsersMaterialAndClimateFolders) {
         ZBL::message("Climate data incomplete", ZBL::MSG_WARNING, "[test]", 1);
         QCoreApplication::exit(0);
     };
-    EXPECT_EQ(0, Morvena5Start::run(3, argv, hooks));
+    EXPECT_EQ(0, Morvena5Start::run(3, start.argv, hooks));
     ASSERT_TRUE(checked);
     EXPECT_EQ("ERROR: Material file is damaged\nline 3\nWARNING: Climate data incomplete\n",
               readFile((folder / "Morvena_5_8.log").string()));
     EXPECT_FALSE(fs::exists(tmp.path() / "data" / "Morvena" / "Morvena_5_8.log"));
+}
+
+namespace {
+
+/*! Records every message box and answers OK. */
+class OkBoxes : public PLATFORM::MessageBoxes {
+public:
+    int show(const PLATFORM::MessageBoxRequest & request) override {
+        texts.push_back(request.text);
+        return PLATFORM::mrOk;
+    }
+    std::vector<std::string> texts;
+};
+
+const char * const CANNOT_ACCESS =
+    "Can't access the configuration settings (missing access rights). The program will continue with default "
+    "values but any changes to the settings you make will be lost!";
+
+const char * const STORED_SETTINGS = "[Software\\ZBL\\Morvena 5.9]\nMRU_Size=dword:10\nUNDO_Size=dword:40\n";
+
+} // namespace
+
+// Every state the settings file can be in, each met by the program's own
+// start-up: a settings file that is missing (a first start), readable, partly
+// damaged (its good values are taken, the damaged lines named), or that
+// cannot be used (a folder, a link that leads nowhere readable, a file of
+// another kind, a configuration folder that is a file). An unusable one is
+// said with the one box, the program goes on with its defaults and leaves
+// the file as it is; it never ends over it.
+TEST(Startup, EveryStateOfTheSettingsFile) {
+    struct Case {
+        const char *                                    what;
+        std::function<void(const fs::path & config)>    make;   ///< config: $XDG_CONFIG_HOME
+        bool                                            usable;
+        int                                             undoSize;
+        const char *                                    warning;    ///< in the program log
+    };
+    const auto file = [](const fs::path & config) { return config / "Morvena" / "Morvena 5.9.ini"; };
+    const auto write = [&](const fs::path & config, const std::string & text) {
+        fs::create_directories(config / "Morvena");
+        std::ofstream(file(config), std::ios::binary) << text;
+    };
+    const std::vector<Case> cases = {
+        { "missing", [](const fs::path &) {}, true, 150, nullptr },
+        { "readable", [&](const fs::path & c) { write(c, STORED_SETTINGS); }, true, 40, nullptr },
+        { "CRLF with BOM", [&](const fs::path & c) {
+              write(c, "\xEF\xBB\xBF[Software\\ZBL\\Morvena 5.9]\r\nMRU_Size=dword:10\r\nUNDO_Size=dword:40\r\n");
+          }, true, 40, nullptr },
+        { "partly damaged", [&](const fs::path & c) { write(c, std::string(STORED_SETTINGS) + "UNDO=\n"); },
+          true, 40, "Morvena 5.9.ini:4: no value of the form name=type:data; the line is skipped." },
+        { "a folder", [&](const fs::path & c) { fs::create_directories(file(c)); }, false, 150,
+          "Morvena 5.9.ini' is no file that can be read: it is left as it is" },
+        { "a link in a loop", [&](const fs::path & c) {
+              fs::create_directories(c / "Morvena");
+              fs::create_symlink(file(c), file(c));
+          }, false, 150, "Morvena 5.9.ini' is no file that can be read" },
+        { "a link to a file elsewhere", [&](const fs::path & c) {
+              // in a configuration folder that is a link itself: ".." is where the folder lies
+              fs::create_directories(c / "elsewhere" / "Morvena");
+              fs::create_directories(c / "elsewhere" / "kept");
+              fs::create_directory_symlink(fs::path("elsewhere") / "Morvena", c / "Morvena");
+              std::ofstream(c / "elsewhere" / "kept" / "mine.ini", std::ios::binary) << STORED_SETTINGS;
+              fs::create_symlink(fs::path("..") / "kept" / "mine.ini", file(c));
+          }, true, 40, nullptr },
+        { "many values", [&](const fs::path & c) {
+              // the size of a settings file is bounded (16 MiB), not the number of its values
+              std::string text = STORED_SETTINGS;
+              for (int n = 0; text.size() < 15u * 1024u * 1024u; ++n)
+                  text += "Value" + std::to_string(n) + "=dword:" + std::to_string(n % 7) + "\n";
+              text += "[Software\\ZBL\\Morvena 5.9\\InfoWins]\nHideInfo_RemoveAssignedClimate=dword:0\n";
+              write(c, text);
+          }, true, 40, nullptr },
+        { "garbage", [&](const fs::path & c) { write(c, std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) + "\n"); },
+          false, 150, "Morvena 5.9.ini' holds no settings of 'Software\\ZBL\\Morvena 5.9'" },
+        { "configuration folder is a file", [](const fs::path & c) {
+              fs::create_directories(c);
+              std::ofstream(c / "Morvena") << "not a folder\n";
+          }, false, 150, "Morvena' cannot be made: no settings are stored. Rename or remove the file" },
+    };
+    for (const Case & k : cases) {
+        SCOPED_TRACE(k.what);
+        TempFolder tmp("startup_settings");
+        const fs::path config = tmp.path() / "config";
+        ::setenv("XDG_CONFIG_HOME", config.string().c_str(), 1);
+        ::setenv("XDG_DATA_HOME", (tmp.path() / "data").string().c_str(), 1);
+        k.make(config);
+        const bool wasThere = fs::exists(fs::symlink_status(file(config)));
+        const bool wasFolder = fs::is_directory(fs::symlink_status(file(config)));
+        const bool wasLink = fs::is_symlink(fs::symlink_status(file(config)));
+        const std::string before =
+            fs::is_regular_file(fs::symlink_status(file(config))) ? readFile(file(config).string()) : "";
+
+        PlainStart start;
+        PLATFORM::ScriptedModalRunner runner;
+        runner.closeWith(PLATFORM::mrOk);   // the new-version information of a first start
+        OkBoxes boxes;
+        PLATFORM::GuiServices::setMessageBoxes(&boxes);
+        bool started = false;
+        bool written = false;
+        std::string log;
+        Morvena5Start::Hooks hooks;
+        hooks.runner = &runner;
+        hooks.whenStarted = [&](TMorMainForm &) {
+            started = true;
+            MorConfig & settings = MorConfig::instance();
+            EXPECT_EQ(k.undoSize, settings.undoSize);
+            EXPECT_EQ(ZBL::Path(MORVENA_PROGRAM_FOLDER) / "DB_material_data", settings.materialsDir());
+            written = settings.writeRegistry();     // as the close of the main window does
+            log = readFile((tmp.path() / "data" / "ZBL" / "Morvena_5_8.log").string());
+            QCoreApplication::exit(0);
+        };
+        EXPECT_EQ(0, Morvena5Start::run(3, start.argv, hooks));
+        PLATFORM::GuiServices::setMessageBoxes(nullptr);
+        ASSERT_TRUE(started) << "the program ended before its main window was up";
+        EXPECT_EQ(k.usable ? std::vector<std::string>() : std::vector<std::string>{ CANNOT_ACCESS }, boxes.texts);
+        EXPECT_EQ(k.usable, written);
+        if (k.warning != nullptr) {
+            EXPECT_NE(std::string::npos, log.find(k.warning)) << log;
+        }
+        if (k.usable) {
+            // the settings are written back, and read back as written
+            auto stored = std::make_unique<PLATFORM::IniSettingsStore>("Software\\ZBL\\Morvena 5.9",
+                                                                       (config / "Morvena").string());
+            EXPECT_EQ("", stored->refusal());
+            EXPECT_EQ(k.undoSize, stored->readInteger("\\Software\\ZBL\\Morvena 5.9", "UNDO_Size"));
+            EXPECT_EQ("5.9.6", stored->readString("\\Software\\ZBL\\Morvena 5.9", "LastVersionNumber"));
+            // a link stays a link: the file it leads to holds the settings
+            EXPECT_EQ(wasLink, fs::is_symlink(fs::symlink_status(file(config))));
+            if (wasLink) {
+                EXPECT_NE(std::string::npos, readFile((config / "elsewhere" / "kept" / "mine.ini").string()).find("LastVersionNumber=sz:5.9.6\n"));
+            }
+            if (std::string(k.what) == "many values") {
+                // all of them read (the last key too) and written back
+                EXPECT_EQ(0, stored->readInteger("\\Software\\ZBL\\Morvena 5.9\\InfoWins", "HideInfo_RemoveAssignedClimate"));
+                EXPECT_EQ(6, stored->readInteger("\\Software\\ZBL\\Morvena 5.9", "Value6"));
+                EXPECT_GT(stored->valueNames("\\Software\\ZBL\\Morvena 5.9").size(), 500000u);
+            }
+        }
+        else if (wasThere) {
+            // left as it is
+            EXPECT_EQ(wasFolder, fs::is_directory(fs::symlink_status(file(config))));
+            if (fs::is_regular_file(fs::symlink_status(file(config)))) {
+                EXPECT_EQ(before, readFile(file(config).string()));
+            }
+            EXPECT_TRUE(fs::exists(fs::symlink_status(file(config))));
+        }
+    }
 }
