@@ -2080,25 +2080,66 @@ TEST(ConsoleSolverContinuation, RestartPointOfAnotherRunOrDamagedIsRefusedOrCont
         const char * said;      // in the error output
         bool refused;
     };
+    // line 1 of a restart file as an earlier version wrote it: the time alone
+    auto unsealed = [&](const std::string & name) {
+        const std::string text = readFile(results + "/" + name);
+        writeFile(results + "/" + name, text.substr(0, text.find(' ')) + text.substr(text.find('\n')));
+    };
+    const std::string notThisRuns = "results/restart.txt' is not this run's: its line 1 names the run started ";
+    const std::string notChecked = "results/restart.txt' does not name the run that wrote it (written by an earlier "
+                                   "version?): it could not be checked to be this run's own restart point.";
     const Case cases[] = {
         {"restart.txt and restart_outputs.txt copied from another project",
-         [&] { copyFromOther({"restart.txt", "restart_outputs.txt"}); },
-         "results/restart_outputs.txt' is not this run's: it was written by the run started", true},
+         [&] { copyFromOther({"restart.txt", "restart_outputs.txt"}); }, notThisRuns.c_str(), true},
         {"restart.txt alone copied from another project",
-         [&] { copyFromOther({"restart.txt"}); },
-         "results/restart.txt' is not of these results: its state at 43200 s gives the value", true},
+         [&] { copyFromOther({"restart.txt"}); }, notThisRuns.c_str(), true},
         {"restart.txt and its backup copied from a variant whose restart time is this run's",
          [&] {
              for (const char * name : {"restart.txt", "restart.txt.backup"})
                  writeFile(results + "/" + name, readFile(resultsVariant + "/" + name));
-         },
-         "results/restart.txt' is not of these results: its state at 129600 s gives the value", true},
+         }, notThisRuns.c_str(), true},
         {"restart.txt alone copied from another project, no record of the state at its time",
          [&] {
              copyFromOther({"restart.txt"});
              fs::remove(results + "/state.out");
-         },
-         "results/restart.txt' holds the state at 43200 s, but the result file", true},
+         }, notThisRuns.c_str(), true},
+        // restart files of an earlier version, which name no run: checked by their state
+        {"restart.txt and restart_outputs.txt of an earlier version copied from another project",
+         [&] {
+             copyFromOther({"restart.txt", "restart_outputs.txt"});
+             unsealed("restart.txt");
+         }, "results/restart_outputs.txt' is not this run's: it was written by the run started", true},
+        {"restart.txt of an earlier version copied from another project",
+         [&] {
+             copyFromOther({"restart.txt"});
+             unsealed("restart.txt");
+         }, "results/restart.txt' is not of these results: its state at 43200 s gives the value", true},
+        {"restart.txt of an earlier version copied from a variant whose restart time is this run's",
+         [&] {
+             writeFile(results + "/restart.txt", readFile(resultsVariant + "/restart.txt"));
+             unsealed("restart.txt");
+         }, "results/restart.txt' is not of these results: its state at 129600 s gives the value", true},
+        {"restart.txt of an earlier version copied from another project, no record of the state at its time",
+         [&] {
+             copyFromOther({"restart.txt"});
+             unsealed("restart.txt");
+             fs::remove(results + "/state.out");
+         }, "results/restart.txt' holds the state at 43200 s, but the result file", true},
+        {"the time on line 1 moved between two output times (30 h)",
+         [&] { writeFile(results + "/restart.txt", "108000.000" + restart.substr(restart.find(' '))); },
+         "results/restart.txt' is damaged: its line 1 holds the restart time 108000 s, which is no output time of "
+         "the run (those around it are 86400 s and 129600 s), and the run was not stopped there.", true},
+        {"the time on line 1 moved to the output time before (24 h)",
+         [&] { writeFile(results + "/restart.txt", "86400.000" + restart.substr(restart.find(' '))); },
+         "results/restart.txt' is not as its run wrote it: the check on its line 1 does not match its content", true},
+        {"an energy density changed in its last digit",
+         [&] {
+             std::string text = restart;
+             const std::size_t at = text.find(' ', text.find('\n')) - 1;
+             text[at] = text[at] == '9' ? '8' : static_cast<char>(text[at] + 1);
+             writeFile(results + "/restart.txt", text);
+         }, "results/restart.txt' is not as its run wrote it: the check on its line 1 does not match its content",
+         true},
         {"the whole restart point of another project, its run file too",
          [&] { copyFromOther({"restart.txt", "restart_outputs.txt", "restart_run.txt"}); },
          "results/restart_run.txt' names the project '", true},
@@ -2118,6 +2159,11 @@ TEST(ConsoleSolverContinuation, RestartPointOfAnotherRunOrDamagedIsRefusedOrCont
         {"a value that is no number", [&] { writeFile(results + "/restart.txt", withLineValue(restart, 2, 0, "x1")); },
          "Error reading restart file!", true},
         {"untouched", [] {}, nullptr, false},
+        {"restart.txt with CR LF line ends",
+         [&] { writeFile(results + "/restart.txt", std::regex_replace(restart, std::regex("\n"), "\r\n")); }, nullptr,
+         false},
+        {"restart.txt of an earlier version (line 1 the time alone)", [&] { unsealed("restart.txt"); },
+         notChecked.c_str(), false},
         {"restart_run.txt with CR LF line ends",
          [&] {
              writeFile(results + "/restart_run.txt",
@@ -2256,6 +2302,7 @@ struct FileDamage {
     const char * what;
     std::function<std::string(const std::string & content, const std::string & whole)> change;
     const char * refusal;
+    const char * alsoSaid = nullptr;    ///< a second part of the refusal
 };
 
 const std::size_t BINARY_RECORD = 7 * sizeof(double);      // state_binary.out: the time and six values
@@ -2308,6 +2355,34 @@ TEST(ConsoleSolverContinuation, DamagedResultFilesAreCutBackOrRefused) {
             const std::string line = recordLine(c, time);
             std::string out = c;
             out.replace(c.find(line), line.size(), f(line));
+            return out;
+        };
+    };
+    auto swapRecords = [](const std::string & a, const std::string & b) {
+        return [a, b](const std::string & c, const std::string &) {
+            const std::string la = recordLine(c, a), lb = recordLine(c, b);
+            std::string out = c;
+            const std::size_t pa = out.find(la);
+            out.replace(pa, la.size(), lb);
+            out.replace(out.find(lb, pa + lb.size()), lb.size(), la);
+            return out;
+        };
+    };
+    auto afterRecord = [](const std::string & time, const std::string & copied) {
+        return [time, copied](const std::string & c, const std::string &) {
+            const std::string line = recordLine(c, time);
+            std::string out = c;
+            out.insert(out.find(line) + line.size(), recordLine(c, copied));
+            return out;
+        };
+    };
+    auto deleteRecords = [](const std::vector<std::string> & times) {
+        return [times](const std::string & c, const std::string &) {
+            std::string out = c;
+            for (const std::string & time : times) {
+                const std::string line = recordLine(out, time);
+                out.erase(out.find(line), line.size());
+            }
             return out;
         };
     };
@@ -2385,11 +2460,79 @@ TEST(ConsoleSolverContinuation, DamagedResultFilesAreCutBackOrRefused) {
         {"state_binary.out", "four stray bytes before the last binary record",
          [binaryHeader](const std::string & c, const std::string &) {
              return c.substr(0, binaryHeader + BINARY_RECORD) + "abcd" + c.substr(binaryHeader + BINARY_RECORD);
-         }, "its byte 922 is no record as the run writes it: its last 4 byte(s) are no whole record of 56 bytes"},
+         }, "its record 2 (byte 866) holds the time", "its data holds 4 byte(s) beyond whole records of 56 bytes: "
+            "bytes inserted or cut before this record?"},
         {"mean_binary_2T.out", "two stray bytes before its first binary record",
          [](const std::string & c, const std::string &) {
              return c.substr(0, c.size() - BINARY_RECORD_2) + "ab" + c.substr(c.size() - BINARY_RECORD_2);
-         }, "its last 2 byte(s) are no whole record of 24 bytes"},
+         }, "its record 1 (byte 781) holds the time", "its data holds 2 byte(s) beyond whole records of 24 bytes"},
+
+        // records out of place before the restart point, each whole and in a
+        // rising order: refused, naming the line (binary: the record and byte)
+        {"state.out", "the records of 12 h and 24 h swapped", swapRecords("12", "24"),
+         "results/state.out' is damaged before the restart point: its line 38 holds the time 24 h, where the record of "
+         "the output time 12 h of its grid 'T' belongs (records missing, moved or swapped?)"},
+        {"state_binary.out", "the binary records of 0 h and 24 h swapped",
+         [binaryHeader](const std::string & c, const std::string &) {
+             return c.substr(0, binaryHeader) + c.substr(binaryHeader + BINARY_RECORD, BINARY_RECORD) +
+                    c.substr(binaryHeader, BINARY_RECORD);
+         }, "results/state_binary.out' is damaged before the restart point: its record 1 (byte 810) holds the time 24 h, "
+            "where the record of the output time 0 h of its grid 'T2' belongs"},
+        {"state.out", "the restart record copied after the record of 12 h", afterRecord("12", "36"),
+         "its line 39 holds the time 36 h, where the record of the output time 24 h of its grid 'T' belongs"},
+        {"state_binary.out", "the binary record of 24 h copied before the one of 0 h",
+         [binaryHeader](const std::string & c, const std::string &) {
+             return c.substr(0, binaryHeader) + c.substr(binaryHeader + BINARY_RECORD, BINARY_RECORD) +
+                    c.substr(binaryHeader);
+         }, "its record 1 (byte 810) holds the time 24 h, where the record of the output time 0 h"},
+        {"state.out", "the records of 24 h and 36 h moved before the one of 12 h",
+         [](const std::string & c, const std::string &) {
+             const std::string r12 = recordLine(c, "12");
+             std::string out = c;
+             out.erase(out.find(r12), r12.size());
+             return out + r12;
+         }, "its line 38 holds the time 24 h, where the record of the output time 12 h"},
+        {"state.out", "the record of 12 h deleted", deleteRecords({"12"}),
+         "its line 38 holds the time 24 h, where the record of the output time 12 h of its grid 'T' belongs"},
+        {"state.out", "the records of 12 h and 24 h deleted", deleteRecords({"12", "24"}),
+         "its line 38 holds the time 36 h, where the record of the output time 12 h"},
+        {"mean.out", "the record of 24 h deleted from a time mean", deleteRecords({"24"}),
+         "results/mean.out' is damaged before the restart point: its line 14 holds the time 36 h, where the record of "
+         "the output time 24 h"},
+        {"state.out", "a record's length cut from the middle of the one of 12 h on",
+         [](const std::string & c, const std::string &) {
+             const std::size_t at = c.find(recordLine(c, "12")) + 50;
+             return c.substr(0, at) + c.substr(at + recordLine(c, "12").size());
+         }, "its line 39 holds the time 36 h, where the record of the output time 24 h"},
+        {"state.out", "the time of 24 h edited to 23 h", replaceLine("24", [](const std::string & l) {
+             return "23" + l.substr(2);
+         }), "its line 39 holds the time 23 h, which is no output time of its grid 'T' (the next one after 12 h is 24 h"},
+        {"mean_2T.out", "the time of the first time mean (24 h) edited to 0 h", replaceLine("24", [](const std::string & l) {
+             return "0 " + l.substr(2);
+         }), "results/mean_2T.out' is damaged before the restart point: its line 13 holds the time 0 h, which is no "
+             "output time of its grid 'T2' (the next one after 0 h is 24 h"},
+        {"state.out", "the ELEMENTS line of the header swapped with the record of 12 h",
+         [](const std::string & c, const std::string &) {
+             const std::size_t elements = c.find("ELEMENTS = ");
+             const std::size_t end = c.find('\n', elements) + 1;
+             const std::string list = c.substr(elements, end - elements);
+             const std::string r12 = recordLine(c, "12");
+             std::string out = c;
+             out.replace(out.find(r12), r12.size(), list);
+             out.replace(elements, list.size(), r12);
+             return out;
+         }, "results/state.out' for the continued run: its header is cut or damaged"},
+        {"mean.out", "the SIDES line of a header without geometry swapped with the record of 12 h",
+         [](const std::string & c, const std::string &) {
+             const std::size_t elements = c.find("SIDES = ");
+             const std::size_t end = c.find('\n', elements) + 1;
+             const std::string list = c.substr(elements, end - elements);
+             const std::string r12 = recordLine(c, "12");
+             std::string out = c;
+             out.replace(out.find(r12), r12.size(), list);
+             out.replace(elements, list.size(), r12);
+             return out;
+         }, "results/mean.out' is damaged before the restart point: its line 14 holds the time 24 h, where the record of the output time 12 h of its grid 'T' belongs"},
 
         // no record where the grid has some before the restart point: refused as a file that ends early
         {"state.out", "an empty file", [](const std::string &, const std::string &) { return std::string(); },
@@ -2428,6 +2571,8 @@ TEST(ConsoleSolverContinuation, DamagedResultFilesAreCutBackOrRefused) {
         }
         EXPECT_EQ(second.exitCode, 1) << second.out << second.err;
         EXPECT_NE(second.err.find(c.refusal), std::string::npos) << second.err;
+        if (c.alsoSaid != nullptr)
+            EXPECT_NE(second.err.find(c.alsoSaid), std::string::npos) << second.err;
         EXPECT_NE(second.err.find("Start the run from the beginning (without -r), or remove the file."),
                   std::string::npos) << second.err;
         EXPECT_TRUE(folderContent(results) == before) << "every file must stay as it was";
@@ -2746,9 +2891,8 @@ TEST(ConsoleSolverContinuation, NewRunLeavesNoRestartPointOfAnotherRun) {
     const std::map<std::string, std::string> before = folderContent(results);
     const RunResult refused = run(dir, {"-v0", "-x", "-r", project}, "refused");
     EXPECT_EQ(refused.exitCode, 1);
-    EXPECT_NE(refused.err.find("results/state.out' ends at 0 h, before the output time 36 h of its grid"),
+    EXPECT_NE(refused.err.find("results/restart.txt' is not this run's: its line 1 names the run started "),
               std::string::npos) << refused.err;
-    EXPECT_NE(refused.err.find("the restart point belongs to another run"), std::string::npos) << refused.err;
     EXPECT_TRUE(folderContent(results) == before) << "the results folder must stay as it was";
 
     // the restart point of its own start: continued to the whole run

@@ -1,0 +1,106 @@
+#include "solver/RestartSeal.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+
+#include "base/NumberFormat.h"
+#include "base/StringUtils.h"
+
+namespace MORVENA_SOLVER_LIB {
+
+namespace {
+
+/*! The check of a restart file: its time text (line 1 up to the first
+    blank) and every byte after line 1. */
+std::string sealCheck(const std::string & content, std::size_t timeEnd, std::size_t bodyStart) {
+    std::uint64_t h = contentHash(content.data(), content.data() + timeEnd);
+    h = contentHash(content.data() + bodyStart, content.data() + content.size(), h);
+    char hex[17];
+    std::snprintf(hex, sizeof(hex), "%016llx", static_cast<unsigned long long>(h));
+    return hex;
+}
+
+} // namespace
+
+
+std::uint64_t contentHash(const char * begin, const char * end, std::uint64_t h) {
+    for (const char * p = begin; p != end; ++p) {
+        h ^= static_cast<unsigned char>(*p);
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+
+std::string contentCheck(const char * begin, const char * end) {
+    char hex[17];
+    std::snprintf(hex, sizeof(hex), "%016llx", static_cast<unsigned long long>(contentHash(begin, end)));
+    return hex;
+}
+
+
+void sealRestartText(std::string & text, const std::string & run, bool stopped, const std::string & grids,
+                     double since) {
+    const std::size_t lineEnd = text.find('\n');
+    if (lineEnd == std::string::npos)
+        return;
+    std::string tail = " RUN ";
+    tail += run.empty() ? std::string("-") : run;
+    if (stopped)
+        tail += " STOP";
+    tail += " GRIDS ";
+    tail += grids;
+    tail += " SINCE ";
+    char buffer[ZBL::NUMBER_TEXT_SIZE];
+    tail.append(buffer, ZBL::format_double(buffer, buffer + sizeof(buffer), since, std::chars_format::fixed, 3).ptr);
+    tail += " CHECK ";
+    tail += sealCheck(text, lineEnd, lineEnd + 1);
+    text.insert(lineEnd, tail);
+}
+
+
+RestartSeal readRestartSeal(const std::string & text) {
+    RestartSeal seal;
+    // a file whose line ends became CR LF holds the same content
+    std::string withoutCr;
+    if (text.find('\r') != std::string::npos) {
+        withoutCr.reserve(text.size());
+        for (char c : text)
+            if (c != '\r')
+                withoutCr += c;
+    }
+    const std::string & content = withoutCr.empty() ? text : withoutCr;
+    const std::size_t lineEnd = content.find('\n');
+    if (lineEnd == std::string::npos)
+        return seal;
+    const std::string line = content.substr(0, lineEnd);
+    const std::size_t timeEnd = line.find(' ');
+    if (timeEnd == std::string::npos)
+        return seal;
+    std::istringstream words(line.substr(timeEnd));
+    std::string word, sinceText, extra;
+    if (!(words >> word) || word != "RUN" || !(words >> seal.run) || !(words >> word))
+        return seal;
+    if (word == "STOP") {
+        seal.stopped = true;
+        if (!(words >> word))
+            return seal;
+    }
+    if (word != "GRIDS" || !(words >> seal.grids) || !(words >> word) || word != "SINCE" || !(words >> sinceText) ||
+        !(words >> word) || word != "CHECK" || !(words >> seal.check) || (words >> extra))
+        return seal;
+    double since = 0;
+    const std::from_chars_result res = std::from_chars(sinceText.data(), sinceText.data() + sinceText.size(), since);
+    if (res.ec != std::errc() || res.ptr != sinceText.data() + sinceText.size() || !std::isfinite(since))
+        return seal;
+    seal.since = since;
+    if (seal.run == "-")
+        seal.run.clear();
+    seal.present = true;
+    seal.checkHolds = seal.check == sealCheck(content, timeEnd, lineEnd + 1);
+    return seal;
+}
+
+} // namespace MORVENA_SOLVER_LIB
