@@ -51,7 +51,7 @@ void sealRestartText(std::string & text, const std::string & run, bool stopped, 
     if (stopped)
         tail += " STOP";
     tail += " GRIDS ";
-    tail += grids;
+    tail += grids.empty() ? std::string("-") : grids;
     tail += " SINCE ";
     char buffer[ZBL::NUMBER_TEXT_SIZE];
     tail.append(buffer, ZBL::format_double(buffer, buffer + sizeof(buffer), since, std::chars_format::fixed, 3).ptr);
@@ -98,6 +98,8 @@ RestartSeal readRestartSeal(const std::string & text) {
     seal.since = since;
     if (seal.run == "-")
         seal.run.clear();
+    if (seal.grids == "-")
+        seal.grids.clear();
     seal.present = true;
     seal.checkHolds = seal.check == sealCheck(content, timeEnd, lineEnd + 1);
     return seal;

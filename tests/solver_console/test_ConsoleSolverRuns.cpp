@@ -2701,6 +2701,235 @@ TEST(ConsoleSolverContinuation, RecordsOfAFineGridWithTheSameTextTimeAreContinue
 }
 
 
+namespace {
+
+/* \a text (a continuation table project) with only its flux outputs: no
+   record of a state tells whose state a restart file holds. */
+std::string withFluxOutputsOnly(std::string text) {
+    const std::string field = "      TYPE                     = FIELD\n      FIELD_TYPE               = MOISTURE\n";
+    struct Removed {
+        const char * name, * grid, * format, * range;
+    };
+    for (const Removed & r : {Removed{"state.out", "T", "State", "0 0 5 0"}, Removed{"state_void.out", "T", "State", "6 0 6 0"},
+                              Removed{"state_binary.out", "T2", "State binary", "0 0 5 0"}}) {
+        const std::string file = tableFile(r.name, r.grid, r.format);
+        const std::string assignment = tableAssignment("FIELDOUTPUT", r.range, r.name, "ELEMENT");
+        EXPECT_NE(text.find(file), std::string::npos) << r.name;
+        EXPECT_NE(text.find(assignment), std::string::npos) << r.name;
+        text.erase(text.find(file), file.size());
+        text.erase(text.find(assignment), assignment.size());
+    }
+    return text;
+}
+
+/* \a text (a continuation table project) with the step of grid \a grid set to \a step. */
+std::string withGridStep(std::string text, const std::string & grid, const std::string & step) {
+    const std::string old = "NAME                     = " + grid + "\n      INTERVAL                 = 730 d  ";
+    const std::size_t at = text.find(old);
+    EXPECT_NE(at, std::string::npos) << grid;
+    const std::size_t end = text.find('\n', at + old.size());
+    text.replace(at + old.size(), end - at - old.size(), step);
+    return text;
+}
+
+/* Each table file in \a continued holds the records of \a before (the run
+   of the grids before) up to the restart time \a tRestart (h), the same to
+   the digit, and then those of \a after (the uninterrupted run of the grids
+   after), within the integration error (the runs interpolate at other
+   output times, so their steps differ); the files named in \a timesOnly
+   (whose next time mean covers what lies since their last record under the
+   grids before) only their output times. */
+void expectGridChangeFollows(const std::string & before, const std::string & after, const std::string & continued,
+                             double tRestart, const std::vector<std::string> & timesOnly) {
+    for (const TableFile & f : TABLE_FILES) {
+        SCOPED_TRACE(std::string(f.name) + ": " + f.what);
+        Morvena5OutputData a, b, c;
+        a.m_acceptEmptyRecords = b.m_acceptEmptyRecords = c.m_acceptEmptyRecords = true;
+        std::string err;
+        ASSERT_TRUE(a.read(before + "/" + f.name, false, err, false)) << err;
+        ASSERT_TRUE(b.read(after + "/" + f.name, false, err, false)) << err;
+        ASSERT_TRUE(c.read(continued + "/" + f.name, false, err, false)) << err;
+        std::vector<double> times;
+        std::vector<std::vector<double>> values;
+        for (std::size_t r = 0; r < a.m_timePoints.size(); ++r)
+            if (a.m_timePoints[r] <= tRestart + 1e-9) {
+                times.push_back(a.m_timePoints[r]);
+                values.push_back(a.m_values[r]);
+            }
+        const std::size_t kept = times.size();
+        for (std::size_t r = 0; r < b.m_timePoints.size(); ++r)
+            if (b.m_timePoints[r] > tRestart + 1e-9) {
+                times.push_back(b.m_timePoints[r]);
+                values.push_back(b.m_values[r]);
+            }
+        ASSERT_EQ(c.m_timePoints, times) << "the records of the grids before, then those of the grids after";
+        const bool compared = std::find(timesOnly.begin(), timesOnly.end(), f.name) == timesOnly.end();
+        double largest = 0;
+        for (const std::vector<double> & v : b.m_values)
+            for (double x : v)
+                largest = std::max(largest, std::fabs(x));
+        for (std::size_t r = 0; r < times.size(); ++r) {
+            ASSERT_EQ(c.m_values[r].size(), values[r].size()) << "at " << times[r] << " h";
+            for (std::size_t i = 0; i < values[r].size(); ++i) {
+                if (r < kept)
+                    ASSERT_EQ(c.m_values[r][i], values[r][i]) << "at " << times[r] << " h";
+                else if (compared)
+                    // the integrator's steps differ more where the output times do
+                    ASSERT_NEAR(c.m_values[r][i], values[r][i], 5e-4 * largest + 1e-15)
+                        << "at " << times[r] << " h";
+            }
+        }
+    }
+}
+
+} // namespace
+
+
+// A project with only flux outputs has no record of a state that could tell
+// whose state a restart file holds: a restart file copied from a variant of
+// the same construction (another imposed water flux) whose run went as far
+// is refused by what identifies it on its line 1, every file left as it
+// was; its own restart point is continued to the uninterrupted run.
+TEST(ConsoleSolverContinuation, RestartFileOfAVariantWithOnlyFluxOutputsIsRefused) {
+    const std::string duration = std::to_string(5 * TABLE_T) + " h";
+    const std::string threeT = std::to_string(3 * TABLE_T) + " h";
+    TempFolder whole, variant, dir;
+    ASSERT_EQ(run(whole, {"-v0", "-x", whole.write("column.qpj", withFluxOutputsOnly(continuationTableProject(duration)))})
+                  .exitCode, 0);
+    ASSERT_EQ(run(variant, {"-v0", "-x",
+                            variant.write("column.qpj", withFluxOutputsOnly(continuationTableProject(threeT, "0.00007")))},
+                  "variant").exitCode, 0);
+    const std::string project = dir.write("column.qpj", withFluxOutputsOnly(continuationTableProject(threeT)));
+    ASSERT_EQ(run(dir, {"-v0", "-x", project}, "first").exitCode, 0);
+    ASSERT_FALSE(fs::exists(dir.file("results/state.out")));
+    writeFile(project, withFluxOutputsOnly(continuationTableProject(duration)));
+    const std::string results = dir.file("results");
+    const std::map<std::string, std::string> own = folderContent(results);
+
+    for (const std::vector<const char *> & copied : {std::vector<const char *>{"restart.txt"},
+                                                     std::vector<const char *>{"restart.txt", "restart_outputs.txt",
+                                                                               "restart.txt.backup"}}) {
+        SCOPED_TRACE(std::string("copied from the variant: ") + copied.front() + (copied.size() > 1 ? " and more" : ""));
+        restoreFolder(results, own);
+        for (const char * name : copied)
+            writeFile(results + "/" + name, readFile(variant.file(std::string("results/") + name)));
+        const std::map<std::string, std::string> before = folderContent(results);
+        const RunResult r = run(dir, {"-v0", "-x", "-r", project}, "copied");
+        EXPECT_EQ(r.exitCode, 1) << r.err;
+        EXPECT_NE(r.err.find("results/restart.txt' is not this run's: its line 1 names the run started "),
+                  std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("Start the run from the beginning (without -r), or put back the restart file this run "
+                             "wrote there."), std::string::npos) << r.err;
+        EXPECT_TRUE(folderContent(results) == before) << "the results folder must stay as it was";
+    }
+
+    restoreFolder(results, own);
+    const RunResult r = run(dir, {"-v0", "-x", "-r", project}, "own");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    for (const TableFile & f : TABLE_FILES) {
+        if (std::string(f.name).compare(0, 5, "state") == 0)
+            continue;
+        SCOPED_TRACE(f.name);
+        Morvena5OutputData a, b;
+        a.m_acceptEmptyRecords = b.m_acceptEmptyRecords = true;
+        std::string err;
+        ASSERT_TRUE(a.read(whole.file(std::string("results/") + f.name), false, err, false)) << err;
+        ASSERT_TRUE(b.read(results + "/" + f.name, false, err, false)) << err;
+        ASSERT_EQ(a.m_timePoints, b.m_timePoints);
+        double largest = 0;
+        for (const std::vector<double> & v : a.m_values)
+            for (double x : v)
+                largest = std::max(largest, std::fabs(x));
+        for (std::size_t k = 0; k < a.m_values.size(); ++k)
+            for (std::size_t i = 0; i < a.m_values[k].size(); ++i)
+                ASSERT_NEAR(a.m_values[k][i], b.m_values[k][i], 1e-4 * largest + 1e-15)
+                    << "at " << a.m_timePoints[k] << " h";
+    }
+}
+
+
+// A continued run of a complete run continues nothing, but what a failed
+// write, a kill or a copy left after the records of the end is cut as in
+// any continued run: a whole stray record after the end, stray bytes after
+// the last binary record, a fragment. Afterwards every file is as the
+// uninterrupted run left it.
+TEST(ConsoleSolverContinuation, StrayPiecesAfterACompleteRunAreCut) {
+    TempFolder dir;
+    const std::string project = dir.write("column.qpj", continuationTableProject(std::to_string(5 * TABLE_T) + " h"));
+    ASSERT_EQ(run(dir, {"-v0", "-x", project}, "whole").exitCode, 0);
+    const std::string results = dir.file("results");
+    const std::map<std::string, std::string> complete = folderContent(results);
+    struct Stray {
+        const char * file;
+        const char * what;
+        std::string piece;
+    };
+    const Stray cases[] = {
+        {"state.out", "a whole record after the end", "72          \t1 2 3 4 5 6 \n"},
+        {"mean.out", "a record of one value after the end", "72 \t1\n"},
+        {"state_binary.out", "three stray bytes after the last binary record", "\x01\x02\x03"},
+        {"integral.out", "the fragment '7'", "7"},
+    };
+    for (const Stray & c : cases) {
+        SCOPED_TRACE(std::string(c.file) + ": " + c.what);
+        restoreFolder(results, complete);
+        writeFile(results + "/" + c.file, complete.at(c.file) + c.piece);
+        const RunResult r = run(dir, {"-v1", "-x", "-r", project}, "again");
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_NE((r.out + r.err).find("Nothing is continued; what followed the records of the end in its result "
+                                       "files was cut."), std::string::npos) << r.out;
+        EXPECT_TRUE(folderContent(results) == complete) << "the file as the uninterrupted run left it";
+    }
+    // nothing stray: nothing changes
+    restoreFolder(results, complete);
+    const RunResult r = run(dir, {"-v1", "-x", "-r", project}, "untouched");
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("Nothing is continued and no file is changed"), std::string::npos) << r.out;
+    EXPECT_TRUE(folderContent(results) == complete);
+}
+
+
+// A grid whose step changed between the runs: the records up to the restart
+// point are those the grid before wrote, the records after it those of the
+// new grid. Made finer (every grid time before is one of the new grid too)
+// or coarser, the run continues: its records after the restart point are
+// those of the uninterrupted run of the new grids. Where a grid is made
+// finer than its last record before the restart point (24 h, the restart
+// point at 36 h), the file's last record is that of the grid before.
+TEST(ConsoleSolverContinuation, GridMadeFinerOrCoarserBetweenTheRunsIsContinued) {
+    const std::string duration = std::to_string(5 * TABLE_T) + " h";
+    TempFolder whole;
+    ASSERT_EQ(run(whole, {"-v0", "-x", whole.write("column.qpj", continuationTableProject(duration))}).exitCode, 0);
+    struct Change {
+        const char * what;
+        std::function<std::string(const std::string &)> edit;
+        std::vector<std::string> timesOnly;
+    };
+    const std::vector<std::string> meansOfT{"mean.out"};
+    const std::vector<std::string> meansOfT2{"mean_2T.out", "mean_binary_2T.out"};
+    const Change changes[] = {
+        {"T made finer (12 h to 6 h)", [](const std::string & t) { return withGridStep(t, "T", "6 h"); }, {}},
+        {"T made coarser (12 h to 24 h)", [](const std::string & t) { return withGridStep(t, "T", "24 h"); }, meansOfT},
+        {"T2 made finer (24 h to 12 h) than its last record before the restart point",
+         [](const std::string & t) { return withGridStep(t, "T2", "12 h"); }, meansOfT2},
+        {"T2 made coarser (24 h to 36 h)", [](const std::string & t) { return withGridStep(t, "T2", "36 h"); }, meansOfT2},
+    };
+    for (const Change & c : changes) {
+        SCOPED_TRACE(c.what);
+        TempFolder after;
+        ASSERT_EQ(run(after, {"-v0", "-x", after.write("column.qpj", c.edit(continuationTableProject(duration)))}, "after")
+                      .exitCode, 0);
+        TempFolder dir;
+        const std::string project = runTableToThreeT(dir);
+        writeFile(project, c.edit(continuationTableProject(duration)));
+        const RunResult r = run(dir, {"-v0", "-x", "-r", project}, "changed");
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        expectGridChangeFollows(whole.file("results"), after.file("results"), dir.file("results"), 3 * TABLE_T,
+                                c.timesOnly);
+    }
+}
+
+
 // A result file missing in a continued run is created again (with its
 // header) and the run goes on, with a warning that names the file and the
 // time its records start: the first output time of its grid after the
