@@ -835,6 +835,14 @@ void MorvenaCvodeSolver::checkResultFilesReachRestartPoint(
                                                    "'restart.txt': its %6. %7")
                                  .arg(cuts[i].first).arg(cut.lastKeptTime).arg(fmt.timeUnit.name())
                                  .arg(recordTime(fmt, count, last)).arg(t).arg(cut.damage).arg(what), CARRY_ID);
+        // a restart file that names this run is its own: the records are missing
+        if (m_restartSeal.present && m_restartSeal.checkHolds && !m_runId.empty() && m_restartSeal.run == m_runId)
+            throw ZBL::Exception(ZBL::FormatString("The result file '%1' ends at %2 %3, before the output time %4 %3 "
+                                                   "of its grid at or before the restart time %5 s of 'restart.txt', "
+                                                   "which this run wrote: its records from there on are missing "
+                                                   "(deleted or cut?). %6")
+                                 .arg(cuts[i].first).arg(cut.lastKeptTime).arg(fmt.timeUnit.name())
+                                 .arg(recordTime(fmt, count, last)).arg(t).arg(what), CARRY_ID);
         throw ZBL::Exception(ZBL::FormatString("The result file '%1' ends at %2 %3, before the output time %4 %3 of "
                                                "its grid at or before the restart time %5 s of 'restart.txt': the "
                                                "restart point belongs to another run. Start the run from the "

@@ -2496,6 +2496,14 @@ TEST(ConsoleSolverContinuation, DamagedResultFilesAreCutBackOrRefused) {
          "its line 38 holds the time 24 h, where the record of the output time 12 h of its grid 'T' belongs"},
         {"state.out", "the records of 12 h and 24 h deleted", deleteRecords({"12", "24"}),
          "its line 38 holds the time 36 h, where the record of the output time 12 h"},
+        {"state.out", "the records of 24 h and 36 h deleted, the last ones before the restart point",
+         deleteRecords({"24", "36"}),
+         "results/state.out' ends at 12 h, before the output time 36 h of its grid at or before the restart time "
+         "129600 s of 'restart.txt', which this run wrote: its records from there on are missing (deleted or cut?)"},
+        {"state_binary.out", "the binary record of 24 h deleted, the last one before the restart point",
+         [binaryHeader](const std::string & c, const std::string &) { return c.substr(0, binaryHeader + BINARY_RECORD); },
+         "results/state_binary.out' ends at 0 h, before the output time 24 h of its grid at or before the restart "
+         "time 129600 s of 'restart.txt', which this run wrote: its records from there on are missing"},
         {"mean.out", "the record of 24 h deleted from a time mean", deleteRecords({"24"}),
          "results/mean.out' is damaged before the restart point: its line 14 holds the time 36 h, where the record of "
          "the output time 24 h"},
