@@ -279,7 +279,12 @@ void MorvenaCvodeSolver::checkRestartPointIsThisRuns(const std::vector<std::pair
 
 std::string MorvenaCvodeSolver::gridsFingerprint() const {
     std::string text;
-    char number[64];
+    // every digit, whatever the process locale
+    auto append = [&text](double v) {
+        char number[ZBL::NUMBER_TEXT_SIZE];
+        text += ' ';
+        text.append(number, ZBL::format_double(number, number + sizeof(number), v, std::chars_format::general, 17).ptr);
+    };
     for (const MORVENA::MorOutputFile & file : m_outputFiles) {
         text += file.name;
         text += '\t';
@@ -287,15 +292,14 @@ std::string MorvenaCvodeSolver::gridsFingerprint() const {
         if (grid != nullptr) {
             text += grid->name;
             for (std::size_t k = 0; k < grid->durations.size() && k < grid->stepSizes.size(); ++k) {
-                std::snprintf(number, sizeof(number), " %.17g %.17g", grid->durations[k].value,
-                              grid->stepSizes[k].value);
-                text += number;
+                append(grid->durations[k].value);
+                append(grid->stepSizes[k].value);
             }
             // the output times of a last interval without end run to the
             // end of the simulation, which is one of them
             if (!grid->durations.empty() && grid->durations.back().value == 0) {
-                std::snprintf(number, sizeof(number), " end %.17g", m_duration);
-                text += number;
+                text += " end";
+                append(m_duration);
             }
         }
         text += '\n';

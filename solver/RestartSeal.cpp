@@ -12,11 +12,34 @@ namespace MORVENA_SOLVER_LIB {
 
 namespace {
 
+/*! FNV-1a over the 8-byte little-endian words of [\a begin, \a end) (the
+    last word filled up with zeros) and the length: a restart file is
+    written at every output time, and a word costs what a byte costs. */
+std::uint64_t wordHash(const char * begin, const char * end, std::uint64_t h) {
+    const std::size_t n = static_cast<std::size_t>(end - begin);
+    std::size_t k = 0;
+    for (; k + 8 <= n; k += 8) {
+        std::uint64_t w = 0;
+        for (int b = 0; b < 8; ++b)
+            w |= static_cast<std::uint64_t>(static_cast<unsigned char>(begin[k + b])) << (8 * b);
+        h ^= w;
+        h *= 1099511628211ull;
+    }
+    std::uint64_t w = 0;
+    for (int b = 0; k < n; ++k, ++b)
+        w |= static_cast<std::uint64_t>(static_cast<unsigned char>(begin[k])) << (8 * b);
+    h ^= w;
+    h *= 1099511628211ull;
+    h ^= static_cast<std::uint64_t>(n);
+    h *= 1099511628211ull;
+    return h;
+}
+
 /*! The check of a restart file: its time text (line 1 up to the first
     blank) and every byte after line 1. */
 std::string sealCheck(const std::string & content, std::size_t timeEnd, std::size_t bodyStart) {
     std::uint64_t h = contentHash(content.data(), content.data() + timeEnd);
-    h = contentHash(content.data() + bodyStart, content.data() + content.size(), h);
+    h = wordHash(content.data() + bodyStart, content.data() + content.size(), h);
     char hex[17];
     std::snprintf(hex, sizeof(hex), "%016llx", static_cast<unsigned long long>(h));
     return hex;

@@ -26,8 +26,9 @@ std::string contentCheck(const char * begin, const char * end);
     - SINCE: the time (s) from which on every result file holds the
       records of each output time of those grids; before it lie records of
       grids the run had before;
-    - CHECK: contentCheck() of the time text of line 1 followed by every
-      byte after line 1 (every state line, whatever lines follow them).
+    - CHECK: a 64-bit FNV-1a check (16 hex digits) of the time text of
+      line 1 and of every byte after line 1 (every state line, whatever
+      lines follow them), the latter taken eight bytes at a time.
     The seal is written in the same write as the state. */
 struct RestartSeal {
     bool        present = false;    ///< line 1 holds a seal whose fields could be read

@@ -175,10 +175,11 @@ std::size_t firstDataLine(const std::string & path, long long dataStart) {
     after the other, and the check of the records against them. */
 class GridTimes {
 public:
+    /*! \a note is said with each refusal (what is wrong with the file as a whole). */
     GridTimes(const RecordGrid & g, double t, const MORVENA::MorOutputFormat & fmt, std::size_t count,
-              const std::string & path)
+              const std::string & path, const std::string & note)
         : m_grid(g.grid), m_t(t), m_since(g.since), m_startPending(g.atStart), m_fmt(fmt), m_count(count),
-          m_path(path)
+          m_path(path), m_note(note)
     {
         m_grid.cachedNextOutputTime = 0;
         m_sinceInFile = g.since > 0 ? recordTime(fmt, count, g.since) : -1;
@@ -240,7 +241,7 @@ private:
         if (m_done)
             return false;
         const double next = m_grid.nextOutputTime(m_x);
-        if (!(next > m_x) || next > m_t + 1e-3 || ++m_count_ > 50000000) {
+        if (!(next > m_x) || next > m_t + 1e-3 || ++m_visited > 50000000) {
             m_done = true;
             return false;
         }
@@ -256,12 +257,6 @@ private:
                              .arg(WHAT_TO_DO), FUNC_ID);
     }
 
-public:
-    /// said with each refusal (a binary file that holds no whole number of records)
-    std::string m_note;
-
-private:
-
     MORVENA::MorOutputGrid m_grid;
     double m_t;
     double m_since;
@@ -270,12 +265,13 @@ private:
     const MORVENA::MorOutputFormat & m_fmt;
     std::size_t m_count;
     std::string m_path;
+    std::string m_note;
     double m_x = 0;
     double m_next = 0;
     double m_before = 0;
     bool m_have = false;
     bool m_done = false;
-    std::size_t m_count_ = 0;
+    std::size_t m_visited = 0;      ///< output times enumerated (bounded)
 };
 
 } // namespace
@@ -427,13 +423,15 @@ RecordCut recordsAfter(const std::string & path, const MORVENA::MorOutputFormat 
     const double sinceInFile = times != nullptr && times->since > 0 ? recordTime(fmt, count, times->since) : -1;
     std::unique_ptr<GridTimes> grid;
     if (times != nullptr) {
-        grid.reset(new GridTimes(*times, t, fmt, count, path));
+        // a binary file of no whole number of records: bytes out of place
+        // make the records after them read as others
         const long long rest = (cut.fileSize - dataStart) % static_cast<long long>(buffer.size());
-        if (binary && rest != 0)
-            grid->m_note = ZBL::FormatString(" (its data holds %1 byte(s) beyond whole records of %2 bytes: "
-                                             "bytes inserted or cut before this record?)")
-                               .arg(static_cast<unsigned long long>(rest))
-                               .arg(static_cast<unsigned long>(buffer.size())).str();
+        const std::string note = binary && rest != 0
+            ? ZBL::FormatString(" (its data holds %1 byte(s) beyond whole records of %2 bytes: bytes inserted or "
+                                "cut before this record?)").arg(static_cast<unsigned long long>(rest))
+                  .arg(static_cast<unsigned long>(buffer.size())).str()
+            : std::string();
+        grid.reset(new GridTimes(*times, t, fmt, count, path, note));
     }
     while (pos < cut.fileSize) {
         Piece p;

@@ -2386,6 +2386,18 @@ TEST(ConsoleSolverContinuation, DamagedResultFilesAreCutBackOrRefused) {
             return out;
         };
     };
+    // the header's line of element or side numbers and the record of 12 h change places
+    auto headerLineSwapped = [](const std::string & keyword) {
+        return [keyword](const std::string & c, const std::string &) {
+            const std::size_t at = c.find(keyword);
+            const std::string list = c.substr(at, c.find('\n', at) + 1 - at);
+            const std::string r12 = recordLine(c, "12");
+            std::string out = c;
+            out.replace(out.find(r12), r12.size(), list);
+            out.replace(at, list.size(), r12);
+            return out;
+        };
+    };
     auto cutEnd = [](std::size_t bytes) {
         return [bytes](const std::string & c, const std::string &) { return c.substr(0, c.size() - bytes); };
     };
@@ -2519,28 +2531,12 @@ TEST(ConsoleSolverContinuation, DamagedResultFilesAreCutBackOrRefused) {
              return "0 " + l.substr(2);
          }), "results/mean_2T.out' is damaged before the restart point: its line 13 holds the time 0 h, which is no "
              "output time of its grid 'T2' (the next one after 0 h is 24 h"},
-        {"state.out", "the ELEMENTS line of the header swapped with the record of 12 h",
-         [](const std::string & c, const std::string &) {
-             const std::size_t elements = c.find("ELEMENTS = ");
-             const std::size_t end = c.find('\n', elements) + 1;
-             const std::string list = c.substr(elements, end - elements);
-             const std::string r12 = recordLine(c, "12");
-             std::string out = c;
-             out.replace(out.find(r12), r12.size(), list);
-             out.replace(elements, list.size(), r12);
-             return out;
-         }, "results/state.out' for the continued run: its header is cut or damaged"},
+        {"state.out", "the ELEMENTS line of the header swapped with the record of 12 h", headerLineSwapped("ELEMENTS = "),
+         "results/state.out' for the continued run: its header is cut or damaged"},
         {"mean.out", "the SIDES line of a header without geometry swapped with the record of 12 h",
-         [](const std::string & c, const std::string &) {
-             const std::size_t elements = c.find("SIDES = ");
-             const std::size_t end = c.find('\n', elements) + 1;
-             const std::string list = c.substr(elements, end - elements);
-             const std::string r12 = recordLine(c, "12");
-             std::string out = c;
-             out.replace(out.find(r12), r12.size(), list);
-             out.replace(elements, list.size(), r12);
-             return out;
-         }, "results/mean.out' is damaged before the restart point: its line 14 holds the time 24 h, where the record of the output time 12 h of its grid 'T' belongs"},
+         headerLineSwapped("SIDES = "),
+         "results/mean.out' is damaged before the restart point: its line 14 holds the time 24 h, where the record of "
+         "the output time 12 h of its grid 'T' belongs"},
 
         // no record where the grid has some before the restart point: refused as a file that ends early
         {"state.out", "an empty file", [](const std::string &, const std::string &) { return std::string(); },
