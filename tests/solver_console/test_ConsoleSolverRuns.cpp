@@ -2934,6 +2934,46 @@ TEST(ConsoleSolverContinuation, GridMadeFinerOrCoarserBetweenTheRunsIsContinued)
 }
 
 
+// Grids whose last interval runs to the end of the simulation have an
+// output time at its end: a run of 30 h on 12 h steps writes its last
+// records at 30 h. Its DURATION extended twice (to 60 h, then to 84 h), each
+// continued run keeps those records and goes on with the output times of
+// the longer run.
+TEST(ConsoleSolverContinuation, DurationExtendedOnAGridThatRunsToTheEndIsContinued) {
+    auto text = [](int hours) {
+        std::string t = continuationTableProject(std::to_string(hours) + " h");
+        for (const char * grid : {"T", "T2"}) {
+            const std::string old = std::string("NAME                     = ") + grid +
+                                    "\n      INTERVAL                 = 730 d";
+            EXPECT_NE(t.find(old), std::string::npos);
+            t.replace(t.find(old), old.size(), std::string("NAME                     = ") + grid +
+                                                   "\n      INTERVAL                 = 0 d");
+        }
+        return t;
+    };
+    TempFolder dir;
+    const std::string project = dir.write("column.qpj", text(30));
+    ASSERT_EQ(run(dir, {"-v0", "-x", project}, "first").exitCode, 0);
+    TempFolder earlier;
+    fs::copy(dir.file("results"), earlier.file("results"), fs::copy_options::recursive);
+    for (int hours : {60, 84}) {
+        SCOPED_TRACE("extended to " + std::to_string(hours) + " h");
+        TempFolder whole;
+        ASSERT_EQ(run(whole, {"-v0", "-x", whole.write("column.qpj", text(hours))}, "whole").exitCode, 0);
+        const double tRestart = restartTime(dir.file("results")) / 3600;
+        writeFile(project, text(hours));
+        const RunResult r = run(dir, {"-v0", "-x", "-r", project}, "extended");
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        // the means and integrals after 30 h cover the time since its records
+        expectGridChangeFollows(earlier.file("results"), whole.file("results"), dir.file("results"), tRestart,
+                                {"mean.out", "mean_2T.out", "mean_binary_2T.out", "integral.out", "integral_2T.out",
+                                 "integral_no_sides_2T.out", "flux_2T.out"});
+        fs::remove_all(earlier.file("results"));
+        fs::copy(dir.file("results"), earlier.file("results"), fs::copy_options::recursive);
+    }
+}
+
+
 // A result file missing in a continued run is created again (with its
 // header) and the run goes on, with a warning that names the file and the
 // time its records start: the first output time of its grid after the
