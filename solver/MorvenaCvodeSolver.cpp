@@ -932,7 +932,12 @@ std::vector<std::pair<std::string, RecordCut>> MorvenaCvodeSolver::recordsAfterR
             times.grid = *file.grid();
             times.atStart = !(fmt.type == MORVENA::MorOutputFormat::FLUX &&
                               fmt.timeType != MORVENA::MorOutputFormat::TT_INTEGRAL);
-            times.since = m_recordsSince;
+            // grids changed since the restart point: its records after the
+            // seal's time are those of the grids before, which must be
+            // output times of the grid now
+            times.changed = m_restartSeal.present && m_restartSeal.checkHolds &&
+                            m_restartSeal.grids != m_gridsFingerprint;
+            times.since = times.changed ? std::min(m_restartSeal.since, m_recordsSince) : m_recordsSince;
         }
         cuts.emplace_back(file.path.str(), recordsAfter(file.path.str(), fmt, count, values.front(), &expected,
                                                         closest, checked ? &times : nullptr));

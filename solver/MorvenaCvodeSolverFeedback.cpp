@@ -330,6 +330,14 @@ void MorvenaCvodeSolver::takeRestartSeal(double t) {
 void MorvenaCvodeSolver::checkRestartSeal(double t) {
     const std::string path = (m_outputDir / "restart.txt").absolutePath().str();
     const RestartSeal & seal = m_restartSeal;
+    const std::string again = " Start the run from the beginning (without -r), or put back the restart file this "
+                              "run wrote there.";
+    // an earlier version wrote the time alone on line 1: more that is no
+    // seal was edited or cut
+    if (!seal.present && seal.tail)
+        throw ZBL::Exception(ZBL::FormatString("The restart file '%1' is not as its run wrote it: its line 1 holds "
+                                               "after the time what identifies no restart point (edited or "
+                                               "cut?).%2").arg(path).arg(again), INIT_FEEDBACK_ID);
     if (!seal.present) {
         // Deviation: written by an earlier version, which did not say whose
         // it is: continued as before, with a warning.
@@ -339,8 +347,6 @@ void MorvenaCvodeSolver::checkRestartSeal(double t) {
                      ZBL::MSG_WARNING, INIT_FEEDBACK_ID, -1);
         return;
     }
-    const std::string again = " Start the run from the beginning (without -r), or put back the restart file this "
-                              "run wrote there.";
     if (!m_runId.empty() && seal.run != m_runId)
         throw ZBL::Exception(ZBL::FormatString("The restart file '%1' is not this run's: its line 1 names the run "
                                                "started %2, '%3' the run started %4 (a restart file of another "

@@ -35,10 +35,10 @@ std::uint64_t wordHash(const char * begin, const char * end, std::uint64_t h) {
     return h;
 }
 
-/*! The check of a restart file: its time text (line 1 up to the first
-    blank) and every byte after line 1. */
-std::string sealCheck(const std::string & content, std::size_t timeEnd, std::size_t bodyStart) {
-    std::uint64_t h = contentHash(content.data(), content.data() + timeEnd);
+/*! The check of a restart file: line 1 up to its check (the time and
+    what the seal says of the run) and every byte after line 1. */
+std::string sealCheck(const char * line, std::size_t sealed, const std::string & content, std::size_t bodyStart) {
+    std::uint64_t h = contentHash(line, line + sealed);
     h = wordHash(content.data() + bodyStart, content.data() + content.size(), h);
     char hex[17];
     std::snprintf(hex, sizeof(hex), "%016llx", static_cast<unsigned long long>(h));
@@ -78,8 +78,11 @@ void sealRestartText(std::string & text, const std::string & run, bool stopped, 
     tail += " SINCE ";
     char buffer[ZBL::NUMBER_TEXT_SIZE];
     tail.append(buffer, ZBL::format_double(buffer, buffer + sizeof(buffer), since, std::chars_format::fixed, 3).ptr);
+    // the check covers the time and every field of the seal before it
+    std::string line = text.substr(0, lineEnd);
+    line += tail;
     tail += " CHECK ";
-    tail += sealCheck(text, lineEnd, lineEnd + 1);
+    tail += sealCheck(line.data(), line.size(), text, lineEnd + 1);
     text.insert(lineEnd, tail);
 }
 
@@ -100,8 +103,11 @@ RestartSeal readRestartSeal(const std::string & text) {
         return seal;
     const std::string line = content.substr(0, lineEnd);
     const std::size_t timeEnd = line.find(' ');
-    if (timeEnd == std::string::npos)
+    if (timeEnd == std::string::npos || line.find_first_not_of(" \t", timeEnd) == std::string::npos)
         return seal;
+    // an earlier version wrote the time alone: whatever follows it on
+    // line 1 is a seal, whole or damaged
+    seal.tail = true;
     std::istringstream words(line.substr(timeEnd));
     std::string word, sinceText, extra;
     if (!(words >> word) || word != "RUN" || !(words >> seal.run) || !(words >> word))
@@ -124,7 +130,8 @@ RestartSeal readRestartSeal(const std::string & text) {
     if (seal.grids == "-")
         seal.grids.clear();
     seal.present = true;
-    seal.checkHolds = seal.check == sealCheck(content, timeEnd, lineEnd + 1);
+    const std::size_t sealed = line.rfind(" CHECK ");
+    seal.checkHolds = sealed != std::string::npos && seal.check == sealCheck(line.data(), sealed, content, lineEnd + 1);
     return seal;
 }
 

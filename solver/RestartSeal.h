@@ -26,11 +26,13 @@ std::string contentCheck(const char * begin, const char * end);
     - SINCE: the time (s) from which on every result file holds the
       records of each output time of those grids; before it lie records of
       grids the run had before;
-    - CHECK: a 64-bit FNV-1a check (16 hex digits) of the time text of
-      line 1 and of every byte after line 1 (every state line, whatever
-      lines follow them), the latter taken eight bytes at a time.
+    - CHECK: a 64-bit FNV-1a check (16 hex digits) of line 1 up to the
+      check (the time and every field before it) and of every byte after
+      line 1 (every state line, whatever lines follow them), the latter
+      taken eight bytes at a time.
     The seal is written in the same write as the state. */
 struct RestartSeal {
+    bool        tail = false;       ///< line 1 holds more than the time (a seal, whole or damaged)
     bool        present = false;    ///< line 1 holds a seal whose fields could be read
     std::string run;
     bool        stopped = false;

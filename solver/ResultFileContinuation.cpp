@@ -178,11 +178,12 @@ public:
     /*! \a note is said with each refusal (what is wrong with the file as a whole). */
     GridTimes(const RecordGrid & g, double t, const MORVENA::MorOutputFormat & fmt, std::size_t count,
               const std::string & path, const std::string & note)
-        : m_grid(g.grid), m_t(t), m_since(g.since), m_startPending(g.atStart), m_fmt(fmt), m_count(count),
-          m_path(path), m_note(note)
+        : m_grid(g.grid), m_t(t), m_since(g.since), m_changed(g.changed), m_startPending(g.atStart), m_fmt(fmt),
+          m_count(count), m_path(path), m_note(note)
     {
         m_grid.cachedNextOutputTime = 0;
         m_sinceInFile = g.since > 0 ? recordTime(fmt, count, g.since) : -1;
+        m_tInFile = recordTime(fmt, count, t);
     }
 
     /*! Checks the record time \a r (as the file holds it) of the record at
@@ -193,6 +194,30 @@ public:
             while (peek() && inFile(m_next) <= r + tolerance(r))
                 m_have = false;
             return;
+        }
+        if (m_changed) {
+            // Written under the grids before: each record one of the output
+            // times of the grid now (where it is finer, some of them have
+            // none); the record of the restart time is that of the restart
+            // point itself (also the end of a run whose DURATION grew since).
+            while (peek()) {
+                const double e = inFile(m_next);
+                if (e > r + tolerance(r))
+                    break;
+                m_have = false;
+                if (std::fabs(r - e) <= tolerance(e))
+                    return;
+            }
+            if (std::fabs(r - m_tInFile) <= tolerance(m_tInFile))
+                return;
+            throw ZBL::Exception(ZBL::FormatString("The result file '%1' holds records of another output grid than "
+                                                   "its grid '%2' is now: its %3 holds the time %4 %5, which is no "
+                                                   "output time of the grid as the project defines it now (the "
+                                                   "output grids changed since the restart point was written). "
+                                                   "Restore the grid as it was to continue the run, or start the "
+                                                   "run from the beginning (without -r).")
+                                 .arg(m_path).arg(m_grid.name).arg(where).arg(r).arg(m_fmt.timeUnit.name()),
+                                 FUNC_ID);
         }
         for (;;) {
             if (!peek())
@@ -221,7 +246,7 @@ public:
     /*! Checks that no output time after the seal's since and up to the
         restart time is left before the record \a r after the restart time. */
     void checkNoneLeft(double r, const std::string & where) {
-        while (m_since > 0 && peek() && m_next <= m_since + 1e-3)
+        while (peek() && (m_changed || (m_since > 0 && m_next <= m_since + 1e-3)))
             m_have = false;
         if (peek())
             refuse(where, r, ZBL::FormatString("after the restart time, where the record of the output time %1 %2 "
@@ -261,6 +286,8 @@ private:
     double m_t;
     double m_since;
     double m_sinceInFile = -1;
+    bool m_changed;
+    double m_tInFile = 0;
     bool m_startPending;
     const MORVENA::MorOutputFormat & m_fmt;
     std::size_t m_count;
@@ -476,7 +503,7 @@ RecordCut recordsAfter(const std::string & path, const MORVENA::MorOutputFormat 
             else {
                 parseTextRecord(line, values, p);
                 // records of a grid the run had before: two may have the same text time
-                const bool earlierGrid = times != nullptr && times->since > 0 && p.time <= sinceInFile;
+                const bool earlierGrid = times != nullptr && (times->changed || (times->since > 0 && p.time <= sinceInFile));
                 if (p.why.empty())
                     checkNumbers(p, seen, before, true, closest, earlierGrid);
             }

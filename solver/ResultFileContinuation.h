@@ -58,11 +58,15 @@ struct RecordCut {
 /*! The output times a result file holds records of up to a restart time:
     those of \a grid (the start of the simulation among them where
     \a atStart), each once and in order, from \a since (s) on; before it
-    (records of grids the run had before) only in order. */
+    (records of grids the run had before) only in order. Where the grids
+    \a changed since the restart point was written, the records after
+    \a since are each one of the output times of \a grid, some of them
+    missing, or the record of the restart time itself. */
 struct RecordGrid {
     MORVENA::MorOutputGrid grid;
     bool atStart = true;
     double since = 0;
+    bool changed = false;
 };
 
 /*! Finds what \a path keeps for a continued run from the simulation time

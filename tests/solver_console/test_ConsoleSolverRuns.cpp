@@ -603,6 +603,13 @@ void expectFilesAsBefore(const std::map<std::string, std::string> & before,
     EXPECT_EQ(after.size(), before.size()) << "no new file may stay behind";
 }
 
+/* \a text with the first \a what on its line 1 replaced by \a with. */
+std::string withLine1Edited(std::string text, const std::string & what, const std::string & with) {
+    const std::size_t at = text.find(what);
+    EXPECT_LT(at, text.find('\n') + 1) << what;
+    return text.replace(at, what.size(), with);
+}
+
 /* \a line's values written \a times over, as a restart file of a larger
    construction would hold them. */
 std::string repeatedValues(const std::string & line, int times) {
@@ -2143,6 +2150,26 @@ TEST(ConsoleSolverContinuation, RestartPointOfAnotherRunOrDamagedIsRefusedOrCont
         {"the whole restart point of another project, its run file too",
          [&] { copyFromOther({"restart.txt", "restart_outputs.txt", "restart_run.txt"}); },
          "results/restart_run.txt' names the project '", true},
+        // what line 1 says of the run after the time, edited or cut
+        {"the check of the grids on line 1 edited",
+         [&] { writeFile(results + "/restart.txt", withLine1Edited(restart, " GRIDS ", " GRIDS 0")); },
+         "results/restart.txt' is not as its run wrote it: the check on its line 1 does not match its content", true},
+        {"SINCE on line 1 edited",
+         [&] { writeFile(results + "/restart.txt", withLine1Edited(restart, " SINCE ", " SINCE 1")); },
+         "results/restart.txt' is not as its run wrote it: the check on its line 1 does not match its content", true},
+        {"STOP added on line 1",
+         [&] { writeFile(results + "/restart.txt", withLine1Edited(restart, " GRIDS ", " STOP GRIDS ")); },
+         "results/restart.txt' is not as its run wrote it: the check on its line 1 does not match its content", true},
+        {"line 1 cut before its check",
+         [&] {
+             writeFile(results + "/restart.txt", restart.substr(0, restart.find(" CHECK ")) +
+                                                      restart.substr(restart.find('\n')));
+         }, "results/restart.txt' is not as its run wrote it: its line 1 holds after the time what identifies no "
+            "restart point (edited or cut?).", true},
+        {"a word added at the end of line 1",
+         [&] { writeFile(results + "/restart.txt", withLine1Edited(restart, "\n", " 1\n")); },
+         "results/restart.txt' is not as its run wrote it: its line 1 holds after the time what identifies no "
+         "restart point (edited or cut?).", true},
         {"a negative moisture density", [&] { writeFile(results + "/restart.txt", withLineValue(restart, 3, 2, "-1")); },
          "does not fit the project: line 3 (the moisture mass densities): the value -1 kg/m3 of element 2", true},
         {"a moisture density of 5000 kg/m3",
@@ -2895,37 +2922,72 @@ TEST(ConsoleSolverContinuation, StrayPiecesAfterACompleteRunAreCut) {
 
 // A grid whose step changed between the runs: the records up to the restart
 // point are those the grid before wrote, the records after it those of the
-// new grid. Made finer (every grid time before is one of the new grid too)
-// or coarser, the run continues: its records after the restart point are
-// those of the uninterrupted run of the new grids. Where a grid is made
-// finer than its last record before the restart point (24 h, the restart
-// point at 36 h), the file's last record is that of the grid before.
-TEST(ConsoleSolverContinuation, GridMadeFinerOrCoarserBetweenTheRunsIsContinued) {
+// new grid. Where every record kept is an output time of the new grid (made
+// finer; or coarser only after the restart point), the run continues: its
+// records after the restart point are those of the uninterrupted run of the
+// new grids. Where the grid is made finer than its last record before the
+// restart point (24 h, the restart point at 36 h), the file's last record is
+// that of the grid before. Where a record kept is no output time of the new
+// grid (made coarser), the run is refused before any file changes, naming
+// the file, the grid, the record and what to do.
+TEST(ConsoleSolverContinuation, GridChangedBetweenTheRunsIsContinuedWhereItsRecordsAreOnTheNewGrid) {
     const std::string duration = std::to_string(5 * TABLE_T) + " h";
     TempFolder whole;
     ASSERT_EQ(run(whole, {"-v0", "-x", whole.write("column.qpj", continuationTableProject(duration))}).exitCode, 0);
+    // 12 h steps up to the restart point at 36 h, 24 h steps after it
+    auto coarserAfterThreeT = [](const std::string & t) {
+        std::string text = withGridStep(t, "T", "12 h");
+        const std::string old = "NAME                     = T\n      INTERVAL                 = 730 d  12 h";
+        const std::size_t at = text.find(old);
+        EXPECT_NE(at, std::string::npos);
+        text.replace(at, old.size(), "NAME                     = T\n      INTERVAL                 = 36 h  12 h\n"
+                                     "      INTERVAL                 = 730 d  24 h");
+        return text;
+    };
     struct Change {
         const char * what;
         std::function<std::string(const std::string &)> edit;
         std::vector<std::string> timesOnly;
+        const char * refused;   // the file and its record of no output time of the new grid
     };
     const std::vector<std::string> meansOfT{"mean.out"};
     const std::vector<std::string> meansOfT2{"mean_2T.out", "mean_binary_2T.out"};
     const Change changes[] = {
-        {"T made finer (12 h to 6 h)", [](const std::string & t) { return withGridStep(t, "T", "6 h"); }, {}},
-        {"T made coarser (12 h to 24 h)", [](const std::string & t) { return withGridStep(t, "T", "24 h"); }, meansOfT},
+        {"T made finer (12 h to 6 h)", [](const std::string & t) { return withGridStep(t, "T", "6 h"); }, {}, nullptr},
         {"T2 made finer (24 h to 12 h) than its last record before the restart point",
-         [](const std::string & t) { return withGridStep(t, "T2", "12 h"); }, meansOfT2},
-        {"T2 made coarser (24 h to 36 h)", [](const std::string & t) { return withGridStep(t, "T2", "36 h"); }, meansOfT2},
+         [](const std::string & t) { return withGridStep(t, "T2", "12 h"); }, meansOfT2, nullptr},
+        {"T made coarser after the restart point (12 h to 24 h from 36 h on)", coarserAfterThreeT, meansOfT, nullptr},
+        {"T made coarser (12 h to 24 h)", [](const std::string & t) { return withGridStep(t, "T", "24 h"); }, {},
+         "state.out' holds records of another output grid than its grid 'T' is now: its line 38 holds the time 12 h"},
+        {"T2 made coarser (24 h to 36 h)", [](const std::string & t) { return withGridStep(t, "T2", "36 h"); }, {},
+         "state_binary.out' holds records of another output grid than its grid 'T2' is now: its record 2 (byte "},
     };
     for (const Change & c : changes) {
         SCOPED_TRACE(c.what);
-        TempFolder after;
-        ASSERT_EQ(run(after, {"-v0", "-x", after.write("column.qpj", c.edit(continuationTableProject(duration)))}, "after")
-                      .exitCode, 0);
         TempFolder dir;
         const std::string project = runTableToThreeT(dir);
         writeFile(project, c.edit(continuationTableProject(duration)));
+        if (c.refused != nullptr) {
+            const std::map<std::string, std::string> before = folderContent(dir.file("results"));
+            const RunResult r = run(dir, {"-v0", "-x", "-r", project}, "changed");
+            EXPECT_EQ(r.exitCode, 1);
+            EXPECT_NE(r.err.find(c.refused), std::string::npos) << r.err;
+            EXPECT_NE(r.err.find("(the output grids changed since the restart point was written). Restore the grid "
+                                 "as it was to continue the run, or start the run from the beginning (without -r)."),
+                      std::string::npos) << r.err;
+            EXPECT_EQ(r.err.find("damaged"), std::string::npos) << r.err;
+            EXPECT_EQ(r.err.find("another run"), std::string::npos) << r.err;
+            ASSERT_NO_FATAL_FAILURE(expectFilesAsBefore(before, folderContent(dir.file("results")), "the refusal"));
+            // the grid restored: the run continues to the uninterrupted run
+            writeFile(project, continuationTableProject(duration));
+            const RunResult again = run(dir, {"-v0", "-x", "-r", project}, "restored");
+            ASSERT_EQ(again.exitCode, 0) << again.err;
+            expectTableFollows(whole.file("results"), dir.file("results"), 3 * TABLE_T);
+            continue;
+        }
+        TempFolder after;
+        ASSERT_EQ(run(after, {"-v0", "-x", after.write("column.qpj", c.edit(continuationTableProject(duration)))}, "after")
+                      .exitCode, 0);
         const RunResult r = run(dir, {"-v0", "-x", "-r", project}, "changed");
         ASSERT_EQ(r.exitCode, 0) << r.err;
         expectGridChangeFollows(whole.file("results"), after.file("results"), dir.file("results"), 3 * TABLE_T,
