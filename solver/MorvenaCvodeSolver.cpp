@@ -441,7 +441,6 @@ bool MorvenaCvodeSolver::init(const MORVENA::MorProject & project) {
         // be for any continued run, since nothing would write it again.
         if (restartAtEnd) {
             takeRestartSeal(m_duration);
-            checkRestartSeal(m_duration);
             const std::vector<std::pair<std::string, RecordCut>> cuts = checkResultFilesOfCompleteRun();
             // Deviation: what a failed write, a kill or a copy left after the
             // last record (a stray record, stray bytes) is cut as in any

@@ -290,6 +290,11 @@ public:
         than one output time after the restart time (\a cuts). Takes the
         run's identity into m_runId. Throws ZBL::Exception naming the file. */
     void checkRestartPointIsThisRuns(const std::vector<std::pair<std::string, RecordCut>> & cuts);
+    /*! A continued run: takes the run's identity from "restart_run.txt"
+        into m_runId (empty where there is none); refuses (ZBL::Exception
+        naming the file) one that names another project, where the result
+        files (\a cuts) do not tell that project moved here. */
+    void takeRunIdentity(const std::vector<std::pair<std::string, RecordCut>> & cuts);
     /*! The check of the output files' grids of this run: each file's name,
         its grid's intervals and, where its last interval runs to the end of
         the simulation, the duration (see RestartSeal). */

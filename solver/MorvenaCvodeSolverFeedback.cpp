@@ -203,10 +203,7 @@ bool MorvenaCvodeSolver::movedWithResults(const std::string & runProject,
     return ofThatRun;
 }
 
-void MorvenaCvodeSolver::checkRestartPointIsThisRuns(const std::vector<std::pair<std::string, RecordCut>> & cuts) {
-    // Deviation: a restart point copied from another project (or another
-    // run) was taken without a word; the continued run then cut the records
-    // this run wrote after it and went on from the other run's state.
+void MorvenaCvodeSolver::takeRunIdentity(const std::vector<std::pair<std::string, RecordCut>> & cuts) {
     const std::string again = " Start the run from the beginning (without -r).";
     m_runId.clear();
     const std::string identity = (m_outputDir / "restart_run.txt").absolutePath().str();
@@ -239,6 +236,15 @@ void MorvenaCvodeSolver::checkRestartPointIsThisRuns(const std::vector<std::pair
             m_runId = startLine.substr(6);
         }
     }
+}
+
+void MorvenaCvodeSolver::checkRestartPointIsThisRuns(const std::vector<std::pair<std::string, RecordCut>> & cuts) {
+    // Deviation: a restart point copied from another project (or another
+    // run) was taken without a word; the continued run then cut the records
+    // this run wrote after it and went on from the other run's state.
+    const std::string again = " Start the run from the beginning (without -r).";
+    const std::string identity = (m_outputDir / "restart_run.txt").absolutePath().str();
+    takeRunIdentity(cuts);
     double t = 0;
     if (restartPointTime(t))
         checkRestartSeal(t);

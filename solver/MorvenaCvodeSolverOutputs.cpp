@@ -854,6 +854,10 @@ void MorvenaCvodeSolver::checkResultFilesReachRestartPoint(
 
 std::vector<std::pair<std::string, RecordCut>> MorvenaCvodeSolver::checkResultFilesOfCompleteRun() {
     const std::vector<std::pair<std::string, RecordCut>> cuts = recordsAfterRestartPoint();
+    // the restart point at the end is this run's own (its records missing
+    // at the end are then refused as missing)
+    takeRunIdentity(cuts);
+    checkRestartSeal(m_duration);
     // every output writes its file with its header at the start of a run
     for (const std::pair<std::string, RecordCut> & cut : cuts)
         if (!cut.second.exists || !cut.second.hasHeader)
