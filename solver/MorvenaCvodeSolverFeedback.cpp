@@ -389,6 +389,14 @@ void MorvenaCvodeSolver::checkRestartSeal(double t) {
         throw ZBL::Exception(ZBL::FormatString("The restart file '%1' is not as its run wrote it: the check on its "
                                                "line 1 does not match its content (edited, cut or glued "
                                                "together?).%2").arg(path).arg(again), INIT_FEEDBACK_ID);
+    // without the run's own identity (removed, as for a project renamed
+    // since) the run it names cannot be compared: said, not refused
+    if (m_runId.empty() && !seal.run.empty())
+        ZBL::message(ZBL::FormatString("The restart file '%1' names the run started %2, but '%3' does not name "
+                                       "this run (removed?): it could not be checked to be this run's own restart "
+                                       "point. The run continues from it.\n")
+                         .arg(path).arg(seal.run).arg((m_outputDir / "restart_run.txt").absolutePath().str()),
+                     ZBL::MSG_WARNING, INIT_FEEDBACK_ID, -1);
 }
 
 void MorvenaCvodeSolver::checkResultsFolderWritable() const {

@@ -2211,6 +2211,10 @@ TEST(ConsoleSolverContinuation, RestartPointOfAnotherRunOrDamagedIsRefusedOrCont
         {"restart_outputs.txt emptied", [&] { writeFile(results + "/restart_outputs.txt", ""); },
          uncarriedWarning.c_str(), false},
         {"restart_run.txt removed", [&] { fs::remove(results + "/restart_run.txt"); }, uncarriedWarning.c_str(), false},
+        {"restart_run.txt removed: the run restart.txt names is not compared",
+         [&] { fs::remove(results + "/restart_run.txt"); },
+         "results/restart_run.txt' does not name this run (removed?): it could not be checked to be this run's own "
+         "restart point. The run continues from it.", false},
     };
     for (const Case & c : cases) {
         SCOPED_TRACE(c.what);
