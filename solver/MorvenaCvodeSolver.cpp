@@ -902,6 +902,7 @@ std::vector<std::pair<std::string, RecordCut>> MorvenaCvodeSolver::recordsAfterR
     std::string line;
     if (!in || !std::getline(in, line))
         return cuts;     // reported when the restart state is read
+    dropByteOrderMark(line);
     std::vector<double> values;
     ZBL::string2vector(line, values);
     if (values.empty())

@@ -131,6 +131,7 @@ bool MorvenaCvodeSolver::restartPointTime(double & t) const {
     std::string line;
     if (!in || !std::getline(in, line))
         return false;
+    dropByteOrderMark(line);
     std::vector<double> values;
     ZBL::string2vector(line, values);
     if (values.empty() || !std::isfinite(values.front()))

@@ -331,6 +331,7 @@ void MorvenaCvodeSolver::setRestartFields(double * y) {
     std::string line;
     if (!in || !std::getline(in, line))
         restartError("Restart file missing!");
+    dropByteOrderMark(line);
 
     std::vector<double> values;
     ZBL::string2vector(line, values);

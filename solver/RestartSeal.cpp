@@ -64,6 +64,12 @@ std::string contentCheck(const char * begin, const char * end) {
 }
 
 
+void dropByteOrderMark(std::string & line) {
+    if (line.compare(0, 3, "\xEF\xBB\xBF") == 0)
+        line.erase(0, 3);
+}
+
+
 void sealRestartText(std::string & text, const std::string & run, bool stopped, const std::string & grids,
                      double since) {
     const std::size_t lineEnd = text.find('\n');
@@ -97,7 +103,13 @@ RestartSeal readRestartSeal(const std::string & text) {
             if (c != '\r')
                 withoutCr += c;
     }
-    const std::string & content = withoutCr.empty() ? text : withoutCr;
+    std::string withoutMark;
+    const std::string * read = withoutCr.empty() ? &text : &withoutCr;
+    if (read->compare(0, 3, "\xEF\xBB\xBF") == 0) {
+        withoutMark = read->substr(3);
+        read = &withoutMark;
+    }
+    const std::string & content = *read;
     const std::size_t lineEnd = content.find('\n');
     if (lineEnd == std::string::npos)
         return seal;

@@ -42,6 +42,10 @@ struct RestartSeal {
     bool        checkHolds = false; ///< CHECK is that of the file's content
 };
 
+/*! Removes a UTF-8 byte-order mark from the start of \a line (the first
+    line of a restart file saved by an editor that writes one). */
+void dropByteOrderMark(std::string & line);
+
 /*! Puts the seal after the time on line 1 of \a text (the time and a line
     end, then the state lines): its fields as given, and the check of the
     content of \a text. */

@@ -2189,6 +2189,10 @@ TEST(ConsoleSolverContinuation, RestartPointOfAnotherRunOrDamagedIsRefusedOrCont
         {"restart.txt with CR LF line ends",
          [&] { writeFile(results + "/restart.txt", std::regex_replace(restart, std::regex("\n"), "\r\n")); }, nullptr,
          false},
+        {"restart.txt saved with a UTF-8 byte-order mark and CR LF line ends",
+         [&] {
+             writeFile(results + "/restart.txt", "\xEF\xBB\xBF" + std::regex_replace(restart, std::regex("\n"), "\r\n"));
+         }, nullptr, false},
         {"restart.txt of an earlier version (line 1 the time alone)", [&] { unsealed("restart.txt"); },
          notChecked.c_str(), false},
         {"restart_run.txt with CR LF line ends",
