@@ -186,6 +186,9 @@ void MorvenaCvodeSolver::reset() {
     m_restartWriter.close();
     m_restartOutputsWriter.close();
     m_runId.clear();
+    m_gridsFingerprint.clear();
+    m_recordsSince = 0;
+    m_restartSeal = RestartSeal();
     m_overfillingMargin = 0;
     if (m_cvodeMem != nullptr)
         CVodeFree(&m_cvodeMem);
@@ -428,6 +431,8 @@ bool MorvenaCvodeSolver::init(const MORVENA::MorProject & project) {
             m_outputGrids[g].prepareCalculation(project.init.duration.value);
             m_gridNextOutputTime[g] = m_outputGrids[g].nextOutputTime(m_t - 1);
         }
+        m_gridsFingerprint = gridsFingerprint();
+        m_recordsSince = 0;
 
         // Deviation: a continued run of a run that has reached its end used
         // to be refused as a restart point outside the simulation time. When
@@ -436,11 +441,27 @@ bool MorvenaCvodeSolver::init(const MORVENA::MorProject & project) {
         // result file that is missing or ends early is refused, as it would
         // be for any continued run, since nothing would write it again.
         if (restartAtEnd) {
-            checkResultFilesOfCompleteRun();
+            takeRestartSeal(m_duration);
+            const std::vector<std::pair<std::string, RecordCut>> cuts = checkResultFilesOfCompleteRun();
+            // Deviation: what a failed write, a kill or a copy left after the
+            // last record (a stray record, stray bytes) is cut as in any
+            // continued run, instead of staying behind the records of the end.
+            std::size_t cutPieces = 0;
+            for (const auto & cut : cuts)
+                cutPieces += cut.second.records;
+            if (cutPieces > 0 && !m_solverFlags.testInit) {
+                checkResultsFolderWritable();
+                trimResultFilesForContinuation(cuts);
+            }
             m_runComplete = true;
-            ZBL::message(ZBL::FormatString("The run is complete: the restart point in '%1' lies at the end of "
-                                           "the simulation time (%2 s). Nothing is continued and no file is "
-                                           "changed; start the run without continuing it to run it again.\n")
+            const bool cut = cutPieces > 0 && !m_solverFlags.testInit;
+            ZBL::message(ZBL::FormatString(cut ? "The run is complete: the restart point in '%1' lies at the end of "
+                                                 "the simulation time (%2 s). Nothing is continued; what followed the "
+                                                 "records of the end in its result files was cut. Start the run "
+                                                 "without continuing it to run it again.\n"
+                                               : "The run is complete: the restart point in '%1' lies at the end of "
+                                                 "the simulation time (%2 s). Nothing is continued and no file is "
+                                                 "changed; start the run without continuing it to run it again.\n")
                          .arg((m_outputDir / "restart.txt").absolutePath().str()).arg(m_duration),
                          ZBL::MSG_PROGRESS, INIT_ID, -1);
             return false;
@@ -477,6 +498,7 @@ bool MorvenaCvodeSolver::init(const MORVENA::MorProject & project) {
             std::vector<std::pair<std::string, RecordCut>> cuts;
             std::vector<bool> carried;
             if (m_solverFlags.restart) {
+                takeRestartSeal(m_t);
                 cuts = recordsAfterRestartPoint();
                 checkRestartPointIsThisRuns(cuts);
                 checkResultFilesReachRestartPoint(cuts, m_t);
@@ -920,8 +942,24 @@ std::vector<std::pair<std::string, RecordCut>> MorvenaCvodeSolver::recordsAfterR
         MORVENA5_OUTPUT_FILE_FILTERS::Morvena5OutputData expected;
         MORVENA::MorOutputs::headerFields(expected, file, ZBL::Path());
         const double closest = file.grid() != nullptr ? closestOutputTimes(*file.grid(), values.front()) : 0;
+        // Deviation: the records kept are those of the grid's output times,
+        // each once and in order (see RecordGrid): a record swapped, moved,
+        // copied, deleted or off the grid is refused, naming its line.
+        RecordGrid times;
+        const bool checked = writesRecords(i);
+        if (checked) {
+            times.grid = *file.grid();
+            times.atStart = !(fmt.type == MORVENA::MorOutputFormat::FLUX &&
+                              fmt.timeType != MORVENA::MorOutputFormat::TT_INTEGRAL);
+            // grids changed since the restart point: its records after the
+            // seal's time are those of the grids before, which must be
+            // output times of the grid now
+            times.changed = m_restartSeal.present && m_restartSeal.checkHolds &&
+                            m_restartSeal.grids != m_gridsFingerprint;
+            times.since = times.changed ? std::min(m_restartSeal.since, m_recordsSince) : m_recordsSince;
+        }
         cuts.emplace_back(file.path.str(), recordsAfter(file.path.str(), fmt, count, values.front(), &expected,
-                                                        closest));
+                                                        closest, checked ? &times : nullptr));
     }
     return cuts;
 }

@@ -74,6 +74,7 @@
 #include "solver/ElementThreadPool.h"
 #include "solver/MorOutputHistory.h"
 #include "solver/RecordBuffer.h"
+#include "solver/RestartSeal.h"
 #include "solver/ResultFileContinuation.h"
 #include "solver/RotatingFileWriter.h"
 #include "base/RunLock.h"
@@ -298,6 +299,26 @@ public:
         than one output time after the restart time (\a cuts). Takes the
         run's identity into m_runId. Throws ZBL::Exception naming the file. */
     void checkRestartPointIsThisRuns(const std::vector<std::pair<std::string, RecordCut>> & cuts);
+    /*! A continued run: takes the run's identity from "restart_run.txt"
+        into m_runId (empty where there is none); refuses (ZBL::Exception
+        naming the file) one that names another project, where the result
+        files (\a cuts) do not tell that project moved here. */
+    void takeRunIdentity(const std::vector<std::pair<std::string, RecordCut>> & cuts);
+    /*! The check of the output files' grids of this run: each file's name,
+        its grid's intervals and, where its last interval runs to the end of
+        the simulation, the duration (see RestartSeal). */
+    std::string gridsFingerprint() const;
+    /*! A continued run: reads the seal of "restart.txt" into m_restartSeal
+        and sets m_recordsSince (the seal's where its grids are this run's,
+        else the restart time \a t). */
+    void takeRestartSeal(double t);
+    /*! A continued run: refuses, before any file changes, a restart file
+        that another run wrote (its seal names another run than
+        "restart_run.txt"), whose time is no output time of the run nor one
+        at which it was stopped, or whose content is not what its run wrote
+        (the seal's check fails); warns of one without a seal (written by an
+        earlier version). Throws ZBL::Exception naming the file. */
+    void checkRestartSeal(double t);
     /*! A continued run: refuses, before any file changes, a restart file
         whose state (evaluated at the restart time) does not give the
         records of the restart time that the result files (\a cuts) hold,
@@ -329,7 +350,7 @@ public:
         time: refuses (ZBL::Exception naming the file) a result file that is
         missing, empty or ends before the last output time of its grid, as
         checkResultFilesReachRestartPoint() does for any continued run. */
-    void checkResultFilesOfCompleteRun();
+    std::vector<std::pair<std::string, RecordCut>> checkResultFilesOfCompleteRun();
     /*! A continued run: each result file of an output that writes records
         holds those of its grid up to the restart time \a t (kept by \a cuts);
         throws ZBL::Exception naming the first file that ends before (also an
@@ -510,6 +531,9 @@ public:
     std::string                                 m_restartOutputsText;   ///< Its text (buffer kept between writes).
     std::vector<double>                         m_carriedBuffer;        ///< Reused by restartOutputsText().
     std::string                                 m_runId;                ///< This run's start as "restart_run.txt" holds it (empty: unknown).
+    std::string                                 m_gridsFingerprint;     ///< The check of the output files' grids (see RestartSeal).
+    double                                      m_recordsSince = 0;     ///< From here on the result files hold every output time of the grids (see RestartSeal).
+    RestartSeal                                 m_restartSeal;          ///< A continued run: the seal of the restart file it goes on from.
     ZBL::RunLock                                m_runLock;               ///< This run's hold on its results folder.
     std::string                                 m_unlockableFolder;      ///< A results folder this init() runs without its lock.
     /*! Called by init() once this run owns its results folder (or runs

@@ -98,6 +98,12 @@ void MorvenaCvodeSolver::writeRestartFile(double t) {
     // the states kept between steps, in lines after the element lines
     RestartCarriedStates::append(*this, text);
 
+    // Who wrote it and the check of what it holds, on line 1 after the
+    // time, in the same write as the state: a STOP where no grid has an
+    // output time at t (a Stop, or the end of the simulation off the grids).
+    const bool stopped = std::none_of(m_gridDue.begin(), m_gridDue.end(), [](bool due) { return due; });
+    sealRestartText(text, m_runId, stopped, m_gridsFingerprint, m_recordsSince);
+
     // the paths are joined once per output folder
     std::string folder = m_outputDir.str();
     if (folder != m_restartFolder || m_restartPath.empty()) {
@@ -202,10 +208,7 @@ bool MorvenaCvodeSolver::movedWithResults(const std::string & runProject,
     return ofThatRun;
 }
 
-void MorvenaCvodeSolver::checkRestartPointIsThisRuns(const std::vector<std::pair<std::string, RecordCut>> & cuts) {
-    // Deviation: a restart point copied from another project (or another
-    // run) was taken without a word; the continued run then cut the records
-    // this run wrote after it and went on from the other run's state.
+void MorvenaCvodeSolver::takeRunIdentity(const std::vector<std::pair<std::string, RecordCut>> & cuts) {
     const std::string again = " Start the run from the beginning (without -r).";
     m_runId.clear();
     const std::string identity = (m_outputDir / "restart_run.txt").absolutePath().str();
@@ -238,6 +241,18 @@ void MorvenaCvodeSolver::checkRestartPointIsThisRuns(const std::vector<std::pair
             m_runId = startLine.substr(6);
         }
     }
+}
+
+void MorvenaCvodeSolver::checkRestartPointIsThisRuns(const std::vector<std::pair<std::string, RecordCut>> & cuts) {
+    // Deviation: a restart point copied from another project (or another
+    // run) was taken without a word; the continued run then cut the records
+    // this run wrote after it and went on from the other run's state.
+    const std::string again = " Start the run from the beginning (without -r).";
+    const std::string identity = (m_outputDir / "restart_run.txt").absolutePath().str();
+    takeRunIdentity(cuts);
+    double t = 0;
+    if (restartPointTime(t))
+        checkRestartSeal(t);
     // a carried outputs file with its check whole names the run that wrote it
     for (const char * name : {"restart_outputs.txt", "restart_outputs.txt.backup"}) {
         double time = 0;
@@ -260,7 +275,6 @@ void MorvenaCvodeSolver::checkRestartPointIsThisRuns(const std::vector<std::pair
     // record tells, more records are refused.
     if (checkRestartStateGivesItsRecords(cuts))
         return;
-    double t = 0;
     if (!restartPointTime(t))
         return;
     for (const auto & cut : cuts)
@@ -272,6 +286,122 @@ void MorvenaCvodeSolver::checkRestartPointIsThisRuns(const std::vector<std::pair
                                  .arg((m_outputDir / "restart.txt").absolutePath().str()).arg(t).arg(cut.first)
                                  .arg(static_cast<unsigned long>(cut.second.wholeAfter)).arg(again),
                                  INIT_FEEDBACK_ID);
+}
+
+std::string MorvenaCvodeSolver::gridsFingerprint() const {
+    std::string text;
+    // every digit, whatever the process locale
+    auto append = [&text](double v) {
+        char number[ZBL::NUMBER_TEXT_SIZE];
+        text += ' ';
+        text.append(number, ZBL::format_double(number, number + sizeof(number), v, std::chars_format::general, 17).ptr);
+    };
+    for (const MORVENA::MorOutputFile & file : m_outputFiles) {
+        text += file.name;
+        text += '\t';
+        const MORVENA::MorOutputGrid * grid = file.grid();
+        if (grid != nullptr) {
+            text += grid->name;
+            for (std::size_t k = 0; k < grid->durations.size() && k < grid->stepSizes.size(); ++k) {
+                append(grid->durations[k].value);
+                append(grid->stepSizes[k].value);
+            }
+            // the output times of a last interval without end run to the
+            // end of the simulation, which is one of them
+            if (!grid->durations.empty() && grid->durations.back().value == 0) {
+                text += " end";
+                append(m_duration);
+            }
+        }
+        text += '\n';
+    }
+    return contentCheck(text.data(), text.data() + text.size());
+}
+
+void MorvenaCvodeSolver::takeRestartSeal(double t) {
+    m_restartSeal = RestartSeal();
+    std::ifstream in((m_outputDir / "restart.txt").absolutePath().str().c_str(), std::ios::binary);
+    std::string content;
+    if (in) {
+        std::ostringstream all;
+        all << in.rdbuf();
+        content = all.str();
+    }
+    m_restartSeal = readRestartSeal(content);
+    // The result files hold every output time of the grids from the seal's
+    // time on where the grids are those of the run that wrote it; where they
+    // changed since (or the restart point has no seal) from the restart
+    // time on: the records before it are those of the grids before.
+    m_recordsSince = m_restartSeal.present && m_restartSeal.checkHolds && m_restartSeal.grids == m_gridsFingerprint &&
+                             m_restartSeal.since <= t + 1e-3
+                         ? m_restartSeal.since
+                         : t;
+}
+
+void MorvenaCvodeSolver::checkRestartSeal(double t) {
+    const std::string path = (m_outputDir / "restart.txt").absolutePath().str();
+    const RestartSeal & seal = m_restartSeal;
+    const std::string again = " Start the run from the beginning (without -r), or put back the restart file this "
+                              "run wrote there.";
+    // an earlier version wrote the time alone on line 1: more that is no
+    // seal was edited or cut
+    if (!seal.present && seal.tail)
+        throw ZBL::Exception(ZBL::FormatString("The restart file '%1' is not as its run wrote it: its line 1 holds "
+                                               "after the time what identifies no restart point (edited or "
+                                               "cut?).%2").arg(path).arg(again), INIT_FEEDBACK_ID);
+    if (!seal.present) {
+        // Deviation: written by an earlier version, which did not say whose
+        // it is: continued as before, with a warning.
+        ZBL::message(ZBL::FormatString("The restart file '%1' does not name the run that wrote it (written by an "
+                                       "earlier version?): it could not be checked to be this run's own restart "
+                                       "point. The run continues from it.\n").arg(path),
+                     ZBL::MSG_WARNING, INIT_FEEDBACK_ID, -1);
+        return;
+    }
+    if (!m_runId.empty() && seal.run != m_runId)
+        throw ZBL::Exception(ZBL::FormatString("The restart file '%1' is not this run's: its line 1 names the run "
+                                               "started %2, '%3' the run started %4 (a restart file of another "
+                                               "project or variant copied here?).%5")
+                             .arg(path).arg(seal.run.empty() ? std::string("-") : seal.run)
+                             .arg((m_outputDir / "restart_run.txt").absolutePath().str()).arg(m_runId).arg(again),
+                             INIT_FEEDBACK_ID);
+    // The restart time is an output time of the run or one at which the run
+    // stopped (it says so); its grids as they are now answer the first.
+    if (!seal.stopped && seal.grids == m_gridsFingerprint && t > 0) {
+        double nearestBefore = 0, nearestAfter = -1;
+        bool onGrid = std::fabs(t - m_duration) < 0.001;
+        for (const MORVENA::MorOutputGrid & grid : m_outputGrids) {
+            double last = 0;
+            outputTimesUpTo(grid, t, [&last](double next) { last = next; });
+            if (std::fabs(last - t) < 0.001)
+                onGrid = true;
+            const double before = last > t ? 0 : last;
+            nearestBefore = std::max(nearestBefore, before);
+            MORVENA::MorOutputGrid copy = grid;
+            copy.cachedNextOutputTime = 0;
+            const double next = copy.nextOutputTime(t);
+            if (next > t && (nearestAfter < 0 || next < nearestAfter))
+                nearestAfter = next;
+        }
+        if (!onGrid)
+            throw ZBL::Exception(ZBL::FormatString("The restart file '%1' is damaged: its line 1 holds the restart "
+                                                   "time %2 s, which is no output time of the run (those around it "
+                                                   "are %3 s and %4 s), and the run was not stopped there.%5")
+                                 .arg(path).arg(t).arg(nearestBefore).arg(nearestAfter < 0 ? m_duration : nearestAfter)
+                                 .arg(again), INIT_FEEDBACK_ID);
+    }
+    if (!seal.checkHolds)
+        throw ZBL::Exception(ZBL::FormatString("The restart file '%1' is not as its run wrote it: the check on its "
+                                               "line 1 does not match its content (edited, cut or glued "
+                                               "together?).%2").arg(path).arg(again), INIT_FEEDBACK_ID);
+    // without the run's own identity (removed, as for a project renamed
+    // since) the run it names cannot be compared: said, not refused
+    if (m_runId.empty() && !seal.run.empty())
+        ZBL::message(ZBL::FormatString("The restart file '%1' names the run started %2, but '%3' does not name "
+                                       "this run (removed?): it could not be checked to be this run's own restart "
+                                       "point. The run continues from it.\n")
+                         .arg(path).arg(seal.run).arg((m_outputDir / "restart_run.txt").absolutePath().str()),
+                     ZBL::MSG_WARNING, INIT_FEEDBACK_ID, -1);
 }
 
 void MorvenaCvodeSolver::checkResultsFolderWritable() const {

@@ -537,18 +537,6 @@ double lastDigitUnit(const std::vector<double> & values) {
     return std::pow(10.0, std::floor(std::log10(largest)) - digits + 1);
 }
 
-/*! The check of the carried outputs' content (64-bit FNV-1a), as 16 hex digits. */
-std::string contentCheck(const char * begin, const char * end) {
-    std::uint64_t h = 14695981039346656037ull;
-    for (const char * p = begin; p != end; ++p) {
-        h ^= static_cast<unsigned char>(*p);
-        h *= 1099511628211ull;
-    }
-    char hex[17];
-    std::snprintf(hex, sizeof(hex), "%016llx", static_cast<unsigned long long>(h));
-    return hex;
-}
-
 /*! Whether the output file of the stream at \a it is written (a file
     that could not be opened has none), \a it stepped on to the next. */
 bool nextStreamWritten(ZBL::ptr_list<std::ofstream>::const_iterator & it,
@@ -823,6 +811,10 @@ void MorvenaCvodeSolver::checkResultFilesReachRestartPoint(
         outputTimesUpTo(grid, t, [&last](double next) { last = next; });
         if (last < 0)
             continue;
+        // grids changed since the restart point was written: the records up
+        // to it are those of the grids before, whose last time is not known
+        if (m_restartSeal.present && m_restartSeal.grids != m_gridsFingerprint && last <= m_recordsSince + 1e-3)
+            continue;
         if (cut.kept > 0 && recordAtOrAfter(fmt, count, cut.lastKeptTime, last))
             continue;
         // Deviation: a file that ends before the restart point is refused
@@ -843,6 +835,14 @@ void MorvenaCvodeSolver::checkResultFilesReachRestartPoint(
                                                    "'restart.txt': its %6. %7")
                                  .arg(cuts[i].first).arg(cut.lastKeptTime).arg(fmt.timeUnit.name())
                                  .arg(recordTime(fmt, count, last)).arg(t).arg(cut.damage).arg(what), CARRY_ID);
+        // a restart file that names this run is its own: the records are missing
+        if (m_restartSeal.present && m_restartSeal.checkHolds && !m_runId.empty() && m_restartSeal.run == m_runId)
+            throw ZBL::Exception(ZBL::FormatString("The result file '%1' ends at %2 %3, before the output time %4 %3 "
+                                                   "of its grid at or before the restart time %5 s of 'restart.txt', "
+                                                   "which this run wrote: its records from there on are missing "
+                                                   "(deleted or cut?). %6")
+                                 .arg(cuts[i].first).arg(cut.lastKeptTime).arg(fmt.timeUnit.name())
+                                 .arg(recordTime(fmt, count, last)).arg(t).arg(what), CARRY_ID);
         throw ZBL::Exception(ZBL::FormatString("The result file '%1' ends at %2 %3, before the output time %4 %3 of "
                                                "its grid at or before the restart time %5 s of 'restart.txt': the "
                                                "restart point belongs to another run. Start the run from the "
@@ -852,8 +852,12 @@ void MorvenaCvodeSolver::checkResultFilesReachRestartPoint(
     }
 }
 
-void MorvenaCvodeSolver::checkResultFilesOfCompleteRun() {
+std::vector<std::pair<std::string, RecordCut>> MorvenaCvodeSolver::checkResultFilesOfCompleteRun() {
     const std::vector<std::pair<std::string, RecordCut>> cuts = recordsAfterRestartPoint();
+    // the restart point at the end is this run's own (its records missing
+    // at the end are then refused as missing)
+    takeRunIdentity(cuts);
+    checkRestartSeal(m_duration);
     // every output writes its file with its header at the start of a run
     for (const std::pair<std::string, RecordCut> & cut : cuts)
         if (!cut.second.exists || !cut.second.hasHeader)
@@ -861,6 +865,7 @@ void MorvenaCvodeSolver::checkResultFilesOfCompleteRun() {
                                                    "empty; a continued run does not write it again. Start the run "
                                                    "from the beginning (without -r).").arg(cut.first), CARRY_ID);
     checkResultFilesReachRestartPoint(cuts, m_duration);
+    return cuts;
 }
 
 bool MorvenaCvodeSolver::checkRestartStateGivesItsRecords(const std::vector<std::pair<std::string, RecordCut>> & cuts) {

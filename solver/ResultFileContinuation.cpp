@@ -10,6 +10,7 @@
 #include <cstring>
 #include <functional>
 #include <fstream>
+#include <memory>
 #include <vector>
 
 #include "base/Exception.h"
@@ -62,7 +63,7 @@ struct Piece {
 /*! Checks the time and the values of a piece that holds the right count;
     \a closest is the closest distance of two output times of the file's
     grid in the file's time unit (0: unknown). */
-void checkNumbers(Piece & p, bool seen, double before, bool text, double closest) {
+void checkNumbers(Piece & p, bool seen, double before, bool text, double closest, bool anyGrid = false) {
     if (!std::isfinite(p.time)) {
         p.why = "its time is not a finite number";
         return;
@@ -79,7 +80,7 @@ void checkNumbers(Piece & p, bool seen, double before, bool text, double closest
     bool same = false;
     if (text && p.time == before && p.time != 0) {
         const double digit = std::pow(10.0, std::floor(std::log10(std::fabs(p.time))) - 5);
-        same = closest > 0 ? closest < digit * (1 + 1e-6) : std::fabs(p.time) >= 1e5;
+        same = anyGrid || (closest > 0 ? closest < digit * (1 + 1e-6) : std::fabs(p.time) >= 1e5);
     }
     if (seen && !(p.time > before) && !same) {
         p.why = ZBL::FormatString("its time %1 does not follow the time %2 of the record before it")
@@ -169,6 +170,136 @@ std::size_t firstDataLine(const std::string & path, long long dataStart) {
     in.read(header.data(), static_cast<std::streamsize>(header.size()));
     return 1 + static_cast<std::size_t>(std::count(header.begin(), header.begin() + in.gcount(), '\n'));
 }
+
+/*! The output times (s) of a RecordGrid up to the restart time, one
+    after the other, and the check of the records against them. */
+class GridTimes {
+public:
+    /*! \a note is said with each refusal (what is wrong with the file as a whole). */
+    GridTimes(const RecordGrid & g, double t, const MORVENA::MorOutputFormat & fmt, std::size_t count,
+              const std::string & path, const std::string & note)
+        : m_grid(g.grid), m_t(t), m_since(g.since), m_changed(g.changed), m_startPending(g.atStart), m_fmt(fmt),
+          m_count(count), m_path(path), m_note(note)
+    {
+        m_grid.cachedNextOutputTime = 0;
+        m_sinceInFile = g.since > 0 ? recordTime(fmt, count, g.since) : -1;
+        m_tInFile = recordTime(fmt, count, t);
+    }
+
+    /*! Checks the record time \a r (as the file holds it) of the record at
+        \a where against the next output time; throws where it is not. */
+    void check(double r, const std::string & where) {
+        if (m_sinceInFile >= 0 && r <= m_sinceInFile + tolerance(m_sinceInFile)) {
+            // written under the grids the run had before: taken in order
+            while (peek() && inFile(m_next) <= r + tolerance(r))
+                m_have = false;
+            return;
+        }
+        if (m_changed) {
+            // Written under the grids before: each record one of the output
+            // times of the grid now (where it is finer, some of them have
+            // none); the record of the restart time is that of the restart
+            // point itself (also the end of a run whose DURATION grew since).
+            while (peek()) {
+                const double e = inFile(m_next);
+                if (e > r + tolerance(r))
+                    break;
+                m_have = false;
+                if (std::fabs(r - e) <= tolerance(e))
+                    return;
+            }
+            if (std::fabs(r - m_tInFile) <= tolerance(m_tInFile))
+                return;
+            throw ZBL::Exception(ZBL::FormatString("The result file '%1' holds records of another output grid than "
+                                                   "its grid '%2' is now: its %3 holds the time %4 %5, which is no "
+                                                   "output time of the grid as the project defines it now (the "
+                                                   "output grids changed since the restart point was written). "
+                                                   "Restore the grid as it was to continue the run, or start the "
+                                                   "run from the beginning (without -r).")
+                                 .arg(m_path).arg(m_grid.name).arg(where).arg(r).arg(m_fmt.timeUnit.name()),
+                                 FUNC_ID);
+        }
+        for (;;) {
+            if (!peek())
+                refuse(where, r, ZBL::FormatString("which is no output time of its grid '%1' up to the restart time")
+                                     .arg(m_grid.name).str());
+            const double e = inFile(m_next);
+            if (std::fabs(r - e) <= tolerance(e)) {
+                m_have = false;
+                m_before = e;
+                return;
+            }
+            if (m_since > 0 && m_next <= m_since + 1e-3) {     // one the grids before need not have had
+                m_have = false;
+                continue;
+            }
+            if (e < r)
+                refuse(where, r, ZBL::FormatString("where the record of the output time %1 %2 of its grid '%3' "
+                                                   "belongs (records missing, moved or swapped?)")
+                                     .arg(e).arg(m_fmt.timeUnit.name()).arg(m_grid.name).str());
+            refuse(where, r, ZBL::FormatString("which is no output time of its grid '%1' (the next one after %2 %3 "
+                                               "is %4 %3; a record moved, copied or edited?)")
+                                 .arg(m_grid.name).arg(m_before).arg(m_fmt.timeUnit.name()).arg(e).str());
+        }
+    }
+
+    /*! Checks that no output time after the seal's since and up to the
+        restart time is left before the record \a r after the restart time. */
+    void checkNoneLeft(double r, const std::string & where) {
+        while (peek() && (m_changed || (m_since > 0 && m_next <= m_since + 1e-3)))
+            m_have = false;
+        if (peek())
+            refuse(where, r, ZBL::FormatString("after the restart time, where the record of the output time %1 %2 "
+                                               "of its grid '%3' belongs (a record moved?)")
+                                 .arg(inFile(m_next)).arg(m_fmt.timeUnit.name()).arg(m_grid.name).str());
+    }
+
+private:
+    bool peek() {
+        if (m_have)
+            return true;
+        if (m_startPending) {
+            m_startPending = false;
+            m_next = 0;
+            return m_have = true;
+        }
+        if (m_done)
+            return false;
+        const double next = m_grid.nextOutputTime(m_x);
+        if (!(next > m_x) || next > m_t + 1e-3 || ++m_visited > 50000000) {
+            m_done = true;
+            return false;
+        }
+        m_x = m_next = next;
+        return m_have = true;
+    }
+    double inFile(double seconds) const { return recordTime(m_fmt, m_count, seconds); }
+    double tolerance(double e) const { return 1e-9 * (std::fabs(e) + 1.0); }
+    [[noreturn]] void refuse(const std::string & where, double r, const std::string & what) const {
+        throw ZBL::Exception(ZBL::FormatString("The result file '%1' is damaged before the restart point: its %2 "
+                                               "holds the time %3 %4, %5%6. %7")
+                             .arg(m_path).arg(where).arg(r).arg(m_fmt.timeUnit.name()).arg(what).arg(m_note)
+                             .arg(WHAT_TO_DO), FUNC_ID);
+    }
+
+    MORVENA::MorOutputGrid m_grid;
+    double m_t;
+    double m_since;
+    double m_sinceInFile = -1;
+    bool m_changed;
+    double m_tInFile = 0;
+    bool m_startPending;
+    const MORVENA::MorOutputFormat & m_fmt;
+    std::size_t m_count;
+    std::string m_path;
+    std::string m_note;
+    double m_x = 0;
+    double m_next = 0;
+    double m_before = 0;
+    bool m_have = false;
+    bool m_done = false;
+    std::size_t m_visited = 0;      ///< output times enumerated (bounded)
+};
 
 } // namespace
 
@@ -261,7 +392,8 @@ bool recordAtOrAfter(const MORVENA::MorOutputFormat & fmt, std::size_t count, do
 
 
 RecordCut recordsAfter(const std::string & path, const MORVENA::MorOutputFormat & fmt,
-                       std::size_t count, double t, const Morvena5OutputData * expected, double closestTimes)
+                       std::size_t count, double t, const Morvena5OutputData * expected, double closestTimes,
+                       const RecordGrid * times)
 {
     RecordCut cut;
     struct stat st{};
@@ -315,6 +447,19 @@ RecordCut recordsAfter(const std::string & path, const MORVENA::MorOutputFormat 
     std::size_t piece = 0;
     std::string line;
     std::vector<char> buffer((values + 1) * sizeof(double));
+    const double sinceInFile = times != nullptr && times->since > 0 ? recordTime(fmt, count, times->since) : -1;
+    std::unique_ptr<GridTimes> grid;
+    if (times != nullptr) {
+        // a binary file of no whole number of records: bytes out of place
+        // make the records after them read as others
+        const long long rest = (cut.fileSize - dataStart) % static_cast<long long>(buffer.size());
+        const std::string note = binary && rest != 0
+            ? ZBL::FormatString(" (its data holds %1 byte(s) beyond whole records of %2 bytes: bytes inserted or "
+                                "cut before this record?)").arg(static_cast<unsigned long long>(rest))
+                  .arg(static_cast<unsigned long>(buffer.size())).str()
+            : std::string();
+        grid.reset(new GridTimes(*times, t, fmt, count, path, note));
+    }
     while (pos < cut.fileSize) {
         Piece p;
         long long next = 0;
@@ -357,8 +502,10 @@ RecordCut recordsAfter(const std::string & path, const MORVENA::MorOutputFormat 
                 p.why = "it has no line end (a record cut by a failed write)";
             else {
                 parseTextRecord(line, values, p);
+                // records of a grid the run had before: two may have the same text time
+                const bool earlierGrid = times != nullptr && (times->changed || (times->since > 0 && p.time <= sinceInFile));
                 if (p.why.empty())
-                    checkNumbers(p, seen, before, true, closest);
+                    checkNumbers(p, seen, before, true, closest, earlierGrid);
             }
         }
         ++piece;
@@ -368,6 +515,8 @@ RecordCut recordsAfter(const std::string & path, const MORVENA::MorOutputFormat 
                 ++cut.wholeAfter;
         }
         else if (p.whole && p.time > limit + tolerance) {
+            if (grid && firstBroken.empty())
+                grid->checkNoneLeft(p.time, where);
             after = true;
             ++cut.records;
             ++cut.wholeAfter;
@@ -377,6 +526,8 @@ RecordCut recordsAfter(const std::string & path, const MORVENA::MorOutputFormat 
                 throw ZBL::Exception(ZBL::FormatString("The result file '%1' is damaged before the restart point: "
                                                        "%2, and records up to the restart time follow it. %3")
                                      .arg(path).arg(firstBroken).arg(WHAT_TO_DO), FUNC_ID);
+            if (grid)
+                grid->check(p.time, where);
             seen = true;
             before = p.time;
             ++cut.kept;

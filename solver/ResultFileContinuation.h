@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "model/MorOutputGrid.h"
+
 namespace MORVENA {
 class MorOutputFormat;
-class MorOutputGrid;
 }
 namespace MORVENA5_OUTPUT_FILE_FILTERS {
 class Morvena5OutputData;
@@ -54,6 +55,20 @@ struct RecordCut {
     std::string projectFile;
 };
 
+/*! The output times a result file holds records of up to a restart time:
+    those of \a grid (the start of the simulation among them where
+    \a atStart), each once and in order, from \a since (s) on; before it
+    (records of grids the run had before) only in order. Where the grids
+    \a changed since the restart point was written, the records after
+    \a since are each one of the output times of \a grid, some of them
+    missing, or the record of the restart time itself. */
+struct RecordGrid {
+    MORVENA::MorOutputGrid grid;
+    bool atStart = true;
+    double since = 0;
+    bool changed = false;
+};
+
 /*! Finds what \a path keeps for a continued run from the simulation time
     \a t (s) of its restart point (see RecordCut).
 
@@ -67,6 +82,10 @@ struct RecordCut {
            file's grid up to \a t (see closestOutputTimes()): two text
            records may carry the same time where it is below the last of the
            time's six significant digits; 0 when unknown (then from 1e5 on)
+    \param times the output times of the file (nullptr: not checked): a
+           record kept that is not the next of them (one moved, swapped,
+           copied, deleted or off the grid) is refused, naming its line or
+           record
     A missing or empty file gives a cut that keeps nothing. Throws
     ZBL::Exception naming the file and what to do when its header cannot be
     read or differs from \a expected, and when a record it keeps up to the
@@ -75,7 +94,7 @@ struct RecordCut {
 RecordCut recordsAfter(const std::string & path, const MORVENA::MorOutputFormat & fmt,
                        std::size_t count, double t,
                        const MORVENA5_OUTPUT_FILE_FILTERS::Morvena5OutputData * expected = nullptr,
-                       double closestTimes = 0);
+                       double closestTimes = 0, const RecordGrid * times = nullptr);
 
 /*! Calls \a visit with each output time (s) of \a grid after the start
     up to the time \a t (and a millisecond beyond), in order; bounded. */

@@ -629,7 +629,8 @@ TEST(ConsoleSolverRestart, CompleteRunIsNotContinued) {
     } cases[] = {
         {"intact", nullptr, "", false, nullptr},
         {"a result file cut at 12 h", "temperature.out", temperature.substr(0, afterNoon), false,
-         "temperature.out' ends at 12 h, before the output time 24 h of its grid"},
+         "temperature.out' ends at 12 h, before the output time 24 h of its grid at or before the restart time "
+         "86400 s of 'restart.txt', which this run wrote: its records from there on are missing (deleted or cut?)."},
         {"a result file removed", "relhum.out", "", true,
          "The run is complete, but its result file '"},
         {"a result file emptied", "moisture.out", "", false,

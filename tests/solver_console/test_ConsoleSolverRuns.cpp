@@ -606,6 +606,13 @@ void expectFilesAsBefore(const std::map<std::string, std::string> & before,
     EXPECT_EQ(after.size(), before.size()) << "no new file may stay behind";
 }
 
+/* \a text with the first \a what on its line 1 replaced by \a with. */
+std::string withLine1Edited(std::string text, const std::string & what, const std::string & with) {
+    const std::size_t at = text.find(what);
+    EXPECT_LT(at, text.find('\n') + 1) << what;
+    return text.replace(at, what.size(), with);
+}
+
 /* \a line's values written \a times over, as a restart file of a larger
    construction would hold them. */
 std::string repeatedValues(const std::string & line, int times) {
@@ -2092,28 +2099,89 @@ TEST(ConsoleSolverContinuation, RestartPointOfAnotherRunOrDamagedIsRefusedOrCont
         const char * said;      // in the error output
         bool refused;
     };
+    // line 1 of a restart file as an earlier version wrote it: the time alone
+    auto unsealed = [&](const std::string & name) {
+        const std::string text = readFile(results + "/" + name);
+        writeFile(results + "/" + name, text.substr(0, text.find(' ')) + text.substr(text.find('\n')));
+    };
+    const std::string notThisRuns = "results/restart.txt' is not this run's: its line 1 names the run started ";
+    const std::string notChecked = "results/restart.txt' does not name the run that wrote it (written by an earlier "
+                                   "version?): it could not be checked to be this run's own restart point.";
     const Case cases[] = {
         {"restart.txt and restart_outputs.txt copied from another project",
-         [&] { copyFromOther({"restart.txt", "restart_outputs.txt"}); },
-         "results/restart_outputs.txt' is not this run's: it was written by the run started", true},
+         [&] { copyFromOther({"restart.txt", "restart_outputs.txt"}); }, notThisRuns.c_str(), true},
         {"restart.txt alone copied from another project",
-         [&] { copyFromOther({"restart.txt"}); },
-         "results/restart.txt' is not of these results: its state at 43200 s gives the value", true},
+         [&] { copyFromOther({"restart.txt"}); }, notThisRuns.c_str(), true},
         {"restart.txt and its backup copied from a variant whose restart time is this run's",
          [&] {
              for (const char * name : {"restart.txt", "restart.txt.backup"})
                  writeFile(results + "/" + name, readFile(resultsVariant + "/" + name));
-         },
-         "results/restart.txt' is not of these results: its state at 129600 s gives the value", true},
+         }, notThisRuns.c_str(), true},
         {"restart.txt alone copied from another project, no record of the state at its time",
          [&] {
              copyFromOther({"restart.txt"});
              fs::remove(results + "/state.out");
-         },
-         "results/restart.txt' holds the state at 43200 s, but the result file", true},
+         }, notThisRuns.c_str(), true},
+        // restart files of an earlier version, which name no run: checked by their state
+        {"restart.txt and restart_outputs.txt of an earlier version copied from another project",
+         [&] {
+             copyFromOther({"restart.txt", "restart_outputs.txt"});
+             unsealed("restart.txt");
+         }, "results/restart_outputs.txt' is not this run's: it was written by the run started", true},
+        {"restart.txt of an earlier version copied from another project",
+         [&] {
+             copyFromOther({"restart.txt"});
+             unsealed("restart.txt");
+         }, "results/restart.txt' is not of these results: its state at 43200 s gives the value", true},
+        {"restart.txt of an earlier version copied from a variant whose restart time is this run's",
+         [&] {
+             writeFile(results + "/restart.txt", readFile(resultsVariant + "/restart.txt"));
+             unsealed("restart.txt");
+         }, "results/restart.txt' is not of these results: its state at 129600 s gives the value", true},
+        {"restart.txt of an earlier version copied from another project, no record of the state at its time",
+         [&] {
+             copyFromOther({"restart.txt"});
+             unsealed("restart.txt");
+             fs::remove(results + "/state.out");
+         }, "results/restart.txt' holds the state at 43200 s, but the result file", true},
+        {"the time on line 1 moved between two output times (30 h)",
+         [&] { writeFile(results + "/restart.txt", "108000.000" + restart.substr(restart.find(' '))); },
+         "results/restart.txt' is damaged: its line 1 holds the restart time 108000 s, which is no output time of "
+         "the run (those around it are 86400 s and 129600 s), and the run was not stopped there.", true},
+        {"the time on line 1 moved to the output time before (24 h)",
+         [&] { writeFile(results + "/restart.txt", "86400.000" + restart.substr(restart.find(' '))); },
+         "results/restart.txt' is not as its run wrote it: the check on its line 1 does not match its content", true},
+        {"an energy density changed in its last digit",
+         [&] {
+             std::string text = restart;
+             const std::size_t at = text.find(' ', text.find('\n')) - 1;
+             text[at] = text[at] == '9' ? '8' : static_cast<char>(text[at] + 1);
+             writeFile(results + "/restart.txt", text);
+         }, "results/restart.txt' is not as its run wrote it: the check on its line 1 does not match its content",
+         true},
         {"the whole restart point of another project, its run file too",
          [&] { copyFromOther({"restart.txt", "restart_outputs.txt", "restart_run.txt"}); },
          "results/restart_run.txt' names the project '", true},
+        // what line 1 says of the run after the time, edited or cut
+        {"the check of the grids on line 1 edited",
+         [&] { writeFile(results + "/restart.txt", withLine1Edited(restart, " GRIDS ", " GRIDS 0")); },
+         "results/restart.txt' is not as its run wrote it: the check on its line 1 does not match its content", true},
+        {"SINCE on line 1 edited",
+         [&] { writeFile(results + "/restart.txt", withLine1Edited(restart, " SINCE ", " SINCE 1")); },
+         "results/restart.txt' is not as its run wrote it: the check on its line 1 does not match its content", true},
+        {"STOP added on line 1",
+         [&] { writeFile(results + "/restart.txt", withLine1Edited(restart, " GRIDS ", " STOP GRIDS ")); },
+         "results/restart.txt' is not as its run wrote it: the check on its line 1 does not match its content", true},
+        {"line 1 cut before its check",
+         [&] {
+             writeFile(results + "/restart.txt", restart.substr(0, restart.find(" CHECK ")) +
+                                                      restart.substr(restart.find('\n')));
+         }, "results/restart.txt' is not as its run wrote it: its line 1 holds after the time what identifies no "
+            "restart point (edited or cut?).", true},
+        {"a word added at the end of line 1",
+         [&] { writeFile(results + "/restart.txt", withLine1Edited(restart, "\n", " 1\n")); },
+         "results/restart.txt' is not as its run wrote it: its line 1 holds after the time what identifies no "
+         "restart point (edited or cut?).", true},
         {"a negative moisture density", [&] { writeFile(results + "/restart.txt", withLineValue(restart, 3, 2, "-1")); },
          "does not fit the project: line 3 (the moisture mass densities): the value -1 kg/m3 of element 2", true},
         {"a moisture density of 5000 kg/m3",
@@ -2130,6 +2198,15 @@ TEST(ConsoleSolverContinuation, RestartPointOfAnotherRunOrDamagedIsRefusedOrCont
         {"a value that is no number", [&] { writeFile(results + "/restart.txt", withLineValue(restart, 2, 0, "x1")); },
          "Error reading restart file!", true},
         {"untouched", [] {}, nullptr, false},
+        {"restart.txt with CR LF line ends",
+         [&] { writeFile(results + "/restart.txt", std::regex_replace(restart, std::regex("\n"), "\r\n")); }, nullptr,
+         false},
+        {"restart.txt saved with a UTF-8 byte-order mark and CR LF line ends",
+         [&] {
+             writeFile(results + "/restart.txt", "\xEF\xBB\xBF" + std::regex_replace(restart, std::regex("\n"), "\r\n"));
+         }, nullptr, false},
+        {"restart.txt of an earlier version (line 1 the time alone)", [&] { unsealed("restart.txt"); },
+         notChecked.c_str(), false},
         {"restart_run.txt with CR LF line ends",
          [&] {
              writeFile(results + "/restart_run.txt",
@@ -2150,6 +2227,10 @@ TEST(ConsoleSolverContinuation, RestartPointOfAnotherRunOrDamagedIsRefusedOrCont
         {"restart_outputs.txt emptied", [&] { writeFile(results + "/restart_outputs.txt", ""); },
          uncarriedWarning.c_str(), false},
         {"restart_run.txt removed", [&] { fs::remove(results + "/restart_run.txt"); }, uncarriedWarning.c_str(), false},
+        {"restart_run.txt removed: the run restart.txt names is not compared",
+         [&] { fs::remove(results + "/restart_run.txt"); },
+         "results/restart_run.txt' does not name this run (removed?): it could not be checked to be this run's own "
+         "restart point. The run continues from it.", false},
     };
     for (const Case & c : cases) {
         SCOPED_TRACE(c.what);
@@ -2471,6 +2552,7 @@ struct FileDamage {
     const char * what;
     std::function<std::string(const std::string & content, const std::string & whole)> change;
     const char * refusal;
+    const char * alsoSaid = nullptr;    ///< a second part of the refusal
 };
 
 const std::size_t BINARY_RECORD = 7 * sizeof(double);      // state_binary.out: the time and six values
@@ -2523,6 +2605,46 @@ TEST(ConsoleSolverContinuation, DamagedResultFilesAreCutBackOrRefused) {
             const std::string line = recordLine(c, time);
             std::string out = c;
             out.replace(c.find(line), line.size(), f(line));
+            return out;
+        };
+    };
+    auto swapRecords = [](const std::string & a, const std::string & b) {
+        return [a, b](const std::string & c, const std::string &) {
+            const std::string la = recordLine(c, a), lb = recordLine(c, b);
+            std::string out = c;
+            const std::size_t pa = out.find(la);
+            out.replace(pa, la.size(), lb);
+            out.replace(out.find(lb, pa + lb.size()), lb.size(), la);
+            return out;
+        };
+    };
+    auto afterRecord = [](const std::string & time, const std::string & copied) {
+        return [time, copied](const std::string & c, const std::string &) {
+            const std::string line = recordLine(c, time);
+            std::string out = c;
+            out.insert(out.find(line) + line.size(), recordLine(c, copied));
+            return out;
+        };
+    };
+    auto deleteRecords = [](const std::vector<std::string> & times) {
+        return [times](const std::string & c, const std::string &) {
+            std::string out = c;
+            for (const std::string & time : times) {
+                const std::string line = recordLine(out, time);
+                out.erase(out.find(line), line.size());
+            }
+            return out;
+        };
+    };
+    // the header's line of element or side numbers and the record of 12 h change places
+    auto headerLineSwapped = [](const std::string & keyword) {
+        return [keyword](const std::string & c, const std::string &) {
+            const std::size_t at = c.find(keyword);
+            const std::string list = c.substr(at, c.find('\n', at) + 1 - at);
+            const std::string r12 = recordLine(c, "12");
+            std::string out = c;
+            out.replace(out.find(r12), r12.size(), list);
+            out.replace(at, list.size(), r12);
             return out;
         };
     };
@@ -2600,11 +2722,71 @@ TEST(ConsoleSolverContinuation, DamagedResultFilesAreCutBackOrRefused) {
         {"state_binary.out", "four stray bytes before the last binary record",
          [binaryHeader](const std::string & c, const std::string &) {
              return c.substr(0, binaryHeader + BINARY_RECORD) + "abcd" + c.substr(binaryHeader + BINARY_RECORD);
-         }, "its byte 922 is no record as the run writes it: its last 4 byte(s) are no whole record of 56 bytes"},
+         }, "its record 2 (byte 866) holds the time", "its data holds 4 byte(s) beyond whole records of 56 bytes: "
+            "bytes inserted or cut before this record?"},
         {"mean_binary_2T.out", "two stray bytes before its first binary record",
          [](const std::string & c, const std::string &) {
              return c.substr(0, c.size() - BINARY_RECORD_2) + "ab" + c.substr(c.size() - BINARY_RECORD_2);
-         }, "its last 2 byte(s) are no whole record of 24 bytes"},
+         }, "its record 1 (byte 781) holds the time", "its data holds 2 byte(s) beyond whole records of 24 bytes"},
+
+        // records out of place before the restart point, each whole and in a
+        // rising order: refused, naming the line (binary: the record and byte)
+        {"state.out", "the records of 12 h and 24 h swapped", swapRecords("12", "24"),
+         "results/state.out' is damaged before the restart point: its line 38 holds the time 24 h, where the record of "
+         "the output time 12 h of its grid 'T' belongs (records missing, moved or swapped?)"},
+        {"state_binary.out", "the binary records of 0 h and 24 h swapped",
+         [binaryHeader](const std::string & c, const std::string &) {
+             return c.substr(0, binaryHeader) + c.substr(binaryHeader + BINARY_RECORD, BINARY_RECORD) +
+                    c.substr(binaryHeader, BINARY_RECORD);
+         }, "results/state_binary.out' is damaged before the restart point: its record 1 (byte 810) holds the time 24 h, "
+            "where the record of the output time 0 h of its grid 'T2' belongs"},
+        {"state.out", "the restart record copied after the record of 12 h", afterRecord("12", "36"),
+         "its line 39 holds the time 36 h, where the record of the output time 24 h of its grid 'T' belongs"},
+        {"state_binary.out", "the binary record of 24 h copied before the one of 0 h",
+         [binaryHeader](const std::string & c, const std::string &) {
+             return c.substr(0, binaryHeader) + c.substr(binaryHeader + BINARY_RECORD, BINARY_RECORD) +
+                    c.substr(binaryHeader);
+         }, "its record 1 (byte 810) holds the time 24 h, where the record of the output time 0 h"},
+        {"state.out", "the records of 24 h and 36 h moved before the one of 12 h",
+         [](const std::string & c, const std::string &) {
+             const std::string r12 = recordLine(c, "12");
+             std::string out = c;
+             out.erase(out.find(r12), r12.size());
+             return out + r12;
+         }, "its line 38 holds the time 24 h, where the record of the output time 12 h"},
+        {"state.out", "the record of 12 h deleted", deleteRecords({"12"}),
+         "its line 38 holds the time 24 h, where the record of the output time 12 h of its grid 'T' belongs"},
+        {"state.out", "the records of 12 h and 24 h deleted", deleteRecords({"12", "24"}),
+         "its line 38 holds the time 36 h, where the record of the output time 12 h"},
+        {"state.out", "the records of 24 h and 36 h deleted, the last ones before the restart point",
+         deleteRecords({"24", "36"}),
+         "results/state.out' ends at 12 h, before the output time 36 h of its grid at or before the restart time "
+         "129600 s of 'restart.txt', which this run wrote: its records from there on are missing (deleted or cut?)"},
+        {"state_binary.out", "the binary record of 24 h deleted, the last one before the restart point",
+         [binaryHeader](const std::string & c, const std::string &) { return c.substr(0, binaryHeader + BINARY_RECORD); },
+         "results/state_binary.out' ends at 0 h, before the output time 24 h of its grid at or before the restart "
+         "time 129600 s of 'restart.txt', which this run wrote: its records from there on are missing"},
+        {"mean.out", "the record of 24 h deleted from a time mean", deleteRecords({"24"}),
+         "results/mean.out' is damaged before the restart point: its line 14 holds the time 36 h, where the record of "
+         "the output time 24 h"},
+        {"state.out", "a record's length cut from the middle of the one of 12 h on",
+         [](const std::string & c, const std::string &) {
+             const std::size_t at = c.find(recordLine(c, "12")) + 50;
+             return c.substr(0, at) + c.substr(at + recordLine(c, "12").size());
+         }, "its line 39 holds the time 36 h, where the record of the output time 24 h"},
+        {"state.out", "the time of 24 h edited to 23 h", replaceLine("24", [](const std::string & l) {
+             return "23" + l.substr(2);
+         }), "its line 39 holds the time 23 h, which is no output time of its grid 'T' (the next one after 12 h is 24 h"},
+        {"mean_2T.out", "the time of the first time mean (24 h) edited to 0 h", replaceLine("24", [](const std::string & l) {
+             return "0 " + l.substr(2);
+         }), "results/mean_2T.out' is damaged before the restart point: its line 13 holds the time 0 h, which is no "
+             "output time of its grid 'T2' (the next one after 0 h is 24 h"},
+        {"state.out", "the ELEMENTS line of the header swapped with the record of 12 h", headerLineSwapped("ELEMENTS = "),
+         "results/state.out' for the continued run: its header is cut or damaged"},
+        {"mean.out", "the SIDES line of a header without geometry swapped with the record of 12 h",
+         headerLineSwapped("SIDES = "),
+         "results/mean.out' is damaged before the restart point: its line 14 holds the time 24 h, where the record of "
+         "the output time 12 h of its grid 'T' belongs"},
 
         // no record where the grid has some before the restart point: refused as a file that ends early
         {"state.out", "an empty file", [](const std::string &, const std::string &) { return std::string(); },
@@ -2643,6 +2825,8 @@ TEST(ConsoleSolverContinuation, DamagedResultFilesAreCutBackOrRefused) {
         }
         EXPECT_EQ(second.exitCode, 1) << second.out << second.err;
         EXPECT_NE(second.err.find(c.refusal), std::string::npos) << second.err;
+        if (c.alsoSaid != nullptr)
+            EXPECT_NE(second.err.find(c.alsoSaid), std::string::npos) << second.err;
         EXPECT_NE(second.err.find("Start the run from the beginning (without -r), or remove the file."),
                   std::string::npos) << second.err;
         EXPECT_TRUE(folderContent(results) == before) << "every file must stay as it was";
@@ -2767,6 +2951,310 @@ TEST(ConsoleSolverContinuation, RecordsOfAFineGridWithTheSameTextTimeAreContinue
         SCOPED_TRACE(name);
         EXPECT_EQ(readResult(results + "/" + name).m_timePoints,
                   readResult(whole.file("results") + "/" + name).m_timePoints);
+    }
+}
+
+
+namespace {
+
+/* \a text (a continuation table project) with only its flux outputs: no
+   record of a state tells whose state a restart file holds. */
+std::string withFluxOutputsOnly(std::string text) {
+    const std::string field = "      TYPE                     = FIELD\n      FIELD_TYPE               = MOISTURE\n";
+    struct Removed {
+        const char * name, * grid, * format, * range;
+    };
+    for (const Removed & r : {Removed{"state.out", "T", "State", "0 0 5 0"}, Removed{"state_void.out", "T", "State", "6 0 6 0"},
+                              Removed{"state_binary.out", "T2", "State binary", "0 0 5 0"}}) {
+        const std::string file = tableFile(r.name, r.grid, r.format);
+        const std::string assignment = tableAssignment("FIELDOUTPUT", r.range, r.name, "ELEMENT");
+        EXPECT_NE(text.find(file), std::string::npos) << r.name;
+        EXPECT_NE(text.find(assignment), std::string::npos) << r.name;
+        text.erase(text.find(file), file.size());
+        text.erase(text.find(assignment), assignment.size());
+    }
+    return text;
+}
+
+/* \a text (a continuation table project) with the step of grid \a grid set to \a step. */
+std::string withGridStep(std::string text, const std::string & grid, const std::string & step) {
+    const std::string old = "NAME                     = " + grid + "\n      INTERVAL                 = 730 d  ";
+    const std::size_t at = text.find(old);
+    EXPECT_NE(at, std::string::npos) << grid;
+    const std::size_t end = text.find('\n', at + old.size());
+    text.replace(at + old.size(), end - at - old.size(), step);
+    return text;
+}
+
+/* Each table file in \a continued holds the records of \a before (the run
+   of the grids before) up to the restart time \a tRestart (h), the same to
+   the digit, and then those of \a after (the uninterrupted run of the grids
+   after), within the integration error (the runs interpolate at other
+   output times, so their steps differ); the files named in \a timesOnly
+   (whose next time mean covers what lies since their last record under the
+   grids before) only their output times. */
+void expectGridChangeFollows(const std::string & before, const std::string & after, const std::string & continued,
+                             double tRestart, const std::vector<std::string> & timesOnly) {
+    for (const TableFile & f : TABLE_FILES) {
+        SCOPED_TRACE(std::string(f.name) + ": " + f.what);
+        Morvena5OutputData a, b, c;
+        a.m_acceptEmptyRecords = b.m_acceptEmptyRecords = c.m_acceptEmptyRecords = true;
+        std::string err;
+        ASSERT_TRUE(a.read(before + "/" + f.name, false, err, false)) << err;
+        ASSERT_TRUE(b.read(after + "/" + f.name, false, err, false)) << err;
+        ASSERT_TRUE(c.read(continued + "/" + f.name, false, err, false)) << err;
+        std::vector<double> times;
+        std::vector<std::vector<double>> values;
+        for (std::size_t r = 0; r < a.m_timePoints.size(); ++r)
+            if (a.m_timePoints[r] <= tRestart + 1e-9) {
+                times.push_back(a.m_timePoints[r]);
+                values.push_back(a.m_values[r]);
+            }
+        const std::size_t kept = times.size();
+        for (std::size_t r = 0; r < b.m_timePoints.size(); ++r)
+            if (b.m_timePoints[r] > tRestart + 1e-9) {
+                times.push_back(b.m_timePoints[r]);
+                values.push_back(b.m_values[r]);
+            }
+        ASSERT_EQ(c.m_timePoints, times) << "the records of the grids before, then those of the grids after";
+        const bool compared = std::find(timesOnly.begin(), timesOnly.end(), f.name) == timesOnly.end();
+        double largest = 0;
+        for (const std::vector<double> & v : b.m_values)
+            for (double x : v)
+                largest = std::max(largest, std::fabs(x));
+        for (std::size_t r = 0; r < times.size(); ++r) {
+            ASSERT_EQ(c.m_values[r].size(), values[r].size()) << "at " << times[r] << " h";
+            for (std::size_t i = 0; i < values[r].size(); ++i) {
+                if (r < kept)
+                    ASSERT_EQ(c.m_values[r][i], values[r][i]) << "at " << times[r] << " h";
+                else if (compared)
+                    // the integrator's steps differ more where the output times do
+                    ASSERT_NEAR(c.m_values[r][i], values[r][i], 5e-4 * largest + 1e-15)
+                        << "at " << times[r] << " h";
+            }
+        }
+    }
+}
+
+} // namespace
+
+
+// A project with only flux outputs has no record of a state that could tell
+// whose state a restart file holds: a restart file copied from a variant of
+// the same construction (another imposed water flux) whose run went as far
+// is refused by what identifies it on its line 1, every file left as it
+// was; its own restart point is continued to the uninterrupted run.
+TEST(ConsoleSolverContinuation, RestartFileOfAVariantWithOnlyFluxOutputsIsRefused) {
+    const std::string duration = std::to_string(5 * TABLE_T) + " h";
+    const std::string threeT = std::to_string(3 * TABLE_T) + " h";
+    TempFolder whole, variant, dir;
+    ASSERT_EQ(run(whole, {"-v0", "-x", whole.write("column.qpj", withFluxOutputsOnly(continuationTableProject(duration)))})
+                  .exitCode, 0);
+    ASSERT_EQ(run(variant, {"-v0", "-x",
+                            variant.write("column.qpj", withFluxOutputsOnly(continuationTableProject(threeT, "0.00007")))},
+                  "variant").exitCode, 0);
+    const std::string project = dir.write("column.qpj", withFluxOutputsOnly(continuationTableProject(threeT)));
+    ASSERT_EQ(run(dir, {"-v0", "-x", project}, "first").exitCode, 0);
+    ASSERT_FALSE(fs::exists(dir.file("results/state.out")));
+    writeFile(project, withFluxOutputsOnly(continuationTableProject(duration)));
+    const std::string results = dir.file("results");
+    const std::map<std::string, std::string> own = folderContent(results);
+
+    for (const std::vector<const char *> & copied : {std::vector<const char *>{"restart.txt"},
+                                                     std::vector<const char *>{"restart.txt", "restart_outputs.txt",
+                                                                               "restart.txt.backup"}}) {
+        SCOPED_TRACE(std::string("copied from the variant: ") + copied.front() + (copied.size() > 1 ? " and more" : ""));
+        restoreFolder(results, own);
+        for (const char * name : copied)
+            writeFile(results + "/" + name, readFile(variant.file(std::string("results/") + name)));
+        const std::map<std::string, std::string> before = folderContent(results);
+        const RunResult r = run(dir, {"-v0", "-x", "-r", project}, "copied");
+        EXPECT_EQ(r.exitCode, 1) << r.err;
+        EXPECT_NE(r.err.find("results/restart.txt' is not this run's: its line 1 names the run started "),
+                  std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("Start the run from the beginning (without -r), or put back the restart file this run "
+                             "wrote there."), std::string::npos) << r.err;
+        EXPECT_TRUE(folderContent(results) == before) << "the results folder must stay as it was";
+    }
+
+    restoreFolder(results, own);
+    const RunResult r = run(dir, {"-v0", "-x", "-r", project}, "own");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    for (const TableFile & f : TABLE_FILES) {
+        if (std::string(f.name).compare(0, 5, "state") == 0)
+            continue;
+        SCOPED_TRACE(f.name);
+        Morvena5OutputData a, b;
+        a.m_acceptEmptyRecords = b.m_acceptEmptyRecords = true;
+        std::string err;
+        ASSERT_TRUE(a.read(whole.file(std::string("results/") + f.name), false, err, false)) << err;
+        ASSERT_TRUE(b.read(results + "/" + f.name, false, err, false)) << err;
+        ASSERT_EQ(a.m_timePoints, b.m_timePoints);
+        double largest = 0;
+        for (const std::vector<double> & v : a.m_values)
+            for (double x : v)
+                largest = std::max(largest, std::fabs(x));
+        for (std::size_t k = 0; k < a.m_values.size(); ++k)
+            for (std::size_t i = 0; i < a.m_values[k].size(); ++i)
+                ASSERT_NEAR(a.m_values[k][i], b.m_values[k][i], 1e-4 * largest + 1e-15)
+                    << "at " << a.m_timePoints[k] << " h";
+    }
+}
+
+
+// A continued run of a complete run continues nothing, but what a failed
+// write, a kill or a copy left after the records of the end is cut as in
+// any continued run: a whole stray record after the end, stray bytes after
+// the last binary record, a fragment. Afterwards every file is as the
+// uninterrupted run left it.
+TEST(ConsoleSolverContinuation, StrayPiecesAfterACompleteRunAreCut) {
+    TempFolder dir;
+    const std::string project = dir.write("column.qpj", continuationTableProject(std::to_string(5 * TABLE_T) + " h"));
+    ASSERT_EQ(run(dir, {"-v0", "-x", project}, "whole").exitCode, 0);
+    const std::string results = dir.file("results");
+    const std::map<std::string, std::string> complete = folderContent(results);
+    struct Stray {
+        const char * file;
+        const char * what;
+        std::string piece;
+    };
+    const Stray cases[] = {
+        {"state.out", "a whole record after the end", "72          \t1 2 3 4 5 6 \n"},
+        {"mean.out", "a record of one value after the end", "72 \t1\n"},
+        {"state_binary.out", "three stray bytes after the last binary record", "\x01\x02\x03"},
+        {"integral.out", "the fragment '7'", "7"},
+    };
+    for (const Stray & c : cases) {
+        SCOPED_TRACE(std::string(c.file) + ": " + c.what);
+        restoreFolder(results, complete);
+        writeFile(results + "/" + c.file, complete.at(c.file) + c.piece);
+        const RunResult r = run(dir, {"-v1", "-x", "-r", project}, "again");
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_NE((r.out + r.err).find("Nothing is continued; what followed the records of the end in its result "
+                                       "files was cut."), std::string::npos) << r.out;
+        EXPECT_TRUE(folderContent(results) == complete) << "the file as the uninterrupted run left it";
+    }
+    // nothing stray: nothing changes
+    restoreFolder(results, complete);
+    const RunResult r = run(dir, {"-v1", "-x", "-r", project}, "untouched");
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("Nothing is continued and no file is changed"), std::string::npos) << r.out;
+    EXPECT_TRUE(folderContent(results) == complete);
+}
+
+
+// A grid whose step changed between the runs: the records up to the restart
+// point are those the grid before wrote, the records after it those of the
+// new grid. Where every record kept is an output time of the new grid (made
+// finer; or coarser only after the restart point), the run continues: its
+// records after the restart point are those of the uninterrupted run of the
+// new grids. Where the grid is made finer than its last record before the
+// restart point (24 h, the restart point at 36 h), the file's last record is
+// that of the grid before. Where a record kept is no output time of the new
+// grid (made coarser), the run is refused before any file changes, naming
+// the file, the grid, the record and what to do.
+TEST(ConsoleSolverContinuation, GridChangedBetweenTheRunsIsContinuedWhereItsRecordsAreOnTheNewGrid) {
+    const std::string duration = std::to_string(5 * TABLE_T) + " h";
+    TempFolder whole;
+    ASSERT_EQ(run(whole, {"-v0", "-x", whole.write("column.qpj", continuationTableProject(duration))}).exitCode, 0);
+    // 12 h steps up to the restart point at 36 h, 24 h steps after it
+    auto coarserAfterThreeT = [](const std::string & t) {
+        std::string text = withGridStep(t, "T", "12 h");
+        const std::string old = "NAME                     = T\n      INTERVAL                 = 730 d  12 h";
+        const std::size_t at = text.find(old);
+        EXPECT_NE(at, std::string::npos);
+        text.replace(at, old.size(), "NAME                     = T\n      INTERVAL                 = 36 h  12 h\n"
+                                     "      INTERVAL                 = 730 d  24 h");
+        return text;
+    };
+    struct Change {
+        const char * what;
+        std::function<std::string(const std::string &)> edit;
+        std::vector<std::string> timesOnly;
+        const char * refused;   // the file and its record of no output time of the new grid
+    };
+    const std::vector<std::string> meansOfT{"mean.out"};
+    const std::vector<std::string> meansOfT2{"mean_2T.out", "mean_binary_2T.out"};
+    const Change changes[] = {
+        {"T made finer (12 h to 6 h)", [](const std::string & t) { return withGridStep(t, "T", "6 h"); }, {}, nullptr},
+        {"T2 made finer (24 h to 12 h) than its last record before the restart point",
+         [](const std::string & t) { return withGridStep(t, "T2", "12 h"); }, meansOfT2, nullptr},
+        {"T made coarser after the restart point (12 h to 24 h from 36 h on)", coarserAfterThreeT, meansOfT, nullptr},
+        {"T made coarser (12 h to 24 h)", [](const std::string & t) { return withGridStep(t, "T", "24 h"); }, {},
+         "state.out' holds records of another output grid than its grid 'T' is now: its line 38 holds the time 12 h"},
+        {"T2 made coarser (24 h to 36 h)", [](const std::string & t) { return withGridStep(t, "T2", "36 h"); }, {},
+         "state_binary.out' holds records of another output grid than its grid 'T2' is now: its record 2 (byte "},
+    };
+    for (const Change & c : changes) {
+        SCOPED_TRACE(c.what);
+        TempFolder dir;
+        const std::string project = runTableToThreeT(dir);
+        writeFile(project, c.edit(continuationTableProject(duration)));
+        if (c.refused != nullptr) {
+            const std::map<std::string, std::string> before = folderContent(dir.file("results"));
+            const RunResult r = run(dir, {"-v0", "-x", "-r", project}, "changed");
+            EXPECT_EQ(r.exitCode, 1);
+            EXPECT_NE(r.err.find(c.refused), std::string::npos) << r.err;
+            EXPECT_NE(r.err.find("(the output grids changed since the restart point was written). Restore the grid "
+                                 "as it was to continue the run, or start the run from the beginning (without -r)."),
+                      std::string::npos) << r.err;
+            EXPECT_EQ(r.err.find("damaged"), std::string::npos) << r.err;
+            EXPECT_EQ(r.err.find("another run"), std::string::npos) << r.err;
+            ASSERT_NO_FATAL_FAILURE(expectFilesAsBefore(before, folderContent(dir.file("results")), "the refusal"));
+            // the grid restored: the run continues to the uninterrupted run
+            writeFile(project, continuationTableProject(duration));
+            const RunResult again = run(dir, {"-v0", "-x", "-r", project}, "restored");
+            ASSERT_EQ(again.exitCode, 0) << again.err;
+            expectTableFollows(whole.file("results"), dir.file("results"), 3 * TABLE_T);
+            continue;
+        }
+        TempFolder after;
+        ASSERT_EQ(run(after, {"-v0", "-x", after.write("column.qpj", c.edit(continuationTableProject(duration)))}, "after")
+                      .exitCode, 0);
+        const RunResult r = run(dir, {"-v0", "-x", "-r", project}, "changed");
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        expectGridChangeFollows(whole.file("results"), after.file("results"), dir.file("results"), 3 * TABLE_T,
+                                c.timesOnly);
+    }
+}
+
+
+// Grids whose last interval runs to the end of the simulation have an
+// output time at its end: a run of 30 h on 12 h steps writes its last
+// records at 30 h. Its DURATION extended twice (to 60 h, then to 84 h), each
+// continued run keeps those records and goes on with the output times of
+// the longer run.
+TEST(ConsoleSolverContinuation, DurationExtendedOnAGridThatRunsToTheEndIsContinued) {
+    auto text = [](int hours) {
+        std::string t = continuationTableProject(std::to_string(hours) + " h");
+        for (const char * grid : {"T", "T2"}) {
+            const std::string old = std::string("NAME                     = ") + grid +
+                                    "\n      INTERVAL                 = 730 d";
+            EXPECT_NE(t.find(old), std::string::npos);
+            t.replace(t.find(old), old.size(), std::string("NAME                     = ") + grid +
+                                                   "\n      INTERVAL                 = 0 d");
+        }
+        return t;
+    };
+    TempFolder dir;
+    const std::string project = dir.write("column.qpj", text(30));
+    ASSERT_EQ(run(dir, {"-v0", "-x", project}, "first").exitCode, 0);
+    TempFolder earlier;
+    fs::copy(dir.file("results"), earlier.file("results"), fs::copy_options::recursive);
+    for (int hours : {60, 84}) {
+        SCOPED_TRACE("extended to " + std::to_string(hours) + " h");
+        TempFolder whole;
+        ASSERT_EQ(run(whole, {"-v0", "-x", whole.write("column.qpj", text(hours))}, "whole").exitCode, 0);
+        const double tRestart = restartTime(dir.file("results")) / 3600;
+        writeFile(project, text(hours));
+        const RunResult r = run(dir, {"-v0", "-x", "-r", project}, "extended");
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        // the means and integrals after 30 h cover the time since its records
+        expectGridChangeFollows(earlier.file("results"), whole.file("results"), dir.file("results"), tRestart,
+                                {"mean.out", "mean_2T.out", "mean_binary_2T.out", "integral.out", "integral_2T.out",
+                                 "integral_no_sides_2T.out", "flux_2T.out"});
+        fs::remove_all(earlier.file("results"));
+        fs::copy(dir.file("results"), earlier.file("results"), fs::copy_options::recursive);
     }
 }
 
@@ -2961,9 +3449,8 @@ TEST(ConsoleSolverContinuation, NewRunLeavesNoRestartPointOfAnotherRun) {
     const std::map<std::string, std::string> before = folderContent(results);
     const RunResult refused = run(dir, {"-v0", "-x", "-r", project}, "refused");
     EXPECT_EQ(refused.exitCode, 1);
-    EXPECT_NE(refused.err.find("results/state.out' ends at 0 h, before the output time 36 h of its grid"),
+    EXPECT_NE(refused.err.find("results/restart.txt' is not this run's: its line 1 names the run started "),
               std::string::npos) << refused.err;
-    EXPECT_NE(refused.err.find("the restart point belongs to another run"), std::string::npos) << refused.err;
     EXPECT_TRUE(folderContent(results) == before) << "the results folder must stay as it was";
 
     // the restart point of its own start: continued to the whole run

@@ -183,7 +183,11 @@ TEST(DriverRestartFile, TextAndBackupOfThePreviousFile) {
     s.m_t = 3700;       // the integrator is beyond the output time
     s.writeRestartFile();
     const std::string first = fileText(tmp.file("restart.txt"));
-    EXPECT_EQ(first, "3600.000\n310000000.00 250000000.00 \n12.50000000 0.00100000 \n");
+    // line 1: the time, then what identifies the restart point (no grid was due: a stop)
+    EXPECT_EQ(first.substr(0, first.find(' ')) + first.substr(first.find('\n')),
+              "3600.000\n310000000.00 250000000.00 \n12.50000000 0.00100000 \n");
+    const MORVENA_SOLVER_LIB::RestartSeal seal = MORVENA_SOLVER_LIB::readRestartSeal(first);
+    EXPECT_TRUE(seal.present && seal.checkHolds && seal.stopped) << first;
 
     s.m_combination = 3 | 16;
     s.m_nextOutputTime = 7200;
@@ -219,7 +223,12 @@ TEST(DriverRestartFile, LongLinesOfManyElements) {
     expected << '\n';
     s.m_nextOutputTime = 86400;
     s.writeRestartFile();
-    EXPECT_EQ(fileText(tmp.file("restart.txt")), expected.str());
+    // line 1 holds the time, then what identifies the restart point
+    const std::string text = fileText(tmp.file("restart.txt"));
+    const std::size_t lineEnd = text.find('\n');
+    ASSERT_NE(lineEnd, std::string::npos);
+    EXPECT_EQ(text.substr(0, text.find(' ')) + text.substr(lineEnd), expected.str());
+    EXPECT_TRUE(MORVENA_SOLVER_LIB::readRestartSeal(text).checkHolds) << text.substr(0, lineEnd);
 }
 
 TEST(DriverRestartFile, FailedWriteKeepsThePreviousRestartPoint) {

@@ -229,6 +229,58 @@ TEST_F(DriverRun, StoppedRunContinuedFromRestartFileEndsInTheSameState) {
     EXPECT_FALSE(uninterrupted.empty());
 }
 
+// A Stop between two output times writes the restart point at the time it
+// stopped, which is no output time: the restart file says so, and the
+// continued run goes on from there to the hourly records of the whole run.
+// Without that word the same time is refused as no output time of the run.
+TEST_F(DriverRun, StopBetweenOutputTimesIsContinuedFromItsTime) {
+    {
+        MessageCapture messages;
+        MorvenaCvodeSolver whole;
+        ASSERT_TRUE(whole.init(project()));
+        whole.run();
+    }
+    TempFolder other("morvena_driver_stop");
+    MorProject p = project();
+    p.outputs.outputFolder = ZBL::Path(other.file("results"));
+    {
+        MessageCapture messages;
+        MorvenaCvodeSolver first;
+        ASSERT_TRUE(first.init(p));
+        first.initStep();
+        first.runStep(12.5 * HOUR, false);     // as a Stop from the timed feedback leaves it
+    }
+    const std::string restart = fileText(other.file("results/restart.txt"));
+    const MORVENA_SOLVER_LIB::RestartSeal seal = MORVENA_SOLVER_LIB::readRestartSeal(restart);
+    EXPECT_EQ(restart.compare(0, 10, "45000.000 "), 0) << restart.substr(0, 80);
+    EXPECT_TRUE(seal.present && seal.stopped && seal.checkHolds) << restart.substr(0, restart.find('\n'));
+
+    p.solverFlags.restart = true;
+    {
+        // the word of the stop taken away: no output time of the run
+        std::string changed = restart;
+        changed.erase(changed.find(" STOP"), 5);
+        std::ofstream(other.file("results/restart.txt"), std::ios::trunc) << changed;
+        MessageCapture messages;
+        MorvenaCvodeSolver refused;
+        EXPECT_FALSE(refused.init(p));
+        EXPECT_NE(messages.findPart("holds the restart time 45000 s, which is no output time of the run (those "
+                                    "around it are 43200 s and 46800 s), and the run was not stopped there.",
+                                    ZBL::MSG_ERROR), nullptr) << ::testing::PrintToString(messages.errors());
+        std::ofstream(other.file("results/restart.txt"), std::ios::trunc) << restart;
+    }
+    MessageCapture messages;
+    MorvenaCvodeSolver second;
+    ASSERT_TRUE(second.init(p)) << ::testing::PrintToString(messages.errors());
+    EXPECT_DOUBLE_EQ(second.m_tStart, 12.5 * HOUR);
+    second.run();
+    Morvena5OutputData t = readResult(other.file("results/temperature.out"));
+    ASSERT_EQ(t.m_timePoints.size(), 25u);
+    for (std::size_t i = 0; i < t.m_timePoints.size(); ++i)
+        EXPECT_DOUBLE_EQ(t.m_timePoints[i], static_cast<double>(i));
+    EXPECT_NEAR(t.m_values.back()[0], readResult(result("temperature.out")).m_values.back()[0], 0.01);
+}
+
 TEST_F(DriverRun, LoosenedTolerancesChangeTheIntegration) {
     auto countCalls = [this](int loosenings) {
         MessageCapture messages;
