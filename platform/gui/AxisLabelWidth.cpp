@@ -10,6 +10,7 @@
 
 #include <qcustomplot.h>
 
+#include "platform/gui/BoundedTicker.h"
 #include "platform/gui/ChartModel.h"
 #include "platform/gui/QtConversions.h"
 
@@ -22,15 +23,15 @@ namespace {
     chosen for the range. */
 std::unique_ptr<QCPAxisTicker> tickerOf(const ChartAxis & axis) {
     if (axis.logarithmic)
-        return std::make_unique<QCPAxisTickerLog>();
+        return std::make_unique<BoundedTicker<QCPAxisTickerLog>>();
     if (axis.increment > 0) {
-        auto ticker = std::make_unique<QCPAxisTickerFixed>();
+        auto ticker = std::make_unique<BoundedTicker<QCPAxisTickerFixed>>();
         ticker->setTickStep(axis.increment);
         ticker->setScaleStrategy(QCPAxisTickerFixed::ssMultiples);
         ticker->setTickCount(15);
         return ticker;
     }
-    return std::make_unique<QCPAxisTicker>();
+    return std::make_unique<BoundedTicker<QCPAxisTicker>>();
 }
 
 /*! The range a chart view shows: the axis's ends, or, without extent, a

@@ -1,6 +1,7 @@
 #include "platform/gui/QtStyles.h"
 #include "platform/gui/ChartView.h"
 #include "platform/gui/AxisTitleText.h"
+#include "platform/gui/BoundedTicker.h"
 #include "platform/gui/GradientBrush.h"
 #include "platform/gui/PictureEncoder.h"
 
@@ -1799,12 +1800,12 @@ void ChartView::refresh() {
         axis->setLabelColor(toQColor(ax.titleFont.color));
         if (ax.logarithmic) {
             axis->setScaleType(QCPAxis::stLogarithmic);
-            axis->setTicker(QSharedPointer<QCPAxisTicker>(new LabelTicker<QCPAxisTickerLog>(ax, axis)));
+            axis->setTicker(QSharedPointer<QCPAxisTicker>(new BoundedTicker<LabelTicker<QCPAxisTickerLog>>(ax, axis)));
         }
         else {
             axis->setScaleType(QCPAxis::stLinear);
             if (ax.increment > 0) {
-                auto ticker = new LabelTicker<QCPAxisTickerFixed>(ax, axis);
+                auto ticker = new BoundedTicker<LabelTicker<QCPAxisTickerFixed>>(ax, axis);
                 ticker->setTickStep(ax.increment);
                 // The increment is the smallest step between labels: where the
                 // range has grown since it was chosen, a multiple of it keeps
@@ -1815,7 +1816,7 @@ void ChartView::refresh() {
                 axis->setTicker(QSharedPointer<QCPAxisTicker>(ticker));
             }
             else {
-                auto ticker = new LabelTicker<QCPAxisTicker>(ax, axis);
+                auto ticker = new BoundedTicker<LabelTicker<QCPAxisTicker>>(ax, axis);
                 // fewer labels in a small view
                 if (m_fontFit < 0.75)
                     ticker->setTickCount(3);

@@ -3,7 +3,8 @@
 #include "platform/gui/FileDialogs.h"
 
 void FileDialogCaptions::Apply(const std::string & dialog, PLATFORM::FileDialogOptions & options) {
-    if (dialog == "ChartOpenDlg" || dialog == "DataOpenDlg" || dialog == "OpenPictureDialog") {
+    if (dialog == "ChartOpenDlg" || dialog == "DataOpenDlg" || dialog == "OpenPictureDialog"
+        || dialog == "DatenOpenDialog") {
         options.acceptLabel = "Open";
         options.rejectLabel = "Cancel";
         options.lookInLabel = "Search in:";

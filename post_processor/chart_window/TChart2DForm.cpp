@@ -318,7 +318,7 @@ void TChart2DForm::closeEvent(QCloseEvent * event) {
 
 void TChart2DForm::resizeEvent(QResizeEvent * event) {
     QMainWindow::resizeEvent(event);
-    if (event->oldSize().width() != width())
+    if (event->oldSize() != size())
         FitToolBar2Dock();
     FormResize();
 }
@@ -327,10 +327,33 @@ void TChart2DForm::FitToolBar2Dock() {
     // The second tool bar docked at a side takes at most a third of a
     // narrow window (its buttons' texts cut), its own width in a wide one:
     // the chart keeps the larger part of a narrow cell.
-    if (ToolBar2Dock == nullptr || ToolBar2Dock->isFloating() || !ToolBar2Dock->isVisible())
+    if (ToolBar1 != nullptr && StatusBar != nullptr) {
+        const bool low = height() < BARS_LEAST_HEIGHT;
+        if (low && !barsHiddenLow && !ToolBar1->isHidden()) {
+            barsHiddenLow = true;
+            ToolBar1->hide();
+            StatusBar->hide();
+        } else if (!low && barsHiddenLow) {
+            barsHiddenLow = false;
+            ToolBar1->show();
+            StatusBar->show();
+        }
+    }
+    if (ToolBar2Dock == nullptr || ToolBar2Dock->isFloating())
         return;
     const Qt::DockWidgetArea area = dockWidgetArea(ToolBar2Dock);
     if (area != Qt::LeftDockWidgetArea && area != Qt::RightDockWidgetArea)
+        return;
+    // hidden in a narrow window, shown again when it grows
+    const bool narrow = width() < SIDE_BAR_LEAST_WIDTH;
+    if (narrow && !sideBarHiddenNarrow && !ToolBar2Dock->isHidden()) {
+        sideBarHiddenNarrow = true;
+        ToolBar2Dock->hide();
+    } else if (!narrow && sideBarHiddenNarrow) {
+        sideBarHiddenNarrow = false;
+        ToolBar2Dock->show();
+    }
+    if (ToolBar2Dock->isHidden())
         return;
     const int wanted = std::min(ToolBar2Dock->sizeHint().width(), width() / 3);
     if (wanted != ToolBar2Dock->width())

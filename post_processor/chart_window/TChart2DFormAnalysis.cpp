@@ -3,6 +3,7 @@
 
 #include "post_processor/chart_window/TChart2DForm.h"
 
+#include <algorithm>
 #include <fstream>
 #include <stdexcept>
 
@@ -15,6 +16,7 @@
 #include "platform/gui/LineSeries.h"
 #include "platform/gui/MessageBoxes.h"
 #include "platform/gui/ModalRunner.h"
+#include "platform/gui/WindowFrame.h"
 #include "post_processor/analysis/dialogs/AnalysisToolDialogs.h"
 #include "post_processor/chart_data/ChartUpdateTools.h"
 #include "post_processor/chart_model/ChartSeriesHelpers.h"
@@ -181,8 +183,10 @@ void TChart2DForm::act_SetLayoutExecute() {
     if (!dialog.chartChanged())
         return;
     SetModified();
-    // the layout's window size becomes the window's
-    const int w = chart->windowWidth, h = chart->windowHeight;
+    // the layout's window size becomes the window's, as far as the work
+    // area holds it (a layout file may come from a larger screen)
+    const QSize most = PLATFORM::WindowFrame::workArea().size().shrunkBy(PLATFORM::WindowFrame::margins(*this));
+    const int w = std::min(chart->windowWidth, most.width()), h = std::min(chart->windowHeight, most.height());
     if (w > 0 && h > 0 && (w != width() || h != height()))
         resize(w, h);
 }

@@ -610,11 +610,11 @@ namespace chart_window_from_main_window {
 
 #ifdef MORVENA_SOLVER_EXE
 /*! Under a window manager that draws frames, on the screen the test runs on
-    (1280 x 800 and 1920 x 1080 in CTest): 1, 2, 7, 8 and 12 chart windows of
-    both examples' results (line charts, surface charts and colour maps),
+    (1280 x 800, 1366 x 768, 1920 x 1080 and 2560 x 1440 in CTest): 1 to 16
+    chart windows of both examples' results (line charts, surface charts and colour maps),
     opened from chart collections by File > Open..., then "Tile" and
     "Arrange All": every frame stands exactly in its cell on the screen and
-    overlaps no other (down to columns of about 100 pixels), and every chart
+    overlaps no other (down to columns of 80 pixels and rows of 131), and every chart
     still draws its picture there: a surface chart its box and surface, a
     line chart its line and a colour map its colours in a plot of a third
     of its width and height at least. */
@@ -639,7 +639,7 @@ TEST_F(ChartWindowFromMainWindow, TileAndArrangeAllPutEveryFrameInItsCellAtAnyCo
     const auto frameOf = [](const QWidget & w) { return w.windowHandle()->frameGeometry(); };
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     std::vector<int> types;
-    for (const int count : { 1, 2, 7, 8, 12 }) {
+    for (int count = 1; count <= 16; ++count) {
         {
             // File > Open..., a chart collection of the files still missing
             const std::size_t first = form->ChartButtons().size();
