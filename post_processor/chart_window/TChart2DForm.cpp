@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QEventLoop>
 #include <QLabel>
+#include <QLayout>
 #include <QMenuBar>
 #include <QPointer>
 #include <QStackedWidget>
@@ -323,12 +324,9 @@ void TChart2DForm::resizeEvent(QResizeEvent * event) {
     FormResize();
 }
 
-void TChart2DForm::FitToolBar2Dock() {
-    // The second tool bar docked at a side takes at most a third of a
-    // narrow window (its buttons' texts cut), its own width in a wide one:
-    // the chart keeps the larger part of a narrow cell.
+void TChart2DForm::FitBarsToSize(const QSize & client) {
     if (ToolBar1 != nullptr && StatusBar != nullptr) {
-        const bool low = height() < BARS_LEAST_HEIGHT;
+        const bool low = client.height() < BARS_LEAST_HEIGHT;
         if (low && !barsHiddenLow && !ToolBar1->isHidden()) {
             barsHiddenLow = true;
             ToolBar1->hide();
@@ -339,21 +337,33 @@ void TChart2DForm::FitToolBar2Dock() {
             StatusBar->show();
         }
     }
-    if (ToolBar2Dock == nullptr || ToolBar2Dock->isFloating())
+    if (ToolBar2Dock != nullptr && !ToolBar2Dock->isFloating()) {
+        const Qt::DockWidgetArea area = dockWidgetArea(ToolBar2Dock);
+        // hidden in a narrow window, shown again when it grows
+        const bool narrow = client.width() < SIDE_BAR_LEAST_WIDTH
+                            && (area == Qt::LeftDockWidgetArea || area == Qt::RightDockWidgetArea);
+        if (narrow && !sideBarHiddenNarrow && !ToolBar2Dock->isHidden()) {
+            sideBarHiddenNarrow = true;
+            ToolBar2Dock->hide();
+        } else if (!narrow && sideBarHiddenNarrow) {
+            sideBarHiddenNarrow = false;
+            ToolBar2Dock->show();
+        }
+    }
+    // the window's least size as the bars shown leave it, before it is sized
+    if (layout() != nullptr)
+        layout()->activate();
+}
+
+void TChart2DForm::FitToolBar2Dock() {
+    // The second tool bar docked at a side takes at most a third of a
+    // narrow window (its buttons' texts cut), its own width in a wide one:
+    // the chart keeps the larger part of a narrow cell.
+    FitBarsToSize(size());
+    if (ToolBar2Dock == nullptr || ToolBar2Dock->isFloating() || ToolBar2Dock->isHidden())
         return;
     const Qt::DockWidgetArea area = dockWidgetArea(ToolBar2Dock);
     if (area != Qt::LeftDockWidgetArea && area != Qt::RightDockWidgetArea)
-        return;
-    // hidden in a narrow window, shown again when it grows
-    const bool narrow = width() < SIDE_BAR_LEAST_WIDTH;
-    if (narrow && !sideBarHiddenNarrow && !ToolBar2Dock->isHidden()) {
-        sideBarHiddenNarrow = true;
-        ToolBar2Dock->hide();
-    } else if (!narrow && sideBarHiddenNarrow) {
-        sideBarHiddenNarrow = false;
-        ToolBar2Dock->show();
-    }
-    if (ToolBar2Dock->isHidden())
         return;
     const int wanted = std::min(ToolBar2Dock->sizeHint().width(), width() / 3);
     if (wanted != ToolBar2Dock->width())

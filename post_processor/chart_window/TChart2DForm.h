@@ -672,6 +672,10 @@ protected:
     void FitToolBar2Dock();
 
 public:
+    /*! Shows or hides the bars as FitToolBar2Dock() does for a window
+        whose client area is \a client (called before the window is sized,
+        so that the bars that go leave it its least size). */
+    void FitBarsToSize(const QSize & client);
     static const int SIDE_BAR_LEAST_WIDTH = 240;
     static const int BARS_LEAST_HEIGHT = 240;
 

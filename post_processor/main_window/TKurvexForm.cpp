@@ -770,6 +770,10 @@ void TKurvexForm::Place(const std::vector<WindowArrangement::Geometry> & places)
         const WindowArrangement::Geometry & at = places[i++];
         if (entry.window == nullptr)
             continue;
+        // the bars a small cell leaves no room for go first, so that the
+        // window can take the cell
+        entry.window->FitBarsToSize(
+            QSize(at.width, at.height).shrunkBy(PLATFORM::WindowFrame::margins(*entry.window)));
         PLATFORM::WindowFrame::place(*entry.window, QRect(at.left, at.top, at.width, at.height));
         entry.window->raise();
     }

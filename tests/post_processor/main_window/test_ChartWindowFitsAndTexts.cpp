@@ -237,27 +237,14 @@ TEST_F(ChartWindowFitsAndTexts, AFloatingToolBarShowsAllItsCommands) {
 /*! Under a window manager (scripts/with-openbox): a chart window that
     grows out of the narrow size of a twelve-window "Tile" cell shows on
     the screen what it draws, no piece of an older picture nor of the
-    narrow tool bar, also after Page Down and Page Up; and a new chart
-    window on a low screen stands on the work area, its status bar seen. */
+    narrow tool bar, also after Page Down and Page Up. */
 TEST_F(ChartWindowFitsAndTexts, AWindowGrownFromANarrowCellShowsOnlyWhatItDraws) {
     if (QGuiApplication::platformName() != "xcb")
         GTEST_SKIP() << "needs an X server with a window manager that draws frames (scripts/with-openbox)";
-    makeForm().show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    dialogs.choose({ files.temperatureSeries });
-    form->Command("act_NewChart")->trigger();
-    settle();
-    ASSERT_EQ(1u, form->ChartButtons().size());
-    TChart2DForm & w = *form->ChartButtons().back().window;
+    TChart2DForm & w = openOnCommandLine(files.temperatureSeries);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     ASSERT_TRUE(waitFor([&]() { return w.windowHandle()->frameGeometry() != w.windowHandle()->geometry(); }));
     QTest::qWait(400);
-    const QRect work = PLATFORM::WindowFrame::workArea();
-    const QRect frame = w.windowHandle()->frameGeometry();
-    EXPECT_TRUE(work.contains(frame)) << "new window's frame " << frame.x() << "," << frame.y() << " "
-                                      << frame.width() << " x " << frame.height() << " on a work area of "
-                                      << work.width() << " x " << work.height();
-    EXPECT_TRUE(w.StatusBar->isVisible());
 
     // as in a cell of twelve windows, then grown
     w.resize(104, 584);
@@ -299,3 +286,4 @@ TEST_F(ChartWindowFitsAndTexts, AWindowGrownFromANarrowCellShowsOnlyWhatItDraws)
 }
 
 } // namespace chart_window_fits_and_texts
+

@@ -30,6 +30,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTableWidgetItem>
 #include <QTest>
 #include <QWindow>
@@ -581,7 +582,8 @@ TEST_F(ChartWindowFromMainWindow, TileAndArrangeAllGiveTheExamplesChartsTheirCol
 /*! Under a window manager that draws frames: File > New... on a result
     file opens a chart window whose frame stands below the main window's
     frame at the screen's left edge, its left border on the screen (not a
-    border's width left of it). */
+    border's width left of it), and on the work area (on a low screen the
+    window is shortened). */
 TEST_F(ChartWindowFromMainWindow, ANewWindowsFrameStandsBelowTheMainWindowAtTheLeftEdge) {
     if (QGuiApplication::platformName() != "xcb")
         GTEST_SKIP() << "needs an X server with a window manager that draws frames (scripts/with-openbox)";
@@ -602,6 +604,12 @@ TEST_F(ChartWindowFromMainWindow, ANewWindowsFrameStandsBelowTheMainWindowAtTheL
     const QRect frame = w.windowHandle()->frameGeometry();
     EXPECT_EQ(0, frame.left()) << "frame at " << frame.left() << ", " << frame.top();
     EXPECT_EQ(main.top() + main.height(), frame.top()) << "frame at " << frame.left() << ", " << frame.top();
+    // on the work area, its status bar seen, also on a low screen
+    const QRect work = PLATFORM::WindowFrame::workArea();
+    EXPECT_TRUE(work.contains(frame)) << "frame " << frame.x() << "," << frame.y() << " " << frame.width() << " x "
+                                      << frame.height() << " on a work area of " << work.width() << " x "
+                                      << work.height();
+    EXPECT_TRUE(w.StatusBar->isVisible());
 }
 
 } // namespace chart_window_from_main_window

@@ -212,14 +212,7 @@ TEST_F(ValuesAndStoredSizes, AnyFiniteValueDrawsWithBoundedTicksOnEveryPath) {
             expectBoundedTicks(w, trace + ", Update Data");
             // Add Data > Import Data of the changed series > Display
             dialogs.choose({ file });
-            runner.script([](ModalForm & f) {
-                auto & dialog = dynamic_cast<TChangeDatDlg &>(f);
-                dialog.DatOpenBtn->click();
-                const int last = dialog.strngrd_availableData->rowCount() - 1;
-                dialog.SelectRows(last, last);
-                dialog.strngrd_availableDataClick();
-                dialog.DisplayBtn->click();
-            });
+            importAndDisplayLast();
             trigger(w, "act_AddData");
             settle();
             EXPECT_EQ(0u, runner.pendingScripts());
