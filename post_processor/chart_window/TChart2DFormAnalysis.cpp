@@ -183,10 +183,12 @@ void TChart2DForm::act_SetLayoutExecute() {
     if (!dialog.chartChanged())
         return;
     SetModified();
-    // the layout's window size becomes the window's, as far as the work
-    // area holds it (a layout file may come from a larger screen)
+    // the layout's window size becomes the window's; a layout (its file may
+    // come from a larger screen) makes the window no larger than the work
+    // area or than it is
     const QSize most = PLATFORM::WindowFrame::workArea().size().shrunkBy(PLATFORM::WindowFrame::margins(*this));
-    const int w = std::min(chart->windowWidth, most.width()), h = std::min(chart->windowHeight, most.height());
+    const int w = std::min(chart->windowWidth, std::max(most.width(), width()));
+    const int h = std::min(chart->windowHeight, std::max(most.height(), height()));
     if (w > 0 && h > 0 && (w != width() || h != height()))
         resize(w, h);
 }

@@ -57,16 +57,17 @@ QRect windowPlacement(const QWidget & window) {
     return QRect(PLATFORM::WindowFrame::geometry(window).topLeft(), window.size());
 }
 
-void placeWindow(QWidget & window, const QRect & placement) {
+void placeWindow(QWidget & window, const QRect & placement, bool onWorkArea) {
     // the frame at the stored corner around a client area of the stored
-    // size (a window not framed yet is placed again once it is), brought
-    // onto the work area: a place kept in a file (or typed) may come from a
+    // size (a window not framed yet is placed again once it is); a place
+    // kept in a file is brought onto the work area: it may come from a
     // larger screen or a damaged file, and a client of 100,000 pixels each
-    // way would take gigabytes for its pictures
+    // way would take gigabytes for its pictures (a place typed in the
+    // options, at most 10,000 pixels each way, is taken as typed)
     QPointer<QWidget> placed(&window);
-    PLATFORM::WindowFrame::place(window, [placed, placement]() {
-        return PLATFORM::WindowFrame::onWorkArea(
-            QRect(placement.topLeft(), placement.size().grownBy(PLATFORM::WindowFrame::margins(*placed))));
+    PLATFORM::WindowFrame::place(window, [placed, placement, onWorkArea]() {
+        const QRect frame(placement.topLeft(), placement.size().grownBy(PLATFORM::WindowFrame::margins(*placed)));
+        return onWorkArea ? PLATFORM::WindowFrame::onWorkArea(frame) : frame;
     });
 }
 
@@ -188,7 +189,7 @@ std::uint16_t TChart2DForm::LoadChartFile(const ZBL::Path & path, bool adding) {
         // a size of none (or less) keeps the window's own
         const QSize size(read.window.width > 0 ? read.window.width : width(),
                          read.window.height > 0 ? read.window.height : height());
-        placeWindow(*this, QRect(QPoint(read.window.left, read.window.top), size));
+        placeWindow(*this, QRect(QPoint(read.window.left, read.window.top), size), true);
     }
     liveUpdate = read.window.liveUpdate;
     if (QAction * item = Command("CheckUpdateMainItem"))
@@ -374,7 +375,7 @@ void TChart2DForm::act_OptionsExecute() {
     ChartCommandRules::ApplyTimerOptions(options, *UpdateCheckTimer, *LiveUpdateTimer);
     copyDataHelper->SetAskBeforePaste(options.AskBeforePaste);
     copyDataHelper->SetAutoLink(options.AutoLink);
-    placeWindow(*this, QRect(options.windowLeft, options.windowTop, options.windowWidth, options.windowHeight));
+    placeWindow(*this, QRect(options.windowLeft, options.windowTop, options.windowWidth, options.windowHeight), false);
 }
 
 void TChart2DForm::act_CopyChartExecute() {

@@ -288,9 +288,9 @@ void TKurvexForm::ReadSettings() {
 }
 
 void TKurvexForm::KeepChartWindowSize(int width, int height) {
-    // A size that the work area cannot hold (a damaged settings file, a
-    // window sized by a damaged chart file, a larger screen) gives way to
-    // the work area's; none (or less) to the default.
+    // A size that the work area cannot hold (a damaged settings file, one
+    // written on a larger screen) gives way to the work area's; none (or
+    // less) to the default.
     const QRect work = PLATFORM::WindowFrame::workArea();
     const QSize most = work.isEmpty() ? QSize(DEFAULT_CHART_WINDOW_WIDTH, DEFAULT_CHART_WINDOW_HEIGHT) : work.size();
     chartWindowWidth = width > 0 ? std::min(width, most.width()) : DEFAULT_CHART_WINDOW_WIDTH;
@@ -556,7 +556,8 @@ void TKurvexForm::chartWindowClosed(int number, void * userData) {
         return;
     ChartButton * entry = form->EntryOf(number);
     if (entry != nullptr) {
-        form->KeepChartWindowSize(entry->window->width(), entry->window->height());
+        form->chartWindowHeight = entry->window->height();
+        form->chartWindowWidth = entry->window->width();
         form->RemoveEntry(entry->window);
     }
     if (!form->chartButtons.empty()) {

@@ -161,8 +161,8 @@ private:
     void Renumber();
     void ReadSettings();
     void WriteSettings();
-    /*! Keeps \a width x \a height as the size of new chart windows,
-        bounded by the work area. */
+    /*! Keeps \a width x \a height read from the settings as the size of
+        new chart windows, bounded by the work area. */
     void KeepChartWindowSize(int width, int height);
     ZBL::Path OpenProject(const ZBL::Path & project);
     void Place(const std::vector<WindowArrangement::Geometry> & places);

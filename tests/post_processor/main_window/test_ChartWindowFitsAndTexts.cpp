@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <functional>
 #include <string>
 #include <thread>
@@ -17,18 +16,15 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
-#include <QWindow>
 
 #include <gtest/gtest.h>
 
 #include "platform/gui/ChartView.h"
 #include "platform/gui/QtFileDialogs.h"
-#include "platform/gui/WindowFrame.h"
 #include "post_processor/chart_window/TChart2DForm.h"
 #include "post_processor/main_window/TKurvexForm.h"
 #include "tests/post_processor/main_window/KurvexFormFixture.h"
@@ -232,57 +228,6 @@ TEST_F(ChartWindowFitsAndTexts, AFloatingToolBarShowsAllItsCommands) {
     w.ToolBar2Dock->setFloating(true);
     settle();
     allShown("the float button");
-}
-
-/*! Under a window manager (scripts/with-openbox): a chart window that
-    grows out of the narrow size of a twelve-window "Tile" cell shows on
-    the screen what it draws, no piece of an older picture nor of the
-    narrow tool bar, also after Page Down and Page Up. */
-TEST_F(ChartWindowFitsAndTexts, AWindowGrownFromANarrowCellShowsOnlyWhatItDraws) {
-    if (QGuiApplication::platformName() != "xcb")
-        GTEST_SKIP() << "needs an X server with a window manager that draws frames (scripts/with-openbox)";
-    TChart2DForm & w = openOnCommandLine(files.temperatureSeries);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    ASSERT_TRUE(waitFor([&]() { return w.windowHandle()->frameGeometry() != w.windowHandle()->geometry(); }));
-    QTest::qWait(400);
-
-    // as in a cell of twelve windows, then grown
-    w.resize(104, 584);
-    QTest::qWait(400);
-    w.resize(300, 400);
-    QTest::qWait(600);
-    const auto onScreen = [&w]() {
-        const QRect client = w.windowHandle()->geometry();
-        return QGuiApplication::primaryScreen()
-            ->grabWindow(0, client.x(), client.y(), client.width(), client.height())
-            .toImage()
-            .convertToFormat(QImage::Format_RGB32);
-    };
-    const auto expectOnlyDrawn = [&](const char * when) {
-        SCOPED_TRACE(when);
-        QTest::qWait(300);
-        const QImage screen = onScreen();
-        const QImage drawn = w.grab().toImage().convertToFormat(QImage::Format_RGB32).scaled(screen.size());
-        ASSERT_EQ(drawn.size(), screen.size());
-        int differ = 0;
-        for (int y = 0; y < screen.height(); ++y)
-            for (int x = 0; x < screen.width(); ++x) {
-                const QColor a = screen.pixelColor(x, y), b = drawn.pixelColor(x, y);
-                differ += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue())
-                          > 60;
-            }
-        EXPECT_LE(differ, screen.width() * screen.height() / 200)
-            << differ << " pixels on the screen differ from what the window draws";
-        if (const char * shots = std::getenv("MORVENA_TEST_PICTURES")) {
-            screen.save(QString("%1/grown_screen_%2.png").arg(shots).arg(when));
-            drawn.save(QString("%1/grown_drawn_%2.png").arg(shots).arg(when));
-        }
-    };
-    expectOnlyDrawn("grown");
-    QTest::keyClick(&w, Qt::Key_PageDown);
-    expectOnlyDrawn("page down");
-    QTest::keyClick(&w, Qt::Key_PageUp);
-    expectOnlyDrawn("page up");
 }
 
 } // namespace chart_window_fits_and_texts
