@@ -28,6 +28,7 @@
 #include "post_processor/chart_window/TChart2DForm.h"
 #include "post_processor/main_window/TKurvexForm.h"
 #include "tests/post_processor/main_window/KurvexFormFixture.h"
+#include "tests/support/FileDialogWatch.h"
 
 namespace chart_window_fits_and_texts {
 
@@ -57,28 +58,20 @@ protected:
     };
     static Shown shownBy(FileDialogs::Kind kind, const FileDialogOptions & options) {
         Shown seen;
-        QTimer * poll = new QTimer;
-        QObject::connect(poll, &QTimer::timeout, [poll, &seen]() {
-            auto * d = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-            if (d == nullptr || !d->isVisible())
-                return;
+        test_support::lookAtNextFileDialog([&seen](QFileDialog & d) {
             seen.shown = true;
-            seen.accept = d->labelText(QFileDialog::Accept).toStdString();
-            seen.reject = d->labelText(QFileDialog::Reject).toStdString();
-            seen.fileType = d->labelText(QFileDialog::FileType).toStdString();
-            seen.fileName = d->labelText(QFileDialog::FileName).toStdString();
-            seen.lookIn = d->labelText(QFileDialog::LookIn).toStdString();
-            for (const QLabel * label : d->findChildren<QLabel *>())
+            seen.accept = d.labelText(QFileDialog::Accept).toStdString();
+            seen.reject = d.labelText(QFileDialog::Reject).toStdString();
+            seen.fileType = d.labelText(QFileDialog::FileType).toStdString();
+            seen.fileName = d.labelText(QFileDialog::FileName).toStdString();
+            seen.lookIn = d.labelText(QFileDialog::LookIn).toStdString();
+            for (const QLabel * label : d.findChildren<QLabel *>())
                 if (label->isVisible())
                     seen.visible.push_back(label->text().toStdString());
-            for (const QPushButton * button : d->findChildren<QPushButton *>())
+            for (const QPushButton * button : d.findChildren<QPushButton *>())
                 if (button->isVisible())
                     seen.visible.push_back(button->text().toStdString());
-            poll->stop();
-            poll->deleteLater();
-            d->reject();
         });
-        poll->start(10);
         PLATFORM::QtFileDialogs dialogs;
         if (kind == FileDialogs::Kind::SaveFile)
             dialogs.saveFile(options);
