@@ -4,6 +4,7 @@
 #include "platform/gui/BoundedTicker.h"
 #include "platform/gui/GradientBrush.h"
 #include "platform/gui/PictureEncoder.h"
+#include "platform/gui/PlotRange.h"
 
 #include <algorithm>
 #include <cmath>
@@ -1520,19 +1521,7 @@ static bool placeLegendInset(QCPLegend * legend, const ChartLegend & l, QCPAxisR
 
 /*! The range of the model's axis on the plot's axis. */
 static void setPlotRange(QCPAxis & axis, const ChartAxis & ax) {
-    double lo = ax.minimum, hi = ax.maximum;
-    if (!(hi > lo)) {
-        // No extent: a unit range around the value (a decade on log axes).
-        if (ax.logarithmic) {
-            lo = lo > 0 ? lo / std::sqrt(10.0) : 1.0;
-            hi = lo * 10.0;
-        }
-        else {
-            lo -= 0.5;
-            hi = lo + 1.0;
-        }
-    }
-    axis.setRange(lo, hi);
+    axis.setRange(PlotRange::of(ax));
 }
 
 /*! Makes \a curve hold the points of \a s (numbered from 0): the points

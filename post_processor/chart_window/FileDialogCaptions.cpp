@@ -13,6 +13,9 @@ void FileDialogCaptions::Apply(const std::string & dialog, PLATFORM::FileDialogO
         options.acceptLabel = "&Save";
         options.rejectLabel = "&Cancel";
         options.lookInLabel = "Save in:";
+        // the dialog's own title where its command gives none
+        if (options.title.empty())
+            options.title = "Save As Dialog";
     }
     else if (dialog == "ExportDialog") {
         options.acceptLabel = "Save";

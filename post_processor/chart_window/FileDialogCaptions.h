@@ -9,7 +9,8 @@ namespace PLATFORM { struct FileDialogOptions; }
     ("ChartOpenDlg", "DataOpenDlg", "OpenPictureDialog") and the main
     window's "DatenOpenDialog" read "Open",
     "Cancel", "File Type", "File Name" and "Search in:"; "ChartSaveDlg"
-    "&Save", "&Cancel", ..., "Save in:"; "ExportDialog" "Save", "Cancel",
+    "&Save", "&Cancel", ..., "Save in:" (titled "Save As Dialog" unless
+    the command gives a title); "ExportDialog" "Save", "Cancel",
     ..., "Save in:". Other names leave the dialog's own texts. */
 class FileDialogCaptions {
 public:

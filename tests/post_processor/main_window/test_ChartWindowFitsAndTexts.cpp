@@ -53,7 +53,7 @@ protected:
         the dialog reads each. */
     struct Shown {
         bool        shown = false;
-        std::string accept, reject, fileType, fileName, lookIn;
+        std::string accept, reject, fileType, fileName, lookIn, title;
         std::vector<std::string> visible;   ///< texts of the visible labels and buttons
     };
     static Shown shownBy(FileDialogs::Kind kind, const FileDialogOptions & options) {
@@ -65,6 +65,7 @@ protected:
             seen.fileType = d.labelText(QFileDialog::FileType).toStdString();
             seen.fileName = d.labelText(QFileDialog::FileName).toStdString();
             seen.lookIn = d.labelText(QFileDialog::LookIn).toStdString();
+            seen.title = d.windowTitle().toStdString();
             for (const QLabel * label : d.findChildren<QLabel *>())
                 if (label->isVisible())
                     seen.visible.push_back(label->text().toStdString());
@@ -87,8 +88,8 @@ protected:
     main window's Open... (each cancelled): the file dialog each opens
     reads "Search in:" (open) or "Save in:" (save, export), "File Name" and
     "File Type", with "Open"/"Cancel" (open), "&Save"/"&Cancel" (Save
-    as...) or "Save"/"Cancel" (Export Chart...); the real dialog shows
-    those texts on its labels and buttons. */
+    as...) or "Save"/"Cancel" (Export Chart...), under its title; the real
+    dialog shows those texts on its labels, buttons and frame. */
 TEST_F(ChartWindowFitsAndTexts, TheFileDialogsReadAsTheirCommandsName) {
     TChart2DForm & w = openOnCommandLine(files.temperatureSeries);
     struct Case {
@@ -97,11 +98,12 @@ TEST_F(ChartWindowFitsAndTexts, TheFileDialogsReadAsTheirCommandsName) {
         const char * accept;
         const char * reject;
         const char * lookIn;
+        const char * title;
     };
-    const std::vector<Case> cases = { { "act_OpenChart", false, "Open", "Cancel", "Search in:" },
-                                      { "act_SaveAsChart", false, "&Save", "&Cancel", "Save in:" },
-                                      { "act_ExportChart", false, "Save", "Cancel", "Save in:" },
-                                      { "act_LoadChart", true, "Open", "Cancel", "Search in:" } };
+    const std::vector<Case> cases = { { "act_OpenChart", false, "Open", "Cancel", "Search in:", "Open Chart File" },
+                                      { "act_SaveAsChart", false, "&Save", "&Cancel", "Save in:", "Save As Dialog" },
+                                      { "act_ExportChart", false, "Save", "Cancel", "Save in:", "Export Chart" },
+                                      { "act_LoadChart", true, "Open", "Cancel", "Search in:", "Open Chart File" } };
     for (const Case & c : cases) {
         SCOPED_TRACE(c.command);
         // the chart opened has not been changed: no question before the dialog
@@ -128,6 +130,7 @@ TEST_F(ChartWindowFitsAndTexts, TheFileDialogsReadAsTheirCommandsName) {
         EXPECT_EQ(c.lookIn, seen.lookIn);
         EXPECT_EQ("File Name", seen.fileName);
         EXPECT_EQ("File Type", seen.fileType);
+        EXPECT_EQ(c.title, seen.title);
         for (const std::string & text : { std::string(c.accept), std::string(c.reject), std::string(c.lookIn),
                                           std::string("File Name"), std::string("File Type") })
             EXPECT_NE(seen.visible.end(), std::find(seen.visible.begin(), seen.visible.end(), text))

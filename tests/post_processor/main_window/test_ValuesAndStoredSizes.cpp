@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -34,6 +35,7 @@
 #include "platform/gui/ChartModel.h"
 #include "platform/gui/ChartView.h"
 #include "platform/gui/IniFileView.h"
+#include "platform/gui/PlotRange.h"
 #include "platform/gui/WindowFrame.h"
 #include "post_processor/chart_data/dialogs/TChangeDatDlg.h"
 #include "post_processor/chart_model/ChartManager.h"
@@ -161,6 +163,21 @@ protected:
         }
     }
 
+    /*! The left axis of the current chart of \a w shows \a value (at most
+        PlotRange::LIMIT, the largest the chart kit draws): the axis takes
+        the range the value gives, not the one it had before. */
+    void expectValueShown(TChart2DForm & w, double value, const std::string & trace) {
+        SCOPED_TRACE(trace);
+        settle();   // an update draws anew from the event loop
+        PLATFORM::ChartView * v = w.ViewOf(w.GetChartManager().GetCurrentChart());
+        ASSERT_NE(nullptr, v);
+        const double shown = std::clamp(value, -PLATFORM::PlotRange::LIMIT, PLATFORM::PlotRange::LIMIT);
+        const QCPRange range = v->plotAxis(AxisKind::Left)->range();
+        EXPECT_TRUE(range.lower <= shown && shown <= range.upper)
+            << "left axis " << range.lower << " to " << range.upper << " without " << value;
+        EXPECT_LT(range.lower, range.upper);
+    }
+
     OptionsStruct            savedOptions;
     std::vector<std::string> m_results;
 };
@@ -188,7 +205,8 @@ TEST_F(ValuesAndStoredSizes, AnyFiniteValueDrawsWithBoundedTicksOnEveryPath) {
                                         { "1e30", 1e30, false },        { "-4e29", -4e29, false },
                                         { "2e30", 2e30, false },        { "1e300", 1e300, false },
                                         { "1e-300", 1e-300, false },    { "all 1e30", 1e30, true },
-                                        { "all 1e-300", 1e-300, true }, { "all 0", 0.0, true } };
+                                        { "all 1e-300", 1e-300, true }, { "all 0", 0.0, true },
+                                        { "all 1e300", 1e300, true },   { "all -5e15", -5e15, true } };
     AddressSpaceLimit limit(3ull << 30);
     int n = 0;
     for (const Value & v : values) {
@@ -200,6 +218,7 @@ TEST_F(ValuesAndStoredSizes, AnyFiniteValueDrawsWithBoundedTicksOnEveryPath) {
             setValue(file, hour, v.value);
             TChart2DForm & w = openOnCommandLine(file);
             expectBoundedTicks(w, trace + ", opened");
+            expectValueShown(w, v.value, trace + ", opened");
             closeProgram();
         }
         {
@@ -208,8 +227,12 @@ TEST_F(ValuesAndStoredSizes, AnyFiniteValueDrawsWithBoundedTicksOnEveryPath) {
             TChart2DForm & w = openOnCommandLine(file);
             redraw(w);
             setValue(file, hour, v.value);
+            // written later than the file was read (in the same second, an
+            // update finds nothing new)
+            fs::last_write_time(file, fs::last_write_time(file) + std::chrono::seconds(2));
             trigger(w, "act_UpdateData");
             expectBoundedTicks(w, trace + ", Update Data");
+            expectValueShown(w, v.value, trace + ", Update Data");
             // Add Data > Import Data of the changed series > Display
             dialogs.choose({ file });
             importAndDisplayLast();
@@ -217,6 +240,7 @@ TEST_F(ValuesAndStoredSizes, AnyFiniteValueDrawsWithBoundedTicksOnEveryPath) {
             settle();
             EXPECT_EQ(0u, runner.pendingScripts());
             expectBoundedTicks(w, trace + ", Import Data");
+            expectValueShown(w, v.value, trace + ", Import Data");
             closeProgram();
         }
         {
@@ -251,6 +275,7 @@ TEST_F(ValuesAndStoredSizes, AnyFiniteValueDrawsWithBoundedTicksOnEveryPath) {
             TChart2DForm & again = openOnCommandLine(chartFile);
             EXPECT_EQ("", boxTexts()) << "the chart file is read";
             expectBoundedTicks(again, trace + ", chart file");
+            expectValueShown(again, v.value, trace + ", chart file");
             closeProgram();
             boxes.calls.clear();
         }
