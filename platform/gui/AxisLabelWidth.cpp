@@ -10,7 +10,9 @@
 
 #include <qcustomplot.h>
 
+#include "platform/gui/BoundedTicker.h"
 #include "platform/gui/ChartModel.h"
+#include "platform/gui/PlotRange.h"
 #include "platform/gui/QtConversions.h"
 
 namespace PLATFORM {
@@ -22,32 +24,15 @@ namespace {
     chosen for the range. */
 std::unique_ptr<QCPAxisTicker> tickerOf(const ChartAxis & axis) {
     if (axis.logarithmic)
-        return std::make_unique<QCPAxisTickerLog>();
+        return std::make_unique<BoundedTicker<QCPAxisTickerLog>>();
     if (axis.increment > 0) {
-        auto ticker = std::make_unique<QCPAxisTickerFixed>();
+        auto ticker = std::make_unique<BoundedTicker<QCPAxisTickerFixed>>();
         ticker->setTickStep(axis.increment);
         ticker->setScaleStrategy(QCPAxisTickerFixed::ssMultiples);
         ticker->setTickCount(15);
         return ticker;
     }
-    return std::make_unique<QCPAxisTicker>();
-}
-
-/*! The range a chart view shows: the axis's ends, or, without extent, a
-    unit range (a decade on a logarithmic axis) at the value. */
-QCPRange rangeOf(const ChartAxis & axis) {
-    double lo = axis.minimum, hi = axis.maximum;
-    if (!(hi > lo)) {
-        if (axis.logarithmic) {
-            lo = lo > 0 ? lo / std::sqrt(10.0) : 1.0;
-            hi = lo * 10.0;
-        }
-        else {
-            lo -= 0.5;
-            hi = lo + 1.0;
-        }
-    }
-    return QCPRange(lo, hi);
+    return std::make_unique<BoundedTicker<QCPAxisTicker>>();
 }
 
 std::string labelOf(const ChartAxis & axis, double tick) {
@@ -66,7 +51,7 @@ std::string labelOf(const ChartAxis & axis, double tick) {
 
 std::vector<std::string> axisTickLabels(const ChartAxis & axis) {
     std::vector<std::string> labels;
-    const QCPRange range = rangeOf(axis);
+    const QCPRange range = PlotRange::of(axis);
     if (!std::isfinite(range.lower) || !std::isfinite(range.upper) || (axis.logarithmic && !(range.lower > 0)))
         return labels;
     QVector<double> ticks;

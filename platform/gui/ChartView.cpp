@@ -1,8 +1,10 @@
 #include "platform/gui/QtStyles.h"
 #include "platform/gui/ChartView.h"
 #include "platform/gui/AxisTitleText.h"
+#include "platform/gui/BoundedTicker.h"
 #include "platform/gui/GradientBrush.h"
 #include "platform/gui/PictureEncoder.h"
+#include "platform/gui/PlotRange.h"
 
 #include <algorithm>
 #include <cmath>
@@ -1519,19 +1521,7 @@ static bool placeLegendInset(QCPLegend * legend, const ChartLegend & l, QCPAxisR
 
 /*! The range of the model's axis on the plot's axis. */
 static void setPlotRange(QCPAxis & axis, const ChartAxis & ax) {
-    double lo = ax.minimum, hi = ax.maximum;
-    if (!(hi > lo)) {
-        // No extent: a unit range around the value (a decade on log axes).
-        if (ax.logarithmic) {
-            lo = lo > 0 ? lo / std::sqrt(10.0) : 1.0;
-            hi = lo * 10.0;
-        }
-        else {
-            lo -= 0.5;
-            hi = lo + 1.0;
-        }
-    }
-    axis.setRange(lo, hi);
+    axis.setRange(PlotRange::of(ax));
 }
 
 /*! Makes \a curve hold the points of \a s (numbered from 0): the points
@@ -1799,12 +1789,12 @@ void ChartView::refresh() {
         axis->setLabelColor(toQColor(ax.titleFont.color));
         if (ax.logarithmic) {
             axis->setScaleType(QCPAxis::stLogarithmic);
-            axis->setTicker(QSharedPointer<QCPAxisTicker>(new LabelTicker<QCPAxisTickerLog>(ax, axis)));
+            axis->setTicker(QSharedPointer<QCPAxisTicker>(new BoundedTicker<LabelTicker<QCPAxisTickerLog>>(ax, axis)));
         }
         else {
             axis->setScaleType(QCPAxis::stLinear);
             if (ax.increment > 0) {
-                auto ticker = new LabelTicker<QCPAxisTickerFixed>(ax, axis);
+                auto ticker = new BoundedTicker<LabelTicker<QCPAxisTickerFixed>>(ax, axis);
                 ticker->setTickStep(ax.increment);
                 // The increment is the smallest step between labels: where the
                 // range has grown since it was chosen, a multiple of it keeps
@@ -1815,7 +1805,7 @@ void ChartView::refresh() {
                 axis->setTicker(QSharedPointer<QCPAxisTicker>(ticker));
             }
             else {
-                auto ticker = new LabelTicker<QCPAxisTicker>(ax, axis);
+                auto ticker = new BoundedTicker<LabelTicker<QCPAxisTicker>>(ax, axis);
                 // fewer labels in a small view
                 if (m_fontFit < 0.75)
                     ticker->setTickCount(3);

@@ -81,8 +81,11 @@ FileDialogResult QtFileDialogs::run(Kind kind, const FileDialogOptions & options
         {QFileDialog::FileType, &options.fileTypeLabel}, {QFileDialog::FileName, &options.fileNameLabel},
         {QFileDialog::LookIn, &options.lookInLabel}};
     for (const auto & label : labels)
-        if (!label.second->empty())
+        if (!label.second->empty()) {
+            // the texts of the controls are those of Qt's own dialog
+            dialog.setOption(QFileDialog::DontUseNativeDialog);
             dialog.setLabelText(label.first, QString::fromStdString(*label.second));
+        }
 
     if (!options.description.empty())
         addDescription(dialog, options.description);

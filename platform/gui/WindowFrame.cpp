@@ -1,5 +1,7 @@
 #include "platform/gui/WindowFrame.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFontMetrics>
@@ -273,6 +275,17 @@ QRect WindowFrame::workArea() {
     if (QScreen * screen = QGuiApplication::primaryScreen())
         return screen->availableGeometry();
     return QRect();
+}
+
+QRect WindowFrame::onWorkArea(const QRect & frame) {
+    const QRect area = workArea();
+    if (area.isEmpty())
+        return frame;
+    const int width = std::clamp(frame.width(), 1, area.width());
+    const int height = std::clamp(frame.height(), 1, area.height());
+    const int left = std::clamp(frame.left(), area.left(), area.left() + area.width() - width);
+    const int top = std::clamp(frame.top(), area.top(), area.top() + area.height() - height);
+    return QRect(left, top, width, height);
 }
 
 } // namespace PLATFORM

@@ -90,6 +90,13 @@ public:
     /*! The work area of the primary screen (the screen without task bars). */
     static QRect workArea();
 
+    /*! \a frame brought onto the work area: no wider and no higher than it
+        (at least a pixel each way), then moved the least way that puts it
+        inside. A place or size kept from elsewhere (a file, the settings, a
+        screen that was larger) is put where the window can be seen and
+        grasped. */
+    static QRect onWorkArea(const QRect & frame);
+
 private:
     /*! Checks \a checks times, a little apart, that the frame of \a placed
         is where \a frame says, and puts it there when not, unless the window

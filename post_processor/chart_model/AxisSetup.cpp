@@ -1,5 +1,6 @@
 #include "post_processor/chart_model/AxisSetup.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <utility>
@@ -258,8 +259,11 @@ void AxisSetup::AdjustAxisScaling(PLATFORM::ChartModel & chart, PLATFORM::AxisKi
     if (std::fabs(axis.minimum - axis.maximum) < 1e-40) {
         // bounds set by hand are no longer automatic: the range found below
         // would be empty again, and widened to a fifth and five times the value
-        axis.maximum += 1.0;
-        axis.minimum = axis.maximum - 1.0;
+        // (a unit, or a millionth of a value above a million: a unit is
+        // lost beside 1e300 and leaves no countable ticks beside 5e15)
+        const double step = std::max(1.0, std::fabs(axis.maximum) * 1e-6);
+        axis.maximum += step;
+        axis.minimum = axis.maximum - step;
         axis.automatic = axis.automaticMaximum = axis.automaticMinimum = false;
         keepAutomatic = false;
     }

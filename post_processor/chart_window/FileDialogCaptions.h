@@ -6,9 +6,11 @@
 namespace PLATFORM { struct FileDialogOptions; }
 
 /*! The texts of the chart window's file dialogs: its open dialogs
-    ("ChartOpenDlg", "DataOpenDlg", "OpenPictureDialog") read "Open",
+    ("ChartOpenDlg", "DataOpenDlg", "OpenPictureDialog") and the main
+    window's "DatenOpenDialog" read "Open",
     "Cancel", "File Type", "File Name" and "Search in:"; "ChartSaveDlg"
-    "&Save", "&Cancel", ..., "Save in:"; "ExportDialog" "Save", "Cancel",
+    "&Save", "&Cancel", ..., "Save in:" (titled "Save As Dialog" unless
+    the command gives a title); "ExportDialog" "Save", "Cancel",
     ..., "Save in:". Other names leave the dialog's own texts. */
 class FileDialogCaptions {
 public:

@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QEventLoop>
 #include <QLabel>
+#include <QLayout>
 #include <QMenuBar>
 #include <QPointer>
 #include <QStackedWidget>
@@ -318,16 +319,48 @@ void TChart2DForm::closeEvent(QCloseEvent * event) {
 
 void TChart2DForm::resizeEvent(QResizeEvent * event) {
     QMainWindow::resizeEvent(event);
-    if (event->oldSize().width() != width())
+    if (event->oldSize() != size())
         FitToolBar2Dock();
     FormResize();
+}
+
+void TChart2DForm::FitBarsToSize(const QSize & client) {
+    if (ToolBar1 != nullptr && StatusBar != nullptr) {
+        const bool low = client.height() < BARS_LEAST_HEIGHT;
+        if (low && !barsHiddenLow && !ToolBar1->isHidden()) {
+            barsHiddenLow = true;
+            ToolBar1->hide();
+            StatusBar->hide();
+        } else if (!low && barsHiddenLow) {
+            barsHiddenLow = false;
+            ToolBar1->show();
+            StatusBar->show();
+        }
+    }
+    if (ToolBar2Dock != nullptr && !ToolBar2Dock->isFloating()) {
+        const Qt::DockWidgetArea area = dockWidgetArea(ToolBar2Dock);
+        // hidden in a narrow window, shown again when it grows
+        const bool narrow = client.width() < SIDE_BAR_LEAST_WIDTH
+                            && (area == Qt::LeftDockWidgetArea || area == Qt::RightDockWidgetArea);
+        if (narrow && !sideBarHiddenNarrow && !ToolBar2Dock->isHidden()) {
+            sideBarHiddenNarrow = true;
+            ToolBar2Dock->hide();
+        } else if (!narrow && sideBarHiddenNarrow) {
+            sideBarHiddenNarrow = false;
+            ToolBar2Dock->show();
+        }
+    }
+    // the window's least size as the bars shown leave it, before it is sized
+    if (layout() != nullptr)
+        layout()->activate();
 }
 
 void TChart2DForm::FitToolBar2Dock() {
     // The second tool bar docked at a side takes at most a third of a
     // narrow window (its buttons' texts cut), its own width in a wide one:
     // the chart keeps the larger part of a narrow cell.
-    if (ToolBar2Dock == nullptr || ToolBar2Dock->isFloating() || !ToolBar2Dock->isVisible())
+    FitBarsToSize(size());
+    if (ToolBar2Dock == nullptr || ToolBar2Dock->isFloating() || ToolBar2Dock->isHidden())
         return;
     const Qt::DockWidgetArea area = dockWidgetArea(ToolBar2Dock);
     if (area != Qt::LeftDockWidgetArea && area != Qt::RightDockWidgetArea)

@@ -358,6 +358,9 @@ public:
     Qt::DockWidgetArea DockPanelAt(const QPoint & at) const;
     /*! Follows a drag of the floating tool bar over the panels. */
     void ToolBar2Dragged();
+    /*! The floating tool bar let go: it floats whole, upright, with every
+        command shown (a drag over a panel made it as thin as a docked bar). */
+    void FitFloatingToolBar2();
 
     /*! Recomputes the layout of the current chart for the window's size
         (proportional plot, relative text fields and arrows). */
@@ -662,8 +665,19 @@ protected:
     void closeEvent(QCloseEvent * event) override;
     void resizeEvent(QResizeEvent * event) override;
     /*! The second tool bar docked at a side: its own width, at most a third
-        of the window's. */
+        of the window's; hidden while the window is narrower than
+        SIDE_BAR_LEAST_WIDTH. In a window lower than BARS_LEAST_HEIGHT the
+        first tool bar and the status bar are hidden. The chart keeps the
+        room of a small cell ("Tile" or "Arrange All" of many windows). */
     void FitToolBar2Dock();
+
+public:
+    /*! Shows or hides the bars as FitToolBar2Dock() does for a window
+        whose client area is \a client (called before the window is sized,
+        so that the bars that go leave it its least size). */
+    void FitBarsToSize(const QSize & client);
+    static const int SIDE_BAR_LEAST_WIDTH = 240;
+    static const int BARS_LEAST_HEIGHT = 240;
 
 public:
     /*! The arrow lines edited by mouse (mouseState works on arrowEdit). */
@@ -702,6 +716,8 @@ public:
     int                                     copiedChartIndex = -1;
     std::unique_ptr<TCutSelect3DDlg>        cutSelectDialog;
     bool                                    destroying = false;
+    bool                                    sideBarHiddenNarrow = false;    ///< FitToolBar2Dock() hid the side tool bar
+    bool                                    barsHiddenLow = false;          ///< FitToolBar2Dock() hid tool bar and status bar
     bool                                    closeQueryAnswered = false;     ///< CloseQuery() allowed the close
     bool                                    liveUpdateTimerStopped = false; ///< CloseQuery() stopped a chart file's live update
     ChartLayoutManager                      layoutManager;

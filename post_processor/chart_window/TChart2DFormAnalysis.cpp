@@ -3,6 +3,7 @@
 
 #include "post_processor/chart_window/TChart2DForm.h"
 
+#include <algorithm>
 #include <fstream>
 #include <stdexcept>
 
@@ -15,6 +16,7 @@
 #include "platform/gui/LineSeries.h"
 #include "platform/gui/MessageBoxes.h"
 #include "platform/gui/ModalRunner.h"
+#include "platform/gui/WindowFrame.h"
 #include "post_processor/analysis/dialogs/AnalysisToolDialogs.h"
 #include "post_processor/chart_data/ChartUpdateTools.h"
 #include "post_processor/chart_model/ChartSeriesHelpers.h"
@@ -181,8 +183,12 @@ void TChart2DForm::act_SetLayoutExecute() {
     if (!dialog.chartChanged())
         return;
     SetModified();
-    // the layout's window size becomes the window's
-    const int w = chart->windowWidth, h = chart->windowHeight;
+    // the layout's window size becomes the window's; a layout (its file may
+    // come from a larger screen) makes the window no larger than the work
+    // area or than it is
+    const QSize most = PLATFORM::WindowFrame::workArea().size().shrunkBy(PLATFORM::WindowFrame::margins(*this));
+    const int w = std::min(chart->windowWidth, std::max(most.width(), width()));
+    const int h = std::min(chart->windowHeight, std::max(most.height(), height()));
     if (w > 0 && h > 0 && (w != width() || h != height()))
         resize(w, h);
 }

@@ -16,6 +16,7 @@
 #include "post_processor/chart_model/ChartSeriesHelpers.h"
 #include "post_processor/chart_model/ColorPalette.h"
 #include "post_processor/chart_window/FieldSeriesConversion.h"
+#include "post_processor/chart_window/FileDialogCaptions.h"
 #include "post_processor/chart_model/ChartManager.h"
 #include "post_processor/chart_model/KurvexGlobals.h"
 #include "post_processor/chart_window/BackgroundPicture.h"
@@ -133,6 +134,7 @@ void TChart2DForm::act_BackgroundImageLoadExecute() {
     options.title = "Load Background Image";
     options.filter = PictureFilter;
     options.initialDir = single::KurvexGlobals::instance()->lastChartDirectory().str();
+    FileDialogCaptions::Apply("OpenPictureDialog", options);
     const PLATFORM::FileDialogResult chosen = m_fileDialogs->openFile(options);
     if (!chosen.accepted || chosen.file().empty())
         return;

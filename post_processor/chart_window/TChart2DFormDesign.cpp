@@ -490,6 +490,10 @@ void TChart2DForm::BuildToolBars() {
     ToolBar1->addAction(m_actions["act_DeleteChart"]);
     ToolBar1->addSeparator();
     ToolBar1->addAction(m_actions["act_UpdateData"]);
+    // no least width of its own either (its buttons cut, the rest behind
+    // its extension button): a chart window takes a column of 80 pixels
+    // ("Tile" of sixteen windows on 1280)
+    ToolBar1->setMinimumSize(1, 1);
     addToolBar(Qt::TopToolBarArea, ToolBar1);
 
     ToolBar2 = new QToolBar(this);

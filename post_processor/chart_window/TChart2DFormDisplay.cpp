@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 
 #include <algorithm>
@@ -19,7 +20,8 @@
 
 namespace {
 
-/*! Tells the window when its floating tool bar moves under the mouse. */
+/*! Tells the window when its floating tool bar moves under the mouse and
+    when it is let go or shown floating. */
 class ToolBarDragFilter : public QObject {
 public:
     explicit ToolBarDragFilter(TChart2DForm & window) : QObject(&window), m_window(window) {}
@@ -28,6 +30,9 @@ protected:
     bool eventFilter(QObject *, QEvent * event) override {
         if (event->type() == QEvent::Move)
             m_window.ToolBar2Dragged();
+        else if (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::NonClientAreaMouseButtonRelease
+                 || event->type() == QEvent::Show)
+            QTimer::singleShot(0, &m_window, [window = &m_window]() { window->FitFloatingToolBar2(); });
         return false;
     }
 
@@ -98,10 +103,30 @@ void TChart2DForm::ToolBar2EndDock() {
         // a floating tool bar cannot be closed from its frame
         ToolBar2Dock->setFeatures(ToolBar2Dock->features() & ~QDockWidget::DockWidgetClosable);
         ToolBar2Dock->setProperty("UndockWidth", std::max(ToolBar2Dock->width(), ToolBar2->sizeHint().width()));
+        // the float button floats it whole as well (once it has its frame)
+        QTimer::singleShot(0, this, [this]() { FitFloatingToolBar2(); });
     }
     else {
         dockOverPanel = Qt::NoDockWidgetArea;
     }
+}
+
+void TChart2DForm::FitFloatingToolBar2() {
+    if (ToolBar2Dock == nullptr || !ToolBar2Dock->isFloating())
+        return;
+    dockOverPanel = Qt::NoDockWidgetArea;
+    ToolBar2->setOrientation(Qt::Vertical);
+    QDockWidget::DockWidgetFeatures features = ToolBar2Dock->features();
+    features.setFlag(QDockWidget::DockWidgetVerticalTitleBar, false);
+    ToolBar2Dock->setFeatures(features);
+    // sized once the bar has laid itself out upright
+    QTimer::singleShot(0, this, [this]() {
+        if (ToolBar2Dock == nullptr || !ToolBar2Dock->isFloating())
+            return;
+        const QSize whole = ToolBar2Dock->sizeHint();
+        if (ToolBar2Dock->width() < whole.width() || ToolBar2Dock->height() < whole.height())
+            ToolBar2Dock->setGeometry(QRect(ToolBar2Dock->geometry().topLeft(), ToolBar2Dock->size().expandedTo(whole)));
+    });
 }
 
 Qt::DockWidgetArea TChart2DForm::DockPanelAt(const QPoint & at) const {

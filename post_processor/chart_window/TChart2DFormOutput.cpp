@@ -27,6 +27,7 @@
 #include "post_processor/chart_window/ChartCommandRules.h"
 #include "post_processor/chart_window/CopyDataHelper.h"
 #include "post_processor/chart_window/ChartFile.h"
+#include "post_processor/chart_window/FileDialogCaptions.h"
 #include "post_processor/chart_window/TOptionsDialog.h"
 
 namespace {
@@ -56,12 +57,17 @@ QRect windowPlacement(const QWidget & window) {
     return QRect(PLATFORM::WindowFrame::geometry(window).topLeft(), window.size());
 }
 
-void placeWindow(QWidget & window, const QRect & placement) {
+void placeWindow(QWidget & window, const QRect & placement, bool onWorkArea) {
     // the frame at the stored corner around a client area of the stored
-    // size (a window not framed yet is placed again once it is)
+    // size (a window not framed yet is placed again once it is); a place
+    // kept in a file is brought onto the work area: it may come from a
+    // larger screen or a damaged file, and a client of 100,000 pixels each
+    // way would take gigabytes for its pictures (a place typed in the
+    // options, at most 10,000 pixels each way, is taken as typed)
     QPointer<QWidget> placed(&window);
-    PLATFORM::WindowFrame::place(window, [placed, placement]() {
-        return QRect(placement.topLeft(), placement.size().grownBy(PLATFORM::WindowFrame::margins(*placed)));
+    PLATFORM::WindowFrame::place(window, [placed, placement, onWorkArea]() {
+        const QRect frame(placement.topLeft(), placement.size().grownBy(PLATFORM::WindowFrame::margins(*placed)));
+        return onWorkArea ? PLATFORM::WindowFrame::onWorkArea(frame) : frame;
     });
 }
 
@@ -137,6 +143,7 @@ bool TChart2DForm::SaveChartAs() {
                                                                     : charts.GetChartFilePath().filename().str();
         options.filter = ChartFilter;
         options.initialDir = single::KurvexGlobals::instance()->lastChartDirectory().str();
+        FileDialogCaptions::Apply("ChartSaveDlg", options);
         const PLATFORM::FileDialogResult chosen = m_fileDialogs->saveFile(options);
         if (chosen.accepted) {
             const ZBL::Path path(chosen.file());
@@ -178,8 +185,12 @@ std::uint16_t TChart2DForm::LoadChartFile(const ZBL::Path & path, bool adding) {
         }
         return 0;
     }
-    if (read.geometryRead && !adding && read.window.width > 0 && read.window.height > 0)
-        placeWindow(*this, QRect(read.window.left, read.window.top, read.window.width, read.window.height));
+    if (read.geometryRead && !adding) {
+        // a size of none (or less) keeps the window's own
+        const QSize size(read.window.width > 0 ? read.window.width : width(),
+                         read.window.height > 0 ? read.window.height : height());
+        placeWindow(*this, QRect(QPoint(read.window.left, read.window.top), size), true);
+    }
     liveUpdate = read.window.liveUpdate;
     if (QAction * item = Command("CheckUpdateMainItem"))
         item->setChecked(liveUpdate);
@@ -234,6 +245,7 @@ std::string TChart2DForm::ChooseChartFile() {
     options.filter = ChartFilter;
     options.title = "Open Chart File";
     options.initialDir = ChartCommandRules::StartFolder(GetChartManager().GetChartFilePath()).str();
+    FileDialogCaptions::Apply("ChartOpenDlg", options);
     const PLATFORM::FileDialogResult chosen = m_fileDialogs->openFile(options);
     return chosen.accepted ? chosen.file() : std::string();
 }
@@ -309,6 +321,7 @@ void TChart2DForm::act_ExportChartExecute() {
     options.initialDir = charts.GetChartFilePath().str().empty()
                              ? QDir::currentPath().toStdString()
                              : ChartCommandRules::StartFolder(charts.GetChartFilePath()).str();
+    FileDialogCaptions::Apply("ExportDialog", options);
     const PLATFORM::FileDialogResult chosen = m_fileDialogs->saveFile(options);
     if (!chosen.accepted)
         return;
@@ -338,6 +351,7 @@ void TChart2DForm::ChartSaveItem1Click() {
         options.fileName = charts.GetChartFilePath().str();
         options.filter = ChartFilter;
         options.initialDir = folder.str();
+        FileDialogCaptions::Apply("ChartSaveDlg", options);
         const PLATFORM::FileDialogResult chosen = m_fileDialogs->saveFile(options);
         if (!chosen.accepted)
             return;
@@ -361,7 +375,7 @@ void TChart2DForm::act_OptionsExecute() {
     ChartCommandRules::ApplyTimerOptions(options, *UpdateCheckTimer, *LiveUpdateTimer);
     copyDataHelper->SetAskBeforePaste(options.AskBeforePaste);
     copyDataHelper->SetAutoLink(options.AutoLink);
-    placeWindow(*this, QRect(options.windowLeft, options.windowTop, options.windowWidth, options.windowHeight));
+    placeWindow(*this, QRect(options.windowLeft, options.windowTop, options.windowWidth, options.windowHeight), false);
 }
 
 void TChart2DForm::act_CopyChartExecute() {

@@ -35,6 +35,7 @@
 #include "post_processor/main_window/ChartCollection.h"
 #include "post_processor/main_window/KurvexCommandLine.h"
 #include "post_processor/main_window/ProjectFileVersion.h"
+#include "post_processor/chart_window/FileDialogCaptions.h"
 #include "post_processor/chart_window/TAboutBox.h"
 
 namespace {
@@ -101,6 +102,8 @@ PLATFORM::FileDialogOptions openOptions(const char * defaultExt, const char * fi
     options.filter = filter;
     options.initialDir = initialDir;
     options.title = title;
+    // the shared open dialog reads as the chart window's open dialogs
+    FileDialogCaptions::Apply("DatenOpenDialog", options);
     return options;
 }
 
@@ -274,14 +277,24 @@ void TKurvexForm::PlaceAtTop() {
 void TKurvexForm::ReadSettings() {
     try {
         PLATFORM::IniFileView ini(*m_settings);
-        chartWindowHeight = ini.ReadInteger("Defaults", "LastHeight", chartWindowHeight);
-        chartWindowWidth = ini.ReadInteger("Defaults", "LastWidth", chartWindowWidth);
+        KeepChartWindowSize(ini.ReadInteger("Defaults", "LastWidth", chartWindowWidth),
+                            ini.ReadInteger("Defaults", "LastHeight", chartWindowHeight));
         const std::string recent = ini.ReadString("Paths", "RecentPath", ".\\");
         single::KurvexGlobals::instance()->setLastFolders(ZBL::Path(recent));
     }
     catch (const std::exception &) {
         // Settings that cannot be read leave the defaults.
     }
+}
+
+void TKurvexForm::KeepChartWindowSize(int width, int height) {
+    // A size that the work area cannot hold (a damaged settings file, one
+    // written on a larger screen) gives way to the work area's; none (or
+    // less) to the default.
+    const QRect work = PLATFORM::WindowFrame::workArea();
+    const QSize most = work.isEmpty() ? QSize(DEFAULT_CHART_WINDOW_WIDTH, DEFAULT_CHART_WINDOW_HEIGHT) : work.size();
+    chartWindowWidth = width > 0 ? std::min(width, most.width()) : DEFAULT_CHART_WINDOW_WIDTH;
+    chartWindowHeight = height > 0 ? std::min(height, most.height()) : DEFAULT_CHART_WINDOW_HEIGHT;
 }
 
 void TKurvexForm::WriteSettings() {
@@ -439,16 +452,25 @@ TKurvexForm::ChartButton & TKurvexForm::NewChartWindow(const ZBL::Path & path) {
     window->resize(chartWindowWidth, chartWindowHeight);
     // Its frame at the work area's left edge, its top at the lower edge of
     // this window's frame (placed once more when the window manager has
-    // framed it, with the frames then).
+    // framed it, with the frames then), and no lower than the work area:
+    // on a low screen the window is shortened (a frame that cannot stay
+    // above the work area's bottom below the main window moves up), so
+    // that its status bar is seen.
     QPointer<TKurvexForm> main(this);
     PLATFORM::WindowFrame::place(*window, [window, main]() {
         QRect frame = PLATFORM::WindowFrame::geometry(*window);
-        frame.moveLeft(PLATFORM::WindowFrame::workArea().left());
+        const QRect work = PLATFORM::WindowFrame::workArea();
+        frame.moveLeft(work.left());
         if (main != nullptr) {
             const QRect above = PLATFORM::WindowFrame::geometry(*main);
             frame.moveTop(above.top() + above.height());
         }
-        return frame;
+        const int least = window->minimumSizeHint().expandedTo(window->minimumSize()).height()
+                          + PLATFORM::WindowFrame::margins(*window).top()
+                          + PLATFORM::WindowFrame::margins(*window).bottom();
+        if (!work.isEmpty())
+            frame.setHeight(std::max(std::min(frame.height(), work.bottom() + 1 - frame.top()), least));
+        return PLATFORM::WindowFrame::onWorkArea(frame);
     });
     window->EnableDataCommands(true);
     ChartButton entry;
@@ -749,6 +771,10 @@ void TKurvexForm::Place(const std::vector<WindowArrangement::Geometry> & places)
         const WindowArrangement::Geometry & at = places[i++];
         if (entry.window == nullptr)
             continue;
+        // the bars a small cell leaves no room for go first, so that the
+        // window can take the cell
+        entry.window->FitBarsToSize(
+            QSize(at.width, at.height).shrunkBy(PLATFORM::WindowFrame::margins(*entry.window)));
         PLATFORM::WindowFrame::place(*entry.window, QRect(at.left, at.top, at.width, at.height));
         entry.window->raise();
     }

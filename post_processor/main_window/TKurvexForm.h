@@ -161,6 +161,9 @@ private:
     void Renumber();
     void ReadSettings();
     void WriteSettings();
+    /*! Keeps \a width x \a height read from the settings as the size of
+        new chart windows, bounded by the work area. */
+    void KeepChartWindowSize(int width, int height);
     ZBL::Path OpenProject(const ZBL::Path & project);
     void Place(const std::vector<WindowArrangement::Geometry> & places);
 
@@ -177,8 +180,10 @@ private:
     int                         baseClientHeight = 0;
     int                         buttonWidth = 200;
     int                         buttonHeight = 25;
-    int                         chartWindowHeight = 761;
-    int                         chartWindowWidth = 812;
+    static const int            DEFAULT_CHART_WINDOW_WIDTH = 812;
+    static const int            DEFAULT_CHART_WINDOW_HEIGHT = 761;
+    int                         chartWindowHeight = DEFAULT_CHART_WINDOW_HEIGHT;
+    int                         chartWindowWidth = DEFAULT_CHART_WINDOW_WIDTH;
     bool                        layoutEnabled = true;
 
     ChartWindowSeams                        m_chartSeams;

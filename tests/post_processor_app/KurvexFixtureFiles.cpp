@@ -67,6 +67,9 @@ int main(int argc, char ** argv) {
             TChart2DForm window(nullptr, seams);
             if (window.LoadDataFiles({ZBL::Path(files.temperatureSeries), ZBL::Path(files.humiditySeries)}) != 0)
                 throw std::runtime_error("the fixture's time series made no chart");
+            // a window the screen holds: a stored size larger than the work
+            // area is brought onto it when the file is read again
+            window.resize(640, 480);
             window.SaveChartFile(ZBL::Path(chart));
         }
     }

@@ -40,6 +40,7 @@
 #include "platform/gui/ScriptedMessageBoxes.h"
 #include "platform/gui/ScriptedModalRunner.h"
 #include "platform/gui/ScreenshotRun.h"
+#include "tests/support/FileDialogWatch.h"
 #include "tests/support/ExceptionChecks.h"
 #include "tests/support/GuiTestApplication.h"
 #include "tests/support/MessageCapture.h"
@@ -168,24 +169,16 @@ TEST(QtFileDialogs, TheFolderDialogShowsItsDescriptionAboveTheFolders) {
         bool above = false;
     };
     auto look = [](Seen & seen) {
-        QTimer * poll = new QTimer;
-        QObject::connect(poll, &QTimer::timeout, [poll, &seen]() {
-            auto * d = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-            if (d == nullptr || !d->isVisible())
-                return;
+        test_support::lookAtNextFileDialog([&seen](QFileDialog & d) {
             seen.shown = true;
-            seen.title = d->windowTitle().toStdString();
-            if (auto * label = d->findChild<QLabel *>("descriptionLabel")) {
+            seen.title = d.windowTitle().toStdString();
+            if (auto * label = d.findChild<QLabel *>("descriptionLabel")) {
                 seen.description = label->text().toStdString();
-                const QWidget * folders = d->findChild<QWidget *>("lookInCombo");
+                const QWidget * folders = d.findChild<QWidget *>("lookInCombo");
                 seen.above = label->isVisible() && folders != nullptr
-                    && label->mapTo(d, QPoint(0, label->height())).y() <= folders->mapTo(d, QPoint(0, 0)).y();
+                    && label->mapTo(&d, QPoint(0, label->height())).y() <= folders->mapTo(&d, QPoint(0, 0)).y();
             }
-            poll->stop();
-            poll->deleteLater();
-            d->reject();
         });
-        poll->start(10);
     };
     QtFileDialogs dialogs;
     FileDialogOptions options;

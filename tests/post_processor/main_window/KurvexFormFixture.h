@@ -23,6 +23,8 @@
 #include "platform/gui/ScriptedFileDialogs.h"
 #include "platform/gui/ScriptedMessageBoxes.h"
 #include "platform/gui/ScriptedModalRunner.h"
+#include "platform/gui/StringGrid.h"
+#include "post_processor/chart_data/dialogs/TChangeDatDlg.h"
 #include "post_processor/chart_model/ChartManager.h"
 #include "post_processor/chart_model/KurvexGlobals.h"
 #include "post_processor/chart_window/TChart2DForm.h"
@@ -114,6 +116,19 @@ protected:
         w.resize(900, 640);
         redraw(w);
         return w;
+    }
+    /*! The next Data > Add Data dialog imports the file the next file
+        dialog chooses (Import Data), selects its last data set and
+        displays it. */
+    void importAndDisplayLast() {
+        runner.script([](PLATFORM::ModalForm & f) {
+            auto & dialog = dynamic_cast<TChangeDatDlg &>(f);
+            dialog.DatOpenBtn->click();
+            const int last = dialog.strngrd_availableData->rowCount() - 1;
+            dialog.SelectRows(last, last);
+            dialog.strngrd_availableDataClick();
+            dialog.DisplayBtn->click();
+        });
     }
     /*! The picture \a v draws now. */
     static QImage picture(PLATFORM::ChartView & v) {

@@ -30,6 +30,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTableWidgetItem>
 #include <QTest>
 #include <QWindow>
@@ -581,7 +582,8 @@ TEST_F(ChartWindowFromMainWindow, TileAndArrangeAllGiveTheExamplesChartsTheirCol
 /*! Under a window manager that draws frames: File > New... on a result
     file opens a chart window whose frame stands below the main window's
     frame at the screen's left edge, its left border on the screen (not a
-    border's width left of it). */
+    border's width left of it), and on the work area (on a low screen the
+    window is shortened). */
 TEST_F(ChartWindowFromMainWindow, ANewWindowsFrameStandsBelowTheMainWindowAtTheLeftEdge) {
     if (QGuiApplication::platformName() != "xcb")
         GTEST_SKIP() << "needs an X server with a window manager that draws frames (scripts/with-openbox)";
@@ -602,6 +604,12 @@ TEST_F(ChartWindowFromMainWindow, ANewWindowsFrameStandsBelowTheMainWindowAtTheL
     const QRect frame = w.windowHandle()->frameGeometry();
     EXPECT_EQ(0, frame.left()) << "frame at " << frame.left() << ", " << frame.top();
     EXPECT_EQ(main.top() + main.height(), frame.top()) << "frame at " << frame.left() << ", " << frame.top();
+    // on the work area, its status bar seen, also on a low screen
+    const QRect work = PLATFORM::WindowFrame::workArea();
+    EXPECT_TRUE(work.contains(frame)) << "frame " << frame.x() << "," << frame.y() << " " << frame.width() << " x "
+                                      << frame.height() << " on a work area of " << work.width() << " x "
+                                      << work.height();
+    EXPECT_TRUE(w.StatusBar->isVisible());
 }
 
 } // namespace chart_window_from_main_window
@@ -610,11 +618,11 @@ namespace chart_window_from_main_window {
 
 #ifdef MORVENA_SOLVER_EXE
 /*! Under a window manager that draws frames, on the screen the test runs on
-    (1280 x 800 and 1920 x 1080 in CTest): 1, 2, 7, 8 and 12 chart windows of
-    both examples' results (line charts, surface charts and colour maps),
+    (1280 x 800, 1366 x 768, 1920 x 1080 and 2560 x 1440 in CTest): 1 to 16
+    chart windows of both examples' results (line charts, surface charts and colour maps),
     opened from chart collections by File > Open..., then "Tile" and
     "Arrange All": every frame stands exactly in its cell on the screen and
-    overlaps no other (down to columns of about 100 pixels), and every chart
+    overlaps no other (down to columns of 80 pixels and rows of 131), and every chart
     still draws its picture there: a surface chart its box and surface, a
     line chart its line and a colour map its colours in a plot of a third
     of its width and height at least. */
@@ -639,7 +647,7 @@ TEST_F(ChartWindowFromMainWindow, TileAndArrangeAllPutEveryFrameInItsCellAtAnyCo
     const auto frameOf = [](const QWidget & w) { return w.windowHandle()->frameGeometry(); };
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     std::vector<int> types;
-    for (const int count : { 1, 2, 7, 8, 12 }) {
+    for (int count = 1; count <= 16; ++count) {
         {
             // File > Open..., a chart collection of the files still missing
             const std::size_t first = form->ChartButtons().size();

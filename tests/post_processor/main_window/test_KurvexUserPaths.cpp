@@ -380,14 +380,7 @@ TEST_F(KurvexUserPaths, ALineKeepsTheColourItIsDrawnInThroughCancelledDialogs) {
     window.resize(900, 640);
     settle();
     dialogs.choose({second});
-    runner.script([](PLATFORM::ModalForm & f) {
-        auto & dialog = dynamic_cast<TChangeDatDlg &>(f);
-        dialog.DatOpenBtn->click();
-        const int last = dialog.strngrd_availableData->rowCount() - 1;
-        dialog.SelectRows(last, last);
-        dialog.strngrd_availableDataClick();
-        dialog.DisplayBtn->click();
-    });
+    importAndDisplayLast();
     window.Command("act_AddData")->trigger();
     settle();
     ASSERT_EQ(runner.pendingScripts(), 0u);
