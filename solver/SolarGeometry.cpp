@@ -74,18 +74,16 @@ double sinSolarAzimuth(double phi, double t) {
 }
 
 double azimuthQuadrantIndicator(double phi, double t) {
-    const double sPhi = std::sin(phi);
-    const double cPhi = std::cos(phi);
-    const double sDelta = sinDeclination(t);
-    const double cDelta = cosDeclination(t);
-    const double rate = declinationRate(t);
-    const double S = std::sin(TWO_PI * t);
-    const double C = std::cos(TWO_PI * t);
-    const double sinAlpha = sinSolarAltitude(phi, t);
-    const double cosAlpha = cosSolarAltitude(phi, t);
-    return (TWO_PI * cDelta * C - sDelta * rate * S) / cosAlpha
-           + (cDelta * S / cosAlpha / cosAlpha) * sinAlpha
-                 * (sPhi * cDelta * cPhi * sDelta * C * rate + cPhi * cDelta * S * TWO_PI);
+    // The sun's northward component as a unit vector, cos A cos(altitude):
+    // cos phi sin delta - sin phi cos delta cos(hour angle), the hour angle
+    // counted from noon (cos(2 pi t) = -cos(hour angle)). Its sign is the
+    // sign of cos A at every latitude and time, so at noon the sun stands
+    // north wherever the latitude lies south of the declination: in the
+    // southern hemisphere and in the tropics in summer. (The rate of change
+    // of sin A served before; its sign follows cos A only where the sun
+    // moves clockwise, north of the declination, and placed the sun due
+    // south at every noon.)
+    return std::cos(phi) * sinDeclination(t) + std::sin(phi) * cosDeclination(t) * std::cos(TWO_PI * t);
 }
 
 double incidenceTerm(double sinAltitude, double gamma, double phi, double t) {

@@ -2,6 +2,7 @@
 // published worked examples, the direct radiation factor and the global
 // radiation on tilted surfaces against hand calculations.
 
+#include <algorithm>
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -26,6 +27,12 @@ double azimuthDeg(double phi, double t) {
     const double cosA = (azimuthQuadrantIndicator(phi, t) >= 0 ? 1.0 : -1.0) * std::sqrt(1 - sinA * sinA);
     double A = std::atan2(sinA, cosA) / DEG;
     return A < 0 ? A + 360 : A;
+}
+
+// the angle between two azimuths in degrees, across north too
+double angleBetweenDeg(double a, double b) {
+    const double d = std::fabs(std::fmod(a - b, 360.0));
+    return std::min(d, 360 - d);
 }
 
 // day index (0 = 1 January) plus the solar time of day
@@ -77,13 +84,52 @@ TEST(SolarGeometry, PublishedSunPositions) {
 }
 
 
-TEST(SolarGeometry, NoonPlacesTheSunDueSouthAtEveryLatitude) {
-    for (double phiDeg : {-60.0, -20.0, 0.0, 30.0, 52.0})
-        for (int day : {0, 100, 200, 300}) {
+// At solar noon the sun stands on the meridian: due south where the latitude
+// lies north of the declination, due north where it lies south of it (the
+// southern hemisphere, the tropics in their summer).
+TEST(SolarGeometry, NoonPlacesTheSunOnTheMeridianOnTheEquatorsSideOfTheZenith) {
+    for (double phiDeg : {-60.0, -33.9, -20.0, -10.0, 0.0, 10.0, 20.0, 30.0, 52.0})
+        for (int day : {0, 100, 171, 200, 300, 355}) {
             const double t = day + 0.5;
-            EXPECT_LT(azimuthQuadrantIndicator(phiDeg * DEG, t), 0) << phiDeg << " " << day;
-            EXPECT_NEAR(azimuthDeg(phiDeg * DEG, t), 180, 1e-6) << phiDeg << " " << day;
+            const double expected = phiDeg > declinationDeg(t) ? 180 : 0;
+            EXPECT_LT(angleBetweenDeg(azimuthDeg(phiDeg * DEG, t), expected), 1e-6) << phiDeg << " " << day;
         }
+}
+
+
+// The sun's azimuth and the direct radiation factor of a few surfaces
+// against the sun's direction worked out as a vector in east-north-up axes
+// from the declination and the hour angle, in both hemispheres and in the
+// tropics, every 20 minutes of the day while the sun is up.
+TEST(SolarGeometry, AzimuthAndFactorFollowTheSunsDirectionAtEveryLatitude) {
+    struct Surface { double beta, gamma; };
+    const Surface surfaces[] = {{PI / 2, 0}, {PI / 2, PI / 2}, {PI / 2, PI}, {35 * DEG, 300 * DEG}, {PI / 6, 135 * DEG}};
+    int checked = 0;
+    for (double phiDeg : {-60.0, -33.9, -15.0, 0.0, 10.0, 23.0, 48.0})
+        for (int day : {20, 80, 171, 266, 355})
+            for (int step = 0; step < 72; ++step) {
+                const double t = day + step / 72.0;
+                const double phi = phiDeg * DEG;
+                const double delta = declination(t);
+                const double omega = 2 * PI * (t - day) - PI;       // hour angle, 0 at noon
+                const double east = -std::cos(delta) * std::sin(omega);
+                const double north = std::cos(phi) * std::sin(delta) - std::sin(phi) * std::cos(delta) * std::cos(omega);
+                const double up = std::sin(phi) * std::sin(delta) + std::cos(phi) * std::cos(delta) * std::cos(omega);
+                if (up < 0.02 || up > 0.999)     // near the horizon the factor is capped, at the zenith A is undefined
+                    continue;
+                double A = std::atan2(east, north) / DEG;
+                A = A < 0 ? A + 360 : A;
+                EXPECT_LT(angleBetweenDeg(azimuthDeg(phi, t), A), 1e-6) << phiDeg << " " << t;
+                for (const Surface & s : surfaces) {
+                    const double cosIncidence = east * std::sin(s.beta) * std::sin(s.gamma)
+                                                + north * std::sin(s.beta) * std::cos(s.gamma) + up * std::cos(s.beta);
+                    const double F = cosIncidence > 0 ? std::min(cosIncidence / up, 5.0) : 0.0;
+                    EXPECT_NEAR(directRadiationFactor(s.beta, s.gamma, phi, t), F, 1e-9)
+                        << phiDeg << " " << t << " " << s.beta << " " << s.gamma;
+                }
+                ++checked;
+            }
+    EXPECT_GT(checked, 1000);
 }
 
 
