@@ -57,7 +57,10 @@ double sinDeclination(double t) {
 }
 
 double sinSolarAltitude(double phi, double t) {
-    return std::sin(phi) * sinDeclination(t) - std::cos(phi) * cosDeclination(t) * std::cos(TWO_PI * t);
+    // held to [-1, 1]: with the sun at the zenith the sum can round to just
+    // above 1, whose arc sine is no number (the sun would count as set)
+    const double s = std::sin(phi) * sinDeclination(t) - std::cos(phi) * cosDeclination(t) * std::cos(TWO_PI * t);
+    return s > 1 ? 1.0 : s < -1 ? -1.0 : s;
 }
 
 double cosSolarAltitude(double phi, double t) {
@@ -70,7 +73,15 @@ double sunAboveHorizon(double sinAltitude) {
 }
 
 double sinSolarAzimuth(double phi, double t) {
-    return cosDeclination(t) * std::sin(TWO_PI * t) / cosSolarAltitude(phi, t);
+    // Within a second or so of the sun's passing near the zenith the
+    // altitude's cosine, formed from its sine, loses its digits and the
+    // quotient can pass 1; at the zenith itself the cosine is 0 and the
+    // quotient infinite. Held to [-1, 1], cos A stays a number, and the
+    // incidence term, cot(altitude) cos(A - gamma), goes to 0 with the
+    // cotangent whatever the azimuth: a roof keeps the direct radiation of
+    // a sun overhead instead of losing it to a NaN.
+    const double sinA = cosDeclination(t) * std::sin(TWO_PI * t) / cosSolarAltitude(phi, t);
+    return sinA > 1 ? 1.0 : sinA < -1 ? -1.0 : sinA;
 }
 
 double azimuthQuadrantIndicator(double phi, double t) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -130,6 +131,50 @@ TEST(SolarGeometry, AzimuthAndFactorFollowTheSunsDirectionAtEveryLatitude) {
                 ++checked;
             }
     EXPECT_GT(checked, 1000);
+}
+
+
+// The sun at and within a fifth of a second of the zenith (the latitude
+// equal to the noon declination): the altitude's sine rounds to 1 or just
+// above, its cosine to 0 or a few digits, the azimuth is undefined. Every
+// surface gets the factor of the sun's direction as a vector, near cos(beta)
+// (a roof 1), within what the altitude's cosine keeps of its digits (1.5e-8
+// at the zenith), and the azimuth's sine stays a sine.
+TEST(SolarGeometry, SunAtTheZenithGivesEverySurfaceTheFactorOfTheSunsDirection) {
+    const double betas[] = {0, PI / 6, 35 * DEG, PI / 2};
+    const double gammas[] = {0, 135 * DEG, PI, 300 * DEG};
+    struct Place { double phi, t; };
+    std::vector<Place> places;
+    for (int day : {20, 81, 100, 150, 171, 172, 200, 266, 355})
+        for (double dt : {0.0, 1e-9, -1e-9, 3e-8, -3e-8, 1e-7, -1e-7, 1e-6, -1e-6, 2.5e-6})
+            places.push_back({declination(day + 0.5), day + 0.5 + dt});
+    // latitudes a few digits off the declination where the altitude's sine
+    // as formed rounds to 1.0000000000000002 at noon
+    for (const Place & p : {Place{-0.39371867175405501, 6.5}, Place{-0.21917417349624682, 48.5},
+                            Place{0.037016912131288673, 86.5}, Place{0.11324182903051425, 97.5}})
+        places.push_back(p);
+    int checked = 0;
+    for (const Place & p : places) {
+        const double t = p.t, phi = p.phi, day = std::floor(t), dt = t - day - 0.5;
+        const double delta = declination(t);
+        const double omega = 2 * PI * (t - day) - PI;
+        const double east = -std::cos(delta) * std::sin(omega);
+        const double north = std::cos(phi) * std::sin(delta) - std::sin(phi) * std::cos(delta) * std::cos(omega);
+        const double up = std::sin(phi) * std::sin(delta) + std::cos(phi) * std::cos(delta) * std::cos(omega);
+        const double sinA = sinSolarAzimuth(phi, t);
+        EXPECT_TRUE(sinA >= -1 && sinA <= 1) << day << " " << dt << " " << sinA;
+        const double s = sinSolarAltitude(phi, t);
+        EXPECT_TRUE(s >= 0.9999999 && s <= 1) << day << " " << dt << " " << s;
+        for (double beta : betas)
+            for (double gamma : gammas) {
+                const double F = (east * std::sin(beta) * std::sin(gamma)
+                                  + north * std::sin(beta) * std::cos(gamma) + up * std::cos(beta)) / up;
+                EXPECT_NEAR(directRadiationFactor(beta, gamma, phi, t), std::max(F, 0.0), 1e-7)
+                    << day << " " << dt << " " << beta << " " << gamma;
+                ++checked;
+            }
+    }
+    EXPECT_EQ(checked, (9 * 10 + 4) * 16);
 }
 
 
