@@ -769,8 +769,9 @@ TEST(SurfaceRadiation, SteadySkinTemperatureBalancesExchangeAndRadiation) {
 // January, where it passes south of it): the skin's temperature every hour
 // of a day against the global radiation worked out with the sun's direction
 // as a vector (data/surface/reference.py), within 0.1 K (1.4 W/m2 of up
-// to 2,000; the project's steps of 10 s stay within 0.086 K, see the data
-// README). The absorbed radiation 20 % low moves the day's records by up to
+// to 2,000; a record lags the sun by up to a step and the skin's 1 s, with
+// the projects' steps of up to 1 s at most 0.080 K wherever the steps fall,
+// see the data README). The absorbed radiation 20 % low moves the day's records by up to
 // 28 K, a sun a day off or an hour late by kelvins, a sun placed south at
 // every noon the southern and tropical records by 10 to 104 K.
 TEST(SurfaceRadiation, GlobalRadiationOnInclinedSurfacesFollowsTheSunThroughADay) {

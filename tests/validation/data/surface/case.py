@@ -51,7 +51,7 @@ RADIATION = {
 DIRRAD, DIFRAD = 400.0, 120.0       # W/m2, constant day and night
 GROUND_REFLECTANCE = 0.2
 SOLAR_ABSORB = 0.7
-SOLAR_MAX_DT = "10 s"
+SOLAR_MAX_DT = "1 s"       # a record lags the sun by up to a step and the skin's 1 s (see README.md)
 SOLAR_REL_TOL = "1e-06"   # the sun's position, taken after each step, limits the accuracy
 SOLAR = {
     "sun_south_june": dict(orientation=180.0, inclination=90.0, latitude=50.0, day=171),
