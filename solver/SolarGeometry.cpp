@@ -90,10 +90,11 @@ double azimuthQuadrantIndicator(double phi, double t) {
     // counted from noon (cos(2 pi t) = -cos(hour angle)). Its sign is the
     // sign of cos A at every latitude and time, so at noon the sun stands
     // north wherever the latitude lies south of the declination: in the
-    // southern hemisphere and in the tropics in summer. (The rate of change
-    // of sin A served before; its sign follows cos A only where the sun
-    // moves clockwise, north of the declination, and placed the sun due
-    // south at every noon.)
+    // southern hemisphere and in the tropics in summer. (A quantity meant as
+    // the rate of change of sin A served before: it is negative at every
+    // noon, which placed the sun due south then at every latitude, and north
+    // of the tropic it changed sign some minutes away from the sun's crossing
+    // of east and west in summer.)
     return std::cos(phi) * sinDeclination(t) + std::sin(phi) * cosDeclination(t) * std::cos(TWO_PI * t);
 }
 

@@ -41,6 +41,26 @@ double solarTime(int dayIndex, double hours) {
     return dayIndex + hours / 24;
 }
 
+// The sun's direction as a unit vector in east-north-up axes at latitude
+// phi and solar time t, from the declination and the hour angle (0 at noon).
+struct SunVector {
+    double east, north, up;
+    // cos of the angle of incidence on a surface of inclination beta and
+    // orientation gamma
+    double dot(double beta, double gamma) const {
+        return east * std::sin(beta) * std::sin(gamma) + north * std::sin(beta) * std::cos(gamma)
+               + up * std::cos(beta);
+    }
+};
+
+SunVector sunVector(double phi, double t) {
+    const double delta = declination(t);
+    const double omega = 2 * PI * (t - std::floor(t)) - PI;
+    return {-std::cos(delta) * std::sin(omega),
+            std::cos(phi) * std::sin(delta) - std::sin(phi) * std::cos(delta) * std::cos(omega),
+            std::sin(phi) * std::sin(delta) + std::cos(phi) * std::cos(delta) * std::cos(omega)};
+}
+
 } // namespace
 
 
@@ -111,20 +131,15 @@ TEST(SolarGeometry, AzimuthAndFactorFollowTheSunsDirectionAtEveryLatitude) {
             for (int step = 0; step < 72; ++step) {
                 const double t = day + step / 72.0;
                 const double phi = phiDeg * DEG;
-                const double delta = declination(t);
-                const double omega = 2 * PI * (t - day) - PI;       // hour angle, 0 at noon
-                const double east = -std::cos(delta) * std::sin(omega);
-                const double north = std::cos(phi) * std::sin(delta) - std::sin(phi) * std::cos(delta) * std::cos(omega);
-                const double up = std::sin(phi) * std::sin(delta) + std::cos(phi) * std::cos(delta) * std::cos(omega);
-                if (up < 0.02 || up > 0.999)     // near the horizon the factor is capped, at the zenith A is undefined
+                const SunVector sun = sunVector(phi, t);
+                if (sun.up < 0.02 || sun.up > 0.999)     // near the horizon the factor is capped, at the zenith A is undefined
                     continue;
-                double A = std::atan2(east, north) / DEG;
+                double A = std::atan2(sun.east, sun.north) / DEG;
                 A = A < 0 ? A + 360 : A;
                 EXPECT_LT(angleBetweenDeg(azimuthDeg(phi, t), A), 1e-6) << phiDeg << " " << t;
                 for (const Surface & s : surfaces) {
-                    const double cosIncidence = east * std::sin(s.beta) * std::sin(s.gamma)
-                                                + north * std::sin(s.beta) * std::cos(s.gamma) + up * std::cos(s.beta);
-                    const double F = cosIncidence > 0 ? std::min(cosIncidence / up, 5.0) : 0.0;
+                    const double cosIncidence = sun.dot(s.beta, s.gamma);
+                    const double F = cosIncidence > 0 ? std::min(cosIncidence / sun.up, 5.0) : 0.0;
                     EXPECT_NEAR(directRadiationFactor(s.beta, s.gamma, phi, t), F, 1e-9)
                         << phiDeg << " " << t << " " << s.beta << " " << s.gamma;
                 }
@@ -156,19 +171,14 @@ TEST(SolarGeometry, SunAtTheZenithGivesEverySurfaceTheFactorOfTheSunsDirection) 
     int checked = 0;
     for (const Place & p : places) {
         const double t = p.t, phi = p.phi, day = std::floor(t), dt = t - day - 0.5;
-        const double delta = declination(t);
-        const double omega = 2 * PI * (t - day) - PI;
-        const double east = -std::cos(delta) * std::sin(omega);
-        const double north = std::cos(phi) * std::sin(delta) - std::sin(phi) * std::cos(delta) * std::cos(omega);
-        const double up = std::sin(phi) * std::sin(delta) + std::cos(phi) * std::cos(delta) * std::cos(omega);
+        const SunVector sun = sunVector(phi, t);
         const double sinA = sinSolarAzimuth(phi, t);
         EXPECT_TRUE(sinA >= -1 && sinA <= 1) << day << " " << dt << " " << sinA;
         const double s = sinSolarAltitude(phi, t);
         EXPECT_TRUE(s >= 0.9999999 && s <= 1) << day << " " << dt << " " << s;
         for (double beta : betas)
             for (double gamma : gammas) {
-                const double F = (east * std::sin(beta) * std::sin(gamma)
-                                  + north * std::sin(beta) * std::cos(gamma) + up * std::cos(beta)) / up;
+                const double F = sun.dot(beta, gamma) / sun.up;
                 EXPECT_NEAR(directRadiationFactor(beta, gamma, phi, t), std::max(F, 0.0), 1e-7)
                     << day << " " << dt << " " << beta << " " << gamma;
                 ++checked;
