@@ -57,7 +57,10 @@ double sinDeclination(double t) {
 }
 
 double sinSolarAltitude(double phi, double t) {
-    return std::sin(phi) * sinDeclination(t) - std::cos(phi) * cosDeclination(t) * std::cos(TWO_PI * t);
+    // held to [-1, 1]: with the sun at the zenith the sum can round to just
+    // above 1, whose arc sine is no number (the sun would count as set)
+    const double s = std::sin(phi) * sinDeclination(t) - std::cos(phi) * cosDeclination(t) * std::cos(TWO_PI * t);
+    return s > 1 ? 1.0 : s < -1 ? -1.0 : s;
 }
 
 double cosSolarAltitude(double phi, double t) {
@@ -70,22 +73,29 @@ double sunAboveHorizon(double sinAltitude) {
 }
 
 double sinSolarAzimuth(double phi, double t) {
-    return cosDeclination(t) * std::sin(TWO_PI * t) / cosSolarAltitude(phi, t);
+    // Within a second or so of the sun's passing near the zenith the
+    // altitude's cosine, formed from its sine, loses its digits and the
+    // quotient can pass 1; at the zenith itself the cosine is 0 and the
+    // quotient infinite. Held to [-1, 1], cos A stays a number, and the
+    // incidence term, cot(altitude) cos(A - gamma), goes to 0 with the
+    // cotangent whatever the azimuth: a roof keeps the direct radiation of
+    // a sun overhead instead of losing it to a NaN.
+    const double sinA = cosDeclination(t) * std::sin(TWO_PI * t) / cosSolarAltitude(phi, t);
+    return sinA > 1 ? 1.0 : sinA < -1 ? -1.0 : sinA;
 }
 
 double azimuthQuadrantIndicator(double phi, double t) {
-    const double sPhi = std::sin(phi);
-    const double cPhi = std::cos(phi);
-    const double sDelta = sinDeclination(t);
-    const double cDelta = cosDeclination(t);
-    const double rate = declinationRate(t);
-    const double S = std::sin(TWO_PI * t);
-    const double C = std::cos(TWO_PI * t);
-    const double sinAlpha = sinSolarAltitude(phi, t);
-    const double cosAlpha = cosSolarAltitude(phi, t);
-    return (TWO_PI * cDelta * C - sDelta * rate * S) / cosAlpha
-           + (cDelta * S / cosAlpha / cosAlpha) * sinAlpha
-                 * (sPhi * cDelta * cPhi * sDelta * C * rate + cPhi * cDelta * S * TWO_PI);
+    // The sun's northward component as a unit vector, cos A cos(altitude):
+    // cos phi sin delta - sin phi cos delta cos(hour angle), the hour angle
+    // counted from noon (cos(2 pi t) = -cos(hour angle)). Its sign is the
+    // sign of cos A at every latitude and time, so at noon the sun stands
+    // north wherever the latitude lies south of the declination: in the
+    // southern hemisphere and in the tropics in summer. (A quantity meant as
+    // the rate of change of sin A served before: it is negative at every
+    // noon, which placed the sun due south then at every latitude, and north
+    // of the tropic it changed sign some minutes away from the sun's crossing
+    // of east and west in summer.)
+    return std::cos(phi) * sinDeclination(t) + std::sin(phi) * cosDeclination(t) * std::cos(TWO_PI * t);
 }
 
 double incidenceTerm(double sinAltitude, double gamma, double phi, double t) {

@@ -37,7 +37,8 @@ double cosSolarAltitude(double phi, double t);
 double sunAboveHorizon(double sinAltitude);
 /*! Sine of the solar azimuth (clockwise from north): positive before noon. */
 double sinSolarAzimuth(double phi, double t);
-/*! A quantity whose sign is the sign of the cosine of the solar azimuth. */
+/*! The sun's northward component, cos A cos(altitude), whose sign is the
+    sign of the cosine of the solar azimuth in both hemispheres. */
 double azimuthQuadrantIndicator(double phi, double t);
 /*! cot(altitude) cos(azimuth - gamma). */
 double incidenceTerm(double sinAltitude, double gamma, double phi, double t);

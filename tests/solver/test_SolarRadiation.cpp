@@ -2,7 +2,9 @@
 // published worked examples, the direct radiation factor and the global
 // radiation on tilted surfaces against hand calculations.
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -28,9 +30,35 @@ double azimuthDeg(double phi, double t) {
     return A < 0 ? A + 360 : A;
 }
 
+// the angle between two azimuths in degrees, across north too
+double angleBetweenDeg(double a, double b) {
+    const double d = std::fabs(std::fmod(a - b, 360.0));
+    return std::min(d, 360 - d);
+}
+
 // day index (0 = 1 January) plus the solar time of day
 double solarTime(int dayIndex, double hours) {
     return dayIndex + hours / 24;
+}
+
+// The sun's direction as a unit vector in east-north-up axes at latitude
+// phi and solar time t, from the declination and the hour angle (0 at noon).
+struct SunVector {
+    double east, north, up;
+    // cos of the angle of incidence on a surface of inclination beta and
+    // orientation gamma
+    double dot(double beta, double gamma) const {
+        return east * std::sin(beta) * std::sin(gamma) + north * std::sin(beta) * std::cos(gamma)
+               + up * std::cos(beta);
+    }
+};
+
+SunVector sunVector(double phi, double t) {
+    const double delta = declination(t);
+    const double omega = 2 * PI * (t - std::floor(t)) - PI;
+    return {-std::cos(delta) * std::sin(omega),
+            std::cos(phi) * std::sin(delta) - std::sin(phi) * std::cos(delta) * std::cos(omega),
+            std::sin(phi) * std::sin(delta) + std::cos(phi) * std::cos(delta) * std::cos(omega)};
 }
 
 } // namespace
@@ -77,13 +105,86 @@ TEST(SolarGeometry, PublishedSunPositions) {
 }
 
 
-TEST(SolarGeometry, NoonPlacesTheSunDueSouthAtEveryLatitude) {
-    for (double phiDeg : {-60.0, -20.0, 0.0, 30.0, 52.0})
-        for (int day : {0, 100, 200, 300}) {
+// At solar noon the sun stands on the meridian: due south where the latitude
+// lies north of the declination, due north where it lies south of it (the
+// southern hemisphere, the tropics in their summer).
+TEST(SolarGeometry, NoonPlacesTheSunOnTheMeridianOnTheEquatorsSideOfTheZenith) {
+    for (double phiDeg : {-60.0, -33.9, -20.0, -10.0, 0.0, 10.0, 20.0, 30.0, 52.0})
+        for (int day : {0, 100, 171, 200, 300, 355}) {
             const double t = day + 0.5;
-            EXPECT_LT(azimuthQuadrantIndicator(phiDeg * DEG, t), 0) << phiDeg << " " << day;
-            EXPECT_NEAR(azimuthDeg(phiDeg * DEG, t), 180, 1e-6) << phiDeg << " " << day;
+            const double expected = phiDeg > declinationDeg(t) ? 180 : 0;
+            EXPECT_LT(angleBetweenDeg(azimuthDeg(phiDeg * DEG, t), expected), 1e-6) << phiDeg << " " << day;
         }
+}
+
+
+// The sun's azimuth and the direct radiation factor of a few surfaces
+// against the sun's direction worked out as a vector in east-north-up axes
+// from the declination and the hour angle, in both hemispheres and in the
+// tropics, every 20 minutes of the day while the sun is up.
+TEST(SolarGeometry, AzimuthAndFactorFollowTheSunsDirectionAtEveryLatitude) {
+    struct Surface { double beta, gamma; };
+    const Surface surfaces[] = {{PI / 2, 0}, {PI / 2, PI / 2}, {PI / 2, PI}, {35 * DEG, 300 * DEG}, {PI / 6, 135 * DEG}};
+    int checked = 0;
+    for (double phiDeg : {-60.0, -33.9, -15.0, 0.0, 10.0, 23.0, 48.0})
+        for (int day : {20, 80, 171, 266, 355})
+            for (int step = 0; step < 72; ++step) {
+                const double t = day + step / 72.0;
+                const double phi = phiDeg * DEG;
+                const SunVector sun = sunVector(phi, t);
+                if (sun.up < 0.02 || sun.up > 0.999)     // near the horizon the factor is capped, at the zenith A is undefined
+                    continue;
+                double A = std::atan2(sun.east, sun.north) / DEG;
+                A = A < 0 ? A + 360 : A;
+                EXPECT_LT(angleBetweenDeg(azimuthDeg(phi, t), A), 1e-6) << phiDeg << " " << t;
+                for (const Surface & s : surfaces) {
+                    const double cosIncidence = sun.dot(s.beta, s.gamma);
+                    const double F = cosIncidence > 0 ? std::min(cosIncidence / sun.up, 5.0) : 0.0;
+                    EXPECT_NEAR(directRadiationFactor(s.beta, s.gamma, phi, t), F, 1e-9)
+                        << phiDeg << " " << t << " " << s.beta << " " << s.gamma;
+                }
+                ++checked;
+            }
+    EXPECT_GT(checked, 1000);
+}
+
+
+// The sun at and within a fifth of a second of the zenith (the latitude
+// equal to the noon declination): the altitude's sine rounds to 1 or just
+// above, its cosine to 0 or a few digits, the azimuth is undefined. Every
+// surface gets the factor of the sun's direction as a vector, near cos(beta)
+// (a roof 1), within what the altitude's cosine keeps of its digits (1.5e-8
+// at the zenith), and the azimuth's sine stays a sine.
+TEST(SolarGeometry, SunAtTheZenithGivesEverySurfaceTheFactorOfTheSunsDirection) {
+    const double betas[] = {0, PI / 6, 35 * DEG, PI / 2};
+    const double gammas[] = {0, 135 * DEG, PI, 300 * DEG};
+    struct Place { double phi, t; };
+    std::vector<Place> places;
+    for (int day : {20, 81, 100, 150, 171, 172, 200, 266, 355})
+        for (double dt : {0.0, 1e-9, -1e-9, 3e-8, -3e-8, 1e-7, -1e-7, 1e-6, -1e-6, 2.5e-6})
+            places.push_back({declination(day + 0.5), day + 0.5 + dt});
+    // latitudes a few digits off the declination where the altitude's sine
+    // as formed rounds to 1.0000000000000002 at noon
+    for (const Place & p : {Place{-0.39371867175405501, 6.5}, Place{-0.21917417349624682, 48.5},
+                            Place{0.037016912131288673, 86.5}, Place{0.11324182903051425, 97.5}})
+        places.push_back(p);
+    int checked = 0;
+    for (const Place & p : places) {
+        const double t = p.t, phi = p.phi, day = std::floor(t), dt = t - day - 0.5;
+        const SunVector sun = sunVector(phi, t);
+        const double sinA = sinSolarAzimuth(phi, t);
+        EXPECT_TRUE(sinA >= -1 && sinA <= 1) << day << " " << dt << " " << sinA;
+        const double s = sinSolarAltitude(phi, t);
+        EXPECT_TRUE(s >= 0.9999999 && s <= 1) << day << " " << dt << " " << s;
+        for (double beta : betas)
+            for (double gamma : gammas) {
+                const double F = sun.dot(beta, gamma) / sun.up;
+                EXPECT_NEAR(directRadiationFactor(beta, gamma, phi, t), std::max(F, 0.0), 1e-7)
+                    << day << " " << dt << " " << beta << " " << gamma;
+                ++checked;
+            }
+    }
+    EXPECT_EQ(checked, (9 * 10 + 4) * 16);
 }
 
 

@@ -761,14 +761,19 @@ TEST(SurfaceRadiation, SteadySkinTemperatureBalancesExchangeAndRadiation) {
 
 
 // Direct and diffuse radiation on the horizontal (400 and 120 W/m2, day and
-// night) turned to three surfaces (south facade at 50 N in June, east
+// night) turned to seven surfaces (south facade at 50 N in June, east
 // facade at 48 N in December, a roof of 35 degrees facing north-west at
-// 40.4 N, 3.7 W in zone +1 in March): the skin's temperature every hour of
-// a day against the global radiation worked out with the sun's direction
+// 40.4 N, 3.7 W in zone +1 in March and at 33.9 S, 18.4 E in zone +2, a
+// north facade at 33.9 S in June and at 10 N in June, where the sun passes
+// north of the zenith, a roof of 30 degrees facing south-east at 15 S in
+// January, where it passes south of it): the skin's temperature every hour
+// of a day against the global radiation worked out with the sun's direction
 // as a vector (data/surface/reference.py), within 0.1 K (1.4 W/m2 of up
-// to 2,000; runs with steps of 2 to 60 s stay within 0.043 K, see the data
-// README). The absorbed radiation 20 % low moves the day's records by up to
-// 28 K, a sun a day off or an hour late by kelvins.
+// to 2,000; a record lags the sun by up to a step and the skin's 1 s, with
+// the projects' steps of up to 1 s at most 0.080 K wherever the steps fall,
+// see the data README). The absorbed radiation 20 % low moves the day's records by up to
+// 28 K, a sun a day off or an hour late by kelvins, a sun placed south at
+// every noon the southern and tropical records by 10 to 104 K.
 TEST(SurfaceRadiation, GlobalRadiationOnInclinedSurfacesFollowsTheSunThroughADay) {
     printLargest("Solar geometry", checkSurfaceCases("sun_", 0.1));
 }

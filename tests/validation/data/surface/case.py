@@ -51,7 +51,7 @@ RADIATION = {
 DIRRAD, DIFRAD = 400.0, 120.0       # W/m2, constant day and night
 GROUND_REFLECTANCE = 0.2
 SOLAR_ABSORB = 0.7
-SOLAR_MAX_DT = "10 s"
+SOLAR_MAX_DT = "1 s"       # a record lags the sun by up to a step and the skin's 1 s (see README.md)
 SOLAR_REL_TOL = "1e-06"   # the sun's position, taken after each step, limits the accuracy
 SOLAR = {
     "sun_south_june": dict(orientation=180.0, inclination=90.0, latitude=50.0, day=171),
@@ -61,6 +61,16 @@ SOLAR = {
     # of time)
     "sun_tilted_west": dict(orientation=300.0, inclination=35.0, latitude=40.4, day=80,
                             longitude=-3.7, timezone=1),
+    # the southern hemisphere: the sun stands north at noon. The same roof
+    # at 33.9 S, 18.4 E in zone +2, and a north facade there in winter
+    "sun_south_tilted_west": dict(orientation=300.0, inclination=35.0, latitude=-33.9, day=80,
+                                  longitude=18.4, timezone=2),
+    "sun_south_north_june": dict(orientation=0.0, inclination=90.0, latitude=-33.9, day=171),
+    # the tropics: at 10 N in June the sun passes north of the zenith at
+    # noon (a north facade), at 15 S in January south of it, rising and
+    # setting south of east and west (a roof of 30 degrees facing south-east)
+    "sun_tropic_north_june": dict(orientation=0.0, inclination=90.0, latitude=10.0, day=171),
+    "sun_tropic_south_january": dict(orientation=135.0, inclination=30.0, latitude=-15.0, day=20),
 }
 
 # Rain cases: the slab, the rain and the expected water gain (the air's
