@@ -33,6 +33,7 @@
 #include "../support/ColumnRunFiles.h"
 #include "../support/ExampleProjectCopy.h"
 #include "../support/ProgramRun.h"
+#include "../support/RestartFileText.h"
 #include "../support/TempFolder.h"
 
 using test_support::ColumnMoistureResults;
@@ -2101,8 +2102,7 @@ TEST(ConsoleSolverContinuation, RestartPointOfAnotherRunOrDamagedIsRefusedOrCont
     };
     // line 1 of a restart file as an earlier version wrote it: the time alone
     auto unsealed = [&](const std::string & name) {
-        const std::string text = readFile(results + "/" + name);
-        writeFile(results + "/" + name, text.substr(0, text.find(' ')) + text.substr(text.find('\n')));
+        writeFile(results + "/" + name, test_support::withoutRestartSeal(readFile(results + "/" + name)));
     };
     const std::string notThisRuns = "results/restart.txt' is not this run's: its line 1 names the run started ";
     const std::string notChecked = "results/restart.txt' does not name the run that wrote it (written by an earlier "
@@ -2298,7 +2298,11 @@ TEST(ConsoleSolverContinuation, RestartPointOfAnotherRunOrDamagedIsRefusedOrCont
 // the element, a line that cannot be read keeps the reader's "Error reading
 // restart file!" and names the file and the line; every file stays as it
 // was. Keyword lines after the element lines (states carried by the run) are
-// left alone: that restart point continues to the uninterrupted run.
+// left alone: that restart point continues to the uninterrupted run. Each
+// edit is made to the restart file as an earlier version wrote it (line 1
+// the time alone: continued with a warning that it could not be checked,
+// then its state checked); the same edit of the restart file as this run
+// wrote it is refused as an edit, every file as it was.
 TEST(ConsoleSolverContinuation, RestartStateNoElementCanHoldIsRefusedInEveryElement) {
     const std::vector<ContinuationOutput> outputs{
         {"temperature.out", 10.0}, {"relhum.out", 10.0}, {"corner_surface_temperature.out", 10.0}};
@@ -2360,6 +2364,7 @@ TEST(ConsoleSolverContinuation, RestartStateNoElementCanHoldIsRefusedInEveryElem
         std::vector<std::string> said;      // in the error output; none: continued
         bool warned = false;                // said, and continued from it
         double restartHours = 30;           // the time the continued run goes on from
+        bool edited = true;                 // a change of the file by hand
     };
     // A temperature far from any the records show, in an element without a
     // record, is a state a run reaches where its conditions take it (the
@@ -2390,25 +2395,36 @@ TEST(ConsoleSolverContinuation, RestartStateNoElementCanHoldIsRefusedInEveryElem
         {"line 3 missing", [&] { return restart.substr(0, restart.find('\n', restart.find('\n') + 1) + 1); },
          {readError + file + "', line 3: the file holds 1 lines of element values, the balance equations of the "
                              "project need 2."}},
-        {"untouched", [&] { return restart; }, {}},
+        {"untouched", [&] { return restart; }, {}, false, 30, false},
         {"keyword lines after the element lines", [&] { return restart + "FREEZE_THAW 0 0 1\nSWITCHED 1\n"; }, {}},
         {"saved by an editor, with a byte-order mark and CR LF",
-         [&] { return "\xEF\xBB\xBF" + std::regex_replace(restart, std::regex("\n"), "\r\n"); }, {}},
+         [&] { return "\xEF\xBB\xBF" + std::regex_replace(restart, std::regex("\n"), "\r\n"); }, {}, false, 30, false},
         // the restart point of the output time before (a run killed after
         // its records of 30 h, before its restart point): the records of
         // 30 h are cut, also where the time follows a byte-order mark
         {"the restart point before, with a byte-order mark",
-         [&] { return "\xEF\xBB\xBF" + stopped.at("restart.txt.backup"); }, {}, false, 29},
+         [&] { return "\xEF\xBB\xBF" + stopped.at("restart.txt.backup"); }, {}, false, 29, false},
     };
     const std::string dryWarning = "Restart file '" + file + "', line 3 (the moisture mass densities): 1 element(s) "
                                    "hold no moisture at all (the first: element 5 of the material ";
     for (const Case & c : cases) {
-        SCOPED_TRACE(c.what);
+      for (const bool sealed : {true, false}) {
+        if (!sealed && !c.edited)
+            continue;
+        SCOPED_TRACE(std::string(c.what) + (sealed ? ", as this run wrote it" : ", line 1 the time alone"));
         restoreFolder(results, stopped);
-        writeFile(file, c.text());
+        writeFile(file, sealed ? c.text() : test_support::withoutRestartSeal(c.text()));
         const std::map<std::string, std::string> before = folderContent(results);
         const RunResult r = run(dir, {"-v1", "-x", "-r", project}, "continued");
         const std::string said = r.out + r.err;
+        if (sealed && c.edited) {
+            EXPECT_EQ(r.exitCode, 1) << said;
+            EXPECT_TRUE(folderContent(results) == before) << "the results folder must stay as it was";
+            EXPECT_NE(said.find(test_support::editedRestartRefusal(file)), std::string::npos) << said;
+            continue;
+        }
+        if (!sealed && r.exitCode == 0)
+            EXPECT_NE(said.find(test_support::uncheckedRestartWarning(file)), std::string::npos) << said;
         if (c.warned) {
             EXPECT_EQ(r.exitCode, 0) << said;
             for (const std::string & part : c.said)
@@ -2425,13 +2441,21 @@ TEST(ConsoleSolverContinuation, RestartStateNoElementCanHoldIsRefusedInEveryElem
             expectContinuationFollows(resultsA, results, c.restartHours * 3600.0, outputs);
             EXPECT_EQ(said.find("hold no moisture at all"), std::string::npos) << said;
         }
+      }
     }
 
     // No moisture at all in an element: the state of a material dried out
     // completely, which a run may write (its decomposition limits a drying
-    // element to it); taken, with a warning that names it.
+    // element to it); taken, with a warning that names it (here in a
+    // restart file of an earlier version; in this run's own, an edit).
     restoreFolder(results, stopped);
     writeFile(file, withLineValue(restart, 3, 5, "0"));
+    const std::map<std::string, std::string> before = folderContent(results);
+    const RunResult edited = run(dir, {"-v1", "-x", "-r", project}, "dry sealed");
+    EXPECT_EQ(edited.exitCode, 1) << edited.out;
+    EXPECT_NE(edited.err.find(test_support::editedRestartRefusal(file)), std::string::npos) << edited.err;
+    EXPECT_TRUE(folderContent(results) == before) << "the results folder must stay as it was";
+    writeFile(file, test_support::withoutRestartSeal(withLineValue(restart, 3, 5, "0")));
     const RunResult dry = run(dir, {"-v1", "-x", "-r", project}, "dry");
     EXPECT_EQ(dry.exitCode, 0) << dry.err;
     EXPECT_NE((dry.out + dry.err).find(dryWarning), std::string::npos) << dry.out + dry.err;
