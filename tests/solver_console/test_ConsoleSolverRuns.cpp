@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <sstream>
@@ -2107,7 +2108,7 @@ TEST(ConsoleSolverContinuation, RestartPointOfAnotherRunOrDamagedIsRefusedOrCont
     const std::string notThisRuns = "results/restart.txt' is not this run's: its line 1 names the run started ";
     const std::string notChecked = "results/restart.txt' does not name the run that wrote it (written by an earlier "
                                    "version?): it could not be checked to be this run's own restart point.";
-    const Case cases[] = {
+    std::vector<Case> cases = {
         {"restart.txt and restart_outputs.txt copied from another project",
          [&] { copyFromOther({"restart.txt", "restart_outputs.txt"}); }, notThisRuns.c_str(), true},
         {"restart.txt alone copied from another project",
@@ -2182,21 +2183,11 @@ TEST(ConsoleSolverContinuation, RestartPointOfAnotherRunOrDamagedIsRefusedOrCont
          [&] { writeFile(results + "/restart.txt", withLine1Edited(restart, "\n", " 1\n")); },
          "results/restart.txt' is not as its run wrote it: its line 1 holds after the time what identifies no "
          "restart point (edited or cut?).", true},
-        {"a negative moisture density", [&] { writeFile(results + "/restart.txt", withLineValue(restart, 3, 2, "-1")); },
-         "does not fit the project: line 3 (the moisture mass densities): the value -1 kg/m3 of element 2", true},
-        {"a moisture density of 5000 kg/m3",
-         [&] { writeFile(results + "/restart.txt", withLineValue(restart, 3, 2, "5000")); },
-         "does not fit the project: line 3 (the moisture mass densities): the value 5000 kg/m3 of element 2", true},
-        {"a moisture density of 1e300 kg/m3",
-         [&] { writeFile(results + "/restart.txt", withLineValue(restart, 3, 2, "1e300")); },
-         "does not fit the project: line 3 (the moisture mass densities): the value 1e+300 kg/m3", true},
         // (an energy density far below -50 C is a state a run may reach: the
         // table of RestartStateNoElementCanHoldIsRefusedInEveryElement)
         {"restart.txt missing", [&] { fs::remove(results + "/restart.txt"); }, "Restart file missing!", true},
         {"a time that is no number", [&] { writeFile(results + "/restart.txt", "abc\n" + restart.substr(restart.find('\n') + 1)); },
          "Error reading time point from restart file!", true},
-        {"a value that is no number", [&] { writeFile(results + "/restart.txt", withLineValue(restart, 2, 0, "x1")); },
-         "Error reading restart file!", true},
         {"untouched", [] {}, nullptr, false},
         {"restart.txt with CR LF line ends",
          [&] { writeFile(results + "/restart.txt", std::regex_replace(restart, std::regex("\n"), "\r\n")); }, nullptr,
@@ -2232,6 +2223,38 @@ TEST(ConsoleSolverContinuation, RestartPointOfAnotherRunOrDamagedIsRefusedOrCont
          "results/restart_run.txt' does not name this run (removed?): it could not be checked to be this run's own "
          "restart point. The run continues from it.", false},
     };
+    // element values no element can hold, or no number: checked as the state
+    // is read in a restart file of an earlier version (line 1 the time
+    // alone); in one as this run wrote it, refused first as an edit
+    const struct {
+        const char * what;
+        int line;
+        std::size_t index;
+        const char * value;
+        const char * said;
+    } stateEdits[] = {
+        {"a negative moisture density", 3, 2, "-1",
+         "does not fit the project: line 3 (the moisture mass densities): the value -1 kg/m3 of element 2"},
+        {"a moisture density of 5000 kg/m3", 3, 2, "5000",
+         "does not fit the project: line 3 (the moisture mass densities): the value 5000 kg/m3 of element 2"},
+        {"a moisture density of 1e300 kg/m3", 3, 2, "1e300",
+         "does not fit the project: line 3 (the moisture mass densities): the value 1e+300 kg/m3"},
+        {"a value that is no number", 2, 0, "x1", "Error reading restart file!"},
+    };
+    const std::string edited = "results/restart.txt' is not as its run wrote it: the check on its line 1 does not "
+                               "match its content";
+    std::vector<std::string> whats;
+    whats.reserve(2 * std::size(stateEdits));
+    for (const auto & e : stateEdits) {
+        const std::string text = withLineValue(restart, e.line, e.index, e.value);
+        whats.push_back(std::string(e.what) + ", in a restart file of an earlier version");
+        cases.push_back({whats.back().c_str(),
+                         [&, text] { writeFile(results + "/restart.txt", test_support::withoutRestartSeal(text)); },
+                         e.said, true});
+        whats.push_back(std::string(e.what) + ", in the restart file this run wrote");
+        cases.push_back({whats.back().c_str(), [&, text] { writeFile(results + "/restart.txt", text); },
+                         edited.c_str(), true});
+    }
     for (const Case & c : cases) {
         SCOPED_TRACE(c.what);
         restoreFolder(results, stopped);
