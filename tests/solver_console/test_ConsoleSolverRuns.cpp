@@ -2431,40 +2431,40 @@ TEST(ConsoleSolverContinuation, RestartStateNoElementCanHoldIsRefusedInEveryElem
     const std::string dryWarning = "Restart file '" + file + "', line 3 (the moisture mass densities): 1 element(s) "
                                    "hold no moisture at all (the first: element 5 of the material ";
     for (const Case & c : cases) {
-      for (const bool sealed : {true, false}) {
-        if (!sealed && !c.edited)
-            continue;
-        SCOPED_TRACE(std::string(c.what) + (sealed ? ", as this run wrote it" : ", line 1 the time alone"));
-        restoreFolder(results, stopped);
-        writeFile(file, sealed ? c.text() : test_support::withoutRestartSeal(c.text()));
-        const std::map<std::string, std::string> before = folderContent(results);
-        const RunResult r = run(dir, {"-v1", "-x", "-r", project}, "continued");
-        const std::string said = r.out + r.err;
-        if (sealed && c.edited) {
-            EXPECT_EQ(r.exitCode, 1) << said;
-            EXPECT_TRUE(folderContent(results) == before) << "the results folder must stay as it was";
-            EXPECT_NE(said.find(test_support::editedRestartRefusal(file)), std::string::npos) << said;
-            continue;
+        for (const bool sealed : {true, false}) {
+            if (!sealed && !c.edited)
+                continue;
+            SCOPED_TRACE(std::string(c.what) + (sealed ? ", as this run wrote it" : ", line 1 the time alone"));
+            restoreFolder(results, stopped);
+            writeFile(file, sealed ? c.text() : test_support::withoutRestartSeal(c.text()));
+            const std::map<std::string, std::string> before = folderContent(results);
+            const RunResult r = run(dir, {"-v1", "-x", "-r", project}, "continued");
+            const std::string said = r.out + r.err;
+            if (sealed && c.edited) {
+                EXPECT_EQ(r.exitCode, 1) << said;
+                EXPECT_TRUE(folderContent(results) == before) << "the results folder must stay as it was";
+                EXPECT_NE(said.find(test_support::editedRestartRefusal(file)), std::string::npos) << said;
+                continue;
+            }
+            if (!sealed && r.exitCode == 0)
+                EXPECT_NE(said.find(test_support::uncheckedRestartWarning(file)), std::string::npos) << said;
+            if (c.warned) {
+                EXPECT_EQ(r.exitCode, 0) << said;
+                for (const std::string & part : c.said)
+                    EXPECT_NE(said.find(part), std::string::npos) << part << "\n" << said;
+            }
+            else if (!c.said.empty()) {
+                EXPECT_EQ(r.exitCode, 1) << said;
+                EXPECT_TRUE(folderContent(results) == before) << "the results folder must stay as it was";
+                for (const std::string & part : c.said)
+                    EXPECT_NE(said.find(part), std::string::npos) << part << "\n" << said;
+            }
+            else {
+                ASSERT_EQ(r.exitCode, 0) << said;
+                expectContinuationFollows(resultsA, results, c.restartHours * 3600.0, outputs);
+                EXPECT_EQ(said.find("hold no moisture at all"), std::string::npos) << said;
+            }
         }
-        if (!sealed && r.exitCode == 0)
-            EXPECT_NE(said.find(test_support::uncheckedRestartWarning(file)), std::string::npos) << said;
-        if (c.warned) {
-            EXPECT_EQ(r.exitCode, 0) << said;
-            for (const std::string & part : c.said)
-                EXPECT_NE(said.find(part), std::string::npos) << part << "\n" << said;
-        }
-        else if (!c.said.empty()) {
-            EXPECT_EQ(r.exitCode, 1) << said;
-            EXPECT_TRUE(folderContent(results) == before) << "the results folder must stay as it was";
-            for (const std::string & part : c.said)
-                EXPECT_NE(said.find(part), std::string::npos) << part << "\n" << said;
-        }
-        else {
-            ASSERT_EQ(r.exitCode, 0) << said;
-            expectContinuationFollows(resultsA, results, c.restartHours * 3600.0, outputs);
-            EXPECT_EQ(said.find("hold no moisture at all"), std::string::npos) << said;
-        }
-      }
     }
 
     // No moisture at all in an element: the state of a material dried out
