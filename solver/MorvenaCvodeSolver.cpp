@@ -384,7 +384,21 @@ bool MorvenaCvodeSolver::init(const MORVENA::MorProject & project) {
         initSolutionVector();
         initTolerances(project);
         ZBL::message("Setting initial conditions\n", ZBL::MSG_PROGRESS, INIT_ID, 1);
+        // the output times of the grids (the check of the restart file's
+        // time needs them)
+        for (MORVENA::MorOutputGrid & grid : m_outputGrids)
+            grid.prepareCalculation(project.init.duration.value);
+        m_gridsFingerprint = gridsFingerprint();
         if (m_solverFlags.restart) {
+            // the restart file is the one its run wrote before its state is
+            // read: an edit of it is refused as such, not as the state an
+            // edit gives; one of an earlier version is warned of, then its
+            // state checked
+            double t = 0;
+            if (restartPointTime(t)) {
+                takeRestartSeal(t);
+                checkRestartContent(t);
+            }
             setRestartFields(nvData(m_y));
             // a restart point at the end: the run is complete only once its
             // result files show it (below); until then a refusal is an error
@@ -427,11 +441,8 @@ bool MorvenaCvodeSolver::init(const MORVENA::MorProject & project) {
 
         // 20: output grids
         m_gridNextOutputTime.assign(m_outputGrids.size(), 0.0);
-        for (std::size_t g = 0; g < m_outputGrids.size(); ++g) {
-            m_outputGrids[g].prepareCalculation(project.init.duration.value);
+        for (std::size_t g = 0; g < m_outputGrids.size(); ++g)
             m_gridNextOutputTime[g] = m_outputGrids[g].nextOutputTime(m_t - 1);
-        }
-        m_gridsFingerprint = gridsFingerprint();
         m_recordsSince = 0;
 
         // Deviation: a continued run of a run that has reached its end used

@@ -312,13 +312,21 @@ public:
         and sets m_recordsSince (the seal's where its grids are this run's,
         else the restart time \a t). */
     void takeRestartSeal(double t);
-    /*! A continued run: refuses, before any file changes, a restart file
-        that another run wrote (its seal names another run than
-        "restart_run.txt"), whose time is no output time of the run nor one
-        at which it was stopped, or whose content is not what its run wrote
-        (the seal's check fails); warns of one without a seal (written by an
-        earlier version). Throws ZBL::Exception naming the file. */
-    void checkRestartSeal(double t);
+    /*! A continued run, before the restart state is read: refuses, before
+        any file changes, a restart file whose line 1 holds a damaged seal,
+        whose time \a t is no output time of the run nor one at which it was
+        stopped, or whose content is not what its run wrote (the seal's
+        check fails); warns of one without a seal (written by an earlier
+        version), whose state is then checked as it is read. Needs the seal
+        taken by takeRestartSeal() and the output grids prepared. Throws
+        ZBL::Exception naming the file. */
+    void checkRestartContent(double t);
+    /*! A continued run: refuses, before any file changes, a sealed restart
+        file that another run wrote (its seal names another run than
+        "restart_run.txt"); warns where "restart_run.txt" names no run. Its
+        content is checked by checkRestartContent() before. Throws
+        ZBL::Exception naming the file. */
+    void checkRestartSeal();
     /*! A continued run: refuses, before any file changes, a restart file
         whose state (evaluated at the restart time) does not give the
         records of the restart time that the result files (\a cuts) hold,

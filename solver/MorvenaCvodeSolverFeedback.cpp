@@ -53,6 +53,9 @@ void writeLine(std::string & out, const std::vector<double> & values, int precis
 }
 
 const char * const INIT_FEEDBACK_ID = "[MorvenaCvodeSolver::init]";
+/// what a refusal of the restart file says to do
+const char * const PUT_BACK_RESTART_FILE = " Start the run from the beginning (without -r), or put back the restart "
+                                           "file this run wrote there.";
 
 /*! Appends \a text left-aligned in \a width characters and a blank. */
 void appendColumn(std::string & out, const std::string & text, std::size_t width) {
@@ -250,9 +253,8 @@ void MorvenaCvodeSolver::checkRestartPointIsThisRuns(const std::vector<std::pair
     const std::string again = " Start the run from the beginning (without -r).";
     const std::string identity = (m_outputDir / "restart_run.txt").absolutePath().str();
     takeRunIdentity(cuts);
+    checkRestartSeal();
     double t = 0;
-    if (restartPointTime(t))
-        checkRestartSeal(t);
     // a carried outputs file with its check whole names the run that wrote it
     for (const char * name : {"restart_outputs.txt", "restart_outputs.txt.backup"}) {
         double time = 0;
@@ -338,11 +340,10 @@ void MorvenaCvodeSolver::takeRestartSeal(double t) {
                          : t;
 }
 
-void MorvenaCvodeSolver::checkRestartSeal(double t) {
+void MorvenaCvodeSolver::checkRestartContent(double t) {
     const std::string path = (m_outputDir / "restart.txt").absolutePath().str();
     const RestartSeal & seal = m_restartSeal;
-    const std::string again = " Start the run from the beginning (without -r), or put back the restart file this "
-                              "run wrote there.";
+    const std::string again = PUT_BACK_RESTART_FILE;
     // an earlier version wrote the time alone on line 1: more that is no
     // seal was edited or cut
     if (!seal.present && seal.tail)
@@ -358,13 +359,6 @@ void MorvenaCvodeSolver::checkRestartSeal(double t) {
                      ZBL::MSG_WARNING, INIT_FEEDBACK_ID, -1);
         return;
     }
-    if (!m_runId.empty() && seal.run != m_runId)
-        throw ZBL::Exception(ZBL::FormatString("The restart file '%1' is not this run's: its line 1 names the run "
-                                               "started %2, '%3' the run started %4 (a restart file of another "
-                                               "project or variant copied here?).%5")
-                             .arg(path).arg(seal.run.empty() ? std::string("-") : seal.run)
-                             .arg((m_outputDir / "restart_run.txt").absolutePath().str()).arg(m_runId).arg(again),
-                             INIT_FEEDBACK_ID);
     // The restart time is an output time of the run or one at which the run
     // stopped (it says so); its grids as they are now answer the first.
     if (!seal.stopped && seal.grids == m_gridsFingerprint && t > 0) {
@@ -394,6 +388,22 @@ void MorvenaCvodeSolver::checkRestartSeal(double t) {
         throw ZBL::Exception(ZBL::FormatString("The restart file '%1' is not as its run wrote it: the check on its "
                                                "line 1 does not match its content (edited, cut or glued "
                                                "together?).%2").arg(path).arg(again), INIT_FEEDBACK_ID);
+}
+
+void MorvenaCvodeSolver::checkRestartSeal() {
+    const std::string path = (m_outputDir / "restart.txt").absolutePath().str();
+    const RestartSeal & seal = m_restartSeal;
+    const std::string again = PUT_BACK_RESTART_FILE;
+    // one without a seal was warned of when its content was checked
+    if (!seal.present)
+        return;
+    if (!m_runId.empty() && seal.run != m_runId)
+        throw ZBL::Exception(ZBL::FormatString("The restart file '%1' is not this run's: its line 1 names the run "
+                                               "started %2, '%3' the run started %4 (a restart file of another "
+                                               "project or variant copied here?).%5")
+                             .arg(path).arg(seal.run.empty() ? std::string("-") : seal.run)
+                             .arg((m_outputDir / "restart_run.txt").absolutePath().str()).arg(m_runId).arg(again),
+                             INIT_FEEDBACK_ID);
     // without the run's own identity (removed, as for a project renamed
     // since) the run it names cannot be compared: said, not refused
     if (m_runId.empty() && !seal.run.empty())

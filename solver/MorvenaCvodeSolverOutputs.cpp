@@ -857,13 +857,19 @@ std::vector<std::pair<std::string, RecordCut>> MorvenaCvodeSolver::checkResultFi
     // the restart point at the end is this run's own (its records missing
     // at the end are then refused as missing)
     takeRunIdentity(cuts);
-    checkRestartSeal(m_duration);
-    // every output writes its file with its header at the start of a run
-    for (const std::pair<std::string, RecordCut> & cut : cuts)
+    checkRestartSeal();
+    // every output that gets a file writes it with its header at the start
+    // of a run; one skipped (a quantity of a balance the project does not
+    // solve) has none
+    for (std::size_t i = 0; i < cuts.size(); ++i) {
+        const std::pair<std::string, RecordCut> & cut = cuts[i];
+        if (!MORVENA::MorOutputs::createsFile(*m_outputFiles[i].fmt(), m_init.balanceEquations))
+            continue;
         if (!cut.second.exists || !cut.second.hasHeader)
             throw ZBL::Exception(ZBL::FormatString("The run is complete, but its result file '%1' is missing or "
                                                    "empty; a continued run does not write it again. Start the run "
                                                    "from the beginning (without -r).").arg(cut.first), CARRY_ID);
+    }
     checkResultFilesReachRestartPoint(cuts, m_duration);
     return cuts;
 }

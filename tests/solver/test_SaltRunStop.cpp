@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -553,9 +554,13 @@ TEST_F(SaltRunStop, stoppedRunContinuesToTheWholeRun) {
         s.initStep();
         s.runStep(tStop, false);
     }
+    // line 1: the time, then what identifies the run; line 2: the energies
     std::ifstream restart(dir.file("results/restart.txt"));
+    std::string line1;
+    std::getline(restart, line1);
     double t = -1, energy = 0;
-    restart >> t >> energy;
+    std::istringstream(line1) >> t;
+    restart >> energy;
     ASSERT_EQ(tStop, t);
     EXPECT_LT(energy, 0) << "20 C lies below the salt run's reference of 23 C";
     restart.close();

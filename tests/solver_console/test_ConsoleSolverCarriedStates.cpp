@@ -19,6 +19,7 @@
 
 #include "../support/ExampleProjectCopy.h"
 #include "../support/ProgramRun.h"
+#include "../support/RestartFileText.h"
 #include "../support/TempFolder.h"
 
 namespace carried_states_test {
@@ -26,6 +27,9 @@ namespace carried_states_test {
 using test_support::TempFolder;
 using test_support::readFile;
 using test_support::writeFile;
+using test_support::withoutRestartSeal;
+using test_support::uncheckedRestartWarning;
+using test_support::editedRestartRefusal;
 using MORVENA5_OUTPUT_FILE_FILTERS::Morvena5OutputData;
 
 namespace fs = std::filesystem;
@@ -333,9 +337,33 @@ std::string freezeThawRestartPoint(const TempFolder & dir) {
     return project;
 }
 
-// A restart point of an earlier version holds no state lines: it is
-// continued as before, the counts starting at 0 there, with a warning that
-// names what it does not carry.
+/* Writes \a edited, a restart file changed by hand, to \a file and runs -r
+   on \a project: as the run wrote it (\a sealed), -r refuses it before any
+   file in \a results changes; with line 1 the time alone, as an earlier
+   version wrote it, -r says it could not be checked and goes on to check
+   its state (a refusal there changes no file either). The run's output. */
+test_support::ProgramResult continueEdited(const TempFolder & dir, const std::string & project,
+                                           const std::string & results, const std::string & edited, bool sealed) {
+    const std::string file = results + "/restart.txt";
+    writeFile(file, sealed ? edited : withoutRestartSeal(edited));
+    const auto before = test_support::folderContent(results);
+    test_support::ProgramResult r = solve(dir, {"-v0", "-r", project}, sealed ? "sealed" : "unsealed");
+    if (sealed) {
+        EXPECT_EQ(r.exitCode, 1) << r.out;
+        EXPECT_NE(r.err.find(editedRestartRefusal(file)), std::string::npos) << r.err;
+    }
+    else {
+        EXPECT_NE((r.out + r.err).find(uncheckedRestartWarning(file)), std::string::npos) << r.out << r.err;
+    }
+    if (r.exitCode != 0)
+        EXPECT_EQ(test_support::folderContent(results), before) << "a refusal changes no file";
+    return r;
+}
+
+// A restart point of an earlier version holds no state lines (and the time
+// alone on line 1): it is continued as before, the counts starting at 0
+// there, with a warning that names what it does not carry. The same lines
+// removed from a restart file as the run wrote it are an edit: refused.
 TEST(ConsoleSolverContinuation, RestartPointWithoutCarriedStatesIsContinuedWithAWarning) {
     const struct {
         const char * what;
@@ -354,9 +382,9 @@ TEST(ConsoleSolverContinuation, RestartPointWithoutCarriedStatesIsContinuedWithA
         const std::string results = dir.file("projects/BrickWall_InteriorInsulation.results");
         const std::string restart = readFile(results + "/restart.txt");
         ASSERT_NE(restart.find("\nFREEZE_THAW_MARK "), std::string::npos) << restart;
-        writeFile(results + "/restart.txt", c.edit(restart));
+        continueEdited(dir, project, results, c.edit(restart), true);
 
-        const test_support::ProgramResult r = solve(dir, {"-v0", "-r", project}, "second");
+        const test_support::ProgramResult r = continueEdited(dir, project, results, c.edit(restart), false);
         ASSERT_EQ(r.exitCode, 0) << r.err;
         const std::string warning = "The restart file '" + results + "/restart.txt" + c.warning;
         EXPECT_NE(r.out.find(warning), std::string::npos) << r.out;
@@ -375,7 +403,10 @@ TEST(ConsoleSolverContinuation, RestartPointWithoutCarriedStatesIsContinuedWithA
 // after a warning that the project changed), a freeze-thaw line without the
 // others written with it, and a freeze-thaw mark beyond the restart time
 // (no freeze-thaw update until the run reached it). Removing the four
-// freeze-thaw lines continues the run without them.
+// freeze-thaw lines continues the run without them. The state lines are
+// checked so in a restart file of an earlier version (line 1 the time
+// alone); in one as the run wrote it, each such edit is refused first as an
+// edit of the file.
 TEST(ConsoleSolverContinuation, DamagedStateLineIsRefusedWithTheFilesUnchanged) {
     TempFolder dir;
     const std::string project = freezeThawRestartPoint(dir);
@@ -406,9 +437,8 @@ TEST(ConsoleSolverContinuation, DamagedStateLineIsRefusedWithTheFilesUnchanged) 
         const std::string damaged =
             std::regex_replace(restart, std::regex(d.pattern), d.replacement, std::regex_constants::format_first_only);
         ASSERT_NE(damaged, restart);
-        writeFile(results + "/restart.txt", damaged);
-        const auto before = test_support::folderContent(results);
-        const test_support::ProgramResult r = solve(dir, {"-v0", "-r", project}, "damaged");
+        continueEdited(dir, project, results, damaged, true);
+        const test_support::ProgramResult r = continueEdited(dir, project, results, damaged, false);
         EXPECT_EQ(r.exitCode, 1);
         std::size_t line = 1;
         const std::string keyword = d.keyword;
@@ -420,13 +450,12 @@ TEST(ConsoleSolverContinuation, DamagedStateLineIsRefusedWithTheFilesUnchanged) 
                              "lines (FREEZE_THAW_MARK, FREEZE_THAW_COUNTS, FREEZE_THAW_FROZEN, ICE_VOLUME_RATIO) "
                              "to continue without what it carries."),
                   std::string::npos) << r.err;
-        EXPECT_EQ(test_support::folderContent(results), before) << "no file changed";
     }
     // what the refusal says to do
-    writeFile(results + "/restart.txt",
-              std::regex_replace(restart, std::regex("(FREEZE_THAW_MARK|FREEZE_THAW_COUNTS|FREEZE_THAW_FROZEN|"
-                                                     "ICE_VOLUME_RATIO) [^\\n]*\\n"), ""));
-    const test_support::ProgramResult r = solve(dir, {"-v0", "-r", project}, "without");
+    const std::string without = std::regex_replace(
+        restart, std::regex("(FREEZE_THAW_MARK|FREEZE_THAW_COUNTS|FREEZE_THAW_FROZEN|ICE_VOLUME_RATIO) [^\\n]*\\n"), "");
+    continueEdited(dir, project, results, without, true);
+    const test_support::ProgramResult r = continueEdited(dir, project, results, without, false);
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_NE(r.out.find("does not carry the freeze-thaw counts"), std::string::npos) << r.out;
 }
@@ -436,6 +465,8 @@ TEST(ConsoleSolverContinuation, DamagedStateLineIsRefusedWithTheFilesUnchanged) 
 // field would stay in force that long) or the line is cut; removed, the run
 // continues and solves a new field at once. A heat-pipe line with another
 // number of switches (a pipe added or removed since) is warned of once.
+// So in a restart file of an earlier version (line 1 the time alone); in one
+// as the run wrote it, each such edit is refused first as an edit.
 TEST(ConsoleSolverContinuation, DamagedFieldAndSwitchLinesAreRefusedOrWarnedOf) {
     const struct {
         const char * what;
@@ -473,15 +504,13 @@ TEST(ConsoleSolverContinuation, DamagedFieldAndSwitchLinesAreRefusedOrWarnedOf) 
         const std::string damaged = std::regex_replace(restart, std::regex(c.pattern), c.replacement,
                                                        std::regex_constants::format_first_only);
         ASSERT_NE(damaged, restart);
-        writeFile(results + "/restart.txt", damaged);
-        const auto before = test_support::folderContent(results);
-        const test_support::ProgramResult r = solve(dir, {"-v0", "-r", project}, "second");
+        continueEdited(dir, project, results, damaged, true);
+        const test_support::ProgramResult r = continueEdited(dir, project, results, damaged, false);
         const std::string path = "The restart file '" + results + "/restart.txt";
         if (c.refused) {
             EXPECT_EQ(r.exitCode, 1);
             EXPECT_NE(r.err.find(path + "' is damaged: its line 4 (PRESSURE_FIELD)" + c.message), std::string::npos)
                 << r.err;
-            EXPECT_EQ(test_support::folderContent(results), before) << "no file changed";
         }
         else {
             EXPECT_EQ(r.exitCode, 0) << r.err;

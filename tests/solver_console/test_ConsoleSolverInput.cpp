@@ -670,3 +670,40 @@ TEST(ConsoleSolverRestart, CompleteRunIsNotContinued) {
         }
     }
 }
+
+// A run without one of the balances writes no file for the outputs of its
+// quantities (the run says it skips them): complete, -r says so and changes
+// nothing; a file of an output it does write, removed, is refused as ever.
+TEST(ConsoleSolverRestart, CompleteRunWithoutABalanceIsNotContinued) {
+    const struct {
+        const char * balances;
+        const char * skipped;       // a result file the run does not write
+        const char * written;       // one it writes
+    } cases[] = {
+        {"MOISTURE", "temperature.out", "relhum.out"},
+        {"ENERGY", "moisture.out", "temperature.out"},
+    };
+    for (const auto & c : cases) {
+        SCOPED_TRACE(c.balances);
+        TempFolder dir("input_complete_balance");
+        const std::string project = prepareWall(dir, "1 d");
+        editProject(project, "(BALANCE_EQUATIONS +=) [^\\n]*", std::string("$1 ") + c.balances);
+        runToTheEnd(dir, project);
+        const std::string results = resultsFolder(dir);
+        const std::map<std::string, std::string> complete = folderContent(results);
+        ASSERT_EQ(complete.count(c.skipped), 0u) << "the run writes no file for it";
+        ASSERT_EQ(complete.count(c.written), 1u);
+        const RunResult r = run(dir, {"-x", "-r", project});
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_NE(r.out.find("The run is complete: the restart point in '"), std::string::npos) << r.out << r.err;
+        EXPECT_TRUE(folderContent(results) == complete) << "the results folder must stay as it was";
+
+        fs::remove(results + "/" + c.written);
+        const std::map<std::string, std::string> before = folderContent(results);
+        const RunResult removed = run(dir, {"-x", "-r", project});
+        EXPECT_EQ(removed.exitCode, 1) << removed.out;
+        EXPECT_NE(removed.err.find(std::string(c.written) + "' is missing or empty; a continued run does not write it "
+                                                           "again."), std::string::npos) << removed.err;
+        EXPECT_TRUE(folderContent(results) == before) << "the results folder must stay as it was";
+    }
+}

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <sstream>
@@ -33,6 +34,7 @@
 #include "../support/ColumnRunFiles.h"
 #include "../support/ExampleProjectCopy.h"
 #include "../support/ProgramRun.h"
+#include "../support/RestartFileText.h"
 #include "../support/TempFolder.h"
 
 using test_support::ColumnMoistureResults;
@@ -2101,13 +2103,12 @@ TEST(ConsoleSolverContinuation, RestartPointOfAnotherRunOrDamagedIsRefusedOrCont
     };
     // line 1 of a restart file as an earlier version wrote it: the time alone
     auto unsealed = [&](const std::string & name) {
-        const std::string text = readFile(results + "/" + name);
-        writeFile(results + "/" + name, text.substr(0, text.find(' ')) + text.substr(text.find('\n')));
+        writeFile(results + "/" + name, test_support::withoutRestartSeal(readFile(results + "/" + name)));
     };
     const std::string notThisRuns = "results/restart.txt' is not this run's: its line 1 names the run started ";
     const std::string notChecked = "results/restart.txt' does not name the run that wrote it (written by an earlier "
                                    "version?): it could not be checked to be this run's own restart point.";
-    const Case cases[] = {
+    std::vector<Case> cases = {
         {"restart.txt and restart_outputs.txt copied from another project",
          [&] { copyFromOther({"restart.txt", "restart_outputs.txt"}); }, notThisRuns.c_str(), true},
         {"restart.txt alone copied from another project",
@@ -2182,21 +2183,11 @@ TEST(ConsoleSolverContinuation, RestartPointOfAnotherRunOrDamagedIsRefusedOrCont
          [&] { writeFile(results + "/restart.txt", withLine1Edited(restart, "\n", " 1\n")); },
          "results/restart.txt' is not as its run wrote it: its line 1 holds after the time what identifies no "
          "restart point (edited or cut?).", true},
-        {"a negative moisture density", [&] { writeFile(results + "/restart.txt", withLineValue(restart, 3, 2, "-1")); },
-         "does not fit the project: line 3 (the moisture mass densities): the value -1 kg/m3 of element 2", true},
-        {"a moisture density of 5000 kg/m3",
-         [&] { writeFile(results + "/restart.txt", withLineValue(restart, 3, 2, "5000")); },
-         "does not fit the project: line 3 (the moisture mass densities): the value 5000 kg/m3 of element 2", true},
-        {"a moisture density of 1e300 kg/m3",
-         [&] { writeFile(results + "/restart.txt", withLineValue(restart, 3, 2, "1e300")); },
-         "does not fit the project: line 3 (the moisture mass densities): the value 1e+300 kg/m3", true},
         // (an energy density far below -50 C is a state a run may reach: the
         // table of RestartStateNoElementCanHoldIsRefusedInEveryElement)
         {"restart.txt missing", [&] { fs::remove(results + "/restart.txt"); }, "Restart file missing!", true},
         {"a time that is no number", [&] { writeFile(results + "/restart.txt", "abc\n" + restart.substr(restart.find('\n') + 1)); },
          "Error reading time point from restart file!", true},
-        {"a value that is no number", [&] { writeFile(results + "/restart.txt", withLineValue(restart, 2, 0, "x1")); },
-         "Error reading restart file!", true},
         {"untouched", [] {}, nullptr, false},
         {"restart.txt with CR LF line ends",
          [&] { writeFile(results + "/restart.txt", std::regex_replace(restart, std::regex("\n"), "\r\n")); }, nullptr,
@@ -2232,6 +2223,38 @@ TEST(ConsoleSolverContinuation, RestartPointOfAnotherRunOrDamagedIsRefusedOrCont
          "results/restart_run.txt' does not name this run (removed?): it could not be checked to be this run's own "
          "restart point. The run continues from it.", false},
     };
+    // element values no element can hold, or no number: checked as the state
+    // is read in a restart file of an earlier version (line 1 the time
+    // alone); in one as this run wrote it, refused first as an edit
+    const struct {
+        const char * what;
+        int line;
+        std::size_t index;
+        const char * value;
+        const char * said;
+    } stateEdits[] = {
+        {"a negative moisture density", 3, 2, "-1",
+         "does not fit the project: line 3 (the moisture mass densities): the value -1 kg/m3 of element 2"},
+        {"a moisture density of 5000 kg/m3", 3, 2, "5000",
+         "does not fit the project: line 3 (the moisture mass densities): the value 5000 kg/m3 of element 2"},
+        {"a moisture density of 1e300 kg/m3", 3, 2, "1e300",
+         "does not fit the project: line 3 (the moisture mass densities): the value 1e+300 kg/m3"},
+        {"a value that is no number", 2, 0, "x1", "Error reading restart file!"},
+    };
+    const std::string edited = "results/restart.txt' is not as its run wrote it: the check on its line 1 does not "
+                               "match its content";
+    std::vector<std::string> whats;
+    whats.reserve(2 * std::size(stateEdits));
+    for (const auto & e : stateEdits) {
+        const std::string text = withLineValue(restart, e.line, e.index, e.value);
+        whats.push_back(std::string(e.what) + ", in a restart file of an earlier version");
+        cases.push_back({whats.back().c_str(),
+                         [&, text] { writeFile(results + "/restart.txt", test_support::withoutRestartSeal(text)); },
+                         e.said, true});
+        whats.push_back(std::string(e.what) + ", in the restart file this run wrote");
+        cases.push_back({whats.back().c_str(), [&, text] { writeFile(results + "/restart.txt", text); },
+                         edited.c_str(), true});
+    }
     for (const Case & c : cases) {
         SCOPED_TRACE(c.what);
         restoreFolder(results, stopped);
@@ -2298,7 +2321,11 @@ TEST(ConsoleSolverContinuation, RestartPointOfAnotherRunOrDamagedIsRefusedOrCont
 // the element, a line that cannot be read keeps the reader's "Error reading
 // restart file!" and names the file and the line; every file stays as it
 // was. Keyword lines after the element lines (states carried by the run) are
-// left alone: that restart point continues to the uninterrupted run.
+// left alone: that restart point continues to the uninterrupted run. Each
+// edit is made to the restart file as an earlier version wrote it (line 1
+// the time alone: continued with a warning that it could not be checked,
+// then its state checked); the same edit of the restart file as this run
+// wrote it is refused as an edit, every file as it was.
 TEST(ConsoleSolverContinuation, RestartStateNoElementCanHoldIsRefusedInEveryElement) {
     const std::vector<ContinuationOutput> outputs{
         {"temperature.out", 10.0}, {"relhum.out", 10.0}, {"corner_surface_temperature.out", 10.0}};
@@ -2360,6 +2387,7 @@ TEST(ConsoleSolverContinuation, RestartStateNoElementCanHoldIsRefusedInEveryElem
         std::vector<std::string> said;      // in the error output; none: continued
         bool warned = false;                // said, and continued from it
         double restartHours = 30;           // the time the continued run goes on from
+        bool edited = true;                 // a change of the file by hand
     };
     // A temperature far from any the records show, in an element without a
     // record, is a state a run reaches where its conditions take it (the
@@ -2390,48 +2418,67 @@ TEST(ConsoleSolverContinuation, RestartStateNoElementCanHoldIsRefusedInEveryElem
         {"line 3 missing", [&] { return restart.substr(0, restart.find('\n', restart.find('\n') + 1) + 1); },
          {readError + file + "', line 3: the file holds 1 lines of element values, the balance equations of the "
                              "project need 2."}},
-        {"untouched", [&] { return restart; }, {}},
+        {"untouched", [&] { return restart; }, {}, false, 30, false},
         {"keyword lines after the element lines", [&] { return restart + "FREEZE_THAW 0 0 1\nSWITCHED 1\n"; }, {}},
         {"saved by an editor, with a byte-order mark and CR LF",
-         [&] { return "\xEF\xBB\xBF" + std::regex_replace(restart, std::regex("\n"), "\r\n"); }, {}},
+         [&] { return "\xEF\xBB\xBF" + std::regex_replace(restart, std::regex("\n"), "\r\n"); }, {}, false, 30, false},
         // the restart point of the output time before (a run killed after
         // its records of 30 h, before its restart point): the records of
         // 30 h are cut, also where the time follows a byte-order mark
         {"the restart point before, with a byte-order mark",
-         [&] { return "\xEF\xBB\xBF" + stopped.at("restart.txt.backup"); }, {}, false, 29},
+         [&] { return "\xEF\xBB\xBF" + stopped.at("restart.txt.backup"); }, {}, false, 29, false},
     };
     const std::string dryWarning = "Restart file '" + file + "', line 3 (the moisture mass densities): 1 element(s) "
                                    "hold no moisture at all (the first: element 5 of the material ";
     for (const Case & c : cases) {
-        SCOPED_TRACE(c.what);
-        restoreFolder(results, stopped);
-        writeFile(file, c.text());
-        const std::map<std::string, std::string> before = folderContent(results);
-        const RunResult r = run(dir, {"-v1", "-x", "-r", project}, "continued");
-        const std::string said = r.out + r.err;
-        if (c.warned) {
-            EXPECT_EQ(r.exitCode, 0) << said;
-            for (const std::string & part : c.said)
-                EXPECT_NE(said.find(part), std::string::npos) << part << "\n" << said;
-        }
-        else if (!c.said.empty()) {
-            EXPECT_EQ(r.exitCode, 1) << said;
-            EXPECT_TRUE(folderContent(results) == before) << "the results folder must stay as it was";
-            for (const std::string & part : c.said)
-                EXPECT_NE(said.find(part), std::string::npos) << part << "\n" << said;
-        }
-        else {
-            ASSERT_EQ(r.exitCode, 0) << said;
-            expectContinuationFollows(resultsA, results, c.restartHours * 3600.0, outputs);
-            EXPECT_EQ(said.find("hold no moisture at all"), std::string::npos) << said;
+        for (const bool sealed : {true, false}) {
+            if (!sealed && !c.edited)
+                continue;
+            SCOPED_TRACE(std::string(c.what) + (sealed ? ", as this run wrote it" : ", line 1 the time alone"));
+            restoreFolder(results, stopped);
+            writeFile(file, sealed ? c.text() : test_support::withoutRestartSeal(c.text()));
+            const std::map<std::string, std::string> before = folderContent(results);
+            const RunResult r = run(dir, {"-v1", "-x", "-r", project}, "continued");
+            const std::string said = r.out + r.err;
+            if (sealed && c.edited) {
+                EXPECT_EQ(r.exitCode, 1) << said;
+                EXPECT_TRUE(folderContent(results) == before) << "the results folder must stay as it was";
+                EXPECT_NE(said.find(test_support::editedRestartRefusal(file)), std::string::npos) << said;
+                continue;
+            }
+            if (!sealed && r.exitCode == 0)
+                EXPECT_NE(said.find(test_support::uncheckedRestartWarning(file)), std::string::npos) << said;
+            if (c.warned) {
+                EXPECT_EQ(r.exitCode, 0) << said;
+                for (const std::string & part : c.said)
+                    EXPECT_NE(said.find(part), std::string::npos) << part << "\n" << said;
+            }
+            else if (!c.said.empty()) {
+                EXPECT_EQ(r.exitCode, 1) << said;
+                EXPECT_TRUE(folderContent(results) == before) << "the results folder must stay as it was";
+                for (const std::string & part : c.said)
+                    EXPECT_NE(said.find(part), std::string::npos) << part << "\n" << said;
+            }
+            else {
+                ASSERT_EQ(r.exitCode, 0) << said;
+                expectContinuationFollows(resultsA, results, c.restartHours * 3600.0, outputs);
+                EXPECT_EQ(said.find("hold no moisture at all"), std::string::npos) << said;
+            }
         }
     }
 
     // No moisture at all in an element: the state of a material dried out
     // completely, which a run may write (its decomposition limits a drying
-    // element to it); taken, with a warning that names it.
+    // element to it); taken, with a warning that names it (here in a
+    // restart file of an earlier version; in this run's own, an edit).
     restoreFolder(results, stopped);
     writeFile(file, withLineValue(restart, 3, 5, "0"));
+    const std::map<std::string, std::string> before = folderContent(results);
+    const RunResult edited = run(dir, {"-v1", "-x", "-r", project}, "dry sealed");
+    EXPECT_EQ(edited.exitCode, 1) << edited.out;
+    EXPECT_NE(edited.err.find(test_support::editedRestartRefusal(file)), std::string::npos) << edited.err;
+    EXPECT_TRUE(folderContent(results) == before) << "the results folder must stay as it was";
+    writeFile(file, test_support::withoutRestartSeal(withLineValue(restart, 3, 5, "0")));
     const RunResult dry = run(dir, {"-v1", "-x", "-r", project}, "dry");
     EXPECT_EQ(dry.exitCode, 0) << dry.err;
     EXPECT_NE((dry.out + dry.err).find(dryWarning), std::string::npos) << dry.out + dry.err;
