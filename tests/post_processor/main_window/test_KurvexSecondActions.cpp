@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -33,8 +34,14 @@
 #include "platform/gui/GuiServices.h"
 #include "platform/gui/LineSeries.h"
 #include "platform/gui/ModalResult.h"
+#include "platform/gui/PopupMenu.h"
+#include "platform/gui/RichTextView.h"
+#include "platform/gui/QtConversions.h"
+#include "platform/gui/ScriptedMessageBoxes.h"
 #include "platform/gui/StringGrid.h"
 #include "platform/gui/SurfaceSeries.h"
+#include "post_processor/analysis/dialogs/ProfileSheetModel.h"
+#include "post_processor/analysis/dialogs/Texpo42Form.h"
 #include "post_processor/analysis/dialogs/TSpreadsh4DForm.h"
 #include "post_processor/chart_data/dialogs/TTimePointForm.h"
 #include "post_processor/chart_model/CMyColorGrid.h"
@@ -45,10 +52,13 @@
 #include "post_processor/chart_model/ChartManager.h"
 #include "post_processor/chart_model/ChartSeriesHelpers.h"
 #include "post_processor/chart_model/KurvexGlobals.h"
+#include "post_processor/chart_window/TProgressForm2.h"
 #include "post_processor/chart_window/TChart2DForm.h"
 #include "post_processor/data/Dim3DOutp.h"
 #include "post_processor/main_window/TKurvexForm.h"
+#include "post_processor/styling/ColourChooser.h"
 #include "post_processor/styling/TAxisStyleDialog.h"
+#include "post_processor/styling/TRichViewEditForm.h"
 #include "post_processor/styling/TChartTypeSelection.h"
 #include "post_processor/styling/TInsertLineForm.h"
 #include "tests/post_processor/main_window/KurvexFormFixture.h"
@@ -842,6 +852,352 @@ TEST_F(KurvexSecondActions, TheFilmOfASurfaceOpensOnTheFieldsWholeRange) {
     EXPECT_NEAR(lo, box.yMin, 1e-9) << box.yMin << " .. " << box.yMax;
     EXPECT_NEAR(hi, box.yMax, 1e-9) << box.yMin << " .. " << box.yMax;
     QTest::mouseClick(d.OkButton, Qt::LeftButton);
+    EXPECT_EQ("", boxTexts());
+}
+
+// --- the surface in its two views ------------------------------------------------------------------
+
+/*! "View 3D" of the View menu, opened first as the user does. */
+void switchView3D(TChart2DForm & w) {
+    QMenu * menu = w.findChild<QMenu *>("View1");
+    ASSERT_NE(nullptr, menu);
+    emit menu->aboutToShow();
+    w.Command("View3DMainItem")->trigger();
+}
+
+/*! The left axis of a surface shows in each view, and after the chart file
+    saved in it is opened again, what stands on it: flat the second
+    coordinate (title, labels, the dialog's range and unit), in 3D the
+    values. */
+TEST_F(KurvexSecondActions, TheLeftAxisOfASurfaceShowsWhatStandsOnItInEitherView) {
+    TChart2DForm * w = &start(cornerFile("temperature.out"), ChartTypeChoice::Surface);
+    ASSERT_TRUE(chart(*w).view3D.view3D);
+    const Dim4DOutp * field = w->GetDataManager().data4D(static_cast<int>(ChartSeriesHelpers::GetDataSeries(chart(*w), 0)->tag));
+    ASSERT_NE(nullptr, field);
+    const DimHeader & header = field->header();
+    struct Shown {
+        std::string title, unit;
+        double lo, hi;
+    };
+    double zlo = 0, zhi = 0, vlo = 0, vhi = 0;
+    const auto * surface = dynamic_cast<const PLATFORM::SurfaceSeries *>(ChartSeriesHelpers::GetDataSeries(chart(*w), 0));
+    ASSERT_NE(nullptr, surface);
+    ASSERT_TRUE(surface->listRange(2, false, zlo, zhi));
+    ASSERT_TRUE(surface->drawnValueRange(false, vlo, vhi));
+    const Shown flat{ header.value(DimHeader::Y_TITLE), header.valueUnit().name(), zlo, zhi };
+    const Shown standing{ header.value(DimHeader::Z_TITLE), header.zUnit().name(), vlo, vhi };
+    ASSERT_NE(flat.title, standing.title);
+    ASSERT_NE(flat.unit, standing.unit);
+
+    const auto expectLeftAxisShows = [&](const Shown & e) {
+        redraw(*w);
+        const PLATFORM::ChartAxis & left = chart(*w).axis(AxisKind::Left);
+        EXPECT_EQ(e.title, left.title);
+        if (!chart(*w).view3D.view3D) {
+            // labelled ticks along the range drawn
+            QCPAxis * axis = view(*w).plotAxis(AxisKind::Left);
+            ASSERT_NE(nullptr, axis);
+            int labelled = 0;
+            const QVector<double> ticks = axis->tickVector();
+            const QVector<QString> labels = axis->tickVectorLabels();
+            for (int i = 0; i < ticks.size() && i < labels.size(); ++i)
+                labelled += ticks[i] >= axis->range().lower && ticks[i] <= axis->range().upper && !labels[i].isEmpty();
+            EXPECT_TRUE(axis->tickLabels());
+            EXPECT_GE(labelled, 3) << axis->range().lower << " .. " << axis->range().upper;
+        }
+        // Style > Axis > Left...
+        std::string unit;
+        std::vector<std::string> units;
+        double shownMin = 0, shownMax = 0;
+        runner.script([&](PLATFORM::ModalForm & f) {
+            auto & d = dynamic_cast<TAxisStyleDialog &>(f);
+            unit = d.UnitComboList->currentText().toStdString();
+            for (int i = 0; i < d.UnitComboList->count(); ++i)
+                units.push_back(d.UnitComboList->itemText(i).toStdString());
+            shownMin = d.MinEdit->text().toDouble();
+            shownMax = d.MaxEdit->text().toDouble();
+            QTest::mouseClick(d.CancelButton, Qt::LeftButton);
+        });
+        QMenu * style = w->findChild<QMenu *>("StyleMain");
+        ASSERT_NE(nullptr, style);
+        emit style->aboutToShow();
+        w->Command("Left1MAItem")->trigger();
+        ASSERT_EQ(0u, runner.pendingScripts());
+        EXPECT_EQ(e.unit, unit);
+        EXPECT_EQ(units.end(), std::find(units.begin(), units.end(), e.unit == flat.unit ? standing.unit : flat.unit));
+        const double span = e.hi - e.lo;
+        EXPECT_LE(shownMin, e.lo + 1e-3 * span) << shownMin << " .. " << shownMax;
+        EXPECT_GE(shownMax, e.hi - 1e-3 * span) << shownMin << " .. " << shownMax;
+        EXPECT_GT(shownMin, e.lo - 0.5 * span) << shownMin << " .. " << shownMax;
+        EXPECT_LT(shownMax, e.hi + 0.5 * span) << shownMin << " .. " << shownMax;
+    };
+    struct Step {
+        const char * what;
+        std::function<void()> step;
+        const Shown & shown;
+    };
+    const Step steps[] = {
+        { "as opened", [] {}, standing },
+        { "View 3D unchecked", [&] { switchView3D(*w); }, flat },
+        { "saved flat and opened again", [&] {
+              const std::string path = saveAs(*w, "flat_surface.cht");
+              closeProgram();
+              w = &openOnCommandLine(path);
+              w->resize(900, 640);
+          }, flat },
+        { "View 3D checked again", [&] { switchView3D(*w); }, standing },
+    };
+    for (const Step & s : steps) {
+        SCOPED_TRACE(s.what);
+        s.step();
+        ASSERT_EQ(&s.shown == &standing, chart(*w).view3D.view3D);
+        expectLeftAxisShows(s.shown);
+    }
+    EXPECT_EQ("", boxTexts());
+}
+
+// --- dialogs with the user's keys ------------------------------------------------------------------
+
+/*! The form \a f shown and active, as the running program shows it. */
+void showActive(QWidget & f) {
+    f.show();
+    QApplication::setActiveWindow(&f);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
+    QApplication::processEvents();
+}
+
+/*! "Insert new Text": the text editor takes the keys typed at once, and
+    OK puts what was typed on the chart. */
+TEST_F(KurvexSecondActions, TheTextEditorTakesTheKeysTypedAtOnce) {
+    TChart2DForm & w = start(wallFile("heatflux_inside.out"));
+    ChartInfos & record = w.GetChartManager().GetCurrentChartInfos();
+    const std::size_t before = record.GetTextFieldCount();
+    std::string typed;
+    bool editorFocused = false;
+    runner.script([&](PLATFORM::ModalForm & f) {
+        auto & editor = dynamic_cast<TRichViewEditForm &>(f);
+        showActive(f);
+        editorFocused = QApplication::focusWidget() == editor.rchvedt_1;
+        QTest::keyClicks(QApplication::focusWidget(), "abc");
+        typed = editor.rchvedt_1->toPlainText().toStdString();
+        QTest::mouseClick(editor.ToolButtonOk, Qt::LeftButton);
+    });
+    w.Command("act_AddText")->trigger();
+    ASSERT_EQ(0u, runner.pendingScripts());
+    EXPECT_TRUE(editorFocused);
+    EXPECT_EQ("abc", typed);
+    EXPECT_EQ(before + 1, record.GetTextFieldCount());
+    EXPECT_EQ("", boxTexts());
+}
+
+/*! A colour chooser that records where it starts and is confirmed without
+    a colour chosen. */
+class StartingColour : public ColourChooser {
+public:
+    bool execute(PLATFORM::TColor & colour) override {
+        started.push_back(colour);
+        return true;
+    }
+    std::vector<PLATFORM::TColor> started;
+};
+
+/*! Background > Color... of the Style menu and of the chart popup opens at
+    the colour the chart shows, and OK without choosing keeps the picture:
+    on a new chart (no colour of its own), a transparent one and one of its
+    own colour. */
+TEST_F(KurvexSecondActions, TheBackgroundColourDialogStartsAtTheColourTheChartShows) {
+    StartingColour chooser;
+    ColourChooser::install(&chooser);
+    struct Restore {
+        ~Restore() { ColourChooser::install(nullptr); }
+    } restore;
+    TChart2DForm & w = start(wallFile("heatflux_inside.out"));
+    QAction * popupItem = nullptr;
+    if (QMenu * background = w.ChartPopup->findChild<QMenu *>("ChartBkgItem"))
+        for (QAction * a : background->actions())
+            if (a->text() == "Color..." && a->isEnabled())
+                popupItem = a;
+    ASSERT_NE(nullptr, popupItem) << "the popup's Background > Color...";
+    struct Case {
+        const char * what;
+        PLATFORM::TColor own;       // the chart's colour before
+        PLATFORM::TColor shown;     // what it shows
+    };
+    const Case cases[] = {
+        { "new chart", PLATFORM::clDefault, PLATFORM::clWhite },
+        { "transparent", PLATFORM::clNone, PLATFORM::clWhite },
+        { "own colour", PLATFORM::TColor(0x80FFFF), PLATFORM::TColor(0x80FFFF) },
+    };
+    for (const Case & c : cases)
+        for (QAction * item : { w.Command("act_BackgroundColor"), popupItem }) {
+            SCOPED_TRACE(std::string(c.what) + (item == popupItem ? ", popup" : ", Style menu"));
+            chart(w).color = c.own;
+            chart(w).changed();
+            const QImage before = picture(view(w));
+            chooser.started.clear();
+            item->trigger();
+            ASSERT_EQ(1u, chooser.started.size());
+            EXPECT_EQ(c.shown, chooser.started[0]);
+            const QImage after = picture(view(w));
+            EXPECT_EQ(before.pixel(3, 3), after.pixel(3, 3));
+            EXPECT_EQ(PLATFORM::toQColor(c.shown).rgb() & 0xFFFFFF, after.pixel(3, 3) & 0xFFFFFF);
+        }
+    EXPECT_EQ("", boxTexts());
+}
+
+/*! Message boxes that note whether a progress window was on the screen
+    when each box was asked for. */
+class BoxesOverProgress : public PLATFORM::ScriptedMessageBoxes {
+public:
+    int show(const PLATFORM::MessageBoxRequest & request) override {
+        bool progress = false;
+        for (QWidget * top : QApplication::topLevelWidgets())
+            progress |= top->isVisible() && dynamic_cast<TProgressForm2 *>(top) != nullptr;
+        overProgress.push_back(progress);
+        return ScriptedMessageBoxes::show(request);
+    }
+    std::vector<bool> overProgress;
+};
+
+/*! Exponential... with start values that its checks refuse: the error box
+    shows alone, no progress window over it, and the fit is not run. */
+TEST_F(KurvexSecondActions, TheExponentialFitShowsItsRefusalWithoutAProgressWindow) {
+    BoxesOverProgress refusals;
+    seams.boxes = &refusals;
+    TChart2DForm & w = start(wallFile("heatflux_inside.out"));
+    refusals.answer(PLATFORM::mrOk);
+    std::string result;
+    runner.script([&](PLATFORM::ModalForm & f) {
+        auto & d = dynamic_cast<Texpo42Form &>(f);
+        showActive(f);
+        // d = 300 over the times of a year: d * tmax * 2 beyond 500
+        d.danfEdit->setFocus();
+        d.danfEdit->selectAll();
+        QTest::keyClicks(d.danfEdit, "300");
+        QTest::mouseClick(d.CalcExpo42Button, Qt::LeftButton);
+        result = d.LabelResult->text().toStdString();
+        QTest::mouseClick(d.CancelButton, Qt::LeftButton);
+    });
+    w.Command("Expo42Analyze")->trigger();
+    ASSERT_EQ(0u, runner.pendingScripts());
+    ASSERT_EQ(1u, refusals.calls.size());
+    EXPECT_NE(std::string::npos, refusals.calls[0].text.find("Initial value for d too big")) << refusals.calls[0].text;
+    EXPECT_FALSE(refusals.overProgress[0]) << "the progress window covers the error box";
+    for (QWidget * top : QApplication::topLevelWidgets())
+        EXPECT_FALSE(top->isVisible() && dynamic_cast<TProgressForm2 *>(top) != nullptr);
+    closeProgram();
+    seams.boxes = &boxes;
+}
+
+/*! "Time Point Number" takes what is typed: a number beyond the field's
+    time points gives the "Index Error" box and the time point stays; one
+    within them is shown. */
+TEST_F(KurvexSecondActions, ATimePointNumberTypedBeyondTheFieldGivesTheIndexError) {
+    single::KurvexGlobals::instance()->options().WaitingTime = 10000;
+    single::KurvexGlobals::instance()->options().BeginPoint = 0;
+    TChart2DForm & w = start(cornerFile("temperature.out"), ChartTypeChoice::Image);
+    TTimePointForm & d = timePoint(w);
+    showActive(d);
+    const int count = d.film().count();
+    ASSERT_GE(count, 2);
+    ASSERT_LT(count, 99);
+    struct Case {
+        std::string typed;
+        int index;          // the time point after Enter
+        bool indexError;
+        bool enter;
+    };
+    const Case cases[] = {
+        { "999", 0, true, true },
+        { "999", 0, true, false },
+        { std::to_string(count), 0, true, false },
+        { std::to_string(count - 1), count - 1, false, false },
+        { std::to_string(count + 100), count - 1, true, true },
+        { "1", 1, false, false },
+    };
+    for (const Case & c : cases) {
+        SCOPED_TRACE(c.typed);
+        const std::size_t shown = boxes.calls.size();
+        if (c.indexError)
+            boxes.answer(PLATFORM::mrOk);
+        d.TimeSpin->setFocus();
+        d.TimeSpin->selectAll();
+        QTest::keyClicks(d.TimeSpin, QString::fromStdString(c.typed));
+        EXPECT_EQ(QString::fromStdString(c.typed), d.TimeSpin->cleanText()) << "the typing is cut";
+        // taken with Enter, or when the focus leaves the box (Tab)
+        QTest::keyClick(d.TimeSpin, c.enter ? Qt::Key_Return : Qt::Key_Tab);
+        settle();
+        ASSERT_TRUE(w.timePointDialog.IsShowing());
+        EXPECT_EQ(c.enter, d.TimeSpin->hasFocus());
+        ASSERT_EQ(shown + (c.indexError ? 1 : 0), boxes.calls.size());
+        if (c.indexError)
+            EXPECT_EQ("Index Error", boxes.calls.back().caption);
+        EXPECT_EQ(c.index, d.film().index());
+        EXPECT_EQ(c.index, d.TimeSpin->value());
+    }
+    EXPECT_EQ(0u, boxes.pendingAnswers());
+    QTest::mouseClick(d.CancelButton, Qt::LeftButton);
+}
+
+/*! The chart popup of a field's chart offers "&Film...", which opens the
+    time point dialog, on every kind of field chart. */
+TEST_F(KurvexSecondActions, TheChartPopupsFilmOpensTheTimePointsOfAField) {
+    single::KurvexGlobals::instance()->options().WaitingTime = 10000;
+    for (int type : { int(ChartTypeChoice::Surface), int(ChartTypeChoice::Contour), int(ChartTypeChoice::Image) }) {
+        SCOPED_TRACE(type);
+        closeProgram();
+        TChart2DForm & w = start(cornerFile("temperature.out"), type);
+        PLATFORM::ChartView & v = view(w);
+        // a right click beside the plot, where no axis, title or series is
+        const QPoint at(4, v.height() - 4);
+        QTest::mousePress(&v, Qt::RightButton, {}, at);
+        QTest::mouseRelease(&v, Qt::RightButton, {}, at);
+        settle();
+        ASSERT_TRUE(w.ChartPopup->isVisible()) << "no chart popup";
+        QAction * film = w.Command("TimePointChartItem");
+        w.ChartPopup->hide();
+        ASSERT_NE(nullptr, film);
+        EXPECT_TRUE(film->isEnabled());
+        if (!film->isEnabled())
+            continue;
+        film->trigger();
+        ASSERT_TRUE(w.timePointDialog.IsShowing());
+        QTest::mouseClick(w.timePointDialog.GetDialog()->CancelButton, Qt::LeftButton);
+        settle();
+    }
+    EXPECT_EQ("", boxTexts());
+}
+
+/*! Cancel on the field sheet puts back the selection the sheet opened with:
+    it opens again as it did the first time. */
+TEST_F(KurvexSecondActions, CancelOnTheFieldSheetPutsBackItsSelection) {
+    TChart2DForm & w = start(cornerFile("temperature.out"), ChartTypeChoice::Image);
+    typedef std::vector<int> Selection;
+    const auto selectionOf = [](TSpreadsh4DForm & sheet) {
+        Selection s;
+        for (ProfileSheetModel::Axis a : { ProfileSheetModel::axX, ProfileSheetModel::axY })
+            s.insert(s.end(), { sheet.Panel(a).startSpin->value(), sheet.Panel(a).endSpin->value() });
+        return s;
+    };
+    Selection opened, set, reopened;
+    runner.script([&](PLATFORM::ModalForm & f) {
+        auto & sheet = dynamic_cast<TSpreadsh4DForm &>(f);
+        opened = selectionOf(sheet);
+        sheet.DataGrid1->setRangeSelected(QTableWidgetSelectionRange(2, 1, 4, 2), true);
+        sheet.SetSelItem->trigger();
+        set = selectionOf(sheet);
+        QTest::mouseClick(sheet.CancelBtn1, Qt::LeftButton);
+    });
+    runner.script([&](PLATFORM::ModalForm & f) {
+        auto & sheet = dynamic_cast<TSpreadsh4DForm &>(f);
+        reopened = selectionOf(sheet);
+        QTest::mouseClick(sheet.CancelBtn1, Qt::LeftButton);
+    });
+    for (int i = 0; i < 2; ++i)
+        w.Command("SpreadsheetDataItem")->trigger();
+    ASSERT_EQ(0u, runner.pendingScripts());
+    ASSERT_NE(opened, set) << "Set Selection changed nothing";
+    EXPECT_EQ(opened, reopened);
     EXPECT_EQ("", boxTexts());
 }
 
