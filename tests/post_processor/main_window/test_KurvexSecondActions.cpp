@@ -11,6 +11,7 @@
 #include <functional>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <regex>
 #include <string>
@@ -40,6 +41,7 @@
 #include "platform/gui/ScriptedMessageBoxes.h"
 #include "platform/gui/StringGrid.h"
 #include "platform/gui/SurfaceSeries.h"
+#include "post_processor/analysis/dialogs/FitFormBase.h"
 #include "post_processor/analysis/dialogs/ProfileSheetModel.h"
 #include "post_processor/analysis/dialogs/Texpo42Form.h"
 #include "post_processor/analysis/dialogs/TSpreadsh4DForm.h"
@@ -1201,4 +1203,105 @@ TEST_F(KurvexSecondActions, CancelOnTheFieldSheetPutsBackItsSelection) {
     EXPECT_EQ("", boxTexts());
 }
 
+// --- Update Data ----------------------------------------------------------------------------------
+
+/*! The items of Data > Update Data as the Data menu fills them. */
+std::vector<QAction *> updateItems(TChart2DForm & w) {
+    QMenu * data = w.findChild<QMenu *>("Daten1");
+    QMenu * update = w.findChild<QMenu *>("mni_UpdateDataMain");
+    if (data == nullptr || update == nullptr)
+        return {};
+    emit data->aboutToShow();
+    emit update->aboutToShow();
+    std::vector<QAction *> items;
+    for (QAction * a : update->actions())
+        if (!a->isSeparator())
+            items.push_back(a);
+    return items;
+}
+
+/*! Data > Update Data names every data series of the chart, the curves of
+    a fit by the fit's data set. */
+TEST_F(KurvexSecondActions, UpdateDataNamesEverySeriesTheFitsByTheirDataSets) {
+    single::KurvexGlobals::instance()->options().AllowAll = true;
+    TChart2DForm & w = start(wallFile("heatflux_inside.out"));
+    runner.script([](PLATFORM::ModalForm & f) {
+        QTest::mouseClick(dynamic_cast<FitFormBase &>(f).OkButton, Qt::LeftButton);
+    });
+    w.Command("LinearAnalyze")->trigger();
+    ASSERT_EQ(0u, runner.pendingScripts());
+    ASSERT_GE(ChartSeriesHelpers::GetDataSeriesCount(chart(w)), 2u) << "no fit on the chart";
+    std::vector<std::string> expected;
+    for (std::size_t i = 0; i < ChartSeriesHelpers::GetDataSeriesCount(chart(w)); ++i) {
+        const PLATFORM::ChartSeries * series = ChartSeriesHelpers::GetDataSeries(chart(w), i);
+        const DimOutp * data = w.GetDataManager().GetDataOfSeriesOnly(series);
+        ASSERT_NE(nullptr, data);
+        expected.push_back(series->title.empty() ? data->name() : series->title);
+    }
+    expected.push_back("Update all");
+    std::vector<std::string> captions;
+    for (QAction * a : updateItems(w))
+        captions.push_back(a->text().toStdString());
+    EXPECT_EQ(expected, captions);
+    for (const std::string & c : captions)
+        EXPECT_NE(std::string::npos, c.find_first_not_of(" \t")) << "an item without a name";
+    EXPECT_EQ("", boxTexts());
+    // closing lists the fit's new data set: nothing is saved
+    runner.script([](PLATFORM::ModalForm & f) { f.closeWith(PLATFORM::mrCancel); });
+    closeProgram();
+    runner.dropPendingScripts();
+}
+
+/*! Update all on a field chart whose result file has since become shorter,
+    its last time point cut off whole or torn inside its line: the chart
+    shows the last whole time point the file holds, drawn in full. */
+TEST_F(KurvexSecondActions, UpdateAllOnAFieldFileThatBecameShorterShowsItsLastWholeTimePoint) {
+    single::KurvexGlobals::instance()->options().AllowAll = true;
+    struct Cut {
+        const char * what;
+        double keep;        // the part of the last line kept
+    };
+    const Cut cuts[] = { { "last line gone", 0.0 }, { "torn inside the last line", 0.5 } };
+    for (const Cut & c : cuts) {
+        SCOPED_TRACE(c.what);
+        closeProgram();
+        // a copy of the corner's field that can be cut
+        const std::string path = folder.file("temperature.out");
+        fs::copy_file(cornerFile("temperature.out"), path, fs::copy_options::overwrite_existing);
+        TChart2DForm & w = start(path, ChartTypeChoice::Image);
+        const Dim4DOutp * field = w.GetDataManager().data4D(static_cast<int>(ChartSeriesHelpers::GetDataSeries(chart(w), 0)->tag));
+        ASSERT_NE(nullptr, field);
+        const std::size_t before = field->timeCount();
+        ASSERT_GE(before, 3u);
+        const auto * map = dynamic_cast<const CMyColorGrid *>(ChartSeriesHelpers::GetDataSeries(chart(w), 0));
+        ASSERT_NE(nullptr, map);
+        const std::size_t points = map->count();
+        ASSERT_GT(points, 0u);
+        std::string text = test_support::readFile(path);
+        while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+            text.pop_back();
+        const std::size_t last = text.rfind('\n');
+        ASSERT_NE(std::string::npos, last);
+        text.erase(last + 1 + std::size_t(c.keep * double(text.size() - last - 1)));
+        {
+            std::ofstream out(path, std::ios::binary | std::ios::trunc);
+            out << text;
+        }
+        const std::vector<QAction *> items = updateItems(w);
+        ASSERT_FALSE(items.empty());
+        ASSERT_EQ("Update all", items.back()->text().toStdString());
+        items.back()->trigger();
+        settle();
+        redraw(w);
+        const Dim4DOutp * now = w.GetDataManager().data4D(static_cast<int>(ChartSeriesHelpers::GetDataSeries(chart(w), 0)->tag));
+        ASSERT_NE(nullptr, now);
+        EXPECT_EQ(before - 1, now->timeCount());
+        EXPECT_EQ(int(now->timeCount()) - 1, now->timeIndex());
+        const auto * after = dynamic_cast<const CMyColorGrid *>(ChartSeriesHelpers::GetDataSeries(chart(w), 0));
+        ASSERT_NE(nullptr, after);
+        EXPECT_EQ(points, after->count()) << "the map lost cells";
+        EXPECT_NO_THROW(test_support::checkChartPicture(view(w), picture(view(w)), chart(w), "updated"));
+        EXPECT_EQ("", boxTexts());
+    }
+}
 } // namespace kurvex_second_actions
