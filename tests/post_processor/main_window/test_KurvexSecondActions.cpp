@@ -1304,4 +1304,39 @@ TEST_F(KurvexSecondActions, UpdateAllOnAFieldFileThatBecameShorterShowsItsLastWh
         EXPECT_EQ("", boxTexts());
     }
 }
+/*! The legend of a field chart, switched on, stands beside the plot and
+    leaves the map free: for the first chart of the session and for a second
+    one of another result, contour and colour map alike. */
+TEST_F(KurvexSecondActions, TheLegendOfEveryFieldChartStandsBesideItsPlot) {
+    for (const int type : { int(ChartTypeChoice::Contour), int(ChartTypeChoice::Image) }) {
+        SCOPED_TRACE(type);
+        closeProgram();
+        TChart2DForm & first = start(cornerFile("temperature.out"), type);
+        runner.script([type](PLATFORM::ModalForm & f) {
+            auto & dialog = dynamic_cast<TChartTypeSelection &>(f);
+            QTest::mouseClick(dialog.imageOf(type), Qt::LeftButton);
+            QTest::mouseClick(dialog.OkButton, Qt::LeftButton);
+        });
+        form->OpenFiles(false, nullptr, { ZBL::Path(cornerFile("relhum.out")) });
+        settle();
+        ASSERT_EQ(0u, runner.pendingScripts());
+        ASSERT_EQ(2u, form->ChartButtons().size());
+        TChart2DForm & second = *form->ChartButtons().back().window;
+        second.resize(900, 640);
+        for (TChart2DForm * w : { &first, &second }) {
+            SCOPED_TRACE(w == &first ? "first chart" : "second chart");
+            redraw(*w);
+            if (!chart(*w).legend.visible)
+                w->Command("act_ViewLegend")->trigger();
+            ASSERT_TRUE(chart(*w).legend.visible);
+            picture(view(*w));
+            const QRect legend = view(*w).legendRect();
+            const QRect plot = view(*w).axisRect()->rect();
+            ASSERT_FALSE(legend.isEmpty()) << "no legend drawn";
+            EXPECT_FALSE(legend.intersects(plot)) << "the legend lies over the plot";
+            EXPECT_TRUE(view(*w).rect().contains(legend)) << "the legend is cut";
+        }
+    }
+    EXPECT_EQ("", boxTexts());
+}
 } // namespace kurvex_second_actions
