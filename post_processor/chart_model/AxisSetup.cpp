@@ -162,6 +162,9 @@ void AxisSetup::SurfaceViewSwitched(DimOutp & data, ChartInfos & record) {
     if (left.title.find_first_not_of(" \t") == std::string::npos
         || CAxisInformation::ReplaceUnitInTitle(left.title, "", false) == CAxisInformation::ReplaceUnitInTitle(before, "", false))
         SetAxisTitle(left, titleInAxisUnit(record, 0, data, now));
+    // limits fixed for what the axis showed before (the film's range of
+    // the values, a range typed) are no range of what it shows now
+    left.automatic = left.automaticMinimum = left.automaticMaximum = true;
     AdjustAxisScaling(*chart, AxisKind::Left, true);
     ApplyLabelSizing(left);
     if (standing && AxisShowsData(record, 4, data)) {

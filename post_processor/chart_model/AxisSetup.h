@@ -80,7 +80,8 @@ public:
         Its title becomes the header's title of what it shows now when it
         held the header's title of what it showed before (a title of the
         user's stays), the depth axis gets its title where it has none,
-        and the ranges of both are repaired for what they show. */
+        and the ranges of both are repaired for what they show (the left
+        axis, which shows another quantity now, scales automatically). */
     static void SurfaceViewSwitched(DimOutp & data, ChartInfos & record);
     /*! The label size option of the post-processor on a vertical axis:
         "Fixed" gives the labels the fixed room, "MaxMinLabelsSize" the

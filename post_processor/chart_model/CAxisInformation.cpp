@@ -103,8 +103,12 @@ int CAxisInformation::ReadFromAxis(PLATFORM::ChartModel * chart, int axisKind_) 
     }
     if (unitKind >= 1 && unitKind <= 4)
         unit = HeaderUnitOf(*data);
+    // the range over all time points is one of the values: an axis that
+    // shows a coordinate (the left axis of a contour, a colour map or a flat
+    // surface) is not offered it
     globalMaxMinAvailable = (axisKind == 1 || axisKind == 2)
-                            && (dataKind == 3 || (dataKind == 2 && firstSeriesKind == SeriesEnums::stLine));
+                            && (dataKind == 3 || (dataKind == 2 && firstSeriesKind == SeriesEnums::stLine))
+                            && unitKind == 3;
     return 1;
 }
 

@@ -274,7 +274,9 @@ void TChart2DForm::act_TimeSetExecute() {
         timePointDialog.ShowForProfile(*data, first, 0, second);
     } else if (data->outputType() == 3) {
         timePointDialog.ShowForField(*data);
-        if (ChartSeriesHelpers::GetChartKind(*chart) == SeriesEnums::stSurface)
+        // only a surface that stands its values up has them on the left
+        // axis; flat, that axis shows the second coordinate
+        if (ChartSeriesHelpers::GetChartKind(*chart) == SeriesEnums::stSurface && chart->view3D.view3D)
             if (Dim4DOutp * field = dynamic_cast<Dim4DOutp *>(data)) {
                 AxisSetup::UseGlobalMaxMinOfField(*field, chart->axis(AxisKind::Left),
                                                   &GetChartManager().GetCurrentChartInfos().GetAxisInformation(0));
