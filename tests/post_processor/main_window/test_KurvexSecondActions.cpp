@@ -1339,4 +1339,172 @@ TEST_F(KurvexSecondActions, TheLegendOfEveryFieldChartStandsBesideItsPlot) {
     }
     EXPECT_EQ("", boxTexts());
 }
+
+// --- the flat surface's left axis through the film and the views ---------------------------------
+
+/*! The film's range of the values goes to the left axis of a surface only
+    while the values stand on it: flat, that axis keeps the second
+    coordinate through the film and the switch of views, and Global Max/Min
+    (the values' range over all time points) is offered only on an axis
+    that shows the values, not on the coordinate axis of a flat surface, a
+    contour or a colour map. */
+TEST_F(KurvexSecondActions, AFlatSurfaceKeepsItsCoordinateOnTheLeftAxisThroughTheFilm) {
+    single::KurvexGlobals::instance()->options().WaitingTime = 10000;
+    // whether Style > Axis > Left... offers Global Max/Min (then Cancel)
+    const auto leftAxisOffersGlobalMaxMin = [this](TChart2DForm & w) {
+        bool offered = false;
+        runner.script([&offered](PLATFORM::ModalForm & m) {
+            auto & d = dynamic_cast<TAxisStyleDialog &>(m);
+            offered = d.GlobMaxMinCheck->isEnabled();
+            QTest::mouseClick(d.CancelButton, Qt::LeftButton);
+        });
+        w.Command("Left1MAItem")->trigger();
+        EXPECT_EQ(0u, runner.pendingScripts());
+        return offered;
+    };
+    TChart2DForm & w = start(cornerFile("temperature.out"), ChartTypeChoice::Surface);
+    ASSERT_TRUE(chart(w).view3D.view3D);
+    const auto * surface = dynamic_cast<const PLATFORM::SurfaceSeries *>(ChartSeriesHelpers::GetDataSeries(chart(w), 0));
+    ASSERT_NE(nullptr, surface);
+    double lo = 0, hi = 0;      // the second coordinate's range
+    ASSERT_TRUE(surface->listRange(2, false, lo, hi));
+    ASSERT_GT(hi, lo);
+    const auto expectCoordinateOnTheLeftAxis = [&](const char * when) {
+        SCOPED_TRACE(when);
+        ASSERT_FALSE(chart(w).view3D.view3D);
+        redraw(w);
+        const QCPAxis & y = *view(w).plotAxis(AxisKind::Left);
+        const double span = hi - lo;
+        EXPECT_LE(y.range().lower, lo + 1e-3 * span) << y.range().lower << " .. " << y.range().upper;
+        EXPECT_GE(y.range().upper, hi - 1e-3 * span) << y.range().lower << " .. " << y.range().upper;
+        EXPECT_LT(y.range().upper - y.range().lower, 2 * span)
+            << y.range().lower << " .. " << y.range().upper << ": the range of the values on the coordinate axis";
+        EXPECT_FALSE(leftAxisOffersGlobalMaxMin(w));
+    };
+    const NamedStep steps[] = {
+        { "the film in 3D, OK, then flat",
+          [&] {
+              QTest::mouseClick(timePoint(w).OkButton, Qt::LeftButton);
+              switchView3D(w);
+              expectCoordinateOnTheLeftAxis("flat after the film");
+          } },
+        { "the film flat, a time point, OK",
+          [&] {
+              TTimePointForm & d = timePoint(w);
+              expectCoordinateOnTheLeftAxis("the film opened");
+              d.TimeSpin->setValue(d.film().count() / 2);
+              QTest::mouseClick(d.OkButton, Qt::LeftButton);
+              expectCoordinateOnTheLeftAxis("the film closed");
+          } },
+        { "back in 3D",
+          [&] {
+              switchView3D(w);
+              redraw(w);
+              EXPECT_TRUE(leftAxisOffersGlobalMaxMin(w)) << "the values stand on the left axis";
+          } },
+    };
+    for (const NamedStep & s : steps) {
+        SCOPED_TRACE(s.what);
+        s.step();
+        settle();
+    }
+    closeProgram();
+    for (const int type : { int(ChartTypeChoice::Contour), int(ChartTypeChoice::Image) }) {
+        SCOPED_TRACE(type);
+        TChart2DForm & map = start(cornerFile("temperature.out"), type);
+        EXPECT_FALSE(leftAxisOffersGlobalMaxMin(map)) << "the left axis shows the second coordinate";
+        closeProgram();
+    }
+    EXPECT_EQ("", boxTexts());
+}
+
+/*! Cancel on the field sheet after it showed another time step (which
+    drew the chart in the sheet's selection) draws the chart at that step
+    in the selection put back: the map has all its cells again. */
+TEST_F(KurvexSecondActions, CancelOnTheFieldSheetAfterATimeStepDrawsTheChartInTheSelectionPutBack) {
+    TChart2DForm & w = start(cornerFile("temperature.out"), ChartTypeChoice::Image);
+    const auto cells = [&w]() -> std::size_t {
+        const auto * map = dynamic_cast<const CMyColorGrid *>(ChartSeriesHelpers::GetDataSeries(chart(w), 0));
+        return map == nullptr ? 0 : map->count();
+    };
+    const std::size_t whole = cells();
+    ASSERT_GT(whole, 0u);
+    const Dim4DOutp * field = w.GetDataManager().data4D(static_cast<int>(ChartSeriesHelpers::GetDataSeries(chart(w), 0)->tag));
+    ASSERT_NE(nullptr, field);
+    const int stepBefore = field->timeIndex();
+    ASSERT_GT(stepBefore, 0);
+    struct Close {
+        const char * what;
+        bool escape;
+    };
+    for (const Close & c : { Close{ "Cancel", false }, Close{ "Escape", true } }) {
+        SCOPED_TRACE(c.what);
+        std::size_t whileOpen = 0;
+        runner.script([&](PLATFORM::ModalForm & f) {
+            auto & sheet = dynamic_cast<TSpreadsh4DForm &>(f);
+            sheet.DataGrid1->setRangeSelected(QTableWidgetSelectionRange(2, 1, 4, 2), true);
+            sheet.SetSelItem->trigger();
+            QTest::mouseClick(sheet.BackButton, Qt::LeftButton);
+            whileOpen = cells();
+            if (c.escape)
+                QTest::keyClick(&sheet, Qt::Key_Escape);
+            else
+                QTest::mouseClick(sheet.CancelBtn1, Qt::LeftButton);
+        });
+        const int shown = field->timeIndex();
+        w.Command("SpreadsheetDataItem")->trigger();
+        ASSERT_EQ(0u, runner.pendingScripts());
+        settle();
+        ASSERT_LT(whileOpen, whole) << "the step shown in the sheet drew the whole map";
+        EXPECT_EQ(shown - 1, field->timeIndex()) << "the chart keeps the step last shown";
+        EXPECT_EQ(whole, cells()) << "the chart is drawn in the selection that Cancel put back";
+    }
+    EXPECT_EQ("", boxTexts());
+}
+
+// --- version-6 results ------------------------------------------------------------------------------
+
+/*! A chart of a version-6 result is named after the file it was read
+    from, as one of any other result file: a time series, a profile over a
+    column and a field over a grid. */
+TEST_F(KurvexSecondActions, AVersion6ResultsChartIsNamedAfterItsFile) {
+    std::string column = "Q6GAZIZ! 007.000\nTABLE  MATERIALS\n1 0 Brick\n\nTABLE  GRID\n0.1\n0.1 0.2 0.1 0.1 0.3\n1\n\n"
+                         "TABLE  ELEMENT_GEOMETRY\n";
+    for (int n = 0; n < 5; ++n)
+        column += std::to_string(n) + " 0 0 0 " + std::to_string(n) + " 0\n";
+    folder.write("col.g6a", column);
+    std::string grid = "Q6GAZIZ! 007.000\nTABLE  MATERIALS\n1 0 Brick\n\nTABLE  GRID\n0.1 0.2 0.3\n0.1 0.2\n1\n\n"
+                       "TABLE  ELEMENT_GEOMETRY\n";
+    for (int i = 0, n = 0; i < 3; ++i)
+        for (int j = 0; j < 2; ++j, ++n)
+            grid += std::to_string(n) + " 0 0 " + std::to_string(i) + " " + std::to_string(j) + " 0\n";
+    folder.write("grid.g6a", grid);
+    const auto head = [](const char * space, const char * geometry, const char * indices) {
+        return std::string("Q6OAZIZ! 006.000\nTYPE = FIELD\nQUANTITY = Temperature\nSPACE_TYPE = ") + space
+               + "\nTIME_TYPE = NONE\nTIME_UNIT = h\nVALUE_UNIT = C\nGEO_FILE = " + geometry
+               + "\nPROJECT_FILE = /p/wall.qpj\nSTART_YEAR = 2020\nINDICES = " + indices + "\n\n";
+    };
+    struct Case {
+        const char * what;
+        std::string file;
+        int type;
+    };
+    const Case cases[] = {
+        { "time series", folder.write("series.q6o", head("MEAN", "col.g6a", "0") + "0 20\n1 21\n2 22\n"), 0 },
+        { "profile", folder.write("profile.q6o", head("SINGLE", "col.g6a", "0 1 2 3 4")
+                                                     + "0 1 2 3 4 5\n1 3 4 5 6 7\n2 4 5 6 7 8\n"),
+          ChartTypeChoice::Profile },
+        { "field", folder.write("field.q6o", head("SINGLE", "grid.g6a", "0 1 2 3 4 5")
+                                                 + "0 1 2 3 4 5 6\n1 2 3 4 5 6 7\n2 3 4 5 6 7 8\n"),
+          ChartTypeChoice::Image },
+    };
+    for (const Case & c : cases) {
+        SCOPED_TRACE(c.what);
+        TChart2DForm & w = start(c.file, c.type);
+        ASSERT_EQ(1, w.ChartSelectionBox->count());
+        EXPECT_EQ(c.file, w.ChartSelectionBox->currentText().toStdString());
+        EXPECT_EQ("", boxTexts());
+        closeProgram();
+    }
+}
 } // namespace kurvex_second_actions
