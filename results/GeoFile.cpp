@@ -165,7 +165,7 @@ void binaryDirection(const std::vector<double> & widths, std::vector<double> & c
 
 /// One table row of the text form into an element or side.
 template <typename Row>
-void readTextRow(const std::string & line, bool threeD, Row & row, std::uint32_t & last) {
+bool readTextRow(const std::string & line, bool threeD, Row & row, std::uint32_t & last) {
     RowReader r(line);
     r.next(row.n);
     r.next(row.x);
@@ -176,7 +176,8 @@ void readTextRow(const std::string & line, bool threeD, Row & row, std::uint32_t
     r.next(row.j);
     if (threeD)
         r.next(row.k);
-    r.next(last);
+    // a row that ends before its last field (a file cut inside it) is no row
+    return r.next(last);
 }
 
 /// One 48-byte element or side record; \a last names the field at offset 44
@@ -376,16 +377,14 @@ void GeoFile::parseGeometryData(const std::vector<std::string> & lines) {
                 }
                 case ELEMENTS : {
                     Element e;
-                    readTextRow(line, grid.zWidths.size() > 1, e, e.material);
-                    if (e.n != elements.size())
+                    if (!readTextRow(line, grid.zWidths.size() > 1, e, e.material) || e.n != elements.size())
                         throw ZBL::Exception("Currupt element table!", FUNC_ID);
                     elements.push_back(e);
                     break;
                 }
                 case SIDES : {
                     Side s;
-                    readTextRow(line, grid.zWidths.size() > 1, s, s.orientation);
-                    if (s.n != sides.size())
+                    if (!readTextRow(line, grid.zWidths.size() > 1, s, s.orientation) || s.n != sides.size())
                         throw ZBL::Exception("Currupt sides table!", FUNC_ID);
                     sides.push_back(s);
                     break;

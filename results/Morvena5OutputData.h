@@ -27,7 +27,9 @@ namespace MORVENA5_OUTPUT_FILE_FILTERS {
     length; for SINGLE every record of m_values holds one value per entry of
     m_nums. The readers keep times and records paired; a later record of a
     text file may hold fewer or more values than m_nums (a file still being
-    written), so consumers check the length of every record they index.
+    written), so consumers check the length of every record they index; a
+    last line without line end that holds fewer values than a SINGLE record
+    needs (the file torn inside it) is left out.
 
     Operations that fail return false and replace (or, where documented,
     extend) the caller's text errmsg; counts in binary sections that exceed

@@ -445,6 +445,14 @@ bool checkRecords(const Morvena5OutputData & d, std::string & errmsg) {
     return false;
 }
 
+/// Whether a text record of \a count values is whole: with one value per
+/// listed element, a record holds one value per element.
+bool recordFits(const Morvena5OutputData & d, std::size_t count) {
+    if (d.m_spaceType != Morvena5OutputData::ST_SINGLE || (count == 0 && d.m_acceptEmptyRecords))
+        return true;
+    return count == d.m_nums.size();
+}
+
 } // namespace
 
 bool Morvena5OutputData::readData(std::istream & in, std::string & errmsg, ReadNotification * notify) {
@@ -537,6 +545,10 @@ bool Morvena5OutputData::readData(std::istream & in, std::string & errmsg, ReadN
             errmsg = dataLineError(status, badWord, lineNumber, b, line.size());
             return false;
         }
+        // a last line without line end cut short (the file torn inside its
+        // last record) is still in writing: the records before it are the file's
+        if (!complete && !recordFits(*this, values.size()))
+            break;
         previousCount = values.size();
         if (textLeft != 0) {
             reserveRecords(*this, expectedLines(textLeft, line.size()), values.size());
@@ -578,6 +590,8 @@ bool Morvena5OutputData::readData(std::FILE * file, std::string & errmsg, ReadNo
                 errmsg = dataLineError(status, badWord, lineNumber, b, reader.size());
                 return false;
             }
+            if (!reader.complete() && !recordFits(*this, values.size()))
+                break;
             if (textLeft != 0) {
                 reserveRecords(*this, expectedLines(textLeft, reader.size()), values.size());
                 textLeft = 0;

@@ -205,6 +205,8 @@ public:
 
     /*! The colour behind the chart; clDefault: none of its own (white). */
     TColor          color = clDefault;
+    /*! The colour the chart is drawn on: its own, or white without one. */
+    TColor shownColor() const { return color == clDefault || color == clNone ? clWhite : color; }
     /*! The picture behind the whole chart, or behind the plot when
         inside; a null picture is none. */
     ChartBackImage  backImage;

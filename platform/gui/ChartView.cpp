@@ -1158,8 +1158,7 @@ void setBackPicture(Target & target, const ChartBackImage & image, const QSize &
 }
 
 void applyBackground(QCustomPlot & plot, const ChartModel & model) {
-    const bool ownColour = model.color != clDefault && model.color != clNone;
-    plot.setBackground(QBrush(ownColour ? toQColor(model.color) : QColor(Qt::white)));
+    plot.setBackground(QBrush(toQColor(model.shownColor())));
     plot.setBackground(QPixmap());
     if (model.backGradient.visible)
         plot.setBackground(gradientBrush(model.backGradient, QRectF(QPointF(0, 0), QSizeF(plot.size())),

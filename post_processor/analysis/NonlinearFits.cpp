@@ -106,6 +106,10 @@ int fitExpo42(const LibMatrix::xyVector & data, double c0, double d0, double h, 
     errorText = expo42PreCheck(xmax, c0, d0);
     if (!errorText.empty())
         return -1;
+    // the progress shows only once the start values passed their checks,
+    // never over the box that refuses them
+    if (progress != nullptr)
+        progress(0, context);
     result.resize(4);
     const LibMatrix::Vector weights = [&] {
         LibMatrix::Vector w(data.count);

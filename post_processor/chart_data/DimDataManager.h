@@ -221,6 +221,10 @@ public:
         the units of exactly these axes; a unit on an axis without data
         converts nothing. */
     bool AxisShowsData(const PLATFORM::ChartModel & chart, std::size_t record) const;
+    /*! True when the depth axis of \a chart carries the second coordinate
+        of its profile or field (its values then stand on the left axis):
+        the depth axis shows data and the chart is no flat surface. */
+    bool DepthShowsSecondCoordinate(const PLATFORM::ChartModel & chart) const;
     /*! Shows profile \a profileId in chart \a chartIndex as a series of
         \a seriesType (4 surface, 5 contour, 6 colour map) in place of the
         chart's data series; the new series' position among the data

@@ -96,6 +96,13 @@ bool DimDataManager::AxisShowsData(const ChartModel & chart, std::size_t record)
     return m_charts->GetChartInfos(index).GetAxisInformation(record).HasData();
 }
 
+bool DimDataManager::DepthShowsSecondCoordinate(const ChartModel & chart) const {
+    // a flat surface shows its second coordinate on the left axis, as a contour does
+    const bool flatSurface =
+        ChartSeriesHelpers::GetChartKind(chart) == SeriesEnums::stSurface && !chart.view3D.view3D;
+    return !flatSurface && AxisShowsData(chart, 4);
+}
+
 void DimDataManager::AddXYZToSerRaw(PaletteSeries & series, const DimValue & first, const DimValue & second,
                                     const DimValue & value, std::uint32_t k, std::uint32_t i) {
     if (!first.isValid() || !second.isValid())
@@ -183,7 +190,7 @@ bool DimDataManager::FillProfileSeries(ChartSeries & series, int profileId) {
     ChartInfos & record = m_charts->GetChartInfos(chartIndex);
     const ChartModel & chart = *series.parentChart();
     const XYZ_UnitConv conversion(record.GetAxisInformation(2), AxisShowsData(chart, 2), record.GetAxisInformation(0),
-                                  AxisShowsData(chart, 0), record.GetAxisInformation(4), AxisShowsData(chart, 4),
+                                  AxisShowsData(chart, 0), record.GetAxisInformation(4), DepthShowsSecondCoordinate(chart),
                                   *profile);
     if (auto * grid = dynamic_cast<CMyCustom3DGridSeries *>(palette)) {
         series.tag = profileId;
@@ -215,7 +222,7 @@ bool DimDataManager::Fill3DSeries(ChartSeries & series, int fieldId, int chartIn
     ChartInfos & record = m_charts->GetChartInfos(chartIndex);
     const ChartModel & chart = *m_charts->GetChart(chartIndex);
     const XYZ_UnitConv conversion(record.GetAxisInformation(2), AxisShowsData(chart, 2), record.GetAxisInformation(0),
-                                  AxisShowsData(chart, 0), record.GetAxisInformation(4), AxisShowsData(chart, 4),
+                                  AxisShowsData(chart, 0), record.GetAxisInformation(4), DepthShowsSecondCoordinate(chart),
                                   *field);
     const std::uint32_t xFirst = field->selectionXFirst(), xLast = field->selectionXLast();
     const std::uint32_t yFirst = field->selectionYFirst(), yLast = field->selectionYLast();

@@ -150,6 +150,32 @@ void AxisSetup::Set3DAxesFromData(DimOutp & data, ChartInfos & record) {
     ApplyLabelSizing(chart->axis(AxisKind::Left));
 }
 
+void AxisSetup::SurfaceViewSwitched(DimOutp & data, ChartInfos & record) {
+    PLATFORM::ChartModel * chart = record.GetChart();
+    if (!chart || !AxisShowsData(record, 0, data))
+        return;
+    const DimHeader & header = data.header();
+    const bool standing = chart->view3D.view3D;
+    PLATFORM::ChartAxis & left = chart->axis(AxisKind::Left);
+    const std::string before = header.value(standing ? DimHeader::Y_TITLE : DimHeader::Z_TITLE);
+    const std::string now = header.value(standing ? DimHeader::Z_TITLE : DimHeader::Y_TITLE);
+    // the unit in brackets may have been another one than the header's
+    if (left.title.find_first_not_of(" \t") == std::string::npos
+        || CAxisInformation::ReplaceUnitInTitle(left.title, "", false) == CAxisInformation::ReplaceUnitInTitle(before, "", false))
+        SetAxisTitle(left, titleInAxisUnit(record, 0, data, now));
+    // limits fixed for what the axis showed before (the film's range of
+    // the values, a range typed) are no range of what it shows now
+    left.automatic = left.automaticMinimum = left.automaticMaximum = true;
+    AdjustAxisScaling(*chart, AxisKind::Left, true);
+    ApplyLabelSizing(left);
+    if (standing && AxisShowsData(record, 4, data)) {
+        PLATFORM::ChartAxis & depth = chart->axis(AxisKind::Depth);
+        if (depth.title.find_first_not_of(" \t") == std::string::npos)
+            SetAxisTitle(depth, titleInAxisUnit(record, 4, data, header.value(DimHeader::Y_TITLE)));
+        AdjustAxisScaling(*chart, AxisKind::Depth, true);
+    }
+}
+
 void AxisSetup::CheckLogarithmicRange(PLATFORM::ChartModel & chart, AxisKind kind, const DimValue & smallest,
                                       const DimValue & largest) {
     PLATFORM::ChartAxis & axis = chart.axis(kind);

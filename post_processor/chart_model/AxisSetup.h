@@ -75,6 +75,14 @@ public:
         (in a 3D view left and depth) titles from the header and ranges
         repaired; stops at the first axis that does not show the data. */
     static void Set3DAxesFromData(DimOutp & data, ChartInfos & record);
+    /*! A surface of \a data switched between its views: the left axis
+        shows the values in the 3D view and the second coordinate flat.
+        Its title becomes the header's title of what it shows now when it
+        held the header's title of what it showed before (a title of the
+        user's stays), the depth axis gets its title where it has none,
+        and the ranges of both are repaired for what they show (the left
+        axis, which shows another quantity now, scales automatically). */
+    static void SurfaceViewSwitched(DimOutp & data, ChartInfos & record);
     /*! The label size option of the post-processor on a vertical axis:
         "Fixed" gives the labels the fixed room, "MaxMinLabelsSize" the
         width of the widest label at the axis' scaling, "Automatic (0)"

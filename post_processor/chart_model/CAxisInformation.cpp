@@ -90,7 +90,7 @@ int CAxisInformation::ReadFromAxis(PLATFORM::ChartModel * chart, int axisKind_) 
     if (dataKind == 0)
         throw UnknownMorvenaOutput();
     const int firstSeriesKind = ChartSeriesHelpers::GetChartKind(*m_chart);
-    unitKind = UnitKindFor(axisKind, dataKind, firstSeriesKind);
+    unitKind = UnitKindFor(axisKind, dataKind, firstSeriesKind, m_chart->view3D.view3D);
     if (dataKind == 2 && firstSeriesKind == SeriesEnums::stLine && isHorizontal(axisKind)) {
         // a profile cut at one place of the second coordinate runs over the
         // first one (the x unit), not over the second
@@ -103,8 +103,12 @@ int CAxisInformation::ReadFromAxis(PLATFORM::ChartModel * chart, int axisKind_) 
     }
     if (unitKind >= 1 && unitKind <= 4)
         unit = HeaderUnitOf(*data);
+    // the range over all time points is one of the values: an axis that
+    // shows a coordinate (the left axis of a contour, a colour map or a flat
+    // surface) is not offered it
     globalMaxMinAvailable = (axisKind == 1 || axisKind == 2)
-                            && (dataKind == 3 || (dataKind == 2 && firstSeriesKind == SeriesEnums::stLine));
+                            && (dataKind == 3 || (dataKind == 2 && firstSeriesKind == SeriesEnums::stLine))
+                            && unitKind == 3;
     return 1;
 }
 
@@ -239,12 +243,12 @@ double CAxisInformation::NiceIncrement(double & minimum, double & maximum, bool 
     return r;
 }
 
-int CAxisInformation::UnitKindFor(int axisKind, int dataKind, int firstSeriesKind) {
+int CAxisInformation::UnitKindFor(int axisKind, int dataKind, int firstSeriesKind, bool valuesStandUp) {
     if (axisKind < 1 || axisKind > 5)
         return 0;
     const bool horizontal = isHorizontal(axisKind);
     const bool depth = axisKind == 5;
-    const int s = firstSeriesKind;
+    const int s = firstSeriesKind == SeriesEnums::stSurface && !valuesStandUp ? SeriesEnums::stContour : firstSeriesKind;
     switch (dataKind) {
     case 1:
     case 5:

@@ -112,8 +112,10 @@ public:
     /*! Which header unit an axis of position kind \a axisKind shows for a
         data set of kind \a dataKind (1 time series, 2 profile, 3 field,
         5 approximation), when the chart's first series has series kind
-        \a firstSeriesKind (1 line, 2 surface). 0 for no axis (kind 0). */
-    static int UnitKindFor(int axisKind, int dataKind, int firstSeriesKind);
+        \a firstSeriesKind (1 line, 2 surface). 0 for no axis (kind 0). A
+        surface stands its values up only in the 3D view (\a valuesStandUp):
+        flat, its second coordinate is vertical, as in a contour. */
+    static int UnitKindFor(int axisKind, int dataKind, int firstSeriesKind, bool valuesStandUp = true);
 
     /*! The unit of \a data's header that the axis shows (by the unit kind:
         x, y (value), z or t unit); undefined for unit kind 0. */

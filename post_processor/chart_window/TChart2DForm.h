@@ -469,6 +469,11 @@ public:
     void AZoomItemClick();
     void mni_APanningClick();
     void View3DItemClick(QAction * sender);
+    /*! The axes of a surface chart just switched between its views, which
+        show the values (3D) or the second coordinate (flat) on its left
+        axis: their records take the units of what they show, the series
+        is filled again in them, and titles and ranges follow. */
+    void SurfaceAxesForView(PLATFORM::ChartModel & chart);
     void ChartMainClick();
     void ChangeName1Click();
     void OverviewMCItemClick();

@@ -79,7 +79,8 @@ void TChart2DForm::act_BackgroundColorExecute() {
     PLATFORM::ChartModel * chart = GetChartManager().GetCurrentChart();
     if (chart == nullptr)
         return;
-    PLATFORM::TColor colour = chart->color;
+    // the dialog starts at the colour the chart shows (white without one of its own)
+    PLATFORM::TColor colour = chart->shownColor();
     if (!ColourChooser::instance().execute(colour))
         return;
     chart->backGradient.visible = false;

@@ -21,6 +21,9 @@
 #include "platform/gui/ModalResult.h"
 #include "platform/gui/PopupMenu.h"
 #include "post_processor/chart_model/AxisSetup.h"
+#include "post_processor/chart_model/CAxisInformation.h"
+#include "post_processor/chart_model/ChartInfos.h"
+#include "post_processor/chart_model/ChartManager.h"
 #include "post_processor/chart_model/ChartSeriesHelpers.h"
 #include "post_processor/chart_model/KurvexGlobals.h"
 #include "post_processor/chart_window/ChartMainMenuError.h"
@@ -163,7 +166,28 @@ void TChart2DForm::View3DItemClick(QAction * sender) {
     chart->view3D.view3D = view3D;
     Command("View3DItem")->setChecked(view3D);
     Command("View3DMainItem")->setChecked(view3D);
+    if (ChartSeriesHelpers::GetChartKind(*chart) == SeriesEnums::stSurface)
+        SurfaceAxesForView(*chart);
     chart->changed();
+}
+
+void TChart2DForm::SurfaceAxesForView(PLATFORM::ChartModel & chart) {
+    DimOutp * data = dataManager.GetDataOfSeriesOnly(ChartSeriesHelpers::GetDataSeries(chart, 0));
+    if (data == nullptr || (data->outputType() != 2 && data->outputType() != 3))
+        return;
+    ChartInfos & record = GetChartManager().GetChartInfosOf(&chart);
+    // A unit the user chose belongs to the quantity the axis showed; the
+    // axes start from the header's units of what they show now.
+    for (const std::pair<std::size_t, int> axis : { std::pair<std::size_t, int>(0, 1), { 4, 5 } }) {
+        CAxisInformation & info = record.GetAxisInformation(axis.first);
+        if (info.HasData())
+            info.ReadFromAxis(&chart, axis.second);
+    }
+    if (data->outputType() == 3)
+        dataManager.Refill3DSeries(chart, data->id());
+    else
+        dataManager.RefillProfileSeries(chart, data->id());
+    AxisSetup::SurfaceViewSwitched(*data, record);
 }
 
 // --- Chart ------------------------------------------------------------------------------
@@ -250,7 +274,9 @@ void TChart2DForm::act_TimeSetExecute() {
         timePointDialog.ShowForProfile(*data, first, 0, second);
     } else if (data->outputType() == 3) {
         timePointDialog.ShowForField(*data);
-        if (ChartSeriesHelpers::GetChartKind(*chart) == SeriesEnums::stSurface)
+        // only a surface that stands its values up has them on the left
+        // axis; flat, that axis shows the second coordinate
+        if (ChartSeriesHelpers::GetChartKind(*chart) == SeriesEnums::stSurface && chart->view3D.view3D)
             if (Dim4DOutp * field = dynamic_cast<Dim4DOutp *>(data)) {
                 AxisSetup::UseGlobalMaxMinOfField(*field, chart->axis(AxisKind::Left),
                                                   &GetChartManager().GetCurrentChartInfos().GetAxisInformation(0));

@@ -433,7 +433,8 @@ void TChart2DForm::BuildPopupMenus() {
     MenuItem(*chart, "", "act_DataDialog");
     MenuItem(*chart, "S&preadSheet...", "", "", "SpreadsheetDataItemClick");
     MenuItem(*chart, "Select whole Range", "", "SelectWholeRangeChartItem", "SelectWholeRangeChartItemClick");
-    MenuItem(*chart, "&Film...", "", "TimePointChartItem");
+    // the popup's way to "Time Point (Film)..." of the chart the popup is on
+    MenuItem(*chart, "&Film...", "", "TimePointChartItem", "act_TimeSetExecute");
     MenuItem(*chart, "", "act_CutChartX");
     MenuItem(*chart, "", "act_CutChartY");
 

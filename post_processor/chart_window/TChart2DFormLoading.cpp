@@ -423,6 +423,14 @@ void TChart2DForm::SetupLegend(PLATFORM::ChartModel & chart, bool visible) {
     const bool field = IsFieldChart(chart);
     chart.legend.style = field ? 2 : 1;
     chart.legend.topPos = field ? 10 : 30;
+    if (field) {
+        // the palette's steps beside the plot, which gives way to them, not
+        // over the middle of the map
+        chart.legend.customPosition = false;
+        chart.legend.resizeChart = true;
+        chart.changed();
+        return;
+    }
     chart.legend.customPosition = true;
     // a chart not drawn yet has no size: it will take the chart area's (the
     // window's, as long as the window is not laid out)

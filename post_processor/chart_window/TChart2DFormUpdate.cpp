@@ -20,6 +20,7 @@
 #include "post_processor/chart_model/GuiTools.h"
 #include "post_processor/chart_model/KurvexGlobals.h"
 #include "post_processor/chart_window/CopyDataHelper.h"
+#include "post_processor/data/DimOutp.h"
 #include "post_processor/chart_window/FileDialogCaptions.h"
 #include "post_processor/chart_window/UpdateMenuModel.h"
 #include "post_processor/chart_window/WindRose.h"
@@ -42,7 +43,13 @@ std::vector<UpdateMenuModel::Series> seriesStates(const DimDataManager & data, c
         const PLATFORM::ChartSeries * series = ChartSeriesHelpers::GetDataSeries(chart, i);
         if (series == nullptr)
             continue;
-        result.push_back({series->title, data.GetSeriesUpdateState(series)});
+        // a series without a title of its own (the curves of a fit) is named
+        // by its data set
+        std::string title = series->title;
+        if (title.find_first_not_of(" \t") == std::string::npos)
+            if (const DimOutp * set = data.GetDataOfSeriesOnly(series))
+                title = set->name();
+        result.push_back({title, data.GetSeriesUpdateState(series)});
     }
     return result;
 }

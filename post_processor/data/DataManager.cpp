@@ -347,6 +347,11 @@ int DataManager::readVersion6(const ZBL::Path & file, DimOutp *& result, const s
             geometry->filename = name;
             format = io->determineDataFormat(*geometry);
         }
+        catch (const ZBL::Exception & e) {
+            // the reader's reason ("Currupt element table!") with the file's
+            errorText = std::string("Morvena6Output: Cannot open geometry file: ") + reasonsOf(e);
+            return 5;
+        }
         catch (std::exception & e) {
             errorText = std::string("Morvena6Output: Cannot open geometry file: ") + e.what();
             return 5;

@@ -118,8 +118,13 @@ bool FileCreatorQ6File::readFile(std::string & message) {
         default:
             return false;
     }
-    if (ok)
+    if (ok) {
         takeStamp(path);
+        // the data set knows the file it was read from, as one of any other
+        // result file does (a chart of it is named after it)
+        if (data() != nullptr)
+            data()->setHeaderFileName(ZBL::Path(path));
+    }
     return ok;
 }
 

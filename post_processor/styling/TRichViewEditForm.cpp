@@ -440,7 +440,9 @@ bool TRichViewEditForm::EditField(TRVTField & field, TextStyleCollection & style
 
 void TRichViewEditForm::formShow() {
     ModalForm::formShow();
-    FocusEditor();
+    // the form is not shown yet: the editor becomes the control that takes
+    // the focus when it is, so that typing goes into the text at once
+    rchvedt_1->setFocus();
     if (m_session)
         m_session->discard = false;
 }

@@ -118,6 +118,11 @@ TEST(TextData, SizeChecksInBothReaders) {
     const Case cases[] = {
         { "first record short", 3, 0, "0 \t1 2\n1 \t1 2 3\n", false, "Output data size mismatch!", 2 },
         { "later record short", 3, 0, "0 \t1 2 3\n1 \t1 2\n", true, "", 2 },
+        // a file torn inside its last record: the whole records before it
+        { "torn inside the last record", 3, 0, "0 \t1 2 3\n1 \t1 2 3\n2 \t1 2", true, "", 2 },
+        { "torn inside the last number", 3, 0, "0 \t1 2 3\n1 \t1 2 3\n2 \t1 2 3.", true, "", 3 },
+        { "last line whole without line end", 3, 0, "0 \t1 2 3\n1 \t1 2 3", true, "", 2 },
+        { "torn mean record", 3, 1, "0 \t1\n1 \t2\n2 \t", true, "", 2 },
         { "mean of three", 3, 1, "0 \t1\n1 \t2\n2 \t3\n", true, "", 3 },
         { "no records", 3, 0, "\n   \n# only a comment\n\t\n", false, "Error reading data section!", 0 },
         { "nothing at all", 3, 0, "", false, "Error reading data section!", 0 },
@@ -176,7 +181,7 @@ TEST(TextData, LastLineOfAFileInWriting) {
     const Case cases[] = {
         { "0 \t1 2 3\n1 \t4 5 6\n2.", 2, 3 },           // cut inside the time: ignored
         { "0 \t1 2 3\n1 \t4 5 6\n2 \t7 ab", 2, 3 },     // cut into a broken word: ignored
-        { "0 \t1 2 3\n1 \t4 5 6\n2 \t7 8", 3, 2 },      // cut after its second value: taken
+        { "0 \t1 2 3\n1 \t4 5 6\n2 \t7 8", 2, 3 },      // cut after its second value: ignored
     };
     for (bool fileHandle : { false, true }) {
         for (const Case & c : cases) {

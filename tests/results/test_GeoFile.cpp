@@ -158,7 +158,15 @@ TEST(GeoFileText, RowRules) {
         { "TABLE GRID\n1\n1\n;\n", "Missing element widths in z direction!" },
         { "TABLE ELEMENT_GEOMETRY\n0 0 0 0 0 0\n1 0 0 0 0 0\n3 0 0 0 0 0\n", "Currupt element table!" },
         { "TABLE SIDES_GEOMETRY\n1 0 0 0 0 0\n", "Currupt sides table!" },
-        { "TABLE ELEMENT_GEOMETRY\nabc\n", "" },                          // unread fields stay 0: number 0
+        { "TABLE ELEMENT_GEOMETRY\nabc\n", "Currupt element table!" },     // no field of the row
+        // a file cut inside its last row: the row misses its last fields
+        { "TABLE ELEMENT_GEOMETRY\n0 0.5 0.5 0 0 1\n1 1.5 0.5 1", "Currupt element table!" },
+        { "TABLE ELEMENT_GEOMETRY\n0 0.5 0.5 0 0 1\n1 1.5 0.5 1 0", "Currupt element table!" },
+        { "TABLE GRID\n1 1\n1\n0.5 0.5\nTABLE ELEMENT_GEOMETRY\n0 0.5 0.5 0.25 0 0 0 1\n1 1.5 0.5 0.25 1 0 0",
+          "Currupt element table!" },
+        { "TABLE SIDES_GEOMETRY\n0 0 0.5 0 0 3\n1 2 0.5 1 0", "Currupt sides table!" },
+        { "TABLE ELEMENT_GEOMETRY\n0 0.5 0.5 0 0 1\n1 1.5 0.5 1 0 1", "" },    // whole rows
+        { "TABLE ELEMENT_GEOMETRY\n0 0.5 0.5 0 0 1 7 8\n", "" },               // items after the last field
         { "  TABLE GRID\n1 2\n", "" },                                   // a data row of no section
         { "TABLE UNKNOWN\n1 2 3\nTABLE GRID\n1\n", "" },
     };

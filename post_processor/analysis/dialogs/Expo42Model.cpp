@@ -31,8 +31,6 @@ void Expo42Model::calculate(const std::string & c0Text, const std::string & d0Te
     removeLastFromChart();
     LibMatrix::Vector result(4);
     std::string text;
-    if (progress)
-        progress(0);
     const int code = nonlinear_fits::fitExpo42(points->toXYVector(), c0, d0, h, result, text, &forwardProgress, this);
     if (code < 0) {
         error(text);

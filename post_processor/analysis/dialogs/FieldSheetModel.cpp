@@ -28,7 +28,10 @@ std::vector<int> FieldSheetModel::headerParameters() const {
 
 void FieldSheetModel::cancel() {
     changed = false;
-    m_field.setSelectionRecord(m_savedField);
+    // the profile shown for the current step takes the selection back too
+    const Dim4DSelection & s = m_savedField;
+    if (!m_field.setSelection(s.xFirst, s.xLast, s.yFirst, s.yLast, s.tFirst, s.tLast))
+        m_field.setSelectionRecord(m_savedField);
 }
 
 ProfileSelection FieldSheetModel::dataSelection() const {

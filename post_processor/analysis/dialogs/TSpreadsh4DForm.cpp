@@ -134,17 +134,22 @@ void TSpreadsh4DForm::ShowTimeBox() {
 void TSpreadsh4DForm::StepShown() {
     ShowTimeBox();
     RefillValues();
-    if (m_record != nullptr && m_record->GetChart() != nullptr) {
-        Dim4DOutp & field = Field()->field();
-        PLATFORM::ChartModel & chart = *m_record->GetChart();
-        m_data.Refill3DSeries(chart, field.id());
-        AxisSetup::Set3DAxesFromData(field, *m_record);
-        // The refilled series is drawn anew from its new points (a colour
-        // map builds its cell index, every palette takes the new value
-        // range). The chart learns of it here and not only when the sheet
-        // reports a change: after Cancel the chart keeps the step shown.
-        chart.changed();
-    }
+    RefillChart();
+}
+
+void TSpreadsh4DForm::RefillChart() {
+    if (m_record == nullptr || m_record->GetChart() == nullptr)
+        return;
+    Dim4DOutp & field = Field()->field();
+    PLATFORM::ChartModel & chart = *m_record->GetChart();
+    m_data.Refill3DSeries(chart, field.id());
+    AxisSetup::Set3DAxesFromData(field, *m_record);
+    m_chartRefilled = true;
+    // The refilled series is drawn anew from its new points (a colour
+    // map builds its cell index, every palette takes the new value
+    // range). The chart learns of it here and not only when the sheet
+    // reports a change: after Cancel the chart keeps the step shown.
+    chart.changed();
 }
 
 void TSpreadsh4DForm::BackButtonClick() {
@@ -200,8 +205,13 @@ void TSpreadsh4DForm::OkBtn1Click() {
 }
 
 void TSpreadsh4DForm::CancelBtn1Click() {
-    if (m_model)
+    if (m_model) {
         m_model->cancel();
+        // a step shown meanwhile drew the chart with the selection the
+        // sheet had then: it keeps the step, in the selection put back
+        if (m_chartRefilled)
+            RefillChart();
+    }
     if (closeWith(PLATFORM::mrCancel) && m_cutList != nullptr && m_cutList->isVisible())
         m_cutList->close();
 }

@@ -63,9 +63,15 @@ private:
     void ShowTimeBox();
     /*! After the model moved to another step: grid, chart and time box. */
     void StepShown();
+    /*! The chart's palette series filled again from the field's current
+        step and selection, its axes from the field. */
+    void RefillChart();
 
     TCutSelect3DDlg *       m_cutList;
     ChartInfos *            m_record = nullptr;
+    /*! The chart was filled from the sheet's working selection (a time
+        step was shown while the sheet was open). */
+    bool                    m_chartRefilled = false;
     ChartWindowServices *   m_window = nullptr;
 };
 

@@ -22,6 +22,7 @@
 #include "platform/gui/EnterKeyFocus.h"
 #include "platform/gui/GuiServices.h"
 #include "platform/gui/MessageBoxes.h"
+#include "platform/gui/OpenRangeSpinBox.h"
 #include "platform/gui/QtConversions.h"
 #include "post_processor/chart_model/KurvexGlobals.h"
 
@@ -57,7 +58,7 @@ TTimePointForm::TTimePointForm(QWidget * owner, const KX::CloseCallback & onClos
     setModal(false);
 
     Label1 = label(this, "Label1", "Time Point Number");
-    TimeSpin = new QSpinBox(this);
+    TimeSpin = new PLATFORM::OpenRangeSpinBox(this);
     TimeSpin->setObjectName("TimeSpin");
     TimeSpin->setKeyboardTracking(false);
     TimeLabel = label(this, "TimeLabel", "0");
@@ -179,6 +180,11 @@ TTimePointForm::TTimePointForm(QWidget * owner, const KX::CloseCallback & onClos
         if (!m_showing)
             act([this]() { m_film->changeIndex(PLATFORM::modelText(TimeSpin->cleanText())); });
     });
+    // a time point number beyond the field's is answered, not cut at its last
+    static_cast<PLATFORM::OpenRangeSpinBox *>(TimeSpin)->onTypedOutsideRange = [this](const QString & typed) {
+        if (!m_showing)
+            act([this, typed]() { m_film->changeIndex(PLATFORM::modelText(typed)); });
+    };
     // Enter in either edit applies it through the spin and stays
     PLATFORM::EnterKeyFocus::install(TimePointEdit, TimeSpin);
     PLATFORM::EnterKeyFocus::install(StepSizeEdit, TimeSpin);

@@ -111,6 +111,13 @@ TEST(AxisUnitKind, FollowsDataKindAxisAndFirstSeries) {
     for (const Case & c : cases)
         EXPECT_EQ(c.expected, CAxisInformation::UnitKindFor(c.axis, c.data, c.series))
             << "axis " << c.axis << " data " << c.data << " series " << c.series;
+    // a flat surface has its second coordinate vertical, as a contour
+    const Case flat[] = {
+        {3, 3, 2, 1}, {1, 3, 2, 2}, {5, 3, 2, 2}, {3, 2, 2, 1}, {1, 2, 2, 2}, {5, 2, 2, 3}, {1, 3, 1, 2},
+    };
+    for (const Case & c : flat)
+        EXPECT_EQ(c.expected, CAxisInformation::UnitKindFor(c.axis, c.data, c.series, false))
+            << "flat: axis " << c.axis << " data " << c.data << " series " << c.series;
 }
 
 TEST(AxisUnit, FromUndefinedAlwaysElseOnlyWithDataAndTheSameBase) {

@@ -152,9 +152,10 @@ TEST_F(ChartWindowTest, EveryCommandHasItsHandler) {
             without.push_back(name);
     }
     std::sort(without.begin(), without.end());
-    // the commands the design holds without a handler of their own
+    // the commands the design holds without a handler of their own (the
+    // chart popup's "&Film..." runs "Time Point (Film)...")
     EXPECT_EQ((std::vector<std::string>{"CopyItem", "DeleteChartPItem", "PreviewItem", "RVTCutItem",
-                                        "SaveDataAs3DMItem", "SurfaceColor3DMItem", "TimePointChartItem",
+                                        "SaveDataAs3DMItem", "SurfaceColor3DMItem",
                                         "act_LineDataDialog", "act_NewChartfromTree", "tbtn_2D"}),
               without);
 }

@@ -105,12 +105,13 @@ protected:
         EXPECT_EQ(was3D, chart->view3D.view3D);
         const std::string after = saved(w, kind);
         EXPECT_EQ(before, after);
-        ASSERT_EQ(before.size(), switched.size());
         if (surface) {
-            // the file keeps the ranges the axes have, in either view
+            // the file keeps the ranges the axes have, in either view (and
+            // the title of what stands on the left axis)
             expectVerticalAxisSpansWhatStandsUp();
             return;
         }
+        ASSERT_EQ(before.size(), switched.size());
         // switched: the same bytes but the switch's (the window's block and
         // the chart's own record each keep it as one byte)
         int differing = 0;

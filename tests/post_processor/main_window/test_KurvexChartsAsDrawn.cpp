@@ -464,8 +464,14 @@ TEST_F(KurvexChartsAsDrawn, ADamagedVersion6ResultShowsTheReadersReason) {
         const char * reason;
     };
     folder.write("col.g6a", columnGeometry());
+    // the geometry cut inside its last element row
+    const std::string column = columnGeometry();
+    folder.write("cut.g6a", column.substr(0, column.size() - 3));
+    std::string cutHead = profileHead();
+    cutHead.replace(cutHead.find("col.g6a"), 7, "cut.g6a");
     const Case cases[] = {
         {"magic.q6o", "Q6OAZIZ? 006.000\n" + header + "0 20.5\n1 21\n", "Wrong second magic number"},
+        {"cutgeometry.q6o", cutHead + "0 1 2 3 4 5\n1 3 4 5 6 7\n", "Currupt element table!"},
         {"values.q6o", "Q6OAZIZ! 006.000\n" + header + "0 20.5\nabc 21\n2 22\n", "abc"},
         {"profile.q6o", profileHead() + "0 1 2 3 4 5\n1 3 abc 5 6 7\n", "Not enough values for time index 1"},
     };

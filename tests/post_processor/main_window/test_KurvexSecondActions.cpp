@@ -11,6 +11,7 @@
 #include <functional>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <regex>
 #include <string>
@@ -22,6 +23,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -33,8 +35,15 @@
 #include "platform/gui/GuiServices.h"
 #include "platform/gui/LineSeries.h"
 #include "platform/gui/ModalResult.h"
+#include "platform/gui/PopupMenu.h"
+#include "platform/gui/RichTextView.h"
+#include "platform/gui/QtConversions.h"
+#include "platform/gui/ScriptedMessageBoxes.h"
 #include "platform/gui/StringGrid.h"
 #include "platform/gui/SurfaceSeries.h"
+#include "post_processor/analysis/dialogs/FitFormBase.h"
+#include "post_processor/analysis/dialogs/ProfileSheetModel.h"
+#include "post_processor/analysis/dialogs/Texpo42Form.h"
 #include "post_processor/analysis/dialogs/TSpreadsh4DForm.h"
 #include "post_processor/chart_data/dialogs/TTimePointForm.h"
 #include "post_processor/chart_model/CMyColorGrid.h"
@@ -45,10 +54,13 @@
 #include "post_processor/chart_model/ChartManager.h"
 #include "post_processor/chart_model/ChartSeriesHelpers.h"
 #include "post_processor/chart_model/KurvexGlobals.h"
+#include "post_processor/chart_window/TProgressForm2.h"
 #include "post_processor/chart_window/TChart2DForm.h"
 #include "post_processor/data/Dim3DOutp.h"
 #include "post_processor/main_window/TKurvexForm.h"
+#include "post_processor/styling/ColourChooser.h"
 #include "post_processor/styling/TAxisStyleDialog.h"
+#include "post_processor/styling/TRichViewEditForm.h"
 #include "post_processor/styling/TChartTypeSelection.h"
 #include "post_processor/styling/TInsertLineForm.h"
 #include "tests/post_processor/main_window/KurvexFormFixture.h"
@@ -845,4 +857,654 @@ TEST_F(KurvexSecondActions, TheFilmOfASurfaceOpensOnTheFieldsWholeRange) {
     EXPECT_EQ("", boxTexts());
 }
 
+// --- the surface in its two views ------------------------------------------------------------------
+
+/*! "View 3D" of the View menu, opened first as the user does. */
+void switchView3D(TChart2DForm & w) {
+    QMenu * menu = w.findChild<QMenu *>("View1");
+    ASSERT_NE(nullptr, menu);
+    emit menu->aboutToShow();
+    w.Command("View3DMainItem")->trigger();
+}
+
+/*! The left axis of a surface shows in each view, and after the chart file
+    saved in it is opened again, what stands on it: flat the second
+    coordinate (title, labels, the dialog's range and unit), in 3D the
+    values. */
+TEST_F(KurvexSecondActions, TheLeftAxisOfASurfaceShowsWhatStandsOnItInEitherView) {
+    TChart2DForm * w = &start(cornerFile("temperature.out"), ChartTypeChoice::Surface);
+    ASSERT_TRUE(chart(*w).view3D.view3D);
+    const Dim4DOutp * field = w->GetDataManager().data4D(static_cast<int>(ChartSeriesHelpers::GetDataSeries(chart(*w), 0)->tag));
+    ASSERT_NE(nullptr, field);
+    const DimHeader & header = field->header();
+    struct Shown {
+        std::string title, unit;
+        double lo, hi;
+    };
+    double zlo = 0, zhi = 0, vlo = 0, vhi = 0;
+    const auto * surface = dynamic_cast<const PLATFORM::SurfaceSeries *>(ChartSeriesHelpers::GetDataSeries(chart(*w), 0));
+    ASSERT_NE(nullptr, surface);
+    ASSERT_TRUE(surface->listRange(2, false, zlo, zhi));
+    ASSERT_TRUE(surface->drawnValueRange(false, vlo, vhi));
+    const Shown flat{ header.value(DimHeader::Y_TITLE), header.valueUnit().name(), zlo, zhi };
+    const Shown standing{ header.value(DimHeader::Z_TITLE), header.zUnit().name(), vlo, vhi };
+    ASSERT_NE(flat.title, standing.title);
+    ASSERT_NE(flat.unit, standing.unit);
+
+    const auto expectLeftAxisShows = [&](const Shown & e) {
+        redraw(*w);
+        const PLATFORM::ChartAxis & left = chart(*w).axis(AxisKind::Left);
+        EXPECT_EQ(e.title, left.title);
+        if (!chart(*w).view3D.view3D) {
+            // labelled ticks along the range drawn
+            QCPAxis * axis = view(*w).plotAxis(AxisKind::Left);
+            ASSERT_NE(nullptr, axis);
+            int labelled = 0;
+            const QVector<double> ticks = axis->tickVector();
+            const QVector<QString> labels = axis->tickVectorLabels();
+            for (int i = 0; i < ticks.size() && i < labels.size(); ++i)
+                labelled += ticks[i] >= axis->range().lower && ticks[i] <= axis->range().upper && !labels[i].isEmpty();
+            EXPECT_TRUE(axis->tickLabels());
+            EXPECT_GE(labelled, 3) << axis->range().lower << " .. " << axis->range().upper;
+        }
+        // Style > Axis > Left...
+        std::string unit;
+        std::vector<std::string> units;
+        double shownMin = 0, shownMax = 0;
+        runner.script([&](PLATFORM::ModalForm & f) {
+            auto & d = dynamic_cast<TAxisStyleDialog &>(f);
+            unit = d.UnitComboList->currentText().toStdString();
+            for (int i = 0; i < d.UnitComboList->count(); ++i)
+                units.push_back(d.UnitComboList->itemText(i).toStdString());
+            shownMin = d.MinEdit->text().toDouble();
+            shownMax = d.MaxEdit->text().toDouble();
+            QTest::mouseClick(d.CancelButton, Qt::LeftButton);
+        });
+        QMenu * style = w->findChild<QMenu *>("StyleMain");
+        ASSERT_NE(nullptr, style);
+        emit style->aboutToShow();
+        w->Command("Left1MAItem")->trigger();
+        ASSERT_EQ(0u, runner.pendingScripts());
+        EXPECT_EQ(e.unit, unit);
+        EXPECT_EQ(units.end(), std::find(units.begin(), units.end(), e.unit == flat.unit ? standing.unit : flat.unit));
+        const double span = e.hi - e.lo;
+        EXPECT_LE(shownMin, e.lo + 1e-3 * span) << shownMin << " .. " << shownMax;
+        EXPECT_GE(shownMax, e.hi - 1e-3 * span) << shownMin << " .. " << shownMax;
+        EXPECT_GT(shownMin, e.lo - 0.5 * span) << shownMin << " .. " << shownMax;
+        EXPECT_LT(shownMax, e.hi + 0.5 * span) << shownMin << " .. " << shownMax;
+    };
+    struct Step {
+        const char * what;
+        std::function<void()> step;
+        const Shown & shown;
+    };
+    const Step steps[] = {
+        { "as opened", [] {}, standing },
+        { "View 3D unchecked", [&] { switchView3D(*w); }, flat },
+        { "saved flat and opened again", [&] {
+              const std::string path = saveAs(*w, "flat_surface.cht");
+              closeProgram();
+              w = &openOnCommandLine(path);
+              w->resize(900, 640);
+          }, flat },
+        { "View 3D checked again", [&] { switchView3D(*w); }, standing },
+    };
+    for (const Step & s : steps) {
+        SCOPED_TRACE(s.what);
+        s.step();
+        ASSERT_EQ(&s.shown == &standing, chart(*w).view3D.view3D);
+        expectLeftAxisShows(s.shown);
+    }
+    EXPECT_EQ("", boxTexts());
+}
+
+// --- dialogs with the user's keys ------------------------------------------------------------------
+
+/*! The form \a f shown and active, as the running program shows it. */
+void showActive(QWidget & f) {
+    f.show();
+    QApplication::setActiveWindow(&f);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
+    QApplication::processEvents();
+}
+
+/*! "Insert new Text": the text editor takes the keys typed at once, and
+    OK puts what was typed on the chart. */
+TEST_F(KurvexSecondActions, TheTextEditorTakesTheKeysTypedAtOnce) {
+    TChart2DForm & w = start(wallFile("heatflux_inside.out"));
+    ChartInfos & record = w.GetChartManager().GetCurrentChartInfos();
+    const std::size_t before = record.GetTextFieldCount();
+    std::string typed;
+    bool editorFocused = false;
+    runner.script([&](PLATFORM::ModalForm & f) {
+        auto & editor = dynamic_cast<TRichViewEditForm &>(f);
+        showActive(f);
+        editorFocused = QApplication::focusWidget() == editor.rchvedt_1;
+        QTest::keyClicks(QApplication::focusWidget(), "abc");
+        typed = editor.rchvedt_1->toPlainText().toStdString();
+        QTest::mouseClick(editor.ToolButtonOk, Qt::LeftButton);
+    });
+    w.Command("act_AddText")->trigger();
+    ASSERT_EQ(0u, runner.pendingScripts());
+    EXPECT_TRUE(editorFocused);
+    EXPECT_EQ("abc", typed);
+    EXPECT_EQ(before + 1, record.GetTextFieldCount());
+    EXPECT_EQ("", boxTexts());
+}
+
+/*! A colour chooser that records where it starts and is confirmed without
+    a colour chosen. */
+class StartingColour : public ColourChooser {
+public:
+    bool execute(PLATFORM::TColor & colour) override {
+        started.push_back(colour);
+        return true;
+    }
+    std::vector<PLATFORM::TColor> started;
+};
+
+/*! Background > Color... of the Style menu and of the chart popup opens at
+    the colour the chart shows, and OK without choosing keeps the picture:
+    on a new chart (no colour of its own), a transparent one and one of its
+    own colour. */
+TEST_F(KurvexSecondActions, TheBackgroundColourDialogStartsAtTheColourTheChartShows) {
+    StartingColour chooser;
+    ColourChooser::install(&chooser);
+    struct Restore {
+        ~Restore() { ColourChooser::install(nullptr); }
+    } restore;
+    TChart2DForm & w = start(wallFile("heatflux_inside.out"));
+    QAction * popupItem = nullptr;
+    if (QMenu * background = w.ChartPopup->findChild<QMenu *>("ChartBkgItem"))
+        for (QAction * a : background->actions())
+            if (a->text() == "Color..." && a->isEnabled())
+                popupItem = a;
+    ASSERT_NE(nullptr, popupItem) << "the popup's Background > Color...";
+    struct Case {
+        const char * what;
+        PLATFORM::TColor own;       // the chart's colour before
+        PLATFORM::TColor shown;     // what it shows
+    };
+    const Case cases[] = {
+        { "new chart", PLATFORM::clDefault, PLATFORM::clWhite },
+        { "transparent", PLATFORM::clNone, PLATFORM::clWhite },
+        { "own colour", PLATFORM::TColor(0x80FFFF), PLATFORM::TColor(0x80FFFF) },
+    };
+    for (const Case & c : cases)
+        for (QAction * item : { w.Command("act_BackgroundColor"), popupItem }) {
+            SCOPED_TRACE(std::string(c.what) + (item == popupItem ? ", popup" : ", Style menu"));
+            chart(w).color = c.own;
+            chart(w).changed();
+            const QImage before = picture(view(w));
+            chooser.started.clear();
+            item->trigger();
+            ASSERT_EQ(1u, chooser.started.size());
+            EXPECT_EQ(c.shown, chooser.started[0]);
+            const QImage after = picture(view(w));
+            EXPECT_EQ(before.pixel(3, 3), after.pixel(3, 3));
+            EXPECT_EQ(PLATFORM::toQColor(c.shown).rgb() & 0xFFFFFF, after.pixel(3, 3) & 0xFFFFFF);
+        }
+    EXPECT_EQ("", boxTexts());
+}
+
+/*! Message boxes that note whether a progress window was on the screen
+    when each box was asked for. */
+class BoxesOverProgress : public PLATFORM::ScriptedMessageBoxes {
+public:
+    int show(const PLATFORM::MessageBoxRequest & request) override {
+        bool progress = false;
+        for (QWidget * top : QApplication::topLevelWidgets())
+            progress |= top->isVisible() && dynamic_cast<TProgressForm2 *>(top) != nullptr;
+        overProgress.push_back(progress);
+        return ScriptedMessageBoxes::show(request);
+    }
+    std::vector<bool> overProgress;
+};
+
+/*! Exponential... with start values that its checks refuse: the error box
+    shows alone, no progress window over it, and the fit is not run. */
+TEST_F(KurvexSecondActions, TheExponentialFitShowsItsRefusalWithoutAProgressWindow) {
+    BoxesOverProgress refusals;
+    seams.boxes = &refusals;
+    TChart2DForm & w = start(wallFile("heatflux_inside.out"));
+    refusals.answer(PLATFORM::mrOk);
+    std::string result;
+    runner.script([&](PLATFORM::ModalForm & f) {
+        auto & d = dynamic_cast<Texpo42Form &>(f);
+        showActive(f);
+        // d = 300 over the times of a year: d * tmax * 2 beyond 500
+        d.danfEdit->setFocus();
+        d.danfEdit->selectAll();
+        QTest::keyClicks(d.danfEdit, "300");
+        QTest::mouseClick(d.CalcExpo42Button, Qt::LeftButton);
+        result = d.LabelResult->text().toStdString();
+        QTest::mouseClick(d.CancelButton, Qt::LeftButton);
+    });
+    w.Command("Expo42Analyze")->trigger();
+    ASSERT_EQ(0u, runner.pendingScripts());
+    ASSERT_EQ(1u, refusals.calls.size());
+    EXPECT_NE(std::string::npos, refusals.calls[0].text.find("Initial value for d too big")) << refusals.calls[0].text;
+    EXPECT_FALSE(refusals.overProgress[0]) << "the progress window covers the error box";
+    for (QWidget * top : QApplication::topLevelWidgets())
+        EXPECT_FALSE(top->isVisible() && dynamic_cast<TProgressForm2 *>(top) != nullptr);
+    closeProgram();
+    seams.boxes = &boxes;
+}
+
+/*! "Time Point Number" takes what is typed: a number beyond the field's
+    time points gives the "Index Error" box and the time point stays; one
+    within them is shown. */
+TEST_F(KurvexSecondActions, ATimePointNumberTypedBeyondTheFieldGivesTheIndexError) {
+    single::KurvexGlobals::instance()->options().WaitingTime = 10000;
+    single::KurvexGlobals::instance()->options().BeginPoint = 0;
+    TChart2DForm & w = start(cornerFile("temperature.out"), ChartTypeChoice::Image);
+    TTimePointForm & d = timePoint(w);
+    showActive(d);
+    const int count = d.film().count();
+    ASSERT_GE(count, 2);
+    ASSERT_LT(count, 99);
+    struct Case {
+        std::string typed;
+        int index;          // the time point after Enter
+        bool indexError;
+        bool enter;
+    };
+    const Case cases[] = {
+        { "999", 0, true, true },
+        { "999", 0, true, false },
+        { std::to_string(count), 0, true, false },
+        { std::to_string(count - 1), count - 1, false, false },
+        { std::to_string(count + 100), count - 1, true, true },
+        { "1", 1, false, false },
+    };
+    for (const Case & c : cases) {
+        SCOPED_TRACE(c.typed);
+        const std::size_t shown = boxes.calls.size();
+        if (c.indexError)
+            boxes.answer(PLATFORM::mrOk);
+        d.TimeSpin->setFocus();
+        d.TimeSpin->selectAll();
+        QTest::keyClicks(d.TimeSpin, QString::fromStdString(c.typed));
+        EXPECT_EQ(QString::fromStdString(c.typed), d.TimeSpin->cleanText()) << "the typing is cut";
+        // taken with Enter, or when the focus leaves the box (Tab)
+        QTest::keyClick(d.TimeSpin, c.enter ? Qt::Key_Return : Qt::Key_Tab);
+        settle();
+        ASSERT_TRUE(w.timePointDialog.IsShowing());
+        EXPECT_EQ(c.enter, d.TimeSpin->hasFocus());
+        ASSERT_EQ(shown + (c.indexError ? 1 : 0), boxes.calls.size());
+        if (c.indexError)
+            EXPECT_EQ("Index Error", boxes.calls.back().caption);
+        EXPECT_EQ(c.index, d.film().index());
+        EXPECT_EQ(c.index, d.TimeSpin->value());
+    }
+    EXPECT_EQ(0u, boxes.pendingAnswers());
+    QTest::mouseClick(d.CancelButton, Qt::LeftButton);
+}
+
+/*! The chart popup of a field's chart offers "&Film...", which opens the
+    time point dialog, on every kind of field chart. */
+TEST_F(KurvexSecondActions, TheChartPopupsFilmOpensTheTimePointsOfAField) {
+    single::KurvexGlobals::instance()->options().WaitingTime = 10000;
+    for (int type : { int(ChartTypeChoice::Surface), int(ChartTypeChoice::Contour), int(ChartTypeChoice::Image) }) {
+        SCOPED_TRACE(type);
+        closeProgram();
+        TChart2DForm & w = start(cornerFile("temperature.out"), type);
+        PLATFORM::ChartView & v = view(w);
+        // a right click beside the plot, where no axis, title or series is
+        const QPoint at(4, v.height() - 4);
+        QTest::mousePress(&v, Qt::RightButton, {}, at);
+        QTest::mouseRelease(&v, Qt::RightButton, {}, at);
+        settle();
+        ASSERT_TRUE(w.ChartPopup->isVisible()) << "no chart popup";
+        QAction * film = w.Command("TimePointChartItem");
+        w.ChartPopup->hide();
+        ASSERT_NE(nullptr, film);
+        EXPECT_TRUE(film->isEnabled());
+        if (!film->isEnabled())
+            continue;
+        film->trigger();
+        ASSERT_TRUE(w.timePointDialog.IsShowing());
+        QTest::mouseClick(w.timePointDialog.GetDialog()->CancelButton, Qt::LeftButton);
+        settle();
+    }
+    EXPECT_EQ("", boxTexts());
+}
+
+/*! Cancel on the field sheet puts back the selection the sheet opened with:
+    it opens again as it did the first time. */
+TEST_F(KurvexSecondActions, CancelOnTheFieldSheetPutsBackItsSelection) {
+    TChart2DForm & w = start(cornerFile("temperature.out"), ChartTypeChoice::Image);
+    typedef std::vector<int> Selection;
+    const auto selectionOf = [](TSpreadsh4DForm & sheet) {
+        Selection s;
+        for (ProfileSheetModel::Axis a : { ProfileSheetModel::axX, ProfileSheetModel::axY })
+            s.insert(s.end(), { sheet.Panel(a).startSpin->value(), sheet.Panel(a).endSpin->value() });
+        return s;
+    };
+    Selection opened, set, reopened;
+    runner.script([&](PLATFORM::ModalForm & f) {
+        auto & sheet = dynamic_cast<TSpreadsh4DForm &>(f);
+        opened = selectionOf(sheet);
+        sheet.DataGrid1->setRangeSelected(QTableWidgetSelectionRange(2, 1, 4, 2), true);
+        sheet.SetSelItem->trigger();
+        set = selectionOf(sheet);
+        QTest::mouseClick(sheet.CancelBtn1, Qt::LeftButton);
+    });
+    runner.script([&](PLATFORM::ModalForm & f) {
+        auto & sheet = dynamic_cast<TSpreadsh4DForm &>(f);
+        reopened = selectionOf(sheet);
+        QTest::mouseClick(sheet.CancelBtn1, Qt::LeftButton);
+    });
+    for (int i = 0; i < 2; ++i)
+        w.Command("SpreadsheetDataItem")->trigger();
+    ASSERT_EQ(0u, runner.pendingScripts());
+    ASSERT_NE(opened, set) << "Set Selection changed nothing";
+    EXPECT_EQ(opened, reopened);
+    EXPECT_EQ("", boxTexts());
+}
+
+// --- Update Data ----------------------------------------------------------------------------------
+
+/*! The items of Data > Update Data as the Data menu fills them. */
+std::vector<QAction *> updateItems(TChart2DForm & w) {
+    QMenu * data = w.findChild<QMenu *>("Daten1");
+    QMenu * update = w.findChild<QMenu *>("mni_UpdateDataMain");
+    if (data == nullptr || update == nullptr)
+        return {};
+    emit data->aboutToShow();
+    emit update->aboutToShow();
+    std::vector<QAction *> items;
+    for (QAction * a : update->actions())
+        if (!a->isSeparator())
+            items.push_back(a);
+    return items;
+}
+
+/*! Data > Update Data names every data series of the chart, the curves of
+    a fit by the fit's data set. */
+TEST_F(KurvexSecondActions, UpdateDataNamesEverySeriesTheFitsByTheirDataSets) {
+    single::KurvexGlobals::instance()->options().AllowAll = true;
+    TChart2DForm & w = start(wallFile("heatflux_inside.out"));
+    runner.script([](PLATFORM::ModalForm & f) {
+        QTest::mouseClick(dynamic_cast<FitFormBase &>(f).OkButton, Qt::LeftButton);
+    });
+    w.Command("LinearAnalyze")->trigger();
+    ASSERT_EQ(0u, runner.pendingScripts());
+    ASSERT_GE(ChartSeriesHelpers::GetDataSeriesCount(chart(w)), 2u) << "no fit on the chart";
+    std::vector<std::string> expected;
+    for (std::size_t i = 0; i < ChartSeriesHelpers::GetDataSeriesCount(chart(w)); ++i) {
+        const PLATFORM::ChartSeries * series = ChartSeriesHelpers::GetDataSeries(chart(w), i);
+        const DimOutp * data = w.GetDataManager().GetDataOfSeriesOnly(series);
+        ASSERT_NE(nullptr, data);
+        expected.push_back(series->title.empty() ? data->name() : series->title);
+    }
+    expected.push_back("Update all");
+    std::vector<std::string> captions;
+    for (QAction * a : updateItems(w))
+        captions.push_back(a->text().toStdString());
+    EXPECT_EQ(expected, captions);
+    for (const std::string & c : captions)
+        EXPECT_NE(std::string::npos, c.find_first_not_of(" \t")) << "an item without a name";
+    EXPECT_EQ("", boxTexts());
+    // closing lists the fit's new data set: nothing is saved
+    runner.script([](PLATFORM::ModalForm & f) { f.closeWith(PLATFORM::mrCancel); });
+    closeProgram();
+    runner.dropPendingScripts();
+}
+
+/*! Update all on a field chart whose result file has since become shorter,
+    its last time point cut off whole or torn inside its line: the chart
+    shows the last whole time point the file holds, drawn in full. */
+TEST_F(KurvexSecondActions, UpdateAllOnAFieldFileThatBecameShorterShowsItsLastWholeTimePoint) {
+    single::KurvexGlobals::instance()->options().AllowAll = true;
+    struct Cut {
+        const char * what;
+        double keep;        // the part of the last line kept
+    };
+    const Cut cuts[] = { { "last line gone", 0.0 }, { "torn inside the last line", 0.5 } };
+    for (const Cut & c : cuts) {
+        SCOPED_TRACE(c.what);
+        closeProgram();
+        // a copy of the corner's field that can be cut
+        const std::string path = folder.file("temperature.out");
+        fs::copy_file(cornerFile("temperature.out"), path, fs::copy_options::overwrite_existing);
+        TChart2DForm & w = start(path, ChartTypeChoice::Image);
+        const Dim4DOutp * field = w.GetDataManager().data4D(static_cast<int>(ChartSeriesHelpers::GetDataSeries(chart(w), 0)->tag));
+        ASSERT_NE(nullptr, field);
+        const std::size_t before = field->timeCount();
+        ASSERT_GE(before, 3u);
+        const auto * map = dynamic_cast<const CMyColorGrid *>(ChartSeriesHelpers::GetDataSeries(chart(w), 0));
+        ASSERT_NE(nullptr, map);
+        const std::size_t points = map->count();
+        ASSERT_GT(points, 0u);
+        std::string text = test_support::readFile(path);
+        while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+            text.pop_back();
+        const std::size_t last = text.rfind('\n');
+        ASSERT_NE(std::string::npos, last);
+        text.erase(last + 1 + std::size_t(c.keep * double(text.size() - last - 1)));
+        {
+            std::ofstream out(path, std::ios::binary | std::ios::trunc);
+            out << text;
+        }
+        const std::vector<QAction *> items = updateItems(w);
+        ASSERT_FALSE(items.empty());
+        ASSERT_EQ("Update all", items.back()->text().toStdString());
+        items.back()->trigger();
+        settle();
+        redraw(w);
+        const Dim4DOutp * now = w.GetDataManager().data4D(static_cast<int>(ChartSeriesHelpers::GetDataSeries(chart(w), 0)->tag));
+        ASSERT_NE(nullptr, now);
+        EXPECT_EQ(before - 1, now->timeCount());
+        EXPECT_EQ(int(now->timeCount()) - 1, now->timeIndex());
+        const auto * after = dynamic_cast<const CMyColorGrid *>(ChartSeriesHelpers::GetDataSeries(chart(w), 0));
+        ASSERT_NE(nullptr, after);
+        EXPECT_EQ(points, after->count()) << "the map lost cells";
+        EXPECT_NO_THROW(test_support::checkChartPicture(view(w), picture(view(w)), chart(w), "updated"));
+        EXPECT_EQ("", boxTexts());
+    }
+}
+/*! The legend of a field chart, switched on, stands beside the plot and
+    leaves the map free: for the first chart of the session and for a second
+    one of another result, contour and colour map alike. */
+TEST_F(KurvexSecondActions, TheLegendOfEveryFieldChartStandsBesideItsPlot) {
+    for (const int type : { int(ChartTypeChoice::Contour), int(ChartTypeChoice::Image) }) {
+        SCOPED_TRACE(type);
+        closeProgram();
+        TChart2DForm & first = start(cornerFile("temperature.out"), type);
+        runner.script([type](PLATFORM::ModalForm & f) {
+            auto & dialog = dynamic_cast<TChartTypeSelection &>(f);
+            QTest::mouseClick(dialog.imageOf(type), Qt::LeftButton);
+            QTest::mouseClick(dialog.OkButton, Qt::LeftButton);
+        });
+        form->OpenFiles(false, nullptr, { ZBL::Path(cornerFile("relhum.out")) });
+        settle();
+        ASSERT_EQ(0u, runner.pendingScripts());
+        ASSERT_EQ(2u, form->ChartButtons().size());
+        TChart2DForm & second = *form->ChartButtons().back().window;
+        second.resize(900, 640);
+        for (TChart2DForm * w : { &first, &second }) {
+            SCOPED_TRACE(w == &first ? "first chart" : "second chart");
+            redraw(*w);
+            if (!chart(*w).legend.visible)
+                w->Command("act_ViewLegend")->trigger();
+            ASSERT_TRUE(chart(*w).legend.visible);
+            picture(view(*w));
+            const QRect legend = view(*w).legendRect();
+            const QRect plot = view(*w).axisRect()->rect();
+            ASSERT_FALSE(legend.isEmpty()) << "no legend drawn";
+            EXPECT_FALSE(legend.intersects(plot)) << "the legend lies over the plot";
+            EXPECT_TRUE(view(*w).rect().contains(legend)) << "the legend is cut";
+        }
+    }
+    EXPECT_EQ("", boxTexts());
+}
+
+// --- the flat surface's left axis through the film and the views ---------------------------------
+
+/*! The film's range of the values goes to the left axis of a surface only
+    while the values stand on it: flat, that axis keeps the second
+    coordinate through the film and the switch of views, and Global Max/Min
+    (the values' range over all time points) is offered only on an axis
+    that shows the values, not on the coordinate axis of a flat surface, a
+    contour or a colour map. */
+TEST_F(KurvexSecondActions, AFlatSurfaceKeepsItsCoordinateOnTheLeftAxisThroughTheFilm) {
+    single::KurvexGlobals::instance()->options().WaitingTime = 10000;
+    // whether Style > Axis > Left... offers Global Max/Min (then Cancel)
+    const auto leftAxisOffersGlobalMaxMin = [this](TChart2DForm & w) {
+        bool offered = false;
+        runner.script([&offered](PLATFORM::ModalForm & m) {
+            auto & d = dynamic_cast<TAxisStyleDialog &>(m);
+            offered = d.GlobMaxMinCheck->isEnabled();
+            QTest::mouseClick(d.CancelButton, Qt::LeftButton);
+        });
+        w.Command("Left1MAItem")->trigger();
+        EXPECT_EQ(0u, runner.pendingScripts());
+        return offered;
+    };
+    TChart2DForm & w = start(cornerFile("temperature.out"), ChartTypeChoice::Surface);
+    ASSERT_TRUE(chart(w).view3D.view3D);
+    const auto * surface = dynamic_cast<const PLATFORM::SurfaceSeries *>(ChartSeriesHelpers::GetDataSeries(chart(w), 0));
+    ASSERT_NE(nullptr, surface);
+    double lo = 0, hi = 0;      // the second coordinate's range
+    ASSERT_TRUE(surface->listRange(2, false, lo, hi));
+    ASSERT_GT(hi, lo);
+    const auto expectCoordinateOnTheLeftAxis = [&](const char * when) {
+        SCOPED_TRACE(when);
+        ASSERT_FALSE(chart(w).view3D.view3D);
+        redraw(w);
+        const QCPAxis & y = *view(w).plotAxis(AxisKind::Left);
+        const double span = hi - lo;
+        EXPECT_LE(y.range().lower, lo + 1e-3 * span) << y.range().lower << " .. " << y.range().upper;
+        EXPECT_GE(y.range().upper, hi - 1e-3 * span) << y.range().lower << " .. " << y.range().upper;
+        EXPECT_LT(y.range().upper - y.range().lower, 2 * span)
+            << y.range().lower << " .. " << y.range().upper << ": the range of the values on the coordinate axis";
+        EXPECT_FALSE(leftAxisOffersGlobalMaxMin(w));
+    };
+    const NamedStep steps[] = {
+        { "the film in 3D, OK, then flat",
+          [&] {
+              QTest::mouseClick(timePoint(w).OkButton, Qt::LeftButton);
+              switchView3D(w);
+              expectCoordinateOnTheLeftAxis("flat after the film");
+          } },
+        { "the film flat, a time point, OK",
+          [&] {
+              TTimePointForm & d = timePoint(w);
+              expectCoordinateOnTheLeftAxis("the film opened");
+              d.TimeSpin->setValue(d.film().count() / 2);
+              QTest::mouseClick(d.OkButton, Qt::LeftButton);
+              expectCoordinateOnTheLeftAxis("the film closed");
+          } },
+        { "back in 3D",
+          [&] {
+              switchView3D(w);
+              redraw(w);
+              EXPECT_TRUE(leftAxisOffersGlobalMaxMin(w)) << "the values stand on the left axis";
+          } },
+    };
+    for (const NamedStep & s : steps) {
+        SCOPED_TRACE(s.what);
+        s.step();
+        settle();
+    }
+    closeProgram();
+    for (const int type : { int(ChartTypeChoice::Contour), int(ChartTypeChoice::Image) }) {
+        SCOPED_TRACE(type);
+        TChart2DForm & map = start(cornerFile("temperature.out"), type);
+        EXPECT_FALSE(leftAxisOffersGlobalMaxMin(map)) << "the left axis shows the second coordinate";
+        closeProgram();
+    }
+    EXPECT_EQ("", boxTexts());
+}
+
+/*! Cancel on the field sheet after it showed another time step (which
+    drew the chart in the sheet's selection) draws the chart at that step
+    in the selection put back: the map has all its cells again. */
+TEST_F(KurvexSecondActions, CancelOnTheFieldSheetAfterATimeStepDrawsTheChartInTheSelectionPutBack) {
+    TChart2DForm & w = start(cornerFile("temperature.out"), ChartTypeChoice::Image);
+    const auto cells = [&w]() -> std::size_t {
+        const auto * map = dynamic_cast<const CMyColorGrid *>(ChartSeriesHelpers::GetDataSeries(chart(w), 0));
+        return map == nullptr ? 0 : map->count();
+    };
+    const std::size_t whole = cells();
+    ASSERT_GT(whole, 0u);
+    const Dim4DOutp * field = w.GetDataManager().data4D(static_cast<int>(ChartSeriesHelpers::GetDataSeries(chart(w), 0)->tag));
+    ASSERT_NE(nullptr, field);
+    const int stepBefore = field->timeIndex();
+    ASSERT_GT(stepBefore, 0);
+    struct Close {
+        const char * what;
+        bool escape;
+    };
+    for (const Close & c : { Close{ "Cancel", false }, Close{ "Escape", true } }) {
+        SCOPED_TRACE(c.what);
+        std::size_t whileOpen = 0;
+        runner.script([&](PLATFORM::ModalForm & f) {
+            auto & sheet = dynamic_cast<TSpreadsh4DForm &>(f);
+            sheet.DataGrid1->setRangeSelected(QTableWidgetSelectionRange(2, 1, 4, 2), true);
+            sheet.SetSelItem->trigger();
+            QTest::mouseClick(sheet.BackButton, Qt::LeftButton);
+            whileOpen = cells();
+            if (c.escape)
+                QTest::keyClick(&sheet, Qt::Key_Escape);
+            else
+                QTest::mouseClick(sheet.CancelBtn1, Qt::LeftButton);
+        });
+        const int shown = field->timeIndex();
+        w.Command("SpreadsheetDataItem")->trigger();
+        ASSERT_EQ(0u, runner.pendingScripts());
+        settle();
+        ASSERT_LT(whileOpen, whole) << "the step shown in the sheet drew the whole map";
+        EXPECT_EQ(shown - 1, field->timeIndex()) << "the chart keeps the step last shown";
+        EXPECT_EQ(whole, cells()) << "the chart is drawn in the selection that Cancel put back";
+    }
+    EXPECT_EQ("", boxTexts());
+}
+
+// --- version-6 results ------------------------------------------------------------------------------
+
+/*! A chart of a version-6 result is named after the file it was read
+    from, as one of any other result file: a time series, a profile over a
+    column and a field over a grid. */
+TEST_F(KurvexSecondActions, AVersion6ResultsChartIsNamedAfterItsFile) {
+    std::string column = "Q6GAZIZ! 007.000\nTABLE  MATERIALS\n1 0 Brick\n\nTABLE  GRID\n0.1\n0.1 0.2 0.1 0.1 0.3\n1\n\n"
+                         "TABLE  ELEMENT_GEOMETRY\n";
+    for (int n = 0; n < 5; ++n)
+        column += std::to_string(n) + " 0 0 0 " + std::to_string(n) + " 0\n";
+    folder.write("col.g6a", column);
+    std::string grid = "Q6GAZIZ! 007.000\nTABLE  MATERIALS\n1 0 Brick\n\nTABLE  GRID\n0.1 0.2 0.3\n0.1 0.2\n1\n\n"
+                       "TABLE  ELEMENT_GEOMETRY\n";
+    for (int i = 0, n = 0; i < 3; ++i)
+        for (int j = 0; j < 2; ++j, ++n)
+            grid += std::to_string(n) + " 0 0 " + std::to_string(i) + " " + std::to_string(j) + " 0\n";
+    folder.write("grid.g6a", grid);
+    const auto head = [](const char * space, const char * geometry, const char * indices) {
+        return std::string("Q6OAZIZ! 006.000\nTYPE = FIELD\nQUANTITY = Temperature\nSPACE_TYPE = ") + space
+               + "\nTIME_TYPE = NONE\nTIME_UNIT = h\nVALUE_UNIT = C\nGEO_FILE = " + geometry
+               + "\nPROJECT_FILE = /p/wall.qpj\nSTART_YEAR = 2020\nINDICES = " + indices + "\n\n";
+    };
+    struct Case {
+        const char * what;
+        std::string file;
+        int type;
+    };
+    const Case cases[] = {
+        { "time series", folder.write("series.q6o", head("MEAN", "col.g6a", "0") + "0 20\n1 21\n2 22\n"), 0 },
+        { "profile", folder.write("profile.q6o", head("SINGLE", "col.g6a", "0 1 2 3 4")
+                                                     + "0 1 2 3 4 5\n1 3 4 5 6 7\n2 4 5 6 7 8\n"),
+          ChartTypeChoice::Profile },
+        { "field", folder.write("field.q6o", head("SINGLE", "grid.g6a", "0 1 2 3 4 5")
+                                                 + "0 1 2 3 4 5 6\n1 2 3 4 5 6 7\n2 3 4 5 6 7 8\n"),
+          ChartTypeChoice::Image },
+    };
+    for (const Case & c : cases) {
+        SCOPED_TRACE(c.what);
+        TChart2DForm & w = start(c.file, c.type);
+        ASSERT_EQ(1, w.ChartSelectionBox->count());
+        EXPECT_EQ(c.file, w.ChartSelectionBox->currentText().toStdString());
+        EXPECT_EQ("", boxTexts());
+        closeProgram();
+    }
+}
 } // namespace kurvex_second_actions
