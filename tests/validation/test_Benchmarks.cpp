@@ -779,6 +779,21 @@ TEST(SurfaceRadiation, GlobalRadiationOnInclinedSurfacesFollowsTheSunThroughADay
 }
 
 
+// The sun collector's short-wave model on the same skin and sun: its gain
+// ETA0 G less its losses K0 dT + K1 dT^2 (dT the skin's excess over the air)
+// balanced against the exchange with the air, on a horizontal collector
+// (G the horizontal radiation, day and night), one of 45 degrees facing
+// south at 50 N in June and one of 35 degrees facing north-west at 40.4 N,
+// 3.7 W in zone +1 in March; the answer solved for every hourly record by
+// bisection, G from the sun's direction as a vector
+// (data/surface/reference.py), within 0.05 K (a record lags the sun by up
+// to a step and the skin's 0.74 s: at most 0.014 K, see the data README).
+// Its gain 20 % low moves the records by 5.8 to 20.5 K.
+TEST(SurfaceRadiation, SolarCollectorBalancesItsGainLessItsLossesAgainstTheExchange) {
+    printLargest("Solar collector", checkSurfaceCases("coll_", 0.05));
+}
+
+
 // A dry capillary-active slab under rain: imposed normal rain with an
 // exposure coefficient, the standard driving-rain model on a facade, on an
 // oblique wall, on a facade whose wind comes across north and on a roof

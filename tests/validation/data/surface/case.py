@@ -73,6 +73,18 @@ SOLAR = {
     "sun_tropic_south_january": dict(orientation=135.0, inclination=30.0, latitude=-15.0, day=20),
 }
 
+# Solar collector cases: the same skin and sun, the short-wave condition the
+# collector's, q = ETA0 G - (K0 dT + K1 dT^2) with dT = T_s - T_air, beside
+# the exchange with the air. A horizontal collector takes G = DIRRAD +
+# DIFRAD all day (a steady answer), a tilted one the day's sun.
+COLLECTOR = dict(eta0=0.8, k0=3.5, k1=0.015)
+COLLECTOR_CASES = {
+    "coll_horizontal": dict(orientation=180.0, inclination=0.0, latitude=50.0, day=171),
+    "coll_south_june": dict(orientation=180.0, inclination=45.0, latitude=50.0, day=171),
+    "coll_tilted_west": dict(orientation=300.0, inclination=35.0, latitude=40.4, day=80,
+                             longitude=-3.7, timezone=1),
+}
+
 # Rain cases: the slab, the rain and the expected water gain (the air's
 # temperature RAIN_T unless the case gives air_t).
 RAIN_T, RAIN_PHI = 20.0, 1.0

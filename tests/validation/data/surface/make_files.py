@@ -72,6 +72,21 @@ def solar_case(name, c):
             rel_tol=case.SOLAR_REL_TOL)
 
 
+def collector_case(name, c):
+    walls = [wall("Surface", c["orientation"], c["inclination"], c["latitude"], c.get("longitude"),
+                  c.get("timezone"))]
+    climates = [AIR, ("DIRRAD", "Direct", case.DIRRAD, "W/m2"), ("DIFRAD", "Diffuse", case.DIFRAD, "W/m2")]
+    coll = case.COLLECTOR
+    lines = [("SOLAR_ETA0", "%g -" % coll["eta0"]), ("SOLAR_K0", "%g W/m2K" % coll["k0"]),
+             ("SOLAR_K1", "%g W/m2K2" % coll["k1"]), ("GRDREFLE", "%g -" % case.GROUND_REFLECTANCE),
+             ("TEMPER", "Air temperature"), ("WALLDATA", "Surface"), ("DIRRAD", "Direct"), ("DIFRAD", "Diffuse")]
+    project(HERE, name, "Surface temperature of a thin skin under a solar collector's gains and losses through one day.",
+            "ENERGY", "Skin", 2, case.SKIN["thickness"] / 2, walls, climates,
+            [EXCHANGE, ("SHWRAD", "Collector", "SOLARCOLL", lines)], [("Start", "TEMPER", "%g C" % case.T_AIR)],
+            [TEMPERATURE_OUT], "24 h", case.SOLAR_MAX_DT, start="%d d" % c["day"],
+            rel_tol=case.SOLAR_REL_TOL)
+
+
 def rain_case(name, c):
     climates = [("TEMPER", "Air temperature", c.get("air_t", case.RAIN_T), "C"), ("RELHUM", "Air humidity", 100 * case.RAIN_PHI, "%")]
     lines = [("EXPCOEFF", "%g -" % c["exposure"]), ("MINRTEMP", "%g C" % c.get("min_temp", -30.0)),
@@ -156,6 +171,8 @@ def main():
         radiation_case(name, c)
     for name, c in case.SOLAR.items():
         solar_case(name, c)
+    for name, c in case.COLLECTOR_CASES.items():
+        collector_case(name, c)
     for name, c in case.RAIN.items():
         rain_case(name, c)
     for name, c in case.HEAT.items():

@@ -16,6 +16,10 @@ Rows: case, quantity, hour, value:
   start;
 - "rain_flux" (kg/(m2 s)): the rain on the surface after the exposure
   coefficient and the cut-offs;
+- the solar collector: the skin's temperature where the exchange balances
+  the collector's gain less its losses, ALPHA (T_air - T) + ETA0 G - (K0 dT
+  + K1 dT^2) = 0 with dT = T - T_air, by bisection, G as for the solar
+  cases (on a horizontal collector the radiation on the horizontal);
 - heat exchange: the skin under an imposed heat flux alone warms at q / C;
   held at a surface value (1e4 W/m2K) or exchanging heat with a coefficient
   growing with the wind, EXCOEFF + EXCH_SLOPE v^EXCH_EXP, it settles at
@@ -99,6 +103,9 @@ def solar_time(c, t_abs):
 
 def global_radiation(c, t_abs):
     """Global radiation (W/m2) on the surface of solar case \a c."""
+    if c["inclination"] == 0:
+        # the records are the radiation on the horizontal, day or night
+        return case.DIRRAD + case.DIFRAD
     day = solar_time(c, t_abs) / 86400.0
     phi = math.radians(c["latitude"])
     delta = declination(day)
@@ -131,6 +138,15 @@ def main():
         for hour in range(1, 25):
             G = global_radiation(c, 86400.0 * c["day"] + 3600.0 * hour)
             print("%s surface_T %d %.9f" % (name, hour, case.T_AIR + case.SOLAR_ABSORB * G / case.ALPHA))
+    coll = case.COLLECTOR
+    for name, c in case.COLLECTOR_CASES.items():
+        for hour in range(1, 25):
+            G = global_radiation(c, 86400.0 * c["day"] + 3600.0 * hour)
+
+            def balance(T):
+                dT = T - case.T_AIR
+                return case.ALPHA * (case.T_AIR - T) + coll["eta0"] * G - (coll["k0"] * dT + coll["k1"] * dT * dT)
+            print("%s surface_T %d %.9f" % (name, hour, solve(balance, case.T_AIR, 300.0)))
     for name, c in case.HEAT.items():
         for hour in (1, 2):
             if c["kind"] == "IMPFLUX":
