@@ -662,9 +662,12 @@ double firstValueAt(const Morvena5OutputData & data, double hour) {
    answer plus 1e-5 kg/m2 (a full slab within 1e-3 kg/m2), the rain on the
    surface within 1e-5 of the answer. Every rain case also keeps its water
    balance: the water gained equals the rain on the surface less the run-off,
-   both integrated by the solver, within 1e-3 kg/m2. Returns the largest
-   deviation of each quantity. */
-std::map<std::string, double> checkSurfaceCases(const std::string & prefix, double temperatureTolerance) {
+   both integrated by the solver, within 1e-3 kg/m2. With \a energyTolerance
+   (J) given, the skin's energy balance too: its stored energy gained equals
+   the heat its face exchanged and absorbed, integrated by the solver.
+   Returns the largest deviation of each quantity. */
+std::map<std::string, double> checkSurfaceCases(const std::string & prefix, double temperatureTolerance,
+                                                double energyTolerance = 0) {
     std::map<std::string, double> largest;
     std::size_t cases = 0;
     for (const auto & [name, answers] : surfaceAnswers()) {
@@ -675,7 +678,10 @@ std::map<std::string, double> checkSurfaceCases(const std::string & prefix, doub
         TempFolder dir("morvena_surface_" + name);
         const std::string & first = answers.front().quantity;
         const std::vector<std::string> files =
-            first == "surface_T"    ? std::vector<std::string>{"temperature.out"}
+            first == "surface_T" && energyTolerance > 0
+                ? std::vector<std::string>{"temperature.out", "energy.out", "exchange_total.out",
+                                           "shortwave_total.out"}
+            : first == "surface_T"  ? std::vector<std::string>{"temperature.out"}
             : first == "surface_pv" ? std::vector<std::string>{"vapourpressure.out"}
                                     : std::vector<std::string>{"moisture.out", "rain.out", "rain_total.out",
                                                                "runoff_total.out"};
@@ -690,6 +696,17 @@ std::map<std::string, double> checkSurfaceCases(const std::string & prefix, doub
                 EXPECT_EQ("C", results["temperature.out"].m_valueUnit);
                 value = firstValueAt(results["temperature.out"], a.hour);
                 tolerance = temperatureTolerance;
+                if (energyTolerance > 0) {
+                    // the skin is 1 m2: its energy in J is J/m2
+                    const Morvena5OutputData & energy = results["energy.out"];
+                    EXPECT_EQ("J", energy.m_valueUnit);
+                    const double gained = firstValueAt(energy, a.hour) - firstValueAt(energy, 0);
+                    const double taken = firstValueAt(results["exchange_total.out"], a.hour)
+                                         + firstValueAt(results["shortwave_total.out"], a.hour);
+                    EXPECT_NEAR(taken, gained, energyTolerance)
+                        << "heat exchanged and absorbed against the energy gained at " << a.hour << " h";
+                    largest["energy_balance"] = std::max(largest["energy_balance"], std::fabs(taken - gained));
+                }
             }
             else if (a.quantity == "surface_pv") {
                 EXPECT_EQ("Pa", results["vapourpressure.out"].m_valueUnit);
@@ -720,6 +737,13 @@ std::map<std::string, double> checkSurfaceCases(const std::string & prefix, doub
     EXPECT_GT(cases, 0u) << "no case " << prefix << "* in data/surface/reference.txt";
     return largest;
 }
+
+/* The skin's energy balance through a day (J/m2): the flux outputs integrate
+   each step as its length times the flow of its last evaluation, so the
+   balance closes to the first order in the steps; the skin's days close to
+   within 88 J (of up to 50 MJ/m2 exchanged) over REL_TOL 1e-5 to 1e-7 and
+   steps of up to 0.5 to 2 s (data/surface/README.md). */
+constexpr double SKIN_DAY_ENERGY_TOLERANCE = 200;
 
 void printLargest(const std::string & what, const std::map<std::string, double> & largest) {
     std::cout << std::defaultfloat << std::setprecision(3) << what << ": largest deviation";
@@ -773,9 +797,14 @@ TEST(SurfaceRadiation, SteadySkinTemperatureBalancesExchangeAndRadiation) {
 // the projects' steps of up to 1 s at most 0.080 K wherever the steps fall,
 // see the data README). The absorbed radiation 20 % low moves the day's records by up to
 // 28 K, a sun a day off or an hour late by kelvins, a sun placed south at
-// every noon the southern and tropical records by 10 to 104 K.
+// every noon the southern and tropical records by 10 to 104 K. At every
+// record the skin's energy balance too: the energy it gained against the
+// heat its face exchanged and absorbed, integrated by the solver, within
+// SKIN_DAY_ENERGY_TOLERANCE; the skin taking 20 % less short-wave than its
+// face records breaks it by MJ/m2, the flows integrated with the length of
+// the step before by 1,250 J/m2.
 TEST(SurfaceRadiation, GlobalRadiationOnInclinedSurfacesFollowsTheSunThroughADay) {
-    printLargest("Solar geometry", checkSurfaceCases("sun_", 0.1));
+    printLargest("Solar geometry", checkSurfaceCases("sun_", 0.1, SKIN_DAY_ENERGY_TOLERANCE));
 }
 
 
@@ -788,9 +817,10 @@ TEST(SurfaceRadiation, GlobalRadiationOnInclinedSurfacesFollowsTheSunThroughADay
 // bisection, G from the sun's direction as a vector
 // (data/surface/reference.py), within 0.05 K (a record lags the sun by up
 // to a step and the skin's 0.74 s: at most 0.014 K, see the data README).
-// Its gain 20 % low moves the records by 5.8 to 20.5 K.
+// Its gain 20 % low moves the records by 5.8 to 20.5 K. The skin's energy
+// balance at every record as for the sun's days.
 TEST(SurfaceRadiation, SolarCollectorBalancesItsGainLessItsLossesAgainstTheExchange) {
-    printLargest("Solar collector", checkSurfaceCases("coll_", 0.05));
+    printLargest("Solar collector", checkSurfaceCases("coll_", 0.05, SKIN_DAY_ENERGY_TOLERANCE));
 }
 
 

@@ -16,6 +16,12 @@ AIR = ("TEMPER", "Air temperature", case.T_AIR, "C")
 EXCHANGE = ("HEATCOND", "Heat exchange", "EXCHANGE", [("EXCOEFF", "%g W/m2K" % case.ALPHA),
                                                        ("TEMPER", "Air temperature")])
 TEMPERATURE_OUT = ("temperature.out", "Temperature", "TEMPER", "C", "SINGLE")
+# the skin's energy balance through a day: its stored energy and the time
+# integrals of the heat its face exchanges with the air and absorbs as
+# short-wave radiation
+ENERGY_OUT = [("energy.out", "Energy", "ENERGY", "J", "INTEGRAL"),
+              ("exchange_total.out", "Exchange total", "HEATFLUX", "J/m2", "SINGLE", "FLUX", "INTEGRAL"),
+              ("shortwave_total.out", "Short-wave total", "SHWRAD", "J/m2", "SINGLE", "FLUX", "INTEGRAL")]
 
 
 def radiation_case(name, c):
@@ -68,7 +74,7 @@ def solar_case(name, c):
     project(HERE, name, "Surface temperature of a thin skin under the sun through one day.",
             "ENERGY", "Skin", 2, case.SKIN["thickness"] / 2, walls, climates,
             [EXCHANGE, ("SHWRAD", "Sun", "SUNRADM", lines)], [("Start", "TEMPER", "%g C" % case.T_AIR)],
-            [TEMPERATURE_OUT], "24 h", case.SOLAR_MAX_DT, start="%d d" % c["day"],
+            [TEMPERATURE_OUT] + ENERGY_OUT, "24 h", case.SOLAR_MAX_DT, start="%d d" % c["day"],
             rel_tol=case.SOLAR_REL_TOL)
 
 
@@ -83,7 +89,7 @@ def collector_case(name, c):
     project(HERE, name, "Surface temperature of a thin skin under a solar collector's gains and losses through one day.",
             "ENERGY", "Skin", 2, case.SKIN["thickness"] / 2, walls, climates,
             [EXCHANGE, ("SHWRAD", "Collector", "SOLARCOLL", lines)], [("Start", "TEMPER", "%g C" % case.T_AIR)],
-            [TEMPERATURE_OUT], "24 h", case.SOLAR_MAX_DT, start="%d d" % c["day"],
+            [TEMPERATURE_OUT] + ENERGY_OUT, "24 h", case.SOLAR_MAX_DT, start="%d d" % c["day"],
             rel_tol=case.SOLAR_REL_TOL)
 
 
