@@ -65,32 +65,31 @@ def radiation_case(name, c):
             [TEMPERATURE_OUT], "2 h", "10 min")
 
 
-def solar_case(name, c):
+def day_case(name, c, comment, condition, kind, lines):
+    """A skin under the sun through one day, the short-wave condition \a
+    condition of \a kind with \a lines beside the links to the sun."""
     walls = [wall("Surface", c["orientation"], c["inclination"], c["latitude"], c.get("longitude"),
                   c.get("timezone"))]
     climates = [AIR, ("DIRRAD", "Direct", case.DIRRAD, "W/m2"), ("DIFRAD", "Diffuse", case.DIFRAD, "W/m2")]
-    lines = [("SURABSOR", "%g -" % case.SOLAR_ABSORB), ("GRDREFLE", "%g -" % case.GROUND_REFLECTANCE),
-             ("WALLDATA", "Surface"), ("DIRRAD", "Direct"), ("DIFRAD", "Diffuse")]
-    project(HERE, name, "Surface temperature of a thin skin under the sun through one day.",
-            "ENERGY", "Skin", 2, case.SKIN["thickness"] / 2, walls, climates,
-            [EXCHANGE, ("SHWRAD", "Sun", "SUNRADM", lines)], [("Start", "TEMPER", "%g C" % case.T_AIR)],
+    lines = lines + [("WALLDATA", "Surface"), ("DIRRAD", "Direct"), ("DIFRAD", "Diffuse")]
+    project(HERE, name, comment, "ENERGY", "Skin", 2, case.SKIN["thickness"] / 2, walls, climates,
+            [EXCHANGE, ("SHWRAD", condition, kind, lines)], [("Start", "TEMPER", "%g C" % case.T_AIR)],
             [TEMPERATURE_OUT] + ENERGY_OUT, "24 h", case.SOLAR_MAX_DT, start="%d d" % c["day"],
             rel_tol=case.SOLAR_REL_TOL)
+
+
+def solar_case(name, c):
+    day_case(name, c, "Surface temperature of a thin skin under the sun through one day.", "Sun", "SUNRADM",
+             [("SURABSOR", "%g -" % case.SOLAR_ABSORB), ("GRDREFLE", "%g -" % case.GROUND_REFLECTANCE)])
 
 
 def collector_case(name, c):
-    walls = [wall("Surface", c["orientation"], c["inclination"], c["latitude"], c.get("longitude"),
-                  c.get("timezone"))]
-    climates = [AIR, ("DIRRAD", "Direct", case.DIRRAD, "W/m2"), ("DIFRAD", "Diffuse", case.DIFRAD, "W/m2")]
     coll = case.COLLECTOR
-    lines = [("SOLAR_ETA0", "%g -" % coll["eta0"]), ("SOLAR_K0", "%g W/m2K" % coll["k0"]),
-             ("SOLAR_K1", "%g W/m2K2" % coll["k1"]), ("GRDREFLE", "%g -" % case.GROUND_REFLECTANCE),
-             ("TEMPER", "Air temperature"), ("WALLDATA", "Surface"), ("DIRRAD", "Direct"), ("DIFRAD", "Diffuse")]
-    project(HERE, name, "Surface temperature of a thin skin under a solar collector's gains and losses through one day.",
-            "ENERGY", "Skin", 2, case.SKIN["thickness"] / 2, walls, climates,
-            [EXCHANGE, ("SHWRAD", "Collector", "SOLARCOLL", lines)], [("Start", "TEMPER", "%g C" % case.T_AIR)],
-            [TEMPERATURE_OUT] + ENERGY_OUT, "24 h", case.SOLAR_MAX_DT, start="%d d" % c["day"],
-            rel_tol=case.SOLAR_REL_TOL)
+    day_case(name, c, "Surface temperature of a thin skin under a solar collector's gains and losses through one day.",
+             "Collector", "SOLARCOLL",
+             [("SOLAR_ETA0", "%g -" % coll["eta0"]), ("SOLAR_K0", "%g W/m2K" % coll["k0"]),
+              ("SOLAR_K1", "%g W/m2K2" % coll["k1"]), ("GRDREFLE", "%g -" % case.GROUND_REFLECTANCE),
+              ("TEMPER", "Air temperature")])
 
 
 def rain_case(name, c):
