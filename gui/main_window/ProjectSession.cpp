@@ -129,9 +129,17 @@ bool ProjectSession::savesAsItIs() {
         return false;
     const ZBL::Path file = m_project->projectFile.absolutePath();
     // beside the file, with its name but another extension: the results
-    // folder that a save writes follows the name
-    const ZBL::Path check = file.parentPath() / (file.filename().withoutExtension().str() + ".check~");
-    if (check.exists())
+    // folder that a save writes follows the name. A trial file that exists
+    // (left by a check that did not end, or a file of the user's) is never
+    // written or removed; the next free name is taken.
+    const std::string stem = (file.parentPath() / file.filename().withoutExtension().str()).str();
+    ZBL::Path check;
+    for (int n = 0; n < 100 && !check.isValid(); ++n) {
+        const ZBL::Path candidate(stem + ".check~" + (n == 0 ? std::string() : std::to_string(n)));
+        if (!candidate.exists() && !(candidate + ".bak").exists())
+            check = candidate;
+    }
+    if (!check.isValid())
         return false;
     // The copy is written in place of the project (whose global pointer
     // stays with the open project), then the project comes back.
@@ -157,7 +165,8 @@ bool ProjectSession::savesAsItIs() {
         };
         same = lines(file) == lines(check);
     }
-    catch (const std::exception &) {
+    catch (...) {
+        // the open project must come back whatever the writer threw
         same = false;
     }
     std::remove(check.str().c_str());

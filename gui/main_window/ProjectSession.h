@@ -70,9 +70,11 @@ public:
 
     /*! Whether a save of the open project now would give back its file as
         it is, but for the time of the save (LAST_EDIT): a copy of the
-        project is written as write() writes it, beside the file, compared
-        and removed. False without a project file, or when the copy cannot
-        be written. Nothing of the open project changes. */
+        project is written as write() writes it, beside the file under a
+        free name ("<name>.check~", else "<name>.check~1" ...), compared
+        and removed; files already there are left alone. False without a
+        project file, or when the copy cannot be written. Nothing of the
+        open project changes. */
     bool savesAsItIs();
 
     /*! Closes the open project without a question: remembers it as the

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -137,6 +139,46 @@ TEST_F(Shell, SavingKeepsThePreviousFileAsBackupAndSetsTheResultsFolder) {
     EXPECT_THROW(session.write(ZBL::Path((folder / "missing" / "a.qpj").string())), ZBL::Exception);
     EXPECT_EQ(second, readFile(a));
     EXPECT_EQ(first, readFile(a + ".bak"));
+}
+
+// Whether a save would give back the file is decided with a trial copy
+// beside it; files already there under the trial name (a check that did not
+// end, a user's file) neither turn every opening into "modified" nor are
+// touched, and nothing new stays behind.
+TEST_F(Shell, TheCheckWhetherASaveKeepsTheFileLeavesTheFolderAsItWas) {
+    const fs::path folder = tmp.path() / "check";
+    fs::create_directories(folder);
+    const std::string a = (folder / "a.qpj").string();
+    {
+        ProjectSession writer(config);
+        std::string error;
+        ASSERT_EQ(0, writer.open(ZBL::Path(exampleProject("WallCorner_2D.qpj")), error)) << error;
+        writer.write(ZBL::Path(a));
+    }
+    fs::remove(a + ".bak");
+    const auto listing = [&folder]() {
+        std::map<std::string, std::string> files;
+        for (const auto & entry : fs::recursive_directory_iterator(folder))
+            files[entry.path().string()] = entry.is_regular_file() ? readFile(entry.path().string()) : "<folder>";
+        return files;
+    };
+    for (const char * stale : { "", "a.check~", "a.check~ a.check~.bak a.check~1" }) {
+        SCOPED_TRACE(stale);
+        std::istringstream names(stale);
+        for (std::string name; names >> name;)
+            tmp.write("check/" + name, "mine: " + name + "\n");
+        const auto before = listing();
+        ProjectSession session(config);
+        std::string error;
+        ASSERT_EQ(0, session.open(ZBL::Path(a), error)) << error;
+        EXPECT_TRUE(session.savesAsItIs());
+        EXPECT_FALSE(session.fileChangedOutside());
+        session.project()->comment = "changed";
+        EXPECT_FALSE(session.savesAsItIs());
+        EXPECT_EQ("changed", session.project()->comment);
+        EXPECT_EQ(a, session.project()->projectFile.str());
+        EXPECT_EQ(before, listing());
+    }
 }
 
 TEST_F(Shell, OpeningFailuresLeaveNoProject) {
