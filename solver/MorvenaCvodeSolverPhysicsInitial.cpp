@@ -394,7 +394,7 @@ void MorvenaCvodeSolver::setRestartFields(double * y) {
                     break;
                 }
                 readError(lineNumber, ZBL::FormatString("the word '%1' (value %2 of the line) is no number.")
-                                          .arg(word.size() > 40 ? word.substr(0, 40) + "..." : word)
+                                          .arg(ZBL::quoteBeginning(word.data(), word.size(), 40))
                                           .arg(static_cast<unsigned long>(row.size() + 1)).str());
             }
             row.push_back(value);

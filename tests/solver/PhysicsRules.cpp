@@ -886,6 +886,9 @@ TEST_F(Rules, restartFile) {
         { 1, READ, "3600\n3e8 abc 3e8\n4 5 6\n", "line 2: the word 'abc' (value 2 of the line) is no number." },
         { 1, READ, "3600\n3e8 3e8 3e8\n\n4 5 6 x\n", "line 4: the word 'x' (value 4 of the line) is no number." },
         { 3, READ, "3600\n3e8 3.01ee8 3e8\n4 5 6\n", "line 2: the word '3.01ee8' (value 2 of the line) is no number." },
+        // a long word (a line glued to the next) is quoted by its first 40 characters
+        { 1, READ, "3600\n3e8 abcdefghijabcdefghijabcdefghijabcdefghijTAIL 3e8\n4 5 6\n",
+          "line 2: the word 'abcdefghijabcdefghijabcdefghijabcdefghij...' (value 2 of the line) is no number." },
         { 1, READ, "3600\n3e8 3e8\n4 5 6\n", "line 2: the line holds 2 values, the project has 3 elements." },
         { 1, READ, "3600\n3e8 3e8 3e8 3e8\n4 5 6\n", "line 2: the line holds 4 values, the project has 3 elements." },
         { 1, READ, "3600\n3e8 3e8 3e8\n4 5\n", "line 3: the line holds 2 values, the project has 3 elements." },
