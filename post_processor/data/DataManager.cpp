@@ -348,7 +348,8 @@ int DataManager::readVersion6(const ZBL::Path & file, DimOutp *& result, const s
             format = io->determineDataFormat(*geometry);
         }
         catch (const ZBL::Exception & e) {
-            // the reader's reason ("Currupt element table!") with the file's
+            // every reason of the geometry reader, its own ("Currupt element
+            // table!") first, one a line
             errorText = std::string("Morvena6Output: Cannot open geometry file: ") + reasonsOf(e);
             return 5;
         }
