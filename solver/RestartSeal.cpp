@@ -100,7 +100,8 @@ RestartSeal readRestartSeal(const std::string & text) {
     std::string withoutMark;
     const std::string * read = withoutCr.empty() ? &text : &withoutCr;
     if (read->compare(0, 3, "\xEF\xBB\xBF") == 0) {
-        withoutMark = read->substr(3);
+        withoutMark = *read;
+        ZBL::dropByteOrderMark(withoutMark);
         read = &withoutMark;
     }
     const std::string & content = *read;
