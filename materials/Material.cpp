@@ -127,6 +127,14 @@ void Material::read(const ZBL::Path & fname) {
 
     try {
         std::vector<unsigned char> header = reader.firstBytes(HEADER_SIZE);
+        // A file saved by a text editor may begin with a UTF-8 byte-order
+        // mark: the magic then follows the mark.
+        unsigned int markLength = 0;
+        if (ZBL::FileReader::getBOM(header) == 0) {
+            markLength = ZBL::FileReader::BOMLength(0);
+            header = reader.firstBytes(HEADER_SIZE + markLength);
+            header.erase(header.begin(), header.begin() + markLength);
+        }
         const std::string magic(header.begin(), header.begin() + 4);
         bool preV6 = false;
         unsigned int textStart = 0;
@@ -140,7 +148,7 @@ void Material::read(const ZBL::Path & fname) {
             const char * bytes = reinterpret_cast<const char *>(header.data());
             m_versionMajor = decodeVersionWord(bytes + 8);
             m_versionMinor = decodeVersionWord(bytes + 12);
-            textStart = HEADER_SIZE;
+            textStart = HEADER_SIZE + markLength;
         }
         else {
             preV6 = true;

@@ -364,9 +364,16 @@ TEST_F(MaterialFiles, lineEndsAndByteOrderMark) {
                            "[STORAGE_BASE_PARAMETERS]\r\n  RHO = 1200 kg/m3\r\n");
     writeFile("bom_2.mat", "\xEF\xBB\xBF; old file\r\n[MATERIAL]\r\n[IDENTIFICATION]\r\nNAME = EN: Bom\r\n"
                            "[GENERAL]\r\nRHO = 900 kg/m3\r\n");
-    MM::Material a, b;
+    writeFile("bom_3.m6", "\xEF\xBB\xBFQ6MAZIZ! 006.001\r\n[IDENTIFICATION]\r\n  NAME = EN: Bom6\r\n"
+                          "[STORAGE_BASE_PARAMETERS]\r\n  RHO = 700 kg/m3\r\n");
+    MM::Material a, b, c;
     a.read(path("crlf_2.m6"));
     b.read(path("bom_2.mat"));
+    c.read(path("bom_3.m6"));
+    EXPECT_EQ("Bom6", c.m_identification.name.string("en", false));
+    EXPECT_DOUBLE_EQ(700, c.m_paraStorage[MM::Material::MP_RHO].value);
+    EXPECT_EQ(6, c.m_versionMajor);
+    EXPECT_EQ(1, c.m_versionMinor);
     EXPECT_EQ("Crlf", a.m_identification.name.string("en", false));
     EXPECT_DOUBLE_EQ(1200, a.m_paraStorage[MM::Material::MP_RHO].value);
     EXPECT_EQ("Bom", b.m_identification.name.string("en", false));
