@@ -117,8 +117,15 @@ bool SaltBaseData::read(const std::string & entry, std::string & errmsg) {
 
 
 bool SaltBaseData::updateReferences(const std::vector<Species> & species, std::string & errmsg) {
+    return updateReferences(species, speciesIdIndex(species), errmsg);
+}
+
+
+bool SaltBaseData::updateReferences(const std::vector<Species> & species, const IdIndex & speciesIndex,
+                                    std::string & errmsg)
+{
     const std::string FUNC_ID = "[SaltBaseData::updateReferences]  ";
-    return resolve_dissociation(m_dissociation, m_id, species, FUNC_ID, false, &m_waterCount,
+    return resolve_dissociation(m_dissociation, m_id, species, speciesIndex, FUNC_ID, false, &m_waterCount,
                                 m_dissociationRefs, errmsg);
 }
 

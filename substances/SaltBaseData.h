@@ -6,6 +6,7 @@
 
 #include "base/LinearSpline.h"
 
+#include "substances/IdIndex.h"
 #include "substances/SaltDissociationRef.h"
 
 namespace SALT_LIB {
@@ -32,6 +33,9 @@ public:
     /*! Resolves the dissociation string against the species table into
         m_dissociationRefs and m_waterCount. */
     bool updateReferences(const std::vector<Species> & species, std::string & errmsg);
+    /*! The same with the IdIndex of \a species by species ID (speciesIdIndex()),
+        for linking many records against one table. */
+    bool updateReferences(const std::vector<Species> & species, const IdIndex & speciesIndex, std::string & errmsg);
 
     /*! Prepares the Hdiss function for interpolation (nothing to do when empty). */
     bool init(std::string & errmsg);

@@ -9,6 +9,7 @@
 
 #include "base/StringUtils.h"
 
+#include "substances/IdIndex.h"
 #include "substances/SaltTableReader.h"
 
 namespace SALT_LIB {
@@ -187,13 +188,12 @@ const Species * SaltLibrary::querySpecies(const std::string & id) const {
 
 namespace {
 
-/*! First record of \a table whose ID (given by \a idOf) equals \a id, or null. */
-template <typename T, typename IdOf>
-T * findRecord(std::vector<T> & table, const std::string & id, IdOf idOf) {
-    for (T & r : table)
-        if (idOf(r) == id)
-            return &r;
-    return nullptr;
+/*! First record of \a table whose ID equals \a id (\a index is the
+    IdIndex of \a table), or null. */
+template <typename T>
+T * findRecord(std::vector<T> & table, const IdIndex & index, const std::string & id) {
+    const std::size_t i = index.find(id);
+    return i < table.size() ? &table[i] : nullptr;
 }
 
 } // namespace
@@ -206,34 +206,42 @@ bool SaltLibrary::updateReferences(std::string & errmsg) {
     for (Species & s : m_species)
         s.resetReferences();
 
+    // Every lookup finds the first record of its ID, as a search from the
+    // front does; the indexes keep linking a large database linear in time.
+    const IdIndex speciesIndex = speciesIdIndex(m_species);
+    const IdIndex ionIndex(m_pitzerIons, [](const PitzerIon & r) -> const std::string & { return r.m_name; });
+    const IdIndex baseIndex(m_saltBaseData, [](const SaltBaseData & r) -> const std::string & { return r.m_id; });
+    const IdIndex saltIndex(m_pitzerSalts, [](const PitzerSalt & r) -> const std::string & { return r.m_name; });
+    const IdIndex solutionIndex(m_saltSolutions,
+                                [](const SaltSolution & r) -> const std::string & { return r.m_id; });
+
     for (Species & s : m_species) {
         switch (s.m_kind) {
             case Species::ION : {
-                s.m_pitzerIon = findRecord(m_pitzerIons, s.m_id, [](const PitzerIon & r) { return r.m_name; });
+                s.m_pitzerIon = findRecord(m_pitzerIons, ionIndex, s.m_id);
             } break;
 
             case Species::SALT : {
-                SaltBaseData * base = findRecord(m_saltBaseData, s.m_id, [](const SaltBaseData & r) { return r.m_id; });
+                SaltBaseData * base = findRecord(m_saltBaseData, baseIndex, s.m_id);
                 if (base != nullptr) {
                     s.m_saltBaseData = base;
-                    if (!base->updateReferences(m_species, errmsg))
+                    if (!base->updateReferences(m_species, speciesIndex, errmsg))
                         return false;
                 }
-                s.m_pitzerSalt = findRecord(m_pitzerSalts, s.m_id, [](const PitzerSalt & r) { return r.m_name; });
+                s.m_pitzerSalt = findRecord(m_pitzerSalts, saltIndex, s.m_id);
             } break;
 
             case Species::SOLUTION : {
-                SaltSolution * sol = findRecord(m_saltSolutions, s.m_id, [](const SaltSolution & r) { return r.m_id; });
+                SaltSolution * sol = findRecord(m_saltSolutions, solutionIndex, s.m_id);
                 if (sol != nullptr) {
                     s.m_solutionData = sol;
-                    if (!sol->updateReferences(m_species, errmsg))
+                    if (!sol->updateReferences(m_species, speciesIndex, errmsg))
                         return false;
                     std::istringstream in(sol->m_solidSpeciesIDs);
                     std::string firstSolid;
                     in >> firstSolid;
                     if (!firstSolid.empty())
-                        s.m_saltBaseData = findRecord(m_saltBaseData, firstSolid,
-                                                      [](const SaltBaseData & r) { return r.m_id; });
+                        s.m_saltBaseData = findRecord(m_saltBaseData, baseIndex, firstSolid);
                 }
             } break;
 

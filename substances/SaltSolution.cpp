@@ -106,8 +106,16 @@ bool SaltSolution::read(const std::string & entry, std::string & errmsg) {
 
 
 bool SaltSolution::updateReferences(const std::vector<Species> & species, std::string & errmsg) {
+    return updateReferences(species, speciesIdIndex(species), errmsg);
+}
+
+
+bool SaltSolution::updateReferences(const std::vector<Species> & species, const IdIndex & speciesIndex,
+                                    std::string & errmsg)
+{
     const std::string FUNC_ID = "[SaltSolution::updateReferences]  ";
-    return resolve_dissociation(m_dissociation, m_id, species, FUNC_ID, true, nullptr, m_dissociationRefs, errmsg);
+    return resolve_dissociation(m_dissociation, m_id, species, speciesIndex, FUNC_ID, true, nullptr,
+                                m_dissociationRefs, errmsg);
 }
 
 

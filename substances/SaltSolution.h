@@ -6,6 +6,7 @@
 
 #include "base/LinearSpline.h"
 
+#include "substances/IdIndex.h"
 #include "substances/SaltDissociationRef.h"
 
 namespace SALT_LIB {
@@ -30,6 +31,9 @@ public:
 
     /*! Resolves the ions of the dissociation string against the species table. */
     bool updateReferences(const std::vector<Species> & species, std::string & errmsg);
+    /*! The same with the IdIndex of \a species by species ID (speciesIdIndex()),
+        for linking many records against one table. */
+    bool updateReferences(const std::vector<Species> & species, const IdIndex & speciesIndex, std::string & errmsg);
 
     /*! Prepares every non-empty named function for interpolation. */
     bool init(std::string & errmsg);

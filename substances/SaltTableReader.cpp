@@ -53,7 +53,8 @@ bool read_spline_block(std::istream & in, const std::string & funcId, ZBL::Linea
 
 
 bool resolve_dissociation(const std::string & dissociation, const std::string & id,
-                          const std::vector<Species> & species, const std::string & funcId, bool ionsOnly,
+                          const std::vector<Species> & species, const IdIndex & speciesIndex,
+                          const std::string & funcId, bool ionsOnly,
                           double * waterCount, std::vector<dissociation_ref_t> & refs, std::string & errmsg)
 {
     refs.clear();
@@ -66,11 +67,9 @@ bool resolve_dissociation(const std::string & dissociation, const std::string & 
             *waterCount = count;
             continue;
         }
-        std::size_t i = 0;
-        for (; i < species.size(); ++i)
-            if (species[i].m_id == word)
-                break;
-        if (i == species.size()) {
+        // the first species of that ID, as a search from the front finds it
+        const std::size_t i = speciesIndex.find(word);
+        if (i == IdIndex::NPOS || i >= species.size()) {
             errmsg += funcId + "Ion species '" + word + "' in dissoziation string is unknown in database!\n";
             return false;
         }
@@ -89,6 +88,10 @@ bool resolve_dissociation(const std::string & dissociation, const std::string & 
         return false;
     }
     return true;
+}
+
+IdIndex speciesIdIndex(const std::vector<Species> & species) {
+    return IdIndex(species, [](const Species & s) -> const std::string & { return s.m_id; });
 }
 
 } // namespace SALT_LIB

@@ -8,6 +8,7 @@
 #include "base/LinearSpline.h"
 
 #include "substances/DatabaseTables.h"
+#include "substances/IdIndex.h"
 #include "substances/SaltConstants.h"
 #include "substances/SaltDissociationRef.h"
 
@@ -58,13 +59,18 @@ bool read_spline_block(std::istream & in, const std::string & funcId, ZBL::Linea
                        std::string & errmsg);
 
 /*! Resolves the dissociation string of entry \a id ("count species ...")
-    against \a species into \a refs (cleared first). With \a waterCount
+    against \a species into \a refs (cleared first); \a speciesIndex is the
+    IdIndex of \a species by species ID. With \a waterCount
     given, a term "H2O" sets it instead of becoming a reference; with
     \a ionsOnly, every species must be an ion. Fewer than two references are
     an error. Messages begin with \a funcId and are appended to errmsg. */
 bool resolve_dissociation(const std::string & dissociation, const std::string & id,
-                          const std::vector<Species> & species, const std::string & funcId, bool ionsOnly,
+                          const std::vector<Species> & species, const IdIndex & speciesIndex,
+                          const std::string & funcId, bool ionsOnly,
                           double * waterCount, std::vector<dissociation_ref_t> & refs, std::string & errmsg);
+
+/*! The IdIndex of a species table by species ID. */
+IdIndex speciesIdIndex(const std::vector<Species> & species);
 
 } // namespace SALT_LIB
 

@@ -295,3 +295,36 @@ TEST(SaltDatabase, referenceStepFailures) {
     ASSERT_TRUE(lib.initSpeciesData(err)) << err;   // no SOLUTION species: record not linked
     EXPECT_TRUE(lib.querySpecies("X")->saltBaseData()->m_dissociationRefs.size() == 2);
 }
+
+TEST(SaltDatabase, duplicateIdsLinkTheFirstEntry) {
+    // IDs need not be unique: every link and every dissociation term takes
+    // the first entry of its ID, in the species table and in every record
+    // table alike.
+    TempFile f("TABLE SPECIES\nX SALT first\nNa ION\nCl ION\nNa ION again\nX SALT again\n"
+               "TABLE SALT_BASE_DATA\nENTITY X\n1 Na 1 Cl\n58.4 2165 0\nENTITY X\n1 Na 1 Cl\n99 1000 0\n"
+               "TABLE PITZER_ION_DATA\nENTITY Na CATION\n1 22.99\n0 0 0 0 0 0\n"
+               "ENTITY Na CATION\n1 11.11\n0 0 0 0 0 0\nENTITY Cl ANION\n-1 35.453\n0 0 0 0 0 0\n");
+    SaltLibrary lib;
+    std::string err;
+    ASSERT_TRUE(lib.readDatabase(f.path, err)) << err;
+    ASSERT_TRUE(lib.initSpeciesData(err)) << err;
+    ASSERT_EQ(lib.m_species.size(), 5u);
+    ASSERT_EQ(lib.m_saltBaseData.size(), 2u);
+    for (std::size_t i : {0u, 4u}) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(lib.m_species[i].saltBaseData(), &lib.m_saltBaseData[0]);
+    }
+    for (std::size_t i : {1u, 3u}) {
+        SCOPED_TRACE(i);
+        EXPECT_DOUBLE_EQ(lib.m_species[i].pitzerIon()->m_molarMass, 22.99);
+    }
+    // the record that the species link resolves its terms; the later record
+    // of the same ID is linked by no species
+    const SaltBaseData & b = lib.m_saltBaseData[0];
+    ASSERT_EQ(b.m_dissociationRefs.size(), 2u);
+    EXPECT_EQ(b.m_dissociationRefs[0].index, 1u);
+    EXPECT_EQ(b.m_dissociationRefs[0].species, &lib.m_species[1]);
+    EXPECT_EQ(b.m_dissociationRefs[1].index, 2u);
+    EXPECT_TRUE(lib.m_saltBaseData[1].m_dissociationRefs.empty());
+    EXPECT_EQ(lib.querySpecies("Na"), &lib.m_species[1]);
+}
