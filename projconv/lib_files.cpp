@@ -246,8 +246,9 @@ void makeDirectory(const std::string & ctx, Log log, const char * env, const std
 
 FilePtr closeFile(FilePtr file) {
     if (file && file->writer) {
+        // the data reach the disk here: a full disk fails the close, not the opening
         if (!file->writer->commit())
-            ProjectConvertError("lib_files::closeFile()", libMsg(31), libErr(32), file->path);
+            ProjectConvertError("lib_files::closeFile()", libMsg(31), libErr(34), file->path);
     }
     return nullptr;
 }
