@@ -3,12 +3,17 @@
 // conversion over result files written by the result library.
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <future>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include "base/HelpViewer.h"
 #include "resultconv/ConversionOptions.h"
@@ -136,7 +141,14 @@ TEST_F(Converter, ScanOfAFolderWithoutResultsKeepsTheListDisabled) {
     TempFolder other;
     other.write("notes.txt", "nothing\n");
     std::filesystem::create_directory(other.file("sub"));
-    model.directoryChanged(other.str());
+    // a named pipe is passed over: opening it would wait for a writer
+    ASSERT_EQ(::mkfifo(other.file("pipe.out").c_str(), 0600), 0);
+    std::future<void> scanned = std::async(std::launch::async, [&] { model.directoryChanged(other.str()); });
+    const bool finished = scanned.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    if (!finished)
+        std::ofstream release(other.file("pipe.out"));   // lets the waiting scan go on
+    scanned.wait();
+    EXPECT_TRUE(finished) << "the scan waited on a named pipe";
     EXPECT_FALSE(model.state().fileListEnabled);
     EXPECT_TRUE(model.fileNames().empty());
     EXPECT_EQ(model.outputDirectory(), dir.str());
