@@ -34,6 +34,27 @@ bool loadFile(const std::string & path, std::string & data) {
     return true;
 }
 
+namespace {
+
+/*! A project file whose last line has no line end may have been cut short
+    (a copy that broke off, a full disk): whatever followed would be missing
+    from the converted project without a word. An editor that leaves the last
+    line end off gives the same note, which then costs nothing. */
+void noteUnendedLastLine(const InputFile & f) {
+    const std::string & d = f.data;
+    if (d.empty() || d.back() == '\n' || d.back() == '\r')
+        return;
+    const std::size_t end = d.find_last_of("\r\n");
+    std::string line = d.substr(end == std::string::npos ? 0 : end + 1);
+    if (line.size() > 60)
+        line = line.substr(0, 60) + "...";
+    ProjectConvertWarning("lib_files::openFile()", "File '" + f.path + "' ends inside its last line '" + line + "'",
+                          "The file may be cut short: check that the converted project holds all of its entries.",
+                          nullptr);
+}
+
+} // namespace
+
 FilePtr openForReading(const std::string & path) {
     FilePtr f(new InputFile);
     if (!loadFile(path, f->data))
@@ -163,6 +184,8 @@ FilePtr openFile(const std::string & ctx, Log log, const char * env, const std::
             f = openForReading(buildPath(env, d, name));
         if (!f && letter == 's')
             ProjectConvertError(ctx, libMsg(30), libErr(32), path);
+        if (f && letter == 's')
+            noteUnendedLastLine(*f);
         return f;
     }
     case 't':
@@ -180,6 +203,7 @@ FilePtr openFile(const std::string & ctx, Log log, const char * env, const std::
         f = openForReading(path);
         if (!f)
             ProjectConvertError(ctx, libMsg(30), libErr(32), path);
+        noteUnendedLastLine(*f);
         f->mode = mode;
         return f;
     case 'w':
@@ -222,8 +246,9 @@ void makeDirectory(const std::string & ctx, Log log, const char * env, const std
 
 FilePtr closeFile(FilePtr file) {
     if (file && file->writer) {
+        // the data reach the disk here: a full disk fails the close, not the opening
         if (!file->writer->commit())
-            ProjectConvertError("lib_files::closeFile()", libMsg(31), libErr(32), file->path);
+            ProjectConvertError("lib_files::closeFile()", libMsg(31), libErr(34), file->path);
     }
     return nullptr;
 }

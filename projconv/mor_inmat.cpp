@@ -823,8 +823,17 @@ void readProperties(Reader & r) {
     for (;;) {
         KeywordPtr prop = readKeyWord(READ_CTX, r.log, 7, ENUMS, "MatProps", nullptr, 0, &r.f, "MatProp", nullptr,
                                       false, true, NUM_LANGUAGES, library().language);
-        if (!prop)
+        if (!prop) {
+            // The old program closed every property list with "END"; one
+            // that runs into the end of the file was cut short, and the
+            // properties that followed are missing from the material.
+            if (std::string(r.f.rest()).find_first_not_of(" \t\r\n") == std::string::npos)
+                ProjectConvertWarning(READ_CTX, "Material '" + m.Name + "' of '" + r.f.path +
+                                      "' reaches the end of the file without END",
+                                      "The file may be cut short: check the properties of the converted material.",
+                                      nullptr);
             return;
+        }
         switch (prop->value) {
         case PROP_END: return;
         case PROP_STORAGE: InitStorage(r); break;

@@ -27,8 +27,13 @@ const char * const RESULT_MARKER = "Morvena 5 Output";
 const std::size_t FIRST_LINE_LIMIT = 65536;
 
 /// True when the first line of \a path holds the result marker; false for
-/// anything that cannot be opened or read (folders included).
+/// anything that cannot be opened or read (folders included). Only regular
+/// files are opened: opening a named pipe or a device waits for a peer that
+/// may never come, and the window would wait with it.
 bool hasResultMarker(const std::string & path) {
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec))
+        return false;
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return false;

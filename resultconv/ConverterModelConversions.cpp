@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <locale>
+#include <sstream>
 
 #include "resultconv/ConversionOptions.h"
 #include "resultconv/ConverterDialogs.h"
@@ -215,9 +217,28 @@ void ConverterModel::convertToGeneralPlot(const std::string & path) {
 
 void ConverterModel::convertToFEGridPlot(const std::string & path) {
     const bool binary = m_state.binaryFiles;
-    convertTecPlotFile(path, "Some error here", [binary](const std::string & target, const Record & d,
+    convertTecPlotFile(path, "Some error here", [this, binary, &path](const std::string & target, const Record & d,
                        const std::string & t, const std::string & v, std::string & e) {
-        return write_2D_tecplot_field_file(target, d, t, v, binary, e);
+        if (!write_2D_tecplot_field_file(target, d, t, v, binary, e))
+            return false;
+        // The writer puts 1e-100 where a record holds fewer values than the
+        // file lists elements; a plot shows them as values, so the log says
+        // which records were filled so.
+        std::size_t shortRows = 0, first = 0;
+        for (std::size_t i = 1; i < d.m_values.size() && i < d.m_timePoints.size(); ++i) {
+            if (d.m_values[i].size() < d.m_nums.size() && shortRows++ == 0)
+                first = i;
+        }
+        if (shortRows > 0) {
+            std::ostringstream at;
+            at.imbue(std::locale::classic());
+            at << d.m_timePoints[first];
+            m_progress.addLine("Output file '" + nameOf(path) + "': " + std::to_string(shortRows) +
+                               " time point(s) hold fewer values than its " + std::to_string(d.m_nums.size()) +
+                               " elements (the first at " + at.str() + " " + d.m_timeUnit +
+                               "); their missing values are written as 1e-100.");
+        }
+        return true;
     });
 }
 

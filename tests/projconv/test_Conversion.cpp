@@ -425,6 +425,59 @@ TEST_F(Driver, DamagedPartLeavesNoProjectFile) {
     EXPECT_FALSE(std::filesystem::exists(project() + "/Q5_old.qpj"));
 }
 
+TEST_F(Driver, APartCutShortIsNotedInTheLog) {
+    // a copy that broke off leaves a file whose last line has no line end;
+    // the conversion still succeeds but says so, naming the file
+    struct Cut {
+        const char * file;
+        const char * keepUpTo;   // the file is cut just after the last place of this text
+        const char * lastLine;   // the unended line as the note quotes it
+    };
+    const Cut cuts[] = {
+        { "old.qpj", "not a comment", "not a comment" },
+        { "init.txt", "OverhygricCalc= 0", "OverhygricCalc= 0" },
+        { "mat.txt", "}\nEND", "END" },
+        { "conditions.txt", "Resistance= 0.05 m2K/W", "Resistance= 0.05 m2K/W" },
+        // a long line is quoted shortened
+        { "outp.txt", "IntgMode= Integral", "FluxOutput HeatFlux Name= Q NumSteps= 24 24 Write= 1 Store= ..." },
+        { "disc.txt", "[BoundaryAs", "[BoundaryAs" },
+    };
+    for (const Cut & c : cuts) {
+        SCOPED_TRACE(c.file);
+        std::filesystem::remove_all(project());
+        copyProject(project());
+        const std::string path = project() + "/" + c.file;
+        const std::string text = test_support::readFile(path);
+        const std::size_t at = text.rfind(c.keepUpTo);
+        ASSERT_NE(std::string::npos, at);
+        test_support::writeFile(path, text.substr(0, at + std::string(c.keepUpTo).size()));
+        ASSERT_EQ(1, convert(DATA_DIR, project() + "/old.qpj")) << _get_error_msg();
+        const std::string log = test_support::readFile(project() + "/conversion.log");
+        EXPECT_NE(std::string::npos, log.find("-\tFile '" + path + "' ends inside its last line '" + c.lastLine
+                                              + "'\n\tThe file may be cut short: check that the converted "
+                                              "project holds all of its entries.\n")) << log;
+    }
+
+    // a material list that runs into the end of the file at a line end
+    std::filesystem::remove_all(project());
+    copyProject(project());
+    const std::string mat = test_support::readFile(project() + "/mat.txt");
+    test_support::writeFile(project() + "/mat.txt", mat.substr(0, mat.find("Comment {")));
+    ASSERT_EQ(1, convert(DATA_DIR, project() + "/old.qpj")) << _get_error_msg();
+    std::string log = test_support::readFile(project() + "/conversion.log");
+    EXPECT_NE(std::string::npos, log.find("-\tMaterial 'Brick' of '" + project() + "/mat.txt' reaches the end of "
+                                          "the file without END\n\tThe file may be cut short: check the "
+                                          "properties of the converted material.\n")) << log;
+    EXPECT_EQ(std::string::npos, log.find("ends inside its last line")) << log;
+
+    // whole files give neither note
+    std::filesystem::remove_all(project());
+    copyProject(project());
+    ASSERT_EQ(1, convert(DATA_DIR, project() + "/old.qpj")) << _get_error_msg();
+    log = test_support::readFile(project() + "/conversion.log");
+    EXPECT_EQ(std::string::npos, log.find("cut short")) << log;
+}
+
 TEST_F(Driver, AirBalanceReportGoesToTheProjectFolder) {
     std::string spec = test_support::readFile(project() + "/conditions.txt");
     spec += "\n[FieldConditions]\n"

@@ -128,6 +128,14 @@ TEST_F(FilesAndPaths, WritingPutsTheFileInPlaceOnClose) {
               errorOf([&] { openFile("c", nullptr, nullptr, tmp.file("missing"), "out.txt", "w"); }));
     makeDirectory("c", nullptr, nullptr, tmp.str(), "made");
     EXPECT_TRUE(std::filesystem::is_directory(tmp.file("made")));
+
+    // a file that cannot be put in place (a full disk; here a folder took
+    // its name meanwhile) is an error that says so, not one of opening
+    FilePtr late = openFile("c", nullptr, nullptr, tmp.str(), "late.txt", "w");
+    late->out() << "text";
+    std::filesystem::create_directories(tmp.file("late.txt/inside"));
+    EXPECT_EQ("ERROR IN lib_files::closeFile()\nWriting: File cannot be closed\n" + tmp.file("late.txt") + "\n",
+              errorOf([&] { closeFile(std::move(late)); }));
 }
 
 TEST_F(FilesAndPaths, ConfigFilesConverterFolderFirst) {

@@ -2,11 +2,18 @@
 // information, the conversion choices, the progress lines and every
 // conversion over result files written by the result library.
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <future>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include "base/HelpViewer.h"
 #include "resultconv/ConversionOptions.h"
@@ -134,7 +141,14 @@ TEST_F(Converter, ScanOfAFolderWithoutResultsKeepsTheListDisabled) {
     TempFolder other;
     other.write("notes.txt", "nothing\n");
     std::filesystem::create_directory(other.file("sub"));
-    model.directoryChanged(other.str());
+    // a named pipe is passed over: opening it would wait for a writer
+    ASSERT_EQ(::mkfifo(other.file("pipe.out").c_str(), 0600), 0);
+    std::future<void> scanned = std::async(std::launch::async, [&] { model.directoryChanged(other.str()); });
+    const bool finished = scanned.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    if (!finished)
+        std::ofstream release(other.file("pipe.out"));   // lets the waiting scan go on
+    scanned.wait();
+    EXPECT_TRUE(finished) << "the scan waited on a named pipe";
     EXPECT_FALSE(model.state().fileListEnabled);
     EXPECT_TRUE(model.fileNames().empty());
     EXPECT_EQ(model.outputDirectory(), dir.str());
@@ -400,6 +414,48 @@ TEST_F(Converter, EveryTecPlotOptionWritesItsFile) {
             folder.str().size() + 9 + std::string(c.file).size() - 3, 3, "dat");
         EXPECT_EQ(lines(readFile(target)).at(0), c.title) << c.line;
     }
+}
+
+/// A record that holds fewer values than the file lists elements (a file
+/// edited or cut by hand) is filled with 1e-100 by the FE grid plot; the
+/// log names the records so filled, whole files get no such line.
+TEST_F(Converter, FieldPlotLogsTheRecordsItFills) {
+    const std::string path = write("f.out", makeRecord(FIELD, 3, 2, { 0, 1, 2, 3, 4, 5 }, { 0, 1, 2.5, 3 }));
+    std::vector<std::string> text = lines(readFile(path));
+    bool records = false;
+    for (std::string & line : text) {
+        // the records at 2.5 h and 3 h keep 4 and 1 of their 6 values
+        records = records || line.rfind("ELEMENTS", 0) == 0;
+        if (!records)
+            continue;
+        std::istringstream in(line);
+        std::string time;
+        in >> time;
+        if (time != "2.5" && time != "3")
+            continue;
+        std::vector<std::string> words{ time };
+        for (std::string w; in >> w;)
+            words.push_back(w);
+        ASSERT_EQ(words.size(), 7u) << line;
+        words.resize(time == "3" ? 2 : 5);
+        line.clear();
+        for (const std::string & w : words)
+            line += w + "\t";
+    }
+    std::string joined;
+    for (const std::string & line : text)
+        joined += line + "\n";
+    test_support::writeFile(path, joined);
+    scan();
+    chooseTecplot(2);
+    model.tecplotConvert();
+    EXPECT_EQ(progress.lines, (std::vector<std::string>{
+        "Creating 2D FE grid plot for output file 'f.out'",
+        "Output file 'f.out': 2 time point(s) hold fewer values than its 6 elements (the first at 2.5 h); "
+        "their missing values are written as 1e-100.",
+        "Done." }));
+    const std::vector<std::string> written = lines(readFile(dir.file("TecPlot/f.dat")));
+    EXPECT_EQ(std::count(written.begin(), written.end(), "1e-100"), 2 + 5);
 }
 
 /// The 2D vector plot visits the elements, not every cell of the grid's
