@@ -1,5 +1,7 @@
 #include "gui/common/MorConfig.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
@@ -200,7 +202,8 @@ void MorConfig::parseCommandLine(const std::vector<std::string> & arguments) {
 
 void MorConfig::readValues(PLATFORM::SettingsStore & s) {
     const std::string & k = registryKey;
-    mruSize = s.readInteger(k, "MRU_Size");
+    // a count from the file is bounded: every entry is read and written back
+    mruSize = std::min(s.readInteger(k, "MRU_Size"), static_cast<std::int32_t>(MAX_RECENT_PROJECTS));
     undoSize = s.readInteger(k, "UNDO_Size");
     lastProject = ZBL::Path(readText(s, k, "LastProject"));
     lastVersionNumber = readText(s, k, "LastVersionNumber");

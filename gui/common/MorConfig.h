@@ -33,6 +33,10 @@ class MorConfig {
 public:
     /*! The version written as "LastVersionNumber". */
     static const char * const VERSION;
+    /*! The most recent projects a stored "MRU_Size" may ask for: a larger
+        number read from the settings file is taken as this one, so that the
+        list read and written back (one value per entry) stays bounded. */
+    static const int MAX_RECENT_PROJECTS = 100;
 
     /*! The process's configuration, made on first use (settings in the
         user's configuration folder, the running program's folder). */

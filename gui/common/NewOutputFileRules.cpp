@@ -34,6 +34,12 @@ std::string NewOutputFileRules::withOutExtension(const std::string & name) {
     return (hasExtension ? name.substr(0, dot) : name) + ".out";
 }
 
+std::string NewOutputFileRules::folderRefusal(const std::string & name) {
+    if (MorOutputFile::isPlainFileName(name))
+        return std::string();
+    return "The filename '" + name + "' must not name a folder. Please enter a plain filename!";
+}
+
 std::string NewOutputFileRules::refusal(const std::string & name, const std::vector<MorOutputFile> & files,
                                         int gridEntry, int gridCount, bool & focusGrid)
 {
@@ -43,6 +49,9 @@ std::string NewOutputFileRules::refusal(const std::string & name, const std::vec
     for (const MorOutputFile & f : files)
         if (f.name == name)
             return "An output file with the filename '" + name + "' already exists. Please enter a different filename!";
+    const std::string folder = folderRefusal(name);
+    if (!folder.empty())
+        return folder;
     if (gridEntry < 1 || gridEntry > gridCount) {
         focusGrid = true;
         return "Please select an output grid. If the list is empty, please cancel this dialog, create an output grid "

@@ -21,6 +21,11 @@ public:
         extension is not exactly "out" loses its extension and gets ".out". */
     static std::string withOutExtension(const std::string & name);
 
+    /*! The refusal of an output file name that names a folder (a result
+        file is written inside the project's results folder only, and the
+        project reader refuses such a name); "" for a plain file name. */
+    static std::string folderRefusal(const std::string & name);
+
     /*! What is wrong with confirming \a name with the grid entry
         \a gridEntry (0: the placeholder, -1: none); "" when nothing is.
         \a focusGrid tells whether the grid list should take the focus. */

@@ -1,6 +1,7 @@
 #include "gui/construction/ConstructionCommands.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <numeric>
 
@@ -286,10 +287,19 @@ void ConstructionCommands::insert(int index, bool before, bool x) {
         return;
     double value = 0.1;
     std::string unit = "m";
-    if (!m_ui.editNumberWithUnit(value, unit, x ? "Insert colum" : "Insert row",
-                                 x ? "Enter new column width" : "Enter new row height"))
-        return;
-    const double width = inBaseUnit(value, unit);
+    double width = 0;
+    // A width of 0 or below (or one that is no finite length) would make an
+    // element of no or negative size: it is refused, as the grid set-up and
+    // the width/height dialog refuse it, and asked for again.
+    for (;;) {
+        if (!m_ui.editNumberWithUnit(value, unit, x ? "Insert colum" : "Insert row",
+                                     x ? "Enter new column width" : "Enter new row height"))
+            return;
+        width = inBaseUnit(value, unit);
+        if (width > 0 && std::isfinite(width))
+            break;
+        m_boxes.messageDlg("Please enter a positive value!", PLATFORM::MsgDlgType::Error, PLATFORM::mbOK);
+    }
     recordStep(*p, x ? "Insert column" : "Insert row");
     std::vector<double> steps = x ? p->disc.xStepsInMetres() : p->disc.yStepsInMetres();
     const double old = steps[static_cast<std::size_t>(index)];

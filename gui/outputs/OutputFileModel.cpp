@@ -34,8 +34,9 @@ std::string OutputFileModel::check(const Entry & entry, const MorProject & proje
                        + "' already exists. Please enter a different filename!";
     }
     // A result file is written inside the project's output folder only.
-    if (!MorOutputFile::isPlainFileName(name))
-        return "The filename '" + name + "' must not name a folder. Please enter a plain filename!";
+    const std::string folder = NewOutputFileRules::folderRefusal(name);
+    if (!folder.empty())
+        return folder;
     if (o.formats.empty() || entry.formatEntry < 1 || entry.formatEntry > static_cast<int>(o.formats.size()))
         return "Output format missing. Please create an output format first!";
     if (o.grids.empty() || entry.gridEntry < 1 || entry.gridEntry > static_cast<int>(o.grids.size()))

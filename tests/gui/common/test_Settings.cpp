@@ -3,6 +3,7 @@
 // flags, notices, the command line, the editor command and the foils of the
 // installation's foil database.
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -149,6 +150,34 @@ TEST_F(Settings, ReadPassStopsAtTheFirstMissingOrMistypedValue) {
     const bool expected[5] = { true, false, true, true, true };
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(expected[i], c.viewVisibilities[i]) << i;
+}
+
+TEST_F(Settings, AStoredRecentProjectsSizeIsBoundedWhenReadAndWrittenBack) {
+    // (stored MRU_Size, size taken, number of FileN values written back)
+    const struct {
+        std::int32_t stored;
+        int taken;
+        std::size_t written;
+    } cases[] = {
+        { 2000000000, MorConfig::MAX_RECENT_PROJECTS, MorConfig::MAX_RECENT_PROJECTS },
+        { MorConfig::MAX_RECENT_PROJECTS + 1, MorConfig::MAX_RECENT_PROJECTS, MorConfig::MAX_RECENT_PROJECTS },
+        { MorConfig::MAX_RECENT_PROJECTS, MorConfig::MAX_RECENT_PROJECTS, MorConfig::MAX_RECENT_PROJECTS },
+        { 3, 3, 3 },
+        { -5, -5, 0 },
+    };
+    const std::string mru = std::string(KEY) + "\\MRU List";
+    for (const auto & c : cases) {
+        SCOPED_TRACE(c.stored);
+        writeFullKey();
+        auto s = store();
+        s->writeInteger(KEY, "MRU_Size", c.stored);
+        s->deleteKey(mru);
+        MorConfig config(s.get(), ZBL::Path(install.string()));
+        ASSERT_TRUE(config.readRegistry());
+        ASSERT_EQ(c.taken, config.mruSize);
+        ASSERT_TRUE(config.writeRegistry());
+        EXPECT_EQ(c.written, s->valueNames(mru).size());
+    }
 }
 
 TEST_F(Settings, RecentProjectsNoticesDateAndExtraValues) {

@@ -3,6 +3,8 @@
 // side collapse, the refusals and their texts, Cancel, the width and height
 // change as an undo step, and the flips with Undo and Redo.
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -37,6 +39,14 @@ public:
         titles.push_back(title + "|" + label);
         if (!ok)
             return false;
+        if (!numberAnswers.empty()) {
+            // one scripted answer per showing; Cancel once they are used up
+            if (numberAnswers.size() == answered)
+                return false;
+            value = numberAnswers[answered++];
+            unit = numberUnit;
+            return true;
+        }
         value = numberValue;
         unit = numberUnit;
         return true;
@@ -78,6 +88,8 @@ public:
     bool lastX = false;
     std::vector<std::string> titles;
     double numberValue = 0.1;
+    std::vector<double> numberAnswers;
+    std::size_t answered = 0;
     std::string numberUnit = "m";
     double newWidth = -1;
     double newHeight = -1;
@@ -262,6 +274,53 @@ TEST_F(Commands, InsertKeepsASideOnOneColumnAndCancelChangesNothing) {
     expectRange(grid.selection, 0, 1, 5, 1);
     EXPECT_EQ(ui.titles.back(), "Insert row|Enter new row height");
     EXPECT_EQ(undo.undoDescription(), "Insert row");
+}
+
+TEST_F(Commands, InsertRefusesAWidthThatIsNoPositiveLengthAndAsksAgain) {
+    // (entered widths in mm, the one the insertion takes: 0 when the dialog
+    // is cancelled after the refusals)
+    const struct {
+        std::vector<double> answers;
+        double inserted;
+    } cases[] = {
+        { { -1, 20 }, 0.02 },
+        { { 0, -0.0, 30 }, 0.03 },
+        { { std::numeric_limits<double>::infinity(), 40 }, 0.04 },
+        { { std::nan(""), 50 }, 0.05 },
+        { { -5 }, 0 },
+    };
+    for (const auto & t : cases) {
+        SCOPED_TRACE(t.inserted);
+        for (bool columns : { true, false }) {
+            select(1, 0, 1, 1);
+            ui.numberAnswers = t.answers;
+            ui.answered = 0;
+            ui.numberUnit = "mm";
+            const std::size_t refusals = t.inserted > 0 ? t.answers.size() - 1 : t.answers.size();
+            for (std::size_t i = 0; i < refusals; ++i)
+                boxes.answer(PLATFORM::mrOk);
+            boxes.calls.clear();
+            const std::size_t before = undo.undoCount();
+            if (columns)
+                commands.insertRight();
+            else
+                commands.insertBottom();
+            ASSERT_EQ(boxes.calls.size(), refusals);
+            for (const auto & call : boxes.calls)
+                EXPECT_EQ(call.text, "Please enter a positive value!");
+            if (t.inserted > 0) {
+                EXPECT_EQ(undo.undoCount(), before + 1);
+                if (columns)
+                    expectSteps(xs(), { 0.1, 0.2, t.inserted, 0.3, 0.4, 0.5 });
+                else
+                    expectSteps(ys(), { 1.0, 2.0, t.inserted });
+                undo.undo();
+            }
+            EXPECT_EQ(undo.undoCount(), before);
+            expectSteps(xs(), { 0.1, 0.2, 0.3, 0.4, 0.5 });
+            expectSteps(ys(), { 1.0, 2.0 });
+        }
+    }
 }
 
 TEST_F(Commands, DeleteDropsAndShiftsAssignments) {

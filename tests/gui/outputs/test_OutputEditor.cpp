@@ -21,9 +21,11 @@
 
 #include <gtest/gtest.h>
 
+#include "base/Exception.h"
 #include "gui/commands/AssignmentsListModel.h"
 #include "gui/common/KurvexHandler.h"
 #include "gui/common/MorConfig.h"
+#include "gui/common/NewOutputFileRules.h"
 #include "gui/main_window/MorFormTable.h"
 #include "gui/commands/MorGlobals.h"
 #include "gui/outputs/OutputFileModel.h"
@@ -259,6 +261,46 @@ TEST(OutputFormatModel, ChecksOnOk) {
 }
 
 // --- file dialog: name rule, checks and references ---------------------------------------
+
+TEST(OutputFileModel, BothDialogsThatNameAnOutputFileTakeOnlyNamesTheProjectReaderReadsBack) {
+    // The output file dialog and the create-and-assign dialog of the
+    // construction view: a name they take is written into the project as it
+    // is, so it must be one that reading the project takes again.
+    MorProject p;
+    p.outputs.formats = { format("T", F::FIELD, F::F_TEMPER) };
+    p.outputs.grids.push_back(test_support::outputGrid("h", { 1 }));
+    const auto readsBack = [](const std::string & name) {
+        MorOutputFile read;
+        try {
+            read.read("NAME = " + name + "\nOUTPUT_GRID = h\nOUTPUT_FORMAT = T\n");
+        }
+        catch (const ZBL::Exception &) {
+            return false;
+        }
+        return true;
+    };
+    const std::string folder = "must not name a folder. Please enter a plain filename!";
+    for (const char * name : { "../../evil.out", "sub/a.out", "sub\\a.out", "/tmp/a.out", "C:a.out", "..", ".",
+                               "plain.out", "with blank.out" }) {
+        SCOPED_TRACE(name);
+        bool focusGrid = false;
+        const std::string created = NewOutputFileRules::refusal(name, p.outputs.files, 1, 1, focusGrid);
+        EXPECT_EQ(created.empty(), readsBack(name)) << created;
+        if (!created.empty())
+            EXPECT_EQ(std::string("The filename '") + name + "' " + folder, created);
+
+        OutputFileModel::Entry e;
+        e.name = name;
+        e.formatEntry = 1;
+        e.gridEntry = 1;
+        MorOutputFile f;
+        const std::string edited = OutputFileModel::check(e, p, false, f);
+        if (edited.empty())
+            EXPECT_TRUE(readsBack(f.name)) << f.name;
+        else
+            EXPECT_NE(std::string::npos, edited.find(folder)) << edited;
+    }
+}
 
 TEST(OutputFileModel, NamesChecksAndSpecies) {
     for (const auto & c : std::vector<std::pair<std::string, std::string>>{
