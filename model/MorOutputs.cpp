@@ -1,5 +1,6 @@
 #include "model/MorOutputs.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -31,6 +32,12 @@
 namespace MORVENA {
 
 namespace {
+
+/*! The most digits a text result file writes per number. A double holds about
+    17 significant digits; a precision of 10^9 typed into a format made the
+    stream write every number digit by digit, a tenth of a second each. Up to
+    this many digits the numbers take the fast path of ZBL::writeNumber. */
+const int MAX_TEXT_PRECISION = 100;
 
 const char * const SECTIONS_T = "MorOutputs::outputSections_t";
 
@@ -764,7 +771,7 @@ void MorOutputs::initOutputFiles(const std::vector<MorOutputFile> & files, const
             writeHeader(*stream, file, project.projectFile, *project.disc, materials, elements, sides);
 
         if (!o.binary) {
-            stream->precision(fmt.precision);
+            stream->precision(std::min(fmt.precision, MAX_TEXT_PRECISION));
             if (fmt.numberFormat == MorOutputFormat::NF_FIXED)
                 stream->setf(std::ios::fixed, std::ios::floatfield);
             else if (fmt.numberFormat == MorOutputFormat::NF_SCIENTIFIC)

@@ -1,6 +1,7 @@
 #include "gui/climate/ClimateImport.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -77,7 +78,9 @@ bool insideCondition(const std::string & text, MorClimateCond::condition_t type,
         errorBox(invalid);
         return false;
     }
-    if (p.IO_unit.id() == 0 || p.IO_unit.baseUnitId() != ZBL::Unit(referenceUnit).baseUnitId()) {
+    // "nan C" or "inf C" holds no readable number either: a constant climate of it stops every run
+    if (p.IO_unit.id() == 0 || p.IO_unit.baseUnitId() != ZBL::Unit(referenceUnit).baseUnitId() ||
+        !std::isfinite(p.value)) {
         errorBox(needUnit);
         return false;
     }

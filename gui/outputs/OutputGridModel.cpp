@@ -96,6 +96,9 @@ std::string OutputGridModel::stepCell(std::size_t i) const {
 }
 
 std::string OutputGridModel::durationText(double seconds) {
+    // beyond what whole seconds can count the days are written as a number
+    if (!(seconds < 9.0e15))
+        return std::isnan(seconds) ? std::string() : PLATFORM::generalFormat(seconds / 86400) + " d";
     long long rest = static_cast<long long>(std::floor(seconds + 0.5));
     if (rest < 0)
         rest = 0;
@@ -176,8 +179,17 @@ bool OutputGridModel::parse(std::vector<std::string> & durationCells, const std:
             error = ParseError();
             return false;
         }
-        if (duration != 0)
-            outputs[c] = std::to_string(static_cast<long long>(std::floor(durations[c].value / steps[c].value)));
+        // a number that the stream still reads may be no time in seconds (1e308 d)
+        if (!std::isfinite(durations[c].value))
+            return fail(c, 1, "Parameter expected  (e.g. \"10 d\"!)");
+        if (!std::isfinite(steps[c].value) || steps[c].value <= 0)
+            return fail(c, 2, "Parameter expected  (e.g. \"1 h\"!)");
+        if (duration != 0) {
+            // more outputs than a 64-bit count holds are shown as a number, not wrapped round
+            const double count = std::floor(durations[c].value / steps[c].value);
+            outputs[c] = count < 9.0e18 ? std::to_string(static_cast<long long>(count))
+                                        : PLATFORM::generalFormat(count);
+        }
     }
     return true;
 }

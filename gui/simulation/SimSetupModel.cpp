@@ -1,5 +1,7 @@
 #include "gui/simulation/SimSetupModel.h"
 
+#include <cmath>
+
 #include "base/Unit.h"
 #include "base/UnitList.h"
 #include "model/MorSimTime.h"
@@ -73,6 +75,10 @@ std::string SimSetupModel::endText(const std::string & durationText, const std::
     catch (...) {
         return "can't calculate";
     }
+    // 1e308 d is no time in seconds, and beyond a billion years the calendar
+    // year no longer fits: the end once read as the start of the run
+    if (!std::isfinite(duration) || duration > 1e9 * 365 * 86400)
+        return "can't calculate";
     if (isLeapDay(month, day))
         return "Invalid start date!";
     MorSimTime end(year, static_cast<unsigned int>(month), static_cast<unsigned int>(day),

@@ -16,6 +16,7 @@
 #include "base/Exception.h"
 #include "base/MultiLanguageString.h"
 #include "base/Path.h"
+#include "base/StringUtils.h"
 #include "model/MorDisc.h"
 #include "model/MorOutputs.h"
 #include "results/Morvena5OutputData.h"
@@ -481,6 +482,31 @@ TEST(OutputFilesTest, NewRunWritesHeadersAndSetsTheNumberFormat) {
     // a second initialisation closes the first streams and starts afresh
     run.init();
     EXPECT_EQ(2u, run.streams.size());
+}
+
+TEST(OutputFilesTest, PrecisionBeyondWhatADoubleHoldsIsBounded) {
+    RecordingHandler rec;
+    RunSetup run;
+    run.project.balanceEquations.set(MorInit::BE_ENERGY);
+    const int precisions[] = { 12, 100, 101, 999999990 };
+    for (int p : precisions) {
+        run.add("p" + std::to_string(p) + ".out", MorOutputFormat::FIELD, MorOutputFormat::F_TEMPER);
+        run.formats.back().precision = p;
+        run.formats.back().numberFormat = MorOutputFormat::NF_FIXED;
+    }
+    run.init();
+    const std::streamsize expected[] = { 12, 100, 100, 100 };
+    for (std::size_t i = 0; i < 4; ++i) {
+        ASSERT_NE(nullptr, run.streams.at(i));
+        EXPECT_EQ(expected[i], run.streams.at(i)->precision()) << precisions[i];
+    }
+    // the number is still written whole, with the digits the bound allows
+    std::ostringstream out;
+    out.precision(run.streams.at(3)->precision());
+    out.setf(std::ios::fixed, std::ios::floatfield);
+    ZBL::writeNumber(out, 0.5);
+    EXPECT_EQ("0." + std::string("5") + std::string(99, '0'), out.str());
+    run.close();
 }
 
 TEST(OutputFilesTest, ContinuedRunAppendsAndCompletesMissingFiles) {

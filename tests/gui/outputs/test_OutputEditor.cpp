@@ -122,6 +122,10 @@ TEST(OutputGridModel, ReadingCells) {
         { { "0", "1 d", "0" }, { "1 h", "1 h", "1 h" }, 0, 1,
           "Only the last output interval may have an infinite length!" },
         { { "1 d", "x", "0" }, { "1 h", "1 h", "1 h" }, 1, 1, "Parameter expected  (e.g. \"10 d\"!)" },
+        // numbers the stream reads but that are no time in seconds
+        { { "1e308 d" }, { "1 h" }, 0, 1, "Parameter expected  (e.g. \"10 d\"!)" },
+        { { "1 d" }, { "1e308 a" }, 0, 2, "Parameter expected  (e.g. \"1 h\"!)" },
+        { { "nan d" }, { "1 h" }, 0, 1, "Parameter expected  (e.g. \"10 d\"!)" },
     };
     for (const Case & c : cases) {
         SCOPED_TRACE(c.message);
@@ -148,6 +152,16 @@ TEST(OutputGridModel, ReadingCells) {
     EXPECT_DOUBLE_EQ(864000, m.durations[0].value);
     EXPECT_EQ("min", m.steps[1].IO_unit.name());
     EXPECT_EQ((std::vector<std::string>{ "0", "10 d", "10 d   1 h  30 min" }), m.startTexts());
+
+    // a count beyond 64 bits is written as the number it is, not wrapped round to a negative one
+    durations = { "1 a", "1e30 a", "0 h" };
+    ASSERT_TRUE(m.parse(durations, { "1e-300 h", "1 s", "1 h" }, outputs, error));
+    EXPECT_DOUBLE_EQ(365 * 24 * 1e300, std::stod(outputs[0]));
+    EXPECT_DOUBLE_EQ(1e30 * 365 * 86400, std::stod(outputs[1]));
+    const std::vector<std::string> starts = m.startTexts();
+    EXPECT_EQ("365 d", starts[1]);
+    EXPECT_DOUBLE_EQ(1e30 * 365 + 365, std::stod(starts[2]));
+    EXPECT_EQ(" d", starts[2].substr(starts[2].size() - 2));
 }
 
 TEST(OutputGridModel, DurationTextsAndNames) {

@@ -222,6 +222,11 @@ TEST(SimSetup, Calendar) {
     EXPECT_NE(SimSetupModel::endText("0", "d", 2002, 4, 3, 7200), SimSetupModel::endText("0", "d", 2001, 4, 3, 7200));
     EXPECT_EQ("can't calculate", SimSetupModel::endText("", "d", 2001, 0, 0, 0));
     EXPECT_EQ("can't calculate", SimSetupModel::endText("-1", "d", 2001, 0, 0, 0));
+    // a duration that is no time in seconds, or whose end year no calendar year holds
+    EXPECT_EQ("can't calculate", SimSetupModel::endText("1e308", "d", 2000, 0, 0, 0));
+    EXPECT_EQ("can't calculate", SimSetupModel::endText("1e15", "d", 2000, 0, 0, 0));
+    EXPECT_EQ("can't calculate", SimSetupModel::endText("inf", "s", 2000, 0, 0, 0));
+    EXPECT_EQ(" 1 Jan 1002000   0:00:00", SimSetupModel::endText("365000000", "d", 2000, 0, 0, 0));
     EXPECT_EQ("Invalid start date!", SimSetupModel::endText("1", "d", 2000, 1, 28, 0));
 }
 
