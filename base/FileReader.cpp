@@ -43,7 +43,7 @@ FileReader::~FileReader() {
 }
 
 bool FileReader::valid() {
-    if (!filename.isFile())
+    if (!filename.isRegularFile())
         return false;
     if (stream.is_open()) {
         stream.clear();
@@ -329,7 +329,10 @@ std::int64_t FileReader::readAll(const Path & fname, AbstractFileReaderDataProce
     std::ifstream in;
     in.rdbuf()->pubsetbuf(streamBuffer.data(), static_cast<std::streamsize>(streamBuffer.size()));
     const std::int64_t size = fname.fileSize();
-    in.open(fname.str(), std::ios::in | std::ios::binary);
+    // a device or a pipe would be read without end (or block the open); a
+    // folder opens and fails at its first read
+    if (fname.isRegularFile() || fname.isDirectory())
+        in.open(fname.str(), std::ios::in | std::ios::binary);
     if (!in.is_open())
         throw Exception(FormatString("Cannot open input file '%1' for reading").arg(fname), "[FileReader::readAll]");
 

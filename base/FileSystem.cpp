@@ -173,6 +173,11 @@ int Path::fileType() const {
     return S_ISDIR(st.st_mode) ? 0 : 1;
 }
 
+bool Path::isRegularFile() const {
+    struct stat st;
+    return !m_text.empty() && ::stat(m_text.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 int Path::driveType() const {
     if (m_text.size() != 2 || m_text[1] != ':')
         return 7;

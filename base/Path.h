@@ -141,6 +141,10 @@ public:
         directory, 1 otherwise. Symbolic links are followed. */
     int fileType() const;
     bool isFile() const { return fileType() == 1; }
+    /*! True for a regular file (symbolic links followed). A device, a pipe
+        or a socket is a file to isFile() but has no end: readers that take
+        a named file whole open only regular files. */
+    bool isRegularFile() const;
     bool isDirectory() const { return isDrive() || fileType() == 0; }
     bool exists() const { return isDrive() || fileType() != 2; }
     /*! Kind of a drive path: 7 unless the text is a drive ("C:"); a drive

@@ -18,16 +18,21 @@ BlockLineReader::~BlockLineReader() {
 bool BlockLineReader::open(const std::string & path) {
     if (m_fd >= 0)
         ::close(m_fd);
-    m_fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    m_fd = -1;
+    // only a regular file: a device or a pipe has no end (and opening a
+    // pipe waits for its writer), a folder is no text
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    m_fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (m_fd < 0)
         return false;
-    struct stat st;
-    if (::fstat(m_fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    if (::fstat(m_fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(m_fd);
         m_fd = -1;
         return false;
     }
-    m_fileSize = S_ISREG(st.st_mode) ? static_cast<std::size_t>(st.st_size) : 0;
+    m_fileSize = static_cast<std::size_t>(st.st_size);
     // one byte more than a block: room for the line feed of a last line
     m_buffer.resize(BLOCK_SIZE + 1);
     m_pos = m_size = m_lineEnd = m_done = 0;

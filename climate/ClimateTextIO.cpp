@@ -44,13 +44,19 @@ bool startsWithNoCase(const char * p, const char * end, const char * word) {
     return true;
 }
 
+/*! True for a regular file (symbolic links followed). */
+bool isRegularTextFile(const std::string & path) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(std::filesystem::u8path(path), ec);
+}
+
 } // namespace
 
 
 bool openTextFile(std::ifstream & in, const std::string & path) {
-    // a folder opens as a stream on some systems, but is no text file
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec))
+    // a folder opens as a stream on some systems, but is no text file; a
+    // device or a pipe would be read without end (or block the open)
+    if (!isRegularTextFile(path))
         return false;
     in.open(path.c_str(), std::ios_base::in | std::ios_base::binary);
     if (!in.is_open())
@@ -62,6 +68,8 @@ bool openTextFile(std::ifstream & in, const std::string & path) {
 
 bool readTextFile(const std::string & path, std::string & content) {
     content.clear();
+    if (!isRegularTextFile(path))
+        return false;
     std::FILE * f = std::fopen(path.c_str(), "rb");
     if (f == nullptr)
         return false;

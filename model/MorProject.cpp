@@ -383,7 +383,8 @@ int MorProject::read(const ZBL::Path & projectFileArg, std::string & errorText) 
         placeholders.setPlaceholder(PathPlaceholders::INSTALL, installationDirectory(solverFlags.programPath));
 
         const ZBL::Path resolved = projectFileArg.withReplacedPlaceholders(placeholders.placeholders());
-        if (!resolved.isFile()) {
+        // a device or a pipe counts as missing: it would be read without end
+        if (!resolved.isRegularFile()) {
             errorText = ZBL::FormatString("Error reading project file '%1'!").arg(resolved).str() + FUNC_ID;
             return 2;
         }

@@ -3,6 +3,8 @@
 #include <fstream>
 #include <iostream>
 
+#include "base/Path.h"
+
 namespace MORVENA {
 
 void SolverFlags::readParams(int argc, const char * const * argv) {
@@ -20,7 +22,11 @@ void SolverFlags::readParams(int argc, const char * const * argv) {
                 continue;
             }
             projectFile = arg;
-            std::ifstream test(arg.c_str(), std::ios::in | std::ios::binary);
+            // only a regular file is opened: opening a pipe waits for its
+            // writer, a device has no end
+            std::ifstream test;
+            if (ZBL::Path(arg).isRegularFile())
+                test.open(arg.c_str(), std::ios::in | std::ios::binary);
             if (!test.is_open()) {
                 std::cerr << "Cannot open project file '" << arg << "' !" << std::endl;
                 wrongOptions = true;

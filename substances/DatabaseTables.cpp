@@ -21,7 +21,9 @@ bool read_database_file(const std::string & filename, std::string & content) {
     content.clear();
     std::error_code ec;
     const std::filesystem::path p = std::filesystem::u8path(filename);
-    if (filename.empty() || std::filesystem::is_directory(p, ec))
+    // only a regular file: a folder is no database, a device has no end and
+    // opening a pipe waits for its writer
+    if (filename.empty() || !std::filesystem::is_regular_file(p, ec))
         return false;
     std::ifstream in(p, std::ios_base::in | std::ios_base::binary);
     if (!in.is_open())

@@ -4,7 +4,8 @@
 // number, field-condition entries with a line the reader does not know, a
 // results folder whose run lock cannot be taken, climate values far outside
 // their range that stall the run, starts that cannot run to their end, and a
-// continued run of a run that is complete.
+// continued run of a run that is complete, and input files that are no
+// regular files.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,9 @@
 #include <regex>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "results/Morvena5OutputData.h"
 
@@ -705,5 +709,58 @@ TEST(ConsoleSolverRestart, CompleteRunWithoutABalanceIsNotContinued) {
         EXPECT_NE(removed.err.find(std::string(c.written) + "' is missing or empty; a continued run does not write it "
                                                            "again."), std::string::npos) << removed.err;
         EXPECT_TRUE(folderContent(results) == before) << "the results folder must stay as it was";
+    }
+}
+
+
+// A project, material or climate file name that leads to a device or a pipe
+// (a link to /dev/zero, a named pipe) is refused at once with the error that
+// a file that cannot be opened gives: a device has no end, and opening a pipe
+// waits for its writer. The run is bounded in time and memory, so that a
+// reader that reads such a file without end fails here instead of hanging.
+TEST(ConsoleSolverStart, InputThatIsNoRegularFileIsRefused) {
+    if (::access("/usr/bin/prlimit", X_OK) != 0)
+        GTEST_SKIP() << "prlimit (util-linux) is not installed";
+    TempFolder dir("input_not_regular");
+    const std::string project = prepareWall(dir, "1 d");
+    const std::string intact = readFile(project);
+    fs::create_symlink("/dev/zero", dir.file("zero_link"));
+    ASSERT_EQ(0, ::mkfifo(dir.file("pipe").c_str(), 0600));
+    const struct {
+        const char * what;
+        const char * target;        // the device or pipe
+        const char * kind;          // "project", or the project line that names the file
+        const char * pattern;
+        const char * refusal;       // the start of the error
+    } cases[] = {
+        {"project link to a device", "zero_link", "project", "", "Cannot open project file '"},
+        {"project pipe", "pipe", "project", "", "Cannot open project file '"},
+        {"material link to a device", "zero_link", "material", "(EXTERNAL +=) [^\\n]*Brick_1.m6",
+         "Cannot open file: '"},
+        {"material pipe", "pipe", "material", "(EXTERNAL +=) [^\\n]*Brick_1.m6", "Cannot open file: '"},
+        {"climate link to a device", "zero_link", "climate", "(FILENAME +=) [^\\n]*outdoor_temperature.ccd",
+         "Could not open CCD file '"},
+        {"climate pipe", "pipe", "climate", "(FILENAME +=) [^\\n]*outdoor_temperature.ccd",
+         "Could not open CCD file '"},
+    };
+    for (const auto & c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile(project, intact);
+        std::string named = project;
+        std::string file = dir.file(std::string(c.target) + (std::string(c.kind) == "climate" ? ".ccd" : ".m6"));
+        fs::remove(file);
+        fs::create_symlink(dir.file(c.target), file);
+        if (std::string(c.kind) == "project") {
+            named = dir.file(std::string(c.target) + ".qpj");
+            fs::remove(named);
+            fs::create_symlink(dir.file(c.target), named);
+            file = named;
+        }
+        else
+            editProject(project, c.pattern, "$1 " + file);
+        const RunResult r = test_support::runProgramAtMost(SOLVER, dir, {"-x", "-t", named}, 30, "bounded",
+                                                           {"/usr/bin/prlimit", "--as=1500000000"});
+        EXPECT_EQ(r.exitCode, 1) << r.out << r.err;
+        EXPECT_NE(r.err.find(c.refusal + file + "'"), std::string::npos) << r.err;
     }
 }

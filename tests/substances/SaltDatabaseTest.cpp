@@ -4,9 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <stdexcept>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "substances/PollutantLibrary.h"
 #include "substances/SaltLibrary.h"
 #include "substances/SaltTableReader.h"
 
@@ -47,6 +55,30 @@ struct DummyRecord {
 };
 
 const std::string FIXTURE = std::string(MORVENA_TEST_DATA) + "/fixture.sdb";
+
+/*! Runs \a check in a child process with 5 s of time and 1 GB of memory:
+    a reader that reads a file without end fails there instead of hanging.
+    The child's exit code (0 when \a check is true, 2 when it threw), -1
+    when a signal ended it (the time). */
+int inBoundedChild(const std::function<bool()> & check) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const rlimit memory{1ul << 30, 1ul << 30};
+        ::setrlimit(RLIMIT_AS, &memory);
+        ::alarm(5);
+        bool ok = false;
+        try {
+            ok = check();
+        }
+        catch (...) {
+            ::_exit(2);     // out of memory: the file was read without end
+        }
+        ::_exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
 
 } // namespace
 
@@ -327,4 +359,30 @@ TEST(SaltDatabase, duplicateIdsLinkTheFirstEntry) {
     EXPECT_EQ(b.m_dissociationRefs[1].index, 2u);
     EXPECT_TRUE(lib.m_saltBaseData[1].m_dissociationRefs.empty());
     EXPECT_EQ(lib.querySpecies("Na"), &lib.m_species[1]);
+}
+
+// A database name that leads to a device (a link to /dev/zero) or a named
+// pipe is a file that cannot be opened, for both libraries that read
+// databases: at once, not read without end or waiting for a writer.
+TEST(SaltDatabase, fileThatIsNoRegularFileCannotBeOpened) {
+    test_support::TempFolder folder;
+    const std::string device = folder.file("zero.sdb");
+    std::filesystem::create_symlink("/dev/zero", device);
+    const std::string pipe = folder.file("pipe.sdb");
+    ASSERT_EQ(0, ::mkfifo(pipe.c_str(), 0600));
+    for (const std::string & file : {device, pipe}) {
+        SCOPED_TRACE(file);
+        EXPECT_EQ(0, inBoundedChild([&file]() {
+            SaltLibrary lib;
+            std::string err;
+            return !lib.readDatabase(file, err)
+                   && err == "[SaltLibrary::readDatabase]  Couldn't open salt database '" + file + "'!";
+        }));
+        EXPECT_EQ(0, inBoundedChild([&file]() {
+            POLLUTANT_LIB::PollutantLibrary lib;
+            std::string err;
+            return !lib.readDatabase(ZBL::Path(file), err)
+                   && err == "[PollutantLibrary::readDatabase]  Couldn't open database '" + file + "'!";
+        }));
+    }
 }

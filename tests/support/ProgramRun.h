@@ -79,13 +79,15 @@ inline ProgramResult runProgram(const std::string & program, const TempFolder & 
     return ProgramResult{code, readFile(p.out), readFile(p.err)};
 }
 
-/*! Runs \a program with \a args (see startProgram) for at most \a seconds:
-    a program still running then is killed, and its exit code is -1. */
+/*! Runs \a program with \a args (see startProgram, also for \a prefix) for
+    at most \a seconds: a program still running then is killed, and its exit
+    code is -1. */
 inline ProgramResult runProgramAtMost(const std::string & program, const TempFolder & dir,
                                       const std::vector<std::string> & args, int seconds,
-                                      const std::string & tag = "run")
+                                      const std::string & tag = "run",
+                                      const std::vector<std::string> & prefix = std::vector<std::string>())
 {
-    const ProgramProcess p = startProgram(program, dir, args, tag);
+    const ProgramProcess p = startProgram(program, dir, args, tag, prefix);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
     int status = 0;
     while (::waitpid(p.pid, &status, WNOHANG) != p.pid) {
