@@ -534,8 +534,9 @@ bool MorvenaCvodeSolver::init(const MORVENA::MorProject & project) {
                 m_initialized = true;
                 return true;
             }
-            trimResultFilesForContinuation(cuts);
+            // the salt files first: one that is refused leaves the others as they were
             initSaltOutputFiles();
+            trimResultFilesForContinuation(cuts);
         }
         catch (ZBL::Exception & ex) {
             ex.writeToMessageHandler();
