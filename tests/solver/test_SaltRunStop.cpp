@@ -247,6 +247,25 @@ protected:
         EXPECT_TRUE(messages.errors().empty()) << ::testing::PrintToString(messages.errors());
     }
 
+    /*! \a text run to its end in the fixture's folder, and again in \a dir
+        into \a p, stopped after the output time \a tStop (s), its restart
+        point. */
+    void runWholeAndStopAt(const std::string & text, TempFolder & dir, MORVENA::MorProject & p, double tStop) {
+        MORVENA::MorProject whole;
+        ASSERT_NO_FATAL_FAILURE(readProject(text, whole));
+        {
+            MorvenaCvodeSolver s;
+            ASSERT_NO_FATAL_FAILURE(runToTheEnd(s, whole));
+        }
+        std::string err;
+        ASSERT_EQ(0, p.read(ZBL::Path(dir.write("wall.qpj", text)), err)) << err;
+        p.solverFlags.verbosityLevel = 0;
+        MorvenaCvodeSolver s;
+        ASSERT_TRUE(s.init(p)) << ::testing::PrintToString(messages.errors());
+        s.initStep();
+        s.runStep(tStop, false);
+    }
+
     /*! A result file of the run; fails the test when it cannot be read. */
     Morvena5OutputData result(const std::string & name) const {
         Morvena5OutputData data;
@@ -537,25 +556,11 @@ TEST_F(SaltRunStop, solutionContactWithTheSolutionDensityKeepsItsWaterBalance) {
 // brought in before the stop.
 TEST_F(SaltRunStop, stoppedRunContinuesToTheWholeRun) {
     const std::string text = solutionContactProject(false);
-    MORVENA::MorProject whole;
-    ASSERT_NO_FATAL_FAILURE(readProject(text, whole));
-    {
-        MorvenaCvodeSolver s;
-        ASSERT_NO_FATAL_FAILURE(runToTheEnd(s, whole));
-    }
-
     TempFolder dir{"morvena_salt_continued"};
     MORVENA::MorProject p;
     std::string err;
-    ASSERT_EQ(0, p.read(ZBL::Path(dir.write("wall.qpj", text)), err)) << err;
-    p.solverFlags.verbosityLevel = 0;
     const double tStop = 17 * 3600.0;
-    {
-        MorvenaCvodeSolver s;
-        ASSERT_TRUE(s.init(p)) << ::testing::PrintToString(messages.errors());
-        s.initStep();
-        s.runStep(tStop, false);
-    }
+    ASSERT_NO_FATAL_FAILURE(runWholeAndStopAt(text, dir, p, tStop));
     // line 1: the time, then what identifies the run; line 2: the energies
     std::ifstream restart(dir.file("results/restart.txt"));
     std::string line1;
@@ -660,24 +665,10 @@ TEST_F(SaltRunStop, continuedRunCutsThePredefinedSaltFilesBackToTheRestartPoint)
         {"salt_aH2O.out", nullptr, false},
     };
 
-    MORVENA::MorProject whole;
-    ASSERT_NO_FATAL_FAILURE(readProject(text, whole));
-    {
-        MorvenaCvodeSolver s;
-        ASSERT_NO_FATAL_FAILURE(runToTheEnd(s, whole));
-    }
-
     TempFolder dir{"morvena_salt_files_continued"};
     MORVENA::MorProject p;
     std::string err;
-    ASSERT_EQ(0, p.read(ZBL::Path(dir.write("wall.qpj", text)), err)) << err;
-    p.solverFlags.verbosityLevel = 0;
-    {
-        MorvenaCvodeSolver s;
-        ASSERT_TRUE(s.init(p)) << ::testing::PrintToString(messages.errors());
-        s.initStep();
-        s.runStep(tStop, false);
-    }
+    ASSERT_NO_FATAL_FAILURE(runWholeAndStopAt(text, dir, p, tStop));
     std::map<std::string, std::vector<std::string>> stopped;
     for (const auto & c : cases) {
         const std::string path = dir.file(std::string("results/") + c.file);
