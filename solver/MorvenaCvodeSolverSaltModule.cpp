@@ -173,6 +173,32 @@ bool saltFieldOutputsBinary(const MorvenaCvodeSolver & solver) {
 }
 
 
+/*! The header of a predefined salt output file (values per element with
+    \a field, with its geometry, else one value per record). */
+MORVENA5_OUTPUT_FILE_FILTERS::Morvena5OutputData saltOutputHeader(const MorvenaCvodeSolver & solver,
+                                                                  const std::string & quantity,
+                                                                  const std::string & unit, bool field)
+{
+    MORVENA5_OUTPUT_FILE_FILTERS::Morvena5OutputData header;
+    header.m_type = MORVENA5_OUTPUT_FILE_FILTERS::Morvena5OutputData::OT_FIELD;
+    header.m_projectFile = solver.m_projectFile;
+    header.m_quantity = quantity;
+    header.m_valueUnit = unit;
+    header.m_timeUnit = "h";
+    header.m_timeType = MORVENA5_OUTPUT_FILE_FILTERS::Morvena5OutputData::TT_NONE;
+    header.m_spaceType = field ? MORVENA5_OUTPUT_FILE_FILTERS::Morvena5OutputData::ST_SINGLE
+                               : MORVENA5_OUTPUT_FILE_FILTERS::Morvena5OutputData::ST_INTEGRAL;
+    header.m_binary = field && saltFieldOutputsBinary(solver);
+    if (field) {
+        MORVENA::MorOutputs::addGeometryTables(header, solver.m_disc, MORVENA::MorOutputs::outputMaterials(solver.m_materials),
+                                               solver.m_elements, solver.m_sides, "[MorvenaCvodeSolver::addSaltOutput]");
+        for (const MORVENA::MorElement & e : solver.m_elements)
+            header.m_nums.push_back(e.number);
+    }
+    return header;
+}
+
+
 /*! Creates one predefined salt output file (values per element with \a field,
     else one value per record) and appends its stream. */
 void addSaltOutput(MorvenaCvodeSolver & solver, const std::string & fileName, const std::string & quantity,
@@ -208,22 +234,7 @@ void addSaltOutput(MorvenaCvodeSolver & solver, const std::string & fileName, co
     std::ofstream & stream = *out;
     solver.m_saltOutputStreams.add(out.release());
 
-    MORVENA5_OUTPUT_FILE_FILTERS::Morvena5OutputData header;
-    header.m_type = MORVENA5_OUTPUT_FILE_FILTERS::Morvena5OutputData::OT_FIELD;
-    header.m_projectFile = solver.m_projectFile;
-    header.m_quantity = quantity;
-    header.m_valueUnit = unit;
-    header.m_timeUnit = "h";
-    header.m_timeType = MORVENA5_OUTPUT_FILE_FILTERS::Morvena5OutputData::TT_NONE;
-    header.m_spaceType = field ? MORVENA5_OUTPUT_FILE_FILTERS::Morvena5OutputData::ST_SINGLE
-                               : MORVENA5_OUTPUT_FILE_FILTERS::Morvena5OutputData::ST_INTEGRAL;
-    header.m_binary = binary;
-    if (field) {
-        MORVENA::MorOutputs::addGeometryTables(header, solver.m_disc, MORVENA::MorOutputs::outputMaterials(solver.m_materials),
-                                               solver.m_elements, solver.m_sides, "[MorvenaCvodeSolver::addSaltOutput]");
-        for (const MORVENA::MorElement & e : solver.m_elements)
-            header.m_nums.push_back(e.number);
-    }
+    const MORVENA5_OUTPUT_FILE_FILTERS::Morvena5OutputData header = saltOutputHeader(solver, quantity, unit, field);
     std::string err;
     if (!header.writeHeader(stream, field, err))
         throw ZBL::Exception("Error writing extra salt output header: " + err, location);
@@ -243,10 +254,13 @@ double elementPecletNumber(const MorvenaCvodeSolver & solver, unsigned int e) {
 
 
 /*! What the predefined salt output file \a path keeps for a run continued
-    from \a t (s): its whole records up to that time. Their times are hours
+    from \a t (s): its whole records up to that time; one whose header is
+    not \a expected (another construction's) is refused. Their times are hours
     (text: fixed with 5 decimals), compared exactly, the text ones with half
     their last digit (0.018 s) of margin. */
-RecordCut saltRecordsAfter(const std::string & path, double t) {
+RecordCut saltRecordsAfter(const std::string & path, double t,
+                           const MORVENA5_OUTPUT_FILE_FILTERS::Morvena5OutputData & expected)
+{
     MORVENA::MorOutputFormat hours;
     hours.timeUnit = ZBL::Unit("h");
     hours.spaceType = MORVENA::MorOutputFormat::ST_SINGLE;
@@ -255,7 +269,7 @@ RecordCut saltRecordsAfter(const std::string & path, double t) {
     char first[33] = {};
     in.read(first, 32);
     const bool binaryFile = std::string(first).find("Output file - binary") != std::string::npos;
-    RecordCut cut = recordsAfter(path, hours, 2, binaryFile ? t : t + 0.018);
+    RecordCut cut = recordsAfter(path, hours, 2, binaryFile ? t : t + 0.018, &expected);
     if (!cut.damage.empty())
         ZBL::message("The predefined salt output file '" + path + "' ends in a torn record: " + cut.damage +
                          ". It is cut off.\n", ZBL::MSG_WARNING, "[MorvenaCvodeSolver::initSaltOutputFiles]", -1);
@@ -458,7 +472,7 @@ void MorvenaCvodeSolver::initSaltOutputFiles() {
         std::vector<std::pair<std::string, RecordCut>> cuts;
         for (const SaltFile & f : files) {
             const std::string path = (m_outputDir / f.name).str();
-            cuts.emplace_back(path, saltRecordsAfter(path, m_t));
+            cuts.emplace_back(path, saltRecordsAfter(path, m_t, saltOutputHeader(*this, f.quantity, f.unit, f.field)));
         }
         for (const auto & cut : cuts)
             applyRecordCut(cut.first, cut.second);

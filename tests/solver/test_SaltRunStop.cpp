@@ -680,29 +680,42 @@ TEST_F(SaltRunStop, continuedRunCutsThePredefinedSaltFilesBackToTheRestartPoint)
             std::ofstream(path, std::ios::binary | std::ios::trunc);
     }
 
-    // damage before the restart point is refused before any file changes
-    const std::string eta = dir.file("results/salt_eta.out");
-    const std::string etaStopped = readAll(eta);
-    std::string edited = etaStopped;
-    const std::size_t at = edited.find(stopped["salt_eta.out"][5]);
-    ASSERT_NE(at, std::string::npos);
-    edited.replace(at, 8, "abc     ");
-    std::ofstream(eta, std::ios::binary | std::ios::trunc) << edited;
+    // damage before the restart point, and a file of another construction,
+    // are refused before any file changes
+    const struct {
+        const char * file;
+        const char * from;          // the text replaced, in the file's data lines or header
+        const char * to;
+        const char * refusal;
+    } refused[] = {
+        {"salt_eta.out", "5.00000 ", "abc     ", "salt_eta.out' is damaged before the restart point: line "},
+        {"salt_U_NaCl.out", "ELEMENTS = 0 1 2 3 4 5 6 7 8 9 10 11 ", "ELEMENTS = 0 1 2 3 4 5 6 7 8 9 10 12 ",
+         "salt_U_NaCl.out' holds other records than the project asks of it now: ELEMENTS = "},
+    };
     const std::string rhoDamaged = readAll(dir.file("results/salt_rho.out"));
     const std::string moistureStopped = readAll(dir.file("results/moisture.out"));
     p.solverFlags.restart = true;
-    {
-        MorvenaCvodeSolver s;
-        EXPECT_FALSE(s.init(p));
-        const std::vector<std::string> errors = messages.errors();
-        ASSERT_FALSE(errors.empty());
-        EXPECT_NE(errors.front().find("salt_eta.out' is damaged before the restart point: line "), std::string::npos)
-            << errors.front();
-        messages.entries.clear();
+    for (const auto & r : refused) {
+        SCOPED_TRACE(r.file);
+        const std::string path = dir.file(std::string("results/") + r.file);
+        const std::string stoppedText = readAll(path);
+        std::string edited = stoppedText;
+        const std::size_t at = edited.find(r.from);
+        ASSERT_NE(at, std::string::npos);
+        edited.replace(at, std::string(r.from).size(), r.to);
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << edited;
+        {
+            MorvenaCvodeSolver s;
+            EXPECT_FALSE(s.init(p));
+            const std::vector<std::string> errors = messages.errors();
+            ASSERT_FALSE(errors.empty());
+            EXPECT_NE(errors.front().find(r.refusal), std::string::npos) << errors.front();
+            messages.entries.clear();
+        }
+        EXPECT_EQ(rhoDamaged, readAll(dir.file("results/salt_rho.out")));
+        EXPECT_EQ(moistureStopped, readAll(dir.file("results/moisture.out")));
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << stoppedText;
     }
-    EXPECT_EQ(rhoDamaged, readAll(dir.file("results/salt_rho.out")));
-    EXPECT_EQ(moistureStopped, readAll(dir.file("results/moisture.out")));
-    std::ofstream(eta, std::ios::binary | std::ios::trunc) << etaStopped;
 
     {
         MorvenaCvodeSolver s;
