@@ -564,12 +564,13 @@ bool MorvenaCvodeSolver::init(const MORVENA::MorProject & project) {
                 beforeChange = [this]() { withdrawRestartPoint(); };
             MORVENA::MorOutputs::initOutputFiles(m_outputFiles, project, m_materials, m_elements, m_sides,
                                                  m_outputStreams, m_solverFlags.restart, beforeChange, testInit);
+            // the salt files first: one that is refused leaves the others as they
+            // were (a test of the start only checks them)
+            initSaltOutputFiles();
             if (testInit) {
                 m_initialized = true;
                 return true;
             }
-            // the salt files first: one that is refused leaves the others as they were
-            initSaltOutputFiles();
             trimResultFilesForContinuation(cuts);
         }
         catch (ZBL::Exception & ex) {

@@ -269,11 +269,7 @@ RecordCut saltRecordsAfter(const std::string & path, double t,
     char first[33] = {};
     in.read(first, 32);
     const bool binaryFile = std::string(first).find("Output file - binary") != std::string::npos;
-    RecordCut cut = recordsAfter(path, hours, 2, binaryFile ? t : t + 0.018, &expected);
-    if (!cut.damage.empty())
-        ZBL::message("The predefined salt output file '" + path + "' ends in a torn record: " + cut.damage +
-                         ". It is cut off.\n", ZBL::MSG_WARNING, "[MorvenaCvodeSolver::initSaltOutputFiles]", -1);
-    return cut;
+    return recordsAfter(path, hours, 2, binaryFile ? t : t + 0.018, &expected);
 }
 
 
@@ -436,7 +432,6 @@ bool MorvenaCvodeSolver::initSaltModule(const MORVENA::MorProject & project, std
 void MorvenaCvodeSolver::initSaltOutputFiles() {
     if (!m_init.balanceEquations[MORVENA::MorInit::BE_SALT] || !m_init.saltSettings.useExtraSaltOutput)
         return;
-    progress("      .Creating pre-defined salt output files\n");
     struct SaltFile {
         std::string name, quantity, unit;
         bool field;
@@ -474,9 +469,19 @@ void MorvenaCvodeSolver::initSaltOutputFiles() {
             const std::string path = (m_outputDir / f.name).str();
             cuts.emplace_back(path, saltRecordsAfter(path, m_t, saltOutputHeader(*this, f.quantity, f.unit, f.field)));
         }
-        for (const auto & cut : cuts)
+        if (m_solverFlags.testInit)
+            return;
+        for (const auto & cut : cuts) {
+            if (!cut.second.damage.empty())
+                ZBL::message("The predefined salt output file '" + cut.first + "' ends in a torn record: " +
+                                 cut.second.damage + ". It is cut off.\n",
+                             ZBL::MSG_WARNING, "[MorvenaCvodeSolver::initSaltOutputFiles]", -1);
             applyRecordCut(cut.first, cut.second);
+        }
     }
+    if (m_solverFlags.testInit)
+        return;     // a test of the start creates and changes no file
+    progress("      .Creating pre-defined salt output files\n");
     for (const SaltFile & f : files)
         addSaltOutput(*this, f.name, f.quantity, f.unit, f.field);
 }

@@ -695,6 +695,14 @@ TEST_F(SaltRunStop, continuedRunCutsThePredefinedSaltFilesBackToTheRestartPoint)
     const std::string rhoDamaged = readAll(dir.file("results/salt_rho.out"));
     const std::string moistureStopped = readAll(dir.file("results/moisture.out"));
     p.solverFlags.restart = true;
+    // a test of the start checks them and changes none
+    p.solverFlags.testInit = true;
+    {
+        MorvenaCvodeSolver s;
+        EXPECT_TRUE(s.init(p)) << ::testing::PrintToString(messages.errors());
+    }
+    EXPECT_EQ(rhoDamaged, readAll(dir.file("results/salt_rho.out")));
+    EXPECT_EQ(0u, readAll(dir.file("results/salt_aH2O.out")).size());
     for (const auto & r : refused) {
         SCOPED_TRACE(r.file);
         const std::string path = dir.file(std::string("results/") + r.file);
@@ -704,9 +712,10 @@ TEST_F(SaltRunStop, continuedRunCutsThePredefinedSaltFilesBackToTheRestartPoint)
         ASSERT_NE(at, std::string::npos);
         edited.replace(at, std::string(r.from).size(), r.to);
         std::ofstream(path, std::ios::binary | std::ios::trunc) << edited;
-        {
+        for (bool testInit : {true, false}) {
+            p.solverFlags.testInit = testInit;
             MorvenaCvodeSolver s;
-            EXPECT_FALSE(s.init(p));
+            EXPECT_FALSE(s.init(p)) << "test init " << testInit;
             const std::vector<std::string> errors = messages.errors();
             ASSERT_FALSE(errors.empty());
             EXPECT_NE(errors.front().find(r.refusal), std::string::npos) << errors.front();
