@@ -60,26 +60,50 @@ bool timeStalled(double before, double after) {
     end at once with exit code 0 after emptying the result files, and one in
     a unit that is not a time (4 m, metres for minutes) would run for as many
     seconds: both are refused, naming the value as it was given. */
+/*! Whether \a unit is a unit of time with a plain factor to seconds (not sqrt(h)). */
+bool isTimeUnit(const ZBL::Unit & unit) {
+    if (unit.baseUnitId() != ZBL::Unit("s").baseUnitId())
+        return false;
+    double factor = 0;
+    ZBL::UnitData::operation_t operation = ZBL::UnitData::OP_NONE;
+    unit.relateTo(ZBL::Unit("s"), factor, operation);
+    return operation != ZBL::UnitData::OP_SPECIAL;
+}
+
+/*! The value of \a p as it was given, with its unit. */
+std::string givenText(const ZBL::Parameter & p) {
+    return ZBL::val2string(p.get_IO_value()) + " " + p.IO_unit.name();
+}
+
 void checkDuration(const ZBL::Parameter & duration) {
     if (!std::isfinite(duration.value))
         throw ZBL::Exception(ZBL::FormatString("Invalid DURATION = %1 s (given in '%2'): the simulation duration "
                                                "must be a finite number of seconds!")
                              .arg(ZBL::val2string(duration.value)).arg(duration.IO_unit.name()), INIT_ID);
-    const std::string given = ZBL::val2string(duration.get_IO_value()) + " " + duration.IO_unit.name();
-    // a unit of the time group with a plain factor to seconds (not sqrt(h))
-    bool time = duration.IO_unit.baseUnitId() == ZBL::Unit("s").baseUnitId();
-    if (time) {
-        double factor = 0;
-        ZBL::UnitData::operation_t operation = ZBL::UnitData::OP_NONE;
-        duration.IO_unit.relateTo(ZBL::Unit("s"), factor, operation);
-        time = operation != ZBL::UnitData::OP_SPECIAL;
-    }
-    if (!time)
+    const std::string given = givenText(duration);
+    if (!isTimeUnit(duration.IO_unit))
         throw ZBL::Exception("Invalid DURATION = " + given + ": the simulation duration must be given in a unit of "
                              "time (s, min, h, d or a)!", INIT_ID);
     if (!(duration.value > 0))
         throw ZBL::Exception("Invalid DURATION = " + given + ": the simulation duration must be greater than 0!",
                              INIT_ID);
+}
+
+/*! Refuses a time step or update interval of the settings (\a keyword,
+    \a what it is) that is not a number or not a time. Deviation: one that
+    is not a number (nan) was handed to the integrator, which then never
+    got past the start time (MAX_DT, MIN_DT: the run hung without a line of
+    output), and one in a unit that is not a time (30 m, metres for
+    minutes) was taken as that many seconds. An infinite value is taken
+    where it means "no limit" (\a infiniteMeansNone: the largest step, the
+    pressure update interval), and refused elsewhere. */
+void checkTimeSetting(const ZBL::Parameter & p, const char * keyword, const char * what, bool infiniteMeansNone) {
+    if (std::isnan(p.value) || (!infiniteMeansNone && std::isinf(p.value)))
+        throw ZBL::Exception(std::string("Invalid ") + keyword + " = " + givenText(p) + ": " + what +
+                             " must be a finite number!", INIT_ID);
+    if (!isTimeUnit(p.IO_unit))
+        throw ZBL::Exception(std::string("Invalid ") + keyword + " = " + givenText(p) + ": " + what +
+                             " must be given in a unit of time (s, min, h, d or a)!", INIT_ID);
 }
 
 } // namespace
@@ -286,6 +310,16 @@ bool MorvenaCvodeSolver::init(const MORVENA::MorProject & project) {
             return false;
         // before anything is set up or any result file is touched
         checkDuration(project.init.duration);
+        {
+            using S = MORVENA::MorSolverCVODESettings;
+            const S & cvode = project.init.solverSettings.cvodeSettings;
+            checkTimeSetting(cvode.para[S::SP_INITIAL_DT], "INITIAL_DT", "the initial time step", false);
+            checkTimeSetting(cvode.para[S::SP_MAX_DT], "MAX_DT", "the largest time step", true);
+            checkTimeSetting(cvode.para[S::SP_MIN_DT], "MIN_DT", "the smallest time step", false);
+            if (project.init.balanceEquations[MORVENA::MorInit::BE_AIR])
+                checkTimeSetting(project.init.pressureUpdateInterval, "PRESSURE_UPDATE_INTERVAL",
+                                 "the interval of the air pressure field", true);
+        }
 
         // 3
         ZBL::message("Setting up project\n", ZBL::MSG_PROGRESS, INIT_ID, 1);
@@ -530,12 +564,14 @@ bool MorvenaCvodeSolver::init(const MORVENA::MorProject & project) {
                 beforeChange = [this]() { withdrawRestartPoint(); };
             MORVENA::MorOutputs::initOutputFiles(m_outputFiles, project, m_materials, m_elements, m_sides,
                                                  m_outputStreams, m_solverFlags.restart, beforeChange, testInit);
+            // the salt files first: one that is refused leaves the others as they
+            // were (a test of the start only checks them)
+            initSaltOutputFiles();
             if (testInit) {
                 m_initialized = true;
                 return true;
             }
             trimResultFilesForContinuation(cuts);
-            initSaltOutputFiles();
         }
         catch (ZBL::Exception & ex) {
             ex.writeToMessageHandler();

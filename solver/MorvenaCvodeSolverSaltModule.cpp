@@ -11,6 +11,7 @@
 #include "solver/MorvenaCvodeSolver.h"
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <cmath>
@@ -29,6 +30,7 @@
 
 #include "results/Morvena5OutputData.h"
 
+#include "solver/ResultFileContinuation.h"
 #include "solver/SaltSolution.h"
 
 namespace MORVENA_SOLVER_LIB {
@@ -171,6 +173,32 @@ bool saltFieldOutputsBinary(const MorvenaCvodeSolver & solver) {
 }
 
 
+/*! The header of a predefined salt output file (values per element with
+    \a field, with its geometry, else one value per record). */
+MORVENA5_OUTPUT_FILE_FILTERS::Morvena5OutputData saltOutputHeader(const MorvenaCvodeSolver & solver,
+                                                                  const std::string & quantity,
+                                                                  const std::string & unit, bool field)
+{
+    MORVENA5_OUTPUT_FILE_FILTERS::Morvena5OutputData header;
+    header.m_type = MORVENA5_OUTPUT_FILE_FILTERS::Morvena5OutputData::OT_FIELD;
+    header.m_projectFile = solver.m_projectFile;
+    header.m_quantity = quantity;
+    header.m_valueUnit = unit;
+    header.m_timeUnit = "h";
+    header.m_timeType = MORVENA5_OUTPUT_FILE_FILTERS::Morvena5OutputData::TT_NONE;
+    header.m_spaceType = field ? MORVENA5_OUTPUT_FILE_FILTERS::Morvena5OutputData::ST_SINGLE
+                               : MORVENA5_OUTPUT_FILE_FILTERS::Morvena5OutputData::ST_INTEGRAL;
+    header.m_binary = field && saltFieldOutputsBinary(solver);
+    if (field) {
+        MORVENA::MorOutputs::addGeometryTables(header, solver.m_disc, MORVENA::MorOutputs::outputMaterials(solver.m_materials),
+                                               solver.m_elements, solver.m_sides, "[MorvenaCvodeSolver::addSaltOutput]");
+        for (const MORVENA::MorElement & e : solver.m_elements)
+            header.m_nums.push_back(e.number);
+    }
+    return header;
+}
+
+
 /*! Creates one predefined salt output file (values per element with \a field,
     else one value per record) and appends its stream. */
 void addSaltOutput(MorvenaCvodeSolver & solver, const std::string & fileName, const std::string & quantity,
@@ -183,7 +211,9 @@ void addSaltOutput(MorvenaCvodeSolver & solver, const std::string & fileName, co
     const std::ios::openmode mode = binary ? std::ios::out | std::ios::binary : std::ios::out;
 
     if (solver.m_solverFlags.restart) {
-        if (path.exists()) {
+        // a file emptied (by a full disk at its creation) has no header to append to
+        std::ifstream probe(path.str().c_str(), std::ios::binary | std::ios::ate);
+        if (path.exists() && probe && probe.tellg() > 0) {
             // a continued run appends to the file it began; its stream keeps
             // its position in the list
             std::unique_ptr<std::ofstream> out(new std::ofstream(path.str().c_str(), mode | std::ios::app));
@@ -204,22 +234,7 @@ void addSaltOutput(MorvenaCvodeSolver & solver, const std::string & fileName, co
     std::ofstream & stream = *out;
     solver.m_saltOutputStreams.add(out.release());
 
-    MORVENA5_OUTPUT_FILE_FILTERS::Morvena5OutputData header;
-    header.m_type = MORVENA5_OUTPUT_FILE_FILTERS::Morvena5OutputData::OT_FIELD;
-    header.m_projectFile = solver.m_projectFile;
-    header.m_quantity = quantity;
-    header.m_valueUnit = unit;
-    header.m_timeUnit = "h";
-    header.m_timeType = MORVENA5_OUTPUT_FILE_FILTERS::Morvena5OutputData::TT_NONE;
-    header.m_spaceType = field ? MORVENA5_OUTPUT_FILE_FILTERS::Morvena5OutputData::ST_SINGLE
-                               : MORVENA5_OUTPUT_FILE_FILTERS::Morvena5OutputData::ST_INTEGRAL;
-    header.m_binary = binary;
-    if (field) {
-        MORVENA::MorOutputs::addGeometryTables(header, solver.m_disc, MORVENA::MorOutputs::outputMaterials(solver.m_materials),
-                                               solver.m_elements, solver.m_sides, "[MorvenaCvodeSolver::addSaltOutput]");
-        for (const MORVENA::MorElement & e : solver.m_elements)
-            header.m_nums.push_back(e.number);
-    }
+    const MORVENA5_OUTPUT_FILE_FILTERS::Morvena5OutputData header = saltOutputHeader(solver, quantity, unit, field);
     std::string err;
     if (!header.writeHeader(stream, field, err))
         throw ZBL::Exception("Error writing extra salt output header: " + err, location);
@@ -235,6 +250,26 @@ double elementPecletNumber(const MorvenaCvodeSolver & solver, unsigned int e) {
         if (side != nullptr && side->element1 != nullptr && side->element2 != nullptr)
             pe = std::max(pe, solver.m_pecletNumber[side->number]);
     return pe;
+}
+
+
+/*! What the predefined salt output file \a path keeps for a run continued
+    from \a t (s): its whole records up to that time; one whose header is
+    not \a expected (another construction's) is refused. Their times are hours
+    (text: fixed with 5 decimals), compared exactly, the text ones with half
+    their last digit (0.018 s) of margin. */
+RecordCut saltRecordsAfter(const std::string & path, double t,
+                           const MORVENA5_OUTPUT_FILE_FILTERS::Morvena5OutputData & expected)
+{
+    MORVENA::MorOutputFormat hours;
+    hours.timeUnit = ZBL::Unit("h");
+    hours.spaceType = MORVENA::MorOutputFormat::ST_SINGLE;
+    hours.binary = true;    // times as they stand, without the rounding of the project's text files
+    std::ifstream in(path.c_str(), std::ios::binary);
+    char first[33] = {};
+    in.read(first, 32);
+    const bool binaryFile = std::string(first).find("Output file - binary") != std::string::npos;
+    return recordsAfter(path, hours, 2, binaryFile ? t : t + 0.018, &expected);
 }
 
 
@@ -397,25 +432,58 @@ bool MorvenaCvodeSolver::initSaltModule(const MORVENA::MorProject & project, std
 void MorvenaCvodeSolver::initSaltOutputFiles() {
     if (!m_init.balanceEquations[MORVENA::MorInit::BE_SALT] || !m_init.saltSettings.useExtraSaltOutput)
         return;
-    progress("      .Creating pre-defined salt output files\n");
-    addSaltFieldOutput("salt_eta.out", "Relative dynamic viscosity of solution versus pure water", "-");
-    addSaltFieldOutput("salt_rho.out", "Density of solution", "kg/m3");
-    addSaltFieldOutput("salt_aH2O.out", "Water activity", "-");
+    struct SaltFile {
+        std::string name, quantity, unit;
+        bool field;
+    };
+    std::vector<SaltFile> files = {
+        {"salt_eta.out", "Relative dynamic viscosity of solution versus pure water", "-", true},
+        {"salt_rho.out", "Density of solution", "kg/m3", true},
+        {"salt_aH2O.out", "Water activity", "-", true}};
     for (unsigned int k = 0; k < m_dissolvedSpeciesCount; ++k) {
         const std::string & id = m_saltSpecies[k]->m_id;
-        addSaltFieldOutput("salt_Ds_" + id + ".out", "Diffusion coefficient", "m2/s");
-        addSaltFieldOutput("salt_m_" + id + ".out", "Molality", "mol/kg");
-        addSaltFieldOutput("salt_rhos_" + id + ".out", "Mass density", "kg/m3");
+        files.push_back({"salt_Ds_" + id + ".out", "Diffusion coefficient", "m2/s", true});
+        files.push_back({"salt_m_" + id + ".out", "Molality", "mol/kg", true});
+        files.push_back({"salt_rhos_" + id + ".out", "Mass density", "kg/m3", true});
     }
     for (unsigned int j = 0; j < m_solidSpeciesCount; ++j) {
         const std::string & id = m_saltSpecies[m_dissolvedSpeciesCount + j]->m_id;
-        addSaltFieldOutput("salt_U_" + id + ".out", "Saturation ratio", "-");
-        addSaltFieldOutput("salt_rhop_" + id + ".out", "Mass density", "kg/m3");
-        addSaltIntegralOutput("salt_mass_integral_" + id + ".out", "Mass integral", "kg");
+        files.push_back({"salt_U_" + id + ".out", "Saturation ratio", "-", true});
+        files.push_back({"salt_rhop_" + id + ".out", "Mass density", "kg/m3", true});
+        files.push_back({"salt_mass_integral_" + id + ".out", "Mass integral", "kg", false});
     }
-    addSaltFieldOutput("salt_Pe.out", "Peclet number for first dissolved solution species", "-");
+    files.push_back({"salt_Pe.out", "Peclet number for first dissolved solution species", "-", true});
     if (!m_singleSaltModel)
-        addSaltFieldOutput("salt_charge.out", "Virtual 'Charge'", "-");
+        files.push_back({"salt_charge.out", "Virtual 'Charge'", "-", true});
+
+    // Deviation: a continued run appended to the predefined files as they
+    // stood, so the records a stopped run wrote after its restart point (a
+    // kill between the records and the restart point, a full disk in the
+    // middle of the files) stayed, and the continued run wrote those times
+    // again after them, behind a torn last line. As the project's result
+    // files, each is cut back to its whole records up to the restart time;
+    // one damaged before it is refused. All are checked before one is cut.
+    if (m_solverFlags.restart) {
+        std::vector<std::pair<std::string, RecordCut>> cuts;
+        for (const SaltFile & f : files) {
+            const std::string path = (m_outputDir / f.name).str();
+            cuts.emplace_back(path, saltRecordsAfter(path, m_t, saltOutputHeader(*this, f.quantity, f.unit, f.field)));
+        }
+        if (m_solverFlags.testInit)
+            return;
+        for (const auto & cut : cuts) {
+            if (!cut.second.damage.empty())
+                ZBL::message("The predefined salt output file '" + cut.first + "' ends in a torn record: " +
+                                 cut.second.damage + ". It is cut off.\n",
+                             ZBL::MSG_WARNING, "[MorvenaCvodeSolver::initSaltOutputFiles]", -1);
+            applyRecordCut(cut.first, cut.second);
+        }
+    }
+    if (m_solverFlags.testInit)
+        return;     // a test of the start creates and changes no file
+    progress("      .Creating pre-defined salt output files\n");
+    for (const SaltFile & f : files)
+        addSaltOutput(*this, f.name, f.quantity, f.unit, f.field);
 }
 
 

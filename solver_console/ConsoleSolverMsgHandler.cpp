@@ -55,6 +55,7 @@ bool ConsoleSolverMsgHandler::openLogFile(const std::string & projectFile, bool 
     }
     std::ios::openmode mode = std::ios::out | std::ios::binary;
     mode |= restart || testInit ? std::ios::app : std::ios::trunc;
+    m_logWriteFailed = false;
     m_logFile.reset(new std::ofstream(m_logFilePath.c_str(), mode));
     if (!m_logFile->is_open()) {
         m_logFile.reset();
@@ -92,6 +93,7 @@ bool ConsoleSolverMsgHandler::openDeferredLog() {
     if (m_logFile) {
         *m_logFile << kept;
         m_logFile->flush();
+        checkLogWrite();
     }
     return opened;
 }
@@ -107,6 +109,7 @@ void ConsoleSolverMsgHandler::closeLogFile() {
     openDeferredLog();
     if (m_logFile) {
         m_logFile->close();
+        checkLogWrite();
         m_logFile.reset();
     }
     m_logLock.release();
@@ -125,8 +128,23 @@ void ConsoleSolverMsgHandler::flushLogAtLineEnd(const std::string & text) {
     // Every complete line reaches the file at once: the progress lines of a
     // run (one per output time, and one every 15 s between) are what a user
     // reads of a run that was killed or is still going.
-    if (m_logFile && !text.empty() && text.back() == '\n')
+    if (m_logFile && !text.empty() && text.back() == '\n') {
         m_logFile->flush();
+        checkLogWrite();
+    }
+}
+
+
+void ConsoleSolverMsgHandler::checkLogWrite() {
+    // Deviation: a failed write to the log (a full disk, a quota) was
+    // ignored, and a run ended with exit 0 and a log cut short without a
+    // word. It is reported once, when found; the run goes on (its results
+    // are not affected) and the console keeps every message.
+    if (m_logWriteFailed || !m_logFile || !m_logFile->fail())
+        return;
+    m_logWriteFailed = true;
+    std::cerr << "Writing the logfile '" << m_logFilePath
+              << "' failed (disk full?): it lacks the messages from here on. The run goes on." << std::endl;
 }
 
 
@@ -136,6 +154,7 @@ void ConsoleSolverMsgHandler::endLogLine() {
     else if (m_logFile) {
         *m_logFile << '\n';
         m_logFile->flush();
+        checkLogWrite();
     }
 }
 

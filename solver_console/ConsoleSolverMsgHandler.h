@@ -56,7 +56,10 @@ public:
         (a run refused because another run owns its results folder). */
     void dropDeferredLog();
 
-    /*! Closes the log file, when one is open. */
+    /*! Closes the log file, when one is open. A write to it that failed
+        (a full disk) is reported once on the standard error stream, when it
+        is found: the log then lacks the messages from there on, while the
+        console shows them all. */
     void closeLogFile();
 
     /*! The path of the log file opened last (empty before). */
@@ -68,12 +71,15 @@ public:
 private:
     void writeLog(const std::string & text);
     void endLogLine();
+    /*! Reports, once, that the log file took no more text (a full disk). */
+    void checkLogWrite();
     /*! Flushes the log file when \a text ends a line. */
     void flushLogAtLineEnd(const std::string & text);
 
     std::unique_ptr<std::ofstream>  m_logFile;          ///< The open log file; null without.
     std::string                     m_logFilePath;
     ZBL::RunLock                    m_logLock;          ///< Held while the log file is open.
+    bool                            m_logWriteFailed = false;   ///< A write to the open log failed (reported).
     bool                            m_logDeferred = false;  ///< deferLogFile() named a log not opened yet.
     bool                            m_deferredRestart = false;
     bool                            m_deferredTestInit = false;

@@ -326,6 +326,7 @@ TEST_F(SaltOutputs, continuedRunAppendsToTheFilesItBegan) {
     s.m_saltLib.clear();
     s.m_saltSpecies.clear();
     messages.entries.clear();
+    s.m_t = 3600;   // the restart time: the records up to it stay
     run("NaCl(aq) NaCl", true);
     ASSERT_EQ(10u, s.m_saltOutputStreams.size());
     s.writePredefinedSaltOutputs(7200);

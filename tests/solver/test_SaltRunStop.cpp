@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -243,6 +245,25 @@ protected:
         ASSERT_TRUE(s.init(p)) << ::testing::PrintToString(messages.errors());
         ASSERT_NO_THROW(s.run()) << ::testing::PrintToString(messages.errors());
         EXPECT_TRUE(messages.errors().empty()) << ::testing::PrintToString(messages.errors());
+    }
+
+    /*! \a text run to its end in the fixture's folder, and again in \a dir
+        into \a p, stopped after the output time \a tStop (s), its restart
+        point. */
+    void runWholeAndStopAt(const std::string & text, TempFolder & dir, MORVENA::MorProject & p, double tStop) {
+        MORVENA::MorProject whole;
+        ASSERT_NO_FATAL_FAILURE(readProject(text, whole));
+        {
+            MorvenaCvodeSolver s;
+            ASSERT_NO_FATAL_FAILURE(runToTheEnd(s, whole));
+        }
+        std::string err;
+        ASSERT_EQ(0, p.read(ZBL::Path(dir.write("wall.qpj", text)), err)) << err;
+        p.solverFlags.verbosityLevel = 0;
+        MorvenaCvodeSolver s;
+        ASSERT_TRUE(s.init(p)) << ::testing::PrintToString(messages.errors());
+        s.initStep();
+        s.runStep(tStop, false);
     }
 
     /*! A result file of the run; fails the test when it cannot be read. */
@@ -535,25 +556,11 @@ TEST_F(SaltRunStop, solutionContactWithTheSolutionDensityKeepsItsWaterBalance) {
 // brought in before the stop.
 TEST_F(SaltRunStop, stoppedRunContinuesToTheWholeRun) {
     const std::string text = solutionContactProject(false);
-    MORVENA::MorProject whole;
-    ASSERT_NO_FATAL_FAILURE(readProject(text, whole));
-    {
-        MorvenaCvodeSolver s;
-        ASSERT_NO_FATAL_FAILURE(runToTheEnd(s, whole));
-    }
-
     TempFolder dir{"morvena_salt_continued"};
     MORVENA::MorProject p;
     std::string err;
-    ASSERT_EQ(0, p.read(ZBL::Path(dir.write("wall.qpj", text)), err)) << err;
-    p.solverFlags.verbosityLevel = 0;
     const double tStop = 17 * 3600.0;
-    {
-        MorvenaCvodeSolver s;
-        ASSERT_TRUE(s.init(p)) << ::testing::PrintToString(messages.errors());
-        s.initStep();
-        s.runStep(tStop, false);
-    }
+    ASSERT_NO_FATAL_FAILURE(runWholeAndStopAt(text, dir, p, tStop));
     // line 1: the time, then what identifies the run; line 2: the energies
     std::ifstream restart(dir.file("results/restart.txt"));
     std::string line1;
@@ -592,6 +599,152 @@ TEST_F(SaltRunStop, stoppedRunContinuesToTheWholeRun) {
                     EXPECT_NEAR(a.m_values[r][i], b.m_values[r][i], 1e-3 * std::max(1.0, std::fabs(a.m_values[r][i])))
                         << "record " << r << ", value " << i;
             }
+        }
+    }
+}
+
+
+namespace {
+
+/*! The solution contact run of solutionContactProject() with the predefined
+    salt output files. */
+std::string solutionContactProjectWithSaltFiles() {
+    std::string text = solutionContactProject(false);
+    const std::string settings = "  [SALT_SETTINGS]\n";
+    text.insert(text.find(settings) + settings.size(), "    USE_EXTRA_SALT_OUTPUT    = yes\n");
+    return text;
+}
+
+/*! The data lines of the text result file \a path (after its list of
+    numbers), each with the line end it has or not. */
+std::vector<std::string> dataLines(const std::string & path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<std::string> lines;
+    std::size_t pos = text.find("\nELEMENTS =");
+    pos = pos == std::string::npos ? text.size() : text.find('\n', pos + 1) + 1;
+    while (pos < text.size()) {
+        const std::size_t end = text.find('\n', pos);
+        const std::string line = text.substr(pos, end == std::string::npos ? std::string::npos : end + 1 - pos);
+        if (line.find_first_not_of(" \n") != std::string::npos)
+            lines.push_back(line);
+        pos = end == std::string::npos ? text.size() : end + 1;
+    }
+    return lines;
+}
+
+std::string readAll(const std::string & path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+} // namespace
+
+
+// A stopped salt run leaves its predefined salt files with what the stop
+// left after the restart point: the records of a later output time (a kill
+// between the records and the restart point, or a full disk in the middle of
+// the files), a last line cut off, a file emptied. The continued run cuts
+// each back to its records up to the restart time and goes on, so that each
+// holds every hour once, in order, the records up to the stop as the stopped
+// run wrote them; an emptied file begins anew with its header. One damaged
+// before the restart point is refused, and no file is changed.
+TEST_F(SaltRunStop, continuedRunCutsThePredefinedSaltFilesBackToTheRestartPoint) {
+    const std::string text = solutionContactProjectWithSaltFiles();
+    const double tStop = 17 * 3600.0;
+    // what a stop after the records of 18 h, before its restart point, can leave
+    const struct {
+        const char * file;
+        const char * damage;        // appended; nullptr: the file emptied
+        bool fromStart;             // its records begin at 0 h again
+    } cases[] = {
+        {"salt_rho.out", "18.00000    1000.00 1000.00 1000.00 1000.00 1000.00 1000.00 1000.00 1000.00 1000.00 1000.00 "
+                         "1000.00 1000.00 \n", true},
+        {"salt_eta.out", "18.00000     1.0000  1.00", true},
+        {"salt_mass_integral_NaCl.out", "18.00000    1.0000000000e-03\n19.0000", true},
+        {"salt_aH2O.out", nullptr, false},
+    };
+
+    TempFolder dir{"morvena_salt_files_continued"};
+    MORVENA::MorProject p;
+    std::string err;
+    ASSERT_NO_FATAL_FAILURE(runWholeAndStopAt(text, dir, p, tStop));
+    std::map<std::string, std::vector<std::string>> stopped;
+    for (const auto & c : cases) {
+        const std::string path = dir.file(std::string("results/") + c.file);
+        stopped[c.file] = dataLines(path);
+        ASSERT_EQ(18u, stopped[c.file].size()) << c.file << ": the records of 0 h to 17 h";
+        if (c.damage != nullptr)
+            std::ofstream(path, std::ios::binary | std::ios::app) << c.damage;
+        else
+            std::ofstream(path, std::ios::binary | std::ios::trunc);
+    }
+
+    // damage before the restart point, and a file of another construction,
+    // are refused before any file changes
+    const struct {
+        const char * file;
+        const char * from;          // the text replaced, in the file's data lines or header
+        const char * to;
+        const char * refusal;
+    } refused[] = {
+        {"salt_eta.out", "5.00000 ", "abc     ", "salt_eta.out' is damaged before the restart point: line "},
+        {"salt_U_NaCl.out", "ELEMENTS = 0 1 2 3 4 5 6 7 8 9 10 11 ", "ELEMENTS = 0 1 2 3 4 5 6 7 8 9 10 12 ",
+         "salt_U_NaCl.out' holds other records than the project asks of it now: ELEMENTS = "},
+    };
+    const std::string rhoDamaged = readAll(dir.file("results/salt_rho.out"));
+    const std::string moistureStopped = readAll(dir.file("results/moisture.out"));
+    p.solverFlags.restart = true;
+    // a test of the start checks them and changes none
+    p.solverFlags.testInit = true;
+    {
+        MorvenaCvodeSolver s;
+        EXPECT_TRUE(s.init(p)) << ::testing::PrintToString(messages.errors());
+    }
+    EXPECT_EQ(rhoDamaged, readAll(dir.file("results/salt_rho.out")));
+    EXPECT_EQ(0u, readAll(dir.file("results/salt_aH2O.out")).size());
+    for (const auto & r : refused) {
+        SCOPED_TRACE(r.file);
+        const std::string path = dir.file(std::string("results/") + r.file);
+        const std::string stoppedText = readAll(path);
+        std::string edited = stoppedText;
+        const std::size_t at = edited.find(r.from);
+        ASSERT_NE(at, std::string::npos);
+        edited.replace(at, std::string(r.from).size(), r.to);
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << edited;
+        for (bool testInit : {true, false}) {
+            p.solverFlags.testInit = testInit;
+            MorvenaCvodeSolver s;
+            EXPECT_FALSE(s.init(p)) << "test init " << testInit;
+            const std::vector<std::string> errors = messages.errors();
+            ASSERT_FALSE(errors.empty());
+            EXPECT_NE(errors.front().find(r.refusal), std::string::npos) << errors.front();
+            messages.entries.clear();
+        }
+        EXPECT_EQ(rhoDamaged, readAll(dir.file("results/salt_rho.out")));
+        EXPECT_EQ(moistureStopped, readAll(dir.file("results/moisture.out")));
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << stoppedText;
+    }
+
+    {
+        MorvenaCvodeSolver s;
+        ASSERT_NO_FATAL_FAILURE(runToTheEnd(s, p));
+    }
+    for (const auto & c : cases) {
+        SCOPED_TRACE(c.file);
+        const Morvena5OutputData a = result(c.file);
+        Morvena5OutputData b;
+        ASSERT_TRUE(b.read(dir.file(std::string("results/") + c.file), false, err)) << err;
+        const std::vector<std::string> lines = dataLines(dir.file(std::string("results/") + c.file));
+        ASSERT_EQ(b.m_timePoints.size(), lines.size()) << "every line a record";
+        ASSERT_EQ(c.fromStart ? 49u : 31u, b.m_timePoints.size());
+        for (std::size_t r = 0; r < b.m_timePoints.size(); ++r) {
+            const std::size_t hour = c.fromStart ? r : r + 18;
+            ASSERT_DOUBLE_EQ(static_cast<double>(hour), b.m_timePoints[r]) << "record " << r;
+            ASSERT_EQ(lines[r].back(), '\n');
+            if (hour <= 17)
+                EXPECT_EQ(stopped[c.file][hour], lines[r]) << "record " << r;
+            ASSERT_EQ(a.m_values[hour].size(), b.m_values[r].size());
         }
     }
 }

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "base/Message.h"
 #include "base/MessageHandlerRegistry.h"
@@ -231,4 +234,72 @@ TEST_F(ConsoleHandlerTest, WorksAsTheRegistryHandlerWithIndentation) {
         h.closeLogFile();
     }
     EXPECT_EQ(log(), "outer\n  inner\n");
+}
+
+
+// A log that takes no more text (a full disk: here the log is a link to the
+// device that is always full) is reported once on the standard error stream,
+// on every path that writes it: progress and plain text at a line end,
+// warnings and errors, the messages kept for a deferred log, the close. The
+// console keeps every message.
+TEST_F(ConsoleHandlerTest, LogThatTakesNoMoreTextIsReportedOnce) {
+    if (::access("/dev/full", W_OK) != 0)
+        GTEST_SKIP() << "no /dev/full";
+    const std::string report = "Writing the logfile '" + project() + ".output' failed (disk full?)";
+    auto reports = [&](const std::string & text) {
+        std::size_t n = 0;
+        for (std::size_t at = text.find(report); at != std::string::npos; at = text.find(report, at + 1))
+            ++n;
+        return n;
+    };
+    const struct {
+        const char * what;
+        ZBL::msg_type_t type;
+        const char * text;
+        bool deferred;
+    } cases[] = {
+        {"progress line", ZBL::MSG_PROGRESS, "1.000 h\n", false},
+        {"plain text", ZBL::MSG_PLAIN, "continued\n", false},
+        {"warning", ZBL::MSG_WARNING, "a warning", false},
+        {"error", ZBL::MSG_ERROR, "an error", false},
+        {"text without line end, found at the close", ZBL::MSG_PROGRESS, "no line end", false},
+        {"messages kept for a deferred log", ZBL::MSG_PROGRESS, "kept\n", true},
+    };
+    for (const auto & c : cases) {
+        SCOPED_TRACE(c.what);
+        std::remove((project() + ".output").c_str());
+        ASSERT_EQ(0, ::symlink("/dev/full", (project() + ".output").c_str()));
+        StreamCapture out(std::cout);
+        StreamCapture err(std::cerr);
+        {
+            ConsoleSolverMsgHandler h(1, true);
+            if (c.deferred) {
+                h.deferLogFile(project(), false);
+                h.msg(c.text, c.type, nullptr, 1);
+                EXPECT_EQ(0u, reports(err.text()));
+                h.openDeferredLog();
+            }
+            else {
+                ASSERT_TRUE(h.openLogFile(project(), false));
+                h.msg(c.text, c.type, "[t]", 1);
+            }
+            h.msg("second\n", ZBL::MSG_PROGRESS, nullptr, 1);
+            h.msg("third", ZBL::MSG_ERROR, nullptr, 1);
+            h.closeLogFile();
+        }
+        EXPECT_EQ(1u, reports(err.text())) << err.text();
+        EXPECT_NE(out.text().find("second\n"), std::string::npos);
+    }
+    std::remove((project() + ".output").c_str());
+    // a log that takes the text reports nothing
+    StreamCapture out(std::cout);
+    StreamCapture err(std::cerr);
+    {
+        ConsoleSolverMsgHandler h(1, true);
+        ASSERT_TRUE(h.openLogFile(project(), false));
+        h.msg("fine\n", ZBL::MSG_PROGRESS, nullptr, 1);
+        h.closeLogFile();
+    }
+    EXPECT_EQ(0u, reports(err.text()));
+    EXPECT_EQ(log(), "fine\n");
 }

@@ -929,6 +929,60 @@ TEST(ConsoleSolverStart, DurationThatIsNotAFiniteTimeIsRefused) {
 }
 
 
+// A time step of the integrator's settings that is not a number, an
+// infinite initial or smallest step, or a step or pressure update interval
+// in a unit that is not a time (30 m, metres for minutes, was 30 s) is
+// refused at the start like the duration, naming the keyword as it was
+// given: a largest or smallest step of nan made the run hang at the start
+// time without a line of output. An infinite largest step (no limit) runs.
+TEST(ConsoleSolverStart, TimeStepSettingThatIsNotATimeIsRefused) {
+    TempFolder dir;
+    const std::string project = prepareExample(dir, "BrickWall_InteriorInsulation.qpj", "1 d");
+    const std::string results = dir.file("projects/BrickWall_InteriorInsulation.results");
+    ASSERT_EQ(run(dir, {"-v0", "-x", project}, "first").exitCode, 0);
+    const std::map<std::string, std::string> before = folderContent(results);
+    const std::string original = readFile(project);
+
+    const std::string notFinite = " must be a finite number!";
+    const std::string notTime = " must be given in a unit of time (s, min, h, d or a)!";
+    const struct {
+        const char * keyword;
+        const char * value;
+        const char * balances;      // nullptr: as the example
+        std::string message;
+    } cases[] = {
+        {"MAX_DT", "nan s", nullptr, "Invalid MAX_DT = 1.#QNAN s: the largest time step" + notFinite},
+        {"MIN_DT", "nan s", nullptr, "Invalid MIN_DT = 1.#QNAN s: the smallest time step" + notFinite},
+        {"INITIAL_DT", "nan s", nullptr, "Invalid INITIAL_DT = 1.#QNAN s: the initial time step" + notFinite},
+        {"INITIAL_DT", "inf s", nullptr, "Invalid INITIAL_DT = inf s: the initial time step" + notFinite},
+        {"MIN_DT", "inf min", nullptr, "Invalid MIN_DT = inf min: the smallest time step" + notFinite},
+        {"MAX_DT", "30 m", nullptr, "Invalid MAX_DT = 30 m: the largest time step" + notTime},
+        {"INITIAL_DT", "1 K", nullptr, "Invalid INITIAL_DT = 1 K: the initial time step" + notTime},
+        {"MIN_DT", "1 sqrt(h)", nullptr, "Invalid MIN_DT = 1 sqrt(h): the smallest time step" + notTime},
+        {"PRESSURE_UPDATE_INTERVAL", "10 m", "ENERGY MOISTURE AIR",
+         "Invalid PRESSURE_UPDATE_INTERVAL = 10 m: the interval of the air pressure field" + notTime},
+        {"PRESSURE_UPDATE_INTERVAL", "nan min", "ENERGY MOISTURE AIR",
+         "Invalid PRESSURE_UPDATE_INTERVAL = 1.#QNAN min: the interval of the air pressure field" + notFinite},
+    };
+    for (const auto & c : cases) {
+        SCOPED_TRACE(std::string(c.keyword) + " = " + c.value);
+        writeFile(project, original);
+        editProject(project, std::string("(") + c.keyword + " +=) [^\\n]*", std::string("$1 ") + c.value);
+        if (c.balances != nullptr)
+            editProject(project, "(BALANCE_EQUATIONS +=) [^\\n]*", std::string("$1 ") + c.balances);
+        const Process p = start(dir, {"-x", project}, "step");
+        ASSERT_EQ(waitWithin(p, std::chrono::seconds(60)), 1) << "the run must be refused, not started";
+        const std::string err = readFile(p.err);
+        EXPECT_NE(err.find(c.message), std::string::npos) << err;
+        EXPECT_NE(err.find("Cannot initialize solver. Program aborted."), std::string::npos) << err;
+        EXPECT_TRUE(folderContent(results) == before) << "the results of the earlier run must stay as they were";
+    }
+    writeFile(project, original);
+    editProject(project, "(MAX_DT +=) [^\\n]*", "$1 inf s");
+    EXPECT_EQ(run(dir, {"-v0", "-x", project}, "no largest step").exitCode, 0);
+}
+
+
 // A project that is refused at the start leaves the results of the earlier
 // run as they were, to the byte, whichever check refuses it: the output
 // grids, the time integration of the output formats, the initial state and
