@@ -1,7 +1,9 @@
 #include "platform/gui/QtFileDialogs.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 
@@ -74,8 +76,24 @@ FileDialogResult QtFileDialogs::run(Kind kind, const FileDialogOptions & options
     }
     if (!options.defaultExt.empty())
         dialog.setDefaultSuffix(QString::fromStdString(options.defaultExt));
-    if (!options.fileName.empty())
-        dialog.selectFile(QString::fromStdString(options.fileName));
+    if (!options.fileName.empty()) {
+        // A proposed name with a folder of its own is a path of the program,
+        // relative to its working folder as every path it opens: Qt would
+        // take it relative to the dialog's folder, which is mostly that very
+        // folder, and propose a file in a folder of the same name inside it
+        // (a save then fails with "Cannot open file"). The dialog opens in
+        // the name's folder with the bare name; a folder that does not exist
+        // leaves the dialog's own. A bare file name, or a mask, stays in the
+        // dialog's folder.
+        QString name = QString::fromStdString(options.fileName);
+        if (name.contains(QLatin1Char('/'))) {
+            const QFileInfo file(name);
+            if (file.absoluteDir().exists())
+                dialog.setDirectory(file.absoluteDir());
+            name = file.fileName();
+        }
+        dialog.selectFile(name);
+    }
     const std::pair<QFileDialog::DialogLabel, const std::string *> labels[] = {
         {QFileDialog::Accept, &options.acceptLabel},     {QFileDialog::Reject, &options.rejectLabel},
         {QFileDialog::FileType, &options.fileTypeLabel}, {QFileDialog::FileName, &options.fileNameLabel},

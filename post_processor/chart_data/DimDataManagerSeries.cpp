@@ -566,14 +566,44 @@ bool DimDataManager::ChangeSeriesData(int dataId, ChartSeries * series, const st
         chart->changed();
         return true;
     }
-    case 2:
-        // a profile cut: cut again, into the axes' units
+    case 2: {
         if (dynamic_cast<LineSeries *>(series) == nullptr)
             return true;
-        if (!RecutProfileLine(*chart, dataId, *series))
+        // the line's own profile: cut again where the line shows it, into
+        // the axes' units
+        const DimOutp * shown = GetDataOfSeriesOnly(series);
+        if (shown != nullptr && shown->id() == dataId) {
+            if (!RecutProfileLine(*chart, dataId, *series))
+                return false;
+            chart->changed();
+            return true;
+        }
+        // another profile (Change Data): its cut at the last value of its
+        // first coordinate, filled into a copy first, so that a refused
+        // change leaves the line as it was
+        const Dim3DOutp * profile = data3D(dataId);
+        if (profile == nullptr || profile->xCount() == 0)
             return false;
+        const int last = int(profile->xCount()) - 1;
+        std::unique_ptr<ChartSeries> trial = series->clone();
+        trial->clear();
+        trial->vertAxis = series->vertAxis;
+        std::string error;
+        if (!Create2DProfile(*trial, dataId, chartIndex, 1, last, error))
+            return false;
+        series->clear();
+        for (std::size_t i = 0; i < trial->count(); ++i)
+            series->addXY(trial->x(i), trial->y(i), std::string(), trial->color(i));
+        series->tag = dataId;
+        series->active = true;
+        data->setInChart(true);
+        series->xValueSource = data->name();
+        series->yValueSource = ChartSeriesHelpers::IntPairToString(1, last);
+        series->title = changedTitle(*data);
+        Reconnect(dataId, chart, series, 1, last, 0);
         chart->changed();
         return true;
+    }
     case 5: {
         ChartSeries * points = nullptr;
         ChartSeries * curve = nullptr;

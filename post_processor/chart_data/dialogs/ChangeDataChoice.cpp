@@ -298,7 +298,9 @@ int ChangeDataChoice::ImportFiles(const std::vector<std::string> & files) {
             kind = 0;
         }
         if (kind != dataKind) {
-            m_boxes.error("Error", WrongKindMessage(dataKind, kind));
+            // the file named below the reason, as the reader's errors name
+            // it: of several files chosen at once, the user sees which one
+            m_boxes.error("Error", WrongKindMessage(dataKind, kind) + "\nFile: " + file);
             success = false;
             continue;
         }

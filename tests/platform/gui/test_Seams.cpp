@@ -10,8 +10,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
@@ -199,6 +201,45 @@ TEST(QtFileDialogs, TheFolderDialogShowsItsDescriptionAboveTheFolders) {
     EXPECT_FALSE(dialogs.browseForFolder(options).accepted);
     EXPECT_TRUE(plain.shown);
     EXPECT_EQ("", plain.description);
+}
+
+// The file a dialog proposes: a bare name in the dialog's folder, a name with
+// a folder of its own where the program's working folder puts it (a data set
+// read as "results/t.out" proposes results/t.out, not results/results/t.out).
+TEST(QtFileDialogs, TheProposedFileIsTheOneTheNameMeans) {
+    test_support::TempFolder tmp{ "proposed_file" };
+    const std::string root = QFileInfo(QString::fromStdString(tmp.str())).canonicalFilePath().toStdString();
+    QDir().mkpath(QString::fromStdString(root + "/results"));
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(root)));
+    struct Case {
+        std::string initialDir, fileName, proposed;
+    };
+    const Case cases[] = {
+        { root + "/results", "results/t.out", root + "/results/t.out" },
+        { root + "/results", "t.out", root + "/results/t.out" },
+        { root, root + "/results/u.dat", root + "/results/u.dat" },
+        // a folder that is not there: the name in the dialog's folder
+        { root + "/results", "gone/v.dat", root + "/results/v.dat" },
+        { root + "/results", root + "/gone/w.dat", root + "/results/w.dat" },
+    };
+    QtFileDialogs dialogs;
+    for (const Case & c : cases) {
+        std::string proposed;
+        test_support::lookAtNextFileDialog([&proposed](QFileDialog & d) {
+            const QStringList files = d.selectedFiles();
+            if (!files.isEmpty())
+                proposed = files.front().toStdString();
+        });
+        FileDialogOptions options;
+        options.title = "Save As";
+        options.initialDir = c.initialDir;
+        options.fileName = c.fileName;
+        options.filter = "Data Files| *.dat";
+        EXPECT_FALSE(dialogs.saveFile(options).accepted);
+        EXPECT_EQ(c.proposed, proposed) << c.initialDir << " + " << c.fileName;
+    }
+    QDir::setCurrent(before);
 }
 
 TEST(ScriptedSeams, AnswerInOrderRecordAndRefuseUnscriptedCalls) {

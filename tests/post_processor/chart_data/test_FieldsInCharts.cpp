@@ -300,6 +300,44 @@ TEST_F(FieldWindow, ProfileCutsInLineSeries) {
     EXPECT_EQ(stored + 2, data.count());    // the field and the other profile
 }
 
+TEST_F(FieldWindow, ChangedDataOfAProfileLineShowsTheOtherProfile) {
+    const int c = charts.AddChart("Cuts", 0);
+    const int profile = addProfile();
+    std::string error;
+    ASSERT_EQ(0, data.Add3DDataToChart(c, profile, false, 1, 0, error)) << error;
+    ChartSeries & line = *ChartSeriesHelpers::GetDataSeries(chart(c), 0);
+    EXPECT_DOUBLE_EQ(1, line.y(0));
+
+    // another profile: its cut at its last time point (values + 10)
+    auto * p = new Dim3DOutp(0, 0);
+    data_files_test::fillProfile(*p, {0, 3600, 7200}, {0.1, 0.2}, {11, 12, 13, 14, 15, 16});
+    ASSERT_TRUE(p->header().unitsFromParameters());
+    p->setName("/r/other.out");
+    const int other = data.add(p);
+    const std::size_t stored = data.count();
+    ASSERT_TRUE(data.ChangeSeriesData(other, &line, ""));
+    ASSERT_EQ(2u, line.count());
+    EXPECT_DOUBLE_EQ(15, line.y(0));
+    EXPECT_DOUBLE_EQ(16, line.y(1));
+    EXPECT_EQ(other, line.tag);
+    EXPECT_EQ("1 2", line.yValueSource);
+    EXPECT_EQ("/r/other.out", line.xValueSource);
+    EXPECT_EQ("/r/other", line.title);
+    EXPECT_EQ(data.data(other), data.GetDataOfSeries(&chart(c), &line));
+    EXPECT_FALSE(data.IsDataInChart(data.data(profile), &chart(c)));
+    EXPECT_EQ(stored, data.count());        // no cut left behind
+    // its own profile again: cut where the line shows it
+    ASSERT_TRUE(data.ChangeSeriesData(other, &line, ""));
+    EXPECT_DOUBLE_EQ(15, line.y(0));
+
+    // a profile without time points is refused and leaves the line
+    const int empty = data.add(new Dim3DOutp(0, 0));
+    EXPECT_FALSE(data.ChangeSeriesData(empty, &line, ""));
+    EXPECT_EQ(2u, line.count());
+    EXPECT_EQ(other, line.tag);
+    EXPECT_EQ(data.data(other), data.GetDataOfSeries(&chart(c), &line));
+}
+
 TEST_F(FieldWindow, ProfileCutsAlongTheFirstCoordinateInAxisUnits) {
     const int c = charts.AddChart("Cuts", 0);
     const int profile = addProfile();

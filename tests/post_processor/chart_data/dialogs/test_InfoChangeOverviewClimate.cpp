@@ -397,7 +397,10 @@ TEST_F(DataDialogTest, AnEmptyDataLayerClosesTheDialogAtOnce) {
 TEST_F(DataDialogTest, ImportReadsFilesOfTheKindAndReportsOthers) {
     const int index = lineChart({series({0, 1}, {1, 2}, "h", "C", "shown")});
     TChangeDatDlg dialog(nullptr, data, runner, boxes, files);
-    files.choose({results.temperatureProfile, results.humiditySeries});
+    const std::string garbage = folder.str() + "/garbage.out";
+    std::ofstream(garbage) << "garbage\n";
+    files.choose({results.temperatureProfile, garbage, results.humiditySeries});
+    boxes.answer(mrOk);
     boxes.answer(mrOk);
     runner.script([](ModalForm & f) {
         TChangeDatDlg & d = static_cast<TChangeDatDlg &>(f);
@@ -410,9 +413,12 @@ TEST_F(DataDialogTest, ImportReadsFilesOfTheKindAndReportsOthers) {
     });
     EXPECT_EQ(1, dialog.ShowForAdding(&chart(index), {&data, 1, nullptr, 1}));
 
-    ASSERT_EQ(1u, boxes.calls.size());
+    // each refused file named below its reason
+    ASSERT_EQ(2u, boxes.calls.size());
     EXPECT_EQ("Error", boxes.calls[0].caption);
-    EXPECT_EQ("Wrong Output-Format. Must be a 2D-output.\nIs a 3D-output.", boxes.calls[0].text);
+    EXPECT_EQ("Wrong Output-Format. Must be a 2D-output.\nIs a 3D-output.\nFile: " + results.temperatureProfile,
+              boxes.calls[0].text);
+    EXPECT_EQ("Unknown output format.\nFile: " + garbage, boxes.calls[1].text);
     ASSERT_EQ(1u, files.calls.size());
     EXPECT_EQ(PLATFORM::FileDialogs::Kind::OpenFiles, files.calls[0].first);
     EXPECT_EQ("out", files.calls[0].second.defaultExt);
@@ -447,7 +453,8 @@ TEST_F(DataDialogTest, ChangeModeImportAppliesOnlyWhatWasRead) {
     boxes.answer(mrOk);
     runner.script([](ModalForm & f) { static_cast<TChangeDatDlg &>(f).DatOpenBtn->click(); f.closeWith(mrCancel); });
     EXPECT_FALSE(wrongKind.ShowForSeries(&chart(index), {&data, 1, line, 1}));
-    EXPECT_EQ("Wrong Output-Format. Must be a 2D-output.\nIs a 4D-output.", boxes.calls.back().text);
+    EXPECT_EQ("Wrong Output-Format. Must be a 2D-output.\nIs a 4D-output.\nFile: " + results.temperatureField,
+              boxes.calls.back().text);
     EXPECT_EQ(first, line->tag);
 
     // a file read: it becomes the series' data and the dialog closes
