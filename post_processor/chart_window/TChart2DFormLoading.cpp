@@ -398,7 +398,10 @@ bool TChart2DForm::AddLineToChart(PLATFORM::ChartModel * chart, int id) {
         return false;
     if (auto * line = dynamic_cast<PLATFORM::LineSeries *>(
             ChartSeriesHelpers::GetDataSeries(*chart, static_cast<std::size_t>(s)))) {
-        line->seriesColor = seriesColor(s < 50 ? static_cast<unsigned int>(s) : 0u);
+        // The default line look: its pen draws in the series colour, so the
+        // added line shows the colour of its index, not the data layer's black.
+        ChartSeriesHelpers::InitLineSeries(*line, seriesColor(s < 50 ? static_cast<unsigned int>(s) : 0u),
+                                           ChartSeriesHelpers::lmInitial);
         ChartSeriesHelpers::InitSeriesPointer(line->pointer);
     }
     chart->changed();

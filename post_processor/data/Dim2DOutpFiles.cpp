@@ -7,6 +7,7 @@
 #include <limits>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "base/Exception.h"
 #include "base/SharedValueBlock.h"
@@ -89,12 +90,17 @@ int Dim2DOutp::readQ4(const std::string & fileName, bool attachCreator) {
         WordScanner words(line);
         if (words.atEnd())
             continue;
-        DimValue t, v;
+        DimValue t;
         words.nextValue(t);
-        const bool hasValue = words.nextValue(v);
+        std::string_view valueWord;
+        const bool hasValue = words.nextWord(valueWord);
+        const DimValue v = hasValue ? WordScanner::valueOf(valueWord) : DimValue();
         if (!t.isValid())
             return 6;
-        if (!hasValue || !v.isValid())
+        // The writer marks a missing value with its gap word; such a line
+        // keeps its point as a gap, so that a series saved with gaps opens
+        // again. Any other unreadable value still refuses the file.
+        if (!hasValue || (!v.isValid() && valueWord != "NaN" && valueWord != "1.#QNAN"))
             return 5;
         times.push_back(t);
         values.push_back(v);

@@ -1,5 +1,8 @@
 #include "post_processor/analysis/dialogs/SmoothingCurve.h"
 
+#include <cmath>
+#include <limits>
+
 #include "base/Exception.h"
 #include "platform/TColor.h"
 #include "platform/gui/ChartModel.h"
@@ -62,7 +65,17 @@ bool SmoothingCurve::create(std::string & errorText) {
 }
 
 int SmoothingCurve::alphaToPosition(double alpha, double lower, double upper) {
-    return static_cast<int>((alpha - lower) / (upper - lower) * 100);
+    return trackNumber((alpha - lower) / (upper - lower) * 100);
+}
+
+int SmoothingCurve::trackNumber(double value) {
+    if (std::isnan(value))
+        return 0;
+    if (value >= static_cast<double>(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    if (value <= static_cast<double>(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
+    return static_cast<int>(value);
 }
 
 double SmoothingCurve::positionToAlpha(int position, double lower, double upper) {

@@ -43,6 +43,10 @@ public:
     /*! Track-bar position (0..100) of \a alpha in the range [\a lower,
         \a upper]: the percentage of the range, truncated toward zero. */
     static int alphaToPosition(double alpha, double lower, double upper);
+    /*! \a value truncated toward zero as a track-bar number: values beyond
+        the range of int give its ends, a value that is no number gives 0, so
+        that a number typed far outside a range never wraps around. */
+    static int trackNumber(double value);
     /*! The factor at track-bar position \a position of the range. */
     static double positionToAlpha(int position, double lower, double upper);
 

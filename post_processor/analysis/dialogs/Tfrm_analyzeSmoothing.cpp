@@ -226,7 +226,7 @@ void Tfrm_analyzeSmoothing::windowEditConfirmed(Tfrm_validatingDoubleEdit & send
     if (&sender == frm_dbledt_valMA) {
         frm_dbledt_maxMA->setMinValue(c, EXCLUSIVE, "");
         frm_dbledt_minMA->setMaxValue(c, EXCLUSIVE, "");
-        trckbr_movingAverage->setValue(static_cast<int>(c));
+        trckbr_movingAverage->setValue(SmoothingCurve::trackNumber(c));
         return;
     }
     const bool lower = &sender == frm_dbledt_minMA;
@@ -243,10 +243,10 @@ void Tfrm_analyzeSmoothing::windowEditConfirmed(Tfrm_validatingDoubleEdit & send
     const bool react = m_reactToChanges;
     m_reactToChanges = false;
     if (lower)
-        trckbr_movingAverage->setMinimum(static_cast<int>(a));
+        trckbr_movingAverage->setMinimum(SmoothingCurve::trackNumber(a));
     else
-        trckbr_movingAverage->setMaximum(static_cast<int>(b));
-    trckbr_movingAverage->setValue(static_cast<int>(c));
+        trckbr_movingAverage->setMaximum(SmoothingCurve::trackNumber(b));
+    trckbr_movingAverage->setValue(SmoothingCurve::trackNumber(c));
     m_reactToChanges = react;
 }
 

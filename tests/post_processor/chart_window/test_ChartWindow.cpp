@@ -894,6 +894,9 @@ TEST_F(ChartWindowTest, SingleLineChartsAndLinesAddedToThem) {
     EXPECT_FALSE(w->AddLineToChart(&chart, profile)) << "only time series";
     ASSERT_EQ(2u, ChartSeriesHelpers::GetDataSeriesCount(chart));
     EXPECT_EQ(seriesColor(1), ChartSeriesHelpers::GetDataSeries(chart, 1)->seriesColor);
+    // the added line is drawn in that colour, not only recorded with it
+    EXPECT_EQ(seriesColor(1), ChartSeriesHelpers::GetDataSeries(chart, 1)->penColor());
+    EXPECT_EQ(seriesColor(0), ChartSeriesHelpers::GetDataSeries(chart, 0)->penColor());
     EXPECT_FALSE(w->IsSingleSeriesChart(chart));
 
     // axis titles go into the header of the line's data set

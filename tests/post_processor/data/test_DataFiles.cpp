@@ -97,6 +97,25 @@ TEST(TimeSeriesFiles, WriteReadRoundTripAndSecondWriteIdentical) {
     EXPECT_EQ(text, readFile(again));
 }
 
+TEST(TimeSeriesFiles, GapsWrittenAreReadBackAsGaps) {
+    TempFolder dir;
+    Dim2DOutp s;
+    fillSeries(s, { 0, 1, 2 }, { 20, 21, 22 });
+    s.setPoint(1, DimValue(1.0), DimValue(), ZBL::Unit("undefined"));
+    ASSERT_FALSE(s.value(1).isValid());
+    const std::string path = dir.file("gaps.dat");
+    ASSERT_EQ(1, s.write(path));
+    EXPECT_NE(std::string::npos, readFile(path).find("1 NaN \n"));
+
+    Dim2DOutp r;
+    ASSERT_EQ(0, r.readQ4(path));
+    ASSERT_EQ(3u, r.size());
+    EXPECT_TRUE(r.value(0).isValid());
+    EXPECT_FALSE(r.value(1).isValid());
+    EXPECT_DOUBLE_EQ(1, r.xValueAsDouble(1));
+    EXPECT_DOUBLE_EQ(22, r.valueAsDouble(2));
+}
+
 TEST(TimeSeriesFiles, ReadCodes) {
     TempFolder dir;
     Dim2DOutp s;
@@ -106,7 +125,8 @@ TEST(TimeSeriesFiles, ReadCodes) {
     fillProfile(p, { 0, 1 }, { 0, 1 }, { 1, 2, 3, 4 });
     struct Case { std::string body; int code; } cases[] = {
         { head, 10 },
-        { head + "1.5 NaN\n", 5 },
+        { head + "1.5 abc\n", 5 },
+        { head + "0 20\n1.5 NaN\n3 1.#QNAN\n", 0 },     // the writer's gaps
         { head + "1.5\n", 5 },
         { head + "abc 20\n", 6 },
         { head + "NaN 20\n", 6 },

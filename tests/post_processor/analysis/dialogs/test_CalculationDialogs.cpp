@@ -4,6 +4,7 @@
 // controls' state, the questions they ask and the settings they keep.
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -179,6 +180,10 @@ TEST_F(SmoothingDialogTest, FactorAndTrackBarPositionConvertInHundredthsOfTheRan
     };
     for (const Case & c : cases)
         EXPECT_EQ(c.position, SmoothingCurve::alphaToPosition(c.alpha, c.lower, c.upper)) << c.alpha;
+    // a factor typed far outside its range gives the end of the track, never a wrapped number
+    EXPECT_EQ(std::numeric_limits<int>::max(), SmoothingCurve::alphaToPosition(1e300, 0, 1));
+    EXPECT_EQ(std::numeric_limits<int>::min(), SmoothingCurve::alphaToPosition(-1e300, 0, 1));
+    EXPECT_EQ(0, SmoothingCurve::alphaToPosition(std::nan(""), 0, 1));
     EXPECT_DOUBLE_EQ(0.5, SmoothingCurve::positionToAlpha(50, 0.25, 0.75));
     EXPECT_DOUBLE_EQ(0.35, SmoothingCurve::positionToAlpha(35, 0, 1));
 }
@@ -252,6 +257,24 @@ TEST_F(SmoothingDialogTest, PageSwitchesApplyTheWindowOrTheExponentialSettings) 
     EXPECT_DOUBLE_EQ(0.3, smoothingModel(id)->doubleParameter(0));
     // trend-corrected exponential smoothing follows a straight line closely
     EXPECT_NEAR(ramp[25], valuesOf(id)[25], 0.05);
+}
+
+TEST_F(SmoothingDialogTest, WindowNumbersBeyondTheIntegersKeepTheTrackBarInOrder) {
+    Tfrm_analyzeSmoothing dialog(nullptr, *w, boxes);
+    const int id = dialog.smoothedId();
+    dialog.pgc_1->setCurrentIndex(1);
+    typeNumber(dialog.frm_dbledt_maxMA, "1e30");
+    EXPECT_EQ(std::numeric_limits<int>::max(), dialog.trckbr_movingAverage->maximum());
+    EXPECT_EQ(1, dialog.trckbr_movingAverage->minimum());
+    EXPECT_EQ(11, dialog.trckbr_movingAverage->value());
+    typeNumber(dialog.frm_dbledt_valMA, "1e20");
+    EXPECT_EQ(std::numeric_limits<int>::max(), dialog.trckbr_movingAverage->value());
+    // a window wider than the series leaves the values as they are
+    EXPECT_EQ(std::numeric_limits<int>::max(), smoothingModel(id)->intParameter(1));
+    EXPECT_EQ(valuesOf(sourceId), valuesOf(id));
+    typeNumber(dialog.frm_dbledt_minMA, "-1e30");
+    EXPECT_EQ(std::numeric_limits<int>::min(), dialog.trckbr_movingAverage->minimum());
+    EXPECT_EQ(std::numeric_limits<int>::max(), dialog.trckbr_movingAverage->maximum());
 }
 
 TEST_F(SmoothingDialogTest, WithoutTimeSeriesTheDialogExplainsAndShowsNothing) {
