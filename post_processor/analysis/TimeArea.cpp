@@ -1,5 +1,7 @@
 #include "post_processor/analysis/TimeArea.h"
 
+#include <cmath>
+
 #include "platform/NumberText.h"
 #include "post_processor/data/Dim2DOutp.h"
 
@@ -13,28 +15,45 @@ Time_Periods periodsBeyondLimit(const Dim2DOutp & s, double limit, bool lower, s
         return periods;
     if (last >= s.size())
         last = s.size() - 1;
-    auto beyond = [&](double v) { return lower ? v < limit : v > limit; };
+    if (first > last)
+        return periods;
+    // A gap in the series (a missing or not-a-number value) is never beyond
+    // the limit, and a crossing next to it falls back to the grid time: the
+    // period closes at the last point beyond before the gap and opens again
+    // at the first point beyond after it.
+    auto known = [&](std::uint32_t i) {
+        return s.values()[i].isValid() && !std::isnan(s.values()[i].value());
+    };
+    auto beyond = [&](bool isKnown, double v) { return isKnown && (lower ? v < limit : v > limit); };
     double tPrev = s.times()[first].value(), vPrev = s.values()[first].value();
+    bool knownPrev = known(first);
     // A series beyond the limit at the first point is in a period from there.
-    bool open = beyond(vPrev);
+    bool open = beyond(knownPrev, vPrev);
     double start = tPrev;
     for (std::uint32_t i = first + 1; i <= last; ++i) {
         const double t = s.times()[i].value(), v = s.values()[i].value();
-        const double d = vPrev - v;
-        const double u = d == 0 ? t : beyond(vPrev) ? tPrev : ((vPrev - limit) * t + (limit - v) * tPrev) / d;
-        if (beyond(v)) {
-            if (!open && d != 0) {
+        const bool knownNow = known(i);
+        const double d = knownNow && knownPrev ? vPrev - v : 0;
+        double u = d == 0 ? t : beyond(knownPrev, vPrev) ? tPrev : ((vPrev - limit) * t + (limit - v) * tPrev) / d;
+        if (!std::isfinite(u))
+            u = t;
+        const bool changed = d != 0 || knownNow != knownPrev;
+        if (beyond(knownNow, v)) {
+            if (!open && changed) {
                 start = u;
                 open = true;
             }
         }
-        else if (open && d != 0) {
+        else if (open && changed) {
+            if (!knownNow)
+                u = tPrev;
             if (u > start)
                 periods.addPeriod(start, u);
             open = false;
         }
         tPrev = t;
         vPrev = v;
+        knownPrev = knownNow;
     }
     if (open && s.times()[last].value() > start)
         periods.addPeriod(start, s.times()[last].value());

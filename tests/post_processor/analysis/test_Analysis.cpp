@@ -453,6 +453,38 @@ TEST(TimeArea, PeriodsTotalsAndCommonResults) {
     EXPECT_EQ("0 h", total);
 }
 
+// A gap in a series (a missing value, or a not-a-number read from a file)
+// neither counts as beyond the limit nor loses the period after it.
+TEST(TimeArea, GapsCloseAndReopenPeriods) {
+    DataManager m;
+    const std::vector<double> t{0, 1, 2, 3, 4, 5, 6, 7};
+    const std::vector<double> v{0, 2, 2, NaN, NaN, 2, 2, 0};
+    Dim2DOutp & missing = *m.data2D(addSeries(m, t, v));
+    Dim2DOutp & notANumber = *m.data2D(addSeries(m, t, v));
+    for (std::uint32_t i : {3u, 4u})
+        notANumber.setValue(i, DimValue(NaN), ZBL::Unit());
+    struct Case { Dim2DOutp * series; bool lower; double limit; std::vector<std::pair<double, double>> periods; };
+    const Case cases[] = {
+        {&missing, false, 1, {{0.5, 2}, {5, 6}}},
+        {&notANumber, false, 1, {{0.5, 2}, {5, 6}}},
+        // the gap is not below the limit either
+        {&missing, true, 1, {{6.5, 7}}},
+        {&notANumber, true, 1, {{6.5, 7}}},
+        // a limit below every value: all known points, split by the gap
+        {&notANumber, false, -1, {{0, 2}, {5, 7}}},
+    };
+    for (const Case & c : cases) {
+        const Time_Periods p = time_area::periodsBeyondLimit(*c.series, c.limit, c.lower, 0, 7);
+        ASSERT_EQ(c.periods.size(), p.periodCount()) << c.lower << " " << c.limit;
+        for (std::size_t k = 0; k < c.periods.size(); ++k) {
+            EXPECT_DOUBLE_EQ(c.periods[k].first, p.periods()[k].first);
+            EXPECT_DOUBLE_EQ(c.periods[k].second, p.periods()[k].second);
+        }
+    }
+    // a selection that starts past its end counts nothing
+    EXPECT_EQ(0u, time_area::periodsBeyondLimit(missing, 1, false, 9, 7).periodCount());
+}
+
 TEST(TimePeriods, TotalsLongestIntersectionAndUnits) {
     Time_Periods empty(ZBL::Unit("d"), 0, 365);
     EXPECT_EQ(0, empty.totalLength());
