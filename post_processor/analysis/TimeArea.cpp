@@ -1,8 +1,7 @@
 #include "post_processor/analysis/TimeArea.h"
 
-#include <cmath>
-
 #include "platform/NumberText.h"
+#include "post_processor/analysis/LimitCrossing.h"
 #include "post_processor/data/Dim2DOutp.h"
 
 namespace time_area {
@@ -17,27 +16,21 @@ Time_Periods periodsBeyondLimit(const Dim2DOutp & s, double limit, bool lower, s
         last = s.size() - 1;
     if (first > last)
         return periods;
-    // A gap in the series (a missing or not-a-number value) is never beyond
-    // the limit, and a crossing next to it falls back to the grid time: the
-    // period closes at the last point beyond before the gap and opens again
-    // at the first point beyond after it.
-    auto known = [&](std::uint32_t i) {
-        return s.values()[i].isValid() && !std::isnan(s.values()[i].value());
-    };
+    // A gap in the series never lies beyond the limit: a period ends at the
+    // last point beyond before the gap and begins again at the first point
+    // beyond after it.
     auto beyond = [&](bool isKnown, double v) { return isKnown && (lower ? v < limit : v > limit); };
     double tPrev = s.times()[first].value(), vPrev = s.values()[first].value();
-    bool knownPrev = known(first);
+    bool knownPrev = limit_crossing::known(s, first);
     // A series beyond the limit at the first point is in a period from there.
     bool open = beyond(knownPrev, vPrev);
     double start = tPrev;
     for (std::uint32_t i = first + 1; i <= last; ++i) {
         const double t = s.times()[i].value(), v = s.values()[i].value();
-        const bool knownNow = known(i);
-        const double d = knownNow && knownPrev ? vPrev - v : 0;
-        double u = d == 0 ? t : beyond(knownPrev, vPrev) ? tPrev : ((vPrev - limit) * t + (limit - v) * tPrev) / d;
-        if (!std::isfinite(u))
-            u = t;
-        const bool changed = d != 0 || knownNow != knownPrev;
+        const bool knownNow = limit_crossing::known(s, i);
+        bool changed;
+        double u = limit_crossing::transition(tPrev, vPrev, knownPrev, beyond(knownPrev, vPrev), t, v, knownNow,
+                                              limit, changed);
         if (beyond(knownNow, v)) {
             if (!open && changed) {
                 start = u;
