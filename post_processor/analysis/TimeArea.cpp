@@ -1,6 +1,7 @@
 #include "post_processor/analysis/TimeArea.h"
 
 #include "platform/NumberText.h"
+#include "post_processor/analysis/LimitCrossing.h"
 #include "post_processor/data/Dim2DOutp.h"
 
 namespace time_area {
@@ -13,28 +14,39 @@ Time_Periods periodsBeyondLimit(const Dim2DOutp & s, double limit, bool lower, s
         return periods;
     if (last >= s.size())
         last = s.size() - 1;
-    auto beyond = [&](double v) { return lower ? v < limit : v > limit; };
+    if (first > last)
+        return periods;
+    // A gap in the series never lies beyond the limit: a period ends at the
+    // last point beyond before the gap and begins again at the first point
+    // beyond after it.
+    auto beyond = [&](bool isKnown, double v) { return isKnown && (lower ? v < limit : v > limit); };
     double tPrev = s.times()[first].value(), vPrev = s.values()[first].value();
+    bool knownPrev = limit_crossing::known(s, first);
     // A series beyond the limit at the first point is in a period from there.
-    bool open = beyond(vPrev);
+    bool open = beyond(knownPrev, vPrev);
     double start = tPrev;
     for (std::uint32_t i = first + 1; i <= last; ++i) {
         const double t = s.times()[i].value(), v = s.values()[i].value();
-        const double d = vPrev - v;
-        const double u = d == 0 ? t : beyond(vPrev) ? tPrev : ((vPrev - limit) * t + (limit - v) * tPrev) / d;
-        if (beyond(v)) {
-            if (!open && d != 0) {
+        const bool knownNow = limit_crossing::known(s, i);
+        bool changed;
+        double u = limit_crossing::transition(tPrev, vPrev, knownPrev, beyond(knownPrev, vPrev), t, v, knownNow,
+                                              limit, changed);
+        if (beyond(knownNow, v)) {
+            if (!open && changed) {
                 start = u;
                 open = true;
             }
         }
-        else if (open && d != 0) {
+        else if (open && changed) {
+            if (!knownNow)
+                u = tPrev;
             if (u > start)
                 periods.addPeriod(start, u);
             open = false;
         }
         tPrev = t;
         vPrev = v;
+        knownPrev = knownNow;
     }
     if (open && s.times()[last].value() > start)
         periods.addPeriod(start, s.times()[last].value());

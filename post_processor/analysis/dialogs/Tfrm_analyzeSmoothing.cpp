@@ -199,6 +199,11 @@ void Tfrm_analyzeSmoothing::pgc_1Change() {
 }
 
 void Tfrm_analyzeSmoothing::alphaEditConfirmed(Tfrm_validatingDoubleEdit & sender) {
+    // A number the edit refuses (red, outside its bounds or no number) moves
+    // neither the other bounds nor the track bar: an end typed onto the other
+    // one would leave an empty range, whose positions divide by zero.
+    if (!sender.isValid())
+        return;
     const double a = frm_dbledt_min->value();
     const double b = frm_dbledt_max->value();
     const double c = frm_dbledt_value->value();
@@ -220,6 +225,9 @@ void Tfrm_analyzeSmoothing::alphaEditConfirmed(Tfrm_validatingDoubleEdit & sende
 }
 
 void Tfrm_analyzeSmoothing::windowEditConfirmed(Tfrm_validatingDoubleEdit & sender) {
+    // as for the factor: a refused number leaves the range and the bar alone
+    if (!sender.isValid())
+        return;
     const double a = frm_dbledt_minMA->value();
     const double b = frm_dbledt_maxMA->value();
     const double c = frm_dbledt_valMA->value();

@@ -404,6 +404,37 @@ TEST(LineLength, LengthsAndSectionTimes) {
     EXPECT_FALSE(line_length::condition(2, 2, line_length::GREATER));
 }
 
+// A gap in a series (missing values, or not-a-number values read from a
+// file) adds no length and never meets the section condition; the
+// lengths and times of the points around it stay numbers.
+TEST(LineLength, GapsAddNoLengthAndMeetNoCondition) {
+    DataManager m;
+    const std::vector<double> t{0, 1, 2, 3, 4, 5, 6};
+    const std::vector<double> v{0, 2, NaN, NaN, 2, 2, 0};
+    Dim2DOutp & missing = *m.data2D(addSeries(m, t, v));
+    Dim2DOutp & notANumber = *m.data2D(addSeries(m, t, v));
+    for (std::uint32_t i : {2u, 3u})
+        notANumber.setValue(i, DimValue(NaN), ZBL::Unit());
+    const double dx = 1.0 / 6;
+    for (Dim2DOutp * s : {&missing, &notANumber}) {
+        line_length::Lengths l;
+        ASSERT_EQ(line_length::LENGTH_DONE, line_length::lengths(*s, 0, 6, l));
+        // the steps 0-1, 4-5 and 5-6 only: normalised rises of 1, 0, 1
+        EXPECT_NEAR((2 * std::hypot(dx, 1.0) + dx) / (3 * dx), l.normalised, 1e-12);
+        EXPECT_NEAR((2 * std::hypot(dx, 2.0) + dx) / (3 * dx), l.full, 1e-12);
+        double whole = 0, section = 0;
+        line_length::sectionTimes(*s, 0, 6, 1.0, line_length::GREATER, whole, section);
+        EXPECT_DOUBLE_EQ(6, whole);
+        EXPECT_DOUBLE_EQ(0.5 + 1, section);        // entered at 0.5, again at 4 after the gap
+        line_length::sectionTimes(*s, 0, 6, 1.0, line_length::LESS, whole, section);
+        EXPECT_DOUBLE_EQ(0.5, section);            // only from the crossing at 5.5; the gap is not below
+    }
+    // only gaps between known points: no step has a length
+    Dim2DOutp & holes = *m.data2D(addSeries(m, {0, 1, 2, 3}, {0, NaN, 2, NaN}));
+    line_length::Lengths l;
+    EXPECT_EQ(line_length::LENGTH_FLAT, line_length::lengths(holes, 0, 3, l));
+}
+
 // --- time area ----------------------------------------------------------------------------
 
 TEST(TimeArea, PeriodsTotalsAndCommonResults) {
@@ -451,6 +482,38 @@ TEST(TimeArea, PeriodsTotalsAndCommonResults) {
     Dim2DOutp & apart = *m.data2D(addSeries(m, {0, 1, 2, 3, 4}, {0, 0, 0, 0, 5}));
     time_area::commonResult(p, time_area::periodsBeyondLimit(apart, 1, false, 0, 4), false, total, longest);
     EXPECT_EQ("0 h", total);
+}
+
+// A gap in a series (a missing value, or a not-a-number read from a file)
+// neither counts as beyond the limit nor loses the period after it.
+TEST(TimeArea, GapsCloseAndReopenPeriods) {
+    DataManager m;
+    const std::vector<double> t{0, 1, 2, 3, 4, 5, 6, 7};
+    const std::vector<double> v{0, 2, 2, NaN, NaN, 2, 2, 0};
+    Dim2DOutp & missing = *m.data2D(addSeries(m, t, v));
+    Dim2DOutp & notANumber = *m.data2D(addSeries(m, t, v));
+    for (std::uint32_t i : {3u, 4u})
+        notANumber.setValue(i, DimValue(NaN), ZBL::Unit());
+    struct Case { Dim2DOutp * series; bool lower; double limit; std::vector<std::pair<double, double>> periods; };
+    const Case cases[] = {
+        {&missing, false, 1, {{0.5, 2}, {5, 6}}},
+        {&notANumber, false, 1, {{0.5, 2}, {5, 6}}},
+        // the gap is not below the limit either
+        {&missing, true, 1, {{6.5, 7}}},
+        {&notANumber, true, 1, {{6.5, 7}}},
+        // a limit below every value: all known points, split by the gap
+        {&notANumber, false, -1, {{0, 2}, {5, 7}}},
+    };
+    for (const Case & c : cases) {
+        const Time_Periods p = time_area::periodsBeyondLimit(*c.series, c.limit, c.lower, 0, 7);
+        ASSERT_EQ(c.periods.size(), p.periodCount()) << c.lower << " " << c.limit;
+        for (std::size_t k = 0; k < c.periods.size(); ++k) {
+            EXPECT_DOUBLE_EQ(c.periods[k].first, p.periods()[k].first);
+            EXPECT_DOUBLE_EQ(c.periods[k].second, p.periods()[k].second);
+        }
+    }
+    // a selection that starts past its end counts nothing
+    EXPECT_EQ(0u, time_area::periodsBeyondLimit(missing, 1, false, 9, 7).periodCount());
 }
 
 TEST(TimePeriods, TotalsLongestIntersectionAndUnits) {

@@ -217,6 +217,44 @@ TEST_F(SmoothingDialogTest, TrackBarAndTypedFactorRebuildTheSmoothing) {
     expectStepResponse(valuesOf(id), 0.5);
 }
 
+// An end of a range typed onto the other end, or past it, or no number at
+// all, is refused by its edit (red) and changes neither the track bars nor
+// the smoothing: later moves of the bar still span the range it had.
+TEST_F(SmoothingDialogTest, RefusedRangeEndsMoveNoTrackBar) {
+    Tfrm_analyzeSmoothing dialog(nullptr, *w, boxes);
+    const int id = dialog.smoothedId();
+    struct Case { PLATFORM::Tfrm_validatingDoubleEdit * edit; const char * text; };
+    const Case alphaCases[] = {
+        {dialog.frm_dbledt_min, "1"}, {dialog.frm_dbledt_min, "5"}, {dialog.frm_dbledt_max, "0"},
+        {dialog.frm_dbledt_max, "-1e308"}, {dialog.frm_dbledt_min, "nan"}, {dialog.frm_dbledt_value, "1e308"},
+    };
+    for (const Case & c : alphaCases) {
+        typeNumber(c.edit, c.text);
+        EXPECT_FALSE(c.edit->isValid()) << c.text;
+        EXPECT_EQ(20, dialog.trckbr_alpha->value()) << c.text;
+        EXPECT_DOUBLE_EQ(0.2, smoothingModel(id)->doubleParameter(0)) << c.text;
+    }
+    typeNumber(dialog.frm_dbledt_min, "0");
+    typeNumber(dialog.frm_dbledt_max, "1");
+    dialog.trckbr_alpha->setValue(35);
+    EXPECT_DOUBLE_EQ(0.35, smoothingModel(id)->doubleParameter(0));
+    expectStepResponse(valuesOf(id), 0.35);
+
+    dialog.pgc_1->setCurrentIndex(1);
+    const int lowest = dialog.trckbr_movingAverage->minimum(), highest = dialog.trckbr_movingAverage->maximum();
+    const Case windowCases[] = {
+        {dialog.frm_dbledt_maxMA, "0"}, {dialog.frm_dbledt_minMA, "1e308"}, {dialog.frm_dbledt_valMA, "1e308"},
+    };
+    for (const Case & c : windowCases) {
+        typeNumber(c.edit, c.text);
+        EXPECT_FALSE(c.edit->isValid()) << c.text;
+        EXPECT_EQ(lowest, dialog.trckbr_movingAverage->minimum()) << c.text;
+        EXPECT_EQ(highest, dialog.trckbr_movingAverage->maximum()) << c.text;
+        EXPECT_EQ(11, dialog.trckbr_movingAverage->value()) << c.text;
+        EXPECT_EQ(11, smoothingModel(id)->intParameter(1)) << c.text;
+    }
+}
+
 TEST_F(SmoothingDialogTest, PageSwitchesApplyTheWindowOrTheExponentialSettings) {
     // a ramp: the centred moving average of a straight line is the line
     std::vector<double> ramp = range(30, 2.0);
