@@ -1204,9 +1204,17 @@ void SetHygroscopicRefs(MATERIAL & m, int overhygricCalc) {
 
 namespace {
 
-/*! Working copies of the source vectors with (0, 0) in front. */
+/*! Working copies of the source vectors with (0, 0) in front. A table
+    that gives its own value at Ol = 0 keeps it: the point in front would
+    take the place of that pair (of pairs with one x the spline keeps the
+    first), and a table of lg Dl rising from -10 at Ol = 0 would run from
+    -30 instead, ten decades too low across the hygroscopic range. */
 void workingFromZero(SPLINE & sp) {
     copyToWorking(SET_CTX, nullptr, sp);
+    const DVECTOR & x = *sp.OrgX;
+    for (int i = 0; i < x.n; ++i)
+        if (x.x[x.s + i] == 0.0)
+            return;
     sp.OrgX = prependValue(SET_CTX, nullptr, 0.0, std::move(sp.OrgX));
     sp.OrgY = prependValue(SET_CTX, nullptr, 0.0, std::move(sp.OrgY));
 }

@@ -101,6 +101,49 @@ QString axisValueText(const ChartAxis & axis, double value) {
     return QString::fromStdString(axis.label(value));
 }
 
+/*! Makes the \a labels of \a ticks tell the ticks apart. An axis' label
+    format is chosen for the values it usually shows; on a range it was not
+    made for (a nearly constant profile of 20 degrees, moisture contents
+    below 1e-30, values near 1e30) it gives one text for several ticks
+    ("20 20 20 20") or texts too long to read. Then every tick is labelled
+    with the fewest significant digits that give neighbouring ticks
+    different texts (scientific notation for very large and very small
+    values); a tick within a billionth of a step of zero is labelled as 0.
+    A label that still repeats its neighbour (ticks closer than the
+    doubles resolve) is left out. */
+void distinguishLabels(const QVector<double> & ticks, QVector<QString> & labels) {
+    const int n = std::min(ticks.size(), labels.size());
+    const int MAX_LENGTH = 12;
+    const auto distinct = [&](const QVector<QString> & texts) {
+        for (int i = 1; i < n; ++i)
+            if (ticks[i] != ticks[i - 1] && texts[i] == texts[i - 1])
+                return false;
+        return true;
+    };
+    const bool tooLong = std::any_of(labels.begin(), labels.begin() + n,
+                                     [&](const QString & text) { return text.size() > MAX_LENGTH; });
+    if (n == 0 || (!tooLong && distinct(labels)))
+        return;
+    const double step = n > 1 ? std::fabs(ticks[1] - ticks[0]) : 0.0;
+    QVector<QString> texts(labels);
+    for (int precision = 1; precision <= 17; ++precision) {
+        for (int i = 0; i < n; ++i) {
+            const double v = std::fabs(ticks[i]) < step * 1e-9 ? 0.0 : ticks[i];
+            texts[i] = QString::fromStdString(FloatToStrF(v, ffGeneral, precision, 0));
+        }
+        if (distinct(texts))
+            break;
+    }
+    QString shown = texts[0];
+    for (int i = 1; i < n; ++i) {
+        if (texts[i] == shown)
+            texts[i].clear();
+        else
+            shown = texts[i];
+    }
+    labels = texts;
+}
+
 /*! A ticker of QCustomPlot whose labels come from a function; labels that
     would touch their neighbour on \a plotAxis are left out. */
 template <class Base>
@@ -112,6 +155,8 @@ protected:
     QVector<QString> createLabelVector(const QVector<double> & ticks, const QLocale & locale, QChar formatChar,
                                        int precision) override {
         QVector<QString> labels = Base::createLabelVector(ticks, locale, formatChar, precision);
+        if (!m_axis.dateTime)
+            distinguishLabels(ticks, labels);
         if (m_plotAxis != nullptr)
             leaveOutTouchingLabels(*m_plotAxis, ticks, labels);
         return labels;

@@ -499,6 +499,34 @@ TEST_F(OldMaterials, LiquidTransportAndTheAwCorrection) {
     EXPECT_NEAR(0.5, Kl(at(*mat, 0), 0.3), 1e-12);
 }
 
+TEST_F(OldMaterials, LiquidTablesKeepTheirOwnValueAtZeroMoisture) {
+    // Each table is held as lg y and interpolated linearly; the point (0, 0)
+    // put in front of it takes the place of a pair the table gives at Ol = 0
+    // (lg 1e-30 = -30 instead of its own value) where the table starts there.
+    struct Case { const char * entry; double (*f)(const MATERIAL &, double); };
+    const Case cases[] = {
+        { "WatDiff TABLE { TABLE: SplineType= linear Ol= %s m3/m3 Dl(Ol)= %s m2/s }\n", Dl },
+        { "WatCond TABLE { TABLE: SplineType= linear Ol= %s m3/m3 Kl(Ol)= %s s }\n", Kl },
+        { "WatCond TABLE2 { TABLE2: SplineType= linear Ol= %s m3/m3 Kl(Ol)= %s s }\n", Kl },
+    };
+    const std::string prim = "PrimSet { TranspCoeff= 0 PhaseSep= 0 LiqDrivF= %d } ";
+    for (const Case & c : cases) {
+        const std::string model = cfmt(prim.c_str(), c.f == Dl ? 1 : 0);
+        std::unique_ptr<MAT> mat = read(header(1, "Z", 50) + "BEGIN " + base("UseEngineering= 0 ") + model
+                                            + cfmt(c.entry, "0 0.1 0.3", "1e-10 1e-9 1e-7") + "END\n",
+                                        50);
+        const MATERIAL & m = at(*mat, 0);
+        EXPECT_NEAR(-9.5, std::log10(c.f(m, 0.05)), 1e-9) << c.entry;
+        EXPECT_NEAR(-9.9, std::log10(c.f(m, 0.01)), 1e-9) << c.entry;
+        EXPECT_NEAR(-8, std::log10(c.f(m, 0.2)), 1e-9) << c.entry;
+        // a table that starts above 0 still runs from (0, 0)
+        mat = read(header(1, "Z", 50) + "BEGIN " + base("UseEngineering= 0 ") + model
+                       + cfmt(c.entry, "0.1 0.3", "1e-9 1e-7") + "END\n",
+                   50);
+        EXPECT_NEAR(-19.5, std::log10(c.f(at(*mat, 0), 0.05)), 1e-9) << c.entry;
+    }
+}
+
 TEST_F(OldMaterials, VapourAirAndHeatTransport) {
     EXPECT_NEAR(2.3e-5, D(273.15), 1e-18);
     // a resistance factor of 1e20: no vapour transport, vapour-tight

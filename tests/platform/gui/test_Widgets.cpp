@@ -3,9 +3,11 @@
 
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include <QImage>
+#include <QSet>
 #include <QScrollBar>
 #include <QTest>
 
@@ -157,6 +159,61 @@ TEST(ChartView, AnAxisIncrementIsTheSmallestStepBetweenLabels) {
             EXPECT_NEAR(c.increment, step, 1e-9) << c.lo << ".." << c.hi;
         else
             EXPECT_GT(step, c.increment) << c.lo << ".." << c.hi;
+    }
+}
+
+TEST(ChartView, AxisLabelsTellTheTicksApartOnEveryRange) {
+    // A label format made for ordinary values ("##0.#" for temperatures)
+    // gave one text to every tick of a nearly constant profile ("20 20 20
+    // 20"), zeros below 1e-30 and thirty-digit texts near 1e30.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Range { double lo, hi; bool logarithmic; };
+    const Range ranges[] = { { 19.9999, 20.0001, false }, { 20, 20, false },        { -3e-6, 2e-6, false },
+                             { 0, 1e30, false },          { 1e30, 1e30, false },    { 1e30, 1.0000001e30, false },
+                             { 0, 1e-30, false },         { 1e-30, 1e-30, false },  { -1e-30, 1e-30, false },
+                             { 1e17, 3e17, false },       { 1e-30, 1e-25, true },   { nan, nan, false },
+                             { nan, 5, false } };
+    for (const char * mask : { "##0.#", "0.##", "##.##", "" }) {
+        for (const Range & r : ranges) {
+            ChartModel chart;
+            LineSeries & line = chart.addSeriesOf<LineSeries>();
+            line.addXY(0, std::isnan(r.lo) ? 1 : r.lo);
+            line.addXY(1, std::isnan(r.hi) ? 1 : r.hi);
+            ChartAxis & axis = chart.axis(AxisKind::Left);
+            axis.labelMask = mask;
+            axis.logarithmic = r.logarithmic;
+            axis.setMinMax(r.lo, r.hi);
+            ChartView view;
+            view.resize(500, 400);
+            view.setModel(&chart);
+            view.replot();
+            const QCPAxis & plotted = *view.plotAxis(AxisKind::Left);
+            const QVector<double> ticks = plotted.tickVector();
+            const QVector<QString> labels = plotted.tickVectorLabels();
+            QStringList shown;
+            for (const QString & text : labels)
+                if (!text.isEmpty())
+                    shown << text;
+            const std::string where = std::string("mask \"") + mask + "\" on " + FloatToStr(r.lo) + ".."
+                                      + FloatToStr(r.hi) + ": " + shown.join(" | ").toStdString();
+            if (std::isfinite(r.lo) && std::isfinite(r.hi))
+                EXPECT_GE(shown.size(), 2) << where;
+            EXPECT_EQ(shown.size(), static_cast<int>(QSet<QString>(shown.begin(), shown.end()).size())) << where;
+            for (const QString & text : shown) {
+                EXPECT_LE(text.size(), 14) << where;
+                EXPECT_FALSE(text.contains("nan", Qt::CaseInsensitive) || text.contains("inf", Qt::CaseInsensitive))
+                    << where;
+            }
+            // each label reads as its tick's value to the step's precision
+            for (int i = 0; i + 1 < ticks.size() && i < labels.size(); ++i) {
+                if (labels[i].isEmpty())
+                    continue;
+                bool ok = false;
+                const double read = labels[i].toDouble(&ok);
+                ASSERT_TRUE(ok) << where;
+                EXPECT_NEAR(ticks[i], read, std::fabs(ticks[i + 1] - ticks[i]) / 2) << where;
+            }
+        }
     }
 }
 
