@@ -310,8 +310,10 @@ TEST_F(SmoothingDialogTest, WindowNumbersBeyondTheIntegersKeepTheTrackBarInOrder
     // a window wider than the series leaves the values as they are
     EXPECT_EQ(std::numeric_limits<int>::max(), smoothingModel(id)->intParameter(1));
     EXPECT_EQ(valuesOf(sourceId), valuesOf(id));
+    // a smallest window below its edit's own bound is refused: the range stays
     typeNumber(dialog.frm_dbledt_minMA, "-1e30");
-    EXPECT_EQ(std::numeric_limits<int>::min(), dialog.trckbr_movingAverage->minimum());
+    EXPECT_FALSE(dialog.frm_dbledt_minMA->isValid());
+    EXPECT_EQ(1, dialog.trckbr_movingAverage->minimum());
     EXPECT_EQ(std::numeric_limits<int>::max(), dialog.trckbr_movingAverage->maximum());
 }
 
