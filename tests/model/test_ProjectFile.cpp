@@ -473,6 +473,61 @@ TEST_F(ProjectFile, FailingSectionFailsTheSaveAndKeepsTheFile) {
     }
 }
 
+TEST_F(ProjectFile, ValueThatTheReaderWouldCutFailsTheSave) {
+    // a ';' in a name or path would end the value on the next read: the save
+    // is refused and the old file stays, whichever entry or move brings it in
+    struct Case {
+        const char * name;
+        void (*breakIt)(MorProject &);
+        const char * targetFolder;
+        const char * section;
+    };
+    const Case cases[] = {
+        {"climate condition name", [](MorProject & p) { p.conditions.climateConditions[0].name = "Out; side"; }, "B",
+         "[CONDITIONS]"},
+        {"climate file path", [](MorProject & p) {
+             p.conditions.climateConditions[0].filename = ZBL::Path("/data/a;b/out.ccd"); }, "B", "[CONDITIONS]"},
+        {"output folder", [](MorProject & p) { p.outputs.outputFolder = ZBL::Path("$(PROJECT_DIR)/r;1"); }, "B",
+         "[OUTPUTS]"},
+        {"material assignment name", [](MorProject & p) { p.assignments[0].name = "VOID;x"; }, "B",
+         "[ASSIGNMENTS]"},
+        // saved from a folder with ';' into another one: the moved climate
+        // file path climbs through the old folder
+        {"move out of a folder with ';'", [](MorProject &) {}, "B", "[CONDITIONS]"},
+    };
+    for (const Case & c : cases) {
+        const bool fromSemicolonFolder = std::string(c.name).find("move") == 0;
+        const fs::path source = dir / (fromSemicolonFolder ? "A;1" : "A") / "p.qpj";
+        fs::create_directories(source.parent_path());
+        writeFile(source, SMALL_PROJECT);
+        MorProject p;
+        ASSERT_EQ(read(p, source), 0) << errorText;
+
+        const fs::path target = dir / c.targetFolder / "p.qpj";
+        fs::create_directories(target.parent_path());
+        writeFile(target, "old content\n");
+        c.breakIt(p);
+        p.setModified(true);
+        Recorder rec;
+        try {
+            p.write(ZBL::Path(target.string()));
+            ADD_FAILURE() << c.name << ": saved, read back it would be\n" << readFile(target);
+        }
+        catch (ZBL::Exception & ex) {
+            const std::string msgs = chain(ex);
+            EXPECT_NE(msgs.find(std::string("Error writing section ") + c.section), std::string::npos)
+                << c.name << "\n" << msgs;
+            EXPECT_NE(msgs.find("';' begins a comment in the project file"), std::string::npos) << c.name << "\n"
+                                                                                              << msgs;
+        }
+        EXPECT_TRUE(p.modified) << c.name;
+        EXPECT_EQ(readFile(target), "old content\n") << c.name;
+        EXPECT_EQ(p.placeholders.projectDir().str(), source.parent_path().string()) << c.name;
+        fs::remove_all(source.parent_path());
+        fs::remove_all(target.parent_path());
+    }
+}
+
 // --- round trip -------------------------------------------------------------------
 
 TEST_F(ProjectFile, EverySectionRoundTrip) {
