@@ -678,7 +678,13 @@ void MorProject::write(const ZBL::Path & file, std::string * backupFailure) {
             const std::string::size_type sectionStart = out.str().size();
             try {
                 sectionWriter();
-                const std::string cut = lineCutByComment(out.str(), sectionStart);
+                // The data directories are written as this machine has them
+                // (the user folders absolute, below the home folder): a ';'
+                // there is no entry the user could rename, and a directory
+                // cut short is read only where it names an existing folder
+                // (else its default); refusing it would refuse every save.
+                const std::string cut = part == PP_DIRECTORIES ? std::string()
+                                                               : lineCutByComment(out.str(), sectionStart);
                 if (!cut.empty())
                     throw ZBL::Exception(ZBL::FormatString("Cannot store the line '%1': ';' begins a comment in the "
                                                            "project file, the rest of the line would be lost. "

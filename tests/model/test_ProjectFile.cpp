@@ -521,6 +521,17 @@ TEST_F(ProjectFile, ValueThatTheReaderWouldCutFailsTheSave) {
         fs::remove_all(source.parent_path());
         fs::remove_all(target.parent_path());
     }
+
+    // the user's data folders are written as the machine has them, below a
+    // home folder the user cannot rename: the save goes on
+    const fs::path source = dir / "A" / "p.qpj";
+    fs::create_directories(source.parent_path());
+    writeFile(source, SMALL_PROJECT);
+    MorProject p;
+    ASSERT_EQ(read(p, source), 0) << errorText;
+    p.placeholders.setPlaceholder(PathPlaceholders::USER_MATERIALS, ZBL::Path("/home/a;b/ZBL/material_data"));
+    EXPECT_EQ(failedSave(p, dir / "A" / "p.qpj"), "saved");
+    EXPECT_NE(readFile(source).find("USER_MATERIALS           = /home/a;b/ZBL/material_data"), std::string::npos);
 }
 
 // --- round trip -------------------------------------------------------------------
