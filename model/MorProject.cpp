@@ -318,6 +318,24 @@ void keepBackup(const ZBL::Path & target) {
 }
 
 
+/*! The first line of \a text (from \a from on) that the project reader would
+    cut at a ';' although it is no comment line, or empty when there is none.
+    Names and paths come from the user and from the folders a project is moved
+    to; a ';' in one of them would silently end its value on the next read. */
+std::string lineCutByComment(const std::string & text, std::string::size_type from) {
+    std::istringstream lines(text.substr(from));
+    std::string line;
+    while (std::getline(lines, line)) {
+        const std::string::size_type first = line.find_first_not_of(" \t\r");
+        if (first == std::string::npos || line[first] == ';')
+            continue;
+        if (line.find(';', first) != std::string::npos)
+            return ZBL::trim_copy(line);
+    }
+    return std::string();
+}
+
+
 /*! Why \a text cannot be stored as one value line, or empty when it can. */
 std::string unstorableValue(const std::string & text) {
     if (text.find(';') != std::string::npos)
@@ -658,8 +676,21 @@ void MorProject::write(const ZBL::Path & file, std::string * backupFailure) {
         ZBL::ErrorRecorder recorder;
         auto writeSection = [&](int part, const std::function<void()> & sectionWriter) {
             recorder.errors.clear();
+            const std::string::size_type sectionStart = out.str().size();
             try {
                 sectionWriter();
+                // The data directories are written as this machine has them
+                // (the user folders absolute, below the home folder): a ';'
+                // there is no entry the user could rename, and a directory
+                // cut short is read only where it names an existing folder
+                // (else its default); refusing it would refuse every save.
+                const std::string cut = part == PP_DIRECTORIES ? std::string()
+                                                               : lineCutByComment(out.str(), sectionStart);
+                if (!cut.empty())
+                    throw ZBL::Exception(ZBL::FormatString("Cannot store the line '%1': ';' begins a comment in the "
+                                                           "project file, the rest of the line would be lost. "
+                                                           "Rename the entry or the folder without ';'.")
+                                         .arg(cut), FUNC_ID);
             }
             catch (ZBL::Exception & ex) {
                 throw ZBL::Exception(ex, ZBL::FormatString("Error writing section [%1]!").arg(sectionKeyword(part)),

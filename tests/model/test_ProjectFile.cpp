@@ -55,6 +55,23 @@ std::string chain(const ZBL::Exception & ex) {
     return s;
 }
 
+/*! Saves the changed project \a p over \a target, which holds "old content";
+    returns the message chain of the failure, or "saved" when it was written. */
+std::string failedSave(MorProject & p, const fs::path & target) {
+    fs::create_directories(target.parent_path());
+    writeFile(target, "old content\n");
+    p.setModified(true);
+    test_support::MessageCapture rec;
+    try {
+        p.write(ZBL::Path(target.string()));
+    }
+    catch (ZBL::Exception & ex) {
+        EXPECT_EQ(std::string(ex.what()), "Error writing project data to file '" + target.string() + "'!");
+        return chain(ex);
+    }
+    return "saved";
+}
+
 const char * const EVERY_SECTION = MORVENA_TEST_DATA "/project/every_section.qpj";
 
 /*! A project of one column with a climate file below the project folder. */
@@ -447,21 +464,10 @@ TEST_F(ProjectFile, FailingSectionFailsTheSaveAndKeepsTheFile) {
 
         // save into a sibling folder: the climate file path is moved first
         const fs::path target = dir / "B" / "p.qpj";
-        fs::create_directories(target.parent_path());
-        writeFile(target, "old content\n");
         c.breakIt(p);
-        p.setModified(true);
-        Recorder rec;
-        try {
-            p.write(ZBL::Path(target.string()));
-            ADD_FAILURE() << c.name << ": no exception";
-        }
-        catch (ZBL::Exception & ex) {
-            const std::string msgs = chain(ex);
-            EXPECT_NE(msgs.find(std::string("Error writing section ") + c.section), std::string::npos)
-                << c.name << "\n" << msgs;
-            EXPECT_EQ(std::string(ex.what()), "Error writing project data to file '" + target.string() + "'!");
-        }
+        const std::string msgs = failedSave(p, target);
+        EXPECT_NE(msgs.find(std::string("Error writing section ") + c.section), std::string::npos)
+            << c.name << "\n" << msgs;
         EXPECT_TRUE(p.modified) << c.name;
         EXPECT_EQ(readFile(target), "old content\n") << c.name;
         EXPECT_EQ(folderContent(target.parent_path()), std::vector<std::string>{"p.qpj"}) << c.name;
@@ -471,6 +477,61 @@ TEST_F(ProjectFile, FailingSectionFailsTheSaveAndKeepsTheFile) {
         fs::remove_all(dir / "A");
         fs::remove_all(dir / "B");
     }
+}
+
+TEST_F(ProjectFile, ValueThatTheReaderWouldCutFailsTheSave) {
+    // a ';' in a name or path would end the value on the next read: the save
+    // is refused and the old file stays, whichever entry or move brings it in
+    struct Case {
+        const char * name;
+        void (*breakIt)(MorProject &);
+        const char * section;
+    };
+    const Case cases[] = {
+        {"climate condition name", [](MorProject & p) { p.conditions.climateConditions[0].name = "Out; side"; },
+         "[CONDITIONS]"},
+        {"climate file path", [](MorProject & p) {
+             p.conditions.climateConditions[0].filename = ZBL::Path("/data/a;b/out.ccd"); }, "[CONDITIONS]"},
+        {"output folder", [](MorProject & p) { p.outputs.outputFolder = ZBL::Path("$(PROJECT_DIR)/r;1"); },
+         "[OUTPUTS]"},
+        {"material assignment name", [](MorProject & p) { p.assignments[0].name = "VOID;x"; },
+         "[ASSIGNMENTS]"},
+        // saved from a folder with ';' into another one: the moved climate
+        // file path climbs through the old folder
+        {"move out of a folder with ';'", [](MorProject &) {}, "[CONDITIONS]"},
+    };
+    for (const Case & c : cases) {
+        const bool fromSemicolonFolder = std::string(c.name).find("move") == 0;
+        const fs::path source = dir / (fromSemicolonFolder ? "A;1" : "A") / "p.qpj";
+        fs::create_directories(source.parent_path());
+        writeFile(source, SMALL_PROJECT);
+        MorProject p;
+        ASSERT_EQ(read(p, source), 0) << errorText;
+
+        const fs::path target = dir / "B" / "p.qpj";
+        c.breakIt(p);
+        const std::string msgs = failedSave(p, target);
+        EXPECT_NE(msgs.find(std::string("Error writing section ") + c.section), std::string::npos)
+            << c.name << "\n" << msgs << "\n" << readFile(target);
+        EXPECT_NE(msgs.find("';' begins a comment in the project file"), std::string::npos) << c.name << "\n"
+                                                                                          << msgs;
+        EXPECT_TRUE(p.modified) << c.name;
+        EXPECT_EQ(readFile(target), "old content\n") << c.name;
+        EXPECT_EQ(p.placeholders.projectDir().str(), source.parent_path().string()) << c.name;
+        fs::remove_all(source.parent_path());
+        fs::remove_all(target.parent_path());
+    }
+
+    // the user's data folders are written as the machine has them, below a
+    // home folder the user cannot rename: the save goes on
+    const fs::path source = dir / "A" / "p.qpj";
+    fs::create_directories(source.parent_path());
+    writeFile(source, SMALL_PROJECT);
+    MorProject p;
+    ASSERT_EQ(read(p, source), 0) << errorText;
+    p.placeholders.setPlaceholder(PathPlaceholders::USER_MATERIALS, ZBL::Path("/home/a;b/ZBL/material_data"));
+    EXPECT_EQ(failedSave(p, dir / "A" / "p.qpj"), "saved");
+    EXPECT_NE(readFile(source).find("USER_MATERIALS           = /home/a;b/ZBL/material_data"), std::string::npos);
 }
 
 // --- round trip -------------------------------------------------------------------
