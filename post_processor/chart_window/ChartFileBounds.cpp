@@ -32,11 +32,17 @@ void position(int & v) { clamp(v, -ChartFileBounds::MaxPosition, ChartFileBounds
 void percent(int & v) { clamp(v, 0, 100); }
 void angle(int & v) { clamp(v, -360, 360); }
 
-void bound(ChartPen & p) {
+/*! Width, style and mode of a chart's pen or of the window's axis pens. */
+template <class Pen>
+void penLooks(Pen & p) {
     clamp(p.width, 0, ChartFileBounds::MaxPenWidth);
-    clamp(p.smallSpace, 0, ChartFileBounds::MaxPenWidth);
     choice(p.style, psSolid, psInsideFrame, psSolid);
     choice(p.mode, pmBlack, pmNotXor, pmCopy);
+}
+
+void bound(ChartPen & p) {
+    penLooks(p);
+    clamp(p.smallSpace, 0, ChartFileBounds::MaxPenWidth);
 }
 
 void fontSize(int & size) { clamp(size, ChartFileBounds::MinFontSize, ChartFileBounds::MaxFontSize); }
@@ -221,9 +227,6 @@ void ChartFileBounds::Bound(CChartFonts & fonts) {
 }
 
 void ChartFileBounds::Bound(ChartPenStyles & pens) {
-    for (PenStyleClass & p : pens.pens) {
-        clamp(p.width, 0, MaxPenWidth);
-        choice(p.style, psSolid, psInsideFrame, psSolid);
-        choice(p.mode, pmBlack, pmNotXor, pmCopy);
-    }
+    for (PenStyleClass & p : pens.pens)
+        penLooks(p);
 }
