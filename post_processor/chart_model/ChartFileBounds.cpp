@@ -1,4 +1,4 @@
-#include "post_processor/chart_window/ChartFileBounds.h"
+#include "post_processor/chart_model/ChartFileBounds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,7 +13,6 @@
 #include "post_processor/chart_model/ChartPenStyles.h"
 #include "post_processor/chart_model/TArrowLines.h"
 #include "post_processor/chart_model/TRVTField.h"
-#include "post_processor/styling/ChartStyleOptions.h"
 
 using namespace PLATFORM;
 
@@ -104,16 +103,16 @@ void bound(ChartLegend & l) {
     percent(l.transparency);
 }
 
+/*! The 3D view's values as the chart style dialog offers them. */
 void bound(ChartView3DOptions & v) {
-    using O = ChartStyleOptions;
-    clamp(v.elevation, O::Lowest(O::Elevation), O::Highest(O::Elevation));
-    clamp(v.rotation, O::Lowest(O::Rotation), O::Highest(O::Rotation));
-    clamp(v.tilt, O::Lowest(O::Tilt), O::Highest(O::Tilt));
-    clamp(v.perspective, O::Lowest(O::Perspective), O::Highest(O::Perspective));
-    clamp(v.zoom, O::Lowest(O::Zoom), O::Highest(O::Zoom) * 10);
-    clamp(v.chart3DPercent, O::Lowest(O::Percent3D), O::Highest(O::Percent3D));
-    clamp(v.horizOffset, O::Lowest(O::HorizOffset), O::Highest(O::HorizOffset));
-    clamp(v.vertOffset, O::Lowest(O::VertOffset), O::Highest(O::VertOffset));
+    clamp(v.elevation, 0, 360);
+    clamp(v.rotation, 0, 360);
+    clamp(v.tilt, 0, 360);
+    percent(v.perspective);
+    clamp(v.zoom, 0, 1000);
+    clamp(v.chart3DPercent, 1, 100);
+    clamp(v.horizOffset, -ChartFileBounds::MaxPixels, ChartFileBounds::MaxPixels);
+    clamp(v.vertOffset, -ChartFileBounds::MaxPixels, ChartFileBounds::MaxPixels);
     angle(v.orthoAngle);
 }
 
