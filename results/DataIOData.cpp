@@ -290,8 +290,10 @@ void scanTextSection(DataIO & io, const std::function<TextSectionLines * ()> & m
             in.seekg(static_cast<std::streamoff>(io.dataOffset), std::ios::beg);
             TextSectionLines * lines = makeLines();
             try {
+                // a last line without line end is torn (a record still in
+                // writing, a number in it possibly cut): left out
                 ZBL::FileReader::readFunct(in, lines, 1u << 16, std::vector<std::string>(), 0, notification,
-                                           io.fileSize);
+                                           io.fileSize, false);
             }
             catch (ZBL::Exception & ex) {
                 throw ZBL::Exception(ex, "Error reading file with FileReader.", FUNC_ID);
@@ -423,8 +425,9 @@ void DataIO::readASCIIData(const ZBL::Path & fileName, ZBL::NotificationHandler 
         in.seekg(static_cast<std::streamoff>(dataOffset), std::ios::beg);
         FileReaderDataProcessorAddData processor(this);
         try {
+            // a torn last line (without line end) is left out, as in the scans
             ZBL::FileReader::readFunct(in, &processor, 1u << 16, std::vector<std::string>(), 0, notification,
-                                       fileSize);
+                                       fileSize, false);
         }
         catch (ZBL::Exception & ex) {
             throw ZBL::Exception(ex, "Error reading file with FileReader.", FUNC_ID);

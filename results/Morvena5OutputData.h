@@ -28,8 +28,8 @@ namespace MORVENA5_OUTPUT_FILE_FILTERS {
     m_nums. The readers keep times and records paired; a later record of a
     text file may hold fewer or more values than m_nums (a file still being
     written), so consumers check the length of every record they index; a
-    last line without line end that holds fewer values than a SINGLE record
-    needs (the file torn inside it) is left out.
+    last line without line end (the file torn inside it, a number in it
+    possibly cut) is left out, whatever it holds.
 
     Operations that fail return false and replace (or, where documented,
     extend) the caller's text errmsg; counts in binary sections that exceed

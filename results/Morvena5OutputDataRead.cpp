@@ -445,14 +445,6 @@ bool checkRecords(const Morvena5OutputData & d, std::string & errmsg) {
     return false;
 }
 
-/// Whether a text record of \a count values is whole: with one value per
-/// listed element, a record holds one value per element.
-bool recordFits(const Morvena5OutputData & d, std::size_t count) {
-    if (d.m_spaceType != Morvena5OutputData::ST_SINGLE || (count == 0 && d.m_acceptEmptyRecords))
-        return true;
-    return count == d.m_nums.size();
-}
-
 } // namespace
 
 bool Morvena5OutputData::readData(std::istream & in, std::string & errmsg, ReadNotification * notify) {
@@ -507,8 +499,10 @@ bool Morvena5OutputData::readData(std::istream & in, std::string & errmsg, ReadN
     }
 
     // Text records: one line per output time. A malformed line fails the
-    // read with its line number, except a last line without line end, which
-    // is taken to be still in writing and ignored.
+    // read with its line number. A last line without line end is torn: the
+    // solver writes every record with its line end, so such a line is still
+    // in writing (a number in it may be cut, "-5.13786644" read as "-5.1")
+    // and is left out; the next read takes it whole.
     // Values are collected in one scratch vector with room for n values and
     // copied into a record of exactly their size (a mean over many elements
     // must not keep room for all of them in every record).
@@ -521,7 +515,7 @@ bool Morvena5OutputData::readData(std::istream & in, std::string & errmsg, ReadN
     std::size_t previousCount = 2;
     double counter = 0;
     bool complete = true;
-    while (getTextLine(in, line, &complete)) {
+    while (getTextLine(in, line, &complete) && complete) {
         ++lineNumber;
         const char * b = line.data();
         const char * e = b + line.size();
@@ -540,15 +534,9 @@ bool Morvena5OutputData::readData(std::istream & in, std::string & errmsg, ReadN
         if (status == DATA_LINE_NO_VALUES && m_acceptEmptyRecords)
             status = DATA_LINE_OK;
         if (status != DATA_LINE_OK) {
-            if (!complete)
-                break;
             errmsg = dataLineError(status, badWord, lineNumber, b, line.size());
             return false;
         }
-        // a last line without line end cut short (the file torn inside its
-        // last record) is still in writing: the records before it are the file's
-        if (!complete && !recordFits(*this, values.size()))
-            break;
         previousCount = values.size();
         if (textLeft != 0) {
             reserveRecords(*this, expectedLines(textLeft, line.size()), values.size());
@@ -574,7 +562,8 @@ bool Morvena5OutputData::readData(std::FILE * file, std::string & errmsg, ReadNo
     std::string badWord;
     std::uint64_t lineNumber = m_headerLineCount;
     std::uint64_t textLeft = bytesLeft(file);
-    while (reader.next()) {
+    // a last line without line end is torn (see the stream reader)
+    while (reader.next() && reader.complete()) {
         ++lineNumber;
         const char * b = reader.data();
         const char * e = b + reader.size();
@@ -585,13 +574,9 @@ bool Morvena5OutputData::readData(std::FILE * file, std::string & errmsg, ReadNo
             if (status == DATA_LINE_NO_VALUES && m_acceptEmptyRecords)
                 status = DATA_LINE_OK;
             if (status != DATA_LINE_OK) {
-                if (!reader.complete())
-                    break;
                 errmsg = dataLineError(status, badWord, lineNumber, b, reader.size());
                 return false;
             }
-            if (!reader.complete() && !recordFits(*this, values.size()))
-                break;
             if (textLeft != 0) {
                 reserveRecords(*this, expectedLines(textLeft, reader.size()), values.size());
                 textLeft = 0;

@@ -23,6 +23,7 @@
 #include "post_processor/chart_model/ChartSeriesHelpers.h"
 #include "post_processor/chart_model/ChartStream.h"
 #include "post_processor/chart_model/ColorPalette.h"
+#include "post_processor/chart_model/ChartFileBounds.h"
 #include "post_processor/chart_model/ColorPaletteReadError.h"
 #include "post_processor/chart_model/CountedText.h"
 #include "post_processor/chart_model/KurvexGlobals.h"
@@ -440,10 +441,12 @@ void ChartFile::read(std::istream & in, bool adding, ReadResult & result) {
     if (version >= WindowFontsVersion) {
         settings.chartFonts().Read(in);
         checkStream(in);
+        ChartFileBounds::Bound(settings.chartFonts());
     }
     if (version >= PenStylesVersion) {
         m_charts.GetPenStyles().Read(in);
         checkStream(in);
+        ChartFileBounds::Bound(m_charts.GetPenStyles());
     }
     if (version >= OptionsVersion) {
         // the file's options do not change the settings
@@ -537,6 +540,7 @@ void ChartFile::readChartBlock(std::istream & in, int i, std::uint16_t & version
     if (version == ChartFontsVersion) {
         settings.chartFonts().Read(in);
         checkStream(in);
+        ChartFileBounds::Bound(settings.chartFonts());
     }
     // The stream keeps the chart's lines as its line series only: their
     // records are those series again, so that the lines dialog lists them
@@ -622,6 +626,9 @@ void ChartFile::readChartBlock(std::istream & in, int i, std::uint16_t & version
         chart.marginRight = readI32(in);
         chart.marginBottom = readI32(in);
     }
+    // a damaged or hand-edited file may hold any number in a field: what
+    // would draw without end or allocate without limit is kept in range
+    ChartFileBounds::Bound(record);
 }
 
 void ChartFile::readTitleBlock(std::istream & in, int index, std::uint16_t version) {

@@ -204,8 +204,9 @@ TEST(CorruptText, CutAtEveryByte) {
         for (bool cStyle : { false, true }) {
             Outcome o = readChecked(path, cStyle);
             EXPECT_FALSE(o.threw) << cut << ": " << o.error;
-            // a file cut after its first record is one still being written: it reads
-            if (cut >= firstRecordEnd) {
+            // a file cut after its first record's line end is one still being
+            // written: it reads (a last line without line end is left out)
+            if (cut > firstRecordEnd) {
                 EXPECT_TRUE(o.ok) << cut << ": " << o.error;
             }
         }

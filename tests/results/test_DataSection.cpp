@@ -118,10 +118,12 @@ TEST(TextData, SizeChecksInBothReaders) {
     const Case cases[] = {
         { "first record short", 3, 0, "0 \t1 2\n1 \t1 2 3\n", false, "Output data size mismatch!", 2 },
         { "later record short", 3, 0, "0 \t1 2 3\n1 \t1 2\n", true, "", 2 },
-        // a file torn inside its last record: the whole records before it
+        // a file torn inside its last line (no line end): the whole records
+        // before it, whatever the line holds
         { "torn inside the last record", 3, 0, "0 \t1 2 3\n1 \t1 2 3\n2 \t1 2", true, "", 2 },
-        { "torn inside the last number", 3, 0, "0 \t1 2 3\n1 \t1 2 3\n2 \t1 2 3.", true, "", 3 },
-        { "last line whole without line end", 3, 0, "0 \t1 2 3\n1 \t1 2 3", true, "", 2 },
+        { "torn inside the last number", 3, 0, "0 \t1 2 3\n1 \t1 2 3\n2 \t1 2 3.", true, "", 2 },
+        { "torn before the line end", 3, 0, "0 \t1 2 3\n1 \t1 2 3\n2 \t1 2 3", true, "", 2 },
+        { "torn only record", 3, 0, "0 \t1 2 3", false, "Error reading data section!", 0 },
         { "torn mean record", 3, 1, "0 \t1\n1 \t2\n2 \t", true, "", 2 },
         { "mean of three", 3, 1, "0 \t1\n1 \t2\n2 \t3\n", true, "", 3 },
         { "no records", 3, 0, "\n   \n# only a comment\n\t\n", false, "Error reading data section!", 0 },
@@ -298,7 +300,8 @@ TEST(TextData, RunStatesReadWhereEmptyRecordsAreAccepted) {
         { "no record but blank lines", 3, false, "\n  \n", true, 0 },
         { "no record (binary)", 3, true, "", true, 0 },
         { "records of the time alone", 0, false, "0 \t\n6 \t\n12 \t\n", true, 3 },
-        { "records of the time alone, last cut", 0, false, "0 \t\n6 \t\n12", true, 3 },
+        // a last line without line end is torn ("12" may be "120" cut): left out
+        { "records of the time alone, last cut", 0, false, "0 \t\n6 \t\n12", true, 2 },
         { "a number that is none", 2, false, "0 \t1 x\n", false, 0 },
     };
     for (bool fileHandle : { false, true }) {

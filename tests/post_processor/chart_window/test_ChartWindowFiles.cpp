@@ -3,6 +3,9 @@
 // closes it), export in the known picture formats only, and the options.
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -40,6 +43,11 @@
 #include "post_processor/chart_window/TOptionsDialog.h"
 #include "platform/gui/RichDocument.h"
 #include "post_processor/chart_model/ChartInfos.h"
+#include "platform/gui/LineSeries.h"
+#include "post_processor/chart_model/CChartFonts.h"
+#include "post_processor/chart_model/ChartPenStyles.h"
+#include "post_processor/chart_model/KurvexGlobals.h"
+#include "post_processor/chart_model/TArrowLines.h"
 #include "post_processor/chart_model/TRVTField.h"
 #include "tests/post_processor/chart_model/RecordChecks.h"
 #include "tests/post_processor/chart_window/ChartWindowFixture.h"
@@ -481,6 +489,151 @@ TEST_F(ChartWindowFiles, TextsOfTheFormerEditorShowTheirTextAndAreNamedInOneWarn
 } // namespace
 
 // --- chart management ---------------------------------------------------------------
+
+namespace {
+
+/*! A number field of what a chart file keeps, reached in a window. */
+struct ChartFileNumber {
+    const char * name;
+    std::function<int &(TChart2DForm &)> field;
+    int lo;     ///< the range it is drawn and kept in
+    int hi;
+};
+
+PLATFORM::ChartModel & firstChart(TChart2DForm & w) { return *w.GetChartManager().GetChart(0); }
+PLATFORM::ChartAxis & leftAxis(TChart2DForm & w) { return firstChart(w).axis(PLATFORM::AxisKind::Left); }
+TArrowLines & firstArrow(TChart2DForm & w) { return w.GetChartManager().GetChartInfos(0).GetArrowLines().at(0); }
+
+/*! Whether the picture shows the colour \a c (0xBBGGRR) somewhere. */
+bool shows(const QImage & image, PLATFORM::TColor c) {
+    const QRgb wanted = qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) == (wanted & 0xFFFFFF))
+                return true;
+    return false;
+}
+
+} // namespace
+
+TEST_F(ChartWindowFiles, NumbersAtTheEdgesInASavedChartFileOpenDrawnInTheirRanges) {
+    // A chart file edited by hand or damaged may hold any number in a field:
+    // a series pen 127 pixels wide once took minutes to stroke over a year of
+    // hourly values, a contour of 2^31 levels would allocate without end.
+    // Each number is written by the window's own save into a real chart
+    // file, which a new window opens as the user opens it; the value drawn
+    // lies in the field's range and the chart shows its curve.
+    using PLATFORM::AxisKind;
+    const ChartFileNumber fields[] = {
+        { "series pen width", [](TChart2DForm & w) -> int & { return firstChart(w).series(0).pen.width; }, 0, 10 },
+        { "series pen style", [](TChart2DForm & w) -> int & { return firstChart(w).series(0).pen.style; }, 0, 6 },
+        { "series pen mode", [](TChart2DForm & w) -> int & { return firstChart(w).series(0).pen.mode; }, 0, 15 },
+        { "point size", [](TChart2DForm & w) -> int & { return firstChart(w).series(0).pointer.size; }, 0, 40 },
+        { "point height", [](TChart2DForm & w) -> int & { return firstChart(w).series(0).pointer.vertSize; }, -1, 40 },
+        { "line height in 3D", [](TChart2DForm & w) -> int & {
+              return dynamic_cast<PLATFORM::LineSeries &>(firstChart(w).series(0)).lineHeight; }, -10000, 10000 },
+        { "axis pen width", [](TChart2DForm & w) -> int & { return leftAxis(w).axisPen.width; }, 0, 10 },
+        { "grid pen width", [](TChart2DForm & w) -> int & { return leftAxis(w).gridPen.width; }, 0, 10 },
+        { "axis label font size", [](TChart2DForm & w) -> int & { return leftAxis(w).labelFont.size; }, 1, 400 },
+        { "axis title font size", [](TChart2DForm & w) -> int & { return leftAxis(w).titleFont.size; }, 1, 400 },
+        { "axis tick length", [](TChart2DForm & w) -> int & { return leftAxis(w).tickLength; }, -10000, 10000 },
+        { "minor tick count", [](TChart2DForm & w) -> int & { return leftAxis(w).minorTickCount; }, 0, 100 },
+        { "axis label angle", [](TChart2DForm & w) -> int & { return leftAxis(w).labelAngle; }, -360, 360 },
+        { "axis labels size", [](TChart2DForm & w) -> int & { return leftAxis(w).labelsSize; }, 0, 10000 },
+        { "title font size", [](TChart2DForm & w) -> int & { return firstChart(w).title.font.size; }, 1, 400 },
+        { "title frame width", [](TChart2DForm & w) -> int & { return firstChart(w).title.frame.width; }, 0, 10 },
+        { "title shadow size", [](TChart2DForm & w) -> int & { return firstChart(w).title.shadow.horizSize; },
+          -10000, 10000 },
+        { "title position", [](TChart2DForm & w) -> int & { return firstChart(w).title.left; }, -100000, 100000 },
+        { "legend font size", [](TChart2DForm & w) -> int & { return firstChart(w).legend.font.size; }, 1, 400 },
+        { "legend shadow size", [](TChart2DForm & w) -> int & { return firstChart(w).legend.shadowSize; },
+          -10000, 10000 },
+        { "legend symbol width", [](TChart2DForm & w) -> int & { return firstChart(w).legend.symbolWidth; }, 0, 10000 },
+        { "legend margin", [](TChart2DForm & w) -> int & { return firstChart(w).legend.vertMargin; }, 0, 10000 },
+        { "legend first item", [](TChart2DForm & w) -> int & { return firstChart(w).legend.firstValue; }, 0, 1000000 },
+        { "plot frame width", [](TChart2DForm & w) -> int & { return firstChart(w).frame.width; }, 0, 10 },
+        { "left margin", [](TChart2DForm & w) -> int & { return firstChart(w).marginLeft; }, 0, 10000 },
+        { "bottom margin", [](TChart2DForm & w) -> int & { return firstChart(w).marginBottom; }, 0, 10000 },
+        { "3D zoom", [](TChart2DForm & w) -> int & { return firstChart(w).view3D.zoom; }, 0, 1000 },
+        { "3D depth", [](TChart2DForm & w) -> int & { return firstChart(w).view3D.chart3DPercent; }, 1, 100 },
+        { "gradient balance", [](TChart2DForm & w) -> int & { return firstChart(w).backGradient.balance; }, 0, 100 },
+        { "arrow pen width", [](TChart2DForm & w) -> int & { return firstArrow(w).penWidth; }, 0, 10 },
+        { "arrow head width", [](TChart2DForm & w) -> int & { return firstArrow(w).headWidth; }, 0, 10000 },
+        { "arrow end", [](TChart2DForm & w) -> int & { return firstArrow(w).end.x; }, -100000, 100000 },
+        { "window axis pen width", [](TChart2DForm & w) -> int & {
+              return w.GetChartManager().GetPenStyles().pens[ChartPenStyles::AxisLine].width; }, 0, 10 },
+        { "window chart font size", [](TChart2DForm &) -> int & {
+              return single::KurvexGlobals::instance()->chartFonts().fonts[0].size; }, 1, 400 },
+    };
+    const int values[] = { 0, -1, 127, 100001, std::numeric_limits<int>::min(), std::numeric_limits<int>::max() };
+    const CChartFonts fontsBefore = single::KurvexGlobals::instance()->chartFonts();
+    int n = 0;
+    for (const ChartFileNumber & f : fields) {
+        for (int value : values) {
+            SCOPED_TRACE(std::string(f.name) + " = " + std::to_string(value));
+            const std::string path = folder.str() + "/edge" + std::to_string(++n) + ".cht";
+            {
+                TChart2DForm source(nullptr, seams);
+                ASSERT_EQ(0, source.LoadDataFiles({ ZBL::Path(files.temperatureSeries) }));
+                source.GetChartManager().GetChartInfos(0).GetArrowLines().push_back(TArrowLines(10, 10, 60, 40, 2, 4, 4));
+                f.field(source) = value;
+                source.SaveChartFile(ZBL::Path(path));
+            }
+            single::KurvexGlobals::instance()->chartFonts() = fontsBefore;
+            TChart2DForm * opened = new TChart2DForm(nullptr, seams);
+            ASSERT_TRUE(opened->OpenChartFile(ZBL::Path(path), KX::KurvexCallBacks()));
+            const int read = f.field(*opened);
+            EXPECT_GE(read, f.lo);
+            EXPECT_LE(read, f.hi);
+            if (value >= f.lo && value <= f.hi)
+                EXPECT_EQ(value, read) << "a value in range is kept";
+            PLATFORM::ChartModel & chart = firstChart(*opened);
+            PLATFORM::ChartView * view = opened->ViewOf(&chart);
+            ASSERT_NE(nullptr, view);
+            view->resize(720, 520);
+            const QImage image = view->toPixmap(720, 520).toImage().convertToFormat(QImage::Format_RGB32);
+            EXPECT_TRUE(shows(image, chart.series(0).penColor())) << "the curve is drawn";
+            opened->SetModified(false);
+            opened->close();
+            settle();
+            single::KurvexGlobals::instance()->chartFonts() = fontsBefore;
+        }
+    }
+
+    // axis limits and increment that are no finite numbers: scaled by the view
+    const double limits[] = { std::nan(""), std::numeric_limits<double>::infinity(),
+                              -std::numeric_limits<double>::infinity() };
+    for (double value : limits) {
+        for (int which = 0; which < 3; ++which) {
+            SCOPED_TRACE("axis limit " + std::to_string(which) + " = " + std::to_string(value));
+            const std::string path = folder.str() + "/limit" + std::to_string(++n) + ".cht";
+            {
+                TChart2DForm source(nullptr, seams);
+                ASSERT_EQ(0, source.LoadDataFiles({ ZBL::Path(files.temperatureSeries) }));
+                PLATFORM::ChartAxis & axis = leftAxis(source);
+                axis.automatic = axis.automaticMinimum = axis.automaticMaximum = false;
+                axis.minimum = 0;
+                axis.maximum = 40;
+                (which == 0 ? axis.minimum : which == 1 ? axis.maximum : axis.increment) = value;
+                source.SaveChartFile(ZBL::Path(path));
+            }
+            TChart2DForm * opened = new TChart2DForm(nullptr, seams);
+            ASSERT_TRUE(opened->OpenChartFile(ZBL::Path(path), KX::KurvexCallBacks()));
+            const PLATFORM::ChartAxis & axis = leftAxis(*opened);
+            EXPECT_TRUE(std::isfinite(axis.minimum));
+            EXPECT_TRUE(std::isfinite(axis.maximum));
+            EXPECT_TRUE(std::isfinite(axis.increment));
+            PLATFORM::ChartModel & chart = firstChart(*opened);
+            PLATFORM::ChartView * view = opened->ViewOf(&chart);
+            ASSERT_NE(nullptr, view);
+            const QImage image = view->toPixmap(720, 520).toImage().convertToFormat(QImage::Format_RGB32);
+            EXPECT_TRUE(shows(image, chart.series(0).penColor())) << "the curve is drawn";
+            opened->SetModified(false);
+            opened->close();
+            settle();
+        }
+    }
+}
 
 namespace {
 

@@ -335,6 +335,65 @@ TEST(DataManagerFiles, Version6Results) {
     EXPECT_EQ(nullptr, result);
 }
 
+TEST(DataManagerFiles, TornLastLineOfAResultInWritingIsLeftOut) {
+    // A running solver writes every record with its line end: a last line
+    // without one is still in writing, and a number in it may be cut
+    // ("-5.13786644" read as "-5.1"), even where the line holds as many
+    // values as a record. Each result form read by the post-processor leaves
+    // such a line out and keeps the whole records before it.
+    TempFolder folder("dm_torn");
+    folder.write("col.g6a", columnGeometry());
+    DataManager m;
+    std::string text;
+    Dim2DOutp s;
+    data_files_test::fillSeries(s, {0, 3600, 7200}, {20, 21, -5.13786644});
+    const int id = m.add(new Dim2DOutp(s));
+    ASSERT_TRUE(m.writeData(id, folder.file("whole.out"), text, 2)) << text;
+    // the value as a solver writes it, with all its digits
+    std::string v5 = contents(folder.file("whole.out"));
+    const std::size_t cut = v5.rfind("-5.13787");
+    ASSERT_NE(std::string::npos, cut) << v5;
+    v5.replace(cut, 8, "-5.13786644");
+    const std::string v6 = columnResult("col.g6a") + "2 32 12\n3 33 -5.13786644\n";
+
+    struct Case {
+        const char * name;
+        const char * file;
+        std::string bytes;
+        std::size_t times;      ///< time points read
+        double last;            ///< value of the last one read
+    };
+    const Case cases[] = {
+        { "version 5, whole", "a.out", v5, 3, -5.13786644 },
+        { "version 5, cut inside the last number", "b.out", v5.substr(0, cut + 4), 2, 21 },
+        { "version 5, cut after the last number", "c.out", v5.substr(0, cut + 11), 2, 21 },
+        { "version 5, cut before the line end", "d.out", v5.substr(0, v5.size() - 1), 2, 21 },
+        { "version 6 text, whole", "a.q6o", v6, 4, -5.13786644 },
+        { "version 6 text, cut inside the last number", "b.q6o", v6.substr(0, v6.size() - 8), 3, 12 },
+        { "version 6 text, cut before the line end", "c.q6o", v6.substr(0, v6.size() - 1), 3, 12 },
+    };
+    for (const Case & c : cases) {
+        SCOPED_TRACE(c.name);
+        text.clear();
+        const int back = m.addFile(folder.write(c.file, c.bytes), ZBL::Path(), text);
+        ASSERT_GE(back, 0) << text;
+        if (Dim2DOutp * series = m.data2D(back)) {
+            ASSERT_EQ(c.times, series->size());
+            EXPECT_DOUBLE_EQ(c.last, series->value(static_cast<std::uint32_t>(c.times - 1)).value());
+        } else {
+            Dim3DOutp * profile = m.data3D(back);
+            ASSERT_NE(nullptr, profile) << text;
+            // the time points along x, the column's cells along y
+            ASSERT_EQ(c.times, profile->xCount()) << "one time point per record";
+            bool found = false;
+            const std::uint32_t t = static_cast<std::uint32_t>(c.times - 1);
+            for (std::uint32_t cell = 0; cell < profile->yCount(); ++cell)
+                found = found || profile->value(t, cell).value() == c.last;
+            EXPECT_TRUE(found) << "no cell of the last record read holds " << c.last;
+        }
+    }
+}
+
 // --- writing --------------------------------------------------------------------
 
 TEST(DataManagerFiles, WriteDataByKind) {

@@ -289,7 +289,7 @@ std::vector<TextAreaCase> textAreaCases(const std::string & geometry, const std:
         { "text after the values", textAreaHead(geometry, indices, "d"), "0" + three + " abc\n1" + three + " #\n",
           true },
         { "cut-off last line with every value", head, "0" + three + "\n1" + three + "\n2" + less + " 3.", true },
-        { "cut-off last line with a value missing", head, "0" + three + "\n1" + three + "\n2" + less, false },
+        { "cut-off last line with a value missing", head, "0" + three + "\n1" + three + "\n2" + less, true },
         { "bad number", head, "0" + three + "\n1" + less + " x\n2" + three + "\n", false },
         { "a value too many", head, "0" + three + "\n1" + four + "\n", false },
         { "overflow", head, "0" + less + " 1e400\n", false },
@@ -425,9 +425,10 @@ TEST(TextAreaReading, ReReadSeesTheGrownFile) {
     io->read(path, true, nullptr);
     f.setCreator(morvena_data::createQ6FileCreator(&f, io, nullptr, ""));
     std::string message;
-    // a line still in writing: the values of that time point cannot be read
-    EXPECT_FALSE(f.creator()->update(message, nullptr));
-    EXPECT_EQ(0u, f.timeCount());
+    // a line still in writing (no line end): left out, the time points
+    // before it are shown
+    ASSERT_TRUE(f.creator()->update(message, nullptr)) << message;
+    EXPECT_EQ(2u, f.timeCount());
     dir.write("grow.q6o", head + "0 1 2 3 4 5 6\n1 11 12 13 14 15 16\n2 21 22 23 24 25 26\n3 31 32 33 34 35 36\n");
     ASSERT_TRUE(f.creator()->update(message, nullptr)) << message;
     ASSERT_EQ(4u, f.timeCount());

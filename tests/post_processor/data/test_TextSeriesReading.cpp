@@ -154,7 +154,7 @@ TEST(TextSeriesReading, SameOutcomeAsThroughTheContainer) {
         { "blank lines and tabs", "s", "\n  \n0\t1\n\t\n \t1  2 \n\n", true },
         { "text after the value", "d", "0 1 abc\n1 2 #\n", true },
         { "cut-off last line with a value", "h", "0 1\n1 2\n2 3.", true },
-        { "cut-off last line without a value", "h", "0 1\n1 2\n2", false },
+        { "cut-off last line without a value", "h", "0 1\n1 2\n2", true },
         { "bad number", "h", "0 1\n1 x\n2 3\n", false },
         { "two values on a line", "h", "0 1\n1 2 3\n", false },
         { "overflow and underflow", "h", "0 1e-400\n1 1e400\n", false },
@@ -174,7 +174,7 @@ TEST(TextSeriesReading, SameOutcomeAsThroughTheContainer) {
         { "a time of a sign only", "h", "0 1\n- 2\n", false, true },
         { "a value of more digits than a block", "h", "0 0." + std::string(70000, '7') + "\n1 2\n", true },
         { "cut-off last line in an exponent", "h", "0 1\n1 2.5e+", true },
-        { "cut-off last line after a sign", "h", "0 1\n1 -", false },
+        { "cut-off last line after a sign", "h", "0 1\n1 -", true },
         { "long section", "h", longSection, true },
         { "long section, bad value in a later run", "h", longWithBadValue, false },
     };
@@ -238,7 +238,7 @@ TEST(TextSeriesReading, PlainDecimalsAreTheNumbersTheyWrite) {
     TempFolder dir;
     const std::string path = dir.write("series.q6o", textSeriesHead("s") +
                                                          "0\t20.013700\n7.5 -3.25\n12345678 0.1\n"
-                                                         "12345678.5\t0.30000000000000004441\r\n13\t9007199254740993");
+                                                         "12345678.5\t0.30000000000000004441\r\n13\t9007199254740993\n");
     Dim2DOutp s;
     std::string message;
     ASSERT_TRUE(textSeriesCreate(s, path, message)) << message;
@@ -294,8 +294,9 @@ TEST(TextSeriesReading, ReReadSeesTheGrownFile) {
     Dim2DOutp s;
     std::string message;
     ASSERT_TRUE(textSeriesCreate(s, path, message)) << message;
-    ASSERT_EQ(3u, s.size());
-    EXPECT_DOUBLE_EQ(3, s.valueAsDouble(2));
+    // the last line, without line end, is still in writing: left out
+    ASSERT_EQ(2u, s.size());
+    EXPECT_DOUBLE_EQ(2, s.valueAsDouble(1));
     // the simulation finishes the line and writes more
     dir.write("grow.q6o", head + "0 1\n1 2\n2 3.5\n3 4\n4 5\n");
     ASSERT_TRUE(s.creator()->update(message, nullptr)) << message;
