@@ -65,9 +65,11 @@ int DimDataManager::Add3DDataToChart(int chartIndex, int profileId, bool keepSer
     }
     if (!keepSeries && n > 0)
         RemoveDataSeries(*chart);
-    const bool first = ChartSeriesHelpers::GetDataSeriesCount(*chart) == 0;
+    const std::size_t place = ChartSeriesHelpers::GetDataSeriesCount(*chart);
+    const bool first = place == 0;
 
     LineSeries & series = chart->addSeries(cutTitle(*profile));
+    ChartSeriesHelpers::InitAddedLine(*chart, series, place);
     series.tag = profileId;
     series.active = true;
     series.xValueSource = profile->name();

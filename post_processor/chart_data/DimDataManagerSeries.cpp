@@ -120,13 +120,13 @@ int DimDataManager::Add2DDataToChart(int chartIndex, int dataId, bool keepSeries
         onLeft = onRight = 0;
     }
     LineSeries & series = chart->addSeries(seriesTitle(*data));
-    // A new line is drawn in its pen's colour; its series colour (the one
-    // the legend, the pen dialog and the colour commands start from) is the
-    // same, so that no dialog shows another colour than the chart.
-    series.seriesColor = series.penColor();
+    // A new line draws in the default colour of its place among the lines;
+    // its pen follows the series colour (the one the legend, the pen dialog
+    // and the colour commands start from), so no dialog shows another colour
+    // than the chart.
+    ChartSeriesHelpers::InitAddedLine(*chart, series, n);
     series.active = true;
     series.vertAxis = leftAxis ? AxisKind::Left : AxisKind::Right;
-    series.xOrder = PLATFORM::ValueOrder::None;
     series.xValueSource = data->name();
     series.yValueSource = data->name();
     series.tag = dataId;
@@ -165,16 +165,13 @@ int DimDataManager::AddApproximationToChart(int chartIndex, int dataId, const st
         RemoveDataSeries(*chart);
         n = 0;
     }
+    // points and curve of one approximation share the colour of their place
     LineSeries & points = chart->addSeries(title);
-    points.xOrder = PLATFORM::ValueOrder::None;
-    ChartSeriesHelpers::InitLineSeries(points, seriesColor(0), ChartSeriesHelpers::lmInitial);
-    ChartSeriesHelpers::InitSeriesPointer(points.pointer);
+    ChartSeriesHelpers::InitAddedLine(*chart, points, n);
     points.pointer.visible = showPoints;
     points.pen.visible = false;
     LineSeries & curve = chart->addSeries(title);
-    curve.xOrder = PLATFORM::ValueOrder::None;
-    ChartSeriesHelpers::InitLineSeries(curve, seriesColor(0), ChartSeriesHelpers::lmInitial);
-    ChartSeriesHelpers::InitSeriesPointer(curve.pointer);
+    ChartSeriesHelpers::InitAddedLine(*chart, curve, n);
     curve.pointer.visible = false;
     curve.pen.visible = true;
     for (LineSeries * s : { &points, &curve }) {

@@ -184,6 +184,13 @@ void ChartSeriesHelpers::InitSeriesPointer(SeriesPointer & pointer) {
     pointer.size = 4;
 }
 
+void ChartSeriesHelpers::InitAddedLine(ChartModel & chart, LineSeries & series, std::size_t index) {
+    InitLineSeries(series, seriesColor(index < 50 ? static_cast<unsigned int>(index) : 0u), lmInitial);
+    InitSeriesPointer(series.pointer);
+    if (index == 1)
+        chart.legend.visible = true;
+}
+
 void ChartSeriesHelpers::InitSurfaceSeries(ChartModel & chart, SurfaceSeries & series, const std::string & title,
                                            int mode) {
     if (mode == lmUnchanged)

@@ -82,6 +82,12 @@ public:
 
     static void InitLineSeries(PLATFORM::LineSeries & series, PLATFORM::TColor color, int mode);
     static void InitSeriesPointer(PLATFORM::SeriesPointer & pointer);
+    /*! The look of a line that becomes line \a index of \a chart: the
+        initial line look in the default colour of that index (the first
+        colour from 50 lines on) and hidden pointers. The chart's second line
+        shows the legend, so that two lines can be told apart. Every path
+        that puts a data line into a chart takes this look. */
+    static void InitAddedLine(PLATFORM::ChartModel & chart, PLATFORM::LineSeries & series, std::size_t index);
     static void InitSurfaceSeries(PLATFORM::ChartModel & chart, PLATFORM::SurfaceSeries & series,
                                   const std::string & title, int mode);
     static void InitContourSeries(PLATFORM::ChartModel & chart, PLATFORM::ContourSeries & series,

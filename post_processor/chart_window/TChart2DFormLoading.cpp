@@ -396,14 +396,6 @@ bool TChart2DForm::AddLineToChart(PLATFORM::ChartModel * chart, int id) {
     const int s = dataManager.Add2DDataToChart(index, id, true, true, errorText);
     if (s < 0)
         return false;
-    if (auto * line = dynamic_cast<PLATFORM::LineSeries *>(
-            ChartSeriesHelpers::GetDataSeries(*chart, static_cast<std::size_t>(s)))) {
-        // The default line look: its pen draws in the series colour, so the
-        // added line shows the colour of its index, not the data layer's black.
-        ChartSeriesHelpers::InitLineSeries(*line, seriesColor(s < 50 ? static_cast<unsigned int>(s) : 0u),
-                                           ChartSeriesHelpers::lmInitial);
-        ChartSeriesHelpers::InitSeriesPointer(line->pointer);
-    }
     chart->changed();
     return true;
 }

@@ -283,12 +283,6 @@ bool TChart2DForm::PasteDataInChart(PLATFORM::ChartModel * chart, int chartIndex
             m_boxes->error("Error", "Cannot create line from data.\n" + errorText);
             return false;
         }
-        if (auto * line = dynamic_cast<PLATFORM::LineSeries *>(
-                ChartSeriesHelpers::GetDataSeries(*chart, static_cast<std::size_t>(s)))) {
-            ChartSeriesHelpers::InitLineSeries(*line, seriesColor(static_cast<unsigned>(s)),
-                                               ChartSeriesHelpers::lmInitial);
-            ChartSeriesHelpers::InitSeriesPointer(line->pointer);
-        }
         AdjustChartAxes(*chart, true);
         break;
     }

@@ -20,7 +20,11 @@ ZBL::Path KurvexCommandLine::FileOf(const std::string & text) {
         if (!file.empty())
             file.pop_back();
     }
-    return ZBL::Path(file);
+    const ZBL::Path given(file);
+    if (file.empty() || given.isAbsolute())
+        return given;
+    const ZBL::Path absolute = given.absolutePath();
+    return absolute.isValid() ? absolute : given;
 }
 
 KurvexCommandLine::FileKind KurvexCommandLine::KindOf(const ZBL::Path & file) {

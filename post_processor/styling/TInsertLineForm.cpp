@@ -322,6 +322,8 @@ void TInsertLineForm::readSelection(Sheet s) {
         return;
     LineListEditor::SheetState & state = m_editor.sheet(s);
     state.selectedRow = row;
+    for (std::string & text : m_refused[s])
+        text.clear();
     if (row + 1 < c.grid->RowCount() && m_editor.rowHoldsLine(s, row))
         state.maxLength = state.lines[static_cast<std::size_t>(row - 1)].fullRange;
     c.maxLength->setChecked(state.maxLength);
@@ -359,7 +361,17 @@ void TInsertLineForm::showValue(Sheet s, LineListEditor::Field f) {
 }
 
 void TInsertLineForm::enterValue(Sheet s, LineListEditor::Field f) {
-    switch (m_editor.enter(s, f, controls(s).edits[f]->text().toStdString())) {
+    const std::string text = controls(s).edits[f]->text().toStdString();
+    const LineListEditor::Entry entry = m_editor.enter(s, f, text);
+    // An edit left with no number shows its stored value again; the next
+    // Insert or Move is held back, so that it does not make a line of that
+    // value without a word. Only a new value ends the hold: the shown value
+    // entered again (a second end of the same entry) is no answer.
+    if (entry == LineListEditor::Refused && !ZBL::trim_copy(text, " \t").empty())
+        m_refused[s][f] = ZBL::trim_copy(text, " \t");
+    else if (entry == LineListEditor::Stored)
+        m_refused[s][f].clear();
+    switch (entry) {
     case LineListEditor::Refused:
         showValue(s, f);
         break;
@@ -403,8 +415,21 @@ bool TInsertLineForm::editsFilled(Sheet s) const {
     return true;
 }
 
+bool TInsertLineForm::noEntryRefused(Sheet s) {
+    std::string refused;
+    for (std::string & text : m_refused[s]) {
+        if (refused.empty())
+            refused = text;
+        text.clear();
+    }
+    if (refused.empty())
+        return true;
+    showError("\"" + refused + "\" is no number.\nThe field shows its value again; no line was made.");
+    return false;
+}
+
 void TInsertLineForm::insertLine(Sheet s) {
-    if (!editsFilled(s))
+    if (!editsFilled(s) || !noEntryRefused(s))
         return;
     m_editor.insert(s, clrbx_col->selectedColour(), spedt_LineWidth->value());
     showValue(s, LineListEditor::Begin);
@@ -413,7 +438,7 @@ void TInsertLineForm::insertLine(Sheet s) {
 }
 
 void TInsertLineForm::moveLine(Sheet s) {
-    if (!editsFilled(s))
+    if (!editsFilled(s) || !noEntryRefused(s))
         return;
     if (!m_editor.move(s, gridRow(s)))
         return;

@@ -126,6 +126,10 @@ private:
     void deleteLine(Sheet s);
     void deleteAll(Sheet s);
     bool editsFilled(Sheet s) const;
+    /*! False (after telling the user) when an entry of \a s was refused
+        since it was last accepted: a line is then not made from the value
+        the refused edit fell back to. Clears the refusals. */
+    bool noEntryRefused(Sheet s);
     int gridRow(Sheet s) const;
     void selectRow(Sheet s, int row);
     void lineLookChanged(bool width);
@@ -137,6 +141,8 @@ private:
     PLATFORM::MessageBoxes & m_boxes;
     LineListEditor           m_editor;
     bool                     m_active = false;
+    // the text of each sheet's refused entry per field, empty when accepted
+    std::string              m_refused[2][3];
     std::string              m_folder;      ///< of the line list file last saved
     std::string              m_fileName;
 };

@@ -22,6 +22,7 @@
 #include "post_processor/chart_model/ChartInfos.h"
 #include "post_processor/chart_model/ChartManager.h"
 #include "post_processor/chart_model/ChartSeriesHelpers.h"
+#include "post_processor/chart_model/GuiTools.h"
 #include "post_processor/chart_model/KurvexGlobals.h"
 #include "post_processor/data/ApproxiOutp.h"
 #include "post_processor/data/Dim2DOutp.h"
@@ -98,6 +99,60 @@ TEST_F(LineSeriesTest, AddingReplacesTheDataSeriesAndKeepsTheLines) {
     EXPECT_EQ(c, chart(0).series(1).tag);
     EXPECT_FALSE(data.HasConnection(a));
     EXPECT_EQ(data.data(c), data.GetDataOfSeries(&chart(0), &chart(0).series(1)));
+}
+
+// Every way of putting a data line into a chart that shows one already (Add
+// Data, a drop or paste, an added fit) draws it in the default colour of its
+// place, not in the first line's colour, and shows the legend.
+TEST_F(LineSeriesTest, ALineAddedToAChartTakesTheColourOfItsPlaceAndShowsTheLegend) {
+    struct Case {
+        const char * path;
+        int (*addTo)(DimDataManager &, int source, int chartIndex);
+    };
+    const Case cases[] = {
+        { "time series, left axis",
+          [](DimDataManager & d, int source, int c) {
+              std::string error;
+              return d.Add2DDataToChart(c, source, true, true, error);
+          } },
+        { "time series, right axis",
+          [](DimDataManager & d, int source, int c) {
+              std::string error;
+              return d.Add2DDataToChart(c, source, true, false, error);
+          } },
+        { "fit",
+          [](DimDataManager & d, int source, int c) {
+              ApproximationParameterList parameters;
+              approximationParameters(parameters, 1);
+              parameters[0].value = 1.0;
+              parameters[1].value = 2.0;
+              const int fit = d.addApproximation(*d.data2D(source), 1, parameters, { 1, 1, 1 });
+              return d.AddApproximationToChart(c, fit, "Fit", true, true);
+          } },
+    };
+    for (const Case & k : cases) {
+        SCOPED_TRACE(k.path);
+        const int c = charts.AddChart(k.path, 1);
+        ASSERT_EQ(0, add(c, series({ 0, 1, 2 }, { 1, 2, 3 }), false));
+        EXPECT_FALSE(chart(c).legend.visible);
+        const ChartSeries & first = *ChartSeriesHelpers::GetDataSeries(chart(c), 0);
+        EXPECT_EQ(seriesColor(0), first.penColor());
+        ASSERT_GE(k.addTo(data, series({ 0, 1, 2 }, { 4, 5, 6 }), c), 1);
+        ASSERT_LT(1u, ChartSeriesHelpers::GetDataSeriesCount(chart(c)));
+        for (std::size_t i = 1; i < ChartSeriesHelpers::GetDataSeriesCount(chart(c)); ++i) {
+            const ChartSeries & added = *ChartSeriesHelpers::GetDataSeries(chart(c), i);
+            EXPECT_EQ(seriesColor(1), added.penColor()) << "series " << i;
+            EXPECT_EQ(added.seriesColor, added.penColor()) << "series " << i;
+            EXPECT_NE(first.penColor(), added.penColor()) << "series " << i;
+        }
+        EXPECT_TRUE(chart(c).legend.visible);
+    }
+    // a third line takes the next colour
+    const int c = charts.AddChart("three", 1);
+    add(c, series({ 0, 1 }, { 1, 2 }), false);
+    add(c, series({ 0, 1 }, { 3, 4 }));
+    add(c, series({ 0, 1 }, { 5, 6 }));
+    EXPECT_EQ(seriesColor(2), ChartSeriesHelpers::GetDataSeries(chart(c), 2)->penColor());
 }
 
 TEST_F(LineSeriesTest, TitlesNameTheProjectAndTheSourceFile) {

@@ -222,6 +222,25 @@ TEST(KurvexCommandLine, TextTrimmedAndQuotesDropped) {
         EXPECT_EQ(KurvexCommandLine::FileOf(c.text).str(), c.file) << c.text;
     EXPECT_EQ(KurvexCommandLine::Join({"\"/a/b", "c.out\""}), "\"/a/b c.out\"");
     EXPECT_EQ(KurvexCommandLine::FileOf(KurvexCommandLine::Join({"\"/a/b", "c.out\""})).str(), "/a/b c.out");
+
+    // a relative name is the file in the folder the program starts in, so
+    // that its folder is never "." (started beside the file) or relative
+    const std::string here = ZBL::Path::current().str();
+    const struct {
+        const char * text;
+        const char * file;
+    } relative[] = {
+        {"c.out", "c.out"},
+        {"./c.out", "c.out"},
+        {"\"sub/c d.out\"", "sub/c d.out"},
+        {"sub/../c.out", "c.out"},
+    };
+    for (const auto & c : relative) {
+        const ZBL::Path file = KurvexCommandLine::FileOf(c.text);
+        EXPECT_TRUE(file.isAbsolute()) << c.text;
+        EXPECT_EQ(file.str(), here + "/" + c.file) << c.text;
+        EXPECT_EQ(file.parentPath().str(), ZBL::Path(here + "/" + c.file).parentPath().str()) << c.text;
+    }
 }
 
 TEST(KurvexCommandLine, KindByExtensionAsWritten) {

@@ -494,6 +494,60 @@ TEST_F(InsertLineDialogTest, WidthOfTheEmptyRowAndMoveMakeBlackLines) {
     EXPECT_EQ(1, lines[0].width);
 }
 
+// An edit left with a text that is no number shows its value again; the
+// Insert or Move that follows makes no line of that value without a word.
+TEST_F(InsertLineDialogTest, AnEntryThatIsNoNumberMakesNoLineOfTheValueBefore) {
+    const struct {
+        const char * text;
+        bool         vertical;
+        int          field; // 0 position, 1 begin, 2 end
+        bool         move;
+    } cases[] = {
+        { "nan", true, 0, false },  { "NaN", true, 1, false }, { "inf", false, 0, false },
+        { "-inf", false, 2, false }, { "1e400", true, 0, false }, { "abc", false, 1, false },
+        { "nan", true, 0, true },   { "nan", false, 2, true },
+    };
+    for (const auto & c : cases) {
+        SCOPED_TRACE(std::string(c.text) + (c.vertical ? " vertical" : " horizontal") + " field " +
+                     std::to_string(c.field) + (c.move ? " move" : " insert"));
+        std::vector<KX::Chart2DLine> edited = lines;
+        boxes.calls.clear();
+        TInsertLineForm dialog(nullptr, nullptr, runner, files, boxes);
+        runner.script([&](ModalForm & form) {
+            const bool v = c.vertical;
+            dialog.InsertPageControl->setCurrentWidget(v ? dialog.VerticalSheet : dialog.HorizontalSheet);
+            QLineEdit * edits[3] = { v ? dialog.XPosEdit : dialog.YPosEdit, v ? dialog.YBeginEdit : dialog.XBeginEdit,
+                                     v ? dialog.YEndEdit : dialog.XEndEdit };
+            StringGrid * grid = v ? dialog.VerticalShowGrid : dialog.HorizShowGrid;
+            QPushButton * button = c.move ? (v ? dialog.MoveVertButton : dialog.MoveHorizButton)
+                                          : (v ? dialog.InsertVertButton : dialog.InsertHorizButton);
+            const int rows = grid->RowCount();
+            const std::vector<std::string> shown = shownLines(chart);
+            const std::string before = edits[c.field]->text().toStdString();
+            leave(edits[c.field], c.text);
+            EXPECT_EQ(before, edits[c.field]->text().toStdString()) << "the stored value shows again";
+            emit edits[c.field]->editingFinished(); // the same entry ends once more
+            boxes.answer(mrOk);
+            button->click();
+            EXPECT_EQ(rows, grid->RowCount());
+            EXPECT_EQ(shown, shownLines(chart));
+            ASSERT_EQ(1u, boxes.calls.size());
+            EXPECT_NE(std::string::npos, boxes.calls[0].text.find(std::string("\"") + c.text + "\" is no number"));
+            // told once: the value shown is then the user's choice
+            if (!c.move) {
+                button->click();
+                EXPECT_EQ(rows + 1, grid->RowCount());
+            }
+            // a new value ends the hold
+            leave(edits[c.field], "7");
+            button->click();
+            EXPECT_EQ(1u, boxes.calls.size());
+            form.closeWith(mrCancel);
+        });
+        dialog.Execute(&chart, edited);
+    }
+}
+
 TEST_F(InsertLineDialogTest, DeletingEveryLineLeavesTheDataSeries) {
     IniSettingsStore store{ kurvexRegistryKey(), folder.str() };
     ChartManager charts(store);
