@@ -227,7 +227,10 @@ double CAxisInformation::NiceIncrement(double & minimum, double & maximum, bool 
         if (maximum < minimum)
             std::swap(minimum, maximum);
     }
-    const double a = (maximum - minimum) * (1.0 / 11.0);
+    double a = (maximum - minimum) * (1.0 / 11.0);
+    if (std::isinf(a) && std::isfinite(minimum) && std::isfinite(maximum))
+        // ends of opposite sign near the largest double: their distance overflows
+        a = maximum * (1.0 / 11.0) - minimum * (1.0 / 11.0);
     if (a == 0.0)
         return 0.0;
     const double r = std::pow(10.0, std::floor(std::log10(a)));

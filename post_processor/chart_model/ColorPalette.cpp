@@ -100,9 +100,19 @@ void copyPalette(const ColorPalette & source, ColorPalette & target, int mode) {
 void distributePaletteValues(ColorPalette & palette, double minimum, double maximum) {
     if (palette.empty())
         return;
-    const double step = (maximum - minimum) / static_cast<double>(palette.size());
-    for (std::size_t i = 0; i < palette.size(); ++i)
-        palette[i].upToValue = minimum + static_cast<double>(i + 1) * step;
+    const double n = static_cast<double>(palette.size());
+    const double step = (maximum - minimum) / n;
+    if (std::isfinite(step) || !std::isfinite(minimum) || !std::isfinite(maximum)) {
+        for (std::size_t i = 0; i < palette.size(); ++i)
+            palette[i].upToValue = minimum + static_cast<double>(i + 1) * step;
+    } else {
+        // ends of opposite sign near the largest double: their distance
+        // overflows, so each value is weighed between the ends instead
+        for (std::size_t i = 0; i < palette.size(); ++i) {
+            const double f = static_cast<double>(i + 1) / n;
+            palette[i].upToValue = minimum * (1.0 - f) + maximum * f;
+        }
+    }
     palette.back().upToValue = maximum;
 }
 
@@ -112,6 +122,11 @@ void calculatePaletteValues(ColorPalette & palette, double minimum, double maxim
         return;
     if (palette.empty())
         palette.resize(20);
+    if (std::isinf(range)) {
+        // no rounded step spans a distance beyond the largest double
+        distributePaletteValues(palette, minimum, maximum);
+        return;
+    }
     const double n = static_cast<double>(palette.size());
     double e = std::log10(range);
     if (e > 1)

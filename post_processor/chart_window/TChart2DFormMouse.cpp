@@ -147,9 +147,9 @@ void TChart2DForm::AttachChartView(PLATFORM::ChartView & view) {
         // only the selected arrow of the current chart shows its marks
         const bool current = index == charts.GetCurrentChartIndex();
         const std::vector<TArrowLines> & arrows = record.GetArrowLines();
+        // every arrow is drawn: its visible flag tells whether the head is
+        // shown, and a hidden head has the sizes 0, so the shaft stays
         for (std::size_t i = 0; i < arrows.size(); ++i) {
-            if (!arrows[i].visible)
-                continue;
             const bool marked = current && arrowEdit.arrowSelected && static_cast<int>(i) == arrowEdit.selectedArrow;
             if (arrows[i].selected == marked) {
                 arrows[i].Draw(surface);

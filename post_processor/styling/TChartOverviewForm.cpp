@@ -1,5 +1,6 @@
 #include "post_processor/styling/TChartOverviewForm.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -17,6 +18,7 @@
 #include "platform/gui/ChartView.h"
 #include "platform/gui/ModalResult.h"
 #include "platform/gui/QtModalRunner.h"
+#include "platform/gui/WindowFrame.h"
 
 /*! The paint box: draws the thumbnails and passes presses and releases on. */
 class TChartOverviewForm::PaintArea : public QWidget {
@@ -141,6 +143,22 @@ void TChartOverviewForm::Layout()
     const int height = m_layout.layout(width);
     PaintBox->resize(width, height);
     PaintBox->update();
+}
+
+void TChartOverviewForm::showEvent(QShowEvent * event)
+{
+    const QRect area = PLATFORM::WindowFrame::workArea();
+    if (!area.isEmpty()) {
+        const QSize room = area.size().shrunkBy(PLATFORM::WindowFrame::margins(*this));
+        const QSize least = QSize(1107, 820).boundedTo(room);
+        if (least != minimumSize()) {
+            setMinimumSize(least);
+            resize(size().boundedTo(room));
+            move(std::max(area.left(), std::min(x(), area.right() + 1 - width())),
+                 std::max(area.top(), std::min(y(), area.bottom() + 1 - height())));
+        }
+    }
+    PLATFORM::ModalForm::showEvent(event);
 }
 
 bool TChartOverviewForm::eventFilter(QObject * watched, QEvent * event)

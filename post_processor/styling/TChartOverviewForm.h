@@ -46,6 +46,10 @@ public:
 
 protected:
     bool eventFilter(QObject * watched, QEvent * event) override;
+    /*! On a screen smaller than the least size of 1107 x 820 the least size
+        and the window shrink to the work area, so that OK and Cancel stay
+        on the screen (the pictures scroll). */
+    void showEvent(QShowEvent * event) override;
 
 private:
     class PaintArea;

@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "base/Exception.h"
+#include "base/Parameter.h"
 #include "base/Unit.h"
 #include "platform/gui/ModalResult.h"
 #include "platform/gui/ModalRunner.h"
@@ -43,6 +45,26 @@ Tfrm_isoplethModel::Tfrm_isoplethModel(QWidget * owner, ChartWindowServices & wi
     FitClientArea();
 }
 
+namespace {
+
+/*! The hours one state of the isopleth chart stands for: the typed step, or
+    for a step that is not positive the step the common time grid samples
+    with instead, one unit of the X data's time (\a begin carries that unit).
+    Counting with the typed 0 h would give every isopleth 0 h above it. */
+double hoursPerState(const ZBL::Parameter & step, const ZBL::Parameter & begin) {
+    const ZBL::Unit hours("h");
+    if (step.value > 0)
+        return step.get_value(hours);
+    try {
+        return ZBL::Parameter("Time step", 1, begin.IO_unit).get_value(hours);
+    }
+    catch (const ZBL::Exception &) {
+        return 1.0;    // no X data (yet): the grid's fallback of 1 h
+    }
+}
+
+} // namespace
+
 void Tfrm_isoplethModel::Execute(ChartWindowServices & window, PLATFORM::ModalRunner & runner,
                                  PLATFORM::MessageBoxes & boxes) {
     RunModal<Tfrm_isoplethModel>(window, runner, boxes);
@@ -50,13 +72,13 @@ void Tfrm_isoplethModel::Execute(ChartWindowServices & window, PLATFORM::ModalRu
 
 void Tfrm_isoplethModel::btn_CreateChartClick() {
     const TwoSeriesInputs in = Inputs();
-    const double hoursPerState = in.step.get_value(ZBL::Unit("h"));
+    const double hours = hoursPerState(in.step, in.begin);
     if (m_isopleths.Create(in) == IsoplethModel::crCreated) {
         frm_IsoSet_1->EnableBoxes(true);
-        frm_IsoSet_1->SetData(m_isopleths.StateData(), hoursPerState);
+        frm_IsoSet_1->SetData(m_isopleths.StateData(), hours);
     } else {
         frm_IsoSet_1->EnableBoxes(false);
-        frm_IsoSet_1->SetData(nullptr, hoursPerState);
+        frm_IsoSet_1->SetData(nullptr, hours);
     }
     frm_IsoSet_1->ShowTimes();
 }
@@ -78,7 +100,7 @@ void Tfrm_isoplethModel::chk_isoplethClick(QCheckBox * box) {
 void Tfrm_isoplethModel::storeSettings() {
     IsoplethSettings curves;
     frm_IsoSet_1->GetSettings(curves);
-    m_isopleths.StoreSettings(curves, Frame()->TimeStep().get_value(ZBL::Unit("h")));
+    m_isopleths.StoreSettings(curves, hoursPerState(Frame()->TimeStep(), Frame()->TimeBegin()));
 }
 
 void Tfrm_isoplethModel::btn_CancelClick() {

@@ -1,6 +1,8 @@
 // Settings and options, counted texts, GUI tools, progress wrapper and palettes.
 
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "platform/gui/IniSettingsStore.h"
 #include "platform/gui/ModalResult.h"
 #include "platform/gui/ScriptedMessageBoxes.h"
+#include "post_processor/chart_model/CAxisInformation.h"
 #include "post_processor/chart_model/ColorPalette.h"
 #include "post_processor/chart_model/ColorPaletteReadError.h"
 #include "post_processor/chart_model/CountedText.h"
@@ -355,6 +358,42 @@ TEST(Palettes, BlockCountsAtTheirLimits) {
     EXPECT_THROW({ ColorPalette p; std::istringstream in(block(1, 1)); readPaletteBlock(p, in); }, std::logic_error);
     std::ostringstream out;
     EXPECT_EQ(40, writePaletteBlock(threeEntries(), out));
+}
+
+// Ends typed near the largest double with opposite signs: their distance
+// overflows, yet every spread value and the axis step stay finite and ordered.
+TEST(Palettes, SpreadsBetweenEndsWhoseDistanceOverflows) {
+    const double big = std::numeric_limits<double>::max();
+    const struct {
+        const char * name;
+        double       minimum, maximum;
+    } cases[] = {
+        {"1e308", -1e308, 1e308},
+        {"largest double", -big, big},
+        {"uneven", -1e308, 0.9 * big},
+    };
+    for (const auto & c : cases) {
+        ColorPalette spread(20), calculated(20);
+        distributePaletteValues(spread, c.minimum, c.maximum);
+        calculatePaletteValues(calculated, c.minimum, c.maximum);
+        for (const ColorPalette * p : {&spread, &calculated}) {
+            double previous = c.minimum;
+            for (const PaletteEntry & e : *p) {
+                EXPECT_TRUE(std::isfinite(e.upToValue)) << c.name;
+                EXPECT_GT(e.upToValue, previous) << c.name;
+                previous = e.upToValue;
+            }
+            EXPECT_EQ(c.maximum, p->back().upToValue) << c.name;
+        }
+        // the middle entry lies half way (within rounding of the ends)
+        EXPECT_NEAR(c.minimum / 2 + c.maximum / 2, spread[9].upToValue, 1e-12 * c.maximum) << c.name;
+
+        double lo = c.minimum, hi = c.maximum;
+        const double increment = CAxisInformation::NiceIncrement(lo, hi, true);
+        EXPECT_TRUE(std::isfinite(increment)) << c.name;
+        EXPECT_GT(increment, 0.0) << c.name;
+        EXPECT_LT(hi / increment - lo / increment, 12.0) << c.name << ": about eleven steps over the span";
+    }
 }
 
 TEST(Palettes, ValuesCopiesAndRanges) {

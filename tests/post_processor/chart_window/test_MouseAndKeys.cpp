@@ -468,6 +468,28 @@ TEST_F(MouseAndKeysWindow, ArrowsAreDrawnAboveFivePixelsWhileTheToolButtonIsDown
     EXPECT_FALSE(w.mouseState.CreateArrows());
 }
 
+TEST_F(MouseAndKeysWindow, AnArrowWithoutItsHeadKeepsItsShaftOnTheChart) {
+    TChart2DForm & w = show({ files.temperatureSeries });
+    PLATFORM::ChartView & view = currentView(w);
+    ChartInfos & record = w.GetChartManager().GetCurrentChartInfos();
+    const QPoint a = emptyPlotPoint(view);
+    // as the arrow dialog leaves an arrow whose "Arrow visible" is unchecked
+    const struct { const char * name; bool head; int size; } cases[] = {
+        {"head shown", true, 8},
+        {"head switched off", false, 0},
+        {"head flag off, sizes kept", false, 8},
+    };
+    for (const auto & c : cases) {
+        TArrowLines arrow(a.x(), a.y(), a.x() + 80, a.y(), 5, c.size, c.size);
+        arrow.visible = c.head;
+        arrow.penWidth = 3;
+        record.GetArrowLines() = { arrow };
+        view.replot();
+        const QImage picture = view.toPixmap().toImage();
+        EXPECT_EQ(QColor(Qt::black).rgb(), picture.pixel(a + QPoint(30, 0)) | 0xFF000000u) << c.name;
+    }
+}
+
 TEST_F(MouseAndKeysWindow, RightClickOpensTheChartPopupAndARightDragWithPanningPans) {
     TChart2DForm & w = show({ files.temperatureSeries });
     PLATFORM::ChartView & view = currentView(w);

@@ -2,6 +2,7 @@
 // copy, preview geometry, date-time steps and locale letters on their own,
 // and the dialog driven offscreen with OK and with Cancel.
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -252,6 +253,22 @@ TEST_F(AxisDialogTest, TypedLimitsReachTheAxisAndCancelTakesThemBack) {
     const auto again = dialog(0);
     EXPECT_TRUE(run(*again, [&]() { type(again->MaxEdit, "30"); }, mrOk));
     EXPECT_EQ(left.maximum, 30.0);
+}
+
+TEST_F(AxisDialogTest, LimitsNearTheLargestDoubleKeepAFiniteIncrement) {
+    ChartAxis & left = chart().axis(AxisKind::Left);
+    const auto d = dialog(0);
+    run(*d, [&]() {
+        type(d->MaxEdit, "1e308");
+        type(d->MinEdit, "-1e308");
+        EXPECT_EQ(left.minimum, -1e308);
+        EXPECT_EQ(left.maximum, 1e308);
+        EXPECT_TRUE(std::isfinite(left.increment)) << d->IncrementEdit->text().toStdString();
+        EXPECT_GT(left.increment, 0.0);
+        bool number = false;
+        EXPECT_TRUE(std::isfinite(d->IncrementEdit->text().toDouble(&number)));
+        EXPECT_TRUE(number) << d->IncrementEdit->text().toStdString();
+    }, mrOk);
 }
 
 TEST_F(AxisDialogTest, LogarithmicScalingAndCancel) {

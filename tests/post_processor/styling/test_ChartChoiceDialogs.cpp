@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -12,6 +13,7 @@
 #include <QSpinBox>
 #include <QTest>
 
+#include "platform/gui/WindowFrame.h"
 #include "platform/gui/ChartModel.h"
 #include "platform/gui/LineSeries.h"
 #include "platform/gui/ScriptedModalRunner.h"
@@ -184,6 +186,32 @@ TEST(TChartOverviewForm, ChartsPerLineRelaysThePicturesAndKeepsTheMinimumSize) {
     int chosen = 0;
     EXPECT_FALSE(form.Execute(pictures(6), order, chosen, &runner));
     EXPECT_EQ(chosen, -1);
+}
+
+TEST(TChartOverviewForm, OnAScreenSmallerThanItsLeastSizeTheButtonsStayOnTheScreen) {
+    const QRect area = PLATFORM::WindowFrame::workArea();
+    ASSERT_FALSE(area.isEmpty());
+    TChartOverviewForm form;
+    PLATFORM::ScriptedModalRunner runner;
+    runner.script([&area](PLATFORM::ModalForm & f) {
+        auto & form = static_cast<TChartOverviewForm &>(f);
+        form.show();
+        QApplication::processEvents();
+        const QSize least = QSize(1107, 820).boundedTo(area.size());
+        EXPECT_LE(form.minimumWidth(), least.width());
+        EXPECT_LE(form.minimumHeight(), least.height());
+        EXPECT_TRUE(area.contains(form.geometry())) << "window inside the work area";
+        for (QPushButton * b : { form.OkButton, form.CancelButton }) {
+            const QRect onScreen(b->mapToGlobal(QPoint(0, 0)), b->size());
+            EXPECT_TRUE(area.contains(onScreen)) << b->text().toStdString();
+        }
+        form.closeWith(PLATFORM::mrCancel);
+    });
+    std::vector<int> order;
+    int chosen = 0;
+    EXPECT_FALSE(form.Execute(pictures(6), order, chosen, &runner));
+    if (area.width() >= 1107 && area.height() >= 820)
+        EXPECT_EQ(form.minimumSize(), QSize(1107, 820)) << "a screen large enough keeps the least size";
 }
 
 TEST(TChartOverviewForm, PicturesOfChartsAreDrawnByTheChartView) {

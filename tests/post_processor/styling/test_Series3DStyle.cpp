@@ -4,6 +4,7 @@
 // charts; and a styled field chart of the result-file fixture written to
 // a chart stream and read back.
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -195,6 +196,23 @@ TEST(Series3DStyle, StepsOfOneOrOfTheCurrentNumberChangeNothing) {
     EXPECT_NEAR(100.0 / 12, s.palette[0].upToValue, 1e-12);
     EXPECT_DOUBLE_EQ(100, s.palette[11].upToValue);
     EXPECT_TRUE(style.changed());
+}
+
+TEST(Series3DStyle, PaletteEndsNearTheLargestDoubleSpreadFiniteValues) {
+    ChartModel chart;
+    auto & s = fieldOf<ContourSeries>(chart);
+    paletteOf(s, tens(10));
+    Series3DStyle style;
+    ASSERT_TRUE(style.begin(chart));
+    ASSERT_TRUE(style.setPaletteMaximum(1e308));
+    ASSERT_TRUE(style.setPaletteMinimum(-1e308));
+    double previous = -1e308;
+    for (const PaletteEntry & e : s.palette) {
+        EXPECT_TRUE(std::isfinite(e.upToValue));
+        EXPECT_GT(e.upToValue, previous);
+        previous = e.upToValue;
+    }
+    EXPECT_EQ(1e308, s.palette.back().upToValue);
 }
 
 TEST(Series3DStyle, ContourLevelsFollowThePaletteOnlyWhenTheCountsAgree) {

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/Parameter.h"
 #include "base/UnitVector.h"
 #include "platform/gui/ChartModel.h"
 #include "platform/gui/GuiServices.h"
@@ -484,6 +485,31 @@ TEST_F(IsoplethDialogTest, CloseKeepsTheCurvesAndTheStepAsItStandsThen) {
     const bool expected[6] = { true, false, false, true, false, false };
     for (int k = 0; k < 6; ++k)
         EXPECT_EQ(expected[k], stored.IsShown(k)) << k;
+}
+
+TEST_F(IsoplethDialogTest, AStepThatIsNotPositiveCountsTheHoursOfTheStepTheChartWasSampledWith) {
+    // such a step samples the common grid at one unit of the X data's time,
+    // so each state of the chart stands for that many hours, not for 0 h
+    const std::string unit = dialog.Frame()->lbl_u1->text().toStdString();
+    ASSERT_FALSE(unit.empty());
+    const double unitHours = ZBL::Parameter("t", 1, unit).get_value(ZBL::Unit("h"));
+    const auto states = [this](const QString & step) {
+        dialog.Frame()->edt_timeStep->setText(step);
+        QTest::mouseClick(dialog.btn_CreateChart, Qt::LeftButton);
+        return ChartSeriesHelpers::GetDataSeries(*lastChart(), 0)->count();
+    };
+    const std::size_t reference = states(QString::number(unitHours));
+    EXPECT_DOUBLE_EQ(unitHours, dialog.frm_IsoSet_1->TimeStep());
+    for (const char * step : { "0", "-3" }) {
+        EXPECT_EQ(reference, states(step)) << step << ": the grid of one " << unit;
+        EXPECT_DOUBLE_EQ(unitHours, dialog.frm_IsoSet_1->TimeStep()) << step;
+        QTest::mouseClick(dialog.btn_Cancel, Qt::LeftButton);
+        EXPECT_DOUBLE_EQ(unitHours, charts().GetChartInfosOf(lastChart()).GetIsoplethSettings().GetTimeStep()) << step;
+        dialog.beginModal();
+    }
+    // a positive step stays as typed
+    states("2");
+    EXPECT_DOUBLE_EQ(2.0, dialog.frm_IsoSet_1->TimeStep());
 }
 
 TEST_F(IsoplethDialogTest, FailedSecondChartDisablesTheBoxesAndClosingThenStoresNothing) {
