@@ -48,6 +48,21 @@ void showValue(PLATFORM::Tfrm_validatingDoubleEdit * edit, double v) {
     edit->edit()->setText(QString::number(v, 'g', 12));
 }
 
+bool sameKind(const ZBL::Unit & unit, const char * other) {
+    return unit.baseUnitId() == ZBL::Unit(other).baseUnitId();
+}
+
+/*! The number a row shows beside its unit label. A parameter given in another
+    unit of the same kind (an sd-value in mm or cm, a resistance in cm/s) is
+    converted into the label's unit: shown unconverted, the number would be
+    stored in the label's unit on OK and change the resistance by the unit's
+    factor. A unit of another kind cannot be converted and is shown as it is. */
+double shownValue(const ZBL::Parameter & p, const char * rowUnit) {
+    if (sameKind(p.IO_unit, rowUnit))
+        return p.get_value(ZBL::Unit(rowUnit));
+    return p.get_IO_value();
+}
+
 } // namespace
 
 Tfrm_KCAdditionalResistanceParams::Tfrm_KCAdditionalResistanceParams(QWidget * parent) :
@@ -143,8 +158,8 @@ void Tfrm_KCAdditionalResistanceParams::loadCondition(const MorContactCond & con
         const bool set = !p.name.empty();
         switches[r]->setChecked(set);
         if (set) {
-            double v = p.get_IO_value();
-            if (r == VAPOUR && p.IO_unit.name() == "m/s")
+            double v = shownValue(p, ROWS[r].storedUnit);
+            if (r == VAPOUR && sameKind(p.IO_unit, "m/s"))
                 v = sdValueOfResistance(p.value);
             {
                 const QSignalBlocker block(barriers[r]);

@@ -470,6 +470,34 @@ TEST_F(ConditionDialogTest, AdditionalResistanceFrame) {
               frame.helpText());
 }
 
+// A resistance read from a project in another unit of its kind (an sd-value in
+// mm, a flow resistance in cm/s) is shown in the row's unit, and confirming the
+// frame unchanged stores the same resistance.
+TEST_F(ConditionDialogTest, AdditionalResistancesKeepTheirSizeWhateverTheirUnit) {
+    typedef Tfrm_KCAdditionalResistanceParams R;
+    struct Case { K::para_t para; const char * keyword; double value; const char * unit; int row;
+                  double shown; double storedBase; };
+    const Case cases[] = {
+        { K::CP_VAPDIFFRES,  "VAPDIFFRES",  1000,    "mm",    R::VAPOUR, 1,     1 },
+        { K::CP_VAPDIFFRES,  "VAPDIFFRES",  50,      "cm",    R::VAPOUR, 0.5,   0.5 },
+        { K::CP_VAPDIFFRES,  "VAPDIFFRES",  2,       "m",     R::VAPOUR, 2,     2 },
+        { K::CP_VAPDIFFRES,  "VAPDIFFRES",  5.087e11, "cm/s", R::VAPOUR, 1.0001, 1.0001 },
+        { K::CP_HEATCONDRES, "HEATCONDRES", 0.5,     "m2K/W", R::HEAT,   0.5,   0.5 },
+        { K::CP_WATCONDRES,  "WATCONDRES",  300,     "cm/s",  R::WATER,  3,     3 },
+        { K::CP_AIRCONVRES,  "AIRCONVRES",  7,       "m/s",   R::AIR,    7,     7 },
+    };
+    for (const Case & c : cases) {
+        SCOPED_TRACE(std::string(c.keyword) + " " + c.unit);
+        R frame;
+        MorContactCond cond;
+        ASSERT_TRUE(cond.para[c.para].set(c.keyword, c.value, c.unit));
+        frame.loadCondition(cond);
+        EXPECT_NEAR(c.shown, frame.edits[c.row]->value(), 1e-4 * c.shown);
+        ASSERT_TRUE(frame.storeCondition(cond));
+        EXPECT_NEAR(c.storedBase, cond.para[c.para].value, 1e-4 * c.storedBase);
+    }
+}
+
 TEST_F(ConditionDialogTest, ExchangeCoefficientFrames) {
     Tfrm_KCAirMatHeatExchangeParams heat;
     struct Case {
