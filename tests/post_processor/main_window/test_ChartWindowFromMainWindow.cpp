@@ -1026,7 +1026,7 @@ TEST_F(ChartWindowFromMainWindow, EveryWayOfOpeningOrPlacingAWindowKeepsItsFrame
               form->Command("act_LoadChart")->trigger();
           } },
         { "chart files kept on a larger screen, below the main window as high as the screen, above and left of "
-          "the screen, and a few pixels higher than the screen (File > Open... and \"Kurvex <file>\")",
+          "the screen, a few pixels higher than the screen and reaching below it (File > Open...)",
           [&]() {
               const std::vector<ChartFileWindowState> kept = {
                   { 300, 700, 2400, 1500, false },
