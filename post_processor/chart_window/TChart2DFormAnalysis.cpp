@@ -185,12 +185,20 @@ void TChart2DForm::act_SetLayoutExecute() {
     SetModified();
     // the layout's window size becomes the window's; a layout (its file may
     // come from a larger screen) makes the window no larger than the work
-    // area or than it is
-    const QSize most = PLATFORM::WindowFrame::workArea().size().shrunkBy(PLATFORM::WindowFrame::margins(*this));
+    // area or than it is, and a frame that the work area holds moves up and
+    // left as far as it must to stay on it (its status bar seen), as a
+    // place read from a chart file does
+    const QMargins margins = PLATFORM::WindowFrame::margins(*this);
+    const QRect work = PLATFORM::WindowFrame::workArea();
+    const QSize most = work.size().shrunkBy(margins);
     const int w = std::min(chart->windowWidth, std::max(most.width(), width()));
     const int h = std::min(chart->windowHeight, std::max(most.height(), height()));
-    if (w > 0 && h > 0 && (w != width() || h != height()))
-        resize(w, h);
+    if (w > 0 && h > 0 && (w != width() || h != height())) {
+        QRect frame(PLATFORM::WindowFrame::geometry(*this).topLeft(), QSize(w, h).grownBy(margins));
+        if (!work.isEmpty() && frame.width() <= work.width() && frame.height() <= work.height())
+            frame = PLATFORM::WindowFrame::onWorkArea(frame);
+        PLATFORM::WindowFrame::place(*this, frame);
+    }
 }
 
 void TChart2DForm::act_GetLayoutExecute() {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <algorithm>
 #include <vector>
 
 #include <QAction>
@@ -24,6 +25,7 @@
 #include "post_processor/data/ApproxiOutp.h"
 #include "post_processor/data/Dim2DOutp.h"
 #include "post_processor/data/Regression.h"
+#include "platform/gui/WindowFrame.h"
 #include "post_processor/styling/TFormChartLayouts.h"
 #include "post_processor/chart_model/ChartLayout.h"
 
@@ -397,6 +399,49 @@ TEST_F(AnalysisCommandsTest, LayoutsAreRetrievedSavedLoadedAndApplied) {
     applied.ReadFrom(chart);
     EXPECT_EQ("Screen", w.layoutManager.FindLayoutName(applied));
     EXPECT_TRUE(w.IsModified());
+}
+
+/*! A layout kept on a larger screen (or one as wide or as high as this
+    screen) applied to a window that stands away from the work area's
+    upper left corner: the window takes the layout's size as far as the
+    work area holds it and moves up and left so that it stays on the work
+    area, its status bar seen. */
+TEST_F(AnalysisCommandsTest, ALayoutOfALargerScreenKeepsTheWindowOnTheWorkArea) {
+    TChart2DForm & w = *temperatureWindow();
+    const QRect work = PLATFORM::WindowFrame::workArea();
+    ASSERT_FALSE(work.isEmpty());
+    PLATFORM::ChartModel & chart = *w.GetChartManager().GetCurrentChart();
+    struct Case {
+        const char * name;
+        int width;
+        int height;
+    };
+    const std::vector<Case> cases = { { "larger screen", 4 * work.width(), 4 * work.height() },
+                                      { "as high", work.width() / 3, work.height() },
+                                      { "as wide", work.width(), work.height() / 3 },
+                                      { "a little higher", work.width() / 2, work.height() - 10 } };
+    for (const Case & c : cases) {
+        SCOPED_TRACE(c.name);
+        PLATFORM::WindowFrame::place(w, QRect(work.center(), QSize(work.width() / 3, work.height() / 3)));
+        chart.windowWidth = c.width;
+        chart.windowHeight = c.height;
+        w.layoutManager.StoreLayout(c.name, chart);
+        runner.script([&c](ModalForm & form) {
+            auto & dialog = dynamic_cast<TFormChartLayouts &>(form);
+            dialog.cbb_Layouts->setCurrentText(c.name);
+            dialog.cbb_LayoutsChange();
+            dialog.btn_OkClick();
+        });
+        w.Command("act_SetLayout")->trigger();
+        EXPECT_EQ(0u, runner.pendingScripts());
+        const QRect frame = PLATFORM::WindowFrame::geometry(w);
+        EXPECT_EQ(std::min(c.height, work.height() - PLATFORM::WindowFrame::margins(w).top()
+                                         - PLATFORM::WindowFrame::margins(w).bottom()),
+                  w.height());
+        EXPECT_TRUE(work.contains(frame)) << "frame " << frame.x() << "," << frame.y() << " " << frame.width() << " x "
+                                          << frame.height() << " on a work area of " << work.width() << " x "
+                                          << work.height();
+    }
 }
 
 TEST_F(AnalysisCommandsTest, LayoutFilesThatCannotBeReadOrWrittenAreReported) {

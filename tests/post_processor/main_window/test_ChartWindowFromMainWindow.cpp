@@ -59,6 +59,8 @@
 #include "post_processor/chart_window/TOptionsDialog.h"
 #include "post_processor/chart_window/TProgressForm2.h"
 #include "post_processor/chart_model/ProgressWindow.h"
+#include "post_processor/chart_window/ChartFile.h"
+#include "post_processor/styling/TFormChartLayouts.h"
 #include "post_processor/main_window/TKurvexForm.h"
 #include "post_processor/styling/ChartTypeChoice.h"
 #include "post_processor/styling/TAxisStyleDialog.h"
@@ -961,6 +963,149 @@ TEST_F(ChartWindowFromMainWindow, TheProgressWindowIsDrawnWhileTheWorkRuns) {
                 most = std::max(most, c.second);
             EXPECT_GT(title.width() * title.height() - most, 30) << "the title bar shows no caption";
         }
+    }
+}
+
+} // namespace chart_window_from_main_window
+
+namespace chart_window_from_main_window {
+
+/*! Under a window manager that draws frames, on the screen the test runs on
+    (1280 x 800, 1366 x 768, 1920 x 1080 and 2560 x 1440 in CTest): a chart
+    window stands on the work area, its status bar seen, whichever way it was
+    opened or placed: on a data file, from a chart collection, from a chart
+    file (File > Open...) kept on a larger screen or at the lower edge of one
+    as high as this, and after a layout of a larger screen was applied. */
+TEST_F(ChartWindowFromMainWindow, EveryWayOfOpeningOrPlacingAWindowKeepsItsFrameOnTheWorkArea) {
+    if (QGuiApplication::platformName() != "xcb")
+        GTEST_SKIP() << "needs an X server with a window manager that draws frames (scripts/with-openbox)";
+    const QRect area = startFramed();
+    ASSERT_FALSE(area.isEmpty()) << "the window manager draws no frame";
+    const QRect mainFrame = form->windowHandle()->frameGeometry();
+    const auto closeCharts = [&]() {
+        unmodify();
+        std::vector<TChart2DForm *> windows;
+        for (const TKurvexForm::ChartButton & entry : form->ChartButtons())
+            windows.push_back(entry.window);
+        for (TChart2DForm * w : windows)
+            w->close();
+        settle();
+    };
+    // a chart file of the temperature series whose window was kept at
+    // \a state (saved by a window on another screen)
+    const auto chartFileAt = [&](const std::string & name, const ChartFileWindowState & state) {
+        dialogs.choose({ files.temperatureSeries });
+        form->Command("act_NewChart")->trigger();
+        settle();
+        TChart2DForm & w = *form->ChartButtons().back().window;
+        const std::string path = folder.file(name);
+        ChartFile(w.GetChartManager(), w.GetDataManager(), boxes).SaveChartFile(ZBL::Path(path), state);
+        closeCharts();
+        return path;
+    };
+    const int low = area.height();
+    std::vector<std::string> chartFiles;
+    struct Way {
+        const char * name;
+        std::function<void()> open;
+    };
+    const std::vector<Way> ways = {
+        { "a data file (File > New...)",
+          [&]() {
+              dialogs.choose({ files.temperatureSeries });
+              form->Command("act_NewChart")->trigger();
+          } },
+        { "a chart collection of four (File > Open...)",
+          [&]() {
+              const std::string collection = folder.file("four.chcol");
+              std::ofstream out(collection);
+              for (int i = 0; i < 4; ++i)
+                  out << files.temperatureSeries << "\n";
+              out.close();
+              dialogs.choose({ collection });
+              form->Command("act_LoadChart")->trigger();
+          } },
+        { "chart files kept on a larger screen, below the main window as high as the screen, above and left of "
+          "the screen, a few pixels higher than the screen and reaching below it (File > Open...)",
+          [&]() {
+              const std::vector<ChartFileWindowState> kept = {
+                  { 300, 700, 2400, 1500, false },
+                  { mainFrame.top() + mainFrame.height(), 0, 1200, low, false },
+                  { -500, -900, 1000, 600, false },
+                  { 0, 0, 1200, low - 10, false },
+                  { 0, 0, 1200, low - 1, false },
+                  { low / 2, 10, 900, low / 2 + 15, false } };
+              for (std::size_t i = 0; i < kept.size(); ++i)
+                  chartFiles.push_back(chartFileAt("kept" + std::to_string(i) + ".cht", kept[i]));
+              for (const std::string & chart : chartFiles) {
+                  dialogs.choose({ chart });
+                  form->Command("act_LoadChart")->trigger();
+                  settle();
+              }
+          } },
+        { "a layout of a larger screen applied (Chart > Layouts > Apply Layout...)",
+          [&]() {
+              dialogs.choose({ files.temperatureSeries });
+              form->Command("act_NewChart")->trigger();
+              settle();
+              TChart2DForm & w = *form->ChartButtons().back().window;
+              ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+              ChartModel & chart = *w.GetChartManager().GetCurrentChart();
+              const int width = chart.windowWidth;
+              const int height = chart.windowHeight;
+              chart.windowWidth = 2400;
+              chart.windowHeight = 1500;
+              w.layoutManager.StoreLayout("Large", chart);
+              chart.windowWidth = width;
+              chart.windowHeight = height;
+              runner.script([](ModalForm & f) {
+                  auto & dialog = dynamic_cast<TFormChartLayouts &>(f);
+                  dialog.cbb_Layouts->setCurrentText("Large");
+                  dialog.cbb_LayoutsChange();
+                  QTest::mouseClick(dialog.btn_Ok, Qt::LeftButton);
+              });
+              w.Command("act_SetLayout")->trigger();
+          } },
+        { "the same chart files on the command line (\"Kurvex <file>\", each a new start)",
+          [&]() {
+              for (const std::string & chart : chartFiles) {
+                  closeProgram();
+                  makeForm();
+                  ASSERT_TRUE(form->openCommandLineFile(ZBL::Path(chart), false, nullptr));
+                  form->show();
+                  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+                  settle();
+                  ASSERT_EQ(1u, form->ChartButtons().size()) << chart;
+                  TChart2DForm & w = *form->ChartButtons().front().window;
+                  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+                  ASSERT_TRUE(waitFor([&]() { return w.windowHandle()->frameGeometry() != w.windowHandle()->geometry(); }));
+                  QTest::qWait(400);
+                  const QRect frame = w.windowHandle()->frameGeometry();
+                  EXPECT_TRUE(area.contains(frame)) << chart << ": frame " << frame.x() << "," << frame.y() << " "
+                                                    << frame.width() << " x " << frame.height() << " (bottom "
+                                                    << frame.y() + frame.height() << ") on a work area of "
+                                                    << area.width() << " x " << area.height();
+              }
+          } },
+    };
+    for (const Way & way : ways) {
+        SCOPED_TRACE(std::string(way.name) + " on " + std::to_string(area.width()) + " x " + std::to_string(low));
+        way.open();
+        settle();
+        ASSERT_FALSE(form->ChartButtons().empty()) << boxTexts();
+        for (const TKurvexForm::ChartButton & entry : form->ChartButtons()) {
+            TChart2DForm & w = *entry.window;
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+            ASSERT_TRUE(waitFor([&]() { return w.windowHandle()->frameGeometry() != w.windowHandle()->geometry(); }));
+            // the frame as the window manager settles it
+            QTest::qWait(400);
+            const QRect frame = w.windowHandle()->frameGeometry();
+            EXPECT_TRUE(area.contains(frame)) << "frame " << frame.x() << "," << frame.y() << " " << frame.width()
+                                              << " x " << frame.height() << " (bottom " << frame.y() + frame.height()
+                                              << ") on a work area of " << area.width() << " x " << area.height();
+            EXPECT_TRUE(w.StatusBar->isVisible());
+        }
+        closeCharts();
     }
 }
 
