@@ -63,12 +63,22 @@ ConstructionStatus ConstructionStatus::widest(const std::vector<double> & xSteps
     const std::string all = std::to_string(columns * rows);
     s.elements = "Elements (sel/used/grid): " + all + "/" + all + "/" + all;
     // the longest text of the sums of the steps 0..i (from the start) or
-    // i..n-1 (to the end), summed as the status sums them
+    // i..n-1 (to the end); running sums keep this linear in the number of
+    // steps (a construction may have a hundred thousand columns)
     const auto longest = [](const std::vector<double> & steps, bool fromStart) {
-        std::string text;
         const int n = static_cast<int>(steps.size());
-        for (int i = 0; i < n; ++i) {
-            const std::string t = PLATFORM::formatValue(fromStart ? sum(steps, 0, i) : sum(steps, i, n - 1), true);
+        std::vector<double> sums(steps.size());
+        double running = 0;
+        for (int k = 0; k < n; ++k) {
+            const int i = fromStart ? k : n - 1 - k;
+            running += steps[i];
+            sums[i] = running;
+        }
+        // the first of the longest texts, the selection's columns (rows)
+        // taken from the first on
+        std::string text;
+        for (double value : sums) {
+            const std::string t = PLATFORM::formatValue(value, true);
             if (t.size() > text.size())
                 text = t;
         }

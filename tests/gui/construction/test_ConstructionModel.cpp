@@ -134,6 +134,32 @@ TEST(ConstructionStatus, TextsOfTheSelection) {
     }
 }
 
+// The status bar is laid out for the longest coordinate texts of any
+// selection: the sums of the steps from the first to each step (left, top)
+// and from each step to the last (right, bottom), the first of the longest.
+TEST(ConstructionStatus, WidestTextsOfTheSteps) {
+    struct Case {
+        std::vector<double> x, y;
+        const char * coords;
+    };
+    const Case cases[] = {
+        { { 1, 0.005, 1 }, { 2 }, "Coords (l/r/t/b): 1.005/2.005/2/2" },          // longest in the middle
+        { { 0.5, 0.25 }, { 0.5, 0.25 }, "Coords (l/r/t/b): 0.75/0.75/0.75/0.75" },  // the whole length
+        { { 0.00012, 10 }, { 3 }, "Coords (l/r/t/b): 0.00012/10.0001/3/3" },      // magnitudes differ
+    };
+    for (const Case & c : cases) {
+        const ConstructionStatus s = ConstructionStatus::widest(c.x, c.y);
+        EXPECT_TRUE(s.valid) << c.coords;
+        EXPECT_EQ(c.coords, s.coords);
+    }
+    // a construction of many columns: the sums run over the whole width
+    const std::vector<double> many(20000, 0.001);
+    const ConstructionStatus s = ConstructionStatus::widest(many, { 1 });
+    EXPECT_EQ("Selection: 20000,1 ... 20000,1", s.selection);
+    EXPECT_EQ("Elements (sel/used/grid): 20000/20000/20000", s.elements);
+    EXPECT_EQ("Coords (l/r/t/b): 10.001/19.999/1/1", s.coords);
+}
+
 TEST(ConstructionStatus, DimensionEntries) {
     double step = 0;
     EXPECT_TRUE(ConstructionStatus::readDimension("120", 0.1, step));
