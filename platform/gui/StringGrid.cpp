@@ -125,7 +125,11 @@ void StringGrid::updateSelectionBehaviour() {
     setSelectionBehavior((m_options & bit(goRowSelect)) ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
     setSelectionMode((m_options & bit(goRangeSelect)) ? QAbstractItemView::ContiguousSelection
                                                       : QAbstractItemView::SingleSelection);
+    // an editable grid takes a typed character as the start of a new cell
+    // text (Enter takes it, Escape gives the old text back); without it the
+    // key only searched the items and moved the selection
     setEditTriggers((m_options & bit(goEditing)) ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                                                       | QAbstractItemView::AnyKeyPressed
                                                  : QAbstractItemView::NoEditTriggers);
     setShowGrid(m_gridLinesShown && (m_options & (bit(goVertLine) | bit(goHorzLine))) != 0);
 }

@@ -1,6 +1,7 @@
 #include "post_processor/data/Dim2DOutp.h"
 
 #include <algorithm>
+#include <cmath>
 #include <istream>
 #include <ostream>
 #include <utility>
@@ -356,6 +357,12 @@ bool Dim2DOutp::equals(const DimOutp & other) const {
 
 // --- statistics ---
 
+namespace {
+bool segmentValueUsable(const DimValue & v) {
+    return v.isValid() && !std::isnan(v.value());
+}
+} // namespace
+
 bool Dim2DOutp::segmentSums(std::uint32_t a, std::uint32_t e, double & weighted, double & span) const {
     weighted = 0.0;
     span = 0.0;
@@ -364,8 +371,10 @@ bool Dim2DOutp::segmentSums(std::uint32_t a, std::uint32_t e, double & weighted,
     bool any = false;
     for (std::uint32_t i = a; i < e; ++i) {
         const DimValue t0 = m_times[i], t1 = m_times[i + 1], v0 = m_values[i], v1 = m_values[i + 1];
-        if (!t0.isValid() || !t1.isValid() || !v0.isValid() || !v1.isValid())
-            continue;       // a gap
+        // a gap: a missing value, or a not-a-number that a result file
+        // holds where the solver wrote no value ("1.#QNAN")
+        if (!segmentValueUsable(t0) || !segmentValueUsable(t1) || !segmentValueUsable(v0) || !segmentValueUsable(v1))
+            continue;
         const double dt = t1.value() - t0.value();
         weighted += dt * (v0.value() + v1.value()) * 0.5;
         span += dt;

@@ -1,11 +1,15 @@
 #include "post_processor/analysis/dialogs/SheetTexts.h"
 
+#include <cmath>
+
 #include "platform/NumberText.h"
 #include "platform/ValueText.h"
 #include "post_processor/data/DimValue.h"
 
 std::string SheetTexts::number(const DimValue & v, bool trim) {
-    return v.isValid() ? PLATFORM::formatValue(v.value(), trim) : std::string("NaN");
+    // a not-a-number read from a result file ("1.#QNAN") is as missing as an
+    // invalid value: both read "NaN", never the number format's "NAN"
+    return v.isValid() && !std::isnan(v.value()) ? PLATFORM::formatValue(v.value(), trim) : std::string("NaN");
 }
 
 std::string SheetTexts::general(double v) {

@@ -235,6 +235,52 @@ TEST_F(UpdateAndClipboard, TheUpdateSubmenuFollowsTheStateOfEachSeries) {
     EXPECT_EQ("No Update necessary", w->StatusText(2));
 }
 
+TEST_F(UpdateAndClipboard, EveryRefillOfAGrownFileShowsTheNewPointsOnAutomaticAxes) {
+    // after the file grew, every way of reading it again scales the automatic
+    // axes to the new points: none lies beyond the shown range
+    struct Refill {
+        const char * name;
+        std::function<void(TChart2DForm &)> run;
+    };
+    const auto updateItem = [](TChart2DForm & w, int index) {
+        emit w.findChild<QMenu *>("Daten1")->aboutToShow();
+        QMenu * update = w.findChild<QMenu *>("mni_UpdateDataMain");
+        ASSERT_NE(nullptr, update);
+        ASSERT_LT(index < 0 ? 1 : index, update->actions().size());
+        update->actions()[index < 0 ? update->actions().size() - 1 : index]->trigger();
+    };
+    const Refill refills[] = {
+        { "Update all", [&](TChart2DForm & w) { updateItem(w, -1); } },
+        { "Update Data of the series", [&](TChart2DForm & w) { updateItem(w, 0); } },
+        { "Update whole Chart", [](TChart2DForm & w) { w.Command("UpdatewholeChartMCItem")->trigger(); } },
+        { "Live Update", [&](TChart2DForm & w) {
+              const std::size_t before = dataSeries(w, 0)->count();
+              w.Command("CheckUpdateMainItem")->trigger();
+              EXPECT_TRUE(waitFor([&]() { return dataSeries(w, 0)->count() > before; })) << w.liveUpdateErrorText;
+              w.Command("CheckUpdateMainItem")->trigger();
+          } },
+    };
+    for (const Refill & r : refills) {
+        const std::string path = ownSeries(std::string("grown ") + std::to_string(&r - refills) + ".out");
+        TChart2DForm * w = windowWith({path});
+        PLATFORM::ChartModel * chart = w->GetChartManager().GetCurrentChart();
+        ASSERT_NE(nullptr, chart);
+        const PLATFORM::ChartAxis & bottom = chart->axis(PLATFORM::AxisKind::Bottom);
+        const PLATFORM::ChartAxis & left = chart->axis(PLATFORM::AxisKind::Left);
+        ASSERT_TRUE(bottom.automatic && left.automatic) << r.name;
+        appendPoints(path, 50);     // 50 h more, each value one above the last
+        r.run(*w);
+        const PLATFORM::ChartSeries * s = dataSeries(*w, 0);
+        ASSERT_NE(nullptr, s);
+        const std::size_t n = s->count();
+        ASSERT_GT(n, 50u) << r.name;
+        const double lastX = s->xValues()[n - 1], lastY = s->yValues()[n - 1];
+        EXPECT_GE(bottom.maximum, lastX) << r.name << ": the new times lie beyond the bottom axis";
+        EXPECT_GE(left.maximum, lastY) << r.name << ": the new values lie above the left axis";
+        EXPECT_TRUE(bottom.automatic && left.automatic) << r.name;
+    }
+}
+
 TEST_F(UpdateAndClipboard, AFailedUpdateOfTheWholeChartKeepsEarlierChanges) {
     const std::string path = ownSeries();
     TChart2DForm * w = windowWith({path});

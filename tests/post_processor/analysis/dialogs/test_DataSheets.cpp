@@ -3,11 +3,15 @@
 // forms driven offscreen through scripted runners, boxes and clipboard.
 
 #include <cmath>
+#include <functional>
+#include <limits>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -167,6 +171,25 @@ std::vector<std::string> lines(const std::string & text) {
 
 // --- time-series sheet: model ---------------------------------------------------
 
+/*! Types \a text into the cell (col, row) of \a grid as the user does: the
+    cell made current, the first character typed on the grid, the rest and
+    then \a endKey in the editor that the character opened. False when no
+    editor opened. */
+bool typeIntoCell(DataGrid * grid, int col, int row, const std::string & text, Qt::Key endKey) {
+    grid->setCurrentCell(row, col);
+    QTest::keyClicks(grid, QString::fromStdString(text.substr(0, 1)));
+    QLineEdit * editor = nullptr;
+    for (QLineEdit * e : grid->viewport()->findChildren<QLineEdit *>())
+        if (e->isVisible())
+            editor = e;     // an editor closed before waits hidden for its deletion
+    if (editor == nullptr)
+        return false;
+    QTest::keyClicks(editor, QString::fromStdString(text.substr(1)));
+    QTest::keyClick(editor, endKey);
+    QCoreApplication::processEvents();
+    return true;
+}
+
 TEST(SeriesSheetModel, TableAndCopyTextsShowInvalidValuesAsNaN) {
     std::unique_ptr<Dim2DOutp> s(series({0, 1, 2}, {1, NAN, 3}));
     SeriesSheetModel m(*s);
@@ -206,6 +229,50 @@ TEST(SeriesSheetModel, MeanAndIntegralAreTheTrapezoidalValuesOfTheBlock) {
     EXPECT_EQ(e.copyTable(), "");
     EXPECT_EQ(e.meanText(1, 1), "Mean cannot be created");
     EXPECT_EQ(e.integralText(1, 1), "Mean cannot be created");
+}
+
+TEST(SeriesSheetModel, NotANumberOfAResultFileIsAGapInTextsMeanAndIntegral) {
+    // A result file holds "1.#QNAN" where the solver wrote no value; its
+    // reader keeps that number as it is (a valid NaN), the sheet editor
+    // marks a missing value invalid. Both are gaps: shown "NaN", and a
+    // mean or integral of a block is formed from the segments without one.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        const char * name;
+        bool fromFile;                  ///< the gap a NaN number (else an invalid value)
+        std::vector<double> t, v;
+        const char * mean;              ///< meanText over all rows
+        const char * integral;
+    };
+    const Case cases[] = {
+        { "a NaN number inside", true, {0, 1, 2, 4}, {2, nan, 4, 6},
+          "Mean value of the selection\n x0= 0  x1= 4\nmean value = 5 %",
+          "Integral of the selection\n x0= 0  x1= 4\nintegral value = 10 % * h" },
+        { "a missing value inside", false, {0, 1, 2, 4}, {2, nan, 4, 6},
+          "Mean value of the selection\n x0= 0  x1= 4\nmean value = 5 %",
+          "Integral of the selection\n x0= 0  x1= 4\nintegral value = 10 % * h" },
+        { "a NaN number at the start", true, {0, 1, 3}, {nan, 1, 3},
+          "Mean value of the selection\n x0= 0  x1= 3\nmean value = 2 %",
+          "Integral of the selection\n x0= 0  x1= 3\nintegral value = 4 % * h" },
+        { "only NaN numbers", true, {0, 1}, {nan, nan}, "Mean cannot be created", "Mean cannot be created" },
+    };
+    for (const Case & c : cases) {
+        std::unique_ptr<Dim2DOutp> s(new Dim2DOutp());
+        s->setFromVectors(c.t, c.v, ZBL::Unit("h"), ZBL::Unit("%"), false);
+        if (!c.fromFile)
+            for (std::uint32_t i = 0; i < c.v.size(); ++i)
+                if (std::isnan(c.v[i]))
+                    s->setValue(i, DimValue(), ZBL::Unit());
+        s->resetSelection();
+        SeriesSheetModel m(*s);
+        const int rows = int(c.t.size());
+        for (int r = 1; r <= rows; ++r)
+            if (std::isnan(c.v[std::size_t(r - 1)]))
+                EXPECT_EQ(m.cell(2, r), "NaN") << c.name << ", row " << r;
+        EXPECT_EQ(m.copyTable().find("NAN"), std::string::npos) << c.name;
+        EXPECT_EQ(m.meanText(1, rows), c.mean) << c.name;
+        EXPECT_EQ(m.integralText(1, rows), c.integral) << c.name;
+    }
 }
 
 TEST(SeriesSheetModel, ChangeSetRecordsEditsAndSelectionAndCancelRestores) {
@@ -748,6 +815,59 @@ struct FieldData {
     FieldData(std::uint32_t nx, std::uint32_t ny, std::uint32_t nt) : id(data.add(field(nx, ny, nt))) {}
     Dim4DOutp & f() { return *data.data4D(id); }
 };
+
+TEST(DataSheets, InEditModeATypedValueEditsTheCellEnterTakesItEscapeDropsIt) {
+    // every sheet with editable values: typing in edit mode starts the cell's
+    // new text (it once only moved the selection to a cell starting so),
+    // Enter takes it and leaves the sheet open, Escape gives the old text back
+    struct Sheet {
+        const char * name;
+        std::function<void(Seams &, const std::function<void(PLATFORM::ModalForm &, DataGrid *, QAction *)> &)> open;
+        int col, row;           ///< the cell typed into
+        std::function<double()> written;    ///< the value written back for that cell
+    };
+    std::unique_ptr<Dim2DOutp> s(series({0, 1, 2}, {1, 2, 3}));
+    ProfileData d(profile({0, 1, 2}, {0.1, 0.2, 0.3}));
+    PLATFORM::ChartModel chart;
+    auto & grid = chart.addSeriesOf<PLATFORM::ColorGridSeries>("field");
+    const Sheet sheets[] = {
+        { "time series",
+          [&](Seams & seams, const std::function<void(PLATFORM::ModalForm &, DataGrid *, QAction *)> & body) {
+              TSpreadsheetForm form(nullptr, seams.seams());
+              seams.runner.script([&](PLATFORM::ModalForm & f) { body(f, form.DataGrid1, form.EditItem); });
+              form.ShowData(s.get());
+          },
+          2, 2, [&]() { return s->valueAsDouble(1); } },
+        { "profile",
+          [&](Seams & seams, const std::function<void(PLATFORM::ModalForm &, DataGrid *, QAction *)> & body) {
+              TSpreadsh3DForm form(nullptr, seams.seams(), d.data);
+              seams.runner.script([&](PLATFORM::ModalForm & f) { body(f, form.DataGrid1, form.EditItem); });
+              form.ShowData(d.id, &grid, 0, 0, nullptr);
+          },
+          2, 2, [&]() { return d.profile().value(1, 1).value(); } },
+    };
+    for (const Sheet & sheet : sheets) {
+        Seams seams;
+        seams.boxes.answer(mrYes);     // the question on OK after the edit
+        sheet.open(seams, [&](PLATFORM::ModalForm & f, DataGrid * g, QAction * edit) {
+            f.show();
+            edit->trigger();
+            const std::string old = g->Cells(sheet.col, sheet.row);
+            ASSERT_TRUE(typeIntoCell(g, sheet.col, sheet.row, "-42.5", Qt::Key_Return))
+                << sheet.name << ": a typed character opens no editor";
+            EXPECT_EQ(g->Cells(sheet.col, sheet.row), "-42.5") << sheet.name;
+            EXPECT_EQ(f.modalResult(), PLATFORM::mrNone) << sheet.name << ": Enter closed the sheet";
+            EXPECT_TRUE(seams.boxes.calls.empty()) << sheet.name << ": Enter asked to close the sheet";
+            ASSERT_TRUE(typeIntoCell(g, sheet.col, sheet.row, "77", Qt::Key_Escape)) << sheet.name;
+            EXPECT_EQ(g->Cells(sheet.col, sheet.row), "-42.5") << sheet.name << ": Escape kept the typed text";
+            EXPECT_EQ(f.modalResult(), PLATFORM::mrNone) << sheet.name << ": Escape in the cell closed the sheet";
+            EXPECT_NE(old, "-42.5");
+            f.findChild<QPushButton *>("OkBtn1")->click();
+        });
+        EXPECT_EQ(seams.boxes.calls.size(), 1u) << sheet.name;
+        EXPECT_DOUBLE_EQ(sheet.written(), -42.5) << sheet.name;
+    }
+}
 
 TEST(FieldSheetModel, TimeStepsMoveByStepAndByTime) {
     FieldData d(2, 3, 4);
