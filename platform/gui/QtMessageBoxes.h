@@ -3,6 +3,7 @@
 
 #include "platform/gui/MessageBoxes.h"
 
+class QString;
 class QWidget;
 
 namespace PLATFORM {
@@ -11,6 +12,9 @@ namespace PLATFORM {
 class QtMessageBoxes : public MessageBoxes {
 public:
     int show(const MessageBoxRequest & request) override;
+
+    /*! The least width of a box whose title bar shows \a caption whole. */
+    static int widthForCaption(const QString & caption);
 };
 
 } // namespace PLATFORM
