@@ -1938,11 +1938,6 @@ void ChartView::refresh() {
     if (model.legend.visible && model.legend.resizeChart && !model.legend.customPosition) {
         axisRect()->setSizeConstraintRect(QCPLayoutElement::scrOuterRect);
         axisRect()->setMinimumSize(1, 1);
-        if (m_title != nullptr && !model.title.customPosition) {
-            // a long title above the plot (a file's path) gives way too
-            m_title->setSizeConstraintRect(QCPLayoutElement::scrOuterRect);
-            m_title->setMinimumSize(1, 0);
-        }
         // Beside the plot, which gives way to it: in a cell of its own with
         // room that takes up the rest of the plot's height (width), so that
         // the legend keeps its own size.

@@ -761,8 +761,6 @@ TEST(ChartKitView, EveryLegendEntryIsWholeAtEverySideInEveryChartSize) {
                 for (const QSize & size : sizes) {
                     ChartModel chart;
                     kind.fill(chart);
-                    // a title above the plot as long as a result file's path
-                    chart.title.text = { "/home/user/projects/WallCorner_2D.results/relhum.out" };
                     chart.legend.alignment = static_cast<LegendAlignment>(side);
                     chart.legend.resizeChart = beside;
                     ChartView view;
