@@ -1433,31 +1433,10 @@ void ChartView::resizeEvent(QResizeEvent * event) {
         m_model->width = width();
         m_model->height = height();
     }
-    // a view grown or shrunk past a step draws its texts anew in their size;
-    // value steps above or below the plot are wrapped anew for its width
-    if (!m_pictureSize.isValid() && m_model != nullptr && !m_modelLife.expired()
-        && (fontFitFor(size()) != m_fontFit
-            || (legend->wrap() > 0 && legend->fillOrder() == QCPLayoutGrid::foColumnsFirst
-                && legendColumns() != legend->wrap())))
+    // a view grown or shrunk past a step draws its texts anew in their size
+    if (!m_pictureSize.isValid() && fontFitFor(size()) != m_fontFit && m_model != nullptr
+        && !m_modelLife.expired())
         refresh();
-}
-
-int ChartView::legendColumns() const {
-    // the widest entry in each column, the legend's margins and column spacing
-    // within the chart's width (less its margins and the room about the legend)
-    int itemWidth = 1, items = 0;
-    for (int i = 0; i < legend->itemCount(); ++i)
-        if (const QCPAbstractLegendItem * item = legend->item(i)) {
-            itemWidth = std::max(itemWidth, item->minimumOuterSizeHint().width());
-            ++items;
-        }
-    const QMargins frame = legend->margins();
-    const int chartWidth = m_pictureSize.isValid() ? m_pictureSize.width() : width();
-    int room = chartWidth - frame.left() - frame.right() - 8;
-    if (m_model != nullptr && !m_modelLife.expired())
-        room -= m_model->marginLeft + m_model->marginRight;
-    const int columns = (room + legend->columnSpacing()) / (itemWidth + legend->columnSpacing());
-    return std::clamp(columns, 1, std::max(1, items));
 }
 
 void ChartView::setModel(ChartModel * model) {
@@ -1574,13 +1553,6 @@ static bool placeLegendInset(QCPLegend * legend, const ChartLegend & l, QCPAxisR
         }
         x = std::max(0.0, x);
         y = std::max(0.0, std::min(y, double(area.height() - size.height())));
-        // a legend wider (taller) than the plot's room stays inside the chart,
-        // over the axes' labels, rather than past its edge
-        const QRect chart = plot->parentPlot()->viewport();
-        x = std::max(std::min(x, double(chart.right() + 1 - area.left() - size.width())),
-                     double(chart.left() - area.left()));
-        y = std::max(std::min(y, double(chart.bottom() + 1 - area.top() - size.height())),
-                     double(chart.top() - area.top()));
         inset->setInsetPlacement(index, QCPLayoutInset::ipFree);
         inset->setInsetRect(index, QRectF((area.left() + x - room.left()) / room.width(),
                                           (area.top() + y - room.top()) / room.height(), 0.0, 0.0));
@@ -1917,9 +1889,11 @@ void ChartView::refresh() {
     if (valueSteps && legend->itemCount() > 0
         && (model.legend.alignment == LegendAlignment::Top || model.legend.alignment == LegendAlignment::Bottom)) {
         legend->setFont(fittedFont(model.legend.font, m_fontFit));
-        if (auto * looks = dynamic_cast<ChartLegendElement *>(legend))
-            looks->setLooks(model.legend);  // its margins count in its width
-        legend->setWrap(legendColumns());
+        int itemWidth = 1;
+        for (int i = 0; i < legend->itemCount(); ++i)
+            itemWidth = std::max(itemWidth, legend->item(i)->minimumOuterSizeHint().width());
+        const int room = std::max(1, width() - model.marginLeft - model.marginRight - 40);
+        legend->setWrap(std::max(1, room / itemWidth));
         legend->setFillOrder(QCPLayoutGrid::foColumnsFirst, true);
     }
     legend->setVisible(model.legend.visible);
@@ -1931,13 +1905,7 @@ void ChartView::refresh() {
         case LegendAlignment::Right: break;
     }
     axisRect()->insetLayout()->setInsetAlignment(0, align);
-    // the plot gives way to a legend beside it down to nothing rather than
-    // squeeze the legend's entries (its labels and margins are no minimum)
-    axisRect()->setSizeConstraintRect(QCPLayoutElement::scrInnerRect);
-    axisRect()->setMinimumSize(0, 0);
     if (model.legend.visible && model.legend.resizeChart && !model.legend.customPosition) {
-        axisRect()->setSizeConstraintRect(QCPLayoutElement::scrOuterRect);
-        axisRect()->setMinimumSize(1, 1);
         // Beside the plot, which gives way to it: in a cell of its own with
         // room that takes up the rest of the plot's height (width), so that
         // the legend keeps its own size.

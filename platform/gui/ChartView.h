@@ -126,9 +126,6 @@ protected:
     void placeTitle();
     /*! Keeps the model's width and height up to date. */
     void resizeEvent(QResizeEvent * event) override;
-    /*! The columns a legend of value steps above or below the plot needs so
-        that its rows fit the chart's width. */
-    int legendColumns() const;
     /*! Draws values that came while the chart was hidden. */
     void showEvent(QShowEvent * event) override;
     /*! Lays out again while the plot's size changes, so that the labels

@@ -3,8 +3,6 @@
 // geometry of filled contours and the view's drawing of the kinds and of
 // overlays.
 
-#include <functional>
-
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -734,57 +732,4 @@ TEST(ChartKitView, ValuesFedPointByPointAreDrawnOncePerFrame) {
     line.active = false;
     chart.valuesChanged();
     EXPECT_EQ(nullptr, view.curveOf(0));
-}
-
-TEST(ChartKitView, EveryLegendEntryIsWholeAtEverySideInEveryChartSize) {
-    // a line chart with long titles and a colour grid with twenty value steps
-    const auto lines = [](ChartModel & chart) {
-        for (const char * title : { "Relative humidity at the inner surface of the corner [%]",
-                                    "Temperature at the inner surface [C]", "Heat flow through the wall [W/m2]" })
-            chart.addSeries(title).addXY(0, 1);
-    };
-    const auto grid = [](ChartModel & chart) {
-        ColorGridSeries & g = chart.addSeriesOf<ColorGridSeries>("relhum");
-        for (double z : { 0.0, 1.0 })
-            for (double x : { 0.0, 1.0, 2.0 })
-                g.addXYZ(x, 20 + 30 * x + 10 * z, z);
-        g.usePalette = true;
-        for (int k = 0; k < 20; ++k)
-            g.palette.push_back({ 18.0 + 4 * k, TColor(0x0000FF + 0x000C00 * k) });
-    };
-    struct Kind { const char * name; std::function<void(ChartModel &)> fill; int entries; };
-    const Kind kinds[] = { { "lines", lines, 3 }, { "colour grid", grid, 20 } };
-    const QSize sizes[] = { QSize(640, 480), QSize(420, 330) };
-    for (const Kind & kind : kinds)
-        for (int side = 0; side < 4; ++side)
-            for (bool beside : { false, true })
-                for (const QSize & size : sizes) {
-                    ChartModel chart;
-                    kind.fill(chart);
-                    chart.legend.alignment = static_cast<LegendAlignment>(side);
-                    chart.legend.resizeChart = beside;
-                    ChartView view;
-                    view.setModel(&chart);
-                    view.resize(size);
-                    view.show();
-                    QTest::qWait(20);
-                    view.replot();
-                    SCOPED_TRACE(std::string(kind.name) + " side " + std::to_string(side) + (beside ? " beside" : " over")
-                                 + " " + std::to_string(size.width()) + "x" + std::to_string(size.height()));
-                    std::vector<const QCPAbstractLegendItem *> items;     // the grid's cells hold some
-                    for (int i = 0; i < view.legend->itemCount(); ++i)
-                        if (view.legend->item(i) != nullptr)
-                            items.push_back(view.legend->item(i));
-                    ASSERT_EQ(std::size_t(kind.entries), items.size());
-                    const QRect chartRect(QPoint(0, 0), view.size());
-                    EXPECT_TRUE(chartRect.contains(view.legend->outerRect()))
-                        << "legend " << view.legend->outerRect().x() << "," << view.legend->outerRect().y() << " "
-                        << view.legend->outerRect().width() << "x" << view.legend->outerRect().height();
-                    for (std::size_t i = 0; i < items.size(); ++i) {
-                        const QCPAbstractLegendItem * item = items[i];
-                        // drawn in the width its swatch and whole text need, inside the legend
-                        EXPECT_GE(item->outerRect().width(), item->minimumOuterSizeHint().width()) << "entry " << i;
-                        EXPECT_TRUE(view.legend->outerRect().contains(item->outerRect())) << "entry " << i;
-                    }
-                }
 }
